@@ -1,6 +1,7 @@
 #include "base/cCommandLineParser.h"
 
 #include <iostream>
+#include <iterator>
 #include <limits>
 
 #include "base/text/cOxString.h"
@@ -261,7 +262,9 @@ void cCommandLineParser::p() const {
   std::cout << "string arguments == \n";
   for (const std::string& argument : stringArguments) std::cout << " + " << argument << "\n";
   std::cout << "compatibility == \n";
-  if (compatibilityMode_ < 5) std::cout << kCompatibilityTexts[compatibilityMode_] << "\n";
+  if (compatibilityMode_ < std::size(kCompatibilityTexts)) {
+    std::cout << kCompatibilityTexts[compatibilityMode_] << "\n";
+  }
 }
 
 }  // namespace ox3

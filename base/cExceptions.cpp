@@ -1,3 +1,5 @@
+// The texts of the return codes, and the table of the waveform plug-ins'
+// result codes.
 #include "base/cExceptions.h"
 
 namespace ox3 {
@@ -11,37 +13,39 @@ constexpr const char* kExpressionPrefix = "EXPRESSION EVALUATION EXCEPTION : ";
 
 std::string convert_return_code_to_string(returnCode code) {
   switch (static_cast<int>(code)) {
-    case 0: return "ok";
-    case 1: return "partially ok";
-    case 2: return "incompatible";
-    case 3: return "failed";
-    case 4: return "file not found";
-    case 5: return "parser error";
-    case 6: return "convergence";
-    case 7: return "no convergence";
-    case 8: return "divergence";
-    case 9: return "nothing to do";
-    case 10: return "done";
-    case 11: return "could not open file";
-    case 12: return "not found";
-    case 13: return "bad file format";
-    case 14: return "db access failed";
-    case 15: return "partly parsed";
-    case 16: return "file format recognized";
-    case 18: return "undefined status";
-    case 19: return "timeout";
-    case 20: return "deserialization failed";
-    case 21: return "serialization failed";
-    case 22: return "encodeing failed";
-    case 23: return "decoding failed";
-    case 24: return "partial transmission";
-    case 25: return "checksum error";
-    case 26: return "action interrupted";
-    case 27: return "queued";
+    case rc_ok: return "ok";
+    case rc_partially_ok: return "partially ok";
+    case rc_incompatible: return "incompatible";
+    case rc_failed: return "failed";
+    case rc_file_not_found: return "file not found";
+    case rc_parser_error: return "parser error";
+    case rc_convergence: return "convergence";
+    case rc_no_convergence: return "no convergence";
+    case rc_divergence: return "divergence";
+    case rc_nothing_to_do: return "nothing to do";
+    case rc_done: return "done";
+    case rc_could_not_open_file: return "could not open file";
+    case rc_not_found: return "not found";
+    case rc_bad_file_format: return "bad file format";
+    case rc_db_access_failed: return "db access failed";
+    case rc_partly_parsed: return "partly parsed";
+    case rc_file_format_recognized: return "file format recognized";
+    case rc_undefined_status: return "undefined status";
+    case rc_timeout: return "timeout";
+    case rc_deserialization_failed: return "deserialization failed";
+    case rc_serialization_failed: return "serialization failed";
+    case rc_encodeing_failed: return "encodeing failed";
+    case rc_decoding_failed: return "decoding failed";
+    case rc_partial_transmission: return "partial transmission";
+    case rc_checksum_error: return "checksum error";
+    case rc_action_interrupted: return "action interrupted";
+    case rc_queued: return "queued";
     default: return "";
   }
 }
 
+// The result codes of the waveform plug-ins' function table, numbered as
+// that interface numbers them (a table of a peer's codes).
 std::string convert_ox_return_code_to_string(int code) {
   switch (code) {
     case 0: return "OK";

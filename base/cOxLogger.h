@@ -23,9 +23,8 @@ struct cBufferedMessages {
 
 // Levelled logger. It writes nothing itself: messages whose level is at most
 // the threshold are trimmed, put on one line and handed to the call-back.
-// Levels: 1 info, 2 fatal error, 3 error, 4 high warning, 5 warning,
-// 6 debug, 7 below debug. Without a call-back, messages are kept only while
-// buffering is on, and replayed when a call-back is set. No locking.
+// Levels: the oxLogLevel list. Without a call-back, messages are kept only
+// while buffering is on, and replayed when a call-back is set. No locking.
 class cOxLogger {
  public:
   cOxLogger() = default;
@@ -34,20 +33,20 @@ class cOxLogger {
   // Non-const sends may buffer; const sends never do.
   void sendMsg(unsigned level, const std::string& text);
   void sendMsg(unsigned level, const std::string& text) const;
-  void infoMsg(const std::string& text) { sendMsg(1, text); }
-  void infoMsg(const std::string& text) const { sendMsg(1, text); }
-  void fatalErrorMsg(const std::string& text) { sendMsg(2, text); }
-  void fatalErrorMsg(const std::string& text) const { sendMsg(2, text); }
-  void errorMsg(const std::string& text) { sendMsg(3, text); }
-  void errorMsg(const std::string& text) const { sendMsg(3, text); }
-  void highWarnMsg(const std::string& text) { sendMsg(4, text); }
-  void highWarnMsg(const std::string& text) const { sendMsg(4, text); }
-  void warnMsg(const std::string& text) { sendMsg(5, text); }
-  void warnMsg(const std::string& text) const { sendMsg(5, text); }
-  void debugMsg(const std::string& text) { sendMsg(6, text); }
-  void debugMsg(const std::string& text) const { sendMsg(6, text); }
-  void noclMsg(const std::string& text) { sendMsg(7, text); }
-  void noclMsg(const std::string& text) const { sendMsg(7, text); }
+  void infoMsg(const std::string& text) { sendMsg(oxLogLevel::log_info, text); }
+  void infoMsg(const std::string& text) const { sendMsg(oxLogLevel::log_info, text); }
+  void fatalErrorMsg(const std::string& text) { sendMsg(oxLogLevel::log_fatal_error, text); }
+  void fatalErrorMsg(const std::string& text) const { sendMsg(oxLogLevel::log_fatal_error, text); }
+  void errorMsg(const std::string& text) { sendMsg(oxLogLevel::log_error, text); }
+  void errorMsg(const std::string& text) const { sendMsg(oxLogLevel::log_error, text); }
+  void highWarnMsg(const std::string& text) { sendMsg(oxLogLevel::log_high_warning, text); }
+  void highWarnMsg(const std::string& text) const { sendMsg(oxLogLevel::log_high_warning, text); }
+  void warnMsg(const std::string& text) { sendMsg(oxLogLevel::log_warning, text); }
+  void warnMsg(const std::string& text) const { sendMsg(oxLogLevel::log_warning, text); }
+  void debugMsg(const std::string& text) { sendMsg(oxLogLevel::log_debug, text); }
+  void debugMsg(const std::string& text) const { sendMsg(oxLogLevel::log_debug, text); }
+  void noclMsg(const std::string& text) { sendMsg(oxLogLevel::log_below_debug, text); }
+  void noclMsg(const std::string& text) const { sendMsg(oxLogLevel::log_below_debug, text); }
 
   // Switching buffering on or off discards what is stored.
   void enableBuffer();
@@ -92,7 +91,7 @@ class cOxLogger {
   cOxLoggerCallBack* m_callBack = nullptr;  // never owned
   bool m_bufferEnabled = false;
   std::vector<oxLogger::cBufferedMessages> m_buffer;
-  uint32_t m_threshold = 6;
+  uint32_t m_threshold = oxLogLevel::log_debug;
 };
 
 }  // namespace ox3

@@ -11,13 +11,13 @@ namespace {
 
 const char* levelTag(unsigned level) {
   switch (level) {
-    case 1: return " - I - ";
-    case 2: return " - F - ";
-    case 3: return " - E - ";
-    case 4: return " - H - ";
-    case 5: return " - W - ";
-    case 6: return " - D - ";
-    case 7: return " - N - ";
+    case oxLogLevel::log_info: return " - I - ";
+    case oxLogLevel::log_fatal_error: return " - F - ";
+    case oxLogLevel::log_error: return " - E - ";
+    case oxLogLevel::log_high_warning: return " - H - ";
+    case oxLogLevel::log_warning: return " - W - ";
+    case oxLogLevel::log_debug: return " - D - ";
+    case oxLogLevel::log_below_debug: return " - N - ";
     default: return " - X - ";
   }
 }

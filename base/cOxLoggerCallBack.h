@@ -12,6 +12,18 @@
 
 namespace ox3 {
 
+// The levels of log messages, the most urgent first; a logger or sink with
+// threshold t passes the levels 1 to t.
+namespace oxLogLevel {
+constexpr unsigned log_info = 1;
+constexpr unsigned log_fatal_error = 2;
+constexpr unsigned log_error = 3;
+constexpr unsigned log_high_warning = 4;
+constexpr unsigned log_warning = 5;
+constexpr unsigned log_debug = 6;
+constexpr unsigned log_below_debug = 7;
+}  // namespace oxLogLevel
+
 // Receiver of a logger's messages. The start time of its cDateAndTime base
 // is the origin of the elapsed time in its log lines.
 class cOxLoggerCallBack : public cDateAndTime {

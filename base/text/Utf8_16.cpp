@@ -1,3 +1,6 @@
+// UTF-16 <-> UTF-8 conversion. The byte values here (lead and
+// continuation bytes, surrogate ranges, byte-order marks) are the
+// encodings' own data.
 #include "base/text/Utf8_16.h"
 
 #include <algorithm>
@@ -88,31 +91,31 @@ Utf8_Iter& Utf8_Iter::operator++() {
   }
   const unsigned b = *mCurrent++;
   switch (mState) {
-    case 0:
+    case Utf8_16::eAtLeadByte:
       if (b >= 0xF0) {
         mValue = (b & 0x07) << 18;
-        mState = 1;
+        mState = Utf8_16::eThreeBytesLeft;
       } else if (b >= 0xE0) {
         mValue = (b & 0x1F) << 12;
-        mState = 2;
+        mState = Utf8_16::eTwoBytesLeft;
       } else if (b >= 0xC0) {
         mValue = (b & 0x3F) << 6;
-        mState = 3;
+        mState = Utf8_16::eOneByteLeft;
       } else {
         mValue = b;
       }
       break;
-    case 1:
+    case Utf8_16::eThreeBytesLeft:
       mValue |= (b & 0x3F) << 12;
-      mState = 2;
+      mState = Utf8_16::eTwoBytesLeft;
       break;
-    case 2:
+    case Utf8_16::eTwoBytesLeft:
       mValue |= (b & 0x3F) << 6;
-      mState = 3;
+      mState = Utf8_16::eOneByteLeft;
       break;
     default:
       mValue |= b & 0x3F;
-      mState = 0;
+      mState = Utf8_16::eAtLeadByte;
       break;
   }
   return *this;
@@ -157,33 +160,33 @@ void Utf16_Iter::takeUnit() {
     mOutput = static_cast<unsigned char>(unit);
   } else if (unit < 0x800) {
     mOutput = static_cast<unsigned char>(0xC0 | (unit >> 6));
-    mState = 3;
+    mState = Utf8_16::eOneByteLeft;
   } else if (unit < 0x10000) {
     mOutput = static_cast<unsigned char>(0xE0 | (unit >> 12));
-    mState = 2;
+    mState = Utf8_16::eTwoBytesLeft;
   } else {
     mOutput = static_cast<unsigned char>(0xF0 | (unit >> 18));
-    mState = 1;
+    mState = Utf8_16::eThreeBytesLeft;
   }
 }
 
 Utf16_Iter& Utf16_Iter::operator++() {
   if (mPassedEnd) return *this;
   switch (mState) {
-    case 0:
+    case Utf8_16::eAtLeadByte:
       takeUnit();
       break;
-    case 1:
+    case Utf8_16::eThreeBytesLeft:
       mOutput = static_cast<unsigned char>(0x80 | ((mCodePoint >> 12) & 0x3F));
-      mState = 2;
+      mState = Utf8_16::eTwoBytesLeft;
       break;
-    case 2:
+    case Utf8_16::eTwoBytesLeft:
       mOutput = static_cast<unsigned char>(0x80 | ((mCodePoint >> 6) & 0x3F));
-      mState = 3;
+      mState = Utf8_16::eOneByteLeft;
       break;
     default:
       mOutput = static_cast<unsigned char>(0x80 | (mCodePoint & 0x3F));
-      mState = 0;
+      mState = Utf8_16::eAtLeadByte;
       break;
   }
   return *this;

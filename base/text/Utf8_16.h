@@ -13,6 +13,9 @@ namespace ox3 {
 class Utf8_16 {
  public:
   enum encodingType { eNone = 0, eUtf16BigEndian = 1, eUtf16LittleEndian = 2, eUtf8 = 3 };
+  // Where the iterators stand in a UTF-8 sequence: at its lead byte, or
+  // with three, two or one of its continuation bytes still to come.
+  enum sequenceState { eAtLeadByte = 0, eThreeBytesLeft = 1, eTwoBytesLeft = 2, eOneByteLeft = 3 };
 
   // Indexed by encodingType; UTF-16 uses the first 2 bytes, UTF-8 all 3.
   static const unsigned char k_Boms[4][3];
@@ -46,15 +49,15 @@ class Utf8_Iter {
   // Takes the next byte; past the last byte more() turns false.
   Utf8_Iter& operator++();
   // Back to a character boundary without moving.
-  void toStart() { mState = 0; }
+  void toStart() { mState = Utf8_16::eAtLeadByte; }
 
   bool more() const { return !mPassedEnd; }
-  bool isComplete() const { return mState == 0; }
+  bool isComplete() const { return mState == Utf8_16::eAtLeadByte; }
   unsigned value() const { return mValue; }
 
  private:
   Utf8_16::encodingType mEncoding = Utf8_16::eNone;
-  int mState = 0;
+  int mState = Utf8_16::eAtLeadByte;
   unsigned mValue = 0;
   const unsigned char* mStart = nullptr;
   const unsigned char* mCurrent = nullptr;
@@ -83,7 +86,7 @@ class Utf16_Iter {
   unsigned readUnit(const unsigned char* at) const;
 
   Utf8_16::encodingType mEncoding = Utf8_16::eNone;
-  int mState = 0;
+  int mState = Utf8_16::eAtLeadByte;
   unsigned char mOutput = 0;
   unsigned mCodePoint = 0;
   const unsigned char* mStart = nullptr;

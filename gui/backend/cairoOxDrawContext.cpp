@@ -191,7 +191,7 @@ void cairoOxDrawContext::dBox(int x, int y, int w, int h) {
 }
 
 void cairoOxDrawContext::fillAndStroke() {
-  const bool brush = brush_.style != 0;
+  const bool brush = brush_.style != oxDrawContext::brush_transparent;
   const bool pen = pen_.lineStyle != oxDrawContext::line_transparent;
   if (brush) {
     setSourceColour(brush_.colour);
@@ -210,7 +210,7 @@ void cairoOxDrawContext::fillAndStroke() {
 
 void cairoOxDrawContext::dRectangle(int x, int y, int w, int h) {
   if (cr_ == nullptr) return;
-  if (brush_.style == 0) {
+  if (brush_.style == oxDrawContext::brush_transparent) {
     dBox(x, y, w, h);
     return;
   }
@@ -275,7 +275,7 @@ void cairoOxDrawContext::dCircleRadius(int x, int y, int r) {
 }
 
 void cairoOxDrawContext::gradientFill(int x, int y, int w, int h, unsigned from, unsigned to, unsigned direction) {
-  if (direction != 1) return;
+  if (direction != oxDrawContext::gradient_top_to_bottom) return;
   setDcPen(from);
   for (int i = 0; i < h; ++i) {
     setDcPen(ox3::cOxGuiBase::mixColours(from, to, double(i) / h));
@@ -367,15 +367,16 @@ void cairoOxDrawContext::setDcFont(oxSystemSettings::font_type type) {
 }
 
 void cairoOxDrawContext::setDcFont(const oxSystemSettings::cTextMetrics& metrics) {
-  if (cr_ == nullptr || metrics.styleKind == 0) return;
+  using namespace oxSystemSettings;
+  if (cr_ == nullptr || metrics.styleKind == face_unselected) return;
   cairo_font_slant_t slant = CAIRO_FONT_SLANT_NORMAL;
   cairo_font_weight_t weight = CAIRO_FONT_WEIGHT_NORMAL;
   switch (metrics.styleKind) {
-    case 2: weight = CAIRO_FONT_WEIGHT_BOLD; break;
-    case 3: slant = CAIRO_FONT_SLANT_ITALIC; break;
-    case 4: slant = CAIRO_FONT_SLANT_ITALIC; weight = CAIRO_FONT_WEIGHT_BOLD; break;
-    case 5: slant = CAIRO_FONT_SLANT_OBLIQUE; break;
-    case 6: slant = CAIRO_FONT_SLANT_OBLIQUE; weight = CAIRO_FONT_WEIGHT_BOLD; break;
+    case face_bold: weight = CAIRO_FONT_WEIGHT_BOLD; break;
+    case face_italic: slant = CAIRO_FONT_SLANT_ITALIC; break;
+    case face_bold_italic: slant = CAIRO_FONT_SLANT_ITALIC; weight = CAIRO_FONT_WEIGHT_BOLD; break;
+    case face_oblique: slant = CAIRO_FONT_SLANT_OBLIQUE; break;
+    case face_bold_oblique: slant = CAIRO_FONT_SLANT_OBLIQUE; weight = CAIRO_FONT_WEIGHT_BOLD; break;
     default: break;
   }
   cairo_select_font_face(cr_, metrics.family.c_str(), slant, weight);

@@ -33,6 +33,9 @@ extern const double short_dashed[2];
 extern const double dot_dashed[4];
 extern const double dotted[2];
 
+// The directions a gradient runs in; only the first is drawn.
+enum gradient_direction : unsigned { gradient_top_to_bottom = 1 };
+
 struct cOxPen {
   unsigned colour = 0xffffff;
   int width = 1;
@@ -40,9 +43,12 @@ struct cOxPen {
   ox_line_style lineStyle = line_solid;
 };
 
+// Any other value is solid too.
+enum brush_style : unsigned { brush_transparent = 0, brush_solid = 1 };
+
 struct cOxBrush {
   unsigned colour = 0xffffff;
-  unsigned style = 1;  // 0 transparent, any other value solid
+  unsigned style = brush_solid;  // a brush_style
 };
 
 }  // namespace oxDrawContext
@@ -102,7 +108,7 @@ class cairoOxDrawContext {
   const oxDrawContext::cOxPen& getDcPen() const { return pen_; }
   void setDcBrush(const oxDrawContext::cOxBrush& brush) { brush_ = brush; }
   void setDcBrush(unsigned colour) { brush_ = {colour, 1}; }
-  void setDcBrushTransparent() { brush_.style = 0; }
+  void setDcBrushTransparent() { brush_.style = oxDrawContext::brush_transparent; }
   const oxDrawContext::cOxBrush& getDcBrush() const { return brush_; }
   void setDcBackgroundColour(unsigned) {}
 
@@ -126,7 +132,7 @@ class cairoOxDrawContext {
   void dCircleDiameter(int x, int y, int d) { dCircleRadius(x, y, int(d * 0.5)); }
   void dArc(int, int, int, double, double) {}
   void dQuarterCircle(int, int, int, int) {}
-  // Only direction 1 (top to bottom) draws; the pen keeps the last colour.
+  // Only gradient_top_to_bottom draws; the pen keeps the last colour.
   void gradientFill(int x, int y, int w, int h, unsigned from, unsigned to, unsigned direction);
 
   // --- clipping, surfaces and quality ---

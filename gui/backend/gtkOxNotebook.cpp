@@ -13,7 +13,8 @@ constexpr unsigned detachBitmapId = 74;
 
 bool followsParentBackground(const gtkOxWidget& widget) {
   const unsigned style = widget.getBackgroundStyle();
-  return style == 2 || style == 3 || style == 5;
+  return style == oxSystemSettings::bg_style_widget || style == oxSystemSettings::bg_style_window ||
+         style == oxSystemSettings::bg_style_notebook_page;
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 namespace {
 
+// Dropped data comes in bytes: GTK's format of 8 bits a unit.
+constexpr gint bitsPerUnit = 8;
+
 gtkOxWidget* dndWidget(gpointer data) { return static_cast<gtkOxWidget*>(data); }
 
 void onDragDataGet(GtkWidget*, GdkDragContext*, GtkSelectionData* data, guint info, guint, gpointer widget) {
@@ -155,7 +158,7 @@ void gtkOxWidget::handleDragDataReceived(GdkDragContext* context, int x, int y, 
                                          unsigned time) {
   unsigned atom = 0;
   std::string name;
-  if (data == nullptr || data->length <= 0 || data->format != 8 ||
+  if (data == nullptr || data->length <= 0 || data->format != bitsPerUnit ||
       !dropFormats_->getAcceptableFormat(context->targets, atom, name)) {
     gtk_drag_finish(context, FALSE, FALSE, time);
     return;

@@ -136,21 +136,22 @@ void gtkOxWidget::createRotatedTextBitmap(const std::string& text, gtkOxDrawable
 // --- cursors ---
 
 GdkCursorType gtkOxWidget::gdkCursorFor(oxSystemSettings::cursor_type type) {
+  using namespace oxSystemSettings;
   switch (static_cast<unsigned>(type)) {
-    case 2:
-    case 4: return GDK_SB_H_DOUBLE_ARROW;
-    case 3: return GDK_SB_V_DOUBLE_ARROW;
-    case 7: return GDK_HAND2;
-    case 8: return GDK_PENCIL;
-    case 9:
-    case 10: return GDK_CROSSHAIR;
-    case 11: return GDK_WATCH;
-    case 12: return GDK_LL_ANGLE;
-    case 13: return GDK_LR_ANGLE;
-    case 14: return GDK_UL_ANGLE;
-    case 15: return GDK_UR_ANGLE;
-    case 16: return GDK_XTERM;
-    case 17: return GDK_RIGHT_PTR;
+    case cursor_size_we:
+    case cursor_size_we_2: return GDK_SB_H_DOUBLE_ARROW;
+    case cursor_size_ns: return GDK_SB_V_DOUBLE_ARROW;
+    case cursor_hand: return GDK_HAND2;
+    case cursor_pencil: return GDK_PENCIL;
+    case cursor_cross:
+    case cursor_cross_2: return GDK_CROSSHAIR;
+    case cursor_watch: return GDK_WATCH;
+    case cursor_lower_left_angle: return GDK_LL_ANGLE;
+    case cursor_lower_right_angle: return GDK_LR_ANGLE;
+    case cursor_upper_left_angle: return GDK_UL_ANGLE;
+    case cursor_upper_right_angle: return GDK_UR_ANGLE;
+    case cursor_text: return GDK_XTERM;
+    case cursor_right_arrow: return GDK_RIGHT_PTR;
     default: return GDK_LEFT_PTR;
   }
 }

@@ -13,6 +13,11 @@ constexpr GdkEventMask captureMask =
     GdkEventMask(GDK_POINTER_MOTION_MASK | GDK_POINTER_MOTION_HINT_MASK | GDK_BUTTON_PRESS_MASK |
                  GDK_BUTTON_RELEASE_MASK);
 
+// The mouse buttons as GDK numbers them.
+constexpr guint leftButton = 1;
+constexpr guint middleButton = 2;
+constexpr guint rightButton = 3;
+
 GdkModifierType pointerState() {
   GdkModifierType state = GdkModifierType(0);
   GdkWindow* root = gdk_get_default_root_window();
@@ -60,10 +65,10 @@ void gtkOxWidget::handleButtonPressed(GdkEventButton* event) {
     if (widget_->window != nullptr) root_->setMouseCaptureWidget(this);
     gtk_widget_grab_focus(widget_);
     switch (event->button) {
-      case 1:
+      case leftButton:
         if (!handleLeftDownInAlienChildren(x, y)) onEvtLeftDown(x, y);
         break;
-      case 2:
+      case middleButton:
         if (!handleMiddleDownInAlienChildren(x, y)) on_middleDown(x, y);
         break;
       default:
@@ -84,13 +89,13 @@ void gtkOxWidget::handleButtonReleased(GdkEventButton* event) {
   int x, y;
   virtualPosition(event->x, event->y, x, y);
   switch (event->button) {
-    case 1:
+    case leftButton:
       if (!handleLeftUpInAlienChildren(x, y)) on_leftUp(x, y);
       break;
-    case 2:
+    case middleButton:
       if (!handleMiddleUpInAlienChildren(x, y)) on_middleUp(x, y);
       break;
-    case 3:
+    case rightButton:
       if (!handleRightUpInAlienChildren(x, y)) on_rightUp(x, y);
       break;
     default:

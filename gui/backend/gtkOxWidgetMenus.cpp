@@ -118,9 +118,9 @@ bool gtkOxWidget::showPopupMenuDialogImpl(ox3::cOxMenuEntry& entry, int x, int y
 // --- message box ---
 
 bool gtkOxWidget::showModalMessageBoxDialog(oxDialogBoxes::cMessageBoxDialogData& data) {
-  const GtkMessageType kind = data.kind == 1 ? GTK_MESSAGE_WARNING
-                              : data.kind == 2 ? GTK_MESSAGE_ERROR
-                                               : GTK_MESSAGE_INFO;
+  const GtkMessageType kind = data.kind == oxDialogBoxes::message_warning ? GTK_MESSAGE_WARNING
+                              : data.kind == oxDialogBoxes::message_error ? GTK_MESSAGE_ERROR
+                                                                          : GTK_MESSAGE_INFO;
   const GtkButtonsType buttons = !data.flagSecondButton ? GTK_BUTTONS_OK
                                  : data.flagFirstButton ? GTK_BUTTONS_OK_CANCEL
                                                         : GTK_BUTTONS_CANCEL;

@@ -13,10 +13,10 @@ GtkStateType elementState(bool enabled, bool mouseOver, bool active) {
 
 GtkArrowType arrowType(unsigned style) {
   switch (style) {
-    case 1: return GTK_ARROW_LEFT;
-    case 2: return GTK_ARROW_RIGHT;
-    case 3: return GTK_ARROW_UP;
-    case 4: return GTK_ARROW_DOWN;
+    case oxSystemSettings::arrow_left: return GTK_ARROW_LEFT;
+    case oxSystemSettings::arrow_right: return GTK_ARROW_RIGHT;
+    case oxSystemSettings::arrow_up: return GTK_ARROW_UP;
+    case oxSystemSettings::arrow_down: return GTK_ARROW_DOWN;
     default: return GTK_ARROW_NONE;
   }
 }

@@ -67,7 +67,7 @@ class cDialogCheckBoxes : public gtkOxWidget {
 // The search and replace fields (editable combo boxes with the histories)
 // over the option boxes. The focus position to apply next (0 and 1 the
 // search field, 2 the replace field; negative counts from the end) is
-// applied when command 10022 comes round the main loop.
+// applied when cmd_apply_focus comes round the main loop.
 class cDialogControls : public gtkOxWidget {
  public:
   explicit cDialogControls(gtkOxWidget* parent);
@@ -118,8 +118,9 @@ class cDialogControls : public gtkOxWidget {
 // column of bitmap buttons. It searches nothing itself: every button, menu
 // item, option and key becomes a command for its owner, which reads the
 // texts and options back through dataToConfig or searchTextToConfig. Tab
-// and Shift+Tab move the focus round the controls; Return posts 12358 in
-// the replace field and 12357 elsewhere; Escape is left to the owner.
+// and Shift+Tab move the focus round the controls; Return posts
+// cmd_return_in_replace in the replace field and cmd_return elsewhere;
+// Escape is left to the owner.
 class cGenericFindReplaceDialog : public gtkOxWidget {
  public:
   cGenericFindReplaceDialog(gtkOxWidget* parent, genericFindReplaceDialog::dialog_type type);
@@ -128,7 +129,9 @@ class cGenericFindReplaceDialog : public gtkOxWidget {
   void createReplaceDialog(genericFindReplaceDialog::dialog_type type);
   void setDialogType(genericFindReplaceDialog::dialog_type type);
   genericFindReplaceDialog::dialog_type getDialogType() const { return dialogType_; }
-  bool checkIsReplace() const { return dialogType_ == 3 || dialogType_ == 4; }
+  bool checkIsReplace() const {
+    return dialogType_ == genericFindReplaceDialog::replace || dialogType_ == genericFindReplaceDialog::replace_in_files;
+  }
   // Find and replace swap (0 and 3, 1 and 4); a find-only dialog stays.
   void toggleReplace();
   void initFromConfig(const cGenericFindReplaceDialogConfiguration& settings) { controls_->initFromConfig(settings); }

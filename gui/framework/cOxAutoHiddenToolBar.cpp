@@ -20,10 +20,10 @@ void cOxAutoHiddenToolBar::onDisplayImpl(gtkOxBufferedDrawContext& dc, bool copi
   int width, height;
   getSizeWH(width, height);
   switch (getResizeBorderIndex()) {
-    case 1: dc.drawVerticalResizeBar(width - 2, height, 2); break;
-    case 2: dc.drawVerticalResizeBar(2, height, 2); break;
-    case 3: dc.drawHorizontalResizeBar(width, height - 2, 2); break;
-    case 4: dc.drawHorizontalResizeBar(width, 2, 2); break;
+    case autoHiddenWidget::border_right: dc.drawVerticalResizeBar(width - 2, height, 2); break;
+    case autoHiddenWidget::border_left: dc.drawVerticalResizeBar(2, height, 2); break;
+    case autoHiddenWidget::border_bottom: dc.drawHorizontalResizeBar(width, height - 2, 2); break;
+    case autoHiddenWidget::border_top: dc.drawHorizontalResizeBar(width, 2, 2); break;
     default: break;
   }
 }

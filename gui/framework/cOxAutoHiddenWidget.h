@@ -31,7 +31,8 @@ enum current_position_type : unsigned {
   position_shown = 5
 };
 
-// The edge the panel slides from; 3 to 7 are vertical panels.
+// The edge the panel slides from; from_left to right_of_available_area are
+// vertical panels.
 enum position_in_parent_type : unsigned {
   from_top = 0,
   from_bottom = 1,
@@ -43,6 +44,10 @@ enum position_in_parent_type : unsigned {
   right_of_available_area = 7,
   not_moved = 8
 };
+
+// The panel's frame: plain, or one of two styles drawn with the tool-kit
+// border where the system settings ask for it.
+enum frame_border_style : unsigned { border_style_plain = 1, border_style_tk_frame = 3, border_style_tk_frame_2 = 4 };
 
 // Resize border: 0 none, 1 right, 2 left, 3 bottom, 4 top.
 enum resize_border_type : unsigned { border_none = 0, border_right = 1, border_left = 2, border_bottom = 3, border_top = 4 };
@@ -86,7 +91,10 @@ class cOxAutoHiddenWidget : public W, public autoHiddenWidget::cVirtual {
     positionInParent = position;
   }
   autoHiddenWidget::position_in_parent_type getPositionInParent() const { return positionInParent; }
-  bool checkIsVerticalWidget() const { return positionInParent >= 3 && positionInParent <= 7; }
+  bool checkIsVerticalWidget() const {
+    using namespace autoHiddenWidget;
+    return positionInParent >= from_left && positionInParent <= right_of_available_area;
+  }
   void setPositionOffset(int offset) { positionOffset = offset; }
   void setAutoHideTimerDelay(unsigned ms) { autoHideDelay = int(ms); }
   bool checkIsPermanentlyShown() const { return currentPosition == autoHiddenWidget::position_permanent; }
@@ -108,7 +116,7 @@ class cOxAutoHiddenWidget : public W, public autoHiddenWidget::cVirtual {
     resizeBorderIndex = index;
     this->redrawRequired(true, false);
   }
-  // Border style 3 or 4 gets a tool-kit border in that look.
+  // A frame_border_style.
   void setBorderStyle(unsigned style) { borderStyle = style; }
   int getUserResizedWidth() const { return userResizedWidth; }
   int getUserResizedHeight() const { return userResizedHeight; }
@@ -339,7 +347,7 @@ class cOxAutoHiddenWidget : public W, public autoHiddenWidget::cVirtual {
     return W::resizeWidget(x, y, w, h);
   }
 
-  // The background, and a tool-kit border for border styles 3 and 4.
+  // The background, and a tool-kit border for the tool-kit frame styles.
   void onDisplayResizeBarsImpl() {
     if (!this->getFlagRedrawRequired()) {
       this->drawBufferedBitmap();
@@ -349,8 +357,9 @@ class cOxAutoHiddenWidget : public W, public autoHiddenWidget::cVirtual {
     dc.initWithBackgroundColour(this->getBackgroundStyle(), this->getWidgetBackgroundColour());
     int w, h;
     this->getWidgetSize(w, h);
-    if (this->systemSettings().checkUseTkStyleBorders() && (borderStyle == 3 || borderStyle == 4))
-      dc.dTkBorder(0, 0, w, h);
+    const bool tkFrame = borderStyle == autoHiddenWidget::border_style_tk_frame ||
+                         borderStyle == autoHiddenWidget::border_style_tk_frame_2;
+    if (this->systemSettings().checkUseTkStyleBorders() && tkFrame) dc.dTkBorder(0, 0, w, h);
   }
 
   // --- events ---
@@ -436,7 +445,7 @@ class cOxAutoHiddenWidget : public W, public autoHiddenWidget::cVirtual {
   int availableX = 0, availableY = 0, availableWidth = 0, availableHeight = 0;
   int positionOffset = 0;
   unsigned idleTicks = 0;
-  unsigned borderStyle = 1;
+  unsigned borderStyle = autoHiddenWidget::border_style_plain;
 };
 
 #endif  // OX_GUI_FRAMEWORK_COXAUTOHIDDENWIDGET_H

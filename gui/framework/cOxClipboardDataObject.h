@@ -27,7 +27,13 @@ enum clipboard_format_type : unsigned {
   format_html_internal = 13,
   format_custom_internal = 14,
   format_file_names_internal = 15,
+  format_first_external = format_text_external,
+  format_last_external = format_file_names_external,
+  format_first_internal = format_text_internal,
+  format_last_internal = format_file_names_internal,
 };
+static_assert(format_first_external == 6 && format_last_external == 10 && format_first_internal == 11 &&
+              format_last_internal == 15);
 
 // One offered format: a numeric id (0 when known by name only), a name
 // (empty when known by id only) and its kind.
@@ -36,10 +42,10 @@ struct cFormat {
   std::string name;
   clipboard_format_type type = format_none;
 
-  // May go to a target inside this program (any type outside 6 to 10).
-  bool checkIsInternalFormat() const { return type < 6 || type > 10; }
-  // May go to another program (any type outside 11 to 15).
-  bool checkIsExternalFormat() const { return type < 11 || type > 15; }
+  // May go to a target inside this program (any type but the external ones).
+  bool checkIsInternalFormat() const { return type < format_first_external || type > format_last_external; }
+  // May go to another program (any type but the internal ones).
+  bool checkIsExternalFormat() const { return type < format_first_internal || type > format_last_internal; }
 };
 
 std::vector<std::string> get_text_dnd_format_str();

@@ -127,10 +127,10 @@ int cOxSystemSettings::getSystemMetric(metric_type type) const {
     case metric_ver_scroll_bar_width: return atLeast(vScrollBarWidth, 13);
     case metric_hor_scroll_bar_height: return atLeast(hScrollBarHeight, 13);
     case metric_settable: return metric2;
-    case 3: return 20;
-    case 4:
-    case 5: return 3;
-    case 6: return 5;
+    case metric_fixed_20: return 20;
+    case metric_fixed_3:
+    case metric_fixed_3_2: return 3;
+    case metric_fixed_5: return 5;
     case metric_double_click_dx:
     case metric_double_click_dy: return 10;
     case metric_double_click_time: return 400;
@@ -159,7 +159,7 @@ int cOxSystemSettings::getSmallToolbarButtonSize(int a, int b) const {
 }
 
 std::string cOxSystemSettings::getSystemToolBarButtonStyleAsString(int style) {
-  if (style == 0) return "Classic";
-  if (style == 1) return "Plain";
+  if (style == toolbar_buttons_classic) return "Classic";
+  if (style == toolbar_buttons_plain) return "Plain";
   return std::string();
 }

@@ -86,7 +86,7 @@ class cOxSystemSettings : public ox3::cOxGuiBase {
   unsigned scrollRepeatIntervalMs = 50;
   oxSystemSettings::border_style defaultBorderStyle = oxSystemSettings::border_default;
   oxSystemSettings::bg_style defaultBgStyle = oxSystemSettings::bg_style_widget;
-  unsigned toolBarButtonStyle = 0;
+  unsigned toolBarButtonStyle = oxSystemSettings::toolbar_buttons_classic;  // a toolbar_button_style
 
  private:
   int changeCounter = 0;

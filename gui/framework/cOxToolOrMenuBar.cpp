@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// The timer whose tick lays a bar out again.
+constexpr long relayoutTimer = 10010;
+}  // namespace
+
 namespace sidebarMenu {
 
 namespace {
@@ -462,7 +467,7 @@ void cOxToolOrMenuBar::on_size(int width, int height) {
 }
 
 void cOxToolOrMenuBar::on_timerEvent(long id) {
-  if (id == 10010 && layoutSizer(false)) redrawRequired(true, false);
+  if (id == relayoutTimer && layoutSizer(false)) redrawRequired(true, false);
 }
 
 void cOxToolOrMenuBar::on_commandEvent(long id) {

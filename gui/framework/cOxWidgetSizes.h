@@ -98,8 +98,12 @@ class cOxWidgetSizes : public ox3::cOxEventHandler {
   unsigned getWidgetBackgroundColour();
   oxSystemSettings::bg_style getBackgroundStyle() const { return bgStyle_; }
   void setBackgroundStyle(oxSystemSettings::bg_style style) { bgStyle_ = style; }
-  bool checkRedrawBackGround() const { return bgStyle_ != 1 && bgStyle_ != 2; }
-  bool checkIsSystemBackGround() const { return bgStyle_ >= 1 && bgStyle_ <= 5; }
+  bool checkRedrawBackGround() const {
+    return bgStyle_ != oxSystemSettings::bg_style_unpainted && bgStyle_ != oxSystemSettings::bg_style_widget;
+  }
+  bool checkIsSystemBackGround() const {
+    return bgStyle_ >= oxSystemSettings::bg_style_system_first && bgStyle_ <= oxSystemSettings::bg_style_system_last;
+  }
 
   // --- frame ---
   // The frame a widget's paint handler draws around its area; frame_none

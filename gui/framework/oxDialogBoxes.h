@@ -78,6 +78,9 @@ struct cChoiceBoxData {
   void clear();
 };
 
+// What a message box warns of; any other kind is information.
+enum message_box_kind : int { message_information = 0, message_warning = 1, message_error = 2 };
+
 // A modal message box. Buttons: second flag off, OK only; both on, OK and
 // Cancel; second on and first off, Cancel only.
 struct cMessageBoxDialogData {
@@ -86,7 +89,7 @@ struct cMessageBoxDialogData {
   int answer = 0;  // 0 when the box opens, 1 when the user answers OK or Yes
   bool flagFirstButton = true;
   bool flagSecondButton = false;
-  int kind = 0;  // 1 warning, 2 error, any other value information
+  int kind = message_information;  // a message_box_kind
 };
 
 }  // namespace oxDialogBoxes

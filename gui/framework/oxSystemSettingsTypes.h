@@ -40,6 +40,11 @@ enum color_type : unsigned {
   col_highlighted_button_face = 27,
   col_tool_tip_background = 28,
   col_tool_tip_text = 29,
+  // The faces of buttons in the flat drawing styles.
+  col_flat_pressed_hover_face = 32,
+  col_flat_hover_face = 33,
+  col_flat_pressed_hover_background = 34,
+  // Also the flat bitmap buttons' background.
   col_side_bar_background = 35,
   col_icon = 38,
   col_count = 39,
@@ -52,6 +57,10 @@ enum metric_type : unsigned {
   metric_ver_scroll_bar_width = 0,
   metric_hor_scroll_bar_height = 1,
   metric_settable = 2,
+  metric_fixed_20 = 3,
+  metric_fixed_3 = 4,
+  metric_fixed_3_2 = 5,
+  metric_fixed_5 = 6,
   metric_double_click_dx = 7,
   metric_double_click_dy = 8,
   metric_double_click_time = 9,
@@ -65,17 +74,25 @@ enum metric_type : unsigned {
 // The backend shows these as GDK cursors; 0 and unknown values are the arrow.
 enum cursor_type : unsigned {
   cursor_arrow = 0,
+  cursor_arrow_2 = 1,
   cursor_size_we = 2,
   cursor_size_ns = 3,
+  cursor_size_we_2 = 4,
   cursor_hand = 7,
   cursor_pencil = 8,
   cursor_cross = 9,
+  cursor_cross_2 = 10,
   cursor_watch = 11,
+  cursor_lower_left_angle = 12,
+  cursor_lower_right_angle = 13,
+  cursor_upper_left_angle = 14,
+  cursor_upper_right_angle = 15,
   cursor_text = 16,
   cursor_right_arrow = 17,
 };
 
-// What a key press reports; 1, 18 and 19 are not produced.
+// What a key press reports; 1, 18 and 19 are not produced (the two
+// reserved names stand where code lists every navigation key).
 enum key_code_type : unsigned {
   key_character = 0,
   key_shift = 2,
@@ -94,6 +111,8 @@ enum key_code_type : unsigned {
   key_page_down = 15,
   key_home = 16,
   key_end = 17,
+  key_reserved_18 = 18,
+  key_reserved_19 = 19,
   key_tab = 20,
   key_shift_tab = 21,
   key_escape = 22,
@@ -103,13 +122,18 @@ enum key_code_type : unsigned {
 };
 
 // 2 widget background, 3 and 4 window background, 5 notebook page
-// background, any other value the widget's own colour.
+// background, any other value the widget's own colour. The system
+// backgrounds run from bg_style_system_first to bg_style_system_last;
+// widgets of the first two never repaint their background.
 enum bg_style : unsigned {
+  bg_style_unpainted = 1,
   bg_style_widget = 2,
   bg_style_window = 3,
   bg_style_window_2 = 4,
   bg_style_notebook_page = 5,
   bg_style_uniform = 6,
+  bg_style_system_first = bg_style_unpainted,
+  bg_style_system_last = bg_style_notebook_page,
 };
 
 enum border_style : unsigned { border_default = 1 };
@@ -118,23 +142,47 @@ enum border_style : unsigned { border_default = 1 };
 // inside its border (a tool-kit border in that look).
 enum frame_kind : unsigned { frame_none = 0, frame_shade = 3 };
 
-// 5 default, 8 Tk-style borders.
-enum system_type : unsigned { system_default = 5, system_tk = 8 };
+// 5 default, 8 Tk-style borders. The push buttons draw flat faces in the
+// styles from system_flat_first to system_flat_last; in
+// system_flat_shifted a pressed button's label moves.
+enum system_type : unsigned {
+  system_default = 5,
+  system_tk = 8,
+  system_flat_first = 10,
+  system_flat_shifted = 13,
+  system_flat_last = 14
+};
 
 // Box-sizer cells: 2 centred both ways, 3 centred vertically, other fill.
-enum cell_align_type : unsigned { align_fill = 1, align_centre = 2, align_centre_vertical = 3 };
+// A text widget puts its text at the top for align_fill and centres it
+// vertically for any other value (align_unset by default).
+enum cell_align_type : unsigned { align_unset = 0, align_fill = 1, align_centre = 2, align_centre_vertical = 3 };
 
 // Direction in which a clipboard format is offered: 1 internal targets only,
 // 2 external only, 3 (and any other value) every target.
 enum dnd_type : unsigned { dnd_internal = 1, dnd_external = 2, dnd_all = 3 };
 
-// Tool-bar arrow styles; 4 is a downward arrow.
-enum arrow_style : unsigned { arrow_none = 0, arrow_down = 4 };
+// Tool-bar arrow styles.
+enum arrow_style : unsigned { arrow_none = 0, arrow_left = 1, arrow_right = 2, arrow_up = 3, arrow_down = 4 };
+
+// The face a cached font selects: none, or normal to bold oblique.
+enum font_style_kind : int {
+  face_unselected = 0,
+  face_normal = 1,
+  face_bold = 2,
+  face_italic = 3,
+  face_bold_italic = 4,
+  face_oblique = 5,
+  face_bold_oblique = 6
+};
+
+// How the bitmap buttons of tool bars look.
+enum toolbar_button_style : unsigned { toolbar_buttons_classic = 0, toolbar_buttons_plain = 1 };
 
 // One cached font. -1 marks a value not measured yet.
 struct cTextMetrics {
   std::string family;  // cairo face family
-  int styleKind = 0;   // 0 no face selection; 1 normal ... 6 bold oblique
+  int styleKind = face_unselected;  // a font_style_kind
   int size = -1;       // cairo size, used when above 0
   int height = -1;     // ascent plus descent
   int ascent = -1;

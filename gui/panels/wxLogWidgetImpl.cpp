@@ -1,5 +1,6 @@
 #include "gui/panels/wxLogWidgetImpl.h"
 
+#include "base/cExceptions.h"
 #include "base/files/cOxFilePath.h"
 #include "gui/backend/gtkOxDrawContext.h"
 
@@ -37,7 +38,9 @@ void wxLogWidgetImpl::create(bool nocli, const std::string& name, unsigned maxNu
     buttons->hideWidget();
   }
   const unsigned remembered = buttons->getSeverity();
-  for (unsigned level = 0; level <= 6; ++level) buttons->setSeverity(level);
+  for (unsigned level = 0; level <= wxLogWidgetMessageIntake::belowDebugSeverity; ++level) {
+    buttons->setSeverity(level);
+  }
   buttons->setSeverity(remembered);
 
   grid = new wxLogWidgetTreeGrid(this, maxNumberOfStoredMessages);
@@ -87,12 +90,12 @@ void wxLogWidgetImpl::logMsgImpl(unsigned long long timeStamp, unsigned level, c
 }
 
 int wxLogWidgetImpl::executeInteractiveCommandFromThread(cLoggerCommand& command) {
-  if (command.kind == 1) return 0;
-  if (command.kind == 4 && command.level >= 0) {
+  if (command.kind == commandIgnored) return ox3::rc_ok;
+  if (command.kind == commandLogMessage && command.level >= 0) {
     logMsgImpl(0, static_cast<unsigned>(command.level), command.text, 0);
-    return 0;
+    return ox3::rc_ok;
   }
-  return 3;
+  return ox3::rc_failed;
 }
 
 void wxLogWidgetImpl::processLoggerEvent() {

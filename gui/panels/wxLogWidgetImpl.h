@@ -26,6 +26,10 @@ class wxLogWidgetImpl : public gtkOxWidget {
   static constexpr unsigned noToolBar = 4;
   static constexpr unsigned framedToolBar = 8;
 
+  // The kinds of command the panel handles: one it takes and ignores, and
+  // a message to log at the command's level.
+  static constexpr unsigned commandIgnored = 1;
+  static constexpr unsigned commandLogMessage = 4;
   // What executeInteractiveCommandFromThread reads.
   struct cLoggerCommand {
     unsigned kind = 0;
@@ -61,8 +65,8 @@ class wxLogWidgetImpl : public gtkOxWidget {
     logMsgImpl(0, level, text, 0);
     return 0;
   }
-  // Kind 1: nothing, 0. Kind 4 with a level of 0 or more: logs it, 0.
-  // Anything else: 3.
+  // commandIgnored: nothing, rc_ok. commandLogMessage with a level of 0 or
+  // more: logs it, rc_ok. Anything else: rc_failed.
   int executeInteractiveCommandFromThread(cLoggerCommand& command);
 
   // --- severity (GUI thread) ---

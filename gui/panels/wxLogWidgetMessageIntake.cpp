@@ -5,7 +5,7 @@
 #include "base/text/cOxString.h"
 
 wxLogWidgetMessageIntake::wxLogWidgetMessageIntake(wxLogWidgetMessageList& l, bool nocli)
-    : list(l), mutex("LogWidget"), maxSeverity(nocli ? 6 : 5) {
+    : list(l), mutex("LogWidget"), maxSeverity(nocli ? belowDebugSeverity : debugSeverity) {
   updateSeverity();
 }
 
@@ -37,9 +37,9 @@ void wxLogWidgetMessageIntake::setSeverity(unsigned severity) {
 void wxLogWidgetMessageIntake::setNocliMode(bool on) {
   {
     ox3::cOxScopedLock lock(mutex);
-    maxSeverity = on ? 6 : 5;
+    maxSeverity = on ? belowDebugSeverity : debugSeverity;
   }
-  if (chosenLevel > 5) setSeverity(std::min(maxSeverity, 5u));
+  if (chosenLevel > debugSeverity) setSeverity(std::min(maxSeverity, debugSeverity));
 }
 
 void wxLogWidgetMessageIntake::clear() {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/cOxLoggerCallBack.h"
 #include "base/cOxMutex.h"
 #include "gui/panels/wxLogWidgetMessageList.h"
 
@@ -14,7 +15,13 @@
 // Refers to (does not own) the table's message list.
 class wxLogWidgetMessageIntake {
  public:
-  // Severity 6 (not shown on the command line) is accepted in nocli mode.
+  // The highest severities taken: that of debug messages, and in nocli mode
+  // that of the messages below debug (not shown on the command line).
+  static constexpr unsigned debugSeverity = ox3::oxLogLevel::log_debug - 1;
+  static constexpr unsigned belowDebugSeverity = ox3::oxLogLevel::log_below_debug - 1;
+  static_assert(debugSeverity == 5 && belowDebugSeverity == 6);
+
+  // belowDebugSeverity is accepted in nocli mode.
   wxLogWidgetMessageIntake(wxLogWidgetMessageList& list, bool nocli);
   wxLogWidgetMessageIntake(const wxLogWidgetMessageIntake&) = delete;
   wxLogWidgetMessageIntake& operator=(const wxLogWidgetMessageIntake&) = delete;

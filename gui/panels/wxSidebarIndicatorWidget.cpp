@@ -6,6 +6,8 @@
 #include "gui/backend/gtkOxDrawContext.h"
 #include "gui/framework/cOxSystemSettings.h"
 
+using namespace sidebarWidgetConfiguration;
+
 wxSidebarIndicatorWidget::wxSidebarIndicatorWidget(gtkOxWidget* parent, wxSidebarWidgetConfiguration& settings,
                                                    wxSidebarWidgetVirtual& cb)
     : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0),
@@ -56,29 +58,33 @@ void wxSidebarIndicatorWidget::updateIndicatorPosition() {
   getIndicatorSize(sw, sh);
   getWidgetPosition(x, y);
   const int position = sidebarSettings->indicatorPosition;
+  const bool onLeft = position >= indicator_left_top && position <= indicator_left_bottom;
+  const bool onTop = position == indicator_top_left || position == indicator_top_right;
+  const bool onRight = position >= indicator_right_top && position <= indicator_right_bottom;
+  const bool onBottom = position == indicator_bottom_left || position == indicator_bottom_right;
   if (needsInitialPlacement) {
     needsInitialPlacement = false;
     const double thirds[] = {0.25, 0.5, 0.75};
-    if (position <= 2) {
+    if (position <= indicator_left_bottom) {
       x = 0;
       y = int(thirds[position] * ph - sh / 2);
-    } else if (position >= 5 && position <= 7) {
+    } else if (onRight) {
       x = pw - sw;
-      y = int(thirds[position - 5] * ph - sh / 2);
+      y = int(thirds[position - indicator_right_top] * ph - sh / 2);
     }
-    if (position == 3 || position == 8) x = int(0.3 * pw - sw / 2);
-    if (position == 4 || position == 9) x = int(0.6 * pw - sw / 2);
-    if (position == 3 || position == 4) y = 0;
-    if (position == 8 || position == 9) y = ph - sh;
+    if (position == indicator_top_left || position == indicator_bottom_left) x = int(0.3 * pw - sw / 2);
+    if (position == indicator_top_right || position == indicator_bottom_right) x = int(0.6 * pw - sw / 2);
+    if (onTop) y = 0;
+    if (onBottom) y = ph - sh;
   }
-  if (position >= 0 && position <= 2) {
+  if (onLeft) {
     x = std::min(0, pw - sw);
-  } else if (position == 3 || position == 4) {
+  } else if (onTop) {
     y = 0;
     x = std::min(x, pw - sw);
-  } else if (position >= 5 && position <= 7) {
+  } else if (onRight) {
     x = pw - sw;
-  } else if (position == 8 || position == 9) {
+  } else if (onBottom) {
     y = ph - sh;
     x = std::min(x, pw - sw);
   } else {
@@ -95,7 +101,7 @@ void wxSidebarIndicatorWidget::updateIndicatorPosition() {
 void wxSidebarIndicatorWidget::initIndicator(int x, int y, bool apply) {
   const int dx = x - availableX, dy = y - availableY;
   const int W = availableWidth, H = availableHeight;
-  const bool edges = sidebarSettings->sidebarStyle == 1;
+  const bool edges = sidebarSettings->sidebarStyle == sidebar_temporary_left_no_indicator;
   int position, ox, oy;
   auto side = [&](int p, bool right) {
     position = p;
@@ -110,25 +116,25 @@ void wxSidebarIndicatorWidget::initIndicator(int x, int y, bool apply) {
   if (dy < H / 3) {
     if (dx < W / 2) {
       if (edges && dx >= dy)
-        topOrBottom(3, false);
+        topOrBottom(indicator_top_left, false);
       else
-        side(0, false);
+        side(indicator_left_top, false);
     } else if (edges && dy <= W - dx) {
-      topOrBottom(4, false);
+      topOrBottom(indicator_top_right, false);
     } else {
-      side(5, true);
+      side(indicator_right_top, true);
     }
   } else if (dy < 2 * H / 3) {
-    side(dx < W / 2 ? 1 : 6, dx >= W / 2);
+    side(dx < W / 2 ? indicator_left_middle : indicator_right_middle, dx >= W / 2);
   } else if (dx < W / 2) {
     if (edges && dx >= H - dy)
-      topOrBottom(8, true);
+      topOrBottom(indicator_bottom_left, true);
     else
-      side(2, false);
+      side(indicator_left_bottom, false);
   } else if (edges && W - dx >= H - dy) {
-    topOrBottom(9, true);
+    topOrBottom(indicator_bottom_right, true);
   } else {
-    side(7, true);
+    side(indicator_right_bottom, true);
   }
   if (position != sidebarSettings->indicatorPosition) sidebarSettings->indicatorPosition = position;
   if (!apply) return;
@@ -164,7 +170,8 @@ void wxSidebarIndicatorWidget::adjustIndicatorPosition(int ax, int ay, int aw, i
   getWidgetPosition(x, y);
   getIndicatorSize(sw, sh);
   const int position = sidebarSettings->indicatorPosition;
-  if ((position >= 0 && position <= 2) || (position >= 5 && position <= 7))
+  if ((position >= indicator_left_top && position <= indicator_left_bottom) ||
+      (position >= indicator_right_top && position <= indicator_right_bottom))
     y = std::max(ay, std::min(y, ay + ah - sh));
   else
     x = std::max(ax, std::min(x, ax + aw - sw));

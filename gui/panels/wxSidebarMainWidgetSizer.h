@@ -30,6 +30,22 @@ class wxSidebarMainWidgetSizer {
   int topBorder = 0;
   int rightBorder = 0;
   int bottomBorder = 0;
+
+ private:
+  // What the widgets still to place share: the free rectangle (x0, y0; aw
+  // wide, rh high), the top of the next bar (y), the width inside the
+  // borders (fw) and the spacings (sx, sy).
+  struct cFreeArea {
+    int sx = 0, sy = 0, fw = 0, y = 0, rh = 0, aw = 0, x0 = 0, y0 = 0;
+  };
+  // The steps of layout; each takes its widget's room from the area.
+  void placeMenuBar(cOxBoxSizerVirtual& menuBar, cFreeArea& area) const;
+  void placeToolBar(cOxBoxSizerVirtual& toolBar, bool belowMenuBar, cFreeArea& area) const;
+  void placeUnderToolBar(cOxBoxSizerVirtual& underToolBar, cFreeArea& area) const;
+  void placeSideBar(wxSidebarWidget& sideBar, cOxBoxSizerVirtual* indicatorCompanion, cFreeArea& area) const;
+  void placePermanentSideBar(wxSidebarWidget& sideBar, int sw, int sh, cFreeArea& area) const;
+  void placeIndicatorCompanion(wxSidebarWidget& sideBar, cOxBoxSizerVirtual& indicatorCompanion, bool left,
+                               cFreeArea& area) const;
 };
 
 #endif  // OX_GUI_PANELS_WXSIDEBARMAINWIDGETSIZER_H

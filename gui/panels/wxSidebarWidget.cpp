@@ -6,12 +6,18 @@
 #include "gui/framework/cOxSystemSettings.h"
 
 using namespace autoHiddenWidget;
+using namespace sidebarWidgetConfiguration;
+
+namespace {
+// Around the book in the styles without a resize bar.
+constexpr int fixedBookMargin = 4;
+}  // namespace
 
 wxSidebarWidget::wxSidebarWidget(gtkOxWidget* parent, wxSidebarWidgetConfiguration& settings,
                                  wxSidebarWidgetVirtual& cb, const std::string&)
     : cOxAutoHiddenWidget<wxSidebarBook>(parent, &cb), sidebarSettings(settings), callback(cb) {
   setWidgetLabel("wxSidebarWidget");
-  setBorderStyle(3);
+  setBorderStyle(border_style_tk_frame);
   setResizeBorderIndex(border_none);
   indicator = new wxSidebarIndicatorWidget(parent, settings, cb);
   registerEventHandlers(true, true, true, false, true, true);
@@ -64,105 +70,112 @@ void wxSidebarWidget::raiseStrip() {
 }
 
 void wxSidebarWidget::setStyle() {
-  const unsigned style = sidebarSettings.sidebarStyle;
-  int& position = sidebarSettings.indicatorPosition;
-  const int before = position;
-  const bool left = sidebarSettings.checkGuiSidebarIsOnTheLeft();
-  const bool below = sidebarSettings.checkGuiSidebarIsBelow();
-  bool stripShown = false;
-  switch (style) {
-    case 1:
-      setHiddenWidgetPositionInParent(from_left);
-      if (!left) position = 0;
-      break;
-    case 2:
-      setHiddenWidgetPositionInParent(from_left_to_offset);
-      setPositionOffset(0);
-      stripShown = true;
-      if (!left) position = 0;
-      break;
-    case 3:
-      setHiddenWidgetPositionInParent(from_right_to_offset);
-      setPositionOffset(0);
-      stripShown = true;
-      if (left) position = 5;
-      break;
-    case 4:
-      setHiddenWidgetPositionInParent(from_left);
-      if (!left) position = 2;
-      break;
-    case 5:
-      setHiddenWidgetPositionInParent(from_right);
-      if (left) position = 5;
-      break;
-    case 7:
-      setHiddenWidgetPositionInParent(from_bottom);
-      if (!below) position = 0;
-      break;
-    case 8:
-      setHiddenWidgetPositionInParent(from_bottom_2);
-      setPositionOffset(0);
-      stripShown = true;
-      if (!below) position = 2;
-      break;
-    default: break;
-  }
-  if (style == 0)
-    setCurrentPosition(position_disabled);
-  else if (permanentStyle())
-    setCurrentPosition(position_permanent);
-  else if (getCurrentPosition() == position_disabled || getCurrentPosition() == position_permanent)
-    setCurrentPosition(position_hidden);
+  const int before = sidebarSettings.indicatorPosition;
+  const bool stripShown = placeForStyle();
+  updateCurrentPosition();
   if (indicator != nullptr) {
     if (stripShown)
       indicator->showWidget();
     else
       indicator->hideWidget();
-    if (position != before) rebuildIndicator();
+    if (sidebarSettings.indicatorPosition != before) rebuildIndicator();
   }
+  setMarginsAndButtons();
+  layoutBook();
+  redrawRequired(true, false);
+  if (!permanentStyle()) raiseStrip();
+}
 
+bool wxSidebarWidget::placeForStyle() {
+  int& position = sidebarSettings.indicatorPosition;
+  const bool left = sidebarSettings.checkGuiSidebarIsOnTheLeft();
+  const bool below = sidebarSettings.checkGuiSidebarIsBelow();
+  switch (sidebarSettings.sidebarStyle) {
+    case sidebar_temporary_left_no_indicator:
+      setHiddenWidgetPositionInParent(from_left);
+      if (!left) position = indicator_left_top;
+      return false;
+    case sidebar_temporary_left:
+      setHiddenWidgetPositionInParent(from_left_to_offset);
+      setPositionOffset(0);
+      if (!left) position = indicator_left_top;
+      return true;
+    case sidebar_temporary_right:
+      setHiddenWidgetPositionInParent(from_right_to_offset);
+      setPositionOffset(0);
+      if (left) position = indicator_right_top;
+      return true;
+    case sidebar_permanent_left:
+      setHiddenWidgetPositionInParent(from_left);
+      if (!left) position = indicator_left_bottom;
+      return false;
+    case sidebar_permanent_right:
+      setHiddenWidgetPositionInParent(from_right);
+      if (left) position = indicator_right_top;
+      return false;
+    case sidebar_permanent_below:
+      setHiddenWidgetPositionInParent(from_bottom);
+      if (!below) position = indicator_left_top;
+      return false;
+    case sidebar_temporary_below:
+      setHiddenWidgetPositionInParent(from_bottom_2);
+      setPositionOffset(0);
+      if (!below) position = indicator_left_bottom;
+      return true;
+    default: return false;
+  }
+}
+
+void wxSidebarWidget::updateCurrentPosition() {
+  if (sidebarSettings.sidebarStyle == sidebar_off)
+    setCurrentPosition(position_disabled);
+  else if (permanentStyle())
+    setCurrentPosition(position_permanent);
+  else if (getCurrentPosition() == position_disabled || getCurrentPosition() == position_permanent)
+    setCurrentPosition(position_hidden);
+}
+
+void wxSidebarWidget::setMarginsAndButtons() {
   const int h = sidebarSettings.bookMarginHorizontal, v = sidebarSettings.bookMarginVertical, r = resizeBarWidth;
+  const int m = fixedBookMargin;
   const bool menu = sidebarSettings.showBookMenuButton, modes = sidebarSettings.showPageModeButtons;
   const bool closeWhenPermanent = sidebarSettings.closeButtonWhenPermanent;
-  switch (style) {
-    case 0: setOffset(4, 4, 4, 4); break;
-    case 1:
-      setOffset(4, 4, 4, 4);
+  switch (sidebarSettings.sidebarStyle) {
+    case sidebar_off: setOffset(m, m, m, m); break;
+    case sidebar_temporary_left_no_indicator:
+      setOffset(m, m, m, m);
       enableButtons(menu, true, true, false, modes, modes);
       break;
-    case 2:
+    case sidebar_temporary_left:
       setOffset(h, h + r, v, v);
       enableButtons(menu, true, true, false, modes, modes);
       break;
-    case 3:
+    case sidebar_temporary_right:
       setOffset(h + r, h, v, v);
       enableButtons(menu, true, true, false, modes, modes);
       break;
-    case 4:
+    case sidebar_permanent_left:
       setOffset(h, h + r, v, v);
       enableButtons(menu, closeWhenPermanent, false, !closeWhenPermanent, modes, modes);
       break;
-    case 5:
+    case sidebar_permanent_right:
       setOffset(h + r, h, v, v);
       enableButtons(menu, false, false, true, modes, modes);
       break;
-    case 6:
-      setOffset(4, 4, 4, 4);
+    case sidebar_permanent_host:
+      setOffset(m, m, m, m);
       enableButtons(menu, true, false, false, modes, modes);
       break;
-    case 7:
+    case sidebar_permanent_below:
       setOffset(h, h, v + r, v);
       enableButtons(menu, closeWhenPermanent, false, !closeWhenPermanent, modes, modes);
       break;
-    case 8:
+    case sidebar_temporary_below:
       setOffset(h, h, v + r, v);
       enableButtons(menu, true, true, false, modes, modes);
       break;
     default: break;
   }
-  layoutBook();
-  redrawRequired(true, false);
-  if (!permanentStyle()) raiseStrip();
 }
 
 void wxSidebarWidget::styleChanged() {
@@ -184,12 +197,12 @@ void wxSidebarWidget::configurationChanged() {
 
 void wxSidebarWidget::temporaryButtonHit() {
   auto& style = sidebarSettings.sidebarStyle;
-  if (style == 4)
-    style = sidebarWidgetConfiguration::sidebar_style(2);
-  else if (style == 5)
-    style = sidebarWidgetConfiguration::sidebar_style(3);
-  else if (style == 7)
-    style = sidebarWidgetConfiguration::sidebar_style(8);
+  if (style == sidebar_permanent_left)
+    style = sidebar_temporary_left;
+  else if (style == sidebar_permanent_right)
+    style = sidebar_temporary_right;
+  else if (style == sidebar_permanent_below)
+    style = sidebar_temporary_below;
   else
     return;
   styleChanged();
@@ -198,29 +211,32 @@ void wxSidebarWidget::temporaryButtonHit() {
 void wxSidebarWidget::permanentButtonHit() {
   if (permanentStyle()) return;
   auto& style = sidebarSettings.sidebarStyle;
-  unsigned next = 5;
+  sidebar_style next = sidebar_permanent_right;
   if (sidebarSettings.checkSidebarStyleBelow())
-    next = 7;
+    next = sidebar_permanent_below;
   else if (sidebarSettings.checkGuiSidebarIsOnTheLeft())
-    next = 4;
+    next = sidebar_permanent_left;
   else if (sidebarSettings.checkGuiSidebarIsBelow())
-    next = 7;
-  style = sidebarWidgetConfiguration::sidebar_style(next);
+    next = sidebar_permanent_below;
+  style = next;
   styleChanged();
 }
 
 void wxSidebarWidget::closeButtonHit() {
-  const unsigned style = sidebarSettings.sidebarStyle;
-  if (style == 1 || style == 2 || style == 3 || style == 8) closeSideBar(true, false);
+  const sidebar_style style = sidebarSettings.sidebarStyle;
+  if (style == sidebar_temporary_left_no_indicator || style == sidebar_temporary_left ||
+      style == sidebar_temporary_right || style == sidebar_temporary_below) {
+    closeSideBar(true, false);
+  }
 }
 
 void wxSidebarWidget::indicatorMoved() {
   auto& style = sidebarSettings.sidebarStyle;
   const bool left = sidebarSettings.checkGuiSidebarIsOnTheLeft();
-  if (style == 2 && !left)
-    style = sidebarWidgetConfiguration::sidebar_style(3);
-  else if (style == 3 && left)
-    style = sidebarWidgetConfiguration::sidebar_style(2);
+  if (style == sidebar_temporary_left && !left)
+    style = sidebar_temporary_right;
+  else if (style == sidebar_temporary_right && left)
+    style = sidebar_temporary_left;
   else
     return;
   styleChanged();
@@ -417,32 +433,32 @@ void wxSidebarWidget::on_motion(int x, int y) {
   int w, h;
   getWidgetSize(w, h);
   switch (sidebarSettings.sidebarStyle) {
-    case 2:
-    case 4:
+    case sidebar_temporary_left:
+    case sidebar_permanent_left:
       if (x > w - resizeBarWidth) {
         setResizeBorderIndex(border_right);
         nearResizeBorder = true;
         setWidgetCursor(oxSystemSettings::cursor_size_we);
       }
       break;
-    case 3:
-    case 5:
+    case sidebar_temporary_right:
+    case sidebar_permanent_right:
       if (x < resizeBarWidth) {
         setResizeBorderIndex(border_left);
         nearResizeBorder = true;
         setWidgetCursor(oxSystemSettings::cursor_size_we);
       }
       break;
-    case 7:
-    case 8:
+    case sidebar_permanent_below:
+    case sidebar_temporary_below:
       if (y < resizeBarWidth) {
         setResizeBorderIndex(border_top);
         nearResizeBorder = true;
         setWidgetCursor(oxSystemSettings::cursor_size_ns);
       }
       break;
-    case 0:
-    case 1:
+    case sidebar_off:
+    case sidebar_temporary_left_no_indicator:
       if (!checkMouseIsOverWidget())
         closeSideBar(false, true);
       else
@@ -518,9 +534,9 @@ void wxSidebarWidget::on_display() {
   drawBook(dc);
   int w, h;
   getWidgetSize(w, h);
-  const unsigned style = sidebarSettings.sidebarStyle;
+  const sidebar_style style = sidebarSettings.sidebarStyle;
   const bool tk = systemSettings().checkUseTkStyleBorders();
-  if (style == 1) {
+  if (style == sidebar_temporary_left_no_indicator) {
     dc.setDcPenType(oxSystemSettings::col_dark_shade);
     dc.setDcBrushTransparent();
     dc.dRectangle(1, 1, w - 2, h - 2);
@@ -543,9 +559,9 @@ void wxSidebarWidget::on_display() {
       dc.dLine(w - 12, h - 2, w - 2, h - 2);
       dc.dLine(w - 2, h - 12, w - 2, h - 2);
     }
-  } else if (tk && (style == 2 || style == 4)) {
+  } else if (tk && (style == sidebar_temporary_left || style == sidebar_permanent_left)) {
     dc.dTkBorder(0, 0, w - resizeBarWidth, h);
-  } else if (tk && (style == 3 || style == 5)) {
+  } else if (tk && (style == sidebar_temporary_right || style == sidebar_permanent_right)) {
     dc.dTkBorder(resizeBarWidth, 0, w - resizeBarWidth, h);
   }
 }

@@ -83,6 +83,11 @@ class wxSidebarWidget : public cOxAutoHiddenWidget<wxSidebarBook> {
 
  private:
   bool permanentStyle() const { return sidebarSettings.checkGuiUsePermanentSidebar(); }
+  // The steps of setStyle. The edge the book slides in from, with the
+  // strip moved to that side; true when the style shows the strip.
+  bool placeForStyle();
+  void updateCurrentPosition();
+  void setMarginsAndButtons();
   void rebuildIndicator();
   void raiseStrip();
   void styleChanged();

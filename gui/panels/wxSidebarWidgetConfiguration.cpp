@@ -19,9 +19,11 @@ std::string toolbar_style_type_to_string(unsigned style) {
 
 }  // namespace sidebarWidgetConfiguration
 
+using namespace sidebarWidgetConfiguration;
+
 void wxSidebarWidgetConfiguration::setDefaults() {
-  indicatorPosition = 0;
-  toolbarStyle = sidebarWidgetConfiguration::toolbar_permanent_top;
+  indicatorPosition = indicator_left_top;
+  toolbarStyle = toolbar_permanent_top;
   enableToolbarResizing = false;
   showMenuBar = false;
   closeButtonWhenPermanent = false;
@@ -31,25 +33,28 @@ void wxSidebarWidgetConfiguration::setDefaults() {
 }
 
 bool wxSidebarWidgetConfiguration::checkGuiSidebarIsOnTheLeft() const {
-  return !(indicatorPosition == 4 || indicatorPosition == 5 || indicatorPosition == 6 || indicatorPosition == 7 ||
-           indicatorPosition == 9);
+  const int p = indicatorPosition;
+  return !(p == indicator_top_right || p == indicator_right_top || p == indicator_right_middle ||
+           p == indicator_right_bottom || p == indicator_bottom_right);
 }
 
 bool wxSidebarWidgetConfiguration::checkGuiSidebarIsBelow() const {
-  return indicatorPosition == 2 || indicatorPosition == 7 || indicatorPosition == 8 || indicatorPosition == 9;
+  const int p = indicatorPosition;
+  return p == indicator_left_bottom || p == indicator_right_bottom || p == indicator_bottom_left ||
+         p == indicator_bottom_right;
 }
 
 bool wxSidebarWidgetConfiguration::checkIsHorizontalSlideBar(bool& leftOrTop) const {
   const int p = indicatorPosition;
-  if (p >= 0 && p <= 2) {
+  if (p >= indicator_left_top && p <= indicator_left_bottom) {
     leftOrTop = true;
     return true;
   }
-  if (p >= 3 && p <= 4) {
+  if (p >= indicator_top_left && p <= indicator_top_right) {
     leftOrTop = true;
     return false;
   }
-  if (p >= 5 && p <= 7) {
+  if (p >= indicator_right_top && p <= indicator_right_bottom) {
     leftOrTop = false;
     return true;
   }

@@ -20,6 +20,22 @@ enum sidebar_style : uint32_t {
   sidebar_temporary_below = 8
 };
 
+// Where the indicator strip sits: three places on the left edge (top,
+// middle, bottom), two on the top edge (left, right), three on the right
+// edge and two on the bottom edge.
+enum indicator_position : int32_t {
+  indicator_left_top = 0,
+  indicator_left_middle = 1,
+  indicator_left_bottom = 2,
+  indicator_top_left = 3,
+  indicator_top_right = 4,
+  indicator_right_top = 5,
+  indicator_right_middle = 6,
+  indicator_right_bottom = 7,
+  indicator_bottom_left = 8,
+  indicator_bottom_right = 9
+};
+
 enum toolbar_style : uint32_t {
   toolbar_none = 0,
   toolbar_in_sidebar = 1,
@@ -37,20 +53,31 @@ std::string toolbar_style_type_to_string(unsigned style);
 
 // The side bar's settings, owned and saved by the host; the side bar, its
 // indicator strip and the main-widget layout refer to it and rewrite the
-// style and strip position when the user changes them. Indicator
-// positions: 0-2 left edge (top, middle, bottom), 3-4 top edge (left,
-// right), 5-7 right edge, 8-9 bottom edge (left, right).
+// style and strip position (an indicator_position) when the user changes
+// them.
 struct wxSidebarWidgetConfiguration {
   // Everything but the side-bar style and the margins.
   void setDefaults();
 
-  bool checkGuiSidebarEnabled() const { return sidebarStyle != 0; }
-  bool checkGuiUsePermanentSidebar() const { return sidebarStyle >= 4 && sidebarStyle <= 7; }
-  bool checkGuiUseFullHeightSidebar() const { return sidebarStyle >= 2 && sidebarStyle <= 6; }
-  bool checkSidebarStyleBelow() const { return sidebarStyle == 7 || sidebarStyle == 8; }
-  bool checkGuiUsesToolbar() const { return toolbarStyle != 0; }
-  bool checkGuiToolbarIsPermanent() const { return toolbarStyle >= 2 && toolbarStyle <= 4; }
-  bool checkGuiToolbarIsInSidebar() const { return toolbarStyle == 1; }
+  bool checkGuiSidebarEnabled() const { return sidebarStyle != sidebarWidgetConfiguration::sidebar_off; }
+  bool checkGuiUsePermanentSidebar() const {
+    return sidebarStyle >= sidebarWidgetConfiguration::sidebar_permanent_left &&
+           sidebarStyle <= sidebarWidgetConfiguration::sidebar_permanent_below;
+  }
+  bool checkGuiUseFullHeightSidebar() const {
+    return sidebarStyle >= sidebarWidgetConfiguration::sidebar_temporary_left &&
+           sidebarStyle <= sidebarWidgetConfiguration::sidebar_permanent_host;
+  }
+  bool checkSidebarStyleBelow() const {
+    return sidebarStyle == sidebarWidgetConfiguration::sidebar_permanent_below ||
+           sidebarStyle == sidebarWidgetConfiguration::sidebar_temporary_below;
+  }
+  bool checkGuiUsesToolbar() const { return toolbarStyle != sidebarWidgetConfiguration::toolbar_none; }
+  bool checkGuiToolbarIsPermanent() const {
+    return toolbarStyle >= sidebarWidgetConfiguration::toolbar_permanent_top &&
+           toolbarStyle <= sidebarWidgetConfiguration::toolbar_permanent_right;
+  }
+  bool checkGuiToolbarIsInSidebar() const { return toolbarStyle == sidebarWidgetConfiguration::toolbar_in_sidebar; }
   bool checkGuiUsesTemporaryToolbar() const { return false; }
   // Positions above 9 count as left.
   bool checkGuiSidebarIsOnTheLeft() const;
@@ -59,7 +86,7 @@ struct wxSidebarWidgetConfiguration {
   // left or top edge.
   bool checkIsHorizontalSlideBar(bool& leftOrTop) const;
 
-  int32_t indicatorPosition = 0;
+  int32_t indicatorPosition = sidebarWidgetConfiguration::indicator_left_top;
   sidebarWidgetConfiguration::sidebar_style sidebarStyle = sidebarWidgetConfiguration::sidebar_permanent_left;
   sidebarWidgetConfiguration::toolbar_style toolbarStyle = sidebarWidgetConfiguration::toolbar_permanent_top;
   bool enableToolbarResizing = false;

@@ -271,12 +271,13 @@ class cOxWidget : public cOxWidgetSizes {
     return std::any_of(children_.begin(), children_.end(),
                        [](Widget* c) { return c->boxSizerVirtualCheckWidgetOrChildHasFocus(); });
   }
-  // For styles 3 and 4: true while the window background is not defined;
-  // once it is, the style becomes 3 and the answer false.
+  // For the window background styles: true while the window background is
+  // not defined; once it is, the style becomes bg_style_window and the
+  // answer false.
   bool checkIfBgHasToBeCopied(Widget* w) {
     if (w == nullptr) return false;
     const unsigned style = w->getBackgroundStyle();
-    if (style != 3 && style != 4) return false;
+    if (style != oxSystemSettings::bg_style_window && style != oxSystemSettings::bg_style_window_2) return false;
     if (!w->systemSettings().getFlagWindowBackgroundDefined()) return true;
     w->setBackgroundStyle(oxSystemSettings::bg_style_window);
     return false;

@@ -48,7 +48,7 @@ const void* cFileDragObject::oxDataObjectVirtualGetDataAll(const std::string& na
 wxFileBrowserTreeGrid::wxFileBrowserTreeGrid(gtkOxWidget* parent, int x, int y, int w, int h)
     : wxIncrementalTreeGrid<cFileBrowserRow>(parent, x, y, w, h) {
   setWidgetLabel("wxFileBrowserTreeGrid");
-  expanderStyle = 4;
+  expanderStyle = treeGridGeometry::expander_client_bitmap;
   icons() = std::vector<gtkOxBitmap>(2);
   icons()[0].createFromBitmapId(getRoot(), closedFolderBitmap, false, 0xFFFFFF);
   icons()[1].createFromBitmapId(getRoot(), openFolderBitmap, false, 0xFFFFFF);

@@ -56,7 +56,7 @@ class wxIncrementalTreeGrid : public wxTreeGridImpl, public wxTreeGridVirtual {
     lastColStretched = true;
     cellDragDistance = 5.0;
     treeMode = true;
-    expanderStyle = 3;
+    expanderStyle = treeGridGeometry::expander_arrows;
     dataChanged(false, false);
   }
 

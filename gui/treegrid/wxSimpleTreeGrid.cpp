@@ -20,7 +20,7 @@ wxSimpleTreeGrid::wxSimpleTreeGrid(gtkOxWidget* parent) : wxTreeGridImpl(parent,
   borderDrawn = false;
   truncatedTextToolTips = true;
   cellDragDistance = 5.0;
-  expanderStyle = 3;
+  expanderStyle = treeGridGeometry::expander_arrows;
   dataChanged(false, false);
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr int buttonSize = 16;
 // The corner keeps the arrow of its own kind; the other headers the plain
 // one. Both show the left pointer.
-constexpr auto cornerArrow = static_cast<oxSystemSettings::cursor_type>(1);
+constexpr auto cornerArrow = oxSystemSettings::cursor_arrow_2;
 }  // namespace
 
 wxTreeGridCornerHeader::wxTreeGridCornerHeader(gtkOxWidget* parent, wxTreeGridGeometry& geometry)

@@ -30,6 +30,9 @@ class wxTreeGridDataWindowImpl : public cOxScrolledWidget<gtkOxWidget>, public w
   static constexpr long editorFocusLostEvent = 2014;
   // Entry i of the enumeration menu.
   static constexpr long firstEnumEvent = 12015;
+  // Page counts of scrollPage that go straight to the end and the start.
+  static constexpr int pagesToEnd = 100000;
+  static constexpr int pagesToStart = -10000;
 
   wxTreeGridDataWindowImpl(gtkOxWidget* parent, wxTreeGridVirtual& client, wxTreeGridGeometry& geometry);
   ~wxTreeGridDataWindowImpl() override;
@@ -99,7 +102,7 @@ class wxTreeGridDataWindowImpl : public cOxScrolledWidget<gtkOxWidget>, public w
   void removeScrollBars(bool horizontal, bool vertical);
   // Steps of the scroll bars.
   void scroll(int dx, int dy);
-  // 100000 pages: to the end; -10000: to the start.
+  // pagesToEnd pages: to the end; pagesToStart: to the start.
   void scrollPage(int pages);
   void scrollPageX(int pages);
   // Brings the row into view, expanding collapsed groups around it.
@@ -183,6 +186,14 @@ class wxTreeGridDataWindowImpl : public cOxScrolledWidget<gtkOxWidget>, public w
   std::vector<unsigned> totalRowsBetween(unsigned lo, unsigned hi);
   bool anchorIsStale() const;
   void startEditing(unsigned totalColumn, unsigned dataRow, bool scheduling);
+  // The steps of startEditing.
+  void writeIfChanged(unsigned column, unsigned row, const std::string& text);
+  void showEnumMenu(unsigned column, unsigned row);
+  // The cell's dialog, opened on its value before editing (current).
+  void editInDialog(treeGridVirtual::data_type type, unsigned column, unsigned row, const std::string& current);
+  // The folder or save-file dialog; false when the user cancels it.
+  bool editFileNameInDialog(treeGridVirtual::data_type type, unsigned column, unsigned row,
+                            const std::string& current);
   bool toggleSelectedCheckBox();
   void showPopupMenu(const std::vector<std::string>& labels, const std::vector<bool>& enabled, long long current);
   void handleMenuSelection(long id);

@@ -440,7 +440,9 @@ void wxTreeGridDataWindowImpl::handleMotion(int x, int y) {
       expanderHovered = true;
       hoveredExpander = expander;
       hoveredVisibleRow = visibleRow;
-      if (geometry.expanderStyle != 3 && geometry.expanderStyle != 4) redraw();
+      // Arrows and bitmaps do not show the hover.
+      const int style = geometry.expanderStyle;
+      if (style != treeGridGeometry::expander_arrows && style != treeGridGeometry::expander_client_bitmap) redraw();
     }
   } else {
     toolTipOff();
@@ -547,11 +549,8 @@ void wxTreeGridDataWindowImpl::checkIfToolTipIsStillOk() {
 void wxTreeGridDataWindowImpl::startEditing(unsigned column, unsigned row, bool scheduling) {
   using namespace treeGridVirtual;
   const data_type type = getColOrCellDataType(column, row);
+  // Read before the text editor hides: hiding it may write the cell.
   const std::string current = client.treeGridVirtualGetValue(column, row);
-  auto writeIfChanged = [&](const std::string& text) {
-    if (text != client.treeGridVirtualGetValue(column, row)) client.treeGridVirtualSetStringValue(column, row, text);
-    redraw();
-  };
   switch (type) {
     case type_text:
     case type_real:
@@ -566,23 +565,14 @@ void wxTreeGridDataWindowImpl::startEditing(unsigned column, unsigned row, bool 
       redraw();
       hideTextEditor();
       return;
-    case type_enum: {
+    case type_enum:
       hideTextEditor();
-      const long long value = client.treeGridVirtualGetIntegerValue(column, row);
-      std::vector<std::string> labels;
-      std::vector<bool> enabled;
-      client.treeGridVirtualGetEnumValues(column, row, labels, enabled);
-      if (!labels.empty()) {
-        editedRow = row;
-        editedColumn = column;
-        showPopupMenu(labels, enabled, value);
-      }
+      showEnumMenu(column, row);
       hideTextEditor();
       return;
-    }
     case type_client_edited_text: {
       std::string text = current;
-      if (client.treeGridVirtualEditValueString(column, row, text)) writeIfChanged(text);
+      if (client.treeGridVirtualEditValueString(column, row, text)) writeIfChanged(column, row, text);
       hideTextEditor();
       return;
     }
@@ -592,13 +582,35 @@ void wxTreeGridDataWindowImpl::startEditing(unsigned column, unsigned row, bool 
     case type_open_file_or_empty:
     case type_folder:
     case type_save_file:
-      break;
+      hideTextEditor();
+      if (!scheduling) editInDialog(type, column, row, current);
+      return;
     default:
       hideTextEditor();
       return;
   }
-  hideTextEditor();
-  if (scheduling) return;
+}
+
+void wxTreeGridDataWindowImpl::writeIfChanged(unsigned column, unsigned row, const std::string& text) {
+  if (text != client.treeGridVirtualGetValue(column, row)) client.treeGridVirtualSetStringValue(column, row, text);
+  redraw();
+}
+
+void wxTreeGridDataWindowImpl::showEnumMenu(unsigned column, unsigned row) {
+  const long long value = client.treeGridVirtualGetIntegerValue(column, row);
+  std::vector<std::string> labels;
+  std::vector<bool> enabled;
+  client.treeGridVirtualGetEnumValues(column, row, labels, enabled);
+  if (labels.empty()) return;
+  editedRow = row;
+  editedColumn = column;
+  showPopupMenu(labels, enabled, value);
+}
+
+// A dialog the user cancels leaves the cell in the text editor.
+void wxTreeGridDataWindowImpl::editInDialog(treeGridVirtual::data_type type, unsigned column, unsigned row,
+                                            const std::string& current) {
+  using namespace treeGridVirtual;
   if (type == type_colour) {
     unsigned colour = 0;
     if (!openColourDialog(static_cast<unsigned>(client.treeGridVirtualGetIntegerValue(column, row)), colour)) {
@@ -613,34 +625,38 @@ void wxTreeGridDataWindowImpl::startEditing(unsigned column, unsigned row, bool 
       showTextEditor(column, row);
       return;
     }
-    writeIfChanged(chosen);
+    writeIfChanged(column, row, chosen);
   } else if (type == type_open_file || type == type_open_file_or_empty) {
     std::string name;
     if (!openFileDialog(pathExists(current) ? current : std::string(), name)) {
       showTextEditor(column, row);
       return;
     }
-    if (!name.empty() || type == type_open_file_or_empty) writeIfChanged(name);
-  } else {
-    oxDialogBoxes::cOpenMultipleFilesDialog request;
-    if (type == type_folder) {
-      request.initForNonexistingDirectory(current);
-    } else {
-      request.flagOpen = false;
-      if (pathExists(current)) {
-        const size_t slash = current.find_last_of('/');
-        request.directory = slash == std::string::npos ? std::string() : current.substr(0, slash);
-        request.fileName = slash == std::string::npos ? current : current.substr(slash + 1);
-      }
-    }
-    if (!openMultipleExistingFilesDialog(request)) {
-      showTextEditor(column, row);
-      return;
-    }
-    const std::string first = request.fileNames.empty() ? std::string() : request.fileNames.front();
-    if (type == type_save_file || !first.empty()) writeIfChanged(first);
+    if (!name.empty() || type == type_open_file_or_empty) writeIfChanged(column, row, name);
+  } else if (!editFileNameInDialog(type, column, row, current)) {
+    showTextEditor(column, row);
+    return;
   }
   hideTextEditor();
+}
+
+bool wxTreeGridDataWindowImpl::editFileNameInDialog(treeGridVirtual::data_type type, unsigned column, unsigned row,
+                                                    const std::string& current) {
+  oxDialogBoxes::cOpenMultipleFilesDialog request;
+  if (type == treeGridVirtual::type_folder) {
+    request.initForNonexistingDirectory(current);
+  } else {
+    request.flagOpen = false;
+    if (pathExists(current)) {
+      const size_t slash = current.find_last_of('/');
+      request.directory = slash == std::string::npos ? std::string() : current.substr(0, slash);
+      request.fileName = slash == std::string::npos ? current : current.substr(slash + 1);
+    }
+  }
+  if (!openMultipleExistingFilesDialog(request)) return false;
+  const std::string first = request.fileNames.empty() ? std::string() : request.fileNames.front();
+  if (type == treeGridVirtual::type_save_file || !first.empty()) writeIfChanged(column, row, first);
+  return true;
 }
 
 void wxTreeGridDataWindowImpl::showTextEditor(unsigned column, unsigned row) {
@@ -653,8 +669,8 @@ void wxTreeGridDataWindowImpl::showTextEditor(unsigned column, unsigned row) {
   editor->resizeWidget(-1000, -1000, 1000, 20);
   editor->init(client.treeGridVirtualGetValue(column, row));
   editor->setColours(geometry.backgroundColour, geometry.textColour,
-                     systemSettings().getSystemColor(oxSystemSettings::color_type(14)),
-                     systemSettings().getSystemColor(oxSystemSettings::color_type(15)));
+                     systemSettings().getSystemColor(oxSystemSettings::col_selection_background),
+                     systemSettings().getSystemColor(oxSystemSettings::col_selection_text));
   editor->showWidget();
   editor->setFocusToWidget();
   raiseScrollbars();

@@ -11,9 +11,11 @@
 namespace {
 
 // The view start along one axis `pages` pages of `page` pixels on from
-// start, within 0 ... extent: 100000 pages is the end, -10000 the start.
+// start, within 0 ... extent.
 int pagedViewStart(int pages, int start, int page, int extent) {
-  const long target = pages == 100000 ? extent : pages == -10000 ? 0 : start + static_cast<long>(pages) * page;
+  const long target = pages == wxTreeGridDataWindowImpl::pagesToEnd     ? extent
+                      : pages == wxTreeGridDataWindowImpl::pagesToStart ? 0
+                                                                        : start + static_cast<long>(pages) * page;
   return static_cast<int>(std::clamp<long>(target, 0, extent));
 }
 
@@ -246,21 +248,22 @@ void wxTreeGridDataWindowImpl::drawExpanderBitmap(gtkOxMemoryDrawContext& dc, un
   const unsigned text = geometry.textColour;
   forcePaintState(dc, selected, true);
   const unsigned fill = selected ? geometry.selectedBackgroundColour : geometry.backgroundColour;
+  using namespace treeGridGeometry;
   int style = geometry.expanderStyle;
-  if (style == 4) {
+  if (style == expander_client_bitmap) {
     if (gtkOxBitmap* bitmap = client.treeGridVirtualGetExpanderBitmap(e.expanded ? 1 : 0)) {
       dc.dBitmap(*bitmap, x, y);
       resetPaintFlags();
       return;
     }
-    style = 3;
+    style = expander_arrows;
   }
-  if (style == 2 && getRoot().getStylePainter().paintExpander(getGtkWidget(), getDrawableWindow(), dc, true, hovered,
+  if (style == expander_theme && getRoot().getStylePainter().paintExpander(getGtkWidget(), getDrawableWindow(), dc, true, hovered,
                                                               false, e.expanded, x, y + 1, 11, 11, fill)) {
     resetPaintFlags();
     return;
   }
-  if (style == 0) {
+  if (style == expander_boxed_sign) {
     dc.setDcBrushTransparent();
     dc.setDcPen(hovered ? text : fill);
     dc.dBox(x + 1, y + 1, 12, 12);
@@ -268,7 +271,7 @@ void wxTreeGridDataWindowImpl::drawExpanderBitmap(gtkOxMemoryDrawContext& dc, un
     dc.dBox(x + 2, y + 2, 10, 10);
     dc.dLine(x + 4, y + 7, x + 11, y + 7);
     if (!e.expanded) dc.dLine(x + 7, y + 4, x + 7, y + 11);
-  } else if (style == 3) {
+  } else if (style == expander_arrows) {
     dc.setDcPen(text);
     dc.setDcBrush(text);
     if (e.expanded)

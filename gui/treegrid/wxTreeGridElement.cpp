@@ -67,7 +67,8 @@ const std::string& wxTreeGridElement::headerLabelFont() const {
 
 void wxTreeGridElement::paintBackGround(wxTreeGridDrawContext& dc, bool plain, int x, int y, int w, int h) {
   dc.initWithBackgroundColour(getBackgroundStyle(), geometry.headerBackgroundColour);
-  if (!plain) dc.gradientFill(x, y, w, h, geometry.headerLightColour, geometry.headerShadeColour, 1);
+  if (!plain) dc.gradientFill(x, y, w, h, geometry.headerLightColour, geometry.headerShadeColour,
+                              oxDrawContext::gradient_top_to_bottom);
   dc.setDcFont(headerLabelFont());
   dc.textColour = geometry.textColour;
 }

@@ -33,8 +33,8 @@ wxGrid::wxGrid(gtkOxWidget* parent, wxTreeGridGeometry& geometry, wxTreeGridVirt
   g.sortingAllowed = false;
   g.sortIndicatorsShown = false;
   copyFiltersToDialog();
-  g.setWidgetMinimumSize(mLabelWidth + mValueWidth + g.systemSettings().getSystemMetric(oxSystemSettings::metric_type(0)),
-                         300);
+  const int scrollBar = g.systemSettings().getSystemMetric(oxSystemSettings::metric_ver_scroll_bar_width);
+  g.setWidgetMinimumSize(mLabelWidth + mValueWidth + scrollBar, 300);
 }
 
 void wxGrid::copyFiltersToDialog() {

@@ -1,6 +1,7 @@
 #include "gui/treegrid/wxTreeGridFilterModel.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <set>
 #include <sstream>
@@ -165,12 +166,13 @@ bool wxFilterModel::getRowIndicesImpl(unsigned position, row_type& kind, unsigne
   static constexpr row_type head[] = {row_column,   row_number_filters, row_min_real,         row_max_real,
                                       row_min_imag, row_max_imag,       row_discrete_filters, row_all_values};
   rule = 0;
-  if (position < 8) {
+  constexpr unsigned headRows = std::size(head);
+  if (position < headRows) {
     kind = head[position];
     return false;
   }
   kind = row_value;
-  rule = position - 8;
+  rule = position - headRows;
   return true;
 }
 

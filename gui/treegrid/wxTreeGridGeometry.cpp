@@ -4,12 +4,12 @@
 
 #include "gui/framework/cOxSystemSettings.h"
 
+using namespace treeGridGeometry;
+
 namespace {
 
-constexpr unsigned kUnsortedWord = 36;
-
-unsigned systemColour(cOxSystemSettings& settings, unsigned type) {
-  return settings.getSystemColor(static_cast<oxSystemSettings::color_type>(type));
+unsigned systemColour(cOxSystemSettings& settings, oxSystemSettings::color_type type) {
+  return settings.getSystemColor(type);
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ void wxTreeGridGeometry::setDefaults(cOxSystemSettings& settings) {
   cellMargin = 5;
   textOffset = 7;
   expanderOffset = 7;
-  expanderStyle = 1;
+  expanderStyle = expander_triangle;
   automaticExpanders = false;
   gridLinesShown = colLinesShown = colMenuEnabled = true;
   firstColMenuEnabled = false;
@@ -49,7 +49,7 @@ void wxTreeGridGeometry::setDefaults(cOxSystemSettings& settings) {
   firstSortableRow = 0;
   colDragDistance = rowDragDistance = cellDragDistance = 0.0;
   rowLabelsInFont = false;
-  rowHeaderSortState = 0;
+  rowHeaderSortState = row_header_unsorted;
   flagEffectiveColXStartPositionNeedsUpdate = true;
   rowIndexMapNeedsUpdate = false;
   lastMapPosition = lastMapExtent = 0;
@@ -75,7 +75,7 @@ void wxTreeGridGeometry::clearGeometry() {
   rowIsSelected.clear();
   cellIsSelected.clear();
   anyColSelected = anyRowSelected = anyCellSelected = false;
-  rowHeaderSortState = 0;
+  rowHeaderSortState = row_header_unsorted;
   clearVisibleToTotalPermutedRowIndexMap();
   flagEffectiveColXStartPositionNeedsUpdate = true;
   wxTreeGridFilters::clear();
@@ -118,7 +118,7 @@ void wxTreeGridGeometry::dataChanged(bool automatic, unsigned nbOfCols, unsigned
     colWidths.resize(nbOfRows, 100);
     effectiveColXStart.resize(nbOfRows + 1, 0);
   }
-  sortFlags.resize(nbOfCols, kUnsortedWord);
+  sortFlags.resize(nbOfCols, sort_unsorted_word);
   colTypes.resize(nbOfCols, treeGridVirtual::type_text);
   colLabels.resize(nbOfCols);
   colIsSelected.resize(nbOfCols, false);
@@ -161,31 +161,31 @@ void wxTreeGridGeometry::setFont(const std::string& dataFont, const std::string&
 }
 
 void wxTreeGridGeometry::setColours(cOxSystemSettings& settings, bool alternative) {
+  using namespace oxSystemSettings;
   // The first colour request may read the toolkit and raise the counter,
   // so it comes before the counter is compared.
-  systemColour(settings, 0);
+  systemColour(settings, col_white);
   if (settings.getChangeCounter() == coloursVersion && alternative == alternativeColours) return;
   coloursVersion = settings.getChangeCounter();
   alternativeColours = alternative;
   const bool tinted = !alternative && settings.selectionColourSet;
-  textColour = systemColour(settings, alternative ? 0 : 11);
-  backgroundColour = systemColour(settings, alternative ? 1 : 0);
-  selectedHeaderTextColour = systemColour(settings, 16);
-  selectedHeaderColour =
-      tinted ? mixColours(systemColour(settings, 14), backgroundColour) : systemColour(settings, 14);
-  selectedTextColour = tinted ? textColour : systemColour(settings, 16);
-  selectedBackgroundColour =
-      tinted ? mixColours(selectedHeaderColour, backgroundColour) : systemColour(settings, 14);
-  disabledTextColour = disabledSelectedTextColour = systemColour(settings, 13);
-  gridLineColour = mixColours(systemColour(settings, 13), backgroundColour);
-  headerLightColour = systemColour(settings, 0);
-  headerShadeColour = systemColour(settings, 8);
+  textColour = systemColour(settings, alternative ? col_white : col_text_2);
+  backgroundColour = systemColour(settings, alternative ? col_black : col_white);
+  selectedHeaderTextColour = systemColour(settings, col_selection_text_2);
+  const unsigned selection = systemColour(settings, col_selection_background);
+  selectedHeaderColour = tinted ? mixColours(selection, backgroundColour) : selection;
+  selectedTextColour = tinted ? textColour : systemColour(settings, col_selection_text_2);
+  selectedBackgroundColour = tinted ? mixColours(selectedHeaderColour, backgroundColour) : selection;
+  disabledTextColour = disabledSelectedTextColour = systemColour(settings, col_disabled_text);
+  gridLineColour = mixColours(systemColour(settings, col_disabled_text), backgroundColour);
+  headerLightColour = systemColour(settings, col_white);
+  headerShadeColour = systemColour(settings, col_window_background);
   headerBackgroundColour = mixColours(headerShadeColour, headerLightColour);
-  filteredTextColour = systemColour(settings, 2);
+  filteredTextColour = systemColour(settings, col_blue);
   selectedFilteredTextColour = mixColours(selectedHeaderTextColour, filteredTextColour);
   if (getColourContrast(selectedFilteredTextColour, selectedBackgroundColour) < 200)
     selectedFilteredTextColour = selectedTextColour;
-  borderColour = systemColour(settings, 12);
+  borderColour = systemColour(settings, col_dark_shade);
 }
 
 void wxTreeGridGeometry::enableLevelDependentSorting(const std::string& lowLabel, const std::string& highLabel) {
@@ -242,7 +242,7 @@ void wxTreeGridGeometry::insertColumnData(unsigned effective, unsigned total, un
   for (unsigned k = 0; k < count; ++k) {
     totalToEffectiveCol.insert(totalToEffectiveCol.begin() + total + k, effective + k);
     colIsShown.insert(colIsShown.begin() + total + k, true);
-    sortFlags.insert(sortFlags.begin() + total + k, kUnsortedWord);
+    sortFlags.insert(sortFlags.begin() + total + k, sort_unsorted_word);
     colTypes.insert(colTypes.begin() + total + k, treeGridVirtual::type_text);
     colLabels.insert(colLabels.begin() + total + k, std::string());
     colIsSelected.insert(colIsSelected.begin() + total + k, false);
@@ -543,42 +543,42 @@ bool wxTreeGridGeometry::checkIfRowsAreSelected() const {
 
 void wxTreeGridGeometry::resetSortFlagsForSingleColSorting() {
   if (!singleColSorting) return;
-  std::fill(sortFlags.begin(), sortFlags.end(), kUnsortedWord);
-  rowHeaderSortState = 0;
+  std::fill(sortFlags.begin(), sortFlags.end(), sort_unsorted_word);
+  rowHeaderSortState = row_header_unsorted;
 }
 
 void wxTreeGridGeometry::setTotalColIsSortedAscending(unsigned total) {
   resetSortFlagsForSingleColSorting();
-  if (total < sortFlags.size()) sortFlags[total] = (sortFlags[total] & ~7u) | 1u;
+  if (total < sortFlags.size()) sortFlags[total] = (sortFlags[total] & ~sort_low_bits) | sort_low_ascending;
 }
 
 void wxTreeGridGeometry::setTotalColIsSortedDescending(unsigned total) {
   resetSortFlagsForSingleColSorting();
-  if (total < sortFlags.size()) sortFlags[total] = (sortFlags[total] & ~7u) | 2u;
+  if (total < sortFlags.size()) sortFlags[total] = (sortFlags[total] & ~sort_low_bits) | sort_low_descending;
 }
 
 void wxTreeGridGeometry::setTotalColIsUnsorted(unsigned total) {
-  if (total < sortFlags.size()) sortFlags[total] = kUnsortedWord;
+  if (total < sortFlags.size()) sortFlags[total] = sort_unsorted_word;
 }
 
 void wxTreeGridGeometry::setRowHeaderIsSortedAscending() {
   resetSortFlagsForSingleColSorting();
-  rowHeaderSortState = 1;
+  rowHeaderSortState = row_header_ascending;
 }
 
 void wxTreeGridGeometry::setRowHeaderIsSortedDescending() {
   resetSortFlagsForSingleColSorting();
-  rowHeaderSortState = 2;
+  rowHeaderSortState = row_header_descending;
 }
 
 void wxTreeGridGeometry::setRowHeaderIsUnsorted() {
   resetSortFlagsForSingleColSorting();
-  rowHeaderSortState = 0;
+  rowHeaderSortState = row_header_unsorted;
 }
 
 void wxTreeGridGeometry::clearSortFlags() {
-  sortFlags.assign(nbOfTotalCols, kUnsortedWord);
-  rowHeaderSortState = 0;
+  sortFlags.assign(nbOfTotalCols, sort_unsorted_word);
+  rowHeaderSortState = row_header_unsorted;
 }
 
 void wxTreeGridGeometry::clearSortFlagsIfNecessary() {

@@ -16,6 +16,35 @@ class cOxSystemSettings;
 namespace treeGridGeometry {
 // (visible row of an expander row, index of its expander).
 using wxExpanderPosition = std::pair<unsigned, unsigned>;
+
+// The bits of a column's sort word: the low level (the column's own order)
+// ascending, descending or unsorted, and the high level the same three bits
+// higher.
+constexpr unsigned sort_low_ascending = 1u;
+constexpr unsigned sort_low_descending = 2u;
+constexpr unsigned sort_low_sorted = sort_low_ascending | sort_low_descending;
+constexpr unsigned sort_low_unsorted = 4u;
+constexpr unsigned sort_low_bits = 7u;
+constexpr unsigned sort_high_ascending = sort_low_ascending << 3;
+constexpr unsigned sort_high_descending = sort_low_descending << 3;
+constexpr unsigned sort_high_unsorted = sort_low_unsorted << 3;
+constexpr unsigned sort_high_bits = sort_low_bits << 3;
+// A column neither level has sorted.
+constexpr unsigned sort_unsorted_word = sort_low_unsorted | sort_high_unsorted;
+static_assert(sort_high_bits == 56u && sort_unsorted_word == 36u);
+
+// The look of the expander mark: a boxed plus or minus, a filled triangle,
+// the theme's expander, arrows, or the client's bitmap (arrows without one).
+enum expander_style : int {
+  expander_boxed_sign = 0,
+  expander_triangle = 1,
+  expander_theme = 2,
+  expander_arrows = 3,
+  expander_client_bitmap = 4
+};
+
+// The order of the row header's labels.
+enum row_header_sort_state : int { row_header_unsorted = 0, row_header_ascending = 1, row_header_descending = 2 };
 }  // namespace treeGridGeometry
 
 // The state model of one tree grid: counts, column order and widths, row
@@ -117,7 +146,7 @@ class wxTreeGridGeometry : public wxTreeGridExpanderHandler, public wxTreeGridFi
   bool checkIfMoreThanOneTotalColIsSelected() const;
   bool checkIfRowsAreSelected() const;
 
-  // --- sort marks: bits 1/2/4 low level, 8/16/32 high level ---
+  // --- sort marks: the treeGridGeometry sort_* bits ---
   void setTotalColIsSortedAscending(unsigned total);
   void setTotalColIsSortedDescending(unsigned total);
   void setTotalColIsUnsorted(unsigned total);
@@ -126,9 +155,15 @@ class wxTreeGridGeometry : public wxTreeGridExpanderHandler, public wxTreeGridFi
   void setRowHeaderIsUnsorted();
   void clearSortFlags();
   void clearSortFlagsIfNecessary();
-  bool checkTotalColIsSortedAscending(unsigned total) const { return total < sortFlags.size() && (sortFlags[total] & 1u); }
-  bool checkTotalColIsSortedDescending(unsigned total) const { return total < sortFlags.size() && (sortFlags[total] & 2u); }
-  bool checkTotalColIsSorted(unsigned total) const { return total < sortFlags.size() && (sortFlags[total] & 3u); }
+  bool checkTotalColIsSortedAscending(unsigned total) const {
+    return total < sortFlags.size() && (sortFlags[total] & treeGridGeometry::sort_low_ascending);
+  }
+  bool checkTotalColIsSortedDescending(unsigned total) const {
+    return total < sortFlags.size() && (sortFlags[total] & treeGridGeometry::sort_low_descending);
+  }
+  bool checkTotalColIsSorted(unsigned total) const {
+    return total < sortFlags.size() && (sortFlags[total] & treeGridGeometry::sort_low_sorted);
+  }
 
   void verifyColPermutations() const {}
   void pcw() const {}
@@ -189,7 +224,7 @@ class wxTreeGridGeometry : public wxTreeGridExpanderHandler, public wxTreeGridFi
   int cellMargin = 5;
   int textOffset = 7;
   int expanderOffset = 7;
-  int expanderStyle = 1;
+  int expanderStyle = treeGridGeometry::expander_triangle;  // an expander_style
   bool automaticExpanders = false;
   bool gridLinesShown = true;
   bool colLinesShown = true;
@@ -295,8 +330,8 @@ class wxTreeGridGeometry : public wxTreeGridExpanderHandler, public wxTreeGridFi
   unsigned selectedFilteredTextColour = 0;
   unsigned borderColour = 0;
 
-  // 0 none, 1 ascending, 2 descending.
-  int rowHeaderSortState = 0;
+  // A row_header_sort_state.
+  int rowHeaderSortState = treeGridGeometry::row_header_unsorted;
 
   // --- visible-row map ---
   unsigned mapStartExpander = 0;

@@ -8,10 +8,7 @@
 namespace {
 
 constexpr unsigned none = static_cast<unsigned>(-1);
-// Bits of a sortFlags entry: low level 1 ascending, 2 descending, 4
-// unsorted; the high level the same shifted by 3.
-constexpr unsigned lowBits = 7u, highBits = 56u;
-constexpr unsigned highAscending = 8u, highDescending = 16u, highUnsorted = 32u;
+using namespace treeGridGeometry;
 
 }  // namespace
 
@@ -176,7 +173,7 @@ bool wxTreeGridHeader::buildColHeaderMenu(unsigned col, ox3::cOxMenuEntry& menu)
     }
     if (g.highLevelSortingEnabled) {
       const std::string& key = g.highLevelSortLabel;
-      const bool a = (flags & highAscending) != 0, d = (flags & highDescending) != 0;
+      const bool a = (flags & sort_high_ascending) != 0, d = (flags & sort_high_descending) != 0;
       menu.pushItem(menuHighAscending, "Sort " + key + " Ascending", !a);
       menu.pushItem(menuHighDescending, "Sort " + key + " Descending", !d);
       menu.pushItem(menuHighUnsorted, "Don't Sort " + key, a || d);
@@ -221,9 +218,9 @@ bool wxTreeGridHeader::buildRowHeaderMenu(unsigned row, ox3::cOxMenuEntry& menu)
   const bool rowsSelected = g.checkIfRowsAreSelected();
   menu = ox3::cOxMenuEntry();
   if (g.rowHeaderSorting && g.sortingAllowed) {
-    menu.pushItem(menuRowSortAscending, "Sort Ascending", g.rowHeaderSortState != 1);
-    menu.pushItem(menuRowSortDescending, "Sort Descending", g.rowHeaderSortState != 2);
-    menu.pushItem(menuRowUnsorted, "Don't Sort", g.rowHeaderSortState != 0);
+    menu.pushItem(menuRowSortAscending, "Sort Ascending", g.rowHeaderSortState != row_header_ascending);
+    menu.pushItem(menuRowSortDescending, "Sort Descending", g.rowHeaderSortState != row_header_descending);
+    menu.pushItem(menuRowUnsorted, "Don't Sort", g.rowHeaderSortState != row_header_unsorted);
   }
   if (g.rowSuppressionAllowed) {
     menu.pushItem(menuShowAllSuppressedRows, "Show All Suppressed Rows", g.getNumberOfSupressedRows() > 0);
@@ -267,7 +264,7 @@ void wxTreeGridHeader::handleMenuSelection(int id) {
   const unsigned totalCol = g.convertEffectiveToTotalCol(col);
   const int sortCol = static_cast<int>(totalCol);
   auto setHigh = [&](unsigned bit) {
-    if (totalCol < g.sortFlags.size()) g.sortFlags[totalCol] = (g.sortFlags[totalCol] & ~highBits) | bit;
+    if (totalCol < g.sortFlags.size()) g.sortFlags[totalCol] = (g.sortFlags[totalCol] & ~sort_high_bits) | bit;
   };
   switch (id) {
     case menuShowAllSuppressedRows: g.treeGridInternalShowAllSuppressedRows(); break;
@@ -303,12 +300,14 @@ void wxTreeGridHeader::handleMenuSelection(int id) {
     case menuLowAscending: g.setTotalColIsSortedAscending(totalCol); g.treeGridInternalReSortLow(); break;
     case menuLowDescending: g.setTotalColIsSortedDescending(totalCol); g.treeGridInternalReSortLow(); break;
     case menuLowUnsorted:
-      if (totalCol < g.sortFlags.size()) g.sortFlags[totalCol] = (g.sortFlags[totalCol] & ~lowBits) | 4u;
+      if (totalCol < g.sortFlags.size()) {
+        g.sortFlags[totalCol] = (g.sortFlags[totalCol] & ~sort_low_bits) | sort_low_unsorted;
+      }
       g.treeGridInternalReSortLow();
       break;
-    case menuHighAscending: setHigh(highAscending); g.treeGridInternalReSortHigh(); break;
-    case menuHighDescending: setHigh(highDescending); g.treeGridInternalReSortHigh(); break;
-    case menuHighUnsorted: setHigh(highUnsorted); g.treeGridInternalReSortHigh(); break;
+    case menuHighAscending: setHigh(sort_high_ascending); g.treeGridInternalReSortHigh(); break;
+    case menuHighDescending: setHigh(sort_high_descending); g.treeGridInternalReSortHigh(); break;
+    case menuHighUnsorted: setHigh(sort_high_unsorted); g.treeGridInternalReSortHigh(); break;
     case menuFindText: g.treeGridInternalFindText(col); break;
     case menuCollapse: g.treeGridInternalCollapseEffectiveColumn(col); break;
     case menuExpand: g.treeGridInternalExpandEffectiveColumn(col); break;
@@ -346,7 +345,7 @@ void wxTreeGridHeader::setSelectionFlags(bool extended, unsigned anchorIn, unsig
 }
 
 void wxTreeGridHeader::clearScheduledOperations() {
-  scheduledOperation = 0;
+  scheduledOperation = scheduled_none;
   scheduledFlag = false;
   scheduledIndex = none;
 }
@@ -426,7 +425,7 @@ bool wxTreeGridHeader::processColSelection(unsigned col, bool shift, bool contro
         anchor = col;
         client.treeGridVirtualColSelected(totalCol, false);
       } else {
-        scheduledOperation = 3;
+        scheduledOperation = scheduled_deselect_column;
         scheduledIndex = totalCol;
         anchor = none;
       }
@@ -438,7 +437,7 @@ bool wxTreeGridHeader::processColSelection(unsigned col, bool shift, bool contro
         anchor = col;
         client.treeGridVirtualColSelected(totalCol, true);
       } else {
-        scheduledOperation = 1;
+        scheduledOperation = scheduled_clear_all_from_column;
         scheduledIndex = totalCol;
       }
     }
@@ -473,7 +472,7 @@ void wxTreeGridHeader::processRowSelection(unsigned row, bool shift, bool contro
       client.treeGridVirtualRowSelected(dataRow, false);
       changed = true;
     } else {
-      scheduledOperation = 4;
+      scheduledOperation = scheduled_deselect_row;
       scheduledIndex = dataRow;
     }
     anchor = row;
@@ -499,7 +498,7 @@ void wxTreeGridHeader::processRowSelection(unsigned row, bool shift, bool contro
       client.treeGridVirtualRowSelected(dataRow, true);
       changed = true;
     } else {
-      scheduledOperation = 5;
+      scheduledOperation = scheduled_clear_all_from_row;
       scheduledIndex = dataRow;
     }
     anchor = row;
@@ -512,19 +511,19 @@ void wxTreeGridHeader::processRowSelection(unsigned row, bool shift, bool contro
 void wxTreeGridHeader::processLeftUpScheduledOperations() {
   wxTreeGridGeometry& g = geometry;
   switch (scheduledOperation) {
-    case 1:
+    case scheduled_clear_all_from_column:
       g.clearCompleteSelection();
       client.treeGridVirtualColDeselected(scheduledIndex, scheduledFlag);
       break;
-    case 3:
+    case scheduled_deselect_column:
       g.setTotalColIsSelected(scheduledIndex, false);
       client.treeGridVirtualColDeselected(scheduledIndex, scheduledFlag);
       break;
-    case 4:
+    case scheduled_deselect_row:
       g.setDataRowIsSelected(scheduledIndex, false);
       client.treeGridVirtualRowDeselected(scheduledIndex, false);
       break;
-    case 5:
+    case scheduled_clear_all_from_row:
       g.clearCompleteSelection();
       client.treeGridVirtualRowDeselected(scheduledIndex, scheduledFlag);
       break;
@@ -646,8 +645,8 @@ bool wxTreeGridHeader::paintSortIndicator(wxTreeGridDrawContext& dc, unsigned co
     ascending = (flags & 1u) != 0;
     descending = (flags & 2u) != 0;
   } else if (g.highLevelSortingEnabled) {
-    ascending = (flags & highAscending) != 0;
-    descending = (flags & highDescending) != 0;
+    ascending = (flags & sort_high_ascending) != 0;
+    descending = (flags & sort_high_descending) != 0;
   }
   setSortIndicatorColour(dc, selected, sortIndicatorHovered && totalCol == hoveredTotalColumn);
   const double T = top - (height < 24 ? 1 : 0) - (height < 22 ? 1 : 0);
@@ -790,7 +789,7 @@ void wxTreeGridHeader::paintRowHeaderBackground(wxTreeGridDrawContext& dc, int t
   const int step = std::max(1, geometry.rowHeight);
   for (int y = top; y <= bottom; y += step) {
     dc.gradientFill(1, y, geometry.rowHeaderWidth - 2, geometry.rowHeight, geometry.headerBackgroundColour,
-                    geometry.headerShadeColour, 1);
+                    geometry.headerShadeColour, oxDrawContext::gradient_top_to_bottom);
     dc.setDcPen(geometry.borderColour);
     dc.dLine(0, y, w, y);
     dc.setDcPen(geometry.headerLightColour);

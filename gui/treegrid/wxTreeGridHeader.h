@@ -152,9 +152,16 @@ class wxTreeGridHeader : public wxTreeGridElement {
   bool anchorExtended = false;
   unsigned anchor = static_cast<unsigned>(-1);
   unsigned anchorData = static_cast<unsigned>(-1);
-  // 0 none, 1 clear all (column), 3 deselect column, 4 deselect row, 5
-  // clear all (row).
-  unsigned scheduledOperation = 0;
+  // What a release of the left button does to a selection the press left
+  // as it was.
+  enum scheduled_operation : unsigned {
+    scheduled_none = 0,
+    scheduled_clear_all_from_column = 1,
+    scheduled_deselect_column = 3,
+    scheduled_deselect_row = 4,
+    scheduled_clear_all_from_row = 5
+  };
+  unsigned scheduledOperation = scheduled_none;
   bool scheduledFlag = false;
   unsigned scheduledIndex = static_cast<unsigned>(-1);
   bool sortIndicatorHovered = false;

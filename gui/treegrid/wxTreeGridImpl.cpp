@@ -355,8 +355,9 @@ bool wxTreeGridImpl::on_keyDown(oxSystemSettings::key_code_type key, const std::
     case key_down: scroll(0, 1); break;
     case key_page_up: scrollPage(-1); break;
     case key_page_down: scrollPage(1); break;
-    case key_home: scrollPage(-100000); break;
-    case key_end: scrollPage(100000); break;
+    // As many pages back as End goes on; the view stops at the start.
+    case key_home: scrollPage(-wxTreeGridDataWindowImpl::pagesToEnd); break;
+    case key_end: scrollPage(wxTreeGridDataWindowImpl::pagesToEnd); break;
     case key_tab: scrollPageX(1); break;
     default: scrollPageX(-1); break;
   }

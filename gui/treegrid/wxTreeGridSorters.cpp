@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+using namespace treeGridGeometry;
+
 namespace treeGridSorting {
 
 namespace {
@@ -62,9 +64,9 @@ wxTreeGridImplSorter::wxTreeGridImplSorter(wxTreeGridVirtual& c, wxTreeGridGeome
     : client(c), permutation(g.rowPermutation), caseSensitive(g.caseSensitiveSorting) {
   for (unsigned e = 0; e < g.nbOfEffectiveCols && e < g.effectiveToTotalCol.size(); ++e) {
     const unsigned t = g.effectiveToTotalCol[e];
-    if (t >= g.sortFlags.size() || (g.sortFlags[t] & 3u) == 0) continue;
+    if (t >= g.sortFlags.size() || (g.sortFlags[t] & sort_low_sorted) == 0) continue;
     const auto type = t < g.colTypes.size() ? g.colTypes[t] : treeGridVirtual::type_text;
-    columns.push_back({t, treeGridSorting::columnKind(type), (g.sortFlags[t] & 1u) != 0});
+    columns.push_back({t, treeGridSorting::columnKind(type), (g.sortFlags[t] & sort_low_ascending) != 0});
   }
 }
 
@@ -85,7 +87,8 @@ wxTreeGridImplSingleColSorter::wxTreeGridImplSingleColSorter(wxTreeGridVirtual& 
 void wxTreeGridImplSingleColSorter::setColumn(int c) {
   column = c;
   const bool ascending =
-      c < 0 ? geometry.rowHeaderSortState == 1 : geometry.checkTotalColIsSortedAscending(static_cast<unsigned>(c));
+      c < 0 ? geometry.rowHeaderSortState == row_header_ascending
+            : geometry.checkTotalColIsSortedAscending(static_cast<unsigned>(c));
   client.treeGridVirtualPrepareColumnSorting(c, ascending);
 }
 
@@ -93,7 +96,7 @@ bool wxTreeGridImplSingleColSorter::comp(unsigned i, unsigned j) {
   const unsigned a = permutation[i], b = permutation[j];
   const bool caseSensitive = geometry.caseSensitiveSorting;
   if (column < 0) {
-    if (geometry.rowHeaderSortState == 0) return a < b;
+    if (geometry.rowHeaderSortState == row_header_unsorted) return a < b;
     std::string x = client.treeGridVirtualGetRowHeaderLabel(a);
     std::string y = client.treeGridVirtualGetRowHeaderLabel(b);
     if (!caseSensitive) {
@@ -102,7 +105,7 @@ bool wxTreeGridImplSingleColSorter::comp(unsigned i, unsigned j) {
     }
     const int order = x.compare(y);
     if (order == 0) return a < b;
-    return geometry.rowHeaderSortState == 1 ? order < 0 : order > 0;
+    return geometry.rowHeaderSortState == row_header_ascending ? order < 0 : order > 0;
   }
   const unsigned t = static_cast<unsigned>(column);
   if (!geometry.checkTotalColIsSorted(t)) return a < b;
@@ -140,8 +143,8 @@ bool wxTreeGridImplHighLevelSorter::comp(unsigned i, unsigned j) {
   const unsigned a = geometry.rowPermutation[list[chain[i]].totalPermutedRow];
   const unsigned b = geometry.rowPermutation[list[chain[j]].totalPermutedRow];
   const unsigned column = geometry.convertEffectiveToTotalCol(0);
-  const unsigned flags = column < geometry.sortFlags.size() ? geometry.sortFlags[column] : 32u;
-  if (flags & 32u) return a < b;
+  const unsigned flags = column < geometry.sortFlags.size() ? geometry.sortFlags[column] : sort_high_unsorted;
+  if (flags & sort_high_unsorted) return a < b;
   const int order = compareCells(client, compareKind::text, column, a, b, geometry.caseSensitiveSorting);
   if (order == 0) return a < b;
   return (flags & 8u) ? order < 0 : order > 0;

@@ -5,6 +5,11 @@
 #include "gui/treegrid/wxTreeGridLevelSorting.h"
 #include "gui/treegrid/wxTreeGridSorters.h"
 
+using namespace treeGridGeometry;
+using treeGridVirtual::key_decreasing;
+using treeGridVirtual::key_increasing;
+using treeGridVirtual::key_unordered;
+
 void wxTreeGridSorting::reSort(int column) {
   if (column > 0 && static_cast<unsigned>(column) < geometry.nbOfTotalCols && geometry.singleColSorting)
     singleColSort(column);
@@ -49,19 +54,22 @@ void wxTreeGridSorting::reSortAfterDataChange(bool keepExpanders, const ox3::cOx
   if (geometry.nbOfTotalRows == 0 || geometry.nbOfTotalCols == 0) return;
   wxTreeGridLevelSorting levels(geometry, client, logger);
   if (geometry.lowLevelSortingEnabled && geometry.checkTotalColIsSorted(0)) levels.sortLow();
-  if (geometry.highLevelSortingEnabled && !(geometry.sortFlags[0] & 32u)) levels.sortHigh();
+  if (geometry.highLevelSortingEnabled && !(geometry.sortFlags[0] & sort_high_unsorted)) levels.sortHigh();
 }
 
 void wxTreeGridSorting::singleColSort(int column) {
   const bool unsorted =
-      column < 0 ? geometry.rowHeaderSortState == 0 : !geometry.checkTotalColIsSorted(static_cast<unsigned>(column));
+      column < 0 ? geometry.rowHeaderSortState == row_header_unsorted
+                 : !geometry.checkTotalColIsSorted(static_cast<unsigned>(column));
   unsigned count = 0, stride = 0, kind = 0;
   if (unsorted) {
     applyIdentityOrder();
-  } else if (client.treeGridVirtualCheckIfSimplifiedSortingIsPossible(column, count, stride, kind) && kind != 0) {
-    const bool ascending = column < 0 ? geometry.rowHeaderSortState == 1
+  } else if (client.treeGridVirtualCheckIfSimplifiedSortingIsPossible(column, count, stride, kind) &&
+             kind != key_unordered) {
+    const bool ascending = column < 0 ? geometry.rowHeaderSortState == row_header_ascending
                                       : geometry.checkTotalColIsSortedAscending(static_cast<unsigned>(column));
-    if ((kind == 1 && !ascending) || (kind == 2 && ascending)) {
+    if ((kind == key_increasing && !ascending) ||
+        (kind == key_decreasing && ascending)) {
       std::vector<unsigned> order;
       wxTreeGridGeometry::initPermutationInverted(order, geometry.nbOfTotalRows);
       applyWholeOrder(order);
@@ -131,9 +139,10 @@ bool wxTreeGridSorting::getVectorsForSimplifiedSorting(std::vector<unsigned>& si
       const bool descending = geometry.checkTotalColIsSortedDescending(t);
       sizes.push_back(count);
       strides.push_back(stride);
-      inversionFlags.push_back((ascending && kind == 2) || (descending && kind == 1));
+      inversionFlags.push_back((ascending && kind == key_decreasing) ||
+                               (descending && kind == key_increasing));
       effectiveColumns.push_back(e);
-      needsValueSort.push_back(kind == 0);
+      needsValueSort.push_back(kind == key_unordered);
       product *= count;
     } else if (geometry.checkTotalColIsSorted(t)) {
       return false;

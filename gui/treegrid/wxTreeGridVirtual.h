@@ -34,6 +34,10 @@ enum data_type : unsigned {
   type_save_file = 15
 };
 
+// How the values of a key column run, as the client reports it for the
+// simplified sorting.
+enum key_order : unsigned { key_unordered = 0, key_increasing = 1, key_decreasing = 2 };
+
 }  // namespace treeGridVirtual
 
 // The data and call-back interface a tree grid's client implements. The grid
@@ -126,7 +130,7 @@ class wxTreeGridVirtual {
   virtual bool treeGridVirtualPrepareColumnSorting(int, bool) { return false; }
   virtual void treeGridVirtualRowAndColWereInverted() {}
   // True for a key column of an array-shaped grid: count distinct values,
-  // stride data rows apart, kind 0 unordered, 1 increasing, 2 decreasing.
+  // stride data rows apart, kind a key_order.
   virtual bool treeGridVirtualCheckIfSimplifiedSortingIsPossible(int, unsigned&, unsigned&, unsigned&) {
     return false;
   }

@@ -103,7 +103,7 @@ class cOxBitmapButton : public cOxButton<Widget, Alien, String, DrawContext> {
     const int X = dx + x, Y = dy + y;
     cOxSystemSettings& settings = this->systemSettings();
     const bool tk = settings.checkUseTkStyleBorders();
-    const bool plain = settings.toolBarButtonStyle == 1;
+    const bool plain = settings.toolBarButtonStyle == oxSystemSettings::toolbar_buttons_plain;
     const bool enabled = this->getFlagEnabled(), over = this->getFlagMouseOver();
     const bool pressed = this->getFlagClicked(), checked = this->getFlagChecked();
     Widget* host = this->getEffectiveParent();
@@ -116,12 +116,13 @@ class cOxBitmapButton : public cOxButton<Widget, Alien, String, DrawContext> {
       bool chosen = false;
       if (active) {
         const unsigned style = settings.drawingStyle;
-        if (style >= 10 && style <= 14) {
+        if (style >= oxSystemSettings::system_flat_first && style <= oxSystemSettings::system_flat_last) {
           if (over) {
-            colour = settings.getSystemColor(oxSystemSettings::color_type(pressed ? 34 : 35));
+            colour = settings.getSystemColor(pressed ? oxSystemSettings::col_flat_pressed_hover_background
+                                                     : oxSystemSettings::col_side_bar_background);
             chosen = true;
           } else if (pressed) {
-            colour = settings.getSystemColor(oxSystemSettings::color_type(35));
+            colour = settings.getSystemColor(oxSystemSettings::col_side_bar_background);
             chosen = true;
           }
         } else if (over || pressed) {
@@ -189,7 +190,7 @@ class cOxBitmapButton : public cOxButton<Widget, Alien, String, DrawContext> {
   }
   bool flatLook() const {
     const cOxSystemSettings& settings = this->systemSettings();
-    return settings.checkUseTkStyleBorders() || settings.toolBarButtonStyle == 1;
+    return settings.checkUseTkStyleBorders() || settings.toolBarButtonStyle == oxSystemSettings::toolbar_buttons_plain;
   }
   // The theme's tool-button face, painted into the host's buffer (the one
   // the host's paint context draws into) over the host's background.

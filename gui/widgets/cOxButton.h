@@ -193,11 +193,11 @@ class cOxButton : public Alien, public cOxButtonCommonEventId, public cOxButtonC
     const int X = dx + x + rx_, Y = dy + y + ry_;
     cOxSystemSettings& settings = this->systemSettings();
     const unsigned style = settings.drawingStyle;
-    if (style >= 10 && style <= 14) {
+    if (style >= oxSystemSettings::system_flat_first && style <= oxSystemSettings::system_flat_last) {
       if (mouseOver_ && clicked_)
-        dc.setDcBrush(settings.getSystemColor(oxSystemSettings::color_type(32)));
+        dc.setDcBrush(settings.getSystemColor(oxSystemSettings::col_flat_pressed_hover_face));
       else if (mouseOver_ || clicked_)
-        dc.setDcBrush(settings.getSystemColor(oxSystemSettings::color_type(33)));
+        dc.setDcBrush(settings.getSystemColor(oxSystemSettings::col_flat_hover_face));
     } else {
       const bool highlighted = (enabled_ && mouseOver_) || default_;
       dc.setDcBrush(settings.getSystemColor(highlighted ? oxSystemSettings::col_highlighted_button_face
@@ -218,7 +218,7 @@ class cOxButton : public Alien, public cOxButtonCommonEventId, public cOxButtonC
     int tx = std::max(0, (rw_ - tw) / 2), ty = std::max(0, ascent + (rh_ - th) / 2);
     dc.textColour =
         settings.getSystemColor(enabled_ ? oxSystemSettings::col_widget_text : oxSystemSettings::col_disabled_text);
-    if (clicked_ && style == 13) {
+    if (clicked_ && style == oxSystemSettings::system_flat_shifted) {
       tx += 2;
       ty += 2;
     }

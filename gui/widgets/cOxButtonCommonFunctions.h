@@ -44,11 +44,24 @@ class cOxButtonCommonFunctions {
                                 bool textInput, bool keepNavigation, bool forwardReturn) {
     if (target == nullptr) return false;
     bool forward = false;
+    using namespace oxSystemSettings;
     switch (static_cast<unsigned>(code)) {
-      case 5: case 6: case 16: case 17: case 18: case 19: forward = !textInput && !keepNavigation; break;
-      case 7: case 8: case 14: case 15: case 20: forward = !keepNavigation; break;
-      case 21: case 22: case 24: case 25: forward = true; break;
-      case 13: forward = forwardReturn && !keepNavigation; break;
+      case key_left:
+      case key_right:
+      case key_home:
+      case key_end:
+      case key_reserved_18:
+      case key_reserved_19: forward = !textInput && !keepNavigation; break;
+      case key_up:
+      case key_down:
+      case key_page_up:
+      case key_page_down:
+      case key_tab: forward = !keepNavigation; break;
+      case key_shift_tab:
+      case key_escape:
+      case key_f3:
+      case key_shift_f3: forward = true; break;
+      case key_return: forward = forwardReturn && !keepNavigation; break;
       default: break;
     }
     if (!forward && text.size() == 1 && (code == oxSystemSettings::key_control || target->checkCtrlIsDown())) {

@@ -424,7 +424,8 @@ class cOxNotebook : public Widget, public oxNotebook::cOxNotebookEvents {
   }
   int count() const { return tabs_->count(); }
   static bool followsParent(oxSystemSettings::bg_style style) {
-    return style == 2 || style == 3 || style == 5;
+    return style == oxSystemSettings::bg_style_widget || style == oxSystemSettings::bg_style_window ||
+           style == oxSystemSettings::bg_style_notebook_page;
   }
   void redrawAll() {
     tabs_->redrawRequired(true, true);

@@ -152,7 +152,7 @@ class cOxScrollbar : public Widget {
   }
   void on_enter(int, int) override { setStdCursor(true); }
   void on_leave() override { setStdCursor(true); }
-  void setStdCursor(bool) { this->setWidgetCursor(oxSystemSettings::cursor_type(1)); }
+  void setStdCursor(bool) { this->setWidgetCursor(oxSystemSettings::cursor_arrow_2); }
 
   void on_display() override {
     if (!this->getFlagRedrawRequired()) {

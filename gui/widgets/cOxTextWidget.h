@@ -38,7 +38,7 @@ class cOxTextWidget : public cOxButtonCommon<Widget, Parent, DrawContext> {
     horizontalOffset_ = 0;
     this->setWidgetLabel("cOxTextWidget");
     this->registerEventHandlers(true, false, false, false, false, false);
-    alignment_ = oxSystemSettings::cell_align_type(0);
+    alignment_ = oxSystemSettings::align_unset;
   }
 
   // Nothing, not even a redraw, for the current text.
@@ -146,7 +146,8 @@ class cOxTextWidget : public cOxButtonCommon<Widget, Parent, DrawContext> {
     int e = L;
     if (n < N) e = std::clamp((H - n * L) / (N - n), 0, L);
     dc.getDcTextAscentHeight(A);
-    int y = alignment_ == 1 ? A : std::max(0, (H - this->getWidgetMinimumHeight()) / 2 + A);
+    const bool top = alignment_ == oxSystemSettings::align_fill;
+    int y = top ? A : std::max(0, (H - this->getWidgetMinimumHeight()) / 2 + A);
     dc.setDcFont(this->getFont());
     if (useCustomColour_) {
       dc.textColour = textColour_;
@@ -182,7 +183,7 @@ class cOxTextWidget : public cOxButtonCommon<Widget, Parent, DrawContext> {
   unsigned backgroundColour_ = 0;
   unsigned textColour_ = 0;
   int horizontalOffset_ = 0;
-  oxSystemSettings::cell_align_type alignment_ = oxSystemSettings::cell_align_type(0);
+  oxSystemSettings::cell_align_type alignment_ = oxSystemSettings::align_unset;
 };
 
 #endif  // OX_GUI_WIDGETS_COXTEXTWIDGET_H

@@ -92,6 +92,14 @@ pwf_data_value_type pwfExportValue() {
   return value;
 }
 
+void putPwfValue(pwf_data_value_type& value, double y) { value.mDoubleRealValue = y; }
+void putPwfValue(pwf_data_value_type& value, float y) { value.mDoubleRealValue = y; }
+template <class C>
+void putPwfValue(pwf_data_value_type& value, const C& y) {
+  value.mDoubleRealValue = y.re;
+  value.mDoubleImagValue = y.im;
+}
+
 }  // namespace
 
 cCurveFileExporterPWF::~cCurveFileExporterPWF() = default;
@@ -294,107 +302,106 @@ bool cCurveFileExporterPWF::exportValues(const cCurvePlotDataSection& section, u
                                          unsigned long long curveHandle, const cCurvePlotVariable& variable) {
   const unsigned count = variable.size();
   if (count == 0 || variable.data == nullptr) return true;
-  auto add = [&](const pwf_data_value_type& value) {
-    const bool ok = addCurveValues(sectionHandle, curveHandle, value) == pwf_ok;
-    waitValues();
-    return ok;
-  };
-  auto missing = [&](const char* text) {
-    noclMsg(text);
-    return false;
-  };
-  pwf_data_value_type value = pwfExportValue();
   switch (variable.getDataType()) {
-    case data_string: {
-      size_t position = 0;
-      std::string text;
-      for (unsigned i = 0; i < count; ++i) {
-        variable.getStringValueAtPosition(position, text);
-        value.mStringValue = text.c_str();
-        addCurveValues(sectionHandle, curveHandle, value);
-      }
-      return true;
-    }
+    case data_string: return exportTextValues(sectionHandle, curveHandle, variable);
     case data_float:
-    case data_float_sweep_matrix: {
-      const float* y = variable.floatValues();
-      if (y == nullptr) return missing("data_float => fy undefined");
-      for (unsigned i = 0; i < count; ++i) {
-        value.mDoubleRealValue = y[i];
-        if (!add(value)) break;
-      }
-      return true;
-    }
-    case data_double: {
-      const double* y = variable.doubleValues();
-      if (y == nullptr) return missing("data_double => dy undefined");
-      for (unsigned i = 0; i < count; ++i) {
-        value.mDoubleRealValue = y[i];
-        if (!add(value)) break;
-      }
-      return true;
-    }
+    case data_float_sweep_matrix:
+      return addValues(sectionHandle, curveHandle, variable.floatValues(), count, "data_float => fy undefined");
+    case data_double:
+      return addValues(sectionHandle, curveHandle, variable.doubleValues(), count, "data_double => dy undefined");
     case data_float_complex:
-    case data_float_complex_sweep_matrix: {
-      const float_complex* y = variable.floatComplexValues();
-      if (y == nullptr) return missing("data_float_complex => fcy undefined");
-      for (unsigned i = 0; i < count; ++i) {
-        value.mDoubleRealValue = y[i].re;
-        value.mDoubleImagValue = y[i].im;
-        if (!add(value)) break;
-      }
-      return true;
-    }
+    case data_float_complex_sweep_matrix:
+      return addValues(sectionHandle, curveHandle, variable.floatComplexValues(), count,
+                       "data_float_complex => fcy undefined");
     case data_double_complex:
-    case data_double_complex_sweep_matrix: {
-      const double_complex* y = variable.doubleComplexValues();
-      if (y == nullptr) return missing("data_double_complex => dcy undefined");
-      for (unsigned i = 0; i < count; ++i) {
-        value.mDoubleRealValue = y[i].re;
-        value.mDoubleImagValue = y[i].im;
-        if (!add(value)) break;
-      }
-      return true;
-    }
-    case data_double_sweep_matrix: {
-      const double* y = variable.doubleValues();
-      if (y == nullptr) return missing("data_double_matrix => dy undefined");
-      std::vector<unsigned> indices(section.mSweepVariables.size(), 0);
-      for (unsigned i = 0; i < count; ++i) {
-        value.mDoubleRealValue = y[i];
-        if (addMatrixEntry(static_cast<int>(sectionHandle & 0xFFFFFFFFu), static_cast<int>(curveHandle & 0xFFFFFFFFu),
-                           indices, value) != pwf_ok) {
-          noclMsg("data_double_matrix failed to set value");
-          return false;
-        }
-        waitValues();
-        // The last index turns fastest; each wraps at its sweep's count.
-        for (size_t k = indices.size(); k-- > 0;) {
-          if (++indices[k] < (k < sweepValueCounts.size() ? sweepValueCounts[k] : 0u)) break;
-          indices[k] = 0;
-        }
-      }
-      return true;
-    }
+    case data_double_complex_sweep_matrix:
+      return addValues(sectionHandle, curveHandle, variable.doubleComplexValues(), count,
+                       "data_double_complex => dcy undefined");
+    case data_double_sweep_matrix: return exportMatrixValues(section, sectionHandle, curveHandle, variable);
     case parameterized_double:
-    case parameterized_double_complex: {
-      cCurveDataVectors v;
-      variable.computeDataVectorsParameterized(v);
-      const bool complex = variable.getDataType() == parameterized_double_complex;
-      if (v.xd == nullptr || (complex ? v.ydc == nullptr : v.yd == nullptr)) {
-        return missing(complex ? "data_double_parameterized_double_complex => dcy || dx undefined"
-                               : "data_double_parameterized_double => dy || dx undefined");
-      }
-      for (unsigned i = 0; i < v.count; ++i) {
-        value.mXValue = v.xd[i];
-        value.mDoubleRealValue = complex ? v.ydc[i].re : v.yd[i];
-        if (complex) value.mDoubleImagValue = v.ydc[i].im;
-        if (!add(value)) break;
-      }
-      return true;
-    }
+    case parameterized_double_complex: return exportParameterizedValues(sectionHandle, curveHandle, variable);
     default: return false;
   }
+}
+
+bool cCurveFileExporterPWF::addValue(unsigned long long sectionHandle, unsigned long long curveHandle,
+                                     const pwf_data_value_type& value) {
+  const bool ok = addCurveValues(sectionHandle, curveHandle, value) == pwf_ok;
+  waitValues();
+  return ok;
+}
+
+bool cCurveFileExporterPWF::reportMissingValues(const char* text) {
+  noclMsg(text);
+  return false;
+}
+
+template <class T>
+bool cCurveFileExporterPWF::addValues(unsigned long long sectionHandle, unsigned long long curveHandle, const T* y,
+                                      unsigned count, const char* missingText) {
+  if (y == nullptr) return reportMissingValues(missingText);
+  pwf_data_value_type value = pwfExportValue();
+  for (unsigned i = 0; i < count; ++i) {
+    putPwfValue(value, y[i]);
+    if (!addValue(sectionHandle, curveHandle, value)) break;
+  }
+  return true;
+}
+
+// Every text is handed on, whatever the database answers.
+bool cCurveFileExporterPWF::exportTextValues(unsigned long long sectionHandle, unsigned long long curveHandle,
+                                             const cCurvePlotVariable& variable) {
+  pwf_data_value_type value = pwfExportValue();
+  size_t position = 0;
+  std::string text;
+  for (unsigned i = 0; i < variable.size(); ++i) {
+    variable.getStringValueAtPosition(position, text);
+    value.mStringValue = text.c_str();
+    addCurveValues(sectionHandle, curveHandle, value);
+  }
+  return true;
+}
+
+bool cCurveFileExporterPWF::exportMatrixValues(const cCurvePlotDataSection& section, unsigned long long sectionHandle,
+                                               unsigned long long curveHandle, const cCurvePlotVariable& variable) {
+  const double* y = variable.doubleValues();
+  if (y == nullptr) return reportMissingValues("data_double_matrix => dy undefined");
+  pwf_data_value_type value = pwfExportValue();
+  std::vector<unsigned> indices(section.mSweepVariables.size(), 0);
+  for (unsigned i = 0; i < variable.size(); ++i) {
+    value.mDoubleRealValue = y[i];
+    if (addMatrixEntry(static_cast<int>(sectionHandle & 0xFFFFFFFFu), static_cast<int>(curveHandle & 0xFFFFFFFFu),
+                       indices, value) != pwf_ok) {
+      noclMsg("data_double_matrix failed to set value");
+      return false;
+    }
+    waitValues();
+    // The last index turns fastest; each wraps at its sweep's count.
+    for (size_t k = indices.size(); k-- > 0;) {
+      if (++indices[k] < (k < sweepValueCounts.size() ? sweepValueCounts[k] : 0u)) break;
+      indices[k] = 0;
+    }
+  }
+  return true;
+}
+
+bool cCurveFileExporterPWF::exportParameterizedValues(unsigned long long sectionHandle, unsigned long long curveHandle,
+                                                      const cCurvePlotVariable& variable) {
+  cCurveDataVectors v;
+  variable.computeDataVectorsParameterized(v);
+  const bool complex = variable.getDataType() == parameterized_double_complex;
+  if (v.xd == nullptr || (complex ? v.ydc == nullptr : v.yd == nullptr)) {
+    return reportMissingValues(complex ? "data_double_parameterized_double_complex => dcy || dx undefined"
+                                       : "data_double_parameterized_double => dy || dx undefined");
+  }
+  pwf_data_value_type value = pwfExportValue();
+  for (unsigned i = 0; i < v.count; ++i) {
+    value.mXValue = v.xd[i];
+    value.mDoubleRealValue = complex ? v.ydc[i].re : v.yd[i];
+    if (complex) value.mDoubleImagValue = v.ydc[i].im;
+    if (!addValue(sectionHandle, curveHandle, value)) break;
+  }
+  return true;
 }
 
 bool cCurveFileExporterPWF::exportCurveProperties(const cCurvePlotDataSection& section,

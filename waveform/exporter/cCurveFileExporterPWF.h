@@ -65,6 +65,19 @@ class cCurveFileExporterPWF : public cCurveFileExporterCommon,
  private:
   bool exportValues(const cCurvePlotDataSection& section, unsigned long long sectionHandle,
                     unsigned long long curveHandle, const cCurvePlotVariable& variable);
+  // The steps of exportValues, by kind of data; each answers as it does.
+  // A value the database refuses ends the curve's values, not the export.
+  bool addValue(unsigned long long sectionHandle, unsigned long long curveHandle, const pwf_data_value_type& value);
+  bool reportMissingValues(const char* text);
+  template <class T>
+  bool addValues(unsigned long long sectionHandle, unsigned long long curveHandle, const T* y, unsigned count,
+                 const char* missingText);
+  bool exportTextValues(unsigned long long sectionHandle, unsigned long long curveHandle,
+                        const cCurvePlotVariable& variable);
+  bool exportMatrixValues(const cCurvePlotDataSection& section, unsigned long long sectionHandle,
+                          unsigned long long curveHandle, const cCurvePlotVariable& variable);
+  bool exportParameterizedValues(unsigned long long sectionHandle, unsigned long long curveHandle,
+                                 const cCurvePlotVariable& variable);
   bool exportCurveProperties(const cCurvePlotDataSection& section, unsigned long long sectionHandle,
                              unsigned long long curveHandle, unsigned curveIndex);
 

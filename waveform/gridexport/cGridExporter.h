@@ -59,6 +59,10 @@ class cStreamWrapper : public cCurvePlotParserBin {
 
 }  // namespace gridExporter
 
+namespace gridExporterMatlab {
+struct cMatrixLayout;
+}
+
 // Writes an export grid into a file or stream in one format. A caller
 // builds one exporter for one export over the data-model root, the export
 // options and the grid (all three must outlive it and none is owned),
@@ -204,6 +208,29 @@ class cGridExporter : public cCurvePlotParserBin {
                           unsigned first, unsigned nRows, double multiplier, int64_t previous);
   // One real sweep column and a curve column, else false (debug messages).
   bool spiceChecks();
+  // The steps of exportToMatlabV5. The runs are empty unless every column
+  // is a plain real column in memory; the row range is that of the export
+  // start and stop over a real first column, else all rows.
+  std::vector<exportGridSectionData::cPlainRun> plainMatlabRuns(unsigned nRows, bool complex);
+  void matlabRowRange(const std::vector<exportGridSectionData::cPlainRun>& runs, unsigned nRows, unsigned& first,
+                      unsigned& end);
+  void writeMatlabFileHeader(std::ostream& out);
+  // The column names and units as cell arrays, when the options name them.
+  void writeMatlabNameVectors(std::ostream& out, gridExporter::cStreamWrapper& writer, cOxVectorMemory<char>& buffer,
+                              cOxVectorMemory<char>& scratch);
+  // One element, compressed when the options ask.
+  void writeMatlabElement(std::ostream& out, gridExporter::cStreamWrapper& writer,
+                          const cOxVectorMemory<char>& buffer, cOxVectorMemory<char>& scratch);
+  void putMatlabMatrixHead(cOxVectorMemory<char>& buffer, size_t rows, size_t cols, bool doubles, bool complex);
+  void fillMatlabMatrix(cOxVectorMemory<char>& buffer, const gridExporterMatlab::cMatrixLayout& layout, size_t first,
+                        size_t rows, bool doubles, bool complex);
+  // The steps of exportSegmentToTdms. The row range is that of the export
+  // start and stop over a real first column, else all rows.
+  void tdmsRowRange(unsigned& first, unsigned& end);
+  void putTdmsText(std::ostream& out, const std::string& text);
+  void writeTdmsMetaData(std::ostream& out, const std::string& group, uint64_t count);
+  void writeTdmsRawData(std::ostream& out, cColumn& column, unsigned first, unsigned end, uint64_t count);
+  void writeTdmsTextData(std::ostream& out, cColumn& column, unsigned first, unsigned end, uint64_t count);
 
   cCurvePlotDataFile& dataFile;
   cCurveFileExporterCommonOptions& options;

@@ -232,6 +232,24 @@ void cGridExporter<L>::exportPlainMatrixToMatlabV5(std::ostream& out, const cOxV
   out.write(reinterpret_cast<const char*>(packed.get()), static_cast<std::streamsize>(z.total_out));
 }
 
+namespace gridExporterMatlab {
+
+// Where the parts of a numeric matrix element lie in its buffer once its
+// head (tags and name) is `headLength` bytes long: each part after its
+// 8-byte tag, padded to 8 bytes, its values column after column.
+struct cMatrixLayout {
+  cMatrixLayout(size_t rows, size_t cols, bool doubles, bool complex, size_t headLength)
+      : size(doubles ? 8 : 4),
+        partBytes(rows * cols * size),
+        padding(partBytes % 8 == 0 ? 0 : 8 - partBytes % 8),
+        realAt(headLength + 8),
+        imagAt(realAt + partBytes + padding + 8),
+        total(complex ? imagAt + partBytes + padding : realAt + partBytes + padding) {}
+  size_t size, partBytes, padding, realAt, imagAt, total;
+};
+
+}  // namespace gridExporterMatlab
+
 template <class L>
 bool cGridExporter<L>::exportToMatlabV5(std::ostream& out) {
   using namespace gridExporterMatlab;
@@ -247,34 +265,65 @@ bool cGridExporter<L>::exportToMatlabV5(std::ostream& out) {
   const bool complex = checkForComplexColumn();
   const bool doubles = options.flagDoublePrecision;
   const unsigned nRows = gridList.getNumberOfRows();
-  // Columns that lie in memory as they are exported are written whole.
+  const std::vector<exportGridSectionData::cPlainRun> runs = plainMatlabRuns(nRows, complex);
+  unsigned first = 0, end = nRows;
+  matlabRowRange(runs, nRows, first, end);
+  const size_t rows = end - first, cols = columns.size();
+
+  writeMatlabFileHeader(out);
+  gridExporter::cStreamWrapper writer(out);
+  cOxVectorMemory<char> buffer, scratch;
+  writeMatlabNameVectors(out, writer, buffer, scratch);
+
+  buffer.clear();
+  putMatlabMatrixHead(buffer, rows, cols, doubles, complex);
+  const cMatrixLayout layout(rows, cols, doubles, complex, buffer.length());
+  if (!runs.empty()) {
+    put32(buffer, doubles ? miDOUBLE : miSINGLE);
+    put32(buffer, static_cast<uint32_t>(layout.partBytes));
+    patch32(buffer, 4, static_cast<uint32_t>(layout.total - 8));
+    exportPlainMatrixToMatlabV5(out, buffer, runs, first, rows, doubles, layout.padding);
+    return true;
+  }
+  fillMatlabMatrix(buffer, layout, first, rows, doubles, complex);
+  writeMatlabElement(out, writer, buffer, scratch);
+  return true;
+}
+
+template <class L>
+std::vector<exportGridSectionData::cPlainRun> cGridExporter<L>::plainMatlabRuns(unsigned nRows, bool complex) {
   std::vector<exportGridSectionData::cPlainRun> runs;
-  if (!complex) {
-    runs.resize(columns.size());
-    for (size_t k = 0; k < columns.size(); ++k) {
-      if (columns[k].kind == curvePlotProperties::data_double_complex ||
-          !gridList.plainDoubleColumn(columns[k].gridColumn, nRows, runs[k])) {
-        runs.clear();
-        break;
-      }
+  if (complex) return runs;
+  runs.resize(columns.size());
+  for (size_t k = 0; k < columns.size(); ++k) {
+    if (columns[k].kind == curvePlotProperties::data_double_complex ||
+        !gridList.plainDoubleColumn(columns[k].gridColumn, nRows, runs[k])) {
+      runs.clear();
+      break;
     }
   }
+  return runs;
+}
+
+template <class L>
+void cGridExporter<L>::matlabRowRange(const std::vector<exportGridSectionData::cPlainRun>& runs, unsigned nRows,
+                                      unsigned& first, unsigned& end) {
+  if (columns[0].kind != curvePlotProperties::data_double) return;
   auto firstValue = [&](unsigned r) {
     return runs.empty() ? gridList.getDoubleValueImpl(columns[0].gridColumn, r) : runs[0].at(r);
   };
-  unsigned first = 0, end = nRows;
-  if (columns[0].kind == curvePlotProperties::data_double) {
-    unsigned r = 0;
-    while (r < nRows && !(firstValue(r) >= options.exportStart)) ++r;
-    if (r < nRows) {
-      first = r;
-      while (r < nRows && !(firstValue(r) > options.exportStop)) ++r;
-      end = r;
-    }
+  unsigned r = 0;
+  while (r < nRows && !(firstValue(r) >= options.exportStart)) ++r;
+  if (r < nRows) {
+    first = r;
+    while (r < nRows && !(firstValue(r) > options.exportStop)) ++r;
+    end = r;
   }
-  const size_t rows = end - first, cols = columns.size();
+}
 
-  // Header: 116 bytes of text, 8 zero bytes, version 0x0100, "IM".
+template <class L>
+void cGridExporter<L>::writeMatlabFileHeader(std::ostream& out) {
+  // 116 bytes of text, 8 zero bytes, version 0x0100, "IM".
   std::string text = "MATLAB 5.0 MAT-file, Platform: GLNXA64, Created on: " + options.getCreationDate();
   text.resize(116, ' ');
   text.append(8, '\0');
@@ -282,31 +331,40 @@ bool cGridExporter<L>::exportToMatlabV5(std::ostream& out) {
   text += '\x01';
   text += "IM";
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
 
-  gridExporter::cStreamWrapper writer(out);
-  cOxVectorMemory<char> buffer, scratch;
-  auto write = [&]() {
-    if (options.flagCompress) {
-      exportCompressedToMatlabV5(writer, buffer, scratch);
-    } else {
-      out.write(buffer.data(), buffer.length());
-    }
-  };
+template <class L>
+void cGridExporter<L>::writeMatlabElement(std::ostream& out, gridExporter::cStreamWrapper& writer,
+                                          const cOxVectorMemory<char>& buffer, cOxVectorMemory<char>& scratch) {
+  if (options.flagCompress) {
+    exportCompressedToMatlabV5(writer, buffer, scratch);
+  } else {
+    out.write(buffer.data(), buffer.length());
+  }
+}
+
+template <class L>
+void cGridExporter<L>::writeMatlabNameVectors(std::ostream& out, gridExporter::cStreamWrapper& writer,
+                                              cOxVectorMemory<char>& buffer, cOxVectorMemory<char>& scratch) {
   std::vector<std::string> texts;
   if (!options.columnVectorVariableName.empty()) {
     buffer.clear();
     getVariableNames(texts);
     exportStringVectorToMatlabV5(buffer, options.columnVectorVariableName, texts);
-    write();
+    writeMatlabElement(out, writer, buffer, scratch);
   }
   if (!options.unitVectorVariableName.empty()) {
     buffer.clear();
     getVariableUnits(texts);
     exportStringVectorToMatlabV5(buffer, options.unitVectorVariableName, texts);
-    write();
+    writeMatlabElement(out, writer, buffer, scratch);
   }
+}
 
-  buffer.clear();
+template <class L>
+void cGridExporter<L>::putMatlabMatrixHead(cOxVectorMemory<char>& buffer, size_t rows, size_t cols, bool doubles,
+                                           bool complex) {
+  using namespace gridExporterMatlab;
   put32(buffer, miMATRIX);
   put32(buffer, 0);
   put32(buffer, miUINT32);
@@ -318,28 +376,21 @@ bool cGridExporter<L>::exportToMatlabV5(std::ostream& out) {
   put32(buffer, static_cast<uint32_t>(rows));
   put32(buffer, static_cast<uint32_t>(cols));
   exportToMatlabV5ArrayName(buffer, options.matrixVariableName, miINT8);
-  // The parts are laid out column after column; the grid is read row after
-  // row, as each read positions it.
-  const size_t size = doubles ? 8 : 4;
-  const size_t partBytes = rows * cols * size;
-  const size_t padding = partBytes % 8 == 0 ? 0 : 8 - partBytes % 8;
-  const size_t realAt = buffer.length() + 8;
-  const size_t imagAt = realAt + partBytes + padding + 8;
-  const size_t total = complex ? imagAt + partBytes + padding : realAt + partBytes + padding;
-  if (!runs.empty()) {
-    put32(buffer, doubles ? miDOUBLE : miSINGLE);
-    put32(buffer, static_cast<uint32_t>(partBytes));
-    patch32(buffer, 4, static_cast<uint32_t>(total - 8));
-    exportPlainMatrixToMatlabV5(out, buffer, runs, first, rows, doubles, padding);
-    return true;
-  }
-  reserveFor(buffer, total);
+}
+
+// The grid is read row after row, as each read positions it, and stored
+// column after column.
+template <class L>
+void cGridExporter<L>::fillMatlabMatrix(cOxVectorMemory<char>& buffer, const gridExporterMatlab::cMatrixLayout& layout,
+                                        size_t first, size_t rows, bool doubles, bool complex) {
+  using namespace gridExporterMatlab;
+  reserveFor(buffer, layout.total);
   put32(buffer, doubles ? miDOUBLE : miSINGLE);
-  put32(buffer, static_cast<uint32_t>(partBytes));
-  std::memset(buffer.data() + realAt, 0, total - realAt);
+  put32(buffer, static_cast<uint32_t>(layout.partBytes));
+  std::memset(buffer.data() + layout.realAt, 0, layout.total - layout.realAt);
   if (complex) {
-    patch32(buffer, imagAt - 8, doubles ? miDOUBLE : miSINGLE);
-    patch32(buffer, imagAt - 4, static_cast<uint32_t>(partBytes));
+    patch32(buffer, layout.imagAt - 8, doubles ? miDOUBLE : miSINGLE);
+    patch32(buffer, layout.imagAt - 4, static_cast<uint32_t>(layout.partBytes));
   }
   char* base = buffer.data();
   auto store = [&](size_t at, double value) {
@@ -353,22 +404,20 @@ bool cGridExporter<L>::exportToMatlabV5(std::ostream& out) {
   std::vector<double> pair;
   for (size_t r = 0; r < rows; ++r) {
     const unsigned row = static_cast<unsigned>(first + r);
-    for (size_t k = 0; k < cols; ++k) {
+    for (size_t k = 0; k < columns.size(); ++k) {
       const cColumn& column = columns[k];
-      const size_t at = (k * rows + r) * size;
+      const size_t at = (k * rows + r) * layout.size;
       if (column.kind == curvePlotProperties::data_double_complex) {
         gridList.getDoubleVectorValueImpl(column.gridColumn, row, pair);
-        store(realAt + at, pair.size() > 0 ? pair[0] : NAN);
-        if (complex) store(imagAt + at, pair.size() > 1 ? pair[1] : NAN);
+        store(layout.realAt + at, pair.size() > 0 ? pair[0] : NAN);
+        if (complex) store(layout.imagAt + at, pair.size() > 1 ? pair[1] : NAN);
       } else {
-        store(realAt + at, gridList.getDoubleValueImpl(column.gridColumn, row));
+        store(layout.realAt + at, gridList.getDoubleValueImpl(column.gridColumn, row));
       }
     }
   }
-  buffer.setLength(total);
+  buffer.setLength(layout.total);
   patch32(buffer, 4, static_cast<uint32_t>(buffer.length() - 8));
-  write();
-  return true;
 }
 
 }  // namespace ox3

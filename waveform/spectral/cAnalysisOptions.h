@@ -7,13 +7,16 @@
 
 namespace ox3 {
 
+// The analysis a stored record of settings belongs to (its `kind`).
+enum analysis_kind : int32_t { analysis_fft = 1, analysis_eye_diagram = 5, analysis_data_reduction = 6 };
+
 // The settings of one analysis as five vectors of entries at fixed
 // indices; the typed views name the entries. A plain value: stored by the
 // configuration as its vectors, copied between the viewer's parts. A record
 // from an older layout may be short; a typed view completes it.
 class cAnalysisOptions {
  public:
-  int32_t kind = 0;  // 1 FFT, 5 eye diagram, 6 data reduction
+  int32_t kind = 0;  // an analysis_kind
   int32_t auxiliary = 0;
   std::vector<double> doubleOptions;
   std::vector<bool> flagOptions;

@@ -156,17 +156,8 @@ bool cConvolutionAnalysis::computeConvolutionAndAddCurveImpl(cCurvePlotDataSecti
   resizeVector(true, L, held);
   if (!autoCorrelation) resizeVector(false, L, held);
 
-  if (!resampleVectorOnInterval(firstSection, firstSection.mVariables[firstCurve], a0, a1, step,
-                                held ? nullptr : firstReal.get(), held ? firstComplex.get() : nullptr, L)) {
-    message = "Failed to re-sample curve.";
-    return false;
-  }
-  if (!autoCorrelation &&
-      !resampleVectorOnInterval(secondSection, secondSection.mVariables[secondCurve], b0, b1, step,
-                                held ? nullptr : secondReal.get(), held ? secondComplex.get() : nullptr, L)) {
-    message = "Failed to re-sample curve.";
-    return false;
-  }
+  if (!resampleOperand(true, firstSection, firstCurve, a0, a1, step, held, L)) return false;
+  if (!autoCorrelation && !resampleOperand(false, secondSection, secondCurve, b0, b1, step, held, L)) return false;
   // Names before the section grows: the operands may live in it.
   const std::string firstName = firstSection.mVariables[firstCurve].name;
   const std::string secondName = secondSection.mVariables[secondCurve].name;
@@ -184,45 +175,60 @@ bool cConvolutionAnalysis::computeConvolutionAndAddCurveImpl(cCurvePlotDataSecti
   if (!result.setSize(L)) return refuseLength();
   rotation = periodic ? L / 2 : correlation ? L - nB : 0;
   double* lags = result.values<double>();
-  lags[0] = -double(rotation) * step;
-  for (unsigned i = 1; i < L; ++i) lags[i] = lags[i - 1] + step;
-  double* realValues = lags + L;
-  auto* complexValues = reinterpret_cast<double_complex*>(lags + L);
-
-  bool done = true;
-  if (!autoCorrelation) {
-    switch (mode) {
-      case transformMode::complex: done = computeConvolutionComplexFFT(complexValues, L, step, correlation); break;
-      case transformMode::complexForOddLength:
-        done = computeConvolutionComplexFFT(realValues, L, step, correlation);
-        break;
-      case transformMode::real: done = computeConvolutionRealFFT(realValues, L, step, correlation); break;
-    }
-  } else {
-    const bool useFFT = options.getFlagUseFFT();
-    switch (mode) {
-      case transformMode::complex:
-        if (useFFT) {
-          done = computeAutoCorrelationComplexFFT(complexValues, L, step);
-        } else {
-          computeAutoCorrelationDirect(complexValues, L, step);
-        }
-        break;
-      case transformMode::complexForOddLength: done = computeAutoCorrelationComplexFFT(realValues, L, step); break;
-      case transformMode::real:
-        if (useFFT) {
-          done = computeAutoCorrelationRealFFT(realValues, L, step);
-        } else {
-          computeAutoCorrelationDirect(realValues, L, step);
-        }
-        break;
-    }
-  }
+  fillLags(lags, L, step);
+  const bool done = autoCorrelation ? autoCorrelateOperand(lags + L, L, step, mode)
+                                    : convolveOperands(lags + L, L, step, mode, correlation);
   if (done) {
     result.resetMinMaxInitialized();
     result.computeMinMaxValues(section);
   }
   return done;
+}
+
+bool cConvolutionAnalysis::resampleOperand(bool first, cCurvePlotDataSection& owner, unsigned curve, double from,
+                                           double to, double step, bool held, unsigned length) {
+  double* real = first ? firstReal.get() : secondReal.get();
+  double_complex* complex = first ? firstComplex.get() : secondComplex.get();
+  if (resampleVectorOnInterval(owner, owner.mVariables[curve], from, to, step, held ? nullptr : real,
+                               held ? complex : nullptr, length)) {
+    return true;
+  }
+  message = "Failed to re-sample curve.";
+  return false;
+}
+
+// From the lag of the rotation on, one step apart.
+void cConvolutionAnalysis::fillLags(double* lags, unsigned length, double step) const {
+  lags[0] = -double(rotation) * step;
+  for (unsigned i = 1; i < length; ++i) lags[i] = lags[i - 1] + step;
+}
+
+bool cConvolutionAnalysis::convolveOperands(double* values, unsigned length, double step, transformMode mode,
+                                            bool correlation) {
+  auto* complexValues = reinterpret_cast<double_complex*>(values);
+  switch (mode) {
+    case transformMode::complex: return computeConvolutionComplexFFT(complexValues, length, step, correlation);
+    case transformMode::complexForOddLength: return computeConvolutionComplexFFT(values, length, step, correlation);
+    case transformMode::real: return computeConvolutionRealFFT(values, length, step, correlation);
+  }
+  return true;
+}
+
+bool cConvolutionAnalysis::autoCorrelateOperand(double* values, unsigned length, double step, transformMode mode) {
+  auto* complexValues = reinterpret_cast<double_complex*>(values);
+  const bool useFFT = options.getFlagUseFFT();
+  switch (mode) {
+    case transformMode::complex:
+      if (useFFT) return computeAutoCorrelationComplexFFT(complexValues, length, step);
+      computeAutoCorrelationDirect(complexValues, length, step);
+      return true;
+    case transformMode::complexForOddLength: return computeAutoCorrelationComplexFFT(values, length, step);
+    case transformMode::real:
+      if (useFFT) return computeAutoCorrelationRealFFT(values, length, step);
+      computeAutoCorrelationDirect(values, length, step);
+      return true;
+  }
+  return true;
 }
 
 void cConvolutionAnalysis::generateResampledCurve(const std::string& name, double step, const double* real,

@@ -41,11 +41,16 @@ class cConvolutionAnalysis : public cFFTAnalysis {
                                           cCurvePlotDataSection& secondSection, unsigned secondCurve);
   bool computeAutoCorrelationAndAddCurve(cCurvePlotDataSection& section, unsigned curve);
 
-  // ---- naming the result of an argument record (createCurve kinds 2, 1
-  // and 0); nothing is computed.
-  bool createCurveForConvolution(cFFTAnalysisArguments& arguments) { return createCurve(2, arguments); }
-  bool createCurveForCrossCorrelation(cFFTAnalysisArguments& arguments) { return createCurve(1, arguments); }
-  bool createCurveForAutoCorrelation(cFFTAnalysisArguments& arguments) { return createCurve(0, arguments); }
+  // ---- naming the result of an argument record; nothing is computed.
+  bool createCurveForConvolution(cFFTAnalysisArguments& arguments) {
+    return createCurve(result_convolution, arguments);
+  }
+  bool createCurveForCrossCorrelation(cFFTAnalysisArguments& arguments) {
+    return createCurve(result_cross_correlation, arguments);
+  }
+  bool createCurveForAutoCorrelation(cFFTAnalysisArguments& arguments) {
+    return createCurve(result_autocorrelation, arguments);
+  }
   // Computes nothing: false.
   bool computeAutoCorrelationAndAddCurve(cFFTAnalysisArguments&) { return false; }
 
@@ -59,6 +64,14 @@ class cConvolutionAnalysis : public cFFTAnalysis {
   // The x range of a curve (its own, or its section's first sweep's),
   // after reading its values.
   bool computeRange(cCurvePlotDataSection& owner, unsigned curve, double& from, double& to);
+  // The steps of computeConvolutionAndAddCurveImpl. The operand's values
+  // go to its real or its complex vector (held); false with the message.
+  bool resampleOperand(bool first, cCurvePlotDataSection& owner, unsigned curve, double from, double to, double step,
+                       bool held, unsigned length);
+  void fillLags(double* lags, unsigned length, double step) const;
+  // Into the result's values after its lags; false when a transform failed.
+  bool convolveOperands(double* values, unsigned length, double step, transformMode mode, bool correlation);
+  bool autoCorrelateOperand(double* values, unsigned length, double step, transformMode mode);
   void resizeVector(bool first, unsigned count, bool complex);
   void resizeFFTVector(bool first, unsigned length, bool complex);
   void generateResampledCurve(const std::string& name, double step, const double* real,

@@ -8,8 +8,6 @@ namespace ox3 {
 
 namespace {
 
-constexpr int32_t eyeKind = 5;
-
 const char* const triggerModeNames[] = {
     "Automatic trigger period",
     "User defined period",
@@ -50,7 +48,7 @@ cEyeDiagramAnalysisOptions::cEyeDiagramAnalysisOptions() {
 }
 
 cEyeDiagramAnalysisOptions::cEyeDiagramAnalysisOptions(const cAnalysisOptions& stored) {
-  if (stored.kind == eyeKind) {
+  if (stored.kind == analysis_eye_diagram) {
     static_cast<cAnalysisOptions&>(*this) = stored;
   } else {
     clearOptionVectors();
@@ -59,7 +57,7 @@ cEyeDiagramAnalysisOptions::cEyeDiagramAnalysisOptions(const cAnalysisOptions& s
 }
 
 void cEyeDiagramAnalysisOptions::completeWithDefaults() {
-  kind = eyeKind;
+  kind = analysis_eye_diagram;
   const double nan = std::nan("");
   completeEntries<double>(doubleOptions,
                           {2e-10, 2.0, 2.0, 0.0, 1.0, 0.0, 1.0, 40.0, 60.0, 20.0, 80.0, nan, nan, 50.0, 50.0});

@@ -165,6 +165,10 @@ class cFFTAnalysis : public cFFTAnalysisCommon {
   template <class X, class Y>
   bool computeTimeVector(const X* x, const Y* y, unsigned count, unsigned stride, value_monotony_type monotony,
                          bool complex);
+  // The sample spacing of the time vector over start to end, from the
+  // options' sampling frequency and number of points; false with the
+  // message when neither gives one.
+  bool resolveTimeSampling(double start, double end, double& dt);
   // The bins' interval, spacing and count M; grows the frequency vector.
   template <class X>
   bool prepareFrequencyBins(const X* x, unsigned count, value_monotony_type monotony, bool twoSided, double& start,

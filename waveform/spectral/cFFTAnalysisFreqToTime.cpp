@@ -198,7 +198,7 @@ template <class X, class Y>
 void cFFTAnalysis::placeFrequencyPoint(const X* x, const Y* y, double& binFrequency, double& spacing,
                                        double& inverseSpacing, double_complex*& previous, double_complex*& cursor,
                                        double_complex* end) {
-  if (options.getFrequencyResamplingType() == 1) {
+  if (options.getFrequencyResamplingType() == FFTAnalysisOptions::fft_resampling_triangles) {
     computeRealFFTFrequencyVectorLinearResampling(x, y, binFrequency, spacing, inverseSpacing, previous, cursor, end);
     return;
   }
@@ -222,7 +222,7 @@ bool cFFTAnalysis::computeRealFFTFrequencyVector(const X* x, const Y* y, unsigne
   uint64_t points = 0;
   if (!prepareFrequencyBins(x, count, monotony, false, start, end, spacing, points)) return false;
   const unsigned type = options.getFrequencyResamplingType();
-  if (type != 0 && type != 1) {
+  if (type != FFTAnalysisOptions::fft_resampling_none && type != FFTAnalysisOptions::fft_resampling_triangles) {
     message = "Failed to resample frequency data.";
     return false;
   }
@@ -256,7 +256,7 @@ bool cFFTAnalysis::computeComplexFFTFrequencyVector(const X* x, const Y* y, unsi
   uint64_t points = 0;
   if (!prepareFrequencyBins(x, count, monotony, true, start, end, spacing, points)) return false;
   const unsigned type = options.getFrequencyResamplingType();
-  if (type != 0 && type != 1) {
+  if (type != FFTAnalysisOptions::fft_resampling_none && type != FFTAnalysisOptions::fft_resampling_triangles) {
     message = "Failed to resample frequency data.";
     return false;
   }

@@ -38,8 +38,6 @@ void get_fft_frequency_resampling_types_as_string(std::vector<std::string>& name
 
 namespace {
 
-constexpr int32_t fftKind = 1;
-
 template <class T>
 void complete(std::vector<T>& entries, std::initializer_list<T> defaults) {
   size_t index = 0;
@@ -56,7 +54,7 @@ cFFTAnalysisOptions::cFFTAnalysisOptions() {
 }
 
 cFFTAnalysisOptions::cFFTAnalysisOptions(const cAnalysisOptions& stored) {
-  if (stored.kind == fftKind) {
+  if (stored.kind == analysis_fft) {
     static_cast<cAnalysisOptions&>(*this) = stored;
   } else {
     clearOptionVectors();
@@ -65,7 +63,7 @@ cFFTAnalysisOptions::cFFTAnalysisOptions(const cAnalysisOptions& stored) {
 }
 
 void cFFTAnalysisOptions::completeWithDefaults() {
-  kind = fftKind;
+  kind = analysis_fft;
   complete<double>(doubleOptions, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
   complete<bool>(flagOptions, {false, false, false, true, false, true, false, false});
   complete<long long>(integerOptions, {1024, 1});

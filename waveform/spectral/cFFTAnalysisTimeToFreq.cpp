@@ -73,81 +73,16 @@ bool cFFTAnalysis::computeComplexFFTTimeVector(const X* x, const Y* y, unsigned 
   return computeTimeVector(x, y, count, stride, monotony, true);
 }
 
-template <class X, class Y>
-bool cFFTAnalysis::computeTimeVector(const X* x, const Y* y, unsigned count, unsigned stride,
-                                     value_monotony_type monotony, bool complex) {
-  message.clear();
-  if (x == nullptr || y == nullptr || count == 0) {
-    message = "The curve data could not be processed by the FFT.";
-    return false;
-  }
-  // Point k of the walk in increasing x.
-  const bool increasing = derivedCurveFunction::check_monotony_increasing(monotony);
+namespace {
+
+// The curve's points, walked in increasing x, interpolated linearly onto
+// the n samples s + k·dt; samples after the last point used are 0.
+template <class X, class Y, class Store>
+void fillTimeSamples(const X* x, const Y* y, unsigned count, unsigned stride, bool increasing, double s, double e,
+                     double dt, size_t n, Store store) {
   auto at = [&](unsigned k) { return increasing ? k : count - 1 - k; };
   auto xAt = [&](unsigned k) { return double(x[at(k)]); };
   auto yAt = [&](unsigned k) -> const Y& { return y[size_t(at(k)) * stride]; };
-
-  double start = xAt(0), end = xAt(count - 1);
-  if (options.getFlagRestrictToInterval()) {
-    start = options.getIntervalStart();
-    end = options.getIntervalEnd();
-  } else {
-    options.setIntervalStart(start);
-    options.setIntervalEnd(end);
-  }
-  double fs = options.getSamplingFrequency();
-  if (!samplingFrequencyUsable(fs)) return false;
-  const long long dimension = options.getDimension();
-  double dt = 0.0;
-  if (dimension != 0) {
-    if (!checkLength(double(dimension))) return refuseLength();
-    const double window = end - start;
-    if (window == 0.0) {
-      message = "The FFT Window Size is 0.0.";
-      return false;
-    }
-    if (fs != 0.0) {
-      dt = 1 / fs;
-    } else {
-      dt = window / double(dimension);
-      fs = 1 / dt;
-      if (!samplingFrequencyUsable(fs)) return false;
-      options.setSamplingFrequency(fs);
-    }
-  } else {
-    if (fs == 0.0) {
-      message = "The FFT number of points and FFT sampling frequency are 0.0.";
-      return false;
-    }
-    dt = 1 / fs;
-    const double derived = std::trunc((end - start) / dt);
-    if (!checkLength(derived)) return refuseLength();
-    if (derived == 0.0) {
-      message = "The number of FFT points is 0.";
-      return false;
-    }
-    options.setDimension(static_cast<long long>(derived));
-  }
-  const size_t n = size_t(options.getDimension());
-  double* realSamples = nullptr;
-  double_complex* complexSamples = nullptr;
-  if (complex) {
-    resizeComplexTimeVector(n);
-    complexSamples = complexTimeVector.get();
-  } else {
-    resizeRealTimeVector(n);
-    realSamples = realTimeVector.get();
-  }
-  auto store = [&](size_t k, double re, double im) {
-    if (complex) {
-      complexSamples[k] = {re, im};
-    } else {
-      realSamples[k] = re;
-    }
-  };
-
-  double s = start, e = end;
-  avoidRoundingProblems(s, e);
   size_t filled = 0;
   unsigned first = 0;
   while (first < count && xAt(first) < s) ++first;
@@ -173,6 +108,49 @@ bool cFFTAnalysis::computeTimeVector(const X* x, const Y* y, unsigned count, uns
     }
   }
   for (; filled < n; ++filled) store(filled, 0.0, 0.0);
+}
+
+}  // namespace
+
+template <class X, class Y>
+bool cFFTAnalysis::computeTimeVector(const X* x, const Y* y, unsigned count, unsigned stride,
+                                     value_monotony_type monotony, bool complex) {
+  message.clear();
+  if (x == nullptr || y == nullptr || count == 0) {
+    message = "The curve data could not be processed by the FFT.";
+    return false;
+  }
+  const bool increasing = derivedCurveFunction::check_monotony_increasing(monotony);
+  double start = double(x[increasing ? 0 : count - 1]), end = double(x[increasing ? count - 1 : 0]);
+  if (options.getFlagRestrictToInterval()) {
+    start = options.getIntervalStart();
+    end = options.getIntervalEnd();
+  } else {
+    options.setIntervalStart(start);
+    options.setIntervalEnd(end);
+  }
+  double dt = 0.0;
+  if (!resolveTimeSampling(start, end, dt)) return false;
+  const size_t n = size_t(options.getDimension());
+  double* realSamples = nullptr;
+  double_complex* complexSamples = nullptr;
+  if (complex) {
+    resizeComplexTimeVector(n);
+    complexSamples = complexTimeVector.get();
+  } else {
+    resizeRealTimeVector(n);
+    realSamples = realTimeVector.get();
+  }
+  auto store = [&](size_t k, double re, double im) {
+    if (complex) {
+      complexSamples[k] = {re, im};
+    } else {
+      realSamples[k] = re;
+    }
+  };
+  double s = start, e = end;
+  avoidRoundingProblems(s, e);
+  fillTimeSamples(x, y, count, stride, increasing, s, e, dt, n, store);
   if (complex) {
     applyWindowFunctionComplex();
   } else {
@@ -181,10 +159,48 @@ bool cFFTAnalysis::computeTimeVector(const X* x, const Y* y, unsigned count, uns
   return true;
 }
 
+// A number of points with no sampling frequency takes the frequency from
+// the window; a frequency with no number of points takes the number.
+bool cFFTAnalysis::resolveTimeSampling(double start, double end, double& dt) {
+  double fs = options.getSamplingFrequency();
+  if (!samplingFrequencyUsable(fs)) return false;
+  const long long dimension = options.getDimension();
+  if (dimension != 0) {
+    if (!checkLength(double(dimension))) return refuseLength();
+    const double window = end - start;
+    if (window == 0.0) {
+      message = "The FFT Window Size is 0.0.";
+      return false;
+    }
+    if (fs != 0.0) {
+      dt = 1 / fs;
+    } else {
+      dt = window / double(dimension);
+      fs = 1 / dt;
+      if (!samplingFrequencyUsable(fs)) return false;
+      options.setSamplingFrequency(fs);
+    }
+    return true;
+  }
+  if (fs == 0.0) {
+    message = "The FFT number of points and FFT sampling frequency are 0.0.";
+    return false;
+  }
+  dt = 1 / fs;
+  const double derived = std::trunc((end - start) / dt);
+  if (!checkLength(derived)) return refuseLength();
+  if (derived == 0.0) {
+    message = "The number of FFT points is 0.";
+    return false;
+  }
+  options.setDimension(static_cast<long long>(derived));
+  return true;
+}
+
 namespace {
 
 // The resampled time curve beside a spectrum: the n samples the transform
-// took, at times i / fs; real samples (kind 30) or complex ones (kind 32).
+// took, at times i / fs; real samples or complex ones.
 // False when the argument has no x or y type; nothing is written without
 // a resampled curve.
 template <class V>
@@ -194,10 +210,12 @@ bool addResampledTimeCurve(cFFTAnalysisArguments& arguments, cCurvePlotDataFile&
   const cCurvePlotDataType* type = arguments.firstArgument().type;
   if (xType == nullptr || type == nullptr) return false;
   if (!arguments.firstResampledHandle.check()) return true;
-  constexpr int kind = std::is_same_v<V, double> ? 30 : 32;
+  constexpr curvePlotProperties::data_type kind =
+      std::is_same_v<V, double> ? curvePlotProperties::parameterized_double
+                                : curvePlotProperties::parameterized_double_complex;
   cCurvePlotVariable& resampled = arguments.firstResampledCurve();
   resampled.xType = file.addType(xType->name, curvePlotProperties::data_double, xType->unit);
-  resampled.setType(file.addType(type->name, curvePlotProperties::data_type(kind), type->unit));
+  resampled.setType(file.addType(type->name, kind, type->unit));
   resampled.setSize(n);
   double* times = resampled.values<double>();
   auto* values = reinterpret_cast<V*>(resampled.data + size_t(n) * sizeof(double));

@@ -87,5 +87,62 @@ TEST_F(wxSidebarMainWidgetSizerWallClockTest, APermanentSideBarKeepsTheUsersWidt
   EXPECT_EQ(geometry(mainWidget), (std::vector<int>{230, 0, 170, 300}));
 }
 
+// With the tool bar on the right and a bar under it, each side-bar style
+// takes its room from what is left; the main widget gets the rest.
+TEST_F(wxSidebarMainWidgetSizerWallClockTest, EachSideBarStyleTakesItsRoomFromTheRest) {
+  using namespace sidebarWidgetConfiguration;
+  settings.toolbarStyle = toolbar_permanent_right;
+  auto* sideBar = new wxSidebarWidget(owner, settings, host);
+  sideBar->pushBackManagedWidget(new cRecordingWidget(sideBar), "Page", 0);
+  cRecordingWidget* underToolBar = child(10, 15);
+  cRecordingWidget* companion = child(5, 5);
+  wxSidebarMainWidgetSizer sizer(settings);
+  // Tool bar (370, 0, 30, 300) and the bar under it (0, 0, 370, 15) leave
+  // x 0, y 15, 370 wide and 285 high.
+  for (const sidebar_style style : {sidebar_permanent_left, sidebar_permanent_right, sidebar_permanent_below,
+                                    sidebar_temporary_left, sidebar_temporary_right, sidebar_temporary_below}) {
+    SCOPED_TRACE(style);
+    sideBar->setSidebarStyle(style);
+    sideBar->setFlagResizedByUser(true, 100, 50);
+    // A permanent side bar keeps the height it has.
+    sideBar->resizeWidget(0, 0, 100, 80);
+    sizer.layout(400, 300, nullptr, toolBar, sideBar, mainWidget, companion, underToolBar);
+    EXPECT_EQ(geometry(toolBar), (std::vector<int>{370, 0, 30, 300}));
+    EXPECT_EQ(geometry(underToolBar), (std::vector<int>{0, 0, 370, 15}));
+    const std::vector<int> side = geometry(sideBar);
+    int iw = 0, ih = 0;
+    sideBar->getSidebarIndicatorSize(iw, ih);
+    switch (style) {
+      case sidebar_permanent_left:
+        EXPECT_EQ(side, (std::vector<int>{0, 15, 100, 285}));
+        EXPECT_EQ(geometry(mainWidget), (std::vector<int>{100, 15, 270, 285}));
+        break;
+      case sidebar_permanent_right:
+        EXPECT_EQ(side, (std::vector<int>{270, 15, 100, 285}));
+        EXPECT_EQ(geometry(mainWidget), (std::vector<int>{0, 15, 270, 285}));
+        break;
+      case sidebar_permanent_below:
+        EXPECT_EQ(side, (std::vector<int>{0, 220, 370, 80}));
+        EXPECT_EQ(geometry(mainWidget), (std::vector<int>{0, 15, 370, 205}));
+        break;
+      case sidebar_temporary_left:
+        EXPECT_EQ(side, (std::vector<int>{0, 0, 100, 50}));
+        EXPECT_EQ(geometry(companion), (std::vector<int>{0, 15, iw, 285}));
+        EXPECT_EQ(geometry(mainWidget), (std::vector<int>{iw, 15, 370 - iw, 285}));
+        break;
+      case sidebar_temporary_right:
+        EXPECT_EQ(side, (std::vector<int>{300, 0, 100, 50}));
+        EXPECT_EQ(geometry(companion), (std::vector<int>{370 - iw, 15, iw, 285}));
+        EXPECT_EQ(geometry(mainWidget), (std::vector<int>{0, 15, 370 - iw, 285}));
+        break;
+      default:
+        EXPECT_EQ(side, (std::vector<int>{0, 0, 100, 50}));
+        EXPECT_FALSE(companion->getFlagShown());
+        EXPECT_EQ(geometry(mainWidget), (std::vector<int>{0, 15, 370, 285}));
+        break;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ox3::test

@@ -64,6 +64,9 @@ class treeGridWidgetClient : public treeGridRecordingClient {
     labels = enumLabels;
     enabled.clear();
   }
+  bool treeGridVirtualEditValueString(unsigned, unsigned, std::string& text) override {
+    return clientEdit && clientEdit(text);
+  }
   void treeGridVirtualTextEditorShown(bool shown) override { log.push_back(shown ? "editor on" : "editor off"); }
   void treeGridVirtualColumnsWereResizedByUser() override { log.push_back("resized by user"); }
   void treeGridVirtualElementSelected(unsigned column, unsigned row, bool flag) override {
@@ -98,6 +101,8 @@ class treeGridWidgetClient : public treeGridRecordingClient {
   std::vector<std::string> enumLabels;
   long long enumValue = 0;
   unsigned editableColumn = 99;
+  // How the client edits a type_client_edited_text cell; none refuses.
+  std::function<bool(std::string&)> clientEdit;
   // Shown in the cell (bitmapColumn, bitmapRow) and in the row header of
   // bitmapRow; not owned.
   gtkOxBitmap* bitmap = nullptr;

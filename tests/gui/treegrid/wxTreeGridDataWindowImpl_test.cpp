@@ -375,6 +375,28 @@ TEST_F(wxTreeGridDataWindowImplWallClockTest, OpeningASecondCellWritesTheFirstBa
   EXPECT_FALSE(grid->dataWindow->checkTextEditorShown());
 }
 
+// A cell the client edits itself takes the client's answer only when it
+// differs from the cell, and opens no text editor.
+TEST_F(wxTreeGridDataWindowImplTest, AClientEditedCellTakesTheClientsAnswerOnlyWhenItChanged) {
+  client->types[1] = treeGridVirtual::type_client_edited_text;
+  client->editableColumn = 1;
+  client->clientEdit = [](std::string& text) {
+    text += "!";
+    return true;
+  };
+  grid->inPlaceEditing = true;
+  load();
+  grid->computeEffectiveColXStartPositions();
+  const int x = static_cast<int>(grid->effectiveColXStart[1]) + 20;
+  grid->dataWindow->on_leftDown(x, 2 * grid->rowHeight + 4);
+  EXPECT_EQ(count("set 1 2 v2!"), 1);
+  EXPECT_FALSE(grid->dataWindow->checkTextEditorShown());
+  client->clientEdit = [](std::string&) { return true; };
+  grid->dataWindow->on_leftDown(x, 3 * grid->rowHeight + 4);
+  EXPECT_EQ(count("set 1 3 v3"), 0);
+  EXPECT_FALSE(grid->dataWindow->checkTextEditorShown());
+}
+
 TEST_F(wxTreeGridDataWindowImplTest, ATruncatedCellTextBecomesTheToolTip) {
   grid->truncatedTextToolTips = true;
   client->rows[1][1] = "a value far wider than its narrow column";
