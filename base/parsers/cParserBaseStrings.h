@@ -333,6 +333,8 @@ bool cParserBase<Iterator>::convertUTF8Character(Iterator& cur, const Iterator& 
   return true;
 }
 
+// A table of the character codes 128 to 255 and the plain text each stands
+// for: the codes are the data of the 8-bit encodings, not numbers to name.
 template <class Iterator>
 bool cParserBase<Iterator>::convertExtendedAsciiCharacter(unsigned char c, std::string& text) {
   const char* plain = nullptr;
