@@ -20,6 +20,7 @@ constexpr size_t kShownMessageLines = 200;
 constexpr unsigned kNoIcon = 0;
 constexpr const char* kViewerTitle = "Waveform Viewer";
 constexpr unsigned kViewerIcon = 164;
+constexpr unsigned kConnectionIcon = 113;
 constexpr unsigned kSystemIcon = 105;  // the tab of a page showing the whole system
 
 // Tab of a fixed page that is also a listed page.
@@ -204,8 +205,12 @@ void cZelTabs::configurationChanged() {
 }
 
 void cZelTabs::restoreConnectionPage() {
-  if (mConnectionPage == nullptr) mConnectionPage = createPage(10);
-  if (!isInNotebook(mConnectionPage)) addNotebookPage(mConnectionPage, connectionPageTitle(), false, 113);
+  // A new page is a page of the notebook already, but has no tab until it
+  // is added: without one every later tab would take its neighbour's place.
+  const bool made = mConnectionPage == nullptr;
+  if (made) mConnectionPage = createPage(10);
+  if (made || !isInNotebook(mConnectionPage))
+    addNotebookPage(mConnectionPage, connectionPageTitle(), false, kConnectionIcon);
 }
 
 std::string cZelTabs::connectionPageTitle() const {
@@ -226,10 +231,10 @@ void cZelTabs::showConnections() {
   const std::string title = connectionPageTitle();
   if (mConnectionPage == nullptr) {
     mConnectionPage = createPage(10);
-    addNotebookPage(mConnectionPage, title, true, 113);
+    addNotebookPage(mConnectionPage, title, true, kConnectionIcon);
     return;
   }
-  showFixedPage(mConnectionPage, title, 113);
+  showFixedPage(mConnectionPage, title, kConnectionIcon);
 }
 
 void cZelTabs::showLogger() {

@@ -34,6 +34,7 @@
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
 #include "tests/support/oxTestTempDirectory.h"
+#include "viewer/bars/wxZeruZarurereBarsIds.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 
@@ -56,6 +57,29 @@ std::vector<std::string> viewerTabTitles(cZelWaveViewerTab& page) {
   for (int i = 0; i < book->getNbOfNotebookPages(); ++i) titles.push_back(book->getNotebookPageText(i));
   return titles;
 }
+
+// The ids of the tools the embedded viewer's tool bar shows, in order.
+std::vector<long> shownViewerTools(cZelWaveViewerTab& page) {
+  std::vector<long> shown;
+  gtkDidIvovWidget* viewer = gtkDidIvovWidgetMemory().find(page.getWrapper()->getDidIvovWidget());
+  if (viewer == nullptr || viewer->getExplorer() == nullptr || viewer->getExplorer()->toolBar == nullptr) return shown;
+  for (const sidebarMenu::cOxToolOrMenuBarEntry* entry : viewer->getExplorer()->toolBar->entries())
+    if (entry->checkIsShown()) shown.push_back(entry->getEventId());
+  return shown;
+}
+
+// The tools a start in "Complete" shows on the embedded viewer's tool bar
+// in the test's window: all but the exit, attach, floating and close-pages
+// tools, which the viewer's options hide; a row per group of the bar.
+const std::vector<long> kCompleteStartViewerTools = [] {
+  using namespace zeruZarurereBarsId;
+  return std::vector<long>{
+      bar_open_file, bar_recent_files_menu, bar_reload_all_files,
+      bar_new_page_menu, bar_new_analog_plot_page, bar_new_spreadsheet_page, bar_change_shown_page_menu,
+      bar_previous_view_port, bar_next_view_port, bar_unzoom, bar_zoom_in, bar_zoom_out, bar_zoom_x, bar_zoom_y,
+      bar_cursor_mode_tool, bar_annotation_menu, bar_split_page_vertically, bar_split_page_horizontally,
+      bar_text_editor, bar_configuration, bar_message_logger};
+}();
 
 // The tabs in order, a dead (insensitive) one marked "(dead)".
 std::vector<std::string> tabTitles(cZelTabs& tabs) {
@@ -85,6 +109,11 @@ bool seedSettings(const std::string& connection, Choose&& choose) {
   return saved;
 }
 
+// The HV control edition's settings in the "Single Page" style.
+bool seedSinglePageStyleSettings(const std::string& connection) {
+  return seedSettings(connection, [](cZelGuiMainData& data) { data.mGuiStyle = zel::style_single_page; });
+}
+
 // The Quarn ZOZ/ZUZ edition's settings.
 bool seedSettings(const std::string& connection) {
   return seedSettings(connection, [](cZelGuiMainData& data) { data.setFlagUsedInQuarnZozZuzControl(true); });
@@ -109,6 +138,11 @@ class cZelTabsWithDevice : public ::testing::Test {
   // gives it; null when the settings could not be written.
   std::unique_ptr<gtkTuvoMainFrame> startCompleteStyle() {
     if (!seedCompleteStyleSettings(module.connection())) return nullptr;
+    return show(std::make_unique<gtkTuvoMainFrame>(*root, nullptr, hvControl));
+  }
+  // The HV control edition in the "Single Page" style.
+  std::unique_ptr<gtkTuvoMainFrame> startSinglePageStyle() {
+    if (!seedSinglePageStyleSettings(module.connection())) return nullptr;
     return show(std::make_unique<gtkTuvoMainFrame>(*root, nullptr, hvControl));
   }
   // The Tuvo LV|HV edition, as its command line gives it.
@@ -379,6 +413,44 @@ TEST_F(cZelTabsWithDevice, ASinglePageRoundTripLeavesTheChannelListAndMessagesAs
   sheet->treeGridInternalResizeColumn(-1, 40);
   gtkPumpFor(1200);
   EXPECT_EQ(sheet->rowHeaderWidth, names + 40) << "the dragged name column keeps its width";
+  window.reset();
+}
+
+// A start in "Single Page", then "Complete" from the Configuration page:
+// "Show Waveform Viewer" gives the viewer the tab and tools a start in
+// "Complete" gives it, in front, and the connection page has its tab.
+TEST_F(cZelTabsWithDevice, CompleteAfterASinglePageStartShowsTheViewerAsACompleteStartDoes) {
+  auto window = startSinglePageStyle();
+  ASSERT_NE(window, nullptr);
+  cZelGuiMainData& data = window->getMainData();
+  ASSERT_EQ(data.mGuiStyle, unsigned(zel::style_single_page));
+  cZelTabs& tabs = *window->getController()->getTabs();
+  ASSERT_TRUE(gtkPumpUntil([&] { return data.mFlagStarted && data.getManagedDevices().size() == 1; }, 15000));
+  gtkPumpFor(600);
+  cZelAction configuration(zel::act_show_configuration);
+  tabs.executeAction(configuration);
+  data.mGuiStyle = zel::style_complete;
+  window->getController()->zelVirtualCallBack(zel::act_communication_log_request);
+  gtkPumpFor(1200);  // the ticks that take pages out and refresh the flags
+
+  cZelAction show(zel::act_show_wave_viewer);
+  tabs.executeAction(show);
+  gtkPumpFor(600);
+  cZelWaveViewerTab* viewer = tabs.getWaveViewerPage();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(shownViewerTools(*viewer), kCompleteStartViewerTools);
+  EXPECT_EQ(tabs.getCurrentNotebookPage(), static_cast<gtkOxWidget*>(viewer));
+  int index = 0;
+  ASSERT_TRUE(tabs.getNotebookPageIndex(viewer, index));
+  EXPECT_EQ(tabs.getNotebookPageText(index), "Waveform Viewer");
+  int connection = 0;
+  ASSERT_TRUE(tabs.getNotebookPageIndex(tabs.getConnectionPage(), connection));
+  EXPECT_EQ(tabs.getNotebookPageText(connection), "Add Connection");
+  const oxNotebook::gtkOxNotebookTab* tab = tabs.getTab(index);
+  ASSERT_NE(tab, nullptr) << "the viewer page has no tab of its own";
+  EXPECT_EQ(tab->page, static_cast<gtkOxWidget*>(viewer));
+  EXPECT_NE(tab->image, nullptr) << "the viewer's icon";
+  EXPECT_NE(tab->closeButtonWidget, nullptr);
   window.reset();
 }
 
