@@ -37,11 +37,14 @@ bool savedModuleRamp(unsigned code) {
   return code == saved_module_voltage_ramp_speed || code == saved_module_current_ramp_speed;
 }
 
+// The device kind of a channel value restored without its device.
+constexpr uint32_t kNoDeviceKind = 0;
+
 // The property a saved channel value restores to: the voltage on every kind
 // of device, the others only on a known kind.
 property::property_type restoredType(unsigned code, uint32_t kind) {
   if (code == saved_vset) return property::type_vset;
-  if (kind == 0) return property::type_undefined;
+  if (kind == kNoDeviceKind) return property::type_undefined;
   switch (code) {
     case saved_iset: return property::type_iset;
     case saved_trip_current_ma: return property::type_trip_current_1st_measurement_range_ma_range;

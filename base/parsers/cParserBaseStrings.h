@@ -2,7 +2,8 @@
 #define OX_BASE_PARSERS_CPARSERBASESTRINGS_H
 
 // Text tokens of cParserBase: lines, words, names and quoted strings;
-// included by cParserBase.h only.
+// included by cParserBase.h only. Holds the table of the 8-bit character
+// codes and the plain text each is read as.
 
 namespace ox3 {
 
