@@ -168,8 +168,10 @@ class loggerWalk : public ::testing::Test {
   // through its tool-bar button, a press on the Style row's value, the
   // entry of the menu that opens ("Reduced", "Reduced with browser",
   // "Complete", "Single Page"), then the page's "Apply" at the top of its
-  // side tool bar. Done when the tool bar shows that style's icons.
-  void chooseStyle(size_t entry, size_t configurationButton, size_t buttonsAfter) {
+  // side tool bar. Done when the tool bar shows that style's icons. In a
+  // start in "Single Page" the page lies higher by the tab strip it lacks.
+  static constexpr int kWithTabs = 0, kWithoutTabs = 35;
+  void chooseStyle(size_t entry, size_t configurationButton, size_t buttonsAfter, int raised = kWithTabs) {
     constexpr const char* kMenu = "_NET_WM_WINDOW_TYPE_POPUP_MENU";
     user.parkPointer();
     std::vector<cScreenRect> buttons = mainButtons();
@@ -177,7 +179,7 @@ class loggerWalk : public ::testing::Test {
     restPointerInWindow();
     user.pressAt(buttons[configurationButton].centreX(), buttons[configurationButton].centreY());
     // "Style" lies under "User Interface", the sixth line of the page.
-    const cScreenRect style{frame.x + 470, frame.y + 533, 200, 16};
+    const cScreenRect style{frame.x + 470, frame.y + 533 - raised, 200, 16};
     ASSERT_TRUE(programEventually([&] { return user.textLines(pageArea()).size() >= 10; }, kChangeWait));
     user.parkPointer();
     ASSERT_TRUE(user.waitUntilStill(pageArea()));
@@ -207,7 +209,7 @@ class loggerWalk : public ::testing::Test {
     user.pressAt(entries[entry].x + 40, entries[entry].centreY());
     ASSERT_TRUE(programEventually([&] { return user.windowsOfType(kMenu).empty(); }, kChangeWait));
     user.parkPointer();
-    const std::vector<cScreenRect> tools = user.iconsDownBand({frame.x + 14, pageArea().y - 10, 30, 150});
+    const std::vector<cScreenRect> tools = user.iconsDownBand({frame.x + 14, pageArea().y - 10 - raised, 30, 150});
     ASSERT_GE(tools.size(), 3u) << "no Apply down the page";
     // "Apply" may light up only on the page's next tick after the choice: a
     // user who sees no change presses it again.
@@ -225,6 +227,63 @@ class loggerWalk : public ::testing::Test {
         },
         kWindowWait))
         << "the style did not change: " << tools[0].x << "," << tools[0].y;
+  }
+
+  // The tops of the tabs above the page and their labels.
+  cScreenRect tabTops() const { return {frame.x + 2, pageArea().y - 55, frame.width - 4, 35}; }
+  // "Show Waveform Viewer" pressed on the "Complete" style's tool bar, the
+  // sixth button, until the viewer's own tool bar shows below the plot of
+  // live values with at least 15 icons. Gives the tools and the front tab.
+  void showViewer(std::vector<cScreenRect>& tools, std::vector<unsigned>& tab) {
+    constexpr size_t kViewerButton = 5, kWholeViewerBar = 15;
+    user.parkPointer();
+    std::vector<cScreenRect> buttons = mainButtons();
+    ASSERT_EQ(buttons.size(), 8u) << "not the \"Complete\" style's tool bar";
+    restPointerInWindow();
+    user.pressAt(buttons[kViewerButton].centreX(), buttons[kViewerButton].centreY());
+    const int top = frame.y + frame.height * 45 / 100;
+    const cScreenRect below{frame.x + 2, top, frame.width - 4, frame.y + frame.height - 25 - top};
+    ASSERT_TRUE(programEventually(
+        [&] {
+          tools = user.toolBarIn(below, kWholeViewerBar);
+          return !tools.empty();
+        },
+        kChangeWait))
+        << "no whole viewer tool bar in front";
+    user.parkPointer();
+    ASSERT_TRUE(user.waitUntilStill(tabTops()));
+    tab = frontTab();
+  }
+  // The front tab above the page as drawn, from its left edge over the
+  // width of its icon and the first words of its title: the widest run of
+  // columns whose tab border stands highest, as a front tab stands above
+  // the others. Empty when there is no tab that wide.
+  std::vector<unsigned> frontTab() {
+    const cScreenRect strip = tabTops();
+    const std::vector<unsigned> pixels = user.area(strip);
+    if (pixels.empty()) return {};
+    const unsigned background = pixels.front();
+    std::vector<int> tops(size_t(strip.width), strip.height);
+    for (int column = 0; column < strip.width; ++column)
+      for (int row = 0; row < strip.height && tops[size_t(column)] == strip.height; ++row)
+        if (pixels[size_t(row) * size_t(strip.width) + size_t(column)] != background) tops[size_t(column)] = row;
+    const int highest = *std::min_element(tops.begin(), tops.end());
+    int first = -1, last = -1, bestFirst = 0, bestLast = -1;
+    for (int column = 0; column <= strip.width; ++column) {
+      const bool front = column < strip.width && tops[size_t(column)] == highest;
+      if (front && first < 0) first = column;
+      if (front) last = column;
+      if (!front && first >= 0) {
+        if (last - first > bestLast - bestFirst) bestFirst = first, bestLast = last;
+        first = -1;
+      }
+    }
+    constexpr int kLook = 120;
+    std::vector<unsigned> tab;
+    for (int row = 0; row < strip.height && bestLast - bestFirst >= kLook; ++row)
+      tab.insert(tab.end(), pixels.begin() + row * strip.width + bestFirst,
+                 pixels.begin() + row * strip.width + bestFirst + kLook);
+    return tab;
   }
 
   cWalkUser user;
@@ -273,6 +332,43 @@ TEST_F(loggerWalk, TheFileLoggerGoesOnThroughAStyleChange) {
   const std::vector<double> times = rowTimes(log);
   for (size_t i = 1; i < times.size(); ++i)
     EXPECT_LE(times[i] - times[i - 1], 1.5) << "a gap after row " << i << " of " << times.size();
+}
+
+// Started in "Single Page", the program turned to "Complete" on the
+// Configuration page shows the viewer as a start in "Complete" does:
+// "Show Waveform Viewer" brings it in front with its whole tool bar, the
+// "Text Editor" pencil among the tools, under a tab that looks as the
+// viewer's tab of a start in "Complete".
+TEST_F(loggerWalk, CompleteAfterASinglePageStartShowsTheViewerAsACompleteStartDoes) {
+  ASSERT_TRUE(channelListInFront()) << "the first start did not come to rest on the channel list";
+  std::vector<cScreenRect> tools;
+  std::vector<unsigned> viewerTab;
+  ASSERT_NO_FATAL_FAILURE(showViewer(tools, viewerTab));
+  ASSERT_FALSE(viewerTab.empty()) << "no front tab above the viewer";
+  ASSERT_NO_FATAL_FAILURE(chooseStyle(3, 7, 6));
+  // "Exit", the first button, keeps the style for the next start.
+  restPointerInWindow();
+  const cScreenRect exitButton = mainButtons().front();
+  user.pressAt(exitButton.centreX(), exitButton.centreY());
+  ASSERT_EQ(program->process().waitForExit(kWindowWait), 0);
+  ASSERT_TRUE(user.waitUntilGone(kMainTitle));
+
+  program->restart();
+  main = user.waitForWindow(kMainTitle);
+  ASSERT_NE(main, 0u) << "the main window did not come again";
+  ASSERT_TRUE(user.waitUntilSettled(main));
+  frame = user.geometry(main);
+  ASSERT_TRUE(programEventually([&] { user.parkPointer(); return mainButtons().size() == 6; }, kWindowWait))
+      << "the second start is not in \"Single Page\"";
+  ASSERT_TRUE(user.waitUntilStill(pageArea()));
+  ASSERT_NO_FATAL_FAILURE(chooseStyle(2, 4, 8, kWithoutTabs));
+  std::vector<unsigned> tab;
+  ASSERT_NO_FATAL_FAILURE(showViewer(tools, tab));
+  cScreenRect editorButton;
+  for (const cScreenRect& icon : user.iconsInBand({frame.x + 2, tools.front().y - 6, frame.width - 4, 18}))
+    if (user.colouredPixels(icon, 0x0080F0) >= 4) editorButton = icon;
+  EXPECT_GT(editorButton.width, 0) << "no \"Text Editor\" pencil on the viewer's tool bar";
+  EXPECT_LT(cWalkUser::difference(tab, viewerTab), 0.02) << "the viewer's tab does not look as in a start in \"Complete\"";
 }
 
 }  // namespace

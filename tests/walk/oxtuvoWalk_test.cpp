@@ -115,17 +115,9 @@ class oxtuvoWalk : public ::testing::Test {
     ASSERT_TRUE(pressMainButton(kWaveformViewer));
     ASSERT_TRUE(programEventually(
         [&] {
-          for (int y = frame.y + frame.height * 45 / 100; y < frame.y + frame.height - 30; y += 2) {
-            std::vector<cScreenRect> icons = user.iconsInBand({frame.x + 2, y, frame.width - 4, 6});
-            icons.erase(std::remove_if(icons.begin(), icons.end(), [](const cScreenRect& r) { return r.width < 12 || r.width > 30; }),
-                        icons.end());
-            if (icons.size() >= 15) {
-              viewerButtons = icons;
-              for (cScreenRect& icon : viewerButtons) icon.y += 2;  // about the icons' centre row
-              return true;
-            }
-          }
-          return false;
+          const int top = frame.y + frame.height * 45 / 100;
+          viewerButtons = user.toolBarIn({frame.x + 2, top, frame.width - 4, frame.y + frame.height - 25 - top}, 15);
+          return !viewerButtons.empty();
         },
         kChangeWait))
         << "no viewer tool bar";

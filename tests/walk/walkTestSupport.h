@@ -248,6 +248,23 @@ class cWalkUser {
     }
     return icons;
   }
+  // The first thin band down the region that crosses at least `minimum`
+  // icons 12 to 30 pixels wide, about their centre row: a tool bar's
+  // buttons, left to right (a tab strip crosses words, borders and a few
+  // icons). Empty when there is none.
+  std::vector<cScreenRect> toolBarIn(const cScreenRect& r, size_t minimum) {
+    constexpr int kBand = 6, kStep = 2, kNarrowest = 12, kWidest = 30;
+    for (int y = r.y; y + kBand <= r.y + r.height; y += kStep) {
+      std::vector<cScreenRect> icons = iconsInBand({r.x, y, r.width, kBand});
+      icons.erase(std::remove_if(icons.begin(), icons.end(),
+                                 [](const cScreenRect& i) { return i.width < kNarrowest || i.width > kWidest; }),
+                  icons.end());
+      if (icons.size() < minimum) continue;
+      for (cScreenRect& icon : icons) icon.y += kBand / 3;
+      return icons;
+    }
+    return {};
+  }
   // Rows of dark pixels (text, expanders, a selected row) grouped into
   // lines of text at least `minimum` rows high (thinner ones are rules and
   // borders), top to bottom.
@@ -353,13 +370,11 @@ class cWalkProgram {
  public:
   // A working folder given is the program's (and its choosers' start).
   explicit cWalkProgram(const std::vector<std::string>& arguments = {}, const std::filesystem::path& working = {}) {
-    std::vector<std::string> all{OX_PROGRAM_FILE};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    const std::filesystem::path own = std::filesystem::current_path();
-    if (!working.empty()) std::filesystem::current_path(working);
-    process_ = std::make_unique<programProcess>(OX_DEMO_FILE, home_.string(), all, "", false);
-    if (!working.empty()) std::filesystem::current_path(own);
+    start(arguments, working);
   }
+  // Starts the program again in the same HOME, with the settings the last
+  // run left there; that run must have ended.
+  void restart() { start({}, {}); }
   const oxTestTempDirectory& home() const { return home_; }
   programProcess& process() { return *process_; }
   // Ends the program as a session's end does: the launcher passes SIGTERM
@@ -370,6 +385,15 @@ class cWalkProgram {
   }
 
  private:
+  void start(const std::vector<std::string>& arguments, const std::filesystem::path& working) {
+    std::vector<std::string> all{OX_PROGRAM_FILE};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    const std::filesystem::path own = std::filesystem::current_path();
+    if (!working.empty()) std::filesystem::current_path(working);
+    process_ = std::make_unique<programProcess>(OX_DEMO_FILE, home_.string(), all, "", false);
+    if (!working.empty()) std::filesystem::current_path(own);
+  }
+
   oxTestTempDirectory home_{"oxwalk"};
   std::unique_ptr<programProcess> process_;
 };
