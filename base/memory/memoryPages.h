@@ -38,6 +38,22 @@ inline void releaseInside(const void* begin, const void* end) {
   if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 }
 
+// The whole pages inside [begin, end) get their memory now, in one run,
+// instead of a fault at a time as they are first written (a hint). False
+// when the system does not take it: the pages are left to the faults.
+inline bool populateInside(const void* begin, const void* end) {
+#ifdef MADV_POPULATE_WRITE
+  const uintptr_t page = pageSize();
+  const uintptr_t from = (reinterpret_cast<uintptr_t>(begin) + page - 1) & ~(page - 1);
+  const uintptr_t to = reinterpret_cast<uintptr_t>(end) & ~(page - 1);
+  return to <= from || ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) == 0;
+#else
+  (void)begin;
+  (void)end;
+  return false;
+#endif
+}
+
 }  // namespace ox3::memoryPages
 
 #endif  // OX_BASE_MEMORY_MEMORYPAGES_H

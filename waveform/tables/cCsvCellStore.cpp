@@ -57,6 +57,11 @@ void cCsvCellStore::Column::releaseBefore(size_t row) const {
   memoryPages::releaseInside(values(), values() + std::min(row, mCount));
 }
 
+void cCsvCellStore::Column::populate(size_t rows) const {
+  const size_t end = std::min(rows, mRoom);
+  if (end > mCount) memoryPages::populateInside(values() + mCount, values() + end);
+}
+
 cCsvCellStore::ColumnValues cCsvCellStore::Column::take() {
   if (mLent != nullptr) setRoom(mCount);
   ColumnValues taken{std::move(mBlock), mCount};
@@ -296,6 +301,15 @@ void cCsvCellStore::resize(size_t n) {
 void cCsvCellStore::adviseHugePages() {
   // A large store is written once from front to back.
   memoryPages::adviseHugeInside(mReals.data(), mReals.capacity() * sizeof(double), memoryPages::kHugePage);
+}
+
+void cCsvCellStore::populate(size_t cells) {
+  if (mWidth == 0) {
+    const size_t end = std::min(cells, mReals.capacity());
+    if (end > mReals.size()) memoryPages::populateInside(mReals.data() + mReals.size(), mReals.data() + end);
+    return;
+  }
+  for (const Column& c : mColumns) c.populate(cells / mWidth);
 }
 
 void cCsvCellStore::releaseBefore(size_t n) {

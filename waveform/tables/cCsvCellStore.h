@@ -67,6 +67,9 @@ class cCsvCellStore {
   size_t capacity() const { return mRefs.capacity(); }
   // Whole huge pages inside the cells are advised as such (a hint).
   void adviseHugePages();
+  // The pages of the reserved room for the first `cells` cells' reals are
+  // taken now, in one run (a hint).
+  void populate(size_t cells);
   // The reals of rows `width` cells wide go a column each (0: back into
   // one run); cells keep their indices and contents.
   void arrangeInColumns(size_t width);
@@ -261,6 +264,8 @@ class cCsvCellStore {
     double* begin() const { return values(); }
     // The whole pages before `row` go back to the system (they read 0).
     void releaseBefore(size_t row) const;
+    // The pages of the room up to `rows` get their memory now.
+    void populate(size_t rows) const;
     size_t bytesReserved() const { return mLent == nullptr ? mBlock.capacity() : 0; }
     ColumnValues take();
 

@@ -93,6 +93,8 @@ void cCsvParserTempData::reserveEntries(size_t n) {
   mEntries.adviseHugePages();
 }
 
+void cCsvParserTempData::populateEntries(size_t n) { mEntries.populate(n); }
+
 // ---- filling ----
 
 template <class Describe>

@@ -98,6 +98,9 @@ class cCsvParserTempData {
   // Room for this many cells, so that a large read grows its store once;
   // a large store is advised onto huge pages.
   void reserveEntries(size_t n);
+  // The pages of the first n cells' values are taken now, in one run, for
+  // a read that can tell how many cells it holds (a hint).
+  void populateEntries(size_t n);
 
   // ---- filling ----
   void addDoubleValue(double value, const std::string& text);

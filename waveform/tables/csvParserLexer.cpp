@@ -242,6 +242,13 @@ void cParser<H, I>::reserveCells(const I& begin, const I& end) {
   const uint64_t rows = total * mSampledRows / mSampleBytes;
   const uint64_t cells = std::min<uint64_t>((rows + rows / 10 + 1) * nbCols, total + nbCols);
   mTable.reserveEntries(static_cast<size_t>(cells));
+  // The pages of the values the sample promises are taken at the start, in
+  // one run, never more than the file's bytes. Taken a fault at a time over
+  // a read of seconds, they would meet memory the system has meanwhile
+  // handed back to its host (a virtual machine's free page reporting),
+  // where each first touch costs the host a fault: freed memory, such as
+  // the old values a reload has just let go, is at hand for a moment only.
+  mTable.populateEntries(static_cast<size_t>(std::min<uint64_t>(rows * nbCols, total / sizeof(double))));
 }
 
 template <class H, class I>

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/memory/cOxValueBlock.h"
+#include "base/memory/memoryPages.h"
 
 namespace ox3 {
 namespace {
@@ -79,6 +80,25 @@ TEST(cOxValueBlock, GrowsCutsAndHandsOnItsArray) {
   EXPECT_EQ(block.data(), nullptr);
   EXPECT_EQ(block.capacity(), 0u);
   valueBlock::release(taken, capacity);
+}
+
+// Populating takes exactly the whole pages inside the range: they are
+// resident and read as zero, and a range short of a whole page is no error.
+TEST(memoryPages, PopulatedPagesAreResident) {
+  const size_t page = memoryPages::pageSize(), pages = 8;
+  void* area = ::mmap(nullptr, pages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(area, MAP_FAILED);
+  auto* bytes = static_cast<unsigned char*>(area);
+  EXPECT_TRUE(memoryPages::populateInside(bytes + 10, bytes + page - 10));
+  if (!memoryPages::populateInside(bytes + page - 1, bytes + 6 * page + 1)) {
+    ::munmap(area, pages * page);
+    GTEST_SKIP() << "this system does not populate pages on request";
+  }
+  std::vector<unsigned char> resident(pages);
+  ASSERT_EQ(::mincore(area, pages * page, resident.data()), 0);
+  for (size_t p = 1; p < 6; ++p) EXPECT_TRUE(resident[p] & 1) << p;
+  for (size_t i = page; i < 6 * page; ++i) ASSERT_EQ(bytes[i], 0) << i;
+  ::munmap(area, pages * page);
 }
 
 }  // namespace
