@@ -17,6 +17,19 @@ namespace {
 
 constexpr bool isPrintable(char c) { return (c >= 32 && c <= 126) || c == '\t'; }
 
+// The bytes at a file's end whose line ends tell how long its last rows are.
+constexpr size_t kLastRowsWindow = 64 * 1024;
+
+// The rows [first, last) would hold if every row were as long as those of
+// its last kLastRowsWindow bytes.
+uint64_t rowsByLastBytes(const char* first, const char* last) {
+  const auto size = static_cast<uint64_t>(last - first);
+  const uint64_t window = std::min<uint64_t>(kLastRowsWindow, size);
+  if (window == 0) return 0;
+  const auto ends = static_cast<uint64_t>(std::count(last - window, last, '\n'));
+  return size / window * ends + size % window * ends / window;
+}
+
 // Block-wise reading may drop what lies before a finished cell.
 void releaseConsumed(cParserBaseFileIterator& pos) { pos.advanceBuffer(); }
 void releaseConsumed(cParserBaseMappedIterator&) {}
@@ -242,13 +255,17 @@ void cParser<H, I>::reserveCells(const I& begin, const I& end) {
   const uint64_t rows = total * mSampledRows / mSampleBytes;
   const uint64_t cells = std::min<uint64_t>((rows + rows / 10 + 1) * nbCols, total + nbCols);
   mTable.reserveEntries(static_cast<size_t>(cells));
-  // The pages of the values the sample promises are taken at the start, in
-  // one run, never more than the file's bytes. Taken a fault at a time over
-  // a read of seconds, they would meet memory the system has meanwhile
-  // handed back to its host (a virtual machine's free page reporting),
-  // where each first touch costs the host a fault: freed memory, such as
-  // the old values a reload has just let go, is at hand for a moment only.
-  mTable.populateEntries(static_cast<size_t>(std::min<uint64_t>(rows * nbCols, total / sizeof(double))));
+  // The pages of the values that both the first rows and the last bytes
+  // promise are taken at the start, in one run, never more than the file's
+  // bytes. Taken a fault at a time over a read of seconds, they would meet
+  // memory the system has meanwhile handed back to its host (a virtual
+  // machine's free page reporting), where each first touch costs the host
+  // a fault: freed memory, such as the old values a reload has just let go,
+  // is at hand for a moment only.
+  if constexpr (std::is_same_v<I, cParserBaseMappedIterator>) {
+    const uint64_t promised = std::min(rows, rowsByLastBytes(begin.data(), end.data())) * nbCols;
+    mTable.populateEntries(static_cast<size_t>(std::min<uint64_t>(promised, total / sizeof(double))));
+  }
 }
 
 template <class H, class I>
