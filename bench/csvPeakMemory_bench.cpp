@@ -10,6 +10,10 @@
 // its two: on a virtual machine whose host takes back the pages a guest
 // frees, whoever runs first after a pause pays for fresh pages that the
 // next one finds at hand, which is neither program's doing.
+//
+// A table whose rows lengthen (20,000 rows of three one-digit numbers, then
+// about 100 MB of three numbers in 13 digits each) is held to the same
+// peak bound: its first rows promise far more values than it holds.
 
 #include <benchmark/benchmark.h>
 
@@ -31,17 +35,36 @@ namespace {
 
 constexpr int kColumns = 10;
 constexpr long kRows = 2'000'000;
+constexpr int kLengtheningColumns = 3;
+constexpr long kShortRows = 20'000;
+constexpr long kLongRows = 1'700'000;
 constexpr double kPeakBound = 0.5;
 constexpr double kTimeBound = 0.67;
 constexpr const char* kPython = "/usr/bin/python3";
 
-// Written line by line, so that the benchmark process itself stays small
-// (its children start from its resident pages).
+// Written line by line by `writeRows(FILE*)`, so that the benchmark process
+// itself stays small (its children start from its resident pages).
 class cInput {
  public:
-  cInput() {
+  template <class WriteRows>
+  cInput(const char* name, WriteRows writeRows) : m_name(name) {
     std::FILE* out = std::fopen(path().c_str(), "w");
     if (out == nullptr) return;
+    writeRows(out);
+    std::fclose(out);
+    m_bytes = std::filesystem::file_size(path());
+  }
+  std::string path() const { return (m_dir / m_name).string(); }
+  double bytes() const { return static_cast<double>(m_bytes); }
+
+ private:
+  ox3::test::oxTestTempDirectory m_dir{"oxcsvpeak"};
+  std::string m_name;
+  uintmax_t m_bytes = 0;
+};
+
+const cInput& input() {
+  static const cInput instance("numbers.csv", [](std::FILE* out) {
     std::mt19937_64 random(11);
     std::uniform_real_distribution<double> value(-1000.0, 1000.0);
     for (long row = 0; row < kRows; ++row) {
@@ -49,30 +72,29 @@ class cInput {
       for (int c = 1; c < kColumns; ++c) std::fprintf(out, c % 2 ? ",%.6f" : ",%.5e", value(random));
       std::fputc('\n', out);
     }
-    std::fclose(out);
-    m_bytes = std::filesystem::file_size(path());
-  }
-  std::string path() const { return (m_dir / "numbers.csv").string(); }
-  double bytes() const { return static_cast<double>(m_bytes); }
-
- private:
-  ox3::test::oxTestTempDirectory m_dir{"oxcsvpeak"};
-  uintmax_t m_bytes = 0;
-};
-
-const cInput& input() {
-  static const cInput instance;
+  });
   return instance;
 }
 
-// Our open in a child: peak KiB, milliseconds, values read.
-bool ourFigures(long (&out)[4]) {
+const cInput& lengtheningInput() {
+  static const cInput instance("lengthening.csv", [](std::FILE* out) {
+    for (long row = 0; row < kShortRows; ++row) std::fputs("1,2,3\n", out);
+    std::mt19937_64 random(13);
+    std::uniform_real_distribution<double> value(-1e5, 1e5);
+    for (long row = 0; row < kLongRows; ++row)
+      std::fprintf(out, "%.12e,%.12e,%.12e\n", value(random), value(random), value(random));
+  });
+  return instance;
+}
+
+// Our open of `path` in a child: peak KiB, milliseconds, values read.
+bool ourFigures(const std::string& path, long (&out)[4]) {
   return ox3::bench::inChild(
-      [](long (&values)[4]) {
+      [&path](long (&values)[4]) {
         const auto start = std::chrono::steady_clock::now();
         ox3::cCurvePlotDataFile file;
         ox3::cCurvePlotParser driver;
-        if (driver.parse(file, input().path(), ox3::curvePlotParser::by_extension) != ox3::rc_ok) return false;
+        if (driver.parse(file, path, ox3::curvePlotParser::by_extension) != ox3::rc_ok) return false;
         double sum = 0;
         long count = 0;
         for (unsigned s = 0; s < file.sectionCount; ++s) {
@@ -132,14 +154,14 @@ void BM_csvOpenPeakMemory(benchmark::State& state) {
   const std::string numpyLoad = "np.loadtxt(" + file + ", delimiter=',')";
   for (auto _ : state) {
     long ours[4] = {};
-    if (!ourFigures(ours)) {
+    if (!ourFigures(in.path(), ours)) {
       state.SkipWithError("open failed");
       continue;
     }
     double numpyPeak = 0, numpyMs = 0;
     const bool numpy = pythonFigures(numpyLoad, numpyPeak, numpyMs);
     long again[4] = {};
-    if (ourFigures(again)) ours[1] = std::min(ours[1], again[1]);
+    if (ourFigures(in.path(), again)) ours[1] = std::min(ours[1], again[1]);
     double peak = 0, ms = 0;
     if (numpy && pythonFigures(numpyLoad, peak, ms)) numpyMs = std::min(numpyMs, ms);
     const double valuesBytes = 8.0 * static_cast<double>(ours[2]);
@@ -168,5 +190,25 @@ void BM_csvOpenPeakMemory(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_csvOpenPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_csvOpenPeakMemoryLengtheningRows(benchmark::State& state) {
+  const cInput& in = lengtheningInput();
+  for (auto _ : state) {
+    long ours[4] = {};
+    if (!ourFigures(in.path(), ours)) {
+      state.SkipWithError("open failed");
+      continue;
+    }
+    const double ratio = (static_cast<double>(ours[0]) * 1024.0 - 8.0 * static_cast<double>(ours[2])) / in.bytes();
+    state.counters["file_MB"] = in.bytes() / 1048576.0;
+    state.counters["values"] = static_cast<double>(ours[2]);
+    state.counters["peak_MB"] = static_cast<double>(ours[0]) / 1024.0;
+    state.counters["peak_ratio"] = ratio;
+    state.counters["bound"] = kPeakBound;
+    state.counters["met"] =
+        ratio <= kPeakBound && ours[2] == long{kLengtheningColumns} * (kShortRows + kLongRows) ? 1.0 : 0.0;
+  }
+}
+BENCHMARK(BM_csvOpenPeakMemoryLengtheningRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
