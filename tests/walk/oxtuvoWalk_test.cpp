@@ -408,6 +408,39 @@ TEST_F(oxtuvoWalk, ANumpyTableOpensThroughTheChooserAndAColumnIsPlotted) {
   plotOutOfFile(table, 2, 0, 1000, "a and b");
 }
 
+// A plotted table that another program writes anew is read again on its
+// own, and the plot follows each content: a sine of 200 periods fills the
+// plot, a constant draws one line.
+TEST_F(oxtuvoWalk, APlottedTableWrittenAnewIsReadAgainAndThePlotFollows) {
+  oxTestTempDirectory folder("oxwalkreload");
+  const std::string table = (folder / "wave.csv").string();
+  auto write = [&](bool sine) {
+    return pythonNumbers(
+               "import numpy as np, os\n"
+               "t = np.arange(200000) * 1e-6\n"
+               "a = np.sin(2 * np.pi * 1000 * t) if " + std::string(sine ? "True" : "False") + " else 0.5 + 0 * t\n"
+               "np.savetxt('" + table + ".new', np.column_stack([t, a, 1e-3 * np.arange(200000)]),\n"
+               "           fmt='%.9g', delimiter=',', header='time,a,b', comments='')\n"
+               "os.replace('" + table + ".new', '" + table + "')\n"
+               "print(len(t))\n") == std::vector<double>{200000};
+  };
+  ASSERT_TRUE(write(true)) << "numpy wrote no table";
+  openViewer();
+  plotOutOfFile(table, 2, 0, 1000, "a and b");
+  ASSERT_TRUE(user.waitUntilStill(viewerPlot()));
+  const size_t sinePixels = user.curvePixels(viewerPlot());
+  for (const bool sine : {false, true, false}) {
+    ASSERT_TRUE(write(sine));
+    EXPECT_TRUE(programEventually(
+        [&] {
+          const size_t pixels = user.curvePixels(viewerPlot());
+          return sine ? pixels > sinePixels * 3 / 4 : pixels < sinePixels / 2;
+        },
+        kChangeWait))
+        << "the plot does not show the " << (sine ? "sine" : "constant") << " written anew";
+  }
+}
+
 // A plot page moved out of the tabs through its tab's menu exports its
 // curves from its own tool bar, and numpy finds ngspice's own values of
 // v(out) in the file; the page then goes back into the tabs.
