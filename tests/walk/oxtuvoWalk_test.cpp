@@ -390,19 +390,26 @@ TEST_F(oxtuvoWalk, TwoPressesInCursorModeDrawTwoCursorsAndTheirMeasurements) {
       << widths.size() << " rows in the Measurements panel";
 }
 
-// A table numpy writes (a header line, 200,000 rows) opens through Open
-// File and the chooser, its columns are listed under it, and a double click
-// plots one.
+// A table of time, a and b that numpy writes (a header line, 200,000 rows)
+// in place of `table` at once: a sine of 200 periods in a, or a constant.
+// False when numpy wrote none.
+bool writeWaveTable(const std::string& table, bool sine) {
+  return pythonNumbers(
+             "import numpy as np, os\n"
+             "t = np.arange(200000) * 1e-6\n"
+             "a = np.sin(2 * np.pi * 1000 * t) if " + std::string(sine ? "True" : "False") + " else 0.5 + 0 * t\n"
+             "np.savetxt('" + table + ".new', np.column_stack([t, a, 1e-3 * np.arange(200000)]),\n"
+             "           fmt='%.9g', delimiter=',', header='time,a,b', comments='')\n"
+             "os.replace('" + table + ".new', '" + table + "')\n"
+             "print(len(t))\n") == std::vector<double>{200000};
+}
+
+// A table numpy writes opens through Open File and the chooser, its columns
+// are listed under it, and a double click plots one.
 TEST_F(oxtuvoWalk, ANumpyTableOpensThroughTheChooserAndAColumnIsPlotted) {
   oxTestTempDirectory folder("oxwalkcsv");
   const std::string table = (folder / "sine.csv").string();
-  const std::vector<double> written = pythonNumbers(
-      "import numpy as np\n"
-      "t = np.arange(200000) * 1e-6\n"
-      "np.savetxt('" + table + "', np.column_stack([t, np.sin(2 * np.pi * 1000 * t), 1e-3 * np.arange(200000)]),\n"
-      "           fmt='%.9g', delimiter=',', header='time,a,b', comments='')\n"
-      "print(len(t))\n");
-  ASSERT_EQ(written, std::vector<double>{200000}) << "numpy wrote no table";
+  ASSERT_TRUE(writeWaveTable(table, true)) << "numpy wrote no table";
   openViewer();
   // The sine a fills the plot: many more pixels than a thin line.
   plotOutOfFile(table, 2, 0, 1000, "a and b");
@@ -414,23 +421,13 @@ TEST_F(oxtuvoWalk, ANumpyTableOpensThroughTheChooserAndAColumnIsPlotted) {
 TEST_F(oxtuvoWalk, APlottedTableWrittenAnewIsReadAgainAndThePlotFollows) {
   oxTestTempDirectory folder("oxwalkreload");
   const std::string table = (folder / "wave.csv").string();
-  auto write = [&](bool sine) {
-    return pythonNumbers(
-               "import numpy as np, os\n"
-               "t = np.arange(200000) * 1e-6\n"
-               "a = np.sin(2 * np.pi * 1000 * t) if " + std::string(sine ? "True" : "False") + " else 0.5 + 0 * t\n"
-               "np.savetxt('" + table + ".new', np.column_stack([t, a, 1e-3 * np.arange(200000)]),\n"
-               "           fmt='%.9g', delimiter=',', header='time,a,b', comments='')\n"
-               "os.replace('" + table + ".new', '" + table + "')\n"
-               "print(len(t))\n") == std::vector<double>{200000};
-  };
-  ASSERT_TRUE(write(true)) << "numpy wrote no table";
+  ASSERT_TRUE(writeWaveTable(table, true)) << "numpy wrote no table";
   openViewer();
   plotOutOfFile(table, 2, 0, 1000, "a and b");
   ASSERT_TRUE(user.waitUntilStill(viewerPlot()));
   const size_t sinePixels = user.curvePixels(viewerPlot());
   for (const bool sine : {false, true, false}) {
-    ASSERT_TRUE(write(sine));
+    ASSERT_TRUE(writeWaveTable(table, sine));
     EXPECT_TRUE(programEventually(
         [&] {
           const size_t pixels = user.curvePixels(viewerPlot());
