@@ -7,6 +7,7 @@
 
 #include "app/core/cZelGuiMainData.h"
 #include "app/embedding/zelEmbeddedStatusText.h"
+#include "base/cExceptions.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void cZelDidIvovWrapper::setFlags(bool callbacksRegistered, bool dataPluginRegis
 
 // The viewer is created without its automatic saving, which would refuse
 // these two commands.
-void cZelDidIvovWrapper::readViewerSettings() { cmdStd("read_configuration_file"); }
+bool cZelDidIvovWrapper::readViewerSettings() { return cmdStd("read_configuration_file") == ox3::rc_ok; }
 
 // --- registration ---
 

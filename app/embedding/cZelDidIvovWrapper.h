@@ -46,8 +46,9 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
   ~cZelDidIvovWrapper() override = default;
 
   // The viewer's settings file into the viewer; before the program's own
-  // options, which hold over what the file says.
-  void readViewerSettings();
+  // options, which hold over what the file says. True when the file held
+  // the viewer's settings.
+  bool readViewerSettings();
   // Registers what is not yet registered (tab-control and viewer records,
   // then the data plug-in with its file), then sends the four plot options.
   void registerAllCallbackFunctions();

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <list>
@@ -184,7 +185,9 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
 
   // ---- worker thread and file jobs
   void parseFileInThread(std::string name);
+  // parseOneFile, its file and result kept for handleParseResult.
   void parseFileInThreadImpl(std::string name);
+  void parseOneFile(std::string name);
   void setParserOptions(ox3::cCurvePlotParser& parser, bool);
   void loadCurvesToClipBoardInThread();
   void reloadMarkedFilesInThread(bool);
@@ -482,6 +485,14 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   uint32_t filesInBatch = 0;
   std::string currentFile;
   ox3::returnCode jobResult = ox3::rc_ok;
+  // Each parse's file and result, in the order the parses ended (under
+  // waitMutex): the GUI thread handles them later, when a parse of a
+  // command or a job may already have changed currentFile and jobResult.
+  struct parsedFile {
+    std::string name;
+    ox3::returnCode result;
+  };
+  std::deque<parsedFile> parsedFiles;
   ox3::returnCode lastStatus = ox3::rc_ok;
   std::list<std::string> reloadedFiles;
   bool flagReloadEnabled = true;
@@ -504,7 +515,13 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   std::unique_ptr<cCommandCalculator> commandCalculator;
 
  private:
+  // Handles the oldest parse not yet handled, with its own file and result.
   void handleParseResult();
+  // A file the user can open again joins "Recently Opened": a plug-in's
+  // data (the live values of an edition) has a name but is no file.
+  void rememberOpenedFile(const std::string& name);
+  // Tells the host the opened file's lowest and highest section identifier.
+  void reportOpenedFileToHost(const std::string& name);
   int runRecordedCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
   int dispatchCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
   // The file, section and curve-data commands; -1 for any other number.

@@ -71,6 +71,11 @@ void wxZeruZarurereWidgetImpl::parseFileInThread(std::string name) {
 }
 
 void wxZeruZarurereWidgetImpl::parseFileInThreadImpl(std::string name) {
+  parseOneFile(std::move(name));
+  parsedFiles.push_back({currentFile, jobResult});
+}
+
+void wxZeruZarurereWidgetImpl::parseOneFile(std::string name) {
   ox3::cOxFilePath path(name);
   if (path.exists()) name = path.name();
   currentFile = name;
@@ -179,47 +184,57 @@ ox3::returnCode wxZeruZarurereWidgetImpl::openSingleFileThread(const std::string
 
 // ---------------------------------------------------------------- results
 
+void wxZeruZarurereWidgetImpl::rememberOpenedFile(const std::string& name) {
+  if (!ox3::cOxFilePath(name).exists()) return;
+  configuration.addLastOpenedFiles(name);
+  sidebarUpdatePreviouslyOpenedFiles();
+}
+
+void wxZeruZarurereWidgetImpl::reportOpenedFileToHost(const std::string& name) {
+  const ox3::cFileDbSupport* file = dataFile.findDbSupportPtr(name);
+  if (file == nullptr) return;
+  std::vector<ox3::cCurvePlotDataSection*> sections;
+  unsigned marked = 0;
+  dataFile.getListOfAssociatedSections(file, sections, true, marked);
+  if (sections.empty()) return;
+  unsigned low = sections.front()->mIdentifier, high = low;
+  for (const ox3::cCurvePlotDataSection* section : sections) {
+    low = std::min(low, section->mIdentifier);
+    high = std::max(high, section->mIdentifier);
+  }
+  wxZeruZarurereAction opened(false, act_file_opened, name);
+  opened.intArguments.push_back(low);
+  opened.intArguments.push_back(high);
+  host.zeruZarurereVirtualCallBackAction(opened);
+}
+
 void wxZeruZarurereWidgetImpl::handleParseResult() {
   ox3::cOxScopedLock wait(waitMutex);
-  switch (jobResult) {
+  parsedFile parsed{currentFile, jobResult};
+  if (!parsedFiles.empty()) {
+    parsed = std::move(parsedFiles.front());
+    parsedFiles.pop_front();
+  }
+  const std::string& file = parsed.name;
+  switch (parsed.result) {
     case ox3::rc_ok:
     case ox3::rc_partly_parsed: {
-      // The list holds files the user can open again: a plug-in's data
-      // (the live values of an edition) has a name but is no file.
-      if (ox3::cOxFilePath(currentFile).exists()) {
-        configuration.addLastOpenedFiles(currentFile);
-        sidebarUpdatePreviouslyOpenedFiles();
-      }
-      if (jobResult == ox3::rc_partly_parsed)
-        zeruZarurereVirtualStatusBarMessage(4, "The file \"%%\" was only parsed partially.", currentFile);
+      rememberOpenedFile(file);
+      if (parsed.result == ox3::rc_partly_parsed)
+        zeruZarurereVirtualStatusBarMessage(4, "The file \"%%\" was only parsed partially.", file);
       else
-        zeruZarurereVirtualStatusBarMessage(1, "Successfully parsed file \"%%\".", currentFile);
+        zeruZarurereVirtualStatusBarMessage(1, "Successfully parsed file \"%%\".", file);
       findCustomerSpecializationSection();
-      if (const ox3::cFileDbSupport* file = dataFile.findDbSupportPtr(currentFile)) {
-        std::vector<ox3::cCurvePlotDataSection*> sections;
-        unsigned marked = 0;
-        dataFile.getListOfAssociatedSections(file, sections, true, marked);
-        if (!sections.empty()) {
-          unsigned low = sections.front()->mIdentifier, high = low;
-          for (const ox3::cCurvePlotDataSection* section : sections) {
-            low = std::min(low, section->mIdentifier);
-            high = std::max(high, section->mIdentifier);
-          }
-          wxZeruZarurereAction opened(false, act_file_opened, currentFile);
-          opened.intArguments.push_back(low);
-          opened.intArguments.push_back(high);
-          host.zeruZarurereVirtualCallBackAction(opened);
-        }
-      }
+      reportOpenedFileToHost(file);
       break;
     }
     case ox3::rc_file_not_found:
-      zeruZarurereVirtualStatusBarMessage(2, "The file \"%%\" was not found.", currentFile);
+      zeruZarurereVirtualStatusBarMessage(2, "The file \"%%\" was not found.", file);
       break;
     case ox3::rc_nothing_to_do: break;
     default:
-      configuration.setLastDirectory(currentFile);
-      zeruZarurereVirtualStatusBarMessage(2, "Failed to parse file \"%%\".", currentFile);
+      configuration.setLastDirectory(file);
+      zeruZarurereVirtualStatusBarMessage(2, "Failed to parse file \"%%\".", file);
       break;
   }
   if (logger().checkActionIsInterrupted()) {
@@ -238,10 +253,10 @@ void wxZeruZarurereWidgetImpl::handleParseResult() {
     batchRunning_ = false;
     appendNewSectionsToBrowser();
     setFlagEnableReload(true);
-    zeruZarurereVirtualLogProgress("Parsing file \"%%\".", currentFile, 100, true);
+    zeruZarurereVirtualLogProgress("Parsing file \"%%\".", file, 100, true);
     if (configuration.saveAutomatically) startEventTimer(timerSaveConfiguration, 1000, true);
   }
-  lastStatus = jobResult;
+  lastStatus = parsed.result;
   jobDoneCondition.notifyOne();
 }
 

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "app/core/cZelGuiMainData.h"
+#include "embed/viewer/gtkDidIvovWidget.h"
 #include "tests/app/appTestSupport.h"
 #include "tests/embed/client/clientTestSupport.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
 
 namespace ox3::test {
 namespace {
@@ -231,6 +233,24 @@ TEST_F(cZelWaveViewerTabTest, ThePageSizesTheViewerAndCloseDeletesIt) {
   EXPECT_FALSE(tab->executeAction(close));
   EXPECT_EQ(tab->getWrapper(), nullptr);
   EXPECT_FALSE(tab->executeAction(floating));
+}
+
+// White is the background of a viewer without settings; the user's choice,
+// once saved with the viewer's settings, is the one the next page starts on.
+TEST_F(cZelWaveViewerTabTest, TheBackgroundChosenByTheUserOutlivesARestart) {
+  const auto white = [&] {
+    return gtkDidIvovWidgetMemory().find(tab->getWrapper()->getDidIvovWidget())->getConfiguration().mUseWhiteBackground;
+  };
+  EXPECT_TRUE(white());
+  ASSERT_EQ(tab->getWrapper()->cmdStd("set_option use_white_background 0"), 0);
+  ASSERT_EQ(tab->getWrapper()->cmdStd("save_configuration_file"), 0);
+  EXPECT_TRUE(std::filesystem::exists(home / ".Marnel" / "conf.db"));
+
+  delete tab;
+  tab = new cZelWaveViewerTab(holder, *data, owner);
+  ASSERT_NE(tab->getWrapper(), nullptr);
+  ASSERT_TRUE(clientViewerReady(tab->getWrapper()->getDidIvovWidget()));
+  EXPECT_FALSE(white());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // page's notebook without a container still listing it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -140,9 +141,10 @@ TEST_F(oxtuvoViewerCommandLineTest, FilesOfTheCommandLineOpenInTheViewerAndEditi
   EXPECT_EQ(ask(*viewer, "get_number_of_sections"), std::to_string(section + 1));
 }
 
-// "Recently Opened" holds files the user can open again, never the live
-// data of the edition ("hv_control"), which has a name but is no file.
-TEST_F(oxtuvoViewerCommandLineTest, RecentFilesHoldNoLiveData) {
+// "Recently Opened" holds the file the command line named, as any file the
+// user opened, but never the live data of the edition ("hv_control"),
+// which has a name but is no file.
+TEST_F(oxtuvoViewerCommandLineTest, RecentFilesHoldTheCommandLinesFileButNoLiveData) {
   if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
   ASSERT_TRUE(runNgspice(home, "rc\nr1 in 0 1k\nv1 in 0 dc 1\n.tran 10u 1m\n.end\n", "rc.raw", false));
   // The module of the last run, whose values the live data carry.
@@ -159,6 +161,8 @@ TEST_F(oxtuvoViewerCommandLineTest, RecentFilesHoldNoLiveData) {
   const std::list<std::string>& recent =
       gtkDidIvovWidgetMemory().find(viewer->getDidIvovWidget())->getConfiguration().recentFiles;
   for (const std::string& file : recent) EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
+  EXPECT_NE(std::find(recent.begin(), recent.end(), (home / "rc.raw").string()), recent.end())
+      << ::testing::PrintToString(recent);
 }
 
 // The page in front once start-up has restored the module of the last run
