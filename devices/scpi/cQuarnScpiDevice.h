@@ -174,7 +174,28 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   void markModuleNotRespondingLocked();
   void detectModule();
   class cActionWriter;
-  void executeAction(const cDeviceProperty& action, unsigned& pollStep);
+  // Sends the action, or with `deliver` false only says that it was not
+  // written (an action taken from the queue while the link is down).
+  void executeAction(const cDeviceProperty& action, unsigned& pollStep, bool deliver);
+  // --- writes the module has yet to be seen to take ---
+  enum class writeTarget { channel, allChannels, crate, channelOfModule };
+  struct cUnconfirmedWrite {
+    writeTarget to;
+    unsigned channel;
+    unsigned channels;  // the module's, for writes to all channels
+    std::string done;   // the success line, said once the module answered
+  };
+  // A line handed to a stalled socket has not reached the module: the
+  // success line waits until the module answered on the same link after the
+  // write (on a serial line its echo is that answer).
+  void awaitConfirmation(cUnconfirmedWrite write);
+  // Every write sent before the answer just read: its success line.
+  void confirmWrites();
+  // "<what> was not written: the link to <connection> is down." for each
+  // write still waiting; called whenever the link goes.
+  void reportUnconfirmedWritesNotWritten();
+  void reportNotWritten(const cUnconfirmedWrite& write);
+  void logWriteLine(const cUnconfirmedWrite& write, unsigned severity, const std::string& text);
   class cPollReads;
   bool pollStep(cDevicePropertyCollection& module, unsigned step, bool& valuesChanged);
   void resetPollingState(cDevicePropertyCollection& module) const;
@@ -193,6 +214,9 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   // first complete pass is compared with values partly from before the
   // drop, so its changes are not reported.
   unsigned mStepsSinceEstablished = 0;
+  // The reading thread's own: writes sent on the present link whose success
+  // line waits for the module's next answer, oldest first.
+  std::vector<cUnconfirmedWrite> mUnconfirmedWrites;
 };
 
 }  // namespace ox3

@@ -22,6 +22,36 @@ inline std::string real(double value) {
   return text.str();
 }
 
+// What a write was to do, from its success line, for the line that says it
+// was not written ("Output voltage set to 333 V." is "Output voltage 333 V").
+inline std::string writeSubject(const std::string& done) {
+  static const struct {
+    const char* done;
+    const char* subject;
+  } kSubjects[] = {
+      {"Switched on.", "Switch on"},
+      {"Switched off.", "Switch off"},
+      {"Emergency off.", "Emergency off"},
+      {"Emergency cleared.", "Clear emergency"},
+      {"Channel events were cleared.", "Clear channel events"},
+      {"All channel events were cleared.", "Clear all channel events"},
+      {"All module events cleared.", "Clear all module events"},
+      {"Fine adjustment enabled.", "Enable fine adjustment"},
+      {"Fine adjustment disabled.", "Disable fine adjustment"},
+      {"Kill enabled.", "Enable kill"},
+      {"Kill disabled.", "Disable kill"},
+      {"Module reset.", "Module reset"},
+  };
+  for (const auto& known : kSubjects)
+    if (done == known.done) return known.subject;
+  std::string subject = done;
+  if (!subject.empty() && subject.back() == '.') subject.pop_back();
+  const std::string setTo = " set to ";
+  const size_t at = subject.find(setTo);
+  if (at != std::string::npos) subject.replace(at, setTo.size(), " ");
+  return subject;
+}
+
 }  // namespace scpi
 
 template <typename Interface>
@@ -41,8 +71,7 @@ bool cQuarnScpiDevice<Interface>::serialDeviceVirtualReadData(unsigned& pollStep
     if (action.type == deviceProperty::type_reconnect) {
       closeTransport();
     } else if (action.type != deviceProperty::type_undefined) {
-      this->logCrateMessage(
-          2, "Write instruction to " + this->getConnectionAsString() + " is ignored.\n");
+      executeAction(action, pollStep, false);
     }
     return false;
   }
@@ -51,7 +80,7 @@ bool cQuarnScpiDevice<Interface>::serialDeviceVirtualReadData(unsigned& pollStep
   pollStep = pollStep + 1 > lastPollStep ? scpi::poll_first : pollStep + 1;
   if (action.type != deviceProperty::type_undefined) {
     passChannel = action.channelIndex;
-    executeAction(action, pollStep);
+    executeAction(action, pollStep, true);
   }
   bool available = false;
   {
@@ -428,6 +457,7 @@ void cQuarnScpiDevice<Interface>::endOfPass(bool valuesChanged) {
         this->logChannelMessage(0, scpi::kNoChannel, 2, "Connection lost.");
         if (module != nullptr) resetPollingState(*module);
         markModuleNotRespondingLocked();
+        reportUnconfirmedWritesNotWritten();
       }
       pause = true;
     }
@@ -463,14 +493,18 @@ void cQuarnScpiDevice<Interface>::generateLogMessageForModuleStatusChange(unsign
 
 // One queued write: the command for the action's channel, all channels or
 // the module, the poll step that reads the setting back, and the log line.
+// A writer that does not deliver says of each write that it was not written.
 template <typename Interface>
 class cQuarnScpiDevice<Interface>::cActionWriter {
  public:
-  cActionWriter(cQuarnScpiDevice& device, const cDeviceProperty& action, unsigned& pollStep)
+  cActionWriter(cQuarnScpiDevice& device, const cDeviceProperty& action, unsigned& pollStep,
+                bool delivering)
       : device(device),
-        module(device.mConnectionData.moduleList.front()),
+        module(device.mConnectionData.moduleList.empty() ? nullptr
+                                                         : &device.mConnectionData.moduleList.front()),
+        deliver(delivering && module != nullptr),
         pollStep(pollStep),
-        n(static_cast<unsigned>(module.channels.size())),
+        n(module == nullptr ? 0 : static_cast<unsigned>(module->channels.size())),
         channel(action.channelIndex),
         one(",(@" + std::to_string(channel) + ")"),
         all(",(@0-" + std::to_string(n == 0 ? 0 : n - 1) + ")"),
@@ -495,25 +529,38 @@ class cQuarnScpiDevice<Interface>::cActionWriter {
   }
 
  private:
-  enum class target { channel, allChannels, crate, channelOfModule };
+  using target = writeTarget;
   bool send(const std::string& command, unsigned readBack, target to, const std::string& message) {
-    if (!device.write(module, command, channel)) return false;
-    pollStep = readBack;
-    switch (to) {
-      case target::channel:
-      case target::channelOfModule: device.logChannelMessage(0, channel, 1, message); break;
-      case target::allChannels: device.logAllChannelMessage(n, 0, 1, message); break;
-      case target::crate: device.logCrateMessage(1, message); break;
+    const cUnconfirmedWrite write{to, channel, n, message};
+    if (!deliver || !device.write(*module, command, channel)) {
+      device.reportNotWritten(write);
+      return false;
     }
+    pollStep = readBack;
+    device.awaitConfirmation(write);
     return true;
   }
   void control(const std::string& command, const std::string& message) {
     send(command, scpi::poll_module_status, target::crate, message);
     pollStep = scpi::poll_module_status;
   }
+  void reset() {
+    const cUnconfirmedWrite write{target::crate, channel, n, "Module reset."};
+    if (!deliver || !device.write(*module, "*RST", channel)) {
+      device.reportNotWritten(write);
+      return;
+    }
+    {
+      cOxScopedLock lock(device.mMutex);
+      device.resetPollingState(*module);
+    }
+    pollStep = scpi::poll_nominal_voltage;
+    device.awaitConfirmation(write);
+  }
 
   cQuarnScpiDevice& device;
-  cDevicePropertyCollection& module;
+  cDevicePropertyCollection* const module;  // null before the module is known
+  const bool deliver;
   unsigned& pollStep;
   const unsigned n;
   const unsigned channel;
@@ -688,16 +735,7 @@ bool cQuarnScpiDevice<Interface>::cActionWriter::moduleAction(unsigned number) {
       else
         control(":CONF:KILL DISABLE", "Kill disabled.");
       return true;
-    case deviceProperty::type_module_reset:
-      if (device.write(module, "*RST", channel)) {
-        {
-          cOxScopedLock lock(device.mMutex);
-          device.resetPollingState(module);
-        }
-        pollStep = poll_nominal_voltage;
-        device.logCrateMessage(1, "Module reset.");
-      }
-      return true;
+    case deviceProperty::type_module_reset: reset(); return true;
     case deviceProperty::type_module_voltage_ramp_speed:
       send(":CONF:RAMP:VOLT " + value, poll_ramp_speeds, target::channelOfModule,
            "Voltage ramp speed set to " + value + " % of Vnom.");
@@ -721,13 +759,64 @@ bool cQuarnScpiDevice<Interface>::cActionWriter::moduleAction(unsigned number) {
 
 template <typename Interface>
 void cQuarnScpiDevice<Interface>::executeAction(const cDeviceProperty& action,
-                                                unsigned& pollStep) {
+                                                unsigned& pollStep, bool deliver) {
   property_type key = action.getBaseType();
   if (key == deviceProperty::type_module_control) key = action.type;
   const unsigned number = static_cast<unsigned>(key);
-  cActionWriter writer(*this, action, pollStep);
+  cActionWriter writer(*this, action, pollStep, deliver);
   if (writer.channelAction(number) || writer.allChannelsAction(number) || writer.moduleAction(number)) return;
   writer.outputModeFromMenu(number);
+}
+
+template <typename Interface>
+void cQuarnScpiDevice<Interface>::awaitConfirmation(cUnconfirmedWrite write) {
+  // The serial module's echo, read by write(), is its answer.
+  if (!networkKind()) {
+    logWriteLine(write, 1, write.done);
+    return;
+  }
+  mUnconfirmedWrites.push_back(std::move(write));
+}
+
+template <typename Interface>
+void cQuarnScpiDevice<Interface>::confirmWrites() {
+  if (mUnconfirmedWrites.empty()) return;
+  const std::vector<cUnconfirmedWrite> confirmed = std::move(mUnconfirmedWrites);
+  mUnconfirmedWrites.clear();
+  for (const cUnconfirmedWrite& write : confirmed) logWriteLine(write, 1, write.done);
+}
+
+template <typename Interface>
+void cQuarnScpiDevice<Interface>::reportUnconfirmedWritesNotWritten() {
+  if (mUnconfirmedWrites.empty()) return;
+  const std::vector<cUnconfirmedWrite> lost = std::move(mUnconfirmedWrites);
+  mUnconfirmedWrites.clear();
+  for (const cUnconfirmedWrite& write : lost) reportNotWritten(write);
+}
+
+// Nothing is sent again by itself: the user decides once the link is back.
+template <typename Interface>
+void cQuarnScpiDevice<Interface>::reportNotWritten(const cUnconfirmedWrite& write) {
+  logWriteLine(write, 3,
+               scpi::writeSubject(write.done) + " was not written: the link to " +
+                   this->getConnectionAsString() + " is down.");
+}
+
+template <typename Interface>
+void cQuarnScpiDevice<Interface>::logWriteLine(const cUnconfirmedWrite& write, unsigned severity,
+                                               const std::string& text) {
+  switch (write.to) {
+    case writeTarget::channel:
+    case writeTarget::channelOfModule: this->logChannelMessage(0, write.channel, severity, text); break;
+    case writeTarget::allChannels:
+      if (write.channels == 0) {
+        this->logCrateMessage(severity, text);
+      } else {
+        this->logAllChannelMessage(write.channels, 0, static_cast<int>(severity), text);
+      }
+      break;
+    case writeTarget::crate: this->logCrateMessage(severity, text); break;
+  }
 }
 
 template <typename Interface>

@@ -193,6 +193,7 @@ int cQuarnScpiDevice<Interface>::answersOutOfStep(int result) {
 // A new link carries no answer of the old one.
 template <typename Interface>
 bool cQuarnScpiDevice<Interface>::openTransport() {
+  reportUnconfirmedWritesNotWritten();
   mIdentityOnThisLink.clear();
   mAnswersOutOfStep = false;
   return this->openSerialBus();
@@ -201,6 +202,7 @@ bool cQuarnScpiDevice<Interface>::openTransport() {
 template <typename Interface>
 void cQuarnScpiDevice<Interface>::closeTransport() {
   this->closeSerialBus();
+  reportUnconfirmedWritesNotWritten();
   mIdentityOnThisLink.clear();
   mAnswersOutOfStep = false;
 }
@@ -292,6 +294,8 @@ int cQuarnScpiDevice<Interface>::query(const std::string& command, cOxString& an
     return answersOutOfStep(queryNotItsAnswer);
   }
   this->mQueryFailureCount = 0;
+  // The module answers in order: what was written before this line reached it.
+  confirmWrites();
   return scpi::isZavKind(this->mInterfaceType) && answer.empty() ? queryEmptyAnswer
                                                                  : queryAnswered;
 }

@@ -65,8 +65,14 @@ class oxTestLoopbackProxy {
   // passed on in one go when the stall ends, or once the stall has ended
   // just after the client's next line went to the peer, so that they
   // arrive while the client waits for that line's answer.
-  void stall(bool on, lateBytes late = lateBytes::swallowed) {
-    if (on) late_.store(late);
+  // With `clientToo` the client's lines are swallowed as well while the
+  // stall lasts (counted, never passed on): a line the program handed to
+  // its socket then never reaches the peer.
+  void stall(bool on, lateBytes late = lateBytes::swallowed, bool clientToo = false) {
+    if (on) {
+      late_.store(late);
+      clientSwallowed_.store(clientToo);
+    }
     stalled_.store(on);
     command('w');
   }
@@ -126,6 +132,7 @@ class oxTestLoopbackProxy {
       const auto lines = static_cast<unsigned>(std::count(buffer, buffer + n, '\n'));
       requests_ += lines;
       unanswered_ += lines;
+      if (stalled_.load() && clientSwallowed_.load()) return true;
       if (::send(to, buffer, static_cast<size_t>(n), MSG_NOSIGNAL) != n) return false;
       if (lines > 0 && !stalled_.load() && late_.load() == lateBytes::deliveredAfterNextRequest)
         deliverHeldBytes(linkOf(from, &cLink::client));
@@ -215,6 +222,7 @@ class oxTestLoopbackProxy {
   std::atomic<unsigned> requests_{0};
   std::atomic<unsigned> unanswered_{0};
   std::atomic<bool> stalled_{false};
+  std::atomic<bool> clientSwallowed_{false};
   std::atomic<lateBytes> late_{lateBytes::swallowed};
   std::atomic<std::size_t> heldBytes_{0};
   std::mutex doneMutex_;

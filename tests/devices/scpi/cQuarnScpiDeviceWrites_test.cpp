@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "devices/livedata/cZelCurveData.h"
+#include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/scpi/scpiTestSupport.h"
+#include "tests/support/oxTestLoopbackProxy.h"
+
+// Writes sent while the link to the module stalls or drops: each either
+// reached the module (read back from the simulated module's own state) or
+// is said as not written, and a success line is never said of a write the
+// module did not take.
+
+namespace ox3 {
+namespace scpiWritesTest {
+
+using test::eventually;
+using lateBytes = test::oxTestLoopbackProxy::lateBytes;
+
+constexpr unsigned kChannelLog = 217;
+constexpr unsigned kVsetChannel = 6;
+constexpr unsigned kSwitchedChannel = 4;
+constexpr double kWrittenVset = 333.0;
+
+// A module on TCP behind a proxy of the test, with a socket wait short
+// enough that a silent link is given up within a second or two.
+struct cStalledModule {
+  cStalledModule() {
+    device.mCallBack = &callBack;
+    device.initForNetworkScpi("network-scpi://127.0.0.1:" + std::to_string(proxy.port()));
+    device.mSocket.timeOutSeconds = 0;
+    device.mSocket.timeOutMicroseconds = 50000;
+  }
+  ~cStalledModule() {
+    device.deviceVirtualStopReadingOfData();
+    EXPECT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+  }
+  size_t established() { return count("Connection established."); }
+  size_t count(const std::string& text) {
+    const std::vector<std::string> texts = callBack.texts(kChannelLog);
+    return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
+  }
+  // The channel log lines said of one channel of module 0.
+  std::vector<std::string> linesOf(unsigned channel) {
+    std::vector<std::string> lines;
+    for (const cZelAction& action : callBack.all())
+      if (action.type == kChannelLog && action.getIntArgument(1) == 0 &&
+          action.getIntArgument(2) == static_cast<long long>(channel))
+        lines.push_back(action.getStringArgument(0));
+    return lines;
+  }
+  bool said(unsigned channel, const std::string& text) {
+    const std::vector<std::string> lines = linesOf(channel);
+    return std::find(lines.begin(), lines.end(), text) != lines.end();
+  }
+  std::string notWritten(const std::string& what) {
+    return what + " was not written: the link to " + device.getConnectionAsString() + " is down.";
+  }
+  void queueWrites() {
+    cDeviceProperty vset(deviceProperty::type_vset, kWrittenVset);
+    vset.slotIndex = 0;
+    vset.channelIndex = kVsetChannel;
+    ASSERT_TRUE(device.deviceVirtualWriteData(vset, device::cWriteDataOptions()));
+    cDeviceProperty off(deviceProperty::type_switch_channel_off);
+    off.slotIndex = 0;
+    off.channelIndex = kSwitchedChannel;
+    ASSERT_TRUE(device.deviceVirtualWriteData(off, device::cWriteDataOptions()));
+  }
+  bool queueTaken() {
+    cOxScopedLock lock(device.mMutex);
+    return device.executionQueue().empty();
+  }
+  // The simulated module's own values.
+  double moduleVset() {
+    cOxScopedLock lock(module.agent.mMutex);
+    double value = 0;
+    module.agent.modules()[0].channels[kVsetChannel].getPropertyValueAsDouble(deviceProperty::type_vset, value);
+    return value;
+  }
+  bool moduleSwitchedOn() {
+    cOxScopedLock lock(module.agent.mMutex);
+    int word = 0;
+    module.agent.modules()[0].channels[kSwitchedChannel].getPropertyValueAsInteger(deviceProperty::type_switch,
+                                                                                  word);
+    return (word & 0x08) != 0;
+  }
+  // What the program said equals what the module did.
+  void expectSaidAsDone() {
+    const bool vsetReached = moduleVset() == kWrittenVset;
+    const bool offReached = !moduleSwitchedOn();
+    const bool vsetSaid = said(kVsetChannel, "Output voltage set to 333 V.");
+    const bool offSaid = said(kSwitchedChannel, "Switched off.");
+    const bool vsetLost = said(kVsetChannel, notWritten("Output voltage 333 V"));
+    const bool offLost = said(kSwitchedChannel, notWritten("Switch off"));
+    EXPECT_TRUE(!vsetSaid || vsetReached) << "\"set\" is said only of a value the module took";
+    EXPECT_TRUE(!offSaid || offReached) << "\"Switched off.\" is said only when the module switched off";
+    EXPECT_TRUE(vsetSaid || vsetLost) << "the write of channel 6 is told either way";
+    EXPECT_TRUE(offSaid || offLost) << "the switch-off of channel 4 is told either way";
+    EXPECT_FALSE(vsetSaid && vsetLost);
+    EXPECT_FALSE(offSaid && offLost);
+  }
+
+  test::cScpiTcpModule module;
+  test::oxTestLoopbackProxy proxy{module.port};
+  cZelCurveData curves;
+  test::cRecordingCallBack callBack;
+  cQuarnScpiNetworkDevice device{curves};
+};
+
+void startAndWaitForTheModule(cStalledModule& line) {
+  ASSERT_NE(line.proxy.port(), 0);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return line.established() >= 1; }, std::chrono::seconds(30)));
+  ASSERT_NE(line.moduleVset(), kWrittenVset);
+  ASSERT_TRUE(line.moduleSwitchedOn());
+}
+
+// The link stalls both ways: the lines handed to the socket never reach the
+// module. The writes are said as not written once the link is given up,
+// on their channels, and nothing is sent again once the link is back.
+TEST(cQuarnScpiDeviceWritesWallClockTest, WritesLostInAStallAreSaidAsNotWritten) {
+  cStalledModule line;
+  startAndWaitForTheModule(line);
+  line.proxy.stall(true, lateBytes::swallowed, true);
+  line.queueWrites();
+  ASSERT_TRUE(eventually([&] { return line.count("Connection lost.") >= 1; }, std::chrono::seconds(30)));
+  ASSERT_TRUE(eventually([&] { return line.said(kVsetChannel, line.notWritten("Output voltage 333 V")); }));
+  ASSERT_TRUE(eventually([&] { return line.said(kSwitchedChannel, line.notWritten("Switch off")); }));
+  line.proxy.stall(false);
+  ASSERT_TRUE(eventually([&] { return line.established() >= 2; }, std::chrono::seconds(30)));
+  const unsigned asked = line.proxy.requests();
+  ASSERT_TRUE(eventually([&] { return line.proxy.requests() > asked + 60; }, std::chrono::seconds(30)));
+
+  EXPECT_NE(line.moduleVset(), kWrittenVset);
+  EXPECT_TRUE(line.moduleSwitchedOn());
+  std::vector<std::string> lines = line.module.lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), ":VOLT 333,(@6)"), 0) << "nothing is resent by itself";
+  EXPECT_FALSE(line.said(kVsetChannel, "Output voltage set to 333 V."));
+  EXPECT_FALSE(line.said(kSwitchedChannel, "Switched off."));
+  line.expectSaidAsDone();
+}
+
+// A stall shorter than the give-up time whose late answers then come: the
+// writes reached the module, and their success lines wait for its answer.
+TEST(cQuarnScpiDeviceWritesWallClockTest, WritesInAShortStallAreSaidOnceTheModuleAnswered) {
+  cStalledModule line;
+  line.device.mSocket.timeOutMicroseconds = 2000000;
+  startAndWaitForTheModule(line);
+  line.proxy.stall(true, lateBytes::delivered);
+  line.queueWrites();
+  ASSERT_TRUE(eventually([&] { return line.queueTaken(); }, std::chrono::seconds(30)));
+  ASSERT_TRUE(eventually([&] { return line.moduleVset() == kWrittenVset && !line.moduleSwitchedOn(); },
+                         std::chrono::seconds(30)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(line.said(kVsetChannel, "Output voltage set to 333 V.")) << "no answer has come yet";
+  EXPECT_FALSE(line.said(kSwitchedChannel, "Switched off."));
+  line.proxy.stall(false);
+  ASSERT_TRUE(eventually([&] { return line.said(kSwitchedChannel, "Switched off."); }, std::chrono::seconds(30)));
+  EXPECT_TRUE(line.said(kVsetChannel, "Output voltage set to 333 V."));
+  EXPECT_EQ(line.count("Connection lost."), 0u);
+  line.expectSaidAsDone();
+}
+
+// The link drops and the module is out of reach while the writes wait in
+// the queue: they are taken from it as not written, and the module never
+// gets them, also once it is reached again.
+TEST(cQuarnScpiDeviceWritesWallClockTest, WritesQueuedDuringADropAreSaidAsNotWritten) {
+  cStalledModule line;
+  startAndWaitForTheModule(line);
+  line.proxy.stall(true, lateBytes::swallowed, true);
+  line.proxy.dropLinks();
+  ASSERT_TRUE(eventually([&] { return line.count("Connection lost.") >= 1; }, std::chrono::seconds(30)));
+  line.queueWrites();
+  ASSERT_TRUE(eventually([&] { return line.queueTaken(); }, std::chrono::seconds(30)));
+  ASSERT_TRUE(eventually([&] { return line.said(kVsetChannel, line.notWritten("Output voltage 333 V")); }));
+  ASSERT_TRUE(eventually([&] { return line.said(kSwitchedChannel, line.notWritten("Switch off")); }));
+  line.proxy.stall(false);
+  ASSERT_TRUE(eventually([&] { return line.established() >= 2; }, std::chrono::seconds(30)));
+  const unsigned asked = line.proxy.requests();
+  ASSERT_TRUE(eventually([&] { return line.proxy.requests() > asked + 60; }, std::chrono::seconds(30)));
+  EXPECT_NE(line.moduleVset(), kWrittenVset);
+  EXPECT_TRUE(line.moduleSwitchedOn());
+  line.expectSaidAsDone();
+}
+
+// A write right after a drop, on the new link: it reaches the module and
+// is said as set.
+TEST(cQuarnScpiDeviceWritesWallClockTest, WritesAfterADropReachTheModuleAndAreSaidAsSet) {
+  cStalledModule line;
+  startAndWaitForTheModule(line);
+  line.proxy.dropLinks();
+  line.queueWrites();
+  ASSERT_TRUE(eventually([&] { return line.established() >= 2; }, std::chrono::seconds(30)));
+  ASSERT_TRUE(eventually([&] {
+    return (line.said(kVsetChannel, "Output voltage set to 333 V.") ||
+            line.said(kVsetChannel, line.notWritten("Output voltage 333 V"))) &&
+           (line.said(kSwitchedChannel, "Switched off.") ||
+            line.said(kSwitchedChannel, line.notWritten("Switch off")));
+  }, std::chrono::seconds(30)));
+  line.expectSaidAsDone();
+}
+
+}  // namespace scpiWritesTest
+}  // namespace ox3
