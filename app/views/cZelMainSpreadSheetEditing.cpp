@@ -45,13 +45,23 @@ constexpr unsigned kFirstDeviceCommand = 77;
 
 // A typed text that is not a value is written nowhere; the user learns which
 // text and which channel, since the cell shows its old value again.
-void reportUnreadableText(cZelVirtual& callBack, const zelMainTreeGrid::cChannel& row, const std::string& text) {
+std::string rowTarget(const zelMainTreeGrid::cChannel& row) {
   const cDeviceProperty& at = row.mRow;
-  const std::string target = row.mDevice != nullptr
-                                 ? row.mDevice->generateDevicePrefix(at.crateIndex, at.slotIndex, at.channelIndex)
-                                 : at.name;
+  return row.mDevice != nullptr ? row.mDevice->generateDevicePrefix(at.crateIndex, at.slotIndex, at.channelIndex)
+                                : at.name;
+}
+
+void reportUnreadableText(cZelVirtual& callBack, const zelMainTreeGrid::cChannel& row, const std::string& text) {
   cZelAction message(kMessageRequest, kErrorSeverity,
-                     "\"" + text + "\" is not a value: nothing was written to " + target + ".");
+                     "\"" + text + "\" is not a value: nothing was written to " + rowTarget(row) + ".");
+  callBack.zelVirtualCallBack(message);
+}
+
+// A value the channel cannot take is refused as an unreadable text is.
+void reportValueOutOfReach(cZelVirtual& callBack, const zelMainTreeGrid::cChannel& row, const std::string& text) {
+  cZelAction message(kMessageRequest, kErrorSeverity,
+                     "\"" + text + "\" is below 0, which the channel cannot take: nothing was written to " +
+                         rowTarget(row) + ".");
   callBack.zelVirtualCallBack(message);
 }
 
@@ -149,6 +159,10 @@ void cZelMainSpreadSheet::treeGridVirtualSetStringValue(unsigned column, unsigne
   const double value = number * factor;
   if (!std::isfinite(value)) {
     reportUnreadableText(callBack_, r, text);
+    return;
+  }
+  if (checkIsOutputSetValue(copy.type) && value < 0.0) {
+    reportValueOutOfReach(callBack_, r, text);
     return;
   }
   copy.realValue = value;

@@ -25,12 +25,14 @@ constexpr property_type kSlotName = kind(88);
 constexpr property_type kSwitchOn = kind(94);
 constexpr property_type kSwitchOff = kind(95);
 constexpr property_type kImeas = kind(184);
+constexpr property_type kVset = kind(189);
 constexpr property_type kIset = kind(191);
 constexpr property_type kStatus = kind(453);
 constexpr property_type kOnOff = kind(571);
 constexpr property_type kIsoft = kind(572);
 constexpr property_type kIlim = kind(584);
 constexpr property_type kInom = kind(586);
+constexpr property_type kVbound = kind(587);
 constexpr property_type kIbound = kind(588);
 
 // Any index above this one means none.
@@ -41,6 +43,12 @@ constexpr unsigned kRowBackground = 0xF4EEE9;
 // The columns shown in the configured current units.
 constexpr bool checkIsCurrentType(property_type type) {
   return type == kImeas || type == kIset || type == kIlim || type == kInom || type == kIbound;
+}
+
+// The set values of a channel's output: its magnitude, never below 0 on a
+// channel of one polarity (the polarity is the channel's own setting).
+constexpr bool checkIsOutputSetValue(property_type type) {
+  return type == kVset || type == kIset || type == kVbound || type == kIbound;
 }
 
 constexpr bool checkIsCrateKind(property_type type) {

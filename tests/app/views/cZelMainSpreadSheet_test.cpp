@@ -288,6 +288,39 @@ TEST_F(MainSpreadSheet, TypedValuesBecomeWritesInBaseUnitsForTheRowsReach) {
   }
 }
 
+// A set value below 0 is no value a channel of one polarity can take: it is
+// refused as an unreadable text is, naming the text and the channel, and
+// nothing is written; 0 is written.
+TEST_F(MainSpreadSheet, SetValuesBelowZeroAreRefusedAndWriteNothing) {
+  addCrate(1, 1);
+  make(4);
+  act(108);
+  owner.requests.clear();
+  const unsigned vset = column("Vset"), iset = column("Iset");
+  const std::string channel = sheet->getRows()[3].mDevice->generateDevicePrefix(
+      sheet->getRows()[3].mRow.crateIndex, sheet->getRows()[3].mRow.slotIndex, sheet->getRows()[3].mRow.channelIndex);
+  const struct {
+    unsigned column;
+    const char* text;
+  } refused[] = {{vset, "-5"}, {vset, "-1.5 kV"}, {vset, " -0,5 "}, {vset, "-1e-9"}, {iset, "-20"}, {iset, "-2ua"}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.text);
+    sheet->treeGridVirtualSetStringValue(c.column, 3, c.text);
+    const cZelAction said = takeRequest();
+    ASSERT_EQ(said.type, 14u) << "a message, no write";
+    EXPECT_EQ(said.getIntArgument(0), 3);
+    EXPECT_EQ(said.getStringArgument(0), "\"" + std::string(c.text) +
+                                             "\" is below 0, which the channel cannot take: nothing was written to " +
+                                             channel + ".");
+    EXPECT_TRUE(said.mProperties.empty());
+  }
+  sheet->treeGridVirtualSetStringValue(vset, 3, "0");
+  const cZelAction sent = takeRequest();
+  ASSERT_EQ(sent.type, 202u);
+  ASSERT_EQ(sent.mProperties.size(), 1u);
+  EXPECT_EQ(sent.mProperties.front().realValue, 0.0);
+}
+
 TEST_F(MainSpreadSheet, OnOffClicksSendSwitchCommandsOfTheRowsLevel) {
   cScriptedModuleCrate* crate = addCrate(1, 1);
   data->mSpreadsheetColumnOrder.assign({100, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
