@@ -190,11 +190,7 @@ void wxMultiPlotWidget::clearActiveWindow() {
 
 bool wxMultiPlotWidget::zoomBoxPlotWindow(const std::string& plotName, const std::vector<double>& box, bool percent) {
   wxSinglePlotWidgetImpl* plot = findPlot(plotName);
-  if (plot == nullptr || box.size() < 4) return false;
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  plot->zoomToBox(box[0], box[1], box[2], box[3], box.size() > 4 ? box[4] : nan, box.size() > 5 ? box[5] : nan, percent,
-                  true);
-  return true;
+  return plot != nullptr && plot->zoomFromCommand(box, percent);
 }
 
 bool wxMultiPlotWidget::makePlotVisibleCommon(const std::string& plotName) {

@@ -187,6 +187,19 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   static unsigned long long slidingWindowPauseMilliseconds(double seconds);
   void startSlidingWindowPause();
 
+  // ---- commands that the plot's state can refuse, each with its error
+  // line in the viewer's log
+  // Drawn by GTK at its own size, with a plot area of more than a pixel.
+  bool checkLaidOutOnScreen() const;
+  // The zoom of a command (the six limits of zoomToBox, or none to unzoom,
+  // recorded); false before the layout.
+  bool zoomFromCommand(const std::vector<double>& box, bool percent);
+  // A command's ruler (setRuler); false before the layout and for a place
+  // outside the shown x range.
+  bool setCursorFromCommand(double x, bool percent);
+  // True when the x axis has, or takes, that type; false without curves.
+  bool setXAxisType(bool logarithmic);
+
   // ---- views (zoom history)
   // 1 the next view, -1 the previous one, anything else nothing.
   void switchViewPorts(int direction);
@@ -870,6 +883,9 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void startInterpolationAtFoundPoint(unsigned first);
   // The buttons show the mode: the rulers button while it is off.
   void setRulerButtons(bool on);
+  // Logs "The plot "<name>" has not been laid out on screen yet: <what>."
+  // and gives true when it has not.
+  bool refuseBeforeLayout(const std::string& what) const;
   void selectionChanged();
   bool pickedPartIsMarked(unsigned index, bool imaginary) const;
   void startZoomBoxAt(int x, int y, bool ctrl);

@@ -102,7 +102,7 @@ bool wxSinglePlotWidgetImpl::executePlotWindowAction(wxZeruZarurereAction& actio
     case act_legend_tab: legendScrolled(legend.moveTab()); break;
     case act_tab_closes: letGoWhenTabCloses(); break;
     case act_query_has_focus: action.handled = checkWidgetHasFocus(); break;
-    case act_enable_log_x_axis: action.handled = enableLogXAxis(flag); break;
+    case act_enable_log_x_axis: action.handled = setXAxisType(flag); break;
     case act_toggle_log_x_axis: action.handled = enableLogXAxis(!xAxis.flagLogarithmic); break;
     case act_show_all_grid_lines: showAllGridLines(flag); break;
     case act_make_plot_visible:

@@ -132,9 +132,7 @@ class wxCurveDrawWidgetImpl : public wxCurveDrawWidget {
   bool curveDrawWidgetVirtualSetCursorPlotWindow(const std::string& plotName, double x, bool percent) override {
     if constexpr (isPlotPage) {
       wxSinglePlotWidgetImpl* plot = contentImpl != nullptr ? contentImpl->findPlot(plotName) : nullptr;
-      if (plot == nullptr) return false;
-      plot->setRuler(x, percent);
-      return true;
+      return plot != nullptr && plot->setCursorFromCommand(x, percent);
     } else {
       return (void)plotName, (void)x, (void)percent, false;
     }

@@ -566,6 +566,11 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // Plot page commands (pages, tabs, zoom, cursor, axis, page export,
   // spreadsheet filters and columns); -1 for any other number.
   int executePlotCommand(wxZeruZarurereCommand& command);
+  // Commands that act on a plot or page of the name they give: for a name
+  // no page answers to, logs "The plot "<name>" does not exist." and gives
+  // 3; -1 when the command may go on (no such command, an empty name or
+  // "*").
+  int refuseCommandOnMissingPlot(const wxZeruZarurereCommand& command);
   // Its steps that read an answer back from the pages.
   int plotCountCommand(wxZeruZarurereCommand& command);
   int plotNameCommand(wxZeruZarurereCommand& command);

@@ -53,6 +53,7 @@ int wxZeruZarurereWidgetImpl::dispatchCommand(wxZeruZarurereCommand& command, bo
     case cmd_reserved_451: return ox3::rc_failed;
     default: break;
   }
+  if (const int code = refuseCommandOnMissingPlot(command); code >= 0) return code;
   if (const int code = executeFileCommand(command, asyncFileRead); code >= 0) return code;
   if (const int code = executeTextEditorCommand(command); code >= 0) return code;
   if (const int code = executeOtherCommand(command); code >= 0) return code;

@@ -20,6 +20,7 @@ struct wxPlotByNameTexts {
   std::string notFound;
   std::string notLoaded;
   std::string notPlotted;
+  // No page of the given name took the curve.
   std::string notPlottedIn;
   std::string notAllPlotted;  // empty: only the accepted flag counts
 };
@@ -28,7 +29,7 @@ wxPlotByNameTexts wxPlotByNameTextsForName(const std::string& section, const std
                                            const std::string& page) {
   const std::string named = "The curve \"" + curve + "\" in section \"" + section + "\" ";
   return {named + "was not found.", named + "could not be loaded.", named + "could not be plotted.",
-          named + "could not be plotted in \"" + page + " \" .",
+          named + "could not be plotted in \"" + page + "\": the plot \"" + page + "\" does not exist.",
           "Not all curves \"" + curve + "\" in section \"" + section + "\" were plotted."};
 }
 
@@ -38,7 +39,9 @@ wxPlotByNameTexts wxPlotByNameTextsForIndex(const std::string& section, unsigned
   return {"The curve " + number + inSection + "was not found.",
           "The curve \"" + number + "\"" + inSection + "could not be loaded.",
           "The curve " + number + inSection + "could not be plotted.",
-          "The curve " + number + inSection + "could not be plotted in \"" + page + " \" .", std::string()};
+          "The curve " + number + inSection + "could not be plotted in \"" + page + "\": the plot \"" + page +
+              "\" does not exist.",
+          std::string()};
 }
 
 // A plot action for the clipboard's drag-and-drop curves.

@@ -53,7 +53,70 @@ unsigned plotCommandsPageAction(unsigned command) {
   }
 }
 
+// The commands that act on a plot or page that must exist already; the
+// plotting commands name a page too, but answer for it with their own
+// words.
+bool plotCommandsNeedsExistingPlot(unsigned command) {
+  switch (command) {
+    case cmd_set_plot_axis_scale_factor:
+    case cmd_make_tab_visible:
+    case cmd_detach_tab:
+    case cmd_show_toolbar_in_tab:
+    case cmd_show_sidebar_in_tab:
+    case cmd_delete_tab:
+    case cmd_make_plot_visible:
+    case cmd_clear_plot:
+    case cmd_close_plot:
+    case cmd_highlight_curve_in_plot_by_index:
+    case cmd_unhighlight_curve_in_plot_by_index:
+    case cmd_highlight_curve_in_plot_by_id_and_index:
+    case cmd_unhighlight_curve_in_plot_by_id_and_index:
+    case cmd_remove_curve_from_plot_by_index:
+    case cmd_zoom:
+    case cmd_set_cursor:
+    case cmd_set_x_axis_type:
+    case cmd_set_x_axis_label:
+    case cmd_set_y1_axis_label:
+    case cmd_set_y2_axis_label:
+    case cmd_define_sliding_plot_window:
+    case cmd_add_text_annotation_to_plot:
+    case cmd_clear_curve_annotations_in_plot:
+    case cmd_clear_annotations_in_plot:
+    case cmd_maximize_plot:
+    case cmd_minimize_plot:
+    case cmd_export_page_as_jpg:
+    case cmd_export_page_as_png:
+    case cmd_export_page_as_bmp:
+    case cmd_export_page_as_tif:
+    case cmd_export_page_as_svg:
+    case cmd_export_as_data:
+    case cmd_clear_filters:
+    case cmd_set_filter:
+    case cmd_set_number_filter:
+    case cmd_spreadsheet_get_nb_sweep_variable_columns:
+    case cmd_spreadsheet_sort_column:
+    case cmd_spreadsheet_move_column: return true;
+    default: return false;
+  }
+}
+
+// The page kinds a new page can be made of; the others have no page here.
+bool plotCommandsKindIsBuilt(zeruZarurereWidgetVirtual::window_type kind) {
+  return kind == zeruZarurereWidgetVirtual::analog || kind == zeruZarurereWidgetVirtual::analog_connected ||
+         kind == zeruZarurereWidgetVirtual::spreadsheet;
+}
+
 }  // namespace
+
+int wxZeruZarurereWidgetImpl::refuseCommandOnMissingPlot(const wxZeruZarurereCommand& command) {
+  const std::string& name = command.plotName;
+  if (name.empty() || name == "*" || !plotCommandsNeedsExistingPlot(command.actionNumber())) return -1;
+  wxZeruZarurereAction exists(name, act_find_plot);
+  executeAction(exists);
+  if (exists.handled || exists.flagFound) return -1;
+  logger().errorMsg("The plot \"" + name + "\" does not exist.");
+  return ox3::rc_failed;
+}
 
 int wxZeruZarurereWidgetImpl::executePlotCommand(wxZeruZarurereCommand& command) {
   const unsigned number = command.actionNumber();
@@ -202,7 +265,11 @@ int wxZeruZarurereWidgetImpl::executeCommandAddNewPlot(wxZeruZarurereCommand& co
   wxZeruZarurereAction exists(name, act_find_plot);
   executeAction(exists);
   if (exists.handled) {
-    logger().noclMsg("The plot window \"" + name + "\" already exists.");
+    logger().errorMsg("The plot window \"" + name + "\" already exists.");
+    return ox3::rc_failed;
+  }
+  if (!plotCommandsKindIsBuilt(kind)) {
+    logger().errorMsg("The plot kind \"" + command.plotType + "\" can't be created here.");
     return ox3::rc_failed;
   }
   if (flagForgetPageCreatedLast.exchange(false)) lastCreatedPageName.clear();
@@ -224,7 +291,10 @@ int wxZeruZarurereWidgetImpl::executeCommandAddNewPlot(wxZeruZarurereCommand& co
     }
   }
   std::string created;
-  if (!newTabInteractive(kind, name, created)) return ox3::rc_failed;
+  if (!newTabInteractive(kind, name, created)) {
+    logger().errorMsg("The plot \"" + name + "\" could not be created.");
+    return ox3::rc_failed;
+  }
   command.returnValues.push_back(created);
   if (makeVisible) {
     wxZeruZarurereAction show(created, act_make_plot_visible);

@@ -175,11 +175,13 @@ TEST_F(shellPlotPagesWallClockTest, NamesThatFindNothingAreReportedAndMakeNoPage
       {"unknown section", [&] { return viewer->plotCurve("no such run", "v(out)", page, false, ""); },
        "The curve \"v(out)\" in section \"no such run\" was not found."},
       {"unknown page", [&] { return viewer->plotCurve(sec, "v(out)", "no page", false, ""); },
-       "The curve \"v(out)\" in section \"" + sec + "\" could not be plotted in \"no page \" ."},
+       "The curve \"v(out)\" in section \"" + sec +
+           "\" could not be plotted in \"no page\": the plot \"no page\" does not exist."},
       {"index of the sweep", [&] { return viewer->plotCurveByIndex(sec, 0, page, false, ""); },
        "The curve 0 in section \"" + sec + "\" was not found."},
       {"index on an unknown page", [&] { return viewer->plotCurveByIndex(sec, 2, "no page", false, ""); },
-       "The curve 2 in section \"" + sec + "\" could not be plotted in \"no page \" ."},
+       "The curve 2 in section \"" + sec +
+           "\" could not be plotted in \"no page\": the plot \"no page\" does not exist."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

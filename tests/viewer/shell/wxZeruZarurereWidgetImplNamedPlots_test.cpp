@@ -1,0 +1,189 @@
+// Commands that name a plot, a page kind or an axis type the viewer cannot
+// act on: each fails and leaves one error line saying what it named and
+// why; a command that finds its wish already true succeeds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/viewer/shell/commandsTestSupport.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "viewer/shell/wxCurveDrawWidgetImpl.h"
+
+namespace {
+
+using namespace ox3;
+using namespace ox3::test;
+using namedPlotsAnalogPage = wxCurveDrawWidgetImpl<wxAnalogPlotDrawWidgetImpl>;
+
+class namedPlotsWallClockTest : public shellCommandFixture {
+ protected:
+  std::vector<std::string> pageNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < book().getNbOfNotebookPages(); ++i)
+      if (wxCurveDrawWidget* page = book().getDrawArea(i)) names.push_back(page->curveDrawWidgetVirtualGetName());
+    return names;
+  }
+  wxSinglePlotWidgetImpl* plotOf(const std::string& page) {
+    auto* analog = dynamic_cast<namedPlotsAnalogPage*>(book().getDrawArea(page));
+    if (analog == nullptr || analog->contentImpl == nullptr || analog->contentImpl->plotWindows.empty()) return nullptr;
+    return analog->contentImpl->plotWindows.front();
+  }
+  // Opens a 1 ms RC run of ngspice; false without ngspice.
+  bool openRun() {
+    if (!ngspiceAvailable()) return false;
+    if (!simulate(shellTransientCircuit("rc named plots", "10u"), "rc.raw")) return false;
+    EXPECT_EQ(fromThread("open_file " + path("rc.raw")), 0);
+    EXPECT_TRUE(settled());
+    return viewer->dataFile.sectionCount == 1;
+  }
+  std::string sectionName() { return viewer->dataFile.sections.front().completeName(false); }
+  // A page P showing v(out) of the run, laid out on screen.
+  wxSinglePlotWidgetImpl* plotOfTheRun(const std::string& page) {
+    EXPECT_EQ(fromThread("add_plot " + page + " analog"), 0);
+    EXPECT_EQ(fromThread("add_curve_to_plot \"" + sectionName() + "\" v(out) " + page), 0);
+    gtkPumpFor(100);
+    wxSinglePlotWidgetImpl* plot = plotOf(page);
+    EXPECT_NE(plot, nullptr);
+    return plot;
+  }
+  std::vector<std::string> errors() { return host.logged(3); }
+  // The error lines logged while the line ran.
+  std::vector<std::string> errorsOf(const std::string& line, int expectedCode) {
+    const size_t before = errors().size();
+    EXPECT_EQ(fromThread(line), expectedCode) << line;
+    const std::vector<std::string> all = errors();
+    return {all.begin() + long(before), all.end()};
+  }
+  // The line fails with one error line that ends with the reason.
+  void expectRefused(const std::string& line, const std::string& reason) {
+    const std::vector<std::string> lines = errorsOf(line, 3);
+    ASSERT_EQ(lines.size(), 1u) << line;
+    const std::string& logged = lines.front();
+    EXPECT_TRUE(logged.size() >= reason.size() &&
+                logged.compare(logged.size() - reason.size(), reason.size(), reason) == 0)
+        << logged;
+  }
+};
+
+TEST_F(namedPlotsWallClockTest, CommandsOnAPlotThatDoesNotExistFailWithALineNamingIt) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_NE(plotOfTheRun("P"), nullptr);
+  const std::string missing = "The plot \"NOPE\" does not exist.";
+  for (const std::string& line :
+       {"export_as_data NOPE " + path("x.csv"), std::string("set_cursor NOPE 1e-4"), std::string("zoom NOPE 0 1e-4 0 1"),
+        std::string("set_x_axis_label NOPE \"t\""), std::string("set_x_axis_type NOPE log"),
+        std::string("make_tab_visible NOPE"), std::string("clear_plot NOPE"), std::string("maximize_plot NOPE"),
+        "export_page_as_png NOPE " + path("x.png"), std::string("clear_annotations_in_plot NOPE")}) {
+    SCOPED_TRACE(line);
+    expectRefused(line, missing);
+  }
+  EXPECT_TRUE(readBytes(path("x.csv")).empty());
+  EXPECT_TRUE(readBytes(path("x.png")).empty());
+  // The plotting command names the curve, the section and the page.
+  expectRefused("add_curve_to_plot_by_name NOPE \"" + sectionName() + "\" v(in) 0",
+                "The curve \"v(in)\" in section \"" + sectionName() +
+                    "\" could not be plotted in \"NOPE\": the plot \"NOPE\" does not exist.");
+  // The plot that exists still takes the same commands.
+  EXPECT_TRUE(errorsOf("set_x_axis_label P \"t\"", 0).empty());
+  ASSERT_EQ(fromThread("set_option export_only_selected 0"), 0);
+  const std::vector<std::string> exported = errorsOf("export_as_data P " + path("p.csv"), 0);
+  EXPECT_TRUE(exported.empty()) << exported.front();
+  EXPECT_FALSE(readBytes(path("p.csv")).empty());
+}
+
+TEST_F(namedPlotsWallClockTest, SetXAxisTypeToTheTypeTheAxisHasSucceedsAndChangesNothing) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  wxSinglePlotWidgetImpl* plot = plotOfTheRun("P");
+  ASSERT_NE(plot, nullptr);
+  const struct {
+    const char* word;
+    bool logarithmic;
+  } steps[] = {{"lin", false}, {"log", true}, {"log", true}, {"logarithmic", true}, {"lin", false}, {"lin", false}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.word);
+    EXPECT_TRUE(errorsOf(std::string("set_x_axis_type P ") + step.word, 0).empty());
+    EXPECT_EQ(plot->xAxis.flagLogarithmic, step.logarithmic);
+  }
+  // A plot without a curve has no scale to give a logarithmic axis.
+  ASSERT_EQ(fromThread("add_plot E analog"), 0);
+  expectRefused("set_x_axis_type E log", "The plot \"E\" has no curve to take the scale of its x axis from.");
+  EXPECT_TRUE(errorsOf("set_x_axis_type E lin", 0).empty());
+}
+
+TEST_F(namedPlotsWallClockTest, AddPlotOfAKindThatIsNotBuiltIsRefusedNamingTheKind) {
+  for (const char* kind : {"fft", "eye_diagram", "psd", "nosuchkind"}) {
+    SCOPED_TRACE(kind);
+    expectRefused(std::string("add_plot P ") + kind + " 0 0",
+                  std::string("The plot kind \"") + kind + "\" can't be created here.");
+    EXPECT_TRUE(pageNames().empty());
+  }
+  // The kinds that are built still make their pages.
+  for (const char* line : {"add_plot A analog", "add_plot B analog_bus 1", "add_plot T table 1"})
+    EXPECT_TRUE(errorsOf(line, 0).empty()) << line;
+  EXPECT_EQ(pageNames(), (std::vector<std::string>{"A", "B", "T"}));
+  expectRefused("add_plot A analog", "The plot window \"A\" already exists.");
+}
+
+// The viewer of a command file before its "show": started, its window
+// never on screen.
+class namedPlotsNotShownWallClockTest : public namedPlotsWallClockTest {
+ protected:
+  void SetUp() override {
+    OX_REQUIRE_DISPLAY();
+    ASSERT_TRUE(dir.ok());
+    configuration.autoReloadInterval = 0.0;
+    app = std::make_unique<gtkApplicationRoot>();
+    window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_default_size(GTK_WINDOW(window), 900, 650);
+    viewer = new wxZeruZarurereWidgetImpl(*app, window, configuration, host, 0, 0, 900, 650);
+    viewer->startup();
+    ASSERT_TRUE(gtkPumpUntil([&] { return host.count(301) == 1 && ready(); }, 10000));
+  }
+};
+
+// A page not laid out on screen has no pixels to take a zoom's or a
+// cursor's values from: both are refused until the page is shown, and
+// then land where they were asked.
+TEST_F(namedPlotsNotShownWallClockTest, ZoomAndCursorBeforeTheLayoutAreRefusedAndTakeOnceThePageIsShown) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_EQ(fromThread("add_plot S analog 0 1"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot_by_name S \"" + sectionName() + "\" v(out) 0"), 0);
+  gtkPumpFor(100);
+  wxSinglePlotWidgetImpl* plot = plotOf("S");
+  ASSERT_NE(plot, nullptr);
+  ASSERT_FALSE(plot->checkLaidOutOnScreen());
+  expectRefused("zoom S 0 2e-4 0 1", "The plot \"S\" has not been laid out on screen yet: it cannot be zoomed.");
+  expectRefused("set_cursor S 1e-4", "The plot \"S\" has not been laid out on screen yet: its cursor cannot be set.");
+  EXPECT_FALSE(plot->fixedRuler.flagActive);
+
+  gtk_widget_show_all(window);
+  ASSERT_TRUE(gtkPumpUntil([&] { return plot->checkLaidOutOnScreen(); }, 5000));
+  gtkPumpFor(100);
+  EXPECT_TRUE(errorsOf("zoom S 0 2e-4 0 1", 0).empty());
+  gtkPumpFor(100);
+  EXPECT_NEAR(plot->xAxis.minValue, 0.0, 1e-12);
+  EXPECT_NEAR(plot->xAxis.maxValue, 2e-4, 1e-12);
+  EXPECT_TRUE(errorsOf("set_cursor S 1e-4", 0).empty());
+  ASSERT_TRUE(plot->fixedRuler.flagActive);
+  // The ruler stands on a point of the run, 10 us apart at most.
+  EXPECT_NEAR(plot->fixedRuler.xValue, 1e-4, 10e-6);
+}
+
+TEST_F(namedPlotsWallClockTest, ACursorOutsideTheShownRangeIsRefusedNamingTheRange) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  wxSinglePlotWidgetImpl* plot = plotOfTheRun("P");
+  ASSERT_NE(plot, nullptr);
+  ASSERT_EQ(fromThread("zoom P 0 3e-4"), 0);
+  expectRefused("set_cursor P 0.0005",
+                "The cursor position 0.0005 is outside the shown x range of the plot \"P\" (0 to 0.0003).");
+  EXPECT_EQ(errorsOf("set_cursor P 150%", 3).size(), 1u);
+  EXPECT_FALSE(plot->fixedRuler.flagActive);
+  EXPECT_TRUE(errorsOf("set_cursor P 0.0003", 0).empty());
+  ASSERT_TRUE(plot->fixedRuler.flagActive);
+  EXPECT_NEAR(plot->fixedRuler.xValue, 3e-4, 10e-6);
+}
+
+}  // namespace
