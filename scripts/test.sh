@@ -12,6 +12,8 @@ dir=build/test
 # of disk instead of over 20 GB; the programs users run stay static.
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O0" \
   -DOX_SANITIZE=ON -DOX_BUILD_BENCH=OFF -DOX_SHARED_LIBS=ON
+# The unity build hides a source that leans on its neighbours' includes.
+bash scripts/check-sources-alone.sh "$dir"
 cmake --build "$dir" -j "$(nproc)"
 cd "$dir"
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$(nproc)" --timeout 300

@@ -4,6 +4,7 @@
 #include "editor/frame/cOxTextEditor.h"
 #include "editor/notebook/cOxFileBrowser.h"
 #include "editor/notebook/cOxScintillaDetached.h"
+#include "editor/view/cOxScintilla.h"
 #include "gui/framework/cOxClipboardDataObject.h"
 
 namespace {
