@@ -71,6 +71,15 @@ void gtkOxTopWidget::setIcons(const char* const* large, const char* const* small
 
 void gtkOxTopWidget::setIcons() { setIcons(logo64_xpm, logo32_xpm); }
 
+void gtkOxTopWidget::moveTopWidget(int x, int y) {
+  if (getGtkWidget() != nullptr) gtk_window_move(GTK_WINDOW(getGtkWidget()), x, y);
+}
+
+void gtkOxTopWidget::getTopWidgetPosition(int& x, int& y) const {
+  x = y = 0;
+  if (getGtkWidget() != nullptr) gtk_window_get_position(GTK_WINDOW(getGtkWidget()), &x, &y);
+}
+
 void gtkOxTopWidget::bringToFront() {
   showWidget();
   if (getGtkWidget() != nullptr) gtk_window_present(GTK_WINDOW(getGtkWidget()));

@@ -42,6 +42,9 @@ class gtkOxTopWidget : public gtkOxWidget {
     width = width_;
     height = height_;
   }
+  // The window's place on the screen, as the window manager keeps it.
+  void moveTopWidget(int x, int y);
+  void getTopWidgetPosition(int& x, int& y) const;
   // The default icon list of every window of the process, small first; an
   // image that cannot be read is left out.
   void setIcons(const char* const* large, const char* const* small);

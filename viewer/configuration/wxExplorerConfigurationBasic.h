@@ -26,7 +26,10 @@ class wxExplorerConfigurationBasic {
   // Stored and read back; no operation here changes them.
   bool mReservedFlag = false;
   std::vector<std::string> mTextList;
+  // Its first entries hold the "Std Out" window's place, in the order of
+  // stdOutPlaceField; an empty list holds no place.
   std::vector<unsigned long long> mNumberList;
+  enum stdOutPlaceField : unsigned { std_out_x, std_out_y, std_out_width, std_out_height, std_out_fields };
 
   wxExplorerConfigurationBasic() = default;
   wxExplorerConfigurationBasic(int width, int height) : mWindowWidth(width), mWindowHeight(height) {}
@@ -43,6 +46,10 @@ class wxExplorerConfigurationBasic {
   void setWindowLayout(const std::string& layout);
   // A different size is stored and sets mFlagWindowChanged.
   void setWindowDimensions(int width, int height);
+  // The "Std Out" window's place on the screen where one was kept; a
+  // different place is stored and sets mFlagWindowChanged.
+  bool getStdOutWindowPlace(int& x, int& y, int& width, int& height) const;
+  void setStdOutWindowPlace(int x, int y, int width, int height);
 
   // Severity, width, height, layout, white background, reserved flag, the
   // two lists; no flag is touched.

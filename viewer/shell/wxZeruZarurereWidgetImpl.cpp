@@ -1,5 +1,6 @@
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "gui/backend/gtkOxMenuBar.h"
@@ -89,6 +90,7 @@ void wxZeruZarurereWidgetImpl::startup() {
 
 void wxZeruZarurereWidgetImpl::applicationCloses() {
   if (configuration.updatesSuspended) return;
+  keepStdOutTerminalPlace();
   configuration.updatesSuspended = true;
   stopTimer(timerReloadCheck);
   stopTimer(timerWait);
@@ -406,6 +408,7 @@ void wxZeruZarurereWidgetImpl::logMessageToTerminalImpl() {
     flagStdOutTerminal = true;
   }
   std::vector<std::string> lines;
+    placeStdOutTerminal();
   lines.swap(terminalLines);
   // One result a line: the terminal itself breaks no lines.
   for (const std::string& line : lines) stdOutTerminal->appendText(line + '\n');
@@ -415,6 +418,33 @@ void wxZeruZarurereWidgetImpl::logMessageToTerminalImpl() {
 
 void wxZeruZarurereWidgetImpl::updateBrowserAfterReload() {
   if (browserPage != nullptr) browserPage->updateAfterReload();
+void wxZeruZarurereWidgetImpl::placeStdOutTerminal() {
+  int x = 0, y = 0, width = 0, height = 0;
+  if (configuration.getStdOutWindowPlace(x, y, width, height)) {
+    stdOutTerminal->setTopWidgetSize(width, height);
+    stdOutTerminal->moveTopWidget(x, y);
+    return;
+  }
+  stdOutTerminal->getTopWidgetSize(width, height);
+  int viewerX = 0, viewerY = 0, viewerWidth = 0, viewerHeight = 0;
+  getWidgetScreenPosition(viewerX, viewerY);
+  getWidgetClientSize(viewerWidth, viewerHeight);
+  // Below the viewer's tool bar even where the viewer is small.
+  constexpr int margin = 16;
+  constexpr int toolBarClearance = 64;
+  x = viewerX + std::max(0, viewerWidth - width - margin);
+  y = viewerY + std::max(toolBarClearance, viewerHeight - height - margin);
+  stdOutTerminal->moveTopWidget(x, y);
+}
+
+void wxZeruZarurereWidgetImpl::keepStdOutTerminalPlace() {
+  if (stdOutTerminal == nullptr) return;
+  int x = 0, y = 0, width = 0, height = 0;
+  stdOutTerminal->getTopWidgetPosition(x, y);
+  if (GtkWidget* window = stdOutTerminal->getGtkWidget()) gtk_window_get_size(GTK_WINDOW(window), &width, &height);
+  if (width > 0 && height > 0) configuration.setStdOutWindowPlace(x, y, width, height);
+}
+
 }
 
 void wxZeruZarurereWidgetImpl::closeSectionInBrowser(ox3::cCurvePlotDataSection& section) {

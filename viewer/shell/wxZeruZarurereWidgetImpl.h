@@ -182,6 +182,11 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   void loggerCallBackVirtualSetActionIsInterrupted(bool interrupted) override;
   bool loggerCallBackVirtualCheckActionIsInterrupted() override;
   void logMessageToTerminalImpl();
+  // The "Std Out" window where the user left it in an earlier run, else in
+  // the viewer's lower right corner, clear of its tool bar.
+  void placeStdOutTerminal();
+  // Its place into the configuration, so that a save keeps it.
+  void keepStdOutTerminalPlace();
 
   // ---- worker thread and file jobs
   void parseFileInThread(std::string name);

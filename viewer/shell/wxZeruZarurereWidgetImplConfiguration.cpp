@@ -67,6 +67,7 @@ void wxZeruZarurereWidgetImpl::startSaveToConfigurationTimer(bool force) {
 }
 
 void wxZeruZarurereWidgetImpl::handleSaveConfigurationTimerEvent() {
+  keepStdOutTerminalPlace();
   if (!configuration.getFlagConfigChanged() && !configuration.mFlagWindowChanged) return;
   bool left = false, right = false, ctrl = false, shift = false;
   getMouseStatus(left, right, ctrl, shift);

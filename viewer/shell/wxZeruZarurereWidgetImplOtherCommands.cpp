@@ -131,3 +131,4 @@ int wxZeruZarurereWidgetImpl::customerSpecializationCommand(wxZeruZarurereComman
   executeActionInNotebook(changed);
   return ox3::rc_ok;
 }
+  keepStdOutTerminalPlace();

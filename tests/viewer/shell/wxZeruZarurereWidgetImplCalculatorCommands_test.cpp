@@ -132,4 +132,37 @@ TEST_F(calculatorCommandsWallClockTest, TheTerminalShowsEachResultOnALineOfItsOw
   EXPECT_TRUE(gtkPumpUntil([&] { return shown() == expected; }, 5000)) << shown();
 }
 
+// The "Std Out" window opens clear of the viewer's tool bar, and where the
+// user moved it once the viewer's settings kept its place.
+TEST_F(calculatorCommandsWallClockTest, TheTerminalOpensClearOfTheToolBarAndWhereTheSettingsKeptIt) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(simulate(shellTransientCircuit("rc place", "20u"), "rc.raw"));
+  EXPECT_EQ(fromThread("open_file " + path("rc.raw")), 0);
+  ASSERT_TRUE(settled());
+  const std::string curve = "waveform(\\\"" + answer("get_section_name 0") + "\\\",\\\"v(out)\\\")";
+  const auto terminalPosition = [&] {
+    std::pair<int, int> at;
+    viewer->stdOutTerminal->getTopWidgetPosition(at.first, at.second);
+    return at;
+  };
+  ASSERT_EQ(run("add_algebraic_equation calc \"vmax = max(" + curve + ")\"").first, 0);
+  ASSERT_TRUE(gtkPumpUntil([&] { return viewer->stdOutTerminal != nullptr; }, 5000));
+  gtkPumpFor(50);
+  int viewerX = 0, viewerY = 0;
+  viewer->getWidgetScreenPosition(viewerX, viewerY);
+  EXPECT_GE(terminalPosition().second, viewerY + 64);
+
+  viewer->stdOutTerminal->moveTopWidget(123, 234);
+  gtkPumpFor(50);
+  ASSERT_EQ(fromThread("save_configuration_file " + path("conf.db")), 0);
+  // A viewer that reads those settings opens its terminal there.
+  configuration.mNumberList.clear();
+  viewer->stdOutTerminal.reset();
+  ASSERT_EQ(fromThread("read_configuration_file " + path("conf.db")), 0);
+  ASSERT_EQ(run("add_algebraic_equation calc \"vmin = min(" + curve + ")\"").first, 0);
+  ASSERT_TRUE(gtkPumpUntil([&] { return viewer->stdOutTerminal != nullptr; }, 5000));
+  gtkPumpFor(50);
+  EXPECT_EQ(terminalPosition(), std::make_pair(123, 234));
+}
+
 }  // namespace
