@@ -413,6 +413,14 @@ void cZelCsvLogger::scheduleNextFixedRow(uint64_t now) {
   m_nextSampleTime = due + (missed + 1) * interval;
 }
 
+void cZelCsvLogger::skipRowsMissedWholly(uint64_t now) {
+  const uint64_t interval = getIntervalMs();
+  if (m_nextSampleTime == 0 || interval == 0 || now - m_nextSampleTime < interval ||
+      now < m_nextSampleTime)
+    return;
+  scheduleNextFixedRow(now);
+}
+
 void cZelCsvLogger::closeDataRow() {
   m_rowOpen = false;
   m_file << '\n';
@@ -471,6 +479,7 @@ void cZelCsvLogger::checkForUpdatesForDataLogger(uint64_t now) {
   if (!due) return;
 
   const bool variable = m_intervalType == zelCsvLogger::interval_variable_with_compression;
+  if (!variable) skipRowsMissedWholly(now);
   bool write = false;
   for (cDeviceData& data : m_devices) {
     if (data.device == nullptr) continue;

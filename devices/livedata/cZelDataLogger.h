@@ -151,6 +151,10 @@ class cZelCsvLogger {
   // After a fixed-mode row written at `now`: the next row is due on the
   // interval's grid, the first step of it after `now`.
   void scheduleNextFixedRow(uint64_t now);
+  // A pass an interval or more after its row was due follows an outage (no
+  // cycle completed meanwhile): that row is not written late, off the grid,
+  // just before the grid's next step; the next row is due on that step.
+  void skipRowsMissedWholly(uint64_t now);
 
   const zelCsvLogger::cSettings& m_settings;
   cZelMainData& m_registry;

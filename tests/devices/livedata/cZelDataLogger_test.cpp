@@ -528,6 +528,38 @@ TEST_F(DataLoggerTest, FixedIntervalRowsKeepTheIntervalOverManyPasses) {
   EXPECT_GE(times.size(), 19u);
 }
 
+// Outages of the module (no completed cycle for seconds, ending anywhere
+// within an interval): the first row after each falls on the logger's
+// clock as every other row does, so no two rows come closer than the
+// interval, and every row's time is a whole number of intervals after the
+// first row's, give or take a pass's lateness.
+TEST_F(DataLoggerTest, TheRowAfterAnOutageFallsOnTheLoggersClock) {
+  settings.interval = 1.0;
+  crate.modules = {{"M", "", true, {{"0", 0, 1.0, 0.0}}}};
+  cZelCsvLogger logger(settings, registry, recorder);
+  logger.setFileFormat(3);
+  ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+  // The ends of the outages, in ms after the start of a pass period; each
+  // outage lasts from 3 s before its end.
+  const uint64_t outageEnds[] = {30753, 45253, 61999, 70010, 80500, 93900};
+  uint64_t time = kMorning;
+  for (uint64_t end : outageEnds) {
+    for (; time < kMorning + end - 3000; time += 100) sample(logger, time + time % 7);
+    time = kMorning + end;
+  }
+  for (const uint64_t stop = time + 5000; time < stop; time += 100) sample(logger, time + time % 7);
+  logger.stopLogging();
+
+  std::vector<double> times;
+  for (const std::string& row : dataRows(lines())) times.push_back(std::stod(split(row, ',').front()));
+  ASSERT_GE(times.size(), 60u);
+  for (size_t i = 1; i < times.size(); ++i) {
+    EXPECT_GE(times[i] - times[i - 1], 1.0 - 0.1) << "row " << i;
+    const double steps = times[i] - times.front();
+    EXPECT_LT(std::abs(steps - std::round(steps)), 0.11) << "row " << i << " is off the clock";
+  }
+}
+
 TEST_F(DataLoggerTest, VariableIntervalWritesOnlyWhereTheLineIsLeft) {
   settings.intervalType = 1;
   settings.voltageThreshold = 1.0;
