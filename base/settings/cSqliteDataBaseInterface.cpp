@@ -1,6 +1,8 @@
 #include "base/settings/cSqliteDataBaseInterface.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -35,6 +37,15 @@ int systemErrorOf(sqlite3* handle) {
 constexpr int kWritableFlags =
     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
 constexpr int kReadOnlyFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
+
+// A settings file holds what its owner entered (an SNMP community, the
+// files and folders of a session): one made here is readable by its owner
+// only, and SQLite gives its journal the file's mode. A file that is there
+// keeps the mode its owner gave it.
+void createOwnerOnly(const std::string& path) {
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (descriptor >= 0) ::close(descriptor);
+}
 
 struct statementCloser {
   void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -175,6 +186,7 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
     default: throw cSqliteDataBaseException("Unknown flag.");
   }
 
+  if (m_writable) createOwnerOnly(m_fileName);
   sqlite3* handle = nullptr;
   if (sqlite3_open_v2(m_fileName.c_str(), &handle, flags, nullptr) != SQLITE_OK) {
     const std::string text = handle ? sqlite3_errmsg(handle) : "out of memory";

@@ -1,6 +1,8 @@
 // The viewer configuration in its settings-store file: entry 3 the main
 // record, 36 the post-processing record, 37 the browser record; only the
 // first entry of each type is read or rewritten.
+#include <sys/stat.h>
+
 #include <exception>
 #include <utility>
 #include <vector>
@@ -208,6 +210,9 @@ bool wxZeruZarurereConfiguration::saveToConfig(ox3::cOxLogger& logger) {
   ox3::cDataBaseInterface store;
   try {
     store.open(path, db::flagReadWriteMakePath);
+    // The viewer's own file names the user's files and folders: readable
+    // by its owner only, also when an earlier run left it readable to all.
+    ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
     if (mainChanged) {
       ox3::cDataBaseSerializer record;
       serialize(record);
