@@ -11,6 +11,7 @@
 #include "app/pages/cZelToolBar.h"
 #include "app/views/cZelPlotWidgetWrapper.h"
 #include "app/views/cZelTextStatusFlags.h"
+#include "base/cOxLoggerCallBack.h"
 #include "devices/model/cDevice.h"
 #include "devices/zel/cCurveDefinition.h"
 #include "gui/backend/gtkApplicationRoot.h"
@@ -321,6 +322,15 @@ void cTuvoMainFrame::handleUpdateTimer() {
   executeAction(show);
 }
 
+void cTuvoMainFrame::handleStartupImpl() {
+  if (!mMainData.configUnreadableReason().empty()) {
+    cZelAction note(zel::act_status_message_request, mMainData.configUnreadableText(),
+                    static_cast<long long>(ox3::oxLogLevel::log_warning));
+    zelVirtualCallBack(note);
+  }
+  insertCommandEvent(kAfterStartupEvent);
+}
+
 void cTuvoMainFrame::on_commandEvent(long id) {
   if (id != kAfterStartupEvent) return;
   if (!mMainData.mFlagStarted) {
@@ -348,7 +358,7 @@ bool cTuvoMainFrame::processCallBack(cZelAction& action) {
   return true;
 }
 
-bool cTuvoMainFrame::saveSettingsBeforeClosing(int width, int height) {
+bool cTuvoMainFrame::saveSettingsWithoutQuestions(int width, int height) {
   mSettingsSettled = true;
   // As the first tick does: a file without the options gets them.
   if (mFlagConfigNotLoaded) mMainData.mFlagOptionsChanged = true;
@@ -358,12 +368,16 @@ bool cTuvoMainFrame::saveSettingsBeforeClosing(int width, int height) {
     mMainData.mFlagOptionsChanged = true;
   }
   if (!mMainData.mFlagOptionsChanged && !mMainData.getDevicesChanged()) return true;
-  if (mMainData.saveToConfig(getRoot())) return true;
+  return mMainData.saveToConfig(getRoot());
+}
+
+bool cTuvoMainFrame::saveSettingsBeforeClosing(int width, int height) {
+  if (saveSettingsWithoutQuestions(width, height)) return true;
   // The program is about to end: a message on its pages would go unread.
   oxDialogBoxes::cMessageBoxDialogData box;
   box.title = "Warning";
-  box.text = "Could not save configuration to " + mMainData.getConfigFileName() +
-             ".\nThe changes of this session will be lost.";
+  box.text = "Could not save configuration to " + mMainData.getConfigFileName() + " (" +
+             mMainData.lastSaveFailure() + ").\nThe changes of this session will be lost.";
   box.kind = 1;
   box.flagFirstButton = true;
   box.flagSecondButton = true;

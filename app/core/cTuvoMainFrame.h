@@ -36,13 +36,18 @@ class cTuvoMainFrame : public gtkOxWidget, public cZelVirtual {
   bool executeAction(cZelAction& action);
   // The current crate's counters; its curves are shown after a change.
   void handleUpdateTimer();
-  void handleStartupImpl() { insertCommandEvent(kAfterStartupEvent); }
+  // Tells of a configuration file that could not be read, now that the
+  // Messages page takes it, and asks for the first plots.
+  void handleStartupImpl();
   // Only quitting (37); false for every other action.
   bool processCallBack(cZelAction& action);
   // The settings as the session leaves them, the window's last size among
   // them, saved now. When they cannot be written the user is told and
   // chooses: true closes (saved, or let go), false keeps the program running.
   bool saveSettingsBeforeClosing(int width, int height);
+  // The same without the question: a failure is told on the Messages page
+  // and standard error only. True when saved or nothing was to save.
+  bool saveSettingsWithoutQuestions(int width, int height);
   // Detaches and deletes the devices; saves what saveSettingsBeforeClosing
   // did not already save or give up.
   void closing(int width, int height);

@@ -81,9 +81,20 @@ class cZelGuiMainData : public zelGuiMainData::cFlags,
   // Both records from the configuration file; true when one was read.
   bool loadFromConfig(ox3::cOxLogger& log);
   bool loadFromConfig(ox3::cDataBaseInterface& db, ox3::cOxLogger& log);
-  // Both records into the configuration file (created, owner-only).
+  // Both records into the configuration file (created, owner-only). A file
+  // that could not be read at the start is never written over: false, with
+  // the reason told and kept in lastSaveFailure().
   bool saveToConfig(ox3::cOxLogger& log);
   bool saveToConfig(ox3::cDataBaseInterface& db, ox3::cOxLogger& log);
+  // Why the last saveToConfig failed ("file is not a database"); empty
+  // after a save that succeeded.
+  const std::string& lastSaveFailure() const { return mLastSaveFailure; }
+  // Why the configuration file, there at the start, could not be read;
+  // empty when it was read or missing.
+  const std::string& configUnreadableReason() const { return mConfigUnreadableReason; }
+  // What the start tells the user of such a file: that it could not be
+  // read, why, and that it is not written over.
+  std::string configUnreadableText();
   // At a start-up, once the configuration is read: what writers of the
   // configuration file and of the saved profile killed half-way left beside
   // them goes.
@@ -155,9 +166,15 @@ class cZelGuiMainData : public zelGuiMainData::cFlags,
  private:
   void handOptionsToCurveStore();
   void updateCurveStoreFileName();
+  void noteConfigUnreadable(const std::string& reason, ox3::cOxLogger& log);
+  // False, with the refusal told, when the file is one to keep as it is.
+  bool refuseToWriteOverUnreadable(ox3::cOxLogger& log);
   void loadWriteProtectionPassword();
   void saveRecordInThread(unsigned int recordType, unsigned int success, unsigned int failure,
                           cZelVirtual& requester);
+
+  std::string mConfigUnreadableReason;
+  std::string mLastSaveFailure;
 };
 
 #endif  // OX_APP_CORE_CZELGUIMAINDATA_H

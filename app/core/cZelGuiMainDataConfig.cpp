@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 #include "app/core/cZelGuiMainData.h"
 #include "app/core/zelSettingsRecords.h"
@@ -17,6 +18,9 @@ namespace db = ox3::sqliteDataBaseInterface;
 using zelSettingsRecords::field;
 using zelSettingsRecords::putRecord;
 using zelSettingsRecords::recordKeys;
+
+// The reason given for a store SQLite opens whose records do not read.
+constexpr const char* kContentsUnreadable = "its table of contents cannot be read";
 
 // The file holds the SNMP community: readable by its owner only.
 void openForWriting(ox3::cDataBaseInterface& store, const std::string& path) {
@@ -100,9 +104,11 @@ bool cZelGuiMainData::serializeDeviceConfiguration() {
 
 bool cZelGuiMainData::loadFromConfig(ox3::cOxLogger& log) {
   loadWriteProtectionPassword();
+  mConfigUnreadableReason.clear();
   bool loaded = false;
+  ox3::cDataBaseInterface store;
   try {
-    ox3::cDataBaseInterface store(getConfigFileName(), db::flagReadOnly);
+    store.open(getConfigFileName(), db::flagReadOnly);
     if (loadFromConfig(store, log)) {
       mFlagOptionsLoaded = true;
       loaded = true;
@@ -110,18 +116,37 @@ bool cZelGuiMainData::loadFromConfig(ox3::cOxLogger& log) {
     if (ox3::cZelMainData::loadFromConfig(store, log)) loaded = true;
     // A file whose table of contents does not read is damaged: the
     // defaults stay, and the user is told why the settings went.
-    if (!loaded && store.checkContentsUnreadable()) log.warnMsg("Could not load configuration.");
+    if (!loaded && store.checkContentsUnreadable())
+      noteConfigUnreadable(store.lastFailure().empty() ? std::string(kContentsUnreadable) : store.lastFailure(), log);
     store.close();
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     // No file is the first start: nothing to tell.
-    std::error_code error;
-    if (std::filesystem::exists(getConfigFileName(), error)) {
-      log.warnMsg("Could not load configuration.");
+    std::error_code missing;
+    if (std::filesystem::exists(getConfigFileName(), missing)) {
+      noteConfigUnreadable(ox3::settingsSaveFailure::reasonOf(store, error), log);
       setDefaults();
     }
   }
   if (!loaded) ++mEmptyLoadCount;
   return loaded;
+}
+
+void cZelGuiMainData::noteConfigUnreadable(const std::string& reason, ox3::cOxLogger& log) {
+  mConfigUnreadableReason = reason;
+  log.warnMsg("Could not load configuration.");
+  std::cerr << configUnreadableText() << std::endl;
+}
+
+std::string cZelGuiMainData::configUnreadableText() {
+  return "Could not read the configuration file " + getConfigFileName() + " (" + mConfigUnreadableReason +
+         "). The program runs on the default settings and will not write over that file.";
+}
+
+bool cZelGuiMainData::refuseToWriteOverUnreadable(ox3::cOxLogger& log) {
+  if (mConfigUnreadableReason.empty()) return false;
+  mLastSaveFailure = "it could not be read at the start: " + mConfigUnreadableReason + "; it is kept as it is";
+  ox3::settingsSaveFailure::report(log, getConfigFileName(), mLastSaveFailure);
+  return true;
 }
 
 void cZelGuiMainData::removeLeftoverTemporaries() {
@@ -158,6 +183,8 @@ bool cZelGuiMainData::loadFromConfig(ox3::cDataBaseInterface& store, ox3::cOxLog
 }
 
 bool cZelGuiMainData::saveToConfig(ox3::cOxLogger& log) {
+  mLastSaveFailure.clear();
+  if (refuseToWriteOverUnreadable(log)) return false;
   bool saved = false;
   ox3::cDataBaseInterface store;
   try {
@@ -166,7 +193,8 @@ bool cZelGuiMainData::saveToConfig(ox3::cOxLogger& log) {
     if (ox3::cZelMainData::saveToConfig(store, log)) saved = true;
     store.close();
   } catch (const std::exception& error) {
-    ox3::settingsSaveFailure::report(log, getConfigFileName(), ox3::settingsSaveFailure::reasonOf(store, error));
+    mLastSaveFailure = ox3::settingsSaveFailure::reasonOf(store, error);
+    ox3::settingsSaveFailure::report(log, getConfigFileName(), mLastSaveFailure);
   }
   return saved;
 }
@@ -178,7 +206,8 @@ bool cZelGuiMainData::saveToConfig(ox3::cDataBaseInterface& store, ox3::cOxLogge
     putRecord(store, getDbType(), store);
   } catch (const std::exception& error) {
     // The changed mark stays, so the next chance saves again.
-    ox3::settingsSaveFailure::report(log, getConfigFileName(), ox3::settingsSaveFailure::reasonOf(store, error));
+    mLastSaveFailure = ox3::settingsSaveFailure::reasonOf(store, error);
+    ox3::settingsSaveFailure::report(log, getConfigFileName(), mLastSaveFailure);
     return false;
   }
   mFlagOptionsChanged = false;
@@ -189,6 +218,11 @@ bool cZelGuiMainData::saveToConfig(ox3::cDataBaseInterface& store, ox3::cOxLogge
 void cZelGuiMainData::saveRecordInThread(unsigned int recordType, unsigned int success,
                                          unsigned int failure, cZelVirtual& requester) {
   cZelAction reply(success);
+  if (!mConfigUnreadableReason.empty()) {
+    reply.type = failure;
+    requester.zelVirtualCallBackFromThread(0, reply);
+    return;
+  }
   try {
     ox3::cDataBaseInterface store;
     openForWriting(store, getConfigFileName());

@@ -160,6 +160,8 @@ void cZelMainPageCommon<T>::saveConfiguration() {
   // A file whose device list was read but not its options is never
   // overwritten in the background.
   if (!data.mFlagOptionsLoaded && data.mEmptyLoadCount == 0) return;
+  // Nor one that could not be read: the user was told it is kept.
+  if (!data.configUnreadableReason().empty()) return;
   if (++mSaveTickCounter <= 5) return;
   if (mSaveThread.getThreadState() == ox3::oxThread::thread_running) return;
   if (mSaveThread.getThreadState() == ox3::oxThread::thread_finished) mSaveThread.joinThread();

@@ -1,5 +1,7 @@
 #include "app/core/gtkTuvoMainFrame.h"
 
+#include <iostream>
+
 #include "app/core/zelWindowIcons.h"
 #include "gui/backend/gtkApplicationRoot.h"
 
@@ -21,9 +23,13 @@ gtkTuvoMainFrame::gtkTuvoMainFrame(gtkApplicationRoot& root, GtkWidget* parent,
   int width = 0, height = 0;
   mController->getTopWidgetSize(width, height);
   setTopWidgetSize(width, height);
+  mEndSignals = std::make_unique<gtkTuvoEndSignals>(
+      [this](const std::string& signalName) { endWithoutQuestions(signalName); });
 }
 
 gtkTuvoMainFrame::~gtkTuvoMainFrame() {
+  mEndSignals.reset();
+  if (mEndRetrySource != 0) g_source_remove(mEndRetrySource);
   mMainData.setCallBackPtr(nullptr);
   mMainData.closeExecutionQueue();
   destroyWidget();
@@ -54,6 +60,7 @@ bool gtkTuvoMainFrame::on_close() {
   getTopWidgetSize(width, height);
   if (!mController->saveSettingsBeforeClosing(width, height)) return false;
   mController->closing(width, height);
+  mEnded = true;
   insertCommandEvent(kEndMainLoop);
   // The window stays, hidden, so that the event reaches the loop even when
   // the close comes before the loop runs; main deletes it afterwards.
@@ -70,4 +77,52 @@ bool gtkTuvoMainFrame::zelVirtualCallBack(cZelAction& action) {
   if (action.type != zel::act_quit) return false;
   on_close();
   return true;
+}
+
+void gtkTuvoMainFrame::endWithoutQuestions(const std::string& signalName) {
+  if (mEnded) return;
+  if (mEndSignalName.empty()) {
+    mEndSignalName = signalName;
+    const std::string text = "Ending on " + signalName + ": saving the settings and closing the devices.";
+    getRoot().warnMsg(text);
+    std::cerr << text << std::endl;
+  }
+  // A dialog runs a loop of its own inside an event of the main loop; the
+  // code that opened it goes on once it is answered, and the end waits for
+  // that, so that nothing it uses has gone.
+  if (g_main_depth() > 1) {
+    answerOpenDialogs();
+    endOnceTheDialogsAreAnswered(signalName);
+    return;
+  }
+  mEnded = true;
+  int width = 0, height = 0;
+  getTopWidgetSize(width, height);
+  mController->saveSettingsWithoutQuestions(width, height);
+  mController->closing(width, height);
+  insertCommandEvent(kEndMainLoop);
+  hideWidget();
+}
+
+void gtkTuvoMainFrame::answerOpenDialogs() {
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* item = windows; item != nullptr; item = item->next)
+    if (GTK_IS_DIALOG(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data)))
+      gtk_dialog_response(GTK_DIALOG(item->data), GTK_RESPONSE_DELETE_EVENT);
+  g_list_free(windows);
+}
+
+void gtkTuvoMainFrame::endOnceTheDialogsAreAnswered(const std::string& signalName) {
+  if (mEndRetrySource != 0) return;
+  constexpr unsigned kRetryMilliseconds = 50;
+  mEndSignalName = signalName;
+  mEndRetrySource = g_timeout_add(
+      kRetryMilliseconds,
+      [](gpointer data) -> gboolean {
+        auto* frame = static_cast<gtkTuvoMainFrame*>(data);
+        frame->mEndRetrySource = 0;
+        frame->endWithoutQuestions(frame->mEndSignalName);
+        return G_SOURCE_REMOVE;
+      },
+      this);
 }

@@ -3,6 +3,7 @@
 
 #include <gtk/gtk.h>
 
+#include <memory>
 #include <string>
 
 #include "app/core/cTuvoMainFrame.h"
@@ -10,6 +11,7 @@
 #include "app/core/cZelMainPageCommon.h"
 #include "app/core/cZelProgramCommandLine.h"
 #include "app/core/cZelVirtualWithTreadQueue.h"
+#include "app/core/gtkTuvoEndSignals.h"
 #include "gui/backend/gtkOxTopWidget.h"
 
 using cZelController = cZelVirtualWithTreadQueue<cZelMainPageCommon<cTuvoMainFrame>>;
@@ -18,7 +20,10 @@ using cZelController = cZelVirtualWithTreadQueue<cZelMainPageCommon<cTuvoMainFra
 // the controller (its contents), takes the edition's title, starts the
 // controller when first shown, lets the pages refuse a close, and ends the
 // main loop with command event 10100. An accepted close hides the window;
-// its owner deletes it once the loop has ended.
+// its owner deletes it once the loop has ended. SIGTERM, SIGINT and SIGHUP
+// end it as Exit does without its questions: a dialog still open is
+// answered as its window's close, then both settings files are written,
+// the devices and the file logger shut down and the loop ended.
 class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
  public:
   static constexpr long kEndMainLoop = 10100;
@@ -45,12 +50,24 @@ class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
   using cZelVirtual::zelVirtualCallBack;
   bool zelVirtualCallBack(cZelAction& action) override;
 
+  // The end of a signal (its name for the log); once only, also after a
+  // close that was accepted.
+  void endWithoutQuestions(const std::string& signalName);
+
   cZelGuiMainData& getMainData() { return mMainData; }
   cZelController* getController() const { return mController; }
 
  private:
+  // Every dialog open in a loop of its own takes its close as answer.
+  static void answerOpenDialogs();
+  void endOnceTheDialogsAreAnswered(const std::string& signalName);
+
   cZelGuiMainData mMainData;
   cZelController* mController = nullptr;
+  bool mEnded = false;
+  std::string mEndSignalName;
+  unsigned mEndRetrySource = 0;
+  std::unique_ptr<gtkTuvoEndSignals> mEndSignals;
 };
 
 #endif  // OX_APP_CORE_GTKTUVOMAINFRAME_H

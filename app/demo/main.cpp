@@ -7,7 +7,8 @@
 // port on later runs, then runs the program given as its
 // first argument in that edition, with the launcher's further arguments
 // after the edition word, and ends with the program's exit status. With
-// OX_DEMO_SECONDS set, the program is ended after that many seconds.
+// OX_DEMO_SECONDS set, the program is ended after that many seconds by
+// SIGTERM, which it takes as Exit without its questions.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   std::signal(SIGTERM, forwardSignal);
   std::signal(SIGINT, forwardSignal);
+  std::signal(SIGHUP, forwardSignal);
   // Built before the fork: the module's threads may hold the allocator's lock.
   std::vector<char*> arguments{argv[1], const_cast<char*>(kDemoEditionWord)};
   for (int i = 2; i < argc; ++i) arguments.push_back(argv[i]);

@@ -1,0 +1,42 @@
+#include "app/core/gtkTuvoEndSignals.h"
+
+#include <glib-unix.h>
+#include <signal.h>
+
+struct gtkTuvoEndSignals::cCaught {
+  gtkTuvoEndSignals* owner;
+  int number;
+  const char* name;
+};
+
+namespace {
+
+struct endSignal {
+  int number;
+  const char* name;
+};
+
+constexpr endSignal kEndSignals[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+
+}  // namespace
+
+gtkTuvoEndSignals::gtkTuvoEndSignals(cHandler handler) : mHandler(std::move(handler)) {
+  // Filled before any source refers to an element, so that none moves.
+  mCaught.reserve(std::size(kEndSignals));
+  for (const endSignal& end : kEndSignals) mCaught.push_back({this, end.number, end.name});
+  for (cCaught& caught : mCaught) {
+    const auto call = [](gpointer data) -> gboolean {
+      const auto* c = static_cast<const cCaught*>(data);
+      c->owner->mHandler(c->name);
+      // The source stays: a second signal while the end runs is one more
+      // request to end, which the handler ignores.
+      return G_SOURCE_CONTINUE;
+    };
+    mSources.push_back(g_unix_signal_add(caught.number, call, &caught));
+  }
+}
+
+gtkTuvoEndSignals::~gtkTuvoEndSignals() {
+  for (unsigned source : mSources)
+    if (source != 0) g_source_remove(source);
+}

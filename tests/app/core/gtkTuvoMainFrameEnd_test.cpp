@@ -1,0 +1,206 @@
+// The ends of the program that come from outside (SIGTERM, SIGINT, SIGHUP)
+// and the settings files it meets and makes: written at every end,
+// owner-only, and a file it could not read told at the start and kept.
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "app/core/gtkTuvoMainFrame.h"
+#include "tests/app/connections/loggingTestSupport.h"
+#include "tests/app/programTestSupport.h"
+#include "tests/gui/backend/xTestSupport.h"
+#include "tests/gui/gtkTestSupport.h"
+#include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestTempDirectory.h"
+
+namespace tuvoMainFrameEndTest {
+
+using namespace std::chrono_literals;
+using ox3::test::findProgramWindow;
+using ox3::test::oxTestEnvironment;
+using ox3::test::oxTestTempDirectory;
+using ox3::test::programProcess;
+constexpr auto& eventually = ox3::test::programEventually;
+
+unsigned permissionsOf(const std::filesystem::path& file) {
+  struct stat info {};
+  return ::stat(file.c_str(), &info) == 0 ? static_cast<unsigned>(info.st_mode & 0777) : 07777;
+}
+
+std::string bytesOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// What a disk error or another program may leave: 16 kB of random bytes.
+std::string writeRandomBytes(const std::filesystem::path& file) {
+  std::filesystem::create_directories(file.parent_path());
+  std::mt19937 generator(77);
+  std::string bytes(16384, '\0');
+  for (char& c : bytes) c = static_cast<char>(generator());
+  std::ofstream(file, std::ios::binary) << bytes;
+  return bytes;
+}
+
+// The HV control edition's options as another start reads them.
+bool settingsRead(const oxTestTempDirectory& home) {
+  oxTestEnvironment environment;
+  environment.set("HOME", home.string());
+  cZelGuiMainData saved;
+  ox3::cOxLogger log;
+  saved.loadFromConfig(log);
+  return saved.mFlagOptionsLoaded;
+}
+
+// Each of the three signals ends the program as Exit does: exit code 0 and
+// the settings of a first start written, readable by their owner only,
+// though the background save had not yet come (six ticks of 500 ms).
+TEST(TuvoEndSignalsWallClockTest, EachEndSignalWritesTheSettingsAndEndsTheProgram) {
+  OX_REQUIRE_DISPLAY();
+  ox3::test::cXTestClient x;
+  ASSERT_TRUE(x.valid());
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(::strsignal(signal));
+    oxTestTempDirectory home;
+    const auto settings = home / ".Marnel/hv_control_conf.db";
+    programProcess program(OX_PROGRAM_FILE, home.string(), {"--hv_control"});
+    ASSERT_TRUE(eventually([&] { return findProgramWindow(x, program.pid(), "Marnel - Tuvo") != 0; }, 60s));
+    const bool savedBefore = std::filesystem::exists(settings);
+    ASSERT_EQ(0, ::kill(program.pid(), signal));
+    EXPECT_EQ(0, program.waitForExit(60s));
+    EXPECT_FALSE(savedBefore) << "the background save came first: the end proved nothing";
+    EXPECT_TRUE(settingsRead(home));
+    EXPECT_EQ(0600u, permissionsOf(settings));
+  }
+}
+
+// The demo's OX_DEMO_SECONDS ends the program by SIGTERM: the viewer's
+// settings file, written only at the end, is there, owner-only like the
+// program's own.
+TEST(TuvoEndSignalsWallClockTest, TheDemosTimedEndWritesBothSettingsFilesOwnerOnly) {
+  OX_REQUIRE_DISPLAY();
+  oxTestTempDirectory home;
+  programProcess demo(OX_DEMO_FILE, home.string(), {OX_PROGRAM_FILE}, "8");
+  ASSERT_EQ(0, demo.waitForExit(90s));
+  const auto viewerSettings = home / ".Marnel/conf.db";
+  ASSERT_TRUE(std::filesystem::exists(viewerSettings)) << demo.output();
+  EXPECT_EQ(0600u, permissionsOf(viewerSettings));
+  EXPECT_EQ(0600u, permissionsOf(home / ".Marnel/hv_control_conf.db"));
+  EXPECT_TRUE(settingsRead(home));
+}
+
+class gtkTuvoMainFrameEnd : public testing::Test {
+ protected:
+  void SetUp() override {
+    OX_REQUIRE_DISPLAY();
+    environment_.set("HOME", home_.string());
+  }
+  void TearDown() override {
+    window_.reset();
+    root_.reset();
+  }
+  void open() {
+    root_ = std::make_unique<gtkApplicationRoot>();
+    window_ = std::make_unique<gtkTuvoMainFrame>(*root_, nullptr);
+    gtk_widget_show_all(window_->getGtkWidget());
+  }
+  // Ends the main loop that runs it when limit passes first.
+  static guint loopLimit(guint milliseconds, bool* expired) {
+    return g_timeout_add(
+        milliseconds,
+        [](gpointer flag) -> gboolean {
+          *static_cast<bool*>(flag) = true;
+          gtk_main_quit();
+          return FALSE;
+        },
+        expired);
+  }
+  std::filesystem::path settings() const { return home_ / ".quarn-hv/quarn_zoz_zuz_control_conf.db"; }
+
+  oxTestTempDirectory home_;
+  oxTestEnvironment environment_;
+  std::unique_ptr<gtkApplicationRoot> root_;
+  std::unique_ptr<gtkTuvoMainFrame> window_;
+};
+
+// A settings file of random bytes is said on the Messages page at the
+// start (that, why, and that it is kept); the Exit question names the cause
+// too, and the file is never written over.
+TEST_F(gtkTuvoMainFrameEnd, AnUnreadableSettingsFileIsToldAtTheStartAndKept) {
+  const std::string bytes = writeRandomBytes(settings());
+  open();
+  cZelGuiMainData& data = window_->getMainData();
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return data.mFlagStarted; }, 20000));
+  std::string told;
+  ASSERT_TRUE(ox3::test::gtkPumpUntil(
+      [&] {
+        for (const auto& message : data.getMessages())
+          if (message.mText.find(settings().string()) != std::string::npos) told = message.mText;
+        return !told.empty();
+      },
+      5000));
+  EXPECT_EQ(told, "Could not read the configuration file " + settings().string() +
+                      " (file is not a database). The program runs on the default settings and will not "
+                      "write over that file.");
+  // Ticks pass that would save in the background.
+  ox3::test::gtkPumpFor(4000);
+  EXPECT_EQ(bytes, bytesOf(settings()));
+
+  std::string asked;
+  ox3::test::answerMessageBoxLater(GTK_RESPONSE_OK, &asked);
+  cZelAction quit(37);
+  window_->zelVirtualCallBack(quit);
+  EXPECT_EQ(asked, "Could not save configuration to " + settings().string() +
+                       " (it could not be read at the start: file is not a database; it is kept as it is)."
+                       "\nThe changes of this session will be lost.");
+  EXPECT_EQ(bytes, bytesOf(settings()));
+  bool expired = false;
+  const guint limit = loopLimit(20000, &expired);
+  gtk_main();
+  if (!expired) g_source_remove(limit);
+  EXPECT_FALSE(expired) << "the main loop was never ended";
+}
+
+// A signal that comes while the Exit question is open does not wait for
+// a person: the question takes its close as answer and the program ends.
+TEST_F(gtkTuvoMainFrameEnd, ASignalDuringTheExitQuestionEndsTheProgram) {
+  open();
+  // A folder where the settings file would be: no store opens there.
+  std::filesystem::create_directories(settings());
+  window_->getMainData().mFlagOptionsChanged = true;
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return window_->getMainData().mFlagStarted; }, 20000));
+  // Raised from the question's own loop, once it is open.
+  g_timeout_add(
+      300,
+      [](gpointer) -> gboolean {
+        ::kill(::getpid(), SIGTERM);
+        return FALSE;
+      },
+      nullptr);
+  // Exit as the menu gives it: from an event of the main loop.
+  g_idle_add(
+      [](gpointer frame) -> gboolean {
+        cZelAction quit(37);
+        static_cast<gtkTuvoMainFrame*>(frame)->zelVirtualCallBack(quit);
+        return FALSE;
+      },
+      window_.get());
+  bool expired = false;
+  const guint limit = loopLimit(20000, &expired);
+  gtk_main();
+  if (!expired) g_source_remove(limit);
+  EXPECT_FALSE(expired) << "the main loop was never ended";
+  EXPECT_FALSE(gtk_widget_get_visible(window_->getGtkWidget()));
+  EXPECT_FALSE(window_->getMainData().mFlagStarted) << "the devices were not shut down";
+}
+
+}  // namespace tuvoMainFrameEndTest
