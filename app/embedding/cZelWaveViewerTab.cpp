@@ -27,11 +27,13 @@ void cZelWaveViewerTab::createWaveViewer() {
     gtk_widget_show_all(viewer);
   }
   wrapper->setFlags(false, false, true);
-  const bool stored = wrapper->readViewerSettings();
-  wrapper->cmdStd("set_option time_zone Local_Time_Zone");
-  // White is the program's background for a viewer that has no settings
-  // yet; after that it is the user's choice, kept in the viewer's file.
-  if (!stored) wrapper->cmdSetOptionUseWhiteBackground(true);
+  // The local time zone and a white background are the program's choice
+  // for a viewer that has no settings yet; after that they are the user's,
+  // kept in the viewer's file like every option of its dialogs.
+  if (!wrapper->readViewerSettings()) {
+    wrapper->cmdStd("set_option time_zone Local_Time_Zone");
+    wrapper->cmdSetOptionUseWhiteBackground(true);
+  }
   mWrapper = std::move(wrapper);
   registerEventHandlers(false, false, false, false, true, false);
   setWidgetMinimumSize(200, 200);

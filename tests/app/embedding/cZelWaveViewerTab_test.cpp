@@ -235,14 +235,17 @@ TEST_F(cZelWaveViewerTabTest, ThePageSizesTheViewerAndCloseDeletesIt) {
   EXPECT_FALSE(tab->executeAction(floating));
 }
 
-// White is the background of a viewer without settings; the user's choice,
-// once saved with the viewer's settings, is the one the next page starts on.
-TEST_F(cZelWaveViewerTabTest, TheBackgroundChosenByTheUserOutlivesARestart) {
-  const auto white = [&] {
-    return gtkDidIvovWidgetMemory().find(tab->getWrapper()->getDidIvovWidget())->getConfiguration().mUseWhiteBackground;
+// A white background and the local time zone are where a viewer without
+// settings starts; the user's choices, once saved with the viewer's
+// settings, are the ones the next page starts on.
+TEST_F(cZelWaveViewerTabTest, TheBackgroundAndTimeZoneChosenByTheUserOutliveARestart) {
+  const auto configuration = [&]() -> wxZeruZarurereConfiguration& {
+    return gtkDidIvovWidgetMemory().find(tab->getWrapper()->getDidIvovWidget())->getConfiguration();
   };
-  EXPECT_TRUE(white());
+  EXPECT_TRUE(configuration().mUseWhiteBackground);
+  EXPECT_EQ(configuration().timeZoneType, unsigned(zeruZarurereConfiguration::time_zone_local));
   ASSERT_EQ(tab->getWrapper()->cmdStd("set_option use_white_background 0"), 0);
+  configuration().timeZoneType = zeruZarurereConfiguration::time_zone_universal;
   ASSERT_EQ(tab->getWrapper()->cmdStd("save_configuration_file"), 0);
   EXPECT_TRUE(std::filesystem::exists(home / ".Marnel" / "conf.db"));
 
@@ -250,7 +253,8 @@ TEST_F(cZelWaveViewerTabTest, TheBackgroundChosenByTheUserOutlivesARestart) {
   tab = new cZelWaveViewerTab(holder, *data, owner);
   ASSERT_NE(tab->getWrapper(), nullptr);
   ASSERT_TRUE(clientViewerReady(tab->getWrapper()->getDidIvovWidget()));
-  EXPECT_FALSE(white());
+  EXPECT_FALSE(configuration().mUseWhiteBackground);
+  EXPECT_EQ(configuration().timeZoneType, unsigned(zeruZarurereConfiguration::time_zone_universal));
 }
 
 }  // namespace
