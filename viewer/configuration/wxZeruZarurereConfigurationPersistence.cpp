@@ -210,8 +210,8 @@ bool wxZeruZarurereConfiguration::saveToConfig(ox3::cOxLogger& logger) {
   ox3::cDataBaseInterface store;
   try {
     store.open(path, db::flagReadWriteMakePath);
-    // The viewer's own file names the user's files and folders: readable
-    // by its owner only, also when an earlier run left it readable to all.
+    // The viewer's settings name the user's files and folders: readable by
+    // their owner only, also a file an earlier run left readable to all.
     ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
     if (mainChanged) {
       ox3::cDataBaseSerializer record;
