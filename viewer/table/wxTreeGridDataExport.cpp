@@ -21,11 +21,13 @@ class wxTreeGridDataExportSettings {
         precision(grid.getPrecision()),
         interpolate(grid.getInterpolateMissingValues()),
         exact(grid.getFlagExactSweepTexts()),
+        runParameters(grid.getFlagRunParameterValues()),
         onlySelected(configuration.exportOnlySelected) {}
   ~wxTreeGridDataExportSettings() {
     grid.setPrecision(precision);
     grid.setFlagExactSweepTexts(exact);
     grid.setInterpolateMissingValues(interpolate);
+    grid.setFlagRunParameterValues(runParameters);
     configuration.exportOnlySelected = onlySelected;
   }
   wxTreeGridDataExportSettings(const wxTreeGridDataExportSettings&) = delete;
@@ -37,6 +39,7 @@ class wxTreeGridDataExportSettings {
   unsigned precision;
   bool interpolate;
   bool exact;
+  bool runParameters;
   bool onlySelected;
 };
 
@@ -181,6 +184,8 @@ bool wxTreeGridData::exportFromDialog(double xMin, double xMax) {
   // A file keeps every sweep value distinct, as the data has it.
   gridList.setFlagExactSweepTexts(true);
   gridList.setInterpolateMissingValues(configuration.exportInterpolateInDialog);
+  // Columns of several runs are told apart as the legend tells them.
+  gridList.setFlagRunParameterValues(configuration.checkBrowserShowsParameterValues());
   configuration.exportOnlySelected = false;
   if (!configuration.exportOnlyInterval) xMin = -1e300, xMax = 1e300;
 

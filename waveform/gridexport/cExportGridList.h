@@ -118,10 +118,23 @@ class cExportGridList {
   data_type getColTypeImpl(unsigned col) const;
   data_type getColDataType(unsigned col) const;
   std::string getColVcdType(unsigned col, unsigned& width) const;
+  // A curve column whose name another curve column has too is named with
+  // the qualifier of its section after " - ", as the legend names curves
+  // of several sections.
   std::string getColVariableName(unsigned col, conversion_type conversion, std::string& unit) const;
   std::string getColHeaderLabelImpl(unsigned col) const;
   std::string getColHeaderToolTipImpl(unsigned col) const;
   bool checkIfColCanBeMoved(unsigned from, unsigned to, bool& left, bool& right) const;
+
+  // ---- names of curves of several sections
+  // The legend's five parts of a section's name (file and name, kind,
+  // alter, run, differentiator), each on when the curve columns' sections
+  // differ in it.
+  std::vector<bool> sectionNameParts() const;
+  // The text that tells a curve column from the other curve columns of its
+  // name: its section's name of those parts; empty for a column whose name
+  // no other curve column has, and for a sweep column.
+  std::string getColSectionQualifier(unsigned col) const;
 
   // ---- checks used while adding (they set the incompatibility flags)
   bool checkIfSweepDataTypesCorrespondImpl(const cCurvePlotVariable& variable, const cSweepValue& value);
@@ -204,6 +217,10 @@ class cExportGridList {
   bool getFlagIncompatNbSweepVariables() const { return incompatNbSweepVariables; }
   void setFlagIncompatNbSweepVariables() { incompatNbSweepVariables = true; }
   void resetCopyFailureFlags() { incompatDataType = incompatX = incompatNbSweepVariables = false; }
+  // Runs in section qualifiers named by their parameter values, as the
+  // browser's choice has it; else by their index.
+  bool getFlagRunParameterValues() const { return runParameterValues; }
+  void setFlagRunParameterValues(bool on) { runParameterValues = on; }
   digital_data_type getGlobalDigitalBusType() const { return globalDigitalBusType; }
   void setGlobalDigitalBusType(digital_data_type format) { globalDigitalBusType = format; }
 
@@ -245,6 +262,7 @@ class cExportGridList {
   bool incompatDataType = false;
   bool incompatX = false;
   bool incompatNbSweepVariables = false;
+  bool runParameterValues = false;
   double_data_conversion_type realTimeStampConversion = derivedCurveFunction::date_month_day_year;
   digital_data_type globalDigitalBusType = derivedCurveFunction::digital_format_of_each_curve;
 };

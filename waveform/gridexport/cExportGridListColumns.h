@@ -6,6 +6,7 @@
 // where the template is instantiated.
 
 #include "waveform/gridexport/cExportGridList.h"
+#include "waveform/gridexport/cExportGridListNames.h"
 
 namespace ox3 {
 
@@ -526,7 +527,9 @@ std::string cExportGridList<S, D>::getColVariableName(unsigned col, conversion_t
   if (col < n) return sections.front().getSweepVariableName(col, conversion, unit);
   if (col - n >= columnMap.size()) return std::string();
   const auto& [data, i] = columnMap[col - n];
-  return data->getVariableName(i, conversion, unit);
+  const std::string qualifier = getColSectionQualifier(col);
+  const std::string name = data->getVariableName(i, conversion, unit);
+  return qualifier.empty() ? name : name + " - " + qualifier;
 }
 
 template <class S, class D>
@@ -536,7 +539,8 @@ std::string cExportGridList<S, D>::getColHeaderLabelImpl(unsigned col) const {
   if (col < n) return sections.front().getSweepVarColHeaderLabel(col, flagAcceptSeveralSweepVariables);
   if (col - n >= columnMap.size()) return std::string();
   const auto& [data, i] = columnMap[col - n];
-  return data->getVariableColHeaderLabel(i, false, false, flagAcceptSeveralSweepVariables);
+  return data->getVariableColHeaderLabel(i, false, false, flagAcceptSeveralSweepVariables,
+                                         getColSectionQualifier(col));
 }
 
 template <class S, class D>

@@ -166,8 +166,10 @@ class cExportGridSectionData {
   unsigned getColType(unsigned i) const;
   unsigned getColDataType(unsigned i) const;
   std::string getColVcdType(unsigned i, unsigned& width) const;
-  std::string getVariableColHeaderLabel(unsigned i, bool withSectionName, bool sectionNameFlag,
-                                        bool byCurveName) const;
+  // A qualifier goes after the name and its function, before the unit:
+  // "v(out) - rc2k.raw [V]".
+  std::string getVariableColHeaderLabel(unsigned i, bool withSectionName, bool sectionNameFlag, bool byCurveName,
+                                        const std::string& qualifier = std::string()) const;
   std::string getSweepVarColHeaderLabel(unsigned i, bool allSweeps, bool withUnit) const;
   std::string getSweepVarColHeaderLabel(unsigned i, bool allSweeps) const {
     return getSweepVarColHeaderLabel(i, allSweeps, true);

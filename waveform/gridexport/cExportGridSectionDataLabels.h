@@ -51,7 +51,8 @@ std::string cExportGridSectionData<D>::getColVcdType(unsigned i, unsigned& width
 
 template <class D>
 std::string cExportGridSectionData<D>::getVariableColHeaderLabel(unsigned i, bool withSectionName,
-                                                                bool sectionNameFlag, bool byCurveName) const {
+                                                                bool sectionNameFlag, bool byCurveName,
+                                                                const std::string& qualifier) const {
   const cCurvePlotVariable* c = i < curves.size() ? handle(i).getCurvePtr() : nullptr;
   if (c == nullptr) return std::string();
   const cPostProcessCurveDescription& h = handle(i);
@@ -62,7 +63,8 @@ std::string cExportGridSectionData<D>::getVariableColHeaderLabel(unsigned i, boo
   if (!unit.empty()) unit = unit == name ? std::string() : " [" + unit + "]";
   const std::string sectionText = withSectionName ? h.sectionName(sectionNameFlag) : std::string();
   const std::string inner = sectionText.empty() ? name : name + " - " + sectionText;
-  return (function.empty() ? inner : function + "(" + inner + ")") + unit;
+  const std::string qualified = qualifier.empty() ? std::string() : " - " + qualifier;
+  return (function.empty() ? inner : function + "(" + inner + ")") + qualified + unit;
 }
 
 template <class D>

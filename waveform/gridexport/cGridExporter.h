@@ -38,7 +38,8 @@ struct cColumn {
   unsigned part = 0;
   curvePlotProperties::data_type kind = curvePlotProperties::unclear;
   derivedCurveFunction::complex_data_conversion_type conversion = derivedCurveFunction::conversion_unchanged;
-  std::string name;
+  std::string name;  // with its section's qualifier when another column has its name
+  std::string qualifier;
   std::string unit;
   uint64_t stringDataSize = 0;     // TDMS: bytes of a text channel's raw data
   uint64_t sizeFieldPosition = 0;  // TDMS: where its total size is written
@@ -208,9 +209,12 @@ class cGridExporter : public cCurvePlotParserBin {
                           unsigned first, unsigned nRows, double multiplier, int64_t previous);
   // One real sweep column and a curve column, else false (debug messages).
   bool spiceChecks();
-  // The steps of exportToMatlabV5. The runs are empty unless every column
+  // The steps of exportToMatlabV5. The options' variable names must be
+  // names MATLAB loads and distinct, else false with an error naming the
+  // name. The runs are empty unless every column
   // is a plain real column in memory; the row range is that of the export
   // start and stop over a real first column, else all rows.
+  bool checkMatlabVariableNames();
   std::vector<exportGridSectionData::cPlainRun> plainMatlabRuns(unsigned nRows, bool complex);
   void matlabRowRange(const std::vector<exportGridSectionData::cPlainRun>& runs, unsigned nRows, unsigned& first,
                       unsigned& end);

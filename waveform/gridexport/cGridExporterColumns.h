@@ -71,6 +71,7 @@ void cGridExporter<L>::computeColumnVector(bool splitComplex, bool filterText, b
     for (size_t k = first; k < columns.size(); ++k) {
       cColumn& column = columns[k];
       column.name = gridList.getColVariableName(i, column.conversion, column.unit);
+      column.qualifier = gridList.getColSectionQualifier(i);
       column.vcdType = vcdType;
       column.bitWidth = bitWidth;
       if (i >= sweeps && vcd) column.vcdCode = cCurveParserVcdCodeArray::indexToCode(codes++);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "waveform/gridexport/cGridExporter.h"
@@ -65,6 +66,19 @@ inline void putZeros(cOxVectorMemory<char>& buffer, size_t n) {
 
 inline void patch32(cOxVectorMemory<char>& buffer, size_t at, uint32_t value) {
   std::memcpy(buffer.data() + at, &value, 4);
+}
+
+// The longest name MATLAB takes for a variable.
+constexpr size_t maxVariableName = 63;
+
+// A letter, then letters, digits and "_": a name MATLAB loads.
+inline bool validVariableName(const std::string& name) {
+  auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  if (name.empty() || name.size() > maxVariableName || !letter(name[0])) return false;
+  for (char c : name) {
+    if (!letter(c) && !(c >= '0' && c <= '9') && c != '_') return false;
+  }
+  return true;
 }
 
 }  // namespace gridExporterMatlab
@@ -257,6 +271,7 @@ bool cGridExporter<L>::exportToMatlabV5(std::ostream& out) {
     options.errorMsg("No matrix name defined.");
     return false;
   }
+  if (!checkMatlabVariableNames()) return false;
   computeColumnVector(false, true, true);
   if (columns.empty()) {
     options.errorMsg("No data to export.");
@@ -287,6 +302,29 @@ bool cGridExporter<L>::exportToMatlabV5(std::ostream& out) {
   }
   fillMatlabMatrix(buffer, layout, first, rows, doubles, complex);
   writeMatlabElement(out, writer, buffer, scratch);
+  return true;
+}
+
+template <class L>
+bool cGridExporter<L>::checkMatlabVariableNames() {
+  const std::string* names[] = {&options.matrixVariableName, &options.columnVectorVariableName,
+                                &options.unitVectorVariableName};
+  for (size_t k = 0; k < 3; ++k) {
+    const std::string& name = *names[k];
+    if (name.empty() && k > 0) continue;
+    if (!gridExporterMatlab::validVariableName(name)) {
+      options.errorMsg("The MATLAB variable name \"" + name +
+                       "\" is not valid: a letter, then letters, digits and \"_\", at most " +
+                       std::to_string(gridExporterMatlab::maxVariableName) + " characters.");
+      return false;
+    }
+    for (size_t j = 0; j < k; ++j) {
+      if (*names[j] == name) {
+        options.errorMsg("Two MATLAB variables of the file are named \"" + name + "\".");
+        return false;
+      }
+    }
+  }
   return true;
 }
 

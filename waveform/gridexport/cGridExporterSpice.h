@@ -5,8 +5,11 @@
 // the XML curve list, and initial conditions. Included where the template
 // is instantiated.
 
+#include <cctype>
 #include <cmath>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "waveform/gridexport/cGridExporter.h"
 #include "waveform/gridexport/gridNumberText.h"
@@ -17,22 +20,38 @@ namespace ox3 {
 
 namespace gridExporterSpice {
 
-// "v" or, for a unit beginning with i or I, "i", then the name with the
-// characters a netlist reads otherwise made "_".
+// "v" or, for a unit beginning with i or I, "i", then the name with every
+// character but letters, digits and "_" made "_": a netlist reads the
+// others as separators, expressions or comments.
 inline std::string sourceName(const std::string& name, const std::string& unit) {
   std::string source = !unit.empty() && (unit[0] == 'i' || unit[0] == 'I') ? "i" : "v";
   for (char c : name) {
-    switch (c) {
-      case ' ': case '.': case '(': case ')': case '[': case ']': case '{': case '}':
-      case '+': case '-': case '/': case '*': case '!':
-        source += '_';
-        break;
-      default:
-        source += c;
-        break;
-    }
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    source += plain ? c : '_';
   }
   return source;
+}
+
+// The names made distinct as a simulator compares them, without regard to
+// case: a name met before gets "_" and the next free number.
+inline void makeSourceNamesUnique(std::vector<std::string>& names) {
+  auto folded = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  std::set<std::string> used;
+  for (std::string& name : names) {
+    std::string candidate = name;
+    for (unsigned k = 1; used.count(folded(candidate)) != 0; ++k) candidate = name + "_" + std::to_string(k);
+    name = candidate;
+    used.insert(folded(name));
+  }
+}
+
+// The nodes of source k (from 0) of a file of sources: "n0 n1", "n2 n3",
+// and so on, so that no two sources are tied in parallel.
+inline std::string sourceNodes(size_t k) {
+  return "n" + std::to_string(2 * k) + " n" + std::to_string(2 * k + 1);
 }
 
 // The name under which a simulator takes an initial guess for a curve:
@@ -97,6 +116,7 @@ bool cGridExporter<L>::exportToSpicePwlImpl(std::ostream& out) {
   for (size_t k = 1; k < columns.size(); ++k) {
     names.push_back(gridExporterSpice::sourceName(columns[k].name, columns[k].unit));
   }
+  gridExporterSpice::makeSourceNamesUnique(names);
   if (xml) {
     options.printXmlHeader(out);
   } else {
@@ -113,7 +133,9 @@ bool cGridExporter<L>::exportToSpicePwlImpl(std::ostream& out) {
       options.printXmlVar(out, curve != nullptr ? &handleOf(*curve) : nullptr);
       out << "<spice_pwl_src>" << end;
     }
-    std::string text = names[k - 1] + " n0 n1 pwl ( " + separator;
+    // An element of the XML list is one source on its own.
+    const std::string nodes = xml ? gridExporterSpice::sourceNodes(0) : gridExporterSpice::sourceNodes(k - 1);
+    std::string text = names[k - 1] + " " + nodes + " pwl ( " + separator;
     unsigned i = 0;
     double x = nRows > 0 ? gridList.getDoubleValueImpl(sweep, 0) : 0.0;
     while (i + 1 < nRows && x < options.exportStart) x = gridList.getDoubleValueImpl(sweep, ++i);
@@ -203,6 +225,11 @@ bool cGridExporter<L>::exportSpiceNodeset(std::ostream& out, const cColumn& colu
   double value = 0, imaginary = 0;
   if (!c->findInterpolatedValue(*h.section, x, index, value, imaginary, column.conversion, false, 0.0)) return false;
   if (logic) value = value * options.logicHighLevel + (1 - value) * options.logicLowLevel;
+  // The node of curves of several sections is one: a comment line says
+  // whose value follows.
+  if (!column.qualifier.empty() && options.exportFormat == curveFileExporterCommon::export_spice_ic) {
+    out << "* " << column.name << end;
+  }
   out << ".nodeset " << node << "=" << number(value) << end;
   return true;
 }

@@ -117,7 +117,12 @@ void cGridExporter<L>::writeVcdDefinitions(std::ostream& out) {
   std::vector<std::string> names;
   std::vector<unsigned> order;
   for (size_t k = 1; k < columns.size(); ++k) {
+    // The scopes come from the curve's own name; its section's qualifier
+    // stays in the reference.
     std::string name = columns[k].name;
+    if (const std::string& qualifier = columns[k].qualifier; !qualifier.empty()) {
+      name.resize(name.size() - std::min(name.size(), qualifier.size() + 3));
+    }
     if (!options.flagVcdCaseSensitive) {
       for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }

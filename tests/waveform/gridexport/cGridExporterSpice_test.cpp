@@ -181,7 +181,7 @@ TEST_F(cGridSpiceExport, LogicLevelsAndTheXRange) {
   options.precision = 1;
   const std::string cut = write(&cWriter::exportToSpicePwl);
   EXPECT_NE(cut.find("vclk n0 n1 pwl ( \n+ 2.0e+00 3.3e+00\n+ )\n"), std::string::npos) << cut;
-  EXPECT_NE(cut.find("vv n0 n1 pwl ( \n+ 2.0e+00 7.0e+00\n+ 3.0e+00 8.0e+00\n+ )\n"), std::string::npos) << cut;
+  EXPECT_NE(cut.find("vv n2 n3 pwl ( \n+ 2.0e+00 7.0e+00\n+ 3.0e+00 8.0e+00\n+ )\n"), std::string::npos) << cut;
 }
 
 TEST_F(cGridSpiceExport, ComplexCurvesGiveOneSourcePerPart) {
@@ -193,7 +193,7 @@ TEST_F(cGridSpiceExport, ComplexCurvesGiveOneSourcePerPart) {
   options.precision = 1;
   const std::string text = write(&cWriter::exportToSpicePwl);
   EXPECT_NE(text.find("vRe_z_ n0 n1 pwl ( \n+ 1.0e+00 1.0e+00\n+ 1.0e+01 3.0e+00\n+ )\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("vIm_z_ n0 n1 pwl ( \n+ 1.0e+00 2.0e+00\n+ 1.0e+01 4.0e+00\n+ )\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("vIm_z_ n2 n3 pwl ( \n+ 1.0e+00 2.0e+00\n+ 1.0e+01 4.0e+00\n+ )\n"), std::string::npos) << text;
   options.initialConditionX = 1;
   const std::string ic = write(&cWriter::exportToSpiceIc);
   EXPECT_NE(ic.find(".nodeset v(z)=1.0e+00\n.nodeset v(z)=2.0e+00\n"), std::string::npos) << ic;
