@@ -64,6 +64,7 @@ bool wxTreeGridData::copySelectedCurvesFromClipboard(bool dragAndDrop) {
   auto& entries = dragAndDrop ? configuration.dragAndDropEntries : configuration.clipBoardEntries;
   unsigned handled = 0;
   bool allAccepted = true;
+  std::vector<const ox3::cPostProcessCurveDescription*> complexTaken;
   for (auto& entry : entries) {
     if (!dragAndDrop) entry.flagAccepted = false;
     if (wxTreeGridCurveIsClosing(entry.curve.postProcessDescription)) {
@@ -72,6 +73,15 @@ bool wxTreeGridData::copySelectedCurvesFromClipboard(bool dragAndDrop) {
     }
     if (entry.flagAccepted) continue;
     const bool complex = ox3::exportGridHandle::holdsComplexValues(entry.curve.postProcessDescription);
+    // A plot hands both halves of a complex curve as entries of their own;
+    // the columns of the first stand for the curve.
+    if (complex && std::any_of(complexTaken.begin(), complexTaken.end(), [&](const auto* taken) {
+          return *taken == entry.curve.postProcessDescription;
+        })) {
+      entry.flagAccepted = true;
+      ++handled;
+      continue;
+    }
     wxTreeGridDataClipConversion conversion = ox3::derivedCurveFunction::conversion_undefined;
     if (complex) conversion = gridList.getTableComplexCurveRepresentation();
     wxTreeGridDataClipConversion first{}, second{};
@@ -88,6 +98,7 @@ bool wxTreeGridData::copySelectedCurvesFromClipboard(bool dragAndDrop) {
     if (accepted) {
       entry.flagAccepted = true;
       ++handled;
+      if (complex) complexTaken.push_back(&entry.curve.postProcessDescription);
     } else {
       allAccepted = false;
     }
