@@ -199,6 +199,24 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   bool setCursorFromCommand(double x, bool percent);
   // True when the x axis has, or takes, that type; false without curves.
   bool setXAxisType(bool logarithmic);
+  // The fields of a curve style, one bit each, in the style's stored order.
+  enum style_field : unsigned {
+    style_real_colour = 1u << 0,
+    style_imag_colour = 1u << 1,
+    style_real_line_width = 1u << 2,
+    style_imag_line_width = 1u << 3,
+    style_real_line_style = 1u << 4,
+    style_imag_line_style = 1u << 5,
+    style_real_symbol = 1u << 6,
+    style_imag_symbol = 1u << 7,
+  };
+  // The fields in which the two styles differ.
+  static unsigned differingStyleFields(const wxCurveStyle& a, const wxCurveStyle& b);
+  // The stored style of a curve (section and index of stored) changed in
+  // the fields given: every shown curve of it takes those fields and is
+  // drawn anew; its other fields stay as the plot shows them. True when
+  // this plot shows the curve.
+  bool takeStoredCurveStyle(const wxCurveDescriptionBase& stored, unsigned fields);
 
   // ---- views (zoom history)
   // 1 the next view, -1 the previous one, anything else nothing.

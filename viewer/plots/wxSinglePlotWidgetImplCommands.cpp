@@ -1,7 +1,8 @@
 // The plot's side of the viewer's commands that can be refused for the
 // plot's own state: a zoom or a cursor needs the plot laid out on screen
 // (its pixels give the values), a cursor a place inside the shown x range,
-// and a change of the x axis type a curve to take the new scale from.
+// and a change of the x axis type a curve to take the new scale from. And
+// the curves' stored styles, which reach the curves shown here.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,4 +66,47 @@ bool wxSinglePlotWidgetImpl::setXAxisType(bool logarithmic) {
     return false;
   }
   return enableLogXAxis(logarithmic);
+}
+
+unsigned wxSinglePlotWidgetImpl::differingStyleFields(const wxCurveStyle& a, const wxCurveStyle& b) {
+  unsigned fields = 0;
+  const auto differ = [&fields](bool different, style_field field) {
+    if (different) fields |= field;
+  };
+  differ(a.realColour != b.realColour, style_real_colour);
+  differ(a.imagColour != b.imagColour, style_imag_colour);
+  differ(a.realLineWidth != b.realLineWidth, style_real_line_width);
+  differ(a.imagLineWidth != b.imagLineWidth, style_imag_line_width);
+  differ(a.realLineStyle != b.realLineStyle, style_real_line_style);
+  differ(a.imagLineStyle != b.imagLineStyle, style_imag_line_style);
+  differ(a.realSymbol != b.realSymbol, style_real_symbol);
+  differ(a.imagSymbol != b.imagSymbol, style_imag_symbol);
+  return fields;
+}
+
+bool wxSinglePlotWidgetImpl::takeStoredCurveStyle(const wxCurveDescriptionBase& stored, unsigned fields) {
+  const auto& wanted = stored.postProcessDescription;
+  const wxCurveStyle& style = stored.curveStyle;
+  bool changed = false;
+  for (wxSinglePlotWidgetData& curve : curves) {
+    wxCurveDescription& shown = curve.curveDescription;
+    if (shown.postProcessDescription.section != wanted.section ||
+        shown.postProcessDescription.curveIndex != wanted.curveIndex)
+      continue;
+    wxCurveStyle& own = shown.curveStyle;
+    if (fields & style_real_colour) own.realColour = style.realColour;
+    if (fields & style_imag_colour) own.imagColour = style.imagColour;
+    if (fields & style_real_line_width) own.realLineWidth = style.realLineWidth;
+    if (fields & style_imag_line_width) own.imagLineWidth = style.imagLineWidth;
+    if (fields & style_real_line_style) own.realLineStyle = style.realLineStyle;
+    if (fields & style_imag_line_style) own.imagLineStyle = style.imagLineStyle;
+    if (fields & style_real_symbol) own.realSymbol = style.realSymbol;
+    if (fields & style_imag_symbol) own.imagSymbol = style.imagSymbol;
+    changed = true;
+  }
+  if (!changed) return false;
+  // The legend and every drawn curve show the style.
+  plotBuffer.setCompleteBufferFullRedrawRequired();
+  fullRedraw();
+  return true;
 }

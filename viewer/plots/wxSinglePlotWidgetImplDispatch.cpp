@@ -116,6 +116,15 @@ bool wxSinglePlotWidgetImpl::executePlotWindowAction(wxZeruZarurereAction& actio
       action.handled = true;
       break;
     case act_redraw: eventuallyRedraw(false, true); break;
+    // Sent down by the viewer, its curve description naming the section
+    // that objectPointer names: a stored style whose fields in integer
+    // argument 0 the curves shown here take. A plot's own report of a
+    // style, going up, names no such curve.
+    case act_set_curve_style:
+      if (action.objectPointer != nullptr &&
+          action.objectPointer == action.curveDescription.postProcessDescription.section)
+        takeStoredCurveStyle(action.curveDescription, unsigned(action.getIntArgument(0)));
+      break;
     default: return false;
   }
   return true;

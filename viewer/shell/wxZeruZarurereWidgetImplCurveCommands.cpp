@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 
@@ -14,6 +16,41 @@ using namespace zeruZarurereCommandNumber;
 namespace {
 
 int curveCommandsResult(bool done) { return done ? int(ox3::rc_ok) : int(ox3::rc_failed); }
+
+// The style fields the command gives: a field it sets differs, after the
+// command, from at least one of two styles that differ in every field.
+unsigned curveCommandsStyleFields(const wxZeruZarurereCommand& command) {
+  const wxCurveStyle plain;
+  wxCurveStyle other;
+  other.realColour = other.imagColour = 0x010203;
+  other.realLineWidth = other.imagLineWidth = 5;
+  other.realLineStyle = other.imagLineStyle = curveStyle::dotted_line;
+  other.realSymbol = other.imagSymbol = curveStyle::crosses;
+  wxCurveStyle plainSet = plain, otherSet = other;
+  plainSet.setStyle(command);
+  otherSet.setStyle(command);
+  return wxSinglePlotWidgetImpl::differingStyleFields(plain, plainSet) |
+         wxSinglePlotWidgetImpl::differingStyleFields(other, otherSet);
+}
+
+// The plots keep a copy of each curve's style: the fields the command set
+// go, from the stored style of the section's curve, to every plot that
+// shows it.
+void curveCommandsShowStoredStyle(wxZeruZarurereWidgetImpl& viewer, ox3::cCurvePlotDataSection* section,
+                                  unsigned curve, unsigned fields) {
+  if (fields == 0) return;
+  wxZeruZarurereAction restyle(true, zeruZarurereActionNumber::act_set_curve_style);
+  restyle.objectPointer = section;
+  restyle.curveDescription = wxCurveDescriptionBase(section, curve, viewer.getCurveStyle(section, curve));
+  restyle.setIntArgument(fields, 0);
+  viewer.executeAction(restyle);
+}
+
+void curveCommandsShowStoredStyles(wxZeruZarurereWidgetImpl& viewer, ox3::cCurvePlotDataSection* section,
+                                   unsigned fields) {
+  for (unsigned curve = 0; curve < section->mVariables.size(); ++curve)
+    curveCommandsShowStoredStyle(viewer, section, curve, fields);
+}
 
 }  // namespace
 
@@ -71,6 +108,8 @@ int wxZeruZarurereWidgetImpl::setCurveStyleCommand(wxZeruZarurereCommand& comman
   const std::string& sectionName = command.sectionName;
   if (sectionName == "*") {
     setCurveStyleAllSections(command);
+    for (ox3::cCurvePlotDataSection& section : dataFile.sections)
+      curveCommandsShowStoredStyles(*this, &section, curveCommandsStyleFields(command));
     return ox3::rc_ok;
   }
   unsigned sectionIndex = 0;
@@ -86,10 +125,12 @@ int wxZeruZarurereWidgetImpl::setCurveStyleCommand(wxZeruZarurereCommand& comman
     wxCurveStyle style = zeruZarurereVirtualGetCurveStyle(section, curve, {}, {});
     style.setStyle(command);
     zeruZarurereVirtualSetCurveStyle(section, curve, {}, {}, style);
+    curveCommandsShowStoredStyle(*this, section, curve, curveCommandsStyleFields(command));
     return ox3::rc_ok;
   }
   if (command.curveName == "*") {
     setCurveStyleAllCurves(section, command);
+    curveCommandsShowStoredStyles(*this, section, curveCommandsStyleFields(command));
     return ox3::rc_ok;
   }
   logger().highWarnMsg("The curve \"" + command.curveName + "\" was not found in section \"" + sectionName + "\".");

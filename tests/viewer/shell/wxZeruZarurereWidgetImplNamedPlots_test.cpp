@@ -1,6 +1,8 @@
 // Commands that name a plot, a page kind or an axis type the viewer cannot
 // act on: each fails and leaves one error line saying what it named and
-// why; a command that finds its wish already true succeeds.
+// why; a command that finds its wish already true succeeds; a curve style
+// set by command shows on the plots that show the curve.
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +19,23 @@ namespace {
 using namespace ox3;
 using namespace ox3::test;
 using namedPlotsAnalogPage = wxCurveDrawWidgetImpl<wxAnalogPlotDrawWidgetImpl>;
+
+// The pixels of a PNG file, read by gdk-pixbuf, of exactly that colour.
+size_t namedPlotsPixelsOfColour(const std::string& file, unsigned red, unsigned green, unsigned blue) {
+  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(file.c_str(), nullptr);
+  if (pixbuf == nullptr) return 0;
+  const int width = gdk_pixbuf_get_width(pixbuf), height = gdk_pixbuf_get_height(pixbuf);
+  const int channels = gdk_pixbuf_get_n_channels(pixbuf), stride = gdk_pixbuf_get_rowstride(pixbuf);
+  const guchar* data = gdk_pixbuf_get_pixels(pixbuf);
+  size_t count = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const guchar* p = data + y * stride + x * channels;
+      if (p[0] == red && p[1] == green && p[2] == blue) ++count;
+    }
+  g_object_unref(pixbuf);
+  return count;
+}
 
 class namedPlotsWallClockTest : public shellCommandFixture {
  protected:
@@ -184,6 +203,42 @@ TEST_F(namedPlotsWallClockTest, ACursorOutsideTheShownRangeIsRefusedNamingTheRan
   EXPECT_TRUE(errorsOf("set_cursor P 0.0003", 0).empty());
   ASSERT_TRUE(plot->fixedRuler.flagActive);
   EXPECT_NEAR(plot->fixedRuler.xValue, 3e-4, 10e-6);
+}
+
+// The style a command sets reaches the curve a plot shows already: its
+// colour and width on screen and in the page's picture; the fields the
+// command leaves stay as the plot showed them.
+TEST_F(namedPlotsWallClockTest, SetCurveStyleReachesTheCurvesAlreadyOnPlots) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  wxSinglePlotWidgetImpl* plot = plotOfTheRun("P");
+  ASSERT_NE(plot, nullptr);
+  ASSERT_EQ(plot->curves.size(), 1u);
+  const wxCurveStyle before = plot->curves.front().curveDescription.curveStyle;
+  ASSERT_EQ(fromThread("export_page_as_png P " + path("before.png")), 0);
+  const size_t redBefore = namedPlotsPixelsOfColour(path("before.png"), 230, 20, 40);
+
+  ASSERT_EQ(fromThread("set_curve_style \"" + sectionName() + "\" v(out) x x 4 230 20 40"), 0);
+  gtkPumpFor(100);
+  const wxCurveStyle& shown = plot->curves.front().curveDescription.curveStyle;
+  EXPECT_EQ(shown.realColour, 230u + 20u * 256u + 40u * 65536u);
+  EXPECT_EQ(shown.realLineWidth, 4);
+  EXPECT_EQ(shown.realLineStyle, before.realLineStyle);
+  EXPECT_EQ(shown.realSymbol, before.realSymbol);
+  ASSERT_EQ(fromThread("export_page_as_png P " + path("after.png")), 0);
+  const size_t redAfter = namedPlotsPixelsOfColour(path("after.png"), 230, 20, 40);
+  EXPECT_EQ(redBefore, 0u);
+  // A 4-pixel line across the plot area.
+  EXPECT_GT(redAfter, 1000u);
+
+  // Every curve of every section: the width changes, the colour stays.
+  ASSERT_EQ(fromThread("set_curve_style * * x x 2 -1 -1 -1"), 0);
+  gtkPumpFor(100);
+  EXPECT_EQ(shown.realLineWidth, 2);
+  EXPECT_EQ(shown.realColour, 230u + 20u * 256u + 40u * 65536u);
+  ASSERT_EQ(fromThread("export_page_as_png P " + path("thin.png")), 0);
+  const size_t redThin = namedPlotsPixelsOfColour(path("thin.png"), 230, 20, 40);
+  EXPECT_GT(redThin, 0u);
+  EXPECT_LT(redThin, redAfter);
 }
 
 }  // namespace
