@@ -126,9 +126,10 @@ void wxZeruZarurereCommandFileEditor::executeCurrentCommandFile() {
   if (!textEditor->executeAction(current)) return;
   const std::string fileName = current.getStringArgument(0);
   if (fileName.empty()) {
-    // An embedding may show no status bar: the log says it as well.
+    // The status bar's line passes: the Message Logger keeps it, at the
+    // level it shows by default, as the refusal of what the user ran.
     owner.zeruZarurereVirtualStatusBarMessage(2, neverSavedMessage, std::string());
-    logger().warnMsg(neverSavedMessage);
+    logger().errorMsg(neverSavedMessage);
     return;
   }
   // Running the file on disk after a failed save would run something

@@ -15,6 +15,8 @@
 #include "editor/frame/cOxTextEditor.h"
 #include "editor/view/cOxScintilla.h"
 #include "editor/view/cOxScintillaCodeCompletion.h"
+#include "gui/panels/wxLogWidgetImpl.h"
+#include "gui/panels/wxLogWidgetTreeGrid.h"
 #include "gui/widgets/oxWidgetInstances.h"
 #include "tests/editor/editorPageTestSupport.h"
 #include "tests/gui/backend/xTestSupport.h"
@@ -226,9 +228,20 @@ TEST_F(commandFileEditorWallClockTest, ATextNeverSavedRunsNothing) {
   host.reset();
   runFromEditor();
   EXPECT_TRUE(host.hasMessage("2 The file must have been saved first. | "));
-  // An embedding without a status bar still shows the log.
-  const std::vector<std::string> warnings = host.logged(5);
-  EXPECT_NE(std::find(warnings.begin(), warnings.end(), "The file must have been saved first."), warnings.end());
+  // The status bar's line passes; the Message Logger keeps it, at a level
+  // it shows by default.
+  const std::vector<std::string> errors = host.logged(3);
+  EXPECT_NE(std::find(errors.begin(), errors.end(), "The file must have been saved first."), errors.end());
+  wxLogWidgetImpl* messageLogger = book().getLogWidget();
+  ASSERT_NE(messageLogger, nullptr);
+  const auto shown = [&] {
+    const unsigned message = messageLogger->grid->messages.getNumberOfColumns() - 1;
+    for (unsigned row : messageLogger->grid->rowPermutation)
+      if (messageLogger->grid->treeGridVirtualGetValue(message, row) == "The file must have been saved first.")
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(gtkPumpUntil(shown, 5000));
   EXPECT_EQ(host.count(202), 0u);
   EXPECT_EQ(sectionCount(), "0");
 }
@@ -241,8 +254,8 @@ TEST_F(commandFileEditorWallClockTest, RunningTheNewBufferSaysWhyNothingRan) {
   append("add_section N\n");
   host.reset();
   runFromEditor();
-  const std::vector<std::string> warnings = host.logged(5);
-  EXPECT_NE(std::find(warnings.begin(), warnings.end(), "The file must have been saved first."), warnings.end());
+  const std::vector<std::string> errors = host.logged(3);
+  EXPECT_NE(std::find(errors.begin(), errors.end(), "The file must have been saved first."), errors.end());
   EXPECT_EQ(host.count(202), 0u);
   EXPECT_EQ(sectionCount(), "0");
 }
