@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <sstream>
 
+#include "base/text/cOxUtf8Text.h"
+
 namespace ox3 {
 namespace {
 
-// The message as one line without white space at either end.
+// The message as one line without white space at either end, in valid
+// UTF-8: a file name or a socket line quoted in it may hold any bytes,
+// and every sink (the Message Logger, the log file, the host) shows it.
 std::string oneLine(const std::string& text) {
-  cOxString line(text);
+  cOxString line(oxUtf8Text::escapeInvalid(text));
   line.trim();
   line.replaceNewlineBySpace();
   return line;

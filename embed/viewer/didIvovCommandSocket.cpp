@@ -147,6 +147,7 @@ std::string cParseFailures::message() const {
 
 ox3::returnCode cDidIvovCommandSocket::connect(const std::string& host, int port) {
   close();
+  peerClosed_ = false;
   if (port <= 0 || port > 65535) return ox3::rc_failed;
   const ox3::returnCode code = socket_.connectToSocket(host, static_cast<unsigned long long>(port));
   std::scoped_lock lock(descriptorMutex_);
@@ -161,6 +162,7 @@ bool cDidIvovCommandSocket::receive(didIvovCommandSocket::cLineSplitter& lines) 
   do {
     count = socket_.receiveOperator(chunk, sizeof chunk);
   } while (count < 0 && errno == EINTR);
+  peerClosed_ = count == 0;
   if (count <= 0) return false;
   lines.append(chunk, static_cast<size_t>(count));
   return true;

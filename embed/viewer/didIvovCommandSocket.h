@@ -94,8 +94,10 @@ class cDidIvovCommandSocket {
   // Closes an open connection first; a port outside 1..65535 fails.
   ox3::returnCode connect(const std::string& host, int port);
   // One blocking read, appended to lines; false when the read failed or
-  // the peer closed the connection.
+  // the peer closed the connection, which peerClosed then tells apart.
   bool receive(didIvovCommandSocket::cLineSplitter& lines);
+  // Whether the last receive found the peer's orderly close.
+  bool peerClosed() const { return peerClosed_; }
   // Whether a read would find data (or the peer's close) within that many
   // milliseconds.
   bool readable(int milliseconds);
@@ -109,6 +111,7 @@ class cDidIvovCommandSocket {
   // Guards the descriptor between its owner and shutDown.
   std::mutex descriptorMutex_;
   int openDescriptor_ = -1;
+  bool peerClosed_ = false;
 };
 
 #endif  // OX_EMBED_VIEWER_DIDIVOVCOMMANDSOCKET_H

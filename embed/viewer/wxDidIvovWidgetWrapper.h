@@ -198,19 +198,32 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
 
   // ---- command socket
   // 11 when a dialogue with host:port starts in the worker thread; 1
-  // without a top widget, without background or while the worker runs.
+  // without a top widget, without background or while the worker runs a
+  // command file or a dialogue (these two logged), or without a thread. A
+  // dialogue that has ended is joined first, so the next one starts at
+  // once.
   int executeSocketStartThread(const std::string& host, int port, bool background);
+  // What "get_status" answers about the dialogue: 11 while it runs, then
+  // its result (0, or 1 when no connection could be made) every time it
+  // is asked, until a command file runs or another dialogue starts; -1
+  // for any other text and when no dialogue has the last word.
+  int dialogueStatusAnswer(const std::string& text);
   // Any thread: asks the dialogue to end and wakes a read that blocks.
   void shutDownSocket();
   // The worker's job: the dialogue, each of its commands under the
   // command lock, so that the host's commands run between them; its result
-  // waits for one "get_status".
+  // is what "get_status" answers after it.
   void lockAndListenToSocket(const std::string& host, int port);
   // 1 when no connection could be made, else 0.
   int listenToSocketImpl(const std::string& host, int port);
+  // The end of a dialogue whose read gave nothing: the peer's orderly
+  // close is told as info, a failed read as an error.
+  void logSocketReadEnd();
   // The worker thread's entry: 0 command file, 1 command file without the
   // lock, 2 socket dialogue.
   void executeThread(unsigned job);
+  // Whether the worker holds a job; a dialogue that has told its result
+  // holds none.
   bool checkWorkerRunning() const;
 
   // ---- command line of the viewer (argv[0] is the program's name)
@@ -314,8 +327,13 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   std::atomic<bool> flagSocketStop_{false};
   std::vector<std::string> commandFileStack_;
   std::atomic<bool> flagThreadBusy_{false};
-  // Set by the worker at the end of a dialogue, which holds no lock then.
+  // Set at the end of a command file.
   std::atomic<bool> flagFileResultPending_{false};
+  // The dialogue's "get_status": dialogueStatusNone, 11 while it runs, or
+  // its result; written by the GUI thread at the start, by the worker at
+  // the end, which is the worker's last touch of the wrapper's state.
+  static constexpr int dialogueStatusNone = -1;
+  std::atomic<int> dialogueStatus_{dialogueStatusNone};
   std::atomic<int> lastFileResult_{0};
   std::vector<std::string> commandResults_;
   std::vector<const char*> resultPointers_;

@@ -51,9 +51,9 @@ void wxDidIvovWidgetWrapper::processCommandLineArguments(const ox3::cCommandLine
     explorer_->checkForToFilesToOpen(true);
   }
   if (!parser.socketHost.empty() && parser.socketPort != 0) {
-    // A socket request that cannot start runs nothing else either.
-    if (explorer_ != nullptr && !checkWorkerRunning())
-      executeSocketStartThread(parser.socketHost, int(parser.socketPort), true);
+    // A socket request that cannot start runs nothing else either; the
+    // refusal says why.
+    if (explorer_ != nullptr) executeSocketStartThread(parser.socketHost, int(parser.socketPort), true);
     return;
   }
   const std::string commandFile = parser.getCommandFileName();

@@ -58,6 +58,7 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
   }
   if (flagExiting_) return ox_wp_error;
   if (flagThreadBusy_) return ox_wp_queued;
+  if (const int status = dialogueStatusAnswer(text); status != dialogueStatusNone) return status;
   if (flagFileResultPending_.exchange(false)) {
     std::string lowered = commandsTrimmed(text);
     std::transform(lowered.begin(), lowered.end(), lowered.begin(),

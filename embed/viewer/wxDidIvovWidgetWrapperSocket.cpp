@@ -1,6 +1,8 @@
 // The command socket: a dialogue with a controlling program that the
 // viewer reaches as a TCP client, run by the wrapper's worker thread, and
 // the dispatch of the worker's jobs.
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <exception>
 #include <optional>
@@ -17,16 +19,28 @@ namespace {
 
 enum socketJob : unsigned { socketJobFile = 0, socketJobFileUnlocked = 1, socketJobDialogue = 2 };
 
+// How the log names the controlling program's end: "( ip = h port = p )".
+std::string socketWhere(const std::string& host, int port) {
+  return "( ip = " + host + " port = " + std::to_string(port) + " )";
+}
+
 }  // namespace
 
 bool wxDidIvovWidgetWrapper::checkWorkerRunning() const {
+  // A dialogue that has told its result leaves its thread at once: the
+  // worker is free for the next job, which joins it first.
+  if (worker_.job == socketJobDialogue && dialogueStatus_ != ox_wp_queued) return false;
   return worker_.getThreadState() == ox3::oxThread::thread_running;
 }
 
 void wxDidIvovWidgetWrapper::executeThread(unsigned job) {
   switch (job) {
-    case socketJobFile: lockAndExecuteCommandFile(workerFileName_); return;
+    case socketJobFile:
+      dialogueStatus_ = dialogueStatusNone;
+      lockAndExecuteCommandFile(workerFileName_);
+      return;
     case socketJobFileUnlocked:
+      dialogueStatus_ = dialogueStatusNone;
       try {
         executeCommandFileImpl(workerFileName_);
       } catch (const std::exception&) {
@@ -46,14 +60,45 @@ void wxDidIvovWidgetWrapper::stopWorkerThread() {
 }
 
 int wxDidIvovWidgetWrapper::executeSocketStartThread(const std::string& host, int port, bool background) {
-  if (explorer_ == nullptr || !background || checkWorkerRunning()) return ox_wp_error;
+  if (explorer_ == nullptr) return ox_wp_error;
+  const std::string refused = "Interactive Mode: the dialogue with the socket " + socketWhere(host, port) +
+                              " cannot start: ";
+  if (!background) {
+    logger().errorMsg(refused + "the worker that would run it is the one running this command.");
+    return ox_wp_error;
+  }
+  if (checkWorkerRunning()) {
+    logger().errorMsg(refused + (worker_.job == socketJobDialogue ? "another dialogue runs."
+                                                                   : "a command file runs in the background."));
+    return ox_wp_error;
+  }
   worker_.joinThread();
   flagSocketStop_ = false;
   socketHost_ = host;
   socketPort_ = port;
   worker_.owner = this;
   worker_.job = socketJobDialogue;
-  return worker_.createThread() ? ox_wp_queued : ox_wp_error;
+  flagFileResultPending_ = false;
+  dialogueStatus_ = ox_wp_queued;
+  if (worker_.createThread()) return ox_wp_queued;
+  dialogueStatus_ = ox_wp_error;
+  return ox_wp_error;
+}
+
+int wxDidIvovWidgetWrapper::dialogueStatusAnswer(const std::string& text) {
+  const int status = dialogueStatus_;
+  if (status == dialogueStatusNone) return dialogueStatusNone;
+  // A command file that ended since the dialogue has the last word.
+  if (status != ox_wp_queued && flagFileResultPending_) {
+    dialogueStatus_ = dialogueStatusNone;
+    return dialogueStatusNone;
+  }
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return dialogueStatusNone;
+  const size_t last = text.find_last_not_of(" \t\r\n");
+  std::string word = text.substr(first, last - first + 1);
+  std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return word == "get_status" ? status : dialogueStatusNone;
 }
 
 void wxDidIvovWidgetWrapper::shutDownSocket() {
@@ -65,17 +110,23 @@ void wxDidIvovWidgetWrapper::lockAndListenToSocket(const std::string& host, int 
   int result = ox_wp_error;
   try {
     result = listenToSocketImpl(host, port);
-  } catch (const std::exception&) {
-    logger().errorMsg("Interactive Mode: Socket read error.");
+  } catch (const std::exception& failure) {
+    logger().errorMsg(std::string("Interactive Mode: Socket read error: ") + failure.what() + ".");
   }
   reportSocketJunk(true);
-  lastFileResult_ = result;
-  flagFileResultPending_ = true;
+  dialogueStatus_ = result;
+}
+
+void wxDidIvovWidgetWrapper::logSocketReadEnd() {
+  if (socket_.peerClosed())
+    logger().infoMsg("Interactive Mode: the controlling program closed the connection.");
+  else
+    logger().errorMsg("Interactive Mode: Socket read error.");
 }
 
 int wxDidIvovWidgetWrapper::listenToSocketImpl(const std::string& host, int port) {
   using didIvovCommandSocket::cLineSplitter;
-  const std::string where = "( ip = " + host + " port = " + std::to_string(port) + " ).";
+  const std::string where = socketWhere(host, port) + ".";
   if (socket_.connect(host, port) != ox3::rc_ok) {
     logger().errorMsg("Interactive Mode: Failed to connect to socket " + where);
     return 1;
@@ -99,7 +150,7 @@ int wxDidIvovWidgetWrapper::listenToSocketImpl(const std::string& host, int port
     const bool received = socket_.receive(lines);
     if (!received || flagSocketStop_) reportSocketJunk(true);
     if (flagSocketStop_) return 0;
-    if (!received) logger().errorMsg("Interactive Mode: Socket read error.");
+    if (!received) logSocketReadEnd();
     if (replyFailed) logger().errorMsg("Interactive Mode: Socket write error.");
     if (!received || replyFailed) return leave();
     block.clear();

@@ -5,7 +5,9 @@
 namespace {
 
 constexpr gint commandEventPriority = 200;
-constexpr gint pollTimeoutMs = 10;
+// The source sets no poll time-out of its own: the loop sleeps until an
+// event of any source wakes it.
+constexpr gint pollTimeoutNone = -1;
 
 gtkApplicationRoot* rootOf(GSource* source) {
   return reinterpret_cast<applicationRoot::cCommandEventSource*>(source)->root;
@@ -13,19 +15,22 @@ gtkApplicationRoot* rootOf(GSource* source) {
 
 }  // namespace
 
-// The four functions of the command-event source. Check always reports
-// ready: with the 10 ms poll time-out the loop wakes at least that often and
-// dispatches the source whenever nothing of higher priority is ready, which
-// is how events posted from other threads and due timers are picked up.
+// The four functions of the command-event source. It is ready exactly
+// while command events wait: every insertion wakes the main loop (events
+// posted from other threads and those of due timers alike), so an idle
+// loop sleeps and a host's "while (gtk_events_pending())" ends.
 extern "C" {
 
 static gboolean ox_gtk_application_root_command_event_prepare(GSource* source, gint* timeout) {
-  *timeout = pollTimeoutMs;
+  *timeout = pollTimeoutNone;
   gtkApplicationRoot* root = rootOf(source);
   return root != nullptr && root->checkCommandEvents();
 }
 
-static gboolean ox_gtk_application_root_command_event_check(GSource*) { return TRUE; }
+static gboolean ox_gtk_application_root_command_event_check(GSource* source) {
+  gtkApplicationRoot* root = rootOf(source);
+  return root != nullptr && root->checkCommandEvents();
+}
 
 static gboolean ox_gtk_application_root_command_event_displatch(GSource*, GSourceFunc callback, gpointer data) {
   if (callback == nullptr) return FALSE;

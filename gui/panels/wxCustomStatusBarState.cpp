@@ -1,12 +1,16 @@
 #include "gui/panels/wxCustomStatusBarState.h"
 
+#include "base/text/cOxUtf8Text.h"
+
 bool wxCustomStatusBarState::storeMessage(unsigned severity, const std::string& message, const std::string& text) {
   if (!acceptsMessages()) return false;
   ox3::cOxScopedLock lock(mutex);
+  // The bar hands both to Pango, which takes valid UTF-8 only; the text
+  // is often a file name from outside.
   if (!message.empty()) {
     shared.severity = severity;
-    shared.message = message;
-    shared.text = text;
+    shared.message = ox3::oxUtf8Text::escapeInvalid(message);
+    shared.text = ox3::oxUtf8Text::escapeInvalid(text);
   }
   return true;
 }
@@ -20,8 +24,8 @@ bool wxCustomStatusBarState::storeProgress(const std::string& message, const std
   shared.progress = static_cast<unsigned>(percent);
   if (!message.empty()) {
     shared.severity = 1;
-    shared.message = message;
-    shared.text = text;
+    shared.message = ox3::oxUtf8Text::escapeInvalid(message);
+    shared.text = ox3::oxUtf8Text::escapeInvalid(text);
   }
   return true;
 }

@@ -2,12 +2,57 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
+
+#include "base/text/cOxUtf8Text.h"
 #include "tests/embed/embedTestSupport.h"
+#include "tests/support/oxTestFiles.h"
+#include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3::test {
 namespace {
 
 class gtkDidIvovWidgetTest : public embedViewerFixture {};
+
+double processCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// A host's usual drain ends once the viewer has nothing to do, and its
+// main loop then sleeps: over a second of a blocking loop the process
+// spends next to no CPU and the loop wakes only now and then.
+TEST_F(gtkDidIvovWidgetTest, AnIdleViewerLetsItsHostsLoopSleep) {
+  ASSERT_EQ(gtk_didivov_execute_command(id, "add_section \"idle\""), 0);
+  int drained = 0;
+  while (gtk_events_pending() && drained < 100000) {
+    gtk_main_iteration();
+    ++drained;
+  }
+  EXPECT_LT(drained, 100000) << "gtk_events_pending() stays true";
+  EXPECT_FALSE(gtk_events_pending());
+
+  bool over = false;
+  const guint stop = g_timeout_add(1000, [](gpointer flag) -> gboolean {
+    *static_cast<bool*>(flag) = true;
+    return FALSE;
+  }, &over);
+  const double cpuBefore = processCpuSeconds();
+  const auto wallBefore = std::chrono::steady_clock::now();
+  int iterations = 0;
+  while (!over) {
+    g_main_context_iteration(nullptr, TRUE);
+    ++iterations;
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+  const double cpu = processCpuSeconds() - cpuBefore;
+  (void)stop;
+  RecordProperty("idle_cpu_fraction", std::to_string(cpu / wall));
+  EXPECT_LT(cpu / wall, 0.1) << iterations << " iterations";
+  EXPECT_LT(iterations, 200) << "the loop wakes without work";
+}
 
 TEST_F(gtkDidIvovWidgetTest, ChildViewerFollowsTheAllocationsOfItsHost) {
   ASSERT_TRUE(gtkPumpUntil([&] { return viewer().getWidth() == 640 && viewer().getHeight() == 480; }));
@@ -102,6 +147,54 @@ TEST_F(gtkDidIvovWidgetTest, EmbeddingActions) {
   EXPECT_FALSE(panel.handled);
   EXPECT_EQ(gtk_didivov_destroy_widget(top), 0);
   gtk_widget_destroy(top);
+}
+
+// A message the host shows in the Message Logger reaches the --log file
+// too, with the tag of its severity; a severity outside the logger's
+// levels is refused with a line saying so.
+TEST_F(gtkDidIvovWidgetTest, AShownLoggerMessageIsWrittenToTheLogFile) {
+  oxTestTempDirectory dir("oxembedlog");
+  const std::string logFile = (dir / "viewer.log").string();
+  const char* argv[] = {"host", "--log", logFile.c_str()};
+  ASSERT_EQ(gtk_didivov_process_command_line(id, 3, argv), 0);
+  embedRecordingHost host;
+  ASSERT_EQ(gtk_didivov_register_callback(id, &host.record), 0);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "show_logger_message 3 \"from the host, an error\""), 0);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "show_logger_message 1 \"from the host, for information\""), 0);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "show_logger_message 9 \"no such level\""), 1);
+  viewer().handleNotifications();
+  const std::string written = readWholeFile(logFile);
+  EXPECT_NE(written.find(" - E - "), std::string::npos) << written;
+  EXPECT_NE(written.find("from the host, an error"), std::string::npos) << written;
+  EXPECT_NE(written.find("from the host, for information"), std::string::npos) << written;
+  EXPECT_EQ(written.find("- no such level"), std::string::npos) << written;
+  EXPECT_NE(written.find("the severity 9 is none of the logger's levels 1 to 7"), std::string::npos) << written;
+  bool shown = false;
+  for (const auto& n : host.of(7)) shown = shown || (n.value == 3 && n.text == "from the host, an error");
+  EXPECT_TRUE(shown);
+}
+
+// A file name that is no UTF-8 reaches the log and the status bar with its
+// bad bytes escaped, and Pango gets no invalid text.
+TEST_F(gtkDidIvovWidgetTest, ANameThatIsNoUtf8IsShownEscaped) {
+  int pangoWarnings = 0;
+  const guint handler = g_log_set_handler(
+      "Pango", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL),
+      [](const gchar*, GLogLevelFlags, const gchar*, gpointer count) { ++*static_cast<int*>(count); }, &pangoWarnings);
+  embedRecordingHost host;
+  ASSERT_EQ(gtk_didivov_register_callback(id, &host.record), 0);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "compare_files \xff\xfe b"), 1);
+  gtkPumpFor(500);
+  viewer().handleNotifications();
+  g_log_remove_handler("Pango", handler);
+  EXPECT_EQ(pangoWarnings, 0);
+  bool escaped = false;
+  for (const auto& n : host.of(7)) {
+    EXPECT_TRUE(oxUtf8Text::isValid(n.text)) << n.text;
+    escaped = escaped || n.text.find("\"\\xff\\xfe\"") != std::string::npos;
+  }
+  EXPECT_TRUE(escaped);
+  for (const auto& n : host.of(8)) EXPECT_TRUE(oxUtf8Text::isValid(n.text)) << n.text;
 }
 
 }  // namespace

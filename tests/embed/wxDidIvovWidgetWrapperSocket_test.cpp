@@ -160,10 +160,12 @@ class wxDidIvovWidgetWrapperSocketTest : public embedViewerFixture {
     const std::string command = "start_interactive_socket 127.0.0.1 " + std::to_string(port);
     return gtk_didivov_execute_command(id, command.c_str());
   }
-  // The dialogue's result, once it ended.
+  // The dialogue's result, polled as a host polls it: "get_status"
+  // answers 11 until the dialogue has ended.
   int waitForStatus() {
-    EXPECT_TRUE(gtkPumpUntil([&] { return !viewer().checkWorkerRunning(); }, 30000));
-    return gtk_didivov_execute_command(id, "get_status");
+    int status = 11;
+    EXPECT_TRUE(gtkPumpUntil([&] { return (status = gtk_didivov_execute_command(id, "get_status")) != 11; }, 30000));
+    return status;
   }
   std::vector<std::string> messages(unsigned level) {
     viewer().handleNotifications();
@@ -222,7 +224,9 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, EveryLineIsAnsweredWhateverThePackets) 
   EXPECT_TRUE(logged(1, "Interactive Mode: connected to socket ( ip = 127.0.0.1 port = " +
                             std::to_string(server.port) + " )."));
   EXPECT_TRUE(logged(1, "The interactive mode is enabled."));
-  EXPECT_TRUE(logged(3, "Interactive Mode: Socket read error."));
+  // The server's close after its last command is the dialogue's orderly end.
+  EXPECT_TRUE(logged(1, "Interactive Mode: the controlling program closed the connection."));
+  EXPECT_FALSE(logged(3, "Interactive Mode: Socket read error."));
   EXPECT_TRUE(logged(1, "Exitting interactive socket mode."));
 }
 
@@ -245,7 +249,7 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, TheHostsCommandsRunWhileADialogueIsOpen
   };
   ASSERT_TRUE(gtkPumpUntil([&] { return sections() == std::vector<std::string>{"1"}; }, 10000));
   ASSERT_TRUE(viewer().checkWorkerRunning());
-  EXPECT_NE(gtk_didivov_execute_command(id, "get_status"), 11);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), 11);
   EXPECT_EQ(gtk_didivov_execute_command(id, "add_section \"from the host\""), 0);
   EXPECT_EQ(sections(), std::vector<std::string>{"2"});
   EXPECT_EQ(server.finish(), (std::vector<std::string>{"0", "0", "0 \"2\"", "<quiet>"}));
@@ -335,15 +339,35 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, ShutDownIsAnsweredAndEndsTheDialogueQui
   EXPECT_FALSE(logged(1, "Exitting interactive socket mode."));
   EXPECT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections"), 0);
 
-  // Nothing listens on the port any more: the worker is free again and the
-  // failure waits for one "get_status".
+  // Nothing listens on the port any more: the worker is free again and
+  // the failure is the answer every time it is asked.
   const uint16_t closedPort = freeLoopbackPorts();
   ASSERT_NE(closedPort, 0);
   ASSERT_EQ(start(closedPort), 11);
   EXPECT_EQ(waitForStatus(), 1);
   EXPECT_TRUE(logged(3, "Interactive Mode: Failed to connect to socket ( ip = 127.0.0.1 port = " +
                             std::to_string(closedPort) + " )."));
-  EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), 0);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), 1);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), 1);
+}
+
+// A host that starts the next dialogue as soon as "get_status" tells the
+// last one's result finds the worker free every time.
+TEST_F(wxDidIvovWidgetWrapperSocketTest, TheNextDialogueStartsOnceTheStatusTellsTheLastOnesEnd) {
+  const uint16_t closedPort = freeLoopbackPorts();
+  ASSERT_NE(closedPort, 0);
+  for (int run = 0; run < 8; ++run) {
+    ASSERT_EQ(start(closedPort), 11) << "run " << run;
+    // Asked at once, before the worker can have failed to connect.
+    const int first = gtk_didivov_execute_command(id, "get_status");
+    EXPECT_TRUE(first == 11 || first == 1) << first;
+    EXPECT_EQ(waitForStatus(), 1) << "run " << run;
+  }
+  socketServer server(dir, {{"read", "", 1}, {"send", "get_number_of_sections\n"}, {"read", "", 1}});
+  ASSERT_EQ(start(server.port), 11);
+  EXPECT_EQ(server.finish(), (std::vector<std::string>{"0", "0 \"0\""}));
+  EXPECT_EQ(waitForStatus(), 0);
+  EXPECT_FALSE(logged(3, "cannot start"));
 }
 
 TEST_F(wxDidIvovWidgetWrapperSocketTest, ADialogueIsEndedWhenTheViewerGoes) {

@@ -18,6 +18,20 @@ int otherCommandsHandled(const wxZeruZarurereAction& action) {
   return action.handled ? int(ox3::rc_ok) : int(ox3::rc_failed);
 }
 
+// Through the logger, so that the message reaches each of its sinks: the
+// Message Logger, the host and the log file, at its severity.
+int loggerMessageCommand(wxZeruZarurereCommand& command, ox3::cOxLogger& logger) {
+  constexpr long long lowest = ox3::oxLogLevel::log_info, highest = ox3::oxLogLevel::log_below_debug;
+  const long long severity = command.getIntArgument(0);
+  if (severity < lowest || severity > highest) {
+    command.failureReason = "the severity " + std::to_string(severity) + " is none of the logger's levels " +
+                            std::to_string(lowest) + " to " + std::to_string(highest);
+    return ox3::rc_failed;
+  }
+  logger.sendMsg(unsigned(severity), command.getStringArgument(0));
+  return ox3::rc_ok;
+}
+
 }  // namespace
 
 unsigned wxZeruZarurereWidgetImpl::progressPercentOf(double value) {
@@ -90,6 +104,7 @@ int wxZeruZarurereWidgetImpl::executeOtherCommand(wxZeruZarurereCommand& command
     case cmd_show_status_bar_progress:
       zeruZarurereVirtualLogProgress("", "", progressPercentOf(command.numberArgument), false);
       return ox3::rc_ok;
+    case cmd_show_logger_message: return loggerMessageCommand(command, logger());
     case cmd_set_customer_specialization: return customerSpecializationCommand(command);
     case cmd_widget_parents_changed:
       // Moving widgets between windows is no failure.
