@@ -209,6 +209,9 @@ class cGridExporter : public cCurvePlotParserBin {
                           unsigned first, unsigned nRows, double multiplier, int64_t previous);
   // One real sweep column and a curve column, else false (debug messages).
   bool spiceChecks();
+  // The "<time> <value>" points of the column's source within the export
+  // start and stop, each followed by the separator.
+  void appendSpicePwlPoints(std::string& text, const cColumn& column, const std::string& separator);
   // The steps of exportToMatlabV5. The options' variable names must be
   // names MATLAB loads and distinct, else false with an error naming the
   // name. The runs are empty unless every column

@@ -100,6 +100,50 @@ bool cGridExporter<L>::spiceChecks() {
 }
 
 template <class L>
+void cGridExporter<L>::appendSpicePwlPoints(std::string& text, const cColumn& column, const std::string& separator) {
+  const unsigned nRows = gridList.getNumberOfRows();
+  const unsigned sweep = columns[0].gridColumn;
+  unsigned i = 0;
+  double x = nRows > 0 ? gridList.getDoubleValueImpl(sweep, 0) : 0.0;
+  while (i + 1 < nRows && x < options.exportStart) x = gridList.getDoubleValueImpl(sweep, ++i);
+  if (i < nRows) {
+    double level = 0.0, previousLevel = 1e-300, previousX = x;
+    std::vector<double> parts;
+    while (!(x > options.exportStop) && !std::isnan(x)) {
+      // A time written with the precision alone may repeat its neighbour,
+      // which a simulator refuses in a source; it gets the digits it needs.
+      auto point = [&](double at, const std::string& value) {
+        text += gridNumberText::exactRealText(at, options.precision, true) + " " + value + separator;
+      };
+      if (column.kind == curvePlotProperties::data_double) {
+        const double v = gridList.getDoubleValueImpl(column.gridColumn, i);
+        if (!std::isnan(v)) point(x, number(v));
+      } else if (column.kind == curvePlotProperties::data_double_complex) {
+        gridList.getDoubleVectorValueImpl(column.gridColumn, i, parts);
+        const double v = column.part < parts.size() ? parts[column.part] : NAN;
+        if (!std::isnan(v)) point(x, number(v));
+      } else {
+        const std::string t = gridList.getValueImpl(column.gridColumn, i);
+        if (column.bitWidth == 1 && t.size() == 1) {
+          convertLogicValueToDouble(t[0], level);
+          if (level != previousLevel) {
+            const double hold = options.logicTransitionTime;
+            if (hold >= 0 && x - hold > previousX) point(x - hold, number(previousLevel));
+            point(x, number(level));
+            previousLevel = level;
+            previousX = x;
+          }
+        } else if (!t.empty()) {
+          point(x, t);
+        }
+      }
+      if (++i >= nRows) break;
+      x = gridList.getDoubleValueImpl(sweep, i);
+    }
+  }
+}
+
+template <class L>
 bool cGridExporter<L>::exportToSpicePwlImpl(std::ostream& out) {
   using exportGridHandle::handleOf;
   if (!spiceChecks()) return false;
@@ -124,8 +168,6 @@ bool cGridExporter<L>::exportToSpicePwlImpl(std::ostream& out) {
         << "* This file contains the following piecewise linear spice voltage and current sources :" << end;
     for (const std::string& name : names) out << "*       " << name << end;
   }
-  const unsigned nRows = gridList.getNumberOfRows();
-  const unsigned sweep = columns[0].gridColumn;
   for (size_t k = 1; k < columns.size(); ++k) {
     const cColumn& column = columns[k];
     if (xml) {
@@ -136,44 +178,7 @@ bool cGridExporter<L>::exportToSpicePwlImpl(std::ostream& out) {
     // An element of the XML list is one source on its own.
     const std::string nodes = xml ? gridExporterSpice::sourceNodes(0) : gridExporterSpice::sourceNodes(k - 1);
     std::string text = names[k - 1] + " " + nodes + " pwl ( " + separator;
-    unsigned i = 0;
-    double x = nRows > 0 ? gridList.getDoubleValueImpl(sweep, 0) : 0.0;
-    while (i + 1 < nRows && x < options.exportStart) x = gridList.getDoubleValueImpl(sweep, ++i);
-    if (i < nRows) {
-      double level = 0.0, previousLevel = 1e-300, previousX = x;
-      std::vector<double> parts;
-      while (!(x > options.exportStop) && !std::isnan(x)) {
-        // A time written with the precision alone may repeat its neighbour,
-        // which a simulator refuses in a source; it gets the digits it needs.
-        auto point = [&](double at, const std::string& value) {
-          text += gridNumberText::exactRealText(at, options.precision, true) + " " + value + separator;
-        };
-        if (column.kind == curvePlotProperties::data_double) {
-          const double v = gridList.getDoubleValueImpl(column.gridColumn, i);
-          if (!std::isnan(v)) point(x, number(v));
-        } else if (column.kind == curvePlotProperties::data_double_complex) {
-          gridList.getDoubleVectorValueImpl(column.gridColumn, i, parts);
-          const double v = column.part < parts.size() ? parts[column.part] : NAN;
-          if (!std::isnan(v)) point(x, number(v));
-        } else {
-          const std::string t = gridList.getValueImpl(column.gridColumn, i);
-          if (column.bitWidth == 1 && t.size() == 1) {
-            convertLogicValueToDouble(t[0], level);
-            if (level != previousLevel) {
-              const double hold = options.logicTransitionTime;
-              if (hold >= 0 && x - hold > previousX) point(x - hold, number(previousLevel));
-              point(x, number(level));
-              previousLevel = level;
-              previousX = x;
-            }
-          } else if (!t.empty()) {
-            point(x, t);
-          }
-        }
-        if (++i >= nRows) break;
-        x = gridList.getDoubleValueImpl(sweep, i);
-      }
-    }
+    appendSpicePwlPoints(text, column, separator);
     out << text << ")" << end;
     if (xml) {
       out << "</spice_pwl_src>" << end << "<spice_nodeset>" << end;
