@@ -65,6 +65,8 @@ cZelRestoreGrid::cZelRestoreGrid(gtkOxWidget* parent, cZelGuiMainData& data, cZe
     addExpander(e);
   }
   effectiveNbOfRows = static_cast<unsigned>(3 * n);
+  // Every row is measured: a cell shows its text whole.
+  nbOfRowsForColWidth = effectiveNbOfRows;
   dataChanged(false, true);
 }
 
@@ -95,6 +97,26 @@ std::string cZelRestoreGrid::treeGridVirtualGetValue(unsigned column, unsigned r
   const zelSavedProfile::cModuleProfile* module = chosenModule(entry);
   if (module == nullptr) return std::string();
   return line == 1 ? module->moduleIdentification : module->getDeviceType();
+}
+
+std::string cZelRestoreGrid::treeGridVirtualGetValueForColWidthComputation(unsigned column) {
+  if (column != 2) return std::string();
+  std::string widest;
+  int widestWidth = -1;
+  const auto consider = [&](const std::string& text) {
+    int width = 0, height = 0;
+    getWidgetTextExtent(text, width, height);
+    if (width > widestWidth) {
+      widestWidth = width;
+      widest = text;
+    }
+  };
+  for (const std::string& choice : choices_) consider(choice);
+  for (const auto& module : data_.mSavedProfile.modules) {
+    consider(module.moduleIdentification);
+    consider(module.getDeviceType());
+  }
+  return widest;
 }
 
 treeGridVirtual::data_type cZelRestoreGrid::treeGridVirtualGetColType(unsigned column) const {

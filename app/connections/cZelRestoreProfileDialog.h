@@ -46,6 +46,9 @@ class cZelRestoreGrid : public wxTreeGridImpl, public wxTreeGridVirtual {
   unsigned treeGridVirtualGetNumberOfRows() const override;
   std::string treeGridVirtualGetColHeaderLabel(unsigned column) const override;
   std::string treeGridVirtualGetValue(unsigned column, unsigned row) override;
+  // The profile column's widest text among every module it may show, so
+  // that a choice made later is not cut either.
+  std::string treeGridVirtualGetValueForColWidthComputation(unsigned column) override;
   bool treeGridVirtualGetDefaultExpanded() const override { return true; }
   bool treeGridVirtualGetGridUsesExpanders() const override { return true; }
   void treeGridVirtualElementSelected(unsigned, unsigned, bool) override {}

@@ -406,7 +406,9 @@ unsigned cZelMainTreeGrid::treeGridVirtualGetNumberOfColumns() const {
 }
 
 std::string cZelMainTreeGrid::treeGridVirtualGetColHeaderLabel(unsigned column) const {
-  if (column != 0) return std::string();
+  // The second column holds each row's value (a property's reading, a
+  // device's connection or state); every column shows its title.
+  if (column != 0) return "Value";
   if (pageType_ == zel::page_hardware_browser) return "Connected Devices";
   if (pageType_ == zel::page_connect_dialog || pageType_ == zel::page_connections)
     return "Found Devices";

@@ -73,6 +73,30 @@ TEST_F(RestoreProfileDialog, ProposesTheModuleOfTheSameSerialNumberAndColoursThe
   EXPECT_FALSE(grid->treeGridVirtualGetCellColours(2, 1, false, text, background));
 }
 
+// Every cell shows its text whole: the profile column is as wide as the
+// widest module it may show (chosen now or later), the device column as its
+// widest name, each with room on both sides.
+TEST_F(RestoreProfileDialog, EveryCellsTextFitsItsColumn) {
+  data->mSavedProfile.modules[0].moduleName = "quarn HV module EHS 8060n-F, 16 channels, 6 kV";
+  data->mSavedProfile.modules[1].moduleName = "quarn HV module EHS F4 30n, the second one";
+  dialog = std::make_unique<cZelRestoreProfileDialog>(holder, "");
+  dialog->createDialog(*data, owner, entries);
+  grid = dialog->contents()->getGrid();
+  const auto widthOf = [&](const std::string& text) {
+    int width = 0, height = 0;
+    grid->getWidgetTextExtent(text, width, height);
+    return width;
+  };
+  ASSERT_GE(grid->colWidths.size(), 3u);
+  for (unsigned row = 0; row < grid->treeGridVirtualGetNumberOfRows(); ++row)
+    for (unsigned column : {0u, 1u, 2u})
+      EXPECT_GT(grid->colWidths[column], widthOf(grid->treeGridVirtualGetValue(column, row)))
+          << grid->treeGridVirtualGetValue(column, row);
+  // A choice the user may make later fits as well.
+  for (const auto& module : data->mSavedProfile.modules)
+    EXPECT_GT(grid->colWidths[2], widthOf(module.moduleName)) << module.moduleName;
+}
+
 TEST_F(RestoreProfileDialog, AppliesTheChosenKindsOfValuesWithoutAskingPerModule) {
   data->mFlagConfirmWrites = true;
   grid->applyProfile(true, false, false, false);

@@ -132,6 +132,14 @@ TEST_F(MainTreeGrid, AModuleIdentifiedByAScanCanBeAddedThoughNotConnected) {
   }
 }
 
+// The connection page's list and the agent page name both their columns;
+// none shows a placeholder title.
+TEST_F(MainTreeGrid, EveryColumnHeaderHasItsTitle) {
+  make(10);
+  ASSERT_TRUE(gtkPumpUntil([&] { return tree->colLabels.size() == 2; }));
+  EXPECT_EQ(tree->colLabels, (std::vector<std::string>{"Found Devices", "Value"}));
+}
+
 TEST_F(MainTreeGrid, FoundDevicesAreAddedThroughTheControllerOnly) {
   data->mFlagUsedInMpodDataLogger = true;
   cScriptedModuleCrate* controlled = addCrate(1, 1);
