@@ -901,6 +901,9 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void startInterpolationAtFoundPoint(unsigned first);
   // The buttons show the mode: the rulers button while it is off.
   void setRulerButtons(bool on);
+  // A curve refused for its x unit: the warning and the status bar name
+  // the curve, this plot and both units.
+  void reportXUnitRefusal(const wxCurveDescription& curve);
   // Logs "The plot "<name>" has not been laid out on screen yet: <what>."
   // and gives true when it has not.
   bool refuseBeforeLayout(const std::string& what) const;

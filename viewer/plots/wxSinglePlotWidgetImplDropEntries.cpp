@@ -1,5 +1,6 @@
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "waveform/model/curvePlotDataType.h"
 
 bool wxSinglePlotWidgetImpl::plotDragAndDropEntries(bool replace) {
   wxZeruZarurereClipBoard& clipBoard = viewerConfiguration;
@@ -9,12 +10,25 @@ bool wxSinglePlotWidgetImpl::plotDragAndDropEntries(bool replace) {
     if (entry.flagAccepted) continue;
     ++offered;
     wxCurveDescription curve = entry.curve;
-    if (!addToPlot(curve)) continue;
-    entry.flagAccepted = true;
-    ++taken;
+    resetFlagIncompatX();
+    if (addToPlot(curve)) {
+      entry.flagAccepted = true;
+      ++taken;
+    } else if (flagIncompatX) {
+      reportXUnitRefusal(curve);
+    }
   }
   // Several plots may share one drop: the entries taken before stay taken.
   clipBoard.flagDropSomeAccepted = clipBoard.flagDropSomeAccepted || taken > 0;
   clipBoard.flagDropAccepted = offered == taken;
   return offered == taken;
+}
+
+void wxSinglePlotWidgetImpl::reportXUnitRefusal(const wxCurveDescription& curve) {
+  const std::string text = "The curve \"" + curve.getName() + "\" can't be plotted in \"" + plotName +
+                           "\": its x unit \"" +
+                           ox3::curvePlotDataType::unitToString(curve.getSweepVariableUnitIdentifier()) +
+                           "\" is not the plot's \"" + ox3::curvePlotDataType::unitToString(xAxis.dataType) + "\".";
+  viewerConfiguration.logger.warnMsg(text);
+  if (flagPageCallBacks) page.analogPlotVirtualStatusBarMessage(2, text, "");
 }

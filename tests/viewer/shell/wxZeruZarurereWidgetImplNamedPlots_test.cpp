@@ -1,7 +1,8 @@
 // Commands that name a plot, a page kind or an axis type the viewer cannot
 // act on: each fails and leaves one error line saying what it named and
 // why; a command that finds its wish already true succeeds; a curve style
-// set by command shows on the plots that show the curve.
+// set by command shows on the plots that show the curve; a curve of another
+// x unit plotted from the browser is refused with the units named.
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "tests/viewer/shell/commandsTestSupport.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "viewer/shell/wxCurveDrawWidgetImpl.h"
 
@@ -239,6 +241,43 @@ TEST_F(namedPlotsWallClockTest, SetCurveStyleReachesTheCurvesAlreadyOnPlots) {
   const size_t redThin = namedPlotsPixelsOfColour(path("thin.png"), 230, 20, 40);
   EXPECT_GT(redThin, 0u);
   EXPECT_LT(redThin, redAfter);
+}
+
+// A double click on a browser row plots its curves into the active plot:
+// an AC curve over a transient page is refused, on the status bar and in
+// the log, with both x units named.
+TEST_F(namedPlotsWallClockTest, ACurveOfAnotherXUnitActivatedInTheBrowserIsRefusedWithItsUnit) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(simulate("rc low pass\nv1 in 0 dc 0 ac 1\nr1 in out 1k\nc1 out 0 1u\n.ac dec 10 1 100k\n.end\n",
+                       "ac.raw"));
+  ASSERT_EQ(fromThread("open_file " + path("ac.raw")), 0);
+  ASSERT_TRUE(settled());
+  ox3::cCurvePlotDataSection* ac = nullptr;
+  for (auto& section : viewer->dataFile.sections)
+    if (section.getXAxisUnitIdentifier() != viewer->dataFile.sections.front().getXAxisUnitIdentifier()) ac = &section;
+  ASSERT_NE(ac, nullptr);
+  const unsigned curve = ac->findVariableIndex("v(out)");
+  ASSERT_LT(curve, ac->mVariables.size());
+  wxSinglePlotWidgetImpl* plot = plotOfTheRun("P");
+  ASSERT_NE(plot, nullptr);
+
+  // What the browser's double click does with its row.
+  configuration.initDragAndDropCopyOperation();
+  configuration.flagPlotWithAction9 = true;
+  configuration.flagPlotWithAction7 = false;
+  configuration.listOfCurveDescriptions.addCurve(ac, curve, parseLogger);
+  wxZeruZarurereAction activated(false, zeruZarurereActionNumber::act_plot_clipboard_curves_in_active_window);
+  viewer->zeruZarurereVirtualCallBackAction(activated);
+  ASSERT_TRUE(settled());
+  gtkPumpFor(100);
+
+  EXPECT_EQ(plot->curves.size(), 1u);
+  const std::string refusal = "The curve \"v(out)\" can't be plotted in \"P\": its x unit \"" +
+                              ox3::curvePlotDataType::unitToString(int(ac->getXAxisUnitIdentifier())) +
+                              "\" is not the plot's \"" +
+                              ox3::curvePlotDataType::unitToString(int(plot->xAxis.dataType)) + "\".";
+  EXPECT_TRUE(logged(5, refusal)) << refusal;
+  EXPECT_TRUE(host.hasMessage("2 " + refusal + " | ")) << refusal;
 }
 
 }  // namespace
