@@ -33,7 +33,8 @@ std::vector<bool> cExportGridList<S, D>::sectionNameParts() const {
 template <class S, class D>
 std::string cExportGridList<S, D>::getColSectionQualifier(unsigned col) const {
   const unsigned n = getNumberOfSweepVariables();
-  if (col < n || col - n >= columnMap.size()) return std::string();
+  // The curves of one section differ in nothing a qualifier names.
+  if (sections.size() < 2 || col < n || col - n >= columnMap.size()) return std::string();
   const auto& [data, i] = columnMap[col - n];
   const cCurvePlotDataSection* section = data->getSectionPtr();
   if (section == nullptr) return std::string();
