@@ -69,8 +69,8 @@ void runnerWrite(const std::filesystem::path& path, const std::string& text) {
   for (std::string line; std::getline(lines, line);) out << runnerSafeLine(line) << '\n';
 }
 
-// What the viewer posted meanwhile; its own event source is always ready,
-// so only a bounded number of rounds.
+// What the viewer posted meanwhile, in a bounded number of rounds: a page
+// that redraws keeps events coming.
 void runnerPump() {
   for (int round = 0; round < 50 && gtk_events_pending(); ++round) gtk_main_iteration_do(FALSE);
 }

@@ -14,8 +14,8 @@ static int cHostNotify(void* user, const struct _ox_didivov_callback_notificatio
   return 1;
 }
 
-/* Runs what the main loop has for a moment; the viewer's event source is
-   always ready, so pending events never run out. */
+/* Runs what the main loop has for a moment, in bounded rounds: a plot
+   that redraws keeps events coming. */
 static void cHostPump(void) {
   int step;
   for (step = 0; step < 50 && gtk_events_pending(); ++step) gtk_main_iteration_do(FALSE);
