@@ -97,6 +97,11 @@ bool cQuarnDudiDevice<Bus>::defineNewModule(const cQuarnDudiCanFrame& logOn) {
   cDevicePropertyCollection* module =
       findOrCreateFrontEndDevice(static_cast<unsigned char>(logOn.moduleAddress()), true);
   resetSchedule(*module);
+  // A module known with its channels that logs on anew (its link came back)
+  // keeps its rows and last values, shown as not responding until it
+  // answers, as the modules of every other kind do; its channel count is
+  // read again and resizes the list only when it differs.
+  if (!module->channels.empty()) return true;
   if (logOn.data[2] == dudi::kLogOnClass) {
     module->initModule(zel::interface_socket_can_dudi, false);
     module->createPropertyStringValue(deviceProperty::type_firmware_528, "E08F2");

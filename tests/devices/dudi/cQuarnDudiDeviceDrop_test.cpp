@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/dudi/dudiTestSupport.h"
+
+// A CAN module whose link drops and that logs on again keeps its channel
+// rows with their last values while it reconnects, as an SCPI module does.
+
+namespace ox3 {
+namespace dudiDropTest {
+
+using test::eventually;
+
+constexpr unsigned char kLogOnCommand = 0xD8;
+
+size_t logOnAnswers(test::cSimulatedGateway& gateway) {
+  const std::vector<cQuarnDudiCanFrame> frames = gateway.received();
+  return static_cast<size_t>(std::count_if(frames.begin(), frames.end(), [](const cQuarnDudiCanFrame& f) {
+    return f.length == 2 && f.data[0] == kLogOnCommand;
+  }));
+}
+
+struct cRows {
+  size_t channels = 0;
+  bool responding = false;
+  double vmeas = 0;  // of the last channel
+};
+
+cRows rowsOf(cQuarnDudiNetworkCanDevice& device) {
+  cOxScopedLock lock(device.mMutex);
+  cRows rows;
+  if (device.modules().empty()) return rows;
+  const cDevicePropertyCollection& module = device.modules()[0];
+  rows.channels = module.channels.size();
+  rows.responding = module.moduleResponding;
+  if (!module.channels.empty())
+    module.channels.back().getPropertyValueAsDouble(deviceProperty::type_vmeas, rows.vmeas);
+  return rows;
+}
+
+TEST(cQuarnDudiDeviceDropWallClockTest, AModuleThatLogsOnAgainKeepsItsRows) {
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, 5);
+  cQuarnDudiNetworkCanDevice device;
+  device.mCallBack = &callBack;
+  device.mInterfaceType = zel::interface_network_can_dudi;
+  device.mIpAddress = cIpAddress("127.0.0.2");
+  device.mPort = gateway.sendPort();
+  device.mSecondPort = gateway.receivePort;
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] {
+    const cRows rows = rowsOf(device);
+    return rows.channels == 16 && rows.responding && rows.vmeas == 1900.0;
+  }, std::chrono::seconds(20)));
+  const double vmeas = rowsOf(device).vmeas;
+  const size_t logOns = logOnAnswers(gateway);
+
+  // The link drops: the module goes silent, then comes back logged off and
+  // asks to log on.
+  gateway.silent = true;
+  ASSERT_TRUE(eventually([&] { return !rowsOf(device).responding; }, std::chrono::seconds(10)));
+  {
+    cOxScopedLock lock(gateway.agent.mMutex);
+    gateway.agent.modules()[0].createPropertyIntegerValue(deviceProperty::type_connection_status, 3);
+  }
+  gateway.silent = false;
+  size_t fewestChannels = 16;
+  bool keptValues = true;
+  ASSERT_TRUE(eventually([&] {
+    const cRows rows = rowsOf(device);
+    fewestChannels = std::min(fewestChannels, rows.channels);
+    keptValues = keptValues && rows.vmeas == vmeas;
+    return logOnAnswers(gateway) > logOns && rows.responding;
+  }, std::chrono::seconds(20)));
+  // Some more passes after the log-on, while the module is read anew.
+  for (int i = 0; i < 500; ++i) {
+    const cRows rows = rowsOf(device);
+    fewestChannels = std::min(fewestChannels, rows.channels);
+    keptValues = keptValues && rows.vmeas == vmeas;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(fewestChannels, 16u) << "the channel list was never emptied";
+  EXPECT_TRUE(keptValues) << "the rows kept their last values";
+  device.deviceVirtualStopReadingOfData();
+  EXPECT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+}
+
+}  // namespace dudiDropTest
+}  // namespace ox3
