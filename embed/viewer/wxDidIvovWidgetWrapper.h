@@ -281,6 +281,28 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // An error to the log and, after "# ", to the command recording.
   void commandFileError(const std::string& text);
   int runWrapperCommand(bool background, bool& handled);
+  // A wrapper command that cannot do its work: the reason for its one
+  // error line kept in the command member; 1.
+  int commandFailure(const std::string& reason);
+  // "compare_csv_files" with a reason for each answer but 0.
+  int compareCsvFilesCommand();
+  // "start_interactive_socket": refused with its reason inside a command
+  // file, since one worker runs either a file or a dialogue.
+  int startSocketCommand(bool background);
+  // A file's "wait": the file pauses, the viewer does not. The command
+  // lock is let go for the time, so that the host's commands and its live
+  // plot go on; on the GUI thread its events are handled meanwhile. 0, or
+  // 1 with flagFileStopped_ set when the viewer closes or the worker is
+  // stopped during the wait.
+  int pauseCommandFile(double seconds);
+  // A file's line that the viewer queued: waited for until the viewer has
+  // run it (its result then the viewer's last status), at most
+  // commandFilesQueuedLineLimit; past that it is taken out of the queue and
+  // fails with its reason.
+  int awaitQueuedLine();
+  // One step of a file's wait: the GUI thread's pending events, then a
+  // short sleep.
+  void commandFileIdleStep();
   // GUI thread, for the dialogue's worker: the lines of one received block
   // in order from next on, each reply appended to replies; a null line is
   // one past the length limit (answered 1). A stop request ends the block
@@ -326,6 +348,15 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   bool flagDebugMode_ = false;
   std::atomic<bool> flagSocketStop_{false};
   std::vector<std::string> commandFileStack_;
+  // Set by the file runner while its own line runs, so that a "wait" of
+  // the file pauses the file and one of the host pauses the viewer.
+  bool flagReadingFileLine_ = false;
+  // While a file is paused in its wait no other file or dialogue starts:
+  // the paused file still owns the file stack.
+  std::atomic<bool> flagFilePaused_{false};
+  // A file stopped during its wait reads no further line, nor do the files
+  // that run it.
+  bool flagFileStopped_ = false;
   std::atomic<bool> flagThreadBusy_{false};
   // Set at the end of a command file.
   std::atomic<bool> flagFileResultPending_{false};

@@ -1,9 +1,12 @@
 // Command files (one command a line, run nested, in the worker thread or
 // on the GUI thread) and the XML command buffers dropped on the viewer.
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <thread>
 
 #include "base/files/cOxFilePath.h"
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
@@ -16,6 +19,25 @@
 namespace {
 
 constexpr unsigned commandFilesHighWarning = 4;
+// How often a file that waits looks again, and how many of the GUI
+// thread's events it handles in one look.
+constexpr auto commandFilesPollInterval = std::chrono::milliseconds(10);
+constexpr int commandFilesMostEventsAStep = 100;
+// How long a file's line may stay in the viewer's queue before it fails.
+constexpr auto commandFilesQueuedLineLimit = std::chrono::seconds(30);
+// A longer "wait" is cut to this (a year), so that the clock cannot
+// overflow.
+constexpr unsigned long long commandFilesLongestWaitMs = 365ULL * 24 * 3600 * 1000;
+
+// The viewer's status as the embedding's code.
+int commandFilesMapCode(int code) {
+  switch (code) {
+    case ox3::rc_ok: return ox_wp_ok;
+    case ox3::rc_file_not_found: return ox_wp_file_not_found;
+    case ox3::rc_queued: return ox_wp_queued;
+    default: return ox_wp_error;
+  }
+}
 
 std::string commandFilesQuoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -44,9 +66,20 @@ void wxDidIvovWidgetWrapper::commandFileError(const std::string& text) {
 
 int wxDidIvovWidgetWrapper::executeCommandFileStartThread(const std::string& fileName, bool background) {
   if (explorer_ == nullptr) return ox_wp_error;
+  if (flagFilePaused_) {
+    commandFileError("Command File Execution: the file " + commandFilesQuoted(fileName) +
+                     " does not start while another command file waits.");
+    return ox_wp_error;
+  }
   if (!background) return executeCommandFileImpl(fileName);
-  if (checkWorkerRunning()) return ox_wp_error;
+  if (checkWorkerRunning()) {
+    commandFileError("Command File Execution: the file " + commandFilesQuoted(fileName) +
+                     " does not start while a command file or a command dialogue runs.");
+    return ox_wp_error;
+  }
   worker_.joinThread();
+  // A stop asked of an earlier job is no stop of this one.
+  flagSocketStop_ = false;
   flagThreadBusy_ = true;
   workerFileName_ = fileName;
   commandFileStack_.clear();
@@ -54,6 +87,8 @@ int wxDidIvovWidgetWrapper::executeCommandFileStartThread(const std::string& fil
   worker_.job = 0;
   if (!worker_.createThread()) {
     flagThreadBusy_ = false;
+    commandFileError("Command File Execution: no thread could be started for the file " +
+                     commandFilesQuoted(fileName) + ".");
     return ox_wp_error;
   }
   return ox_wp_queued;
@@ -66,7 +101,9 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommandFile(const std::string& fileNam
 
 int wxDidIvovWidgetWrapper::tryLockAndExecuteCommandFile(const std::string& fileName) {
   ox3::cOxScopedTryLock lock(commandLock_);
-  if (!lock.acquired()) {
+  if (!lock.acquired() || flagFilePaused_) {
+    logger().errorMsg("Command File Execution: the file " + commandFilesQuoted(fileName) +
+                      " does not start while another command runs.");
     if (explorer_ != nullptr)
       explorer_->statusBarMessageFromThread(
           commandFilesHighWarning, "Command file execution is disabled as another command is currently executed.",
@@ -78,14 +115,18 @@ int wxDidIvovWidgetWrapper::tryLockAndExecuteCommandFile(const std::string& file
 
 int wxDidIvovWidgetWrapper::runLockedCommandFile(const std::string& fileName) {
   commandFileStack_.clear();
+  flagFileStopped_ = false;
   if (explorer_ != nullptr) explorer_->forgetPageCreatedLast();
   flagThreadBusy_ = true;
   int result = ox_wp_error;
   try {
     result = executeCommandFileImpl(fileName);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     commandFileStack_.clear();
+    commandFileError("Command File Execution: the file " + commandFilesQuoted(fileName) + " ended early: " +
+                     error.what());
   }
+  flagReadingFileLine_ = false;
   flagThreadBusy_ = false;
   lastFileResult_ = result;
   flagFileResultPending_ = true;
@@ -137,10 +178,16 @@ int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
   commandFileStack_.push_back(resolved);
   int result = ox_wp_ok;
   std::string line;
-  for (unsigned number = 1; std::getline(file, line); ++number) {
+  for (unsigned number = 1; !flagFileStopped_ && std::getline(file, line); ++number) {
     const std::string text = commandFilesTrimmed(line);
     if (text.empty()) continue;
-    const int code = executeCommand(text, false);
+    flagReadingFileLine_ = true;
+    int code = executeCommand(text, false);
+    flagReadingFileLine_ = false;
+    // Every line runs or fails before the next one: the file waits for a
+    // line that the viewer queued.
+    if (code == ox_wp_queued && command_.actionNumber() != zeruZarurereCommandNumber::cmd_execute_command_file)
+      code = awaitQueuedLine();
     // Nothing reads a file's results: the help asked for shows in the log.
     if (code == ox_wp_ok && command_.actionNumber() == zeruZarurereCommandNumber::cmd_help)
       for (const std::string& help : commandResults_) logger().infoMsg(help);
@@ -152,10 +199,94 @@ int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
       result = ox_wp_queued;
     }
   }
+  if (flagFileStopped_) {
+    result = ox_wp_error;
+    commandFileError("Command File Execution: the file " + commandFilesQuoted(fileName) +
+                     " was stopped; its remaining lines did not run.");
+  }
   commandFileStack_.pop_back();
   configuration_.printCommand("# Read command file " + commandFilesQuoted(fileName) + ".");
   command_.baseDirectory = savedBase;
   return result;
+}
+
+void wxDidIvovWidgetWrapper::commandFileIdleStep() {
+  if (root_.compareThreadId())
+    for (int n = 0; n < commandFilesMostEventsAStep && gtk_events_pending(); ++n) gtk_main_iteration_do(FALSE);
+  std::this_thread::sleep_for(commandFilesPollInterval);
+}
+
+int wxDidIvovWidgetWrapper::pauseCommandFile(double seconds) {
+  const unsigned long long ms = std::min(wxZeruZarurereWidgetImpl::waitDelayMs(seconds), commandFilesLongestWaitMs);
+  if (ms == 0) return ox_wp_ok;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  const bool onGuiThread = root_.compareThreadId();
+  // The host's commands meanwhile take the command member; the file's
+  // record (its base directory too) comes back after the wait.
+  const wxZeruZarurereCommand waiting = command_;
+  const bool busy = flagThreadBusy_;
+  flagReadingFileLine_ = false;
+  flagFilePaused_ = true;
+  flagThreadBusy_ = false;
+  commandLock_.unlock();
+  bool stopped = false;
+  while (std::chrono::steady_clock::now() < end) {
+    // A stop of the worker reaches only the worker's file; a stop asked of
+    // an old dialogue is no stop of a file the GUI runs.
+    if (flagExiting_ || explorer_ == nullptr || (!onGuiThread && flagSocketStop_)) {
+      stopped = true;
+      break;
+    }
+    commandFileIdleStep();
+  }
+  // The GUI thread never blocks on the lock: a thread that holds it may
+  // wait for the GUI thread.
+  if (onGuiThread)
+    while (!commandLock_.tryLock()) commandFileIdleStep();
+  else
+    commandLock_.lock();
+  flagThreadBusy_ = busy;
+  flagFilePaused_ = false;
+  flagReadingFileLine_ = true;
+  command_ = waiting;
+  commandResults_.clear();
+  if (!stopped) return ox_wp_ok;
+  flagFileStopped_ = true;
+  return commandFailure("the viewer closed or the command file was stopped during the wait");
+}
+
+int wxDidIvovWidgetWrapper::awaitQueuedLine() {
+  const wxZeruZarurereCommand queued = command_;
+  const auto inQueue = [this, &queued] {
+    for (const wxZeruZarurereCommand& waiting : explorer_->commandQueue)
+      if (waiting.commandText == queued.commandText) return true;
+    return false;
+  };
+  const auto giveUp = std::chrono::steady_clock::now() + commandFilesQueuedLineLimit;
+  while (explorer_ != nullptr && !flagExiting_) {
+    const int status = explorer_->executeJobFromThread(
+        [this, &inQueue] { return inQueue() ? int(ox3::rc_queued) : int(explorer_->lastStatus); });
+    // Once run, the line has told its own failure.
+    if (status != ox3::rc_queued) return commandFilesMapCode(status);
+    if (std::chrono::steady_clock::now() >= giveUp) break;
+    commandFileIdleStep();
+  }
+  if (explorer_ != nullptr)
+    explorer_->executeJobFromThread([this, &queued] {
+      auto& queue = explorer_->commandQueue;
+      for (auto it = queue.rbegin(); it != queue.rend(); ++it)
+        if (it->commandText == queued.commandText) {
+          queue.erase(std::next(it).base());
+          break;
+        }
+      return int(ox3::rc_ok);
+    });
+  wxZeruZarurereCommand dropped = queued;
+  dropped.failureReason = "the viewer stayed busy for " +
+                          std::to_string(std::chrono::seconds(commandFilesQueuedLineLimit).count()) +
+                          " s, so it did not run; it is taken out of the queue";
+  logger().errorMsg(dropped.failureLine(ox_wp_error));
+  return ox_wp_error;
 }
 
 void wxDidIvovWidgetWrapper::executeCommandFileDialog() {

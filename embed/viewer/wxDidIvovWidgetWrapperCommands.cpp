@@ -53,7 +53,13 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
         zeruZarurereVirtualCallBackAction(busy);
         return ox_wp_ok;
       case cmd_get_status: return ox_wp_queued;
-      default: return ox_wp_error;
+      default:
+        if (!busy.commandText.empty()) {
+          busy.failureReason = "a command file or a command dialogue holds the viewer's commands; try again once it "
+                               "has ended";
+          logger().errorMsg(busy.failureLine(ox_wp_error));
+        }
+        return ox_wp_error;
     }
   }
   if (flagExiting_) return ox_wp_error;
@@ -97,13 +103,12 @@ int wxDidIvovWidgetWrapper::executeCommand(const std::string& text, bool backgro
     if (flagCommandLoggerShown_ && commandLogger_ != nullptr) commandLogger_->addCommand(command_.commandText);
     result = executeCommandImpl(rest.empty() ? background : false);
     if (flagCommandLoggerShown_ && commandLogger_ != nullptr) logCommandOutcome(result);
+    // A failure has said why in its own error line already.
     if (!logged) continue;
     if (result == ox_wp_ok)
       logger().infoMsg("Interactive Mode: execution succeeded.");
     else if (result == ox_wp_queued)
       logger().infoMsg("Interactive Mode: command was queued.");
-    else
-      logger().errorMsg("Interactive Mode: execution failed.");
   }
   return result;
 }
@@ -129,8 +134,21 @@ int wxDidIvovWidgetWrapper::executeCommandImpl(bool background) {
     return ox_wp_ok;
   }
   bool handled = false;
-  const int own = runWrapperCommand(background, handled);
-  if (handled) return own;
+  command_.failureReason.clear();
+  int own = ox_wp_error;
+  try {
+    own = runWrapperCommand(background, handled);
+  } catch (const std::exception& error) {
+    handled = true;
+    command_.failureReason = error.what();
+  }
+  if (handled) {
+    // A command file's own failures are told by its lines and its file
+    // errors; the record holds the file's last line by now.
+    if (own != ox_wp_ok && own != ox_wp_queued && number != cmd_execute_command_file)
+      logger().errorMsg(command_.failureLine(own));
+    return own;
+  }
   if (explorer_ == nullptr) return ox_wp_error;
   const int code = commandsMapCode(explorer_->executeCommandFromThread(command_, background));
   // The record's lines are parsed anew before they are read again, so they
@@ -145,31 +163,31 @@ int wxDidIvovWidgetWrapper::runWrapperCommand(bool background, bool& handled) {
   switch (number) {
     case zeruZarurereAction::act_comment: return ox_wp_ok;
     case cmd_help:
-      return wxZeruZarurereCommand::generateHelpStrings(commandResults_, command_.getStringArgument(0))
-                 ? ox_wp_ok
-                 : ox_wp_error;
+      if (wxZeruZarurereCommand::generateHelpStrings(commandResults_, command_.getStringArgument(0))) return ox_wp_ok;
+      return commandFailure("no keyword is named \"" + command_.getStringArgument(0) + "\"");
     case cmd_comment_start: flagCommentBlock_ = true; return ox_wp_ok;
     case cmd_comment_end: flagCommentBlock_ = false; return ox_wp_ok;
     case cmd_register_command_file:
       if (std::find(commandFileStack_.begin(), commandFileStack_.end(), command_.fileName) ==
           commandFileStack_.end())
         break;
-      logger().errorMsg("The command file \"" + command_.fileName + "\" can't be registered as it is currently read.");
-      return ox_wp_error;
+      return commandFailure("The command file \"" + command_.fileName + "\" can't be registered as it is currently read.");
     case cmd_debug_mode_on: flagDebugMode_ = true; return ox_wp_ok;
     case cmd_debug_mode_off: flagDebugMode_ = false; return ox_wp_ok;
     case cmd_execute_command_file: return executeCommandFileStartThread(command_.fileName, background);
-    case cmd_start_interactive_socket:
-      return executeSocketStartThread(command_.textArgument, command_.integerArgument, background);
+    case cmd_wait:
+      if (!flagReadingFileLine_) break;
+      return pauseCommandFile(command_.numberArgument);
+    case cmd_start_interactive_socket: return startSocketCommand(background);
     case cmd_shut_down_interactive_socket: flagSocketStop_ = true; return ox_wp_ok;
-    case cmd_use_as_drop_proxy:
-    case opt_use_gtk_file_dialog: return ox_wp_error;
-    case cmd_compare_csv_files:
-      return compareCsvFiles(command_.getStringArgument(0), command_.getStringArgument(1));
+    case cmd_use_as_drop_proxy: return commandFailure("the embedded viewer is no drop proxy");
+    case opt_use_gtk_file_dialog: return commandFailure("the embedded viewer keeps its own file dialogs");
+    case cmd_compare_csv_files: return compareCsvFilesCommand();
     case cmd_check_instance_identifier: {
       // An id wider than 32 bits names no viewer, whatever its low bits.
       const long long id = command_.getIntArgument(0);
-      return id >= 0 && id <= 0xFFFFFFFFLL && uint32_t(id) == getInstanceIdentity() ? ox_wp_ok : ox_wp_error;
+      if (id >= 0 && id <= 0xFFFFFFFFLL && uint32_t(id) == getInstanceIdentity()) return ox_wp_ok;
+      return commandFailure("the identifier " + std::to_string(id) + " is not this viewer's");
     }
     default:
       if (number >= cmd_register_callback_function_close_button && number <= cmd_register_callback_function_unhighlight_curve) {
@@ -177,12 +195,39 @@ int wxDidIvovWidgetWrapper::runWrapperCommand(bool background, bool& handled) {
                                                act_register_activate_callback, act_register_unhighlight_callback};
         wxZeruZarurereAction action(false, actions[number - cmd_register_callback_function_close_button], command_.textArgument);
         zeruZarurereVirtualCallBackAction(action);
-        return action.handled ? ox_wp_ok : ox_wp_error;
+        if (action.handled) return ox_wp_ok;
+        return commandFailure("the host takes no call-back named \"" + command_.textArgument + "\"");
       }
       break;
   }
   handled = false;
   return ox_wp_error;
+}
+
+int wxDidIvovWidgetWrapper::commandFailure(const std::string& reason) {
+  command_.failureReason = reason;
+  return ox_wp_error;
+}
+
+int wxDidIvovWidgetWrapper::compareCsvFilesCommand() {
+  const std::string& first = command_.getStringArgument(0);
+  const std::string& second = command_.getStringArgument(1);
+  const int code = compareCsvFiles(first, second);
+  if (code == ox_wp_error) command_.failureReason = "the files \"" + first + "\" and \"" + second + "\" differ";
+  if (code == ox_wp_file_not_found)
+    command_.failureReason = "the file \"" + first + "\" or \"" + second + "\" cannot be opened";
+  return code;
+}
+
+int wxDidIvovWidgetWrapper::startSocketCommand(bool background) {
+  // One worker runs either a command file or a dialogue, so a file's line
+  // cannot start one.
+  if (!background || !commandFileStack_.empty())
+    return commandFailure("a command dialogue cannot start while a command file runs");
+  if (checkWorkerRunning()) return commandFailure("a command file or a command dialogue runs already");
+  const int code = executeSocketStartThread(command_.textArgument, command_.integerArgument, background);
+  if (code == ox_wp_error) command_.failureReason = "the viewer could not start the dialogue's thread";
+  return code;
 }
 
 const char** wxDidIvovWidgetWrapper::getCommandResults() {

@@ -57,7 +57,7 @@ TEST_F(wxDidIvovWidgetWrapperCommandsTest, CommentBlocksHelpAndDebugMode) {
     if (n.text.find("Interactive Mode: ") != std::string::npos) infos.push_back(n.text);
   ASSERT_GE(infos.size(), 2u);
   EXPECT_NE(infos[infos.size() - 2].find("processing the command \"get_section_name 5\"."), std::string::npos);
-  EXPECT_NE(infos.back().find("Interactive Mode: execution failed."), std::string::npos);
+  EXPECT_EQ(infos.back().rfind("Interactive Mode: the command \"get_section_name 5\" failed: ", 0), 0u) << infos.back();
   EXPECT_EQ(gtk_didivov_execute_command(id, "debug_mode_off"), 0);
 }
 

@@ -55,6 +55,7 @@ void wxZeruZarurereAction::clear() {
   clearFlags();
   plotName.clear();
   doubleArguments.clear();
+  failureReason.clear();
 }
 
 void wxZeruZarurereAction::clearFlags() {

@@ -60,6 +60,10 @@ class wxZeruZarurereAction : public ox3::cOxAction {
   // The top widget queues the action as a command instead of running it.
   bool flagQueueAsCommand = false;
   wxCurveDescriptionBase curveDescription;
+  // Why a receiver did not carry the action out, in the system's words
+  // ("No plot named "P"."): set beside a failure, so that the command's
+  // one error line can say it. Empty when no receiver gave a reason.
+  std::string failureReason;
 
   // Number 0, everything empty.
   wxZeruZarurereAction() = default;
@@ -97,8 +101,8 @@ class wxZeruZarurereAction : public ox3::cOxAction {
   act_type actionNumber() const { return type; }
 
   // The base's clear (number 0, not handled, arguments and string results
-  // emptied), every flag false, objectPointer null, plotName and
-  // doubleArguments empty. The curve description keeps its value.
+  // emptied), every flag false, objectPointer null, plotName,
+  // doubleArguments and failureReason empty. The curve description keeps its value.
   void clear();
   // The six flags false and objectPointer null; nothing else changes.
   void clearFlags();

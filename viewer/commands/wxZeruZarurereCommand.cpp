@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "base/cExceptions.h"
 #include "base/cOxLogger.h"
 #include "base/files/cOxFilePath.h"
 #include "base/parsers/cInteractiveParser.h"
@@ -120,6 +121,26 @@ bool wxZeruZarurereCommand::checkCommandIsCritical() const {
 }
 
 void wxZeruZarurereCommand::pushReturnValue(long value) { returnValues.push_back(std::to_string(value)); }
+
+int wxZeruZarurereCommand::fail(const std::string& reason) {
+  failureReason = reason;
+  return ox3::rc_failed;
+}
+
+std::string wxZeruZarurereCommand::failureLine(int code) const {
+  std::string name = commandText;
+  if (name.empty()) {
+    std::string callTip;
+    getCmdAndCallTip(actionNumber(), name, callTip);
+  }
+  if (name.empty()) name = "number " + std::to_string(actionNumber());
+  std::string reason = failureReason;
+  if (reason.empty())
+    reason = code == ox3::rc_file_not_found ? "a file it names was not found"
+                                            : "the viewer did not carry it out and gave no reason";
+  if (reason.back() != '.') reason += '.';
+  return "Interactive Mode: the command \"" + name + "\" failed: " + reason;
+}
 
 void wxZeruZarurereCommand::substitutePlotName(std::string& command, const std::string& plot) {
   if (plot.empty()) return;

@@ -109,6 +109,17 @@ class wxZeruZarurereCommand : public wxZeruZarurereAction {
   bool checkCommandIsCritical() const;
   // Appends the plain decimal text of value to returnValues.
   void pushReturnValue(long value);
+
+  // --- failures: one line each, made here for every road ---
+  // A handler that knows why it cannot do the command's work returns
+  // fail(reason): the reason kept in failureReason, the framework's
+  // failed code (3) returned.
+  int fail(const std::string& reason);
+  // The error line of a command that ended with code (any code but 0 and
+  // 27): "Interactive Mode: the command "<commandText>" failed: <reason>",
+  // the reason failureReason or, without one, what the code says; the
+  // keyword stands in for an empty commandText.
+  std::string failureLine(int code) const;
   // When command, parsed into this record with messages dropped, names the
   // plot "*", the first quoted "*" (or else the first "*") of command is
   // replaced by plot in double quotes. An empty plot changes nothing. The

@@ -323,6 +323,8 @@ void wxZeruZarurereCommand::readDirectFileWords(Kind kind, const ox3::cInteracti
       break;
     case eDirectKind::reloadFile:
       words.text(1, word);
+      // The section to read again, as written.
+      sectionName = word;
       fileName = computeAbsoluteFileName(baseDirectory, word);
       secondFileName = fileName;
       if (parser.getAsString(2, word, false)) secondFileName = computeAbsoluteFileName(baseDirectory, word);

@@ -379,6 +379,10 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualPlotWindowActive(zeruZarurereW
 // ---------------------------------------------------------------- logging
 
 void wxZeruZarurereWidgetImpl::loggerCallBackVirtualLogMessage(unsigned severity, const std::string& text) {
+  if (severity == ox3::oxLogLevel::log_error && globalTimer().compareThreadId() && heldErrorLines != nullptr) {
+    heldErrorLines->push_back(text);
+    return;
+  }
   ox3::cOxFileLogger::loggerCallBackVirtualLogMessage(severity, text);
   wxZeruZarurereAction action(false, cmd_show_logger_message);
   action.setIntArgument(severity, 0);
@@ -404,20 +408,16 @@ void wxZeruZarurereWidgetImpl::logMessageToTerminalImpl() {
   if (stdOutTerminal == nullptr) {
     flagStdOutTerminal = false;
     stdOutTerminal = std::make_unique<cOxStdOutputTerminal>(this);
+    placeStdOutTerminal();
     stdOutTerminal->showWidget();
     flagStdOutTerminal = true;
   }
   std::vector<std::string> lines;
-    placeStdOutTerminal();
   lines.swap(terminalLines);
   // One result a line: the terminal itself breaks no lines.
   for (const std::string& line : lines) stdOutTerminal->appendText(line + '\n');
 }
 
-// ---------------------------------------------------------------- browser page
-
-void wxZeruZarurereWidgetImpl::updateBrowserAfterReload() {
-  if (browserPage != nullptr) browserPage->updateAfterReload();
 void wxZeruZarurereWidgetImpl::placeStdOutTerminal() {
   int x = 0, y = 0, width = 0, height = 0;
   if (configuration.getStdOutWindowPlace(x, y, width, height)) {
@@ -445,6 +445,10 @@ void wxZeruZarurereWidgetImpl::keepStdOutTerminalPlace() {
   if (width > 0 && height > 0) configuration.setStdOutWindowPlace(x, y, width, height);
 }
 
+// ---------------------------------------------------------------- browser page
+
+void wxZeruZarurereWidgetImpl::updateBrowserAfterReload() {
+  if (browserPage != nullptr) browserPage->updateAfterReload();
 }
 
 void wxZeruZarurereWidgetImpl::closeSectionInBrowser(ox3::cCurvePlotDataSection& section) {

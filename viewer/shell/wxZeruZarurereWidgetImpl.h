@@ -529,6 +529,15 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   void reportOpenedFileToHost(const std::string& name);
   int runRecordedCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
   int dispatchCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
+  // dispatchCommand, whose failure, by code or by exception, leaves the
+  // command's one error line (wxZeruZarurereCommand::failureLine) in the
+  // log, whoever sent it and whether debug mode is on or not.
+  int dispatchAndReport(wxZeruZarurereCommand& command, bool asyncFileRead);
+  // While a command runs on the GUI thread, the error lines its handlers
+  // write are held here: a failure makes them its one line's reason, a
+  // success lets them through as they came. GUI thread only; null while
+  // no command runs.
+  std::vector<std::string>* heldErrorLines = nullptr;
   // The file, section and curve-data commands; -1 for any other number.
   int executeFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
   // The command-file editor page's commands

@@ -1,7 +1,10 @@
 // The command dispatcher: admission of a parsed command (run now or wait in
 // the queue) and the branch on its number. GUI thread only.
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
@@ -34,7 +37,35 @@ int wxZeruZarurereWidgetImpl::executeCommandImpl(wxZeruZarurereCommand& command,
     if (number != cmd_get_status) commandQueue.push_back(command);
     return ox3::rc_queued;
   }
-  return dispatchCommand(command, asyncFileRead);
+  return dispatchAndReport(command, asyncFileRead);
+}
+
+int wxZeruZarurereWidgetImpl::dispatchAndReport(wxZeruZarurereCommand& command, bool asyncFileRead) {
+  command.failureReason.clear();
+  std::vector<std::string> held;
+  std::vector<std::string>* const outer = heldErrorLines;
+  heldErrorLines = &held;
+  int result = ox3::rc_failed;
+  try {
+    result = dispatchCommand(command, asyncFileRead);
+  } catch (const std::exception& error) {
+    command.failureReason = error.what();
+  }
+  heldErrorLines = outer;
+  // get_status answers the status of the command before it; it does not
+  // fail itself.
+  const bool failed =
+      result != ox3::rc_ok && result != ox3::rc_queued && command.actionNumber() != cmd_get_status;
+  if (!failed) {
+    for (const std::string& line : held) logger().errorMsg(line);
+    return result;
+  }
+  for (const std::string& line : held) {
+    if (!command.failureReason.empty()) command.failureReason += ' ';
+    command.failureReason += line;
+  }
+  logger().errorMsg(command.failureLine(result));
+  return result;
 }
 
 int wxZeruZarurereWidgetImpl::dispatchCommand(wxZeruZarurereCommand& command, bool asyncFileRead) {

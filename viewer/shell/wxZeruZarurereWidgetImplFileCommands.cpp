@@ -169,13 +169,23 @@ int wxZeruZarurereWidgetImpl::closeFileCommand(wxZeruZarurereCommand& command) {
 }
 
 int wxZeruZarurereWidgetImpl::reloadFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead) {
+  // The word names a section, as the keyword's call tip says; the file read
+  // again is the section's, under its new name when a second word gives one.
+  unsigned index = 0;
+  const ox3::cCurvePlotDataSection* section = dataFile.getDataSectionIndexFromCompleteName(command.sectionName, index)
+                                                  ? dataFile.getDataSectionFromIndex(index)
+                                                  : nullptr;
+  if (section == nullptr)
+    return command.fail("No section named \"" + command.sectionName + "\" (reload_file takes a section name).");
+  const std::string file = section->fileName();
+  const std::string second = command.secondFileName == command.fileName ? file : command.secondFileName;
   setFlagEnableReload(false);
   setApplicationBusy(true);
   if (asyncFileRead) {
-    startJob(jobReloadFile, command.fileName, command.secondFileName);
+    startJob(jobReloadFile, file, second);
     return ox3::rc_queued;
   }
-  reloadFileInThread(command.fileName, command.secondFileName);
+  reloadFileInThread(file, second);
   setFlagEnableReload(true);
   return jobResult;
 }

@@ -55,9 +55,13 @@ class shellCommandFixture : public shellFixture {
     EXPECT_EQ(code, 0) << text;
     return results.size() == 1 ? results.front() : std::string("<" + std::to_string(results.size()) + " results>");
   }
+  // A line of that text, or a failed command's line whose reason holds it.
   bool logged(unsigned severity, const std::string& text) {
-    const auto texts = host.logged(severity);
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
+    for (const std::string& line : host.logged(severity)) {
+      const size_t reason = line.find("\" failed: ");
+      if (line == text || (reason != std::string::npos && line.find(text, reason) != std::string::npos)) return true;
+    }
+    return false;
   }
   // Waits until the queue ran out and the viewer is ready again.
   bool settled(wxZeruZarurereWidgetImpl* target = nullptr, int timeoutMs = 10000) {

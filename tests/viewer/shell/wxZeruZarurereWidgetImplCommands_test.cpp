@@ -215,7 +215,8 @@ TEST_F(shellCommandsWallClockTest, SectionsAreAddedOnceAndQueriedByName) {
   EXPECT_EQ(fromThread("add_section Q"), 0);
   EXPECT_EQ(fromThread("add_section Q"), 3);
   const auto errors = host.logged(3);
-  EXPECT_NE(std::find(errors.begin(), errors.end(), "The section \"Q\" already exists."), errors.end());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors.front(), "Interactive Mode: the command \"add_section Q\" failed: The section \"Q\" already exists.");
 
   const struct {
     const char* line;

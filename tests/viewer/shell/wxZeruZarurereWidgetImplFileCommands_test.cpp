@@ -49,7 +49,7 @@ TEST_F(fileCommandsWallClockTest, ARawFileOfNgspiceOpensByCommandOnceWithItsCurv
   EXPECT_EQ(answer("get_number_of_sections"), "1");
   // A synchronous reload answers with the reload's own code, which
   // get_status then repeats.
-  const int reloaded = fromThread("reload_file " + path("open.raw"));
+  const int reloaded = fromThread("reload_file \"" + section + "\"");
   EXPECT_NE(reloaded, 27);
   EXPECT_NE(reloaded, 3);
   ASSERT_TRUE(settled());
@@ -176,7 +176,11 @@ TEST_F(fileCommandsWallClockTest, CurvesOfAReadFileTakeNoCommandValues) {
   host.reset();
   EXPECT_EQ(fromThread("add_curve \"" + section + "\" w 0 s V 0 1"), 3);
   EXPECT_EQ(fromThread("add_points \"" + section + "\" \"" + curve + "\" 1 2"), 3);
-  EXPECT_TRUE(host.logged(3).empty());
+  // Each refusal leaves one line naming its command.
+  const auto errors = host.logged(3);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0].rfind("Interactive Mode: the command \"add_curve ", 0), 0u) << errors[0];
+  EXPECT_EQ(errors[1].rfind("Interactive Mode: the command \"add_points ", 0), 0u) << errors[1];
   EXPECT_EQ(viewer->dataFile.sections.front().mVariables.front().size(), points);
 }
 
