@@ -290,19 +290,22 @@ void wxSinglePlotWidgetLegend::getHorizontalScrollBarPosition(int& right, int& l
   right = static_cast<int>(std::trunc(scrolled + length + 1));
 }
 
-void wxSinglePlotWidgetLegend::draw(gtkOxMemoryDrawContextInverted& dc, int, int, int w, int h, unsigned colour) {
+void wxSinglePlotWidgetLegend::keepInside(int left, int bottom, int right, int top) {
+  // The frame's right column lies one pixel beyond the width; its left
+  // column and bottom row stay clear of the axis lines at left and bottom.
+  x0 = std::max(std::min(x0, right - width - 1), left + 1);
+  y0 = std::max(std::min(y0, top - height), bottom + 1);
+}
+
+void wxSinglePlotWidgetLegend::draw(gtkOxMemoryDrawContextInverted& dc, int left, int bottom, int right, int top,
+                                    unsigned colour) {
   if (!checkIfLegendIsShown()) return;
   const bool floating = legendType == legend_in_plot || legendType == legend_auto_hidden_shown;
   if (floating && plotData->empty()) return;
   const unsigned background = configuration->getBackgroundColor();
   dc.setDcPen(colour, 1, oxDrawContext::line_solid);
   dc.setDcBrush(background);
-  if (floating) {
-    if (x0 < 0) x0 = 0;
-    if (y0 < 0) y0 = 0;
-    if (x0 + width > w) x0 = w - width;
-    if (y0 + entryAreaHeight > h) y0 = h - entryAreaHeight;
-  }
+  if (floating) keepInside(left, bottom, right, top);
   dc.dRectangle(x0, y0, width, height);
 
   const int area = entryAreaHeight;

@@ -144,8 +144,10 @@ class wxSinglePlotWidgetLegend {
 
   // ---- drawing
   void clear(gtkOxMemoryDrawContextInverted& dc);
-  // colour: frame and text; the two leading integers are not used.
-  void draw(gtkOxMemoryDrawContextInverted& dc, int, int, int w, int h, unsigned colour);
+  // colour: frame and text. A legend inside the plot is first moved to
+  // lie whole within left ... right, bottom ... top (its frame included),
+  // as far as it fits there; the side placements stay where they are.
+  void draw(gtkOxMemoryDrawContextInverted& dc, int left, int bottom, int right, int top, unsigned colour);
   void drawLegendEntry(gtkOxMemoryDrawContextInverted& dc, const wxSinglePlotWidgetData& curve, bool imag, int textX,
                        int rowTop, unsigned colour, int textRight);
   void drawEntry(gtkOxMemoryDrawContextInverted& dc, int textX, int rowTop, oxDrawContext::cOxPen pen, bool drawLine,
@@ -200,6 +202,7 @@ class wxSinglePlotWidgetLegend {
   // H': the entry area less the horizontal bar's strip.
   int scrollAreaHeight() const { return horizontalScrollBarShown ? entryAreaHeight - 6 : entryAreaHeight; }
   void clampInside(int w, int h);
+  void keepInside(int left, int bottom, int right, int top);
   void recomputeGaps(int w, int h);
   unsigned lastFirstEntry() const { return nbEntries - nbVisibleEntries; }
 };

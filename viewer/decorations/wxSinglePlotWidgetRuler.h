@@ -197,6 +197,8 @@ class wxSinglePlotWidgetRuler {
   std::string xValueText(double v) const;
   std::string xDifferenceText() const;
   void drawXTexts(gtkOxMemoryDrawContextInverted& dc, bool differences);
+  // The x label's box inside the plot area above the x axis, whole.
+  void placeXLabel(gtkOxMemoryDrawContextInverted& dc);
 
   wxSinglePlotWidgetRulerSnapPlan snapPlan;
 };

@@ -50,6 +50,41 @@ void rulerRefreshAscent(gtkOxMemoryDrawContextInverted& dc) {
   dc.setTextAscent(ascent);
 }
 
+// A label box starts this far right of the point it is drawn at.
+constexpr int rulerBoxIndent = 3;
+// The value labels keep this distance from the ruler line.
+constexpr int rulerLabelGap = 20;
+// Rows between the x axis and the ruler's x label, and between two x labels.
+constexpr int rulerXLabelGap = 2;
+
+// The shift of value labels up to `widest` wide from the ruler line: right
+// of it where they fit between left and right, else left of it where they
+// fit there or find more room, and never past either edge, so a label
+// is shown whole wherever the plot is wide enough for it.
+int rulerLabelOffset(int xPixel, int widest, int left, int right) {
+  const int rightOffset = rulerLabelGap, leftOffset = -rulerLabelGap - widest;
+  const bool fitsRight = xPixel + rulerBoxIndent + rightOffset + widest <= right;
+  const bool fitsLeft = xPixel + rulerBoxIndent + leftOffset >= left;
+  int offset = rightOffset;
+  if (!fitsRight && (fitsLeft || xPixel - left > right - xPixel)) offset = leftOffset;
+  // A box's right column lies one pixel beyond its width.
+  offset = std::min(offset, right - 1 - widest - xPixel - rulerBoxIndent);
+  return std::max(offset, left - xPixel - rulerBoxIndent);
+}
+
+// Where a text `width` wide that starts `gap` right of the ruler line
+// starts instead when it would pass the right edge: as far left of it.
+int rulerTextColumn(int xPixel, int gap, int width, int left, int right) {
+  if (xPixel + gap + width <= right) return xPixel + gap;
+  return std::max(left, xPixel - gap - width);
+}
+
+int rulerTextWidth(gtkOxMemoryDrawContextInverted& dc, const std::string& text) {
+  int width = 0, height = 0;
+  dc.getDcTextExtent(ox3::cOxString(text), width, height);
+  return width;
+}
+
 }  // namespace
 
 // ---- texts and labels
@@ -211,11 +246,7 @@ void wxSinglePlotWidgetRuler::repositionAnnotations(gtkOxMemoryDrawContextInvert
     labelShifts[entry] = std::max(shift, -60);
   }
 
-  int offset = 20;
-  if (xPixel + 20 + widest > right && xPixel > right / 2) {
-    offset = -20 - widest;
-    if (offset < -xPixel) offset = -20;
-  }
+  const int offset = rulerLabelOffset(xPixel, widest, left, right);
   for (unsigned k = first; k < end; ++k) {
     const unsigned entry = labelOrder[k];
     wxAnnotation* label = labelOf(entry);
@@ -232,14 +263,33 @@ void wxSinglePlotWidgetRuler::drawXTexts(gtkOxMemoryDrawContextInverted& dc, boo
   std::string text = xValueText(xValue);
   if (!checkIsXAxisTimeStampConvertedToDate()) text = "x=" + text;
   const int axis = xAxis.axisPosition;
+  const int left = xAxis.clipStartPixel, right = xAxis.clipEndPixel;
   if (differences) {
     const std::string delta = "dx=" + xDifferenceText();
     const int hd = rulerTextHeight(dc, delta);
-    dc.dText(text, xPixel + 2, axis + hd + 15);
-    dc.dText(delta, xPixel + 2, axis + 15);
+    const int width = std::max(rulerTextWidth(dc, text), rulerTextWidth(dc, delta));
+    const int column = rulerTextColumn(xPixel, 2, width, left, right);
+    dc.dText(text, column, axis + hd + 15);
+    dc.dText(delta, column, axis + 15);
   } else {
-    dc.dText(text, xPixel + 2, axis + 15);
+    dc.dText(text, rulerTextColumn(xPixel, 2, rulerTextWidth(dc, text), left, right), axis + 15);
   }
+}
+
+void wxSinglePlotWidgetRuler::placeXLabel(gtkOxMemoryDrawContextInverted& dc) {
+  if (xLabel.type != singlePlotWidgetAnnotations::annotation_integer_y_point || xLabel.dataPoints.size() < 2) return;
+  xLabel.computeTextDimensions(dc, 1000000);
+  // Inside the plot area just above the x axis, so the tick labels below
+  // it stay readable; the label with the differences one row higher, so
+  // the two rulers' labels never hide each other.
+  const bool upper = partner != nullptr && partner->flagActive;
+  const int bottom = xAxis.axisPosition + rulerXLabelGap + (upper ? xLabel.textHeight + rulerXLabelGap : 0);
+  xLabel.dataPoints[1] = bottom + xLabel.textHeight / 2;
+  const int column = rulerTextColumn(xPixel, rulerBoxIndent, xLabel.textWidth + 1, xAxis.clipStartPixel,
+                                     xAxis.clipEndPixel);
+  xLabel.dataPoints.resize(4, 0.0);
+  xLabel.dataPoints[2] = column - xPixel - rulerBoxIndent;
+  xLabel.dataPoints[3] = 0.0;
 }
 
 void wxSinglePlotWidgetRuler::drawNormalRuler(gtkOxMemoryDrawContextInverted& dc, int left, int bottom, int right,
@@ -270,11 +320,13 @@ void wxSinglePlotWidgetRuler::drawNormalRuler(gtkOxMemoryDrawContextInverted& dc
     const std::string unit = normalize ? axis.unitPrefix : std::string();
     dc.dLine(xPixel - 1, r, xPixel + 3, r);
     if (style != zeruZarurereConfiguration::ruler_simple_values) continue;
-    dc.dText(rulerScaledNumber(v * scale, axis.precision, unit), xPixel + 2, r + 7);
+    const std::string value = rulerScaledNumber(v * scale, axis.precision, unit);
+    const int left = xAxis.clipStartPixel, right = xAxis.clipEndPixel;
+    dc.dText(value, rulerTextColumn(xPixel, 2, rulerTextWidth(dc, value), left, right), r + 7);
     if (differences && r - hd > xAxis.axisPosition && i < partner->yValues.size() &&
         !std::isnan(partner->yValues[i])) {
-      dc.dText("dy=" + rulerScaledNumber(v * scale - scale * partner->yValues[i], axis.precision, unit), xPixel + 2,
-               r - hd + 7);
+      const std::string delta = "dy=" + rulerScaledNumber(v * scale - scale * partner->yValues[i], axis.precision, unit);
+      dc.dText(delta, rulerTextColumn(xPixel, 2, rulerTextWidth(dc, delta), left, right), r - hd + 7);
     }
   }
 }
@@ -333,5 +385,6 @@ void wxSinglePlotWidgetRuler::drawAnnotation(gtkOxMemoryDrawContextInverted& dc,
   dc.textColour = foreground;
   dc.setDcFont(configuration.annotationFont);
   rulerRefreshAscent(dc);
+  placeXLabel(dc);
   xLabel.draw(dc, drawer);
 }

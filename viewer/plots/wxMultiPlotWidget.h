@@ -176,6 +176,9 @@ class wxMultiPlotWidget : public cOxScrolledWidget<gtkOxWidget>,
   bool analogPlotVirtualMaximizeOrMinimizeWindow(wxSinglePlotWidgetImpl* plot) override;
   void analogPlotVirtualDisableInteractiveMode(bool disable) override;
   void analogPlotVirtualShowAnalogPlotProperties(wxSinglePlotWidgetImpl* plot) override;
+  // A new curve whose colour a curve of the page already shows takes the
+  // first colour of the list that no curve of the page shows.
+  void analogPlotVirtualAdjustCurveStyleForNewCurve(wxSinglePlotWidgetImpl* plot, wxCurveDescription& curve) override;
   void analogPlotVirtualStatusBarMessage(unsigned severity, const std::string& message,
                                          const std::string& detail) override;
   void analogPlotVirtualLogProgress(const std::string& text, const std::string& detail, unsigned percent,

@@ -93,6 +93,25 @@ gboolean wxMultiPlotWriteEncoded(const gchar* bytes, gsize count, GError** error
   return FALSE;
 }
 
+// The plot as the screen shows it, active, without its button bar, into a
+// picture of the plot's size; the plot redraws itself on screen afterwards.
+void wxMultiPlotPaintPicture(gtkApplicationRoot& root, wxSinglePlotWidgetImpl& plot, gtkOxDrawableBitmap& picture,
+                             int height) {
+  gtkOxMemoryDrawContextInverted dc(root, picture);
+  dc.setHeight(height);
+  const bool active = plot.flagActiveWindow;
+  plot.flagActiveWindow = true;
+  // The picture shows what the plot shows, not the buttons that work it.
+  plot.flagLeftOutOfPicture = true;
+  plot.plotBuffer.setCompleteBufferFullRedrawRequired();
+  plot.stopToolTipCounter();
+  plot.paint(dc);
+  plot.flagLeftOutOfPicture = false;
+  plot.flagActiveWindow = active;
+  plot.plotBuffer.setCompleteBufferFullRedrawRequired();
+  if (active) plot.stopToolTipCounter();
+}
+
 }  // namespace
 
 bool wxMultiPlotWidget::exportAsImage(int format, std::string fileName) {
@@ -173,20 +192,11 @@ bool wxMultiPlotWidget::exportAsImage(gtkOxWidget* parent, int format, std::stri
       if (!plot->boxSizerVirtualCheckWidgetIsVisibleToSizer()) continue;
       int x = 0, y = 0, w = 0, h = 0;
       plot->getWidgetPositionAndSize(x, y, w, h);
+      // Made like the plot's own screen image, so its texts are laid out
+      // with the plot's fonts and fill the boxes measured for them.
       gtkOxDrawableBitmap picture;
-      picture.createBitmap(static_cast<GdkDrawable*>(nullptr), w, h);
-      {
-        gtkOxMemoryDrawContextInverted dc(getRoot(), picture);
-        dc.setHeight(h);
-        const bool active = plot->flagActiveWindow;
-        plot->flagActiveWindow = true;
-        plot->plotBuffer.setCompleteBufferFullRedrawRequired();
-        plot->stopToolTipCounter();
-        plot->paint(dc);
-        plot->flagActiveWindow = active;
-        plot->plotBuffer.setCompleteBufferFullRedrawRequired();
-        if (active) plot->stopToolTipCounter();
-      }
+      picture.createBitmap(plot, w, h);
+      wxMultiPlotPaintPicture(getRoot(), *plot, picture, h);
       pageDc.dBitmap(picture, x - minX, y - minY);
     }
   }

@@ -63,6 +63,7 @@ void wxPlotWidgetButtonBar::drawButtonBar(gtkOxMemoryDrawContextInverted& dc,
 
 void wxPlotWidgetButtonBar::drawButtonBar(gtkOxMemoryDrawContextInverted& dc, unsigned colour, unsigned disabledColour,
                                           unsigned background, int width, int height) const {
+  if (flagLeftOutOfPicture) return;
   int barWidth = 0, barHeight = 0;
   getButtonBarDimensions(barWidth, barHeight);
   dc.dRectangle(width - barWidth, height - barHeight, barWidth, barHeight);

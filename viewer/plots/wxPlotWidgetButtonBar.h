@@ -40,6 +40,9 @@ class wxPlotWidgetButtonBar {
   bool flagFitButton = true;
   bool flagRulersButton = true;
   bool flagNoRulersButton = false;
+  // A picture of the plot (an exported image) leaves the bar out: nothing
+  // is drawn, and the plot's own pixels stay under its place.
+  bool flagLeftOutOfPicture = false;
 
   int getButtonBarHeight() const { return 18; }
   // Height 18; width 18 with a close button, else 4, plus 14 per other
@@ -51,7 +54,8 @@ class wxPlotWidgetButtonBar {
   void drawButtonBar(gtkOxMemoryDrawContextInverted& dc, const wxZeruZarurereConfiguration& configuration, bool active,
                      int width, int height) const;
   // The bar's rectangle with the context's pen and brush, then each shown
-  // button's bitmap recoloured; disabledColour is not drawn.
+  // button's bitmap recoloured; disabledColour is not drawn. Neither draws
+  // anything while flagLeftOutOfPicture is set.
   void drawButtonBar(gtkOxMemoryDrawContextInverted& dc, unsigned colour, unsigned disabledColour, unsigned background,
                      int width, int height) const;
   // Each draws its button, if shown, at x - 15 and then moves x 14 left.

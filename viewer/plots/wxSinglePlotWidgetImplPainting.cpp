@@ -329,7 +329,8 @@ void wxSinglePlotWidgetImpl::drawLegend(gtkOxMemoryDrawContextInverted& dc, int 
     if (!flagActiveWindow) colour = viewerConfiguration.getDisabledAxisColor();
     legend.clear(dc);
   }
-  legend.draw(dc, 0, 0, width, height, colour);
+  // A legend inside the plot lies within the plot area, below the button bar.
+  legend.draw(dc, y2Axis.axisPosition, xAxis.axisPosition, width, height - getButtonBarHeight(), colour);
 }
 
 void wxSinglePlotWidgetImpl::on_size(int width, int height) {

@@ -186,7 +186,8 @@ TEST_F(wxSinglePlotWidgetLegendTest, FrameTitleBarSampleAndSelectionArePixelsWhe
   const int x0 = l.x0, y0 = l.y0, A = l.entryAreaHeight, eh = l.entryHeight;
   ASSERT_FALSE(l.horizontalScrollBarShown);
   ASSERT_FALSE(l.checkIfVerticalScrollBarIsUsed());
-  ASSERT_EQ(x0 + l.width, 600);
+  // Whole: the right column of the frame is the image's last.
+  ASSERT_EQ(x0 + l.width, 599);
   ASSERT_EQ(y0 + l.height, 200);
   // Frame: the left column and the bottom row; the title bar's line at
   // y0 + A and its left side up to the top.
