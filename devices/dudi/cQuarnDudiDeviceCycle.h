@@ -140,12 +140,19 @@ bool cQuarnDudiDevice<Bus>::canDeviceVirtualReadData(unsigned&, unsigned&) {
       if (action.type == dudi::kReconnect) {
         this->closeCanBus();
         {
+          // The modules keep their rows and last values, shown as not
+          // responding, until each logs on again.
           cOxScopedLock lock(this->mMutex);
           this->mFlagConnected = false;
-          mConnectionData.moduleList.clear();
+          for (cDevicePropertyCollection& module : mConnectionData.moduleList) {
+            if (module.moduleResponding) module.curvesAreInterrupted();
+            module.moduleResponding = false;
+            module.pendingRequests = 0;
+            module.awaitedObject = cDevicePropertyCollection::noAwaitedObject;
+            resetSchedule(module);
+          }
           mSilenceClearing.clear();
           ++this->mValueUpdateIndex;
-          ++this->mStructureUpdateIndex;
         }
         this->logCrateMessage(1, "Reconnecting");
       } else if (action.type == dudi::kLogOut) {

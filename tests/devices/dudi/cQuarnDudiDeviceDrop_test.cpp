@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -43,51 +44,75 @@ cRows rowsOf(cQuarnDudiNetworkCanDevice& device) {
   return rows;
 }
 
-TEST(cQuarnDudiDeviceDropWallClockTest, AModuleThatLogsOnAgainKeepsItsRows) {
-  test::cRecordingCallBack callBack;
-  test::cSimulatedGateway gateway(24, 5);
-  cQuarnDudiNetworkCanDevice device;
-  device.mCallBack = &callBack;
-  device.mInterfaceType = zel::interface_network_can_dudi;
-  device.mIpAddress = cIpAddress("127.0.0.2");
-  device.mPort = gateway.sendPort();
-  device.mSecondPort = gateway.receivePort;
-  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
-  ASSERT_TRUE(eventually([&] {
-    const cRows rows = rowsOf(device);
-    return rows.channels == 16 && rows.responding && rows.vmeas == 1900.0;
-  }, std::chrono::seconds(20)));
-  const double vmeas = rowsOf(device).vmeas;
-  const size_t logOns = logOnAnswers(gateway);
+// How the link goes and comes back.
+enum class drop {
+  // The module goes silent, then comes back logged off and asks to log on.
+  moduleLogsOnAgain,
+  // The whole bus goes silent until the connection is lost; the user's
+  // "Reconnect" opens it anew and logs every module on again.
+  busLostThenReconnect,
+};
 
-  // The link drops: the module goes silent, then comes back logged off and
-  // asks to log on.
+void dropAndReconnect(drop how, cQuarnDudiNetworkCanDevice& device, test::cSimulatedGateway& gateway,
+                      test::cRecordingCallBack& callBack) {
   gateway.silent = true;
   ASSERT_TRUE(eventually([&] { return !rowsOf(device).responding; }, std::chrono::seconds(10)));
-  {
+  if (how == drop::moduleLogsOnAgain) {
     cOxScopedLock lock(gateway.agent.mMutex);
     gateway.agent.modules()[0].createPropertyIntegerValue(deviceProperty::type_connection_status, 3);
+  } else {
+    ASSERT_TRUE(eventually([&] {
+      const std::vector<std::string> texts = callBack.texts(215);
+      return std::find(texts.begin(), texts.end(), "CAN connection lost") != texts.end();
+    }, std::chrono::seconds(10)));
   }
   gateway.silent = false;
-  size_t fewestChannels = 16;
-  bool keptValues = true;
-  ASSERT_TRUE(eventually([&] {
-    const cRows rows = rowsOf(device);
-    fewestChannels = std::min(fewestChannels, rows.channels);
-    keptValues = keptValues && rows.vmeas == vmeas;
-    return logOnAnswers(gateway) > logOns && rows.responding;
-  }, std::chrono::seconds(20)));
-  // Some more passes after the log-on, while the module is read anew.
-  for (int i = 0; i < 500; ++i) {
-    const cRows rows = rowsOf(device);
-    fewestChannels = std::min(fewestChannels, rows.channels);
-    keptValues = keptValues && rows.vmeas == vmeas;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  if (how == drop::busLostThenReconnect) {
+    cDeviceProperty reconnect(deviceProperty::type_reconnect);
+    ASSERT_TRUE(device.deviceVirtualWriteData(reconnect, device::cWriteDataOptions()));
   }
-  EXPECT_EQ(fewestChannels, 16u) << "the channel list was never emptied";
-  EXPECT_TRUE(keptValues) << "the rows kept their last values";
-  device.deviceVirtualStopReadingOfData();
-  EXPECT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+}
+
+TEST(cQuarnDudiDeviceDropWallClockTest, AModuleThatLogsOnAgainKeepsItsRows) {
+  for (drop how : {drop::moduleLogsOnAgain, drop::busLostThenReconnect}) {
+    SCOPED_TRACE(how == drop::moduleLogsOnAgain ? "module logs on again" : "bus lost, then reconnect");
+    test::cRecordingCallBack callBack;
+    test::cSimulatedGateway gateway(24, 5);
+    cQuarnDudiNetworkCanDevice device;
+    device.mCallBack = &callBack;
+    device.mInterfaceType = zel::interface_network_can_dudi;
+    device.mIpAddress = cIpAddress("127.0.0.2");
+    device.mPort = gateway.sendPort();
+    device.mSecondPort = gateway.receivePort;
+    ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+    ASSERT_TRUE(eventually([&] {
+      const cRows rows = rowsOf(device);
+      return rows.channels == 16 && rows.responding && rows.vmeas == 1900.0;
+    }, std::chrono::seconds(20)));
+    const double vmeas = rowsOf(device).vmeas;
+    const size_t logOns = logOnAnswers(gateway);
+
+    size_t fewestChannels = 16;
+    bool keptValues = true;
+    auto look = [&] {
+      const cRows rows = rowsOf(device);
+      fewestChannels = std::min(fewestChannels, rows.channels);
+      keptValues = keptValues && rows.vmeas == vmeas;
+      return rows;
+    };
+    dropAndReconnect(how, device, gateway, callBack);
+    ASSERT_TRUE(eventually([&] { return look().responding && logOnAnswers(gateway) > logOns; },
+                           std::chrono::seconds(20)));
+    // Some more passes after the log-on, while the module is read anew.
+    for (int i = 0; i < 500; ++i) {
+      look();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(fewestChannels, 16u) << "the channel list was never emptied";
+    EXPECT_TRUE(keptValues) << "the rows kept their last values";
+    device.deviceVirtualStopReadingOfData();
+    EXPECT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+  }
 }
 
 }  // namespace dudiDropTest
