@@ -244,6 +244,12 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   virtual void drawAllHighlightedCurves(gtkOxMemoryDrawContextInverted& dc);
   void drawGrid(gtkOxMemoryDrawContextInverted& dc, int x0, int y0, int x1, int y1);
   void drawAxes(gtkOxMemoryDrawContextInverted& dc, int width, int height);
+  // The x title centred under the plot area in the axis font and colour.
+  void drawXAxisTitle(gtkOxMemoryDrawContextInverted& dc, int width);
+  // A y title's rotated bitmap from left on, centred on the plot area's
+  // height; returns where the title ends (left without a title).
+  int drawYAxisTitle(gtkOxMemoryDrawContextInverted& dc, const ox3::cOxString& title,
+                     const gtkOxDrawableBitmap& active, const gtkOxDrawableBitmap& inactive, int left, int height);
   void drawLegend(gtkOxMemoryDrawContextInverted& dc, int width, int height);
   void drawButtons(gtkOxMemoryDrawContextInverted& dc, int width, int height);
   void computeAxesTicks(gtkOxMemoryDrawContextInverted& dc, int width, int height);
@@ -256,8 +262,9 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void getCanvasCoordinates(int x, int y, int& cx, int& cy) const;
   void getCanvasCoordinates(int x, int y, int& cx, int& cy, int& width, int& height) const;
   void getDrawAreaSize(int& width, int& height) const;
-  // The y axis positions (P_y1, P_y2) for the current labels; the second
-  // y axis adds its band only while it is shown.
+  // The y axis positions (P_y1, P_y2) for the current labels: each band
+  // widens by the axis font's height for its rotated title; the second y
+  // axis adds its band only while it is shown.
   void computeYAxisPositions(int& p0, int& p1, bool secondShown) const;
   void updateLegendAxesAndRulers(bool recompute);
 
@@ -414,8 +421,12 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void setY0AxisPos(int position);
   void setY1AxisPos(int position);
   // String argument 0 a unit, double argument 0 the scale (1 when absent,
-  // 0 releases a forced factor); axes of another unit stay.
-  void setAxisScaleFactor(wxZeruZarurereAction& action);
+  // 0 releases a forced factor); axes of another unit stay. The axes of
+  // the unit show their values divided by the scale, titled with the
+  // scale's prefix. False, with an error line naming the plot, the unit
+  // and why, for an unknown unit or a scale below 0; a unit no axis shows
+  // changes nothing and says so in an information line.
+  bool setAxisScaleFactor(wxZeruZarurereAction& action);
   void enableAutoAxisLabel(bool on);
   // The common variable and sweep names of curves first... as titles.
   void computeAutoAxisLabels(unsigned first);

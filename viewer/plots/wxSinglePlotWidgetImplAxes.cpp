@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "viewer/commands/wxZeruZarurereAction.h"
@@ -162,23 +163,46 @@ bool wxSinglePlotWidgetImpl::updateScaleForLogXAxis(double min, double max, int 
   return xAxis.updateScaleForLogAxis(min, max, from, to);
 }
 
-void wxSinglePlotWidgetImpl::setAxisScaleFactor(wxZeruZarurereAction& action) {
+bool wxSinglePlotWidgetImpl::setAxisScaleFactor(wxZeruZarurereAction& action) {
   const std::string unitText = action.getStringArgument(0);
-  if (unitText.empty()) return;
   const double scale = action.getDoubleArg(0, 1.0);
   const ox3::curvePlotDataType::dataUnit unit = ox3::curvePlotDataType::stringToUnit(unitText);
+  const auto refuse = [&](const std::string& why) {
+    viewerConfiguration.logger.errorMsg("set_plot_axis_scale_factor: the plot \"" + plotName +
+                                        "\" takes no scale factor for \"" + unitText + "\": " + why + ".");
+    return false;
+  };
+  if (unitText.empty() || unit == ox3::curvePlotDataType::undefined_unit) return refuse("no unit of that name");
+  if (!(scale >= 0.0) || !std::isfinite(scale)) return refuse("the scale must be a number of 0 or more");
+  bool matched = false;
   for (wxSinglePlotWidgetAxis* axis : {static_cast<wxSinglePlotWidgetAxis*>(&y1Axis),
                                        static_cast<wxSinglePlotWidgetAxis*>(&y2Axis),
                                        static_cast<wxSinglePlotWidgetAxis*>(&xAxis)}) {
     if (!ox3::curvePlotDataType::checkUnitsCompatible(axis->dataType, static_cast<int>(unit))) continue;
+    matched = true;
     if (scale != 0.0) {
+      // The axis shows the values divided by the scale, so the scale's own
+      // prefix names what the numbers count: 1e3 on V reads in kV.
       const std::string label = ox3::curvePlotDataType::norm_factor_to_unit(scale) + unitText;
       axis->synchronizeAxis(axis->dataType, scale, label, axis->flagLogarithmic);
       axis->flagLabelFixed = true;
     } else {
       axis->flagLabelFixed = false;
     }
+    // Tick texts and their spacing follow the new numbers at the next paint.
+    axis->cachedPixelPerValue = 0.0;
   }
+  if (!matched) {
+    // The program sends the factors of every unit its curves may have, and
+    // a page sets them up before its first curve comes: an axis of another
+    // unit is no fault, but the log says that nothing changed.
+    viewerConfiguration.logger.infoMsg("set_plot_axis_scale_factor: no axis of the plot \"" + plotName +
+                                       "\" shows values in \"" + unitText + "\"; its axes stay as they are.");
+    return true;
+  }
+  updateLegendAxesAndRulers(true);
+  fullRedraw();
+  return true;
 }
 
 void wxSinglePlotWidgetImpl::enableAutoAxisLabel(bool on) {
@@ -256,6 +280,10 @@ void wxSinglePlotWidgetImpl::editAxisLabel(const std::string& x, const std::stri
     }
   }
   if (layoutChanged) {
+    // The plot area moved its edges: it shows the same ranges over its new
+    // pixels, so nothing is cut off and no scroll bar appears.
+    zoomToBox(xAxis.minValue, xAxis.maxValue, y1Axis.minValue, y1Axis.maxValue, y2Axis.minValue, y2Axis.maxValue,
+              false, false);
     updateLegendAxesAndRulers(false);
     fullRedraw();
   } else {

@@ -19,10 +19,10 @@ void wxSinglePlotWidgetImpl::legendScrolled(bool moved) {
 namespace {
 
 // The commands of the viewer's language whose outcome the plot reports
-// itself: an undo or redo without a step, an annotation or an algebraic
-// curve that could not be made.
+// itself: an undo or redo without a step, a scale factor of no known unit, an
+// annotation or an algebraic curve that could not be made.
 bool singlePlotCommandAnswersItself(unsigned n) {
-  return n == cmd_undo || n == cmd_redo ||
+  return n == cmd_undo || n == cmd_redo || n == cmd_set_plot_axis_scale_factor ||
          (n >= cmd_add_curve_annotation_to_plot && n <= cmd_add_algebraic_curve_to_plot);
 }
 
@@ -166,10 +166,7 @@ bool wxSinglePlotWidgetImpl::executeCurveCommand(wxZeruZarurereAction& action) {
     case cmd_zoom_out: zoomFactor(f, f, f), endUserZoomForSlidingWindow(); break;
     case cmd_zoom_fit:
     case cmd_unzoom: unzoom(true), endUserZoomForSlidingWindow(); break;
-    case cmd_set_plot_axis_scale_factor:
-      setAxisScaleFactor(action);
-      action.handled = true;
-      break;
+    case cmd_set_plot_axis_scale_factor: action.handled = setAxisScaleFactor(action); break;
     case cmd_unhighlight_all_curves: unhighlightAllCurves(); break;
     case cmd_highlight_curve_in_plot_by_index:
     case cmd_highlight_curve_in_plot_by_id_and_index:

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <exception>
+#include <string>
 
 #include "base/cOxMutex.h"
 #include "gui/backend/gtkApplicationRoot.h"
@@ -54,8 +56,14 @@ void wxSinglePlotWidgetImpl::getDrawAreaSize(int& width, int& height) const {
 
 void wxSinglePlotWidgetImpl::computeYAxisPositions(int& p0, int& p1, bool secondShown) const {
   const int left = legend.legendType == wxSinglePlotWidgetLegend::legend_left ? legend.width : 0;
-  p0 = left + singlePlotYAxisBand;
-  p1 = secondShown ? p0 + singlePlotYAxisBand : p0;
+  // A rotated title is as wide as its text is high.
+  const int fontHeight = static_cast<int>(viewerConfiguration.axisFontHeight);
+  const auto band = [&](const ox3::cOxString& title, const gtkOxDrawableBitmap& rotated) {
+    if (static_cast<const std::string&>(title).empty()) return singlePlotYAxisBand;
+    return singlePlotYAxisBand + std::max(fontHeight, static_cast<int>(rotated.getWidth()));
+  };
+  p0 = left + band(y1AxisLabel, y1LabelBitmap);
+  p1 = secondShown ? p0 + band(y2AxisLabel, y2LabelBitmap) : p0;
 }
 
 void wxSinglePlotWidgetImpl::updateLegendAxesAndRulers(bool recomputeRulerValues) {
@@ -305,14 +313,41 @@ void wxSinglePlotWidgetImpl::drawAxes(gtkOxMemoryDrawContextInverted& dc, int wi
   dc.setDcPen(colour);
   const bool overX = mousePosition == singlePlotWidgetImpl::mouse_position_x_axis;
   xAxis.draw(dc, width, height, delta, overX);
+  drawXAxisTitle(dc, width);
   const int left = legend.legendType == wxSinglePlotWidgetLegend::legend_left ? legend.width : 0;
-  // Rotated axis titles come with the axis layout.
-  y1Axis.draw(dc, width, height, delta, left, left, mousePosition == singlePlotWidgetImpl::mouse_position_y1_axis,
-              viewerConfiguration.drawDeltaLabels);
+  const int y1TitleEnd = drawYAxisTitle(dc, y1AxisLabel, y1LabelBitmap, y1LabelBitmapDisabled, left, height);
+  y1Axis.draw(dc, width, height, delta, left, y1TitleEnd,
+              mousePosition == singlePlotWidgetImpl::mouse_position_y1_axis, viewerConfiguration.drawDeltaLabels);
   if (y2Axis.flagUsed) {
-    y2Axis.draw(dc, width, height, delta, y1Axis.axisPosition, y1Axis.axisPosition,
+    const int y2Left = y1Axis.axisPosition;
+    const int y2TitleEnd = drawYAxisTitle(dc, y2AxisLabel, y2LabelBitmap, y2LabelBitmapDisabled, y2Left, height);
+    y2Axis.draw(dc, width, height, delta, y2Left, y2TitleEnd,
                 mousePosition == singlePlotWidgetImpl::mouse_position_y2_axis, viewerConfiguration.drawDeltaLabels);
   }
+}
+
+void wxSinglePlotWidgetImpl::drawXAxisTitle(gtkOxMemoryDrawContextInverted& dc, int width) {
+  const std::string& title = xAxisLabel;
+  if (title.empty()) return;
+  int textWidth = 0, textHeight = 0;
+  dc.getDcTextExtent(xAxisLabel, textWidth, textHeight);
+  // In the colour of the rotated y titles, centred under the plot area at
+  // the bottom of the band the title widened below the tick labels.
+  const unsigned kept = dc.textColour;
+  dc.textColour =
+      flagActiveWindow ? viewerConfiguration.getAxisColor() : viewerConfiguration.getDisabledAxisColor();
+  dc.dText(title, (y2Axis.axisPosition + width - textWidth) / 2, textHeight + 1);
+  dc.textColour = kept;
+}
+
+int wxSinglePlotWidgetImpl::drawYAxisTitle(gtkOxMemoryDrawContextInverted& dc, const ox3::cOxString& title,
+                                           const gtkOxDrawableBitmap& active, const gtkOxDrawableBitmap& inactive,
+                                           int left, int height) {
+  const gtkOxDrawableBitmap& rotated = flagActiveWindow ? active : inactive;
+  if (static_cast<const std::string&>(title).empty() || rotated.getWidth() <= 0) return left;
+  // Bitmaps keep screen rows: centred on the plot area's height.
+  dc.dBitmap(rotated, left, (height - xAxis.axisPosition - rotated.getHeight()) / 2);
+  return left + rotated.getWidth() + 1;
 }
 
 void wxSinglePlotWidgetImpl::drawButtons(gtkOxMemoryDrawContextInverted& dc, int width, int height) {
