@@ -269,7 +269,13 @@ void wxSinglePlotWidgetImpl::emptyPlot(bool keepXAxis) {
     axis->setDataUnitIdentifier(0);
     axis->setBoundingBox(0.0, 1.0);
   }
-  fullRedraw();
+  // The reset axes read 0 ... 1, not the plot's pixels; a logarithmic x
+  // axis is switched back by its caller, which then shows the range anew.
+  if (xAxis.flagLogarithmic) {
+    fullRedraw();
+  } else {
+    zoomToBox(keepXAxis ? xAxis.minValue : 0.0, keepXAxis ? xAxis.maxValue : 1.0, 0.0, 1.0, 0.0, 1.0, false, false);
+  }
 }
 
 void wxSinglePlotWidgetImpl::redrawAfterReload() {
