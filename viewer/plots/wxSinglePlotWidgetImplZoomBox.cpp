@@ -245,6 +245,8 @@ bool wxSinglePlotWidgetImpl::zoomToBox() {
         break;
       default: break;
     }
+    // The cursors keep their x values: their lines move to them in the new view.
+    if (fitted) updateLegendAxesAndRulers(false);
     fullRedraw();
   }
   zoomBoxStyle = zoom_box_auto;
