@@ -17,6 +17,53 @@ namespace {
 
 int curveCommandsResult(bool done) { return done ? int(ox3::rc_ok) : int(ox3::rc_failed); }
 
+// The section, node, device or curve a curve command names and that does
+// not exist, named in its error line: 3, else -1 for a command that may go
+// on. The plotting commands by curve name and by index say it themselves.
+int curveCommandsRefuseMissing(wxZeruZarurereWidgetImpl& viewer, const wxZeruZarurereCommand& command) {
+  const unsigned number = command.actionNumber();
+  const auto refuse = [&](const std::string& why) {
+    viewer.logger().errorMsg(why);
+    return int(ox3::rc_failed);
+  };
+  if (number == cmd_add_curve_to_plot_by_id_and_index || number == cmd_colorize_curve_to_plot_by_id_and_index) {
+    const long long id = command.getIntArgument(0);
+    if (id < 0 || viewer.dataFile.findSectionFromId(unsigned(id)) == nullptr)
+      return refuse("No section has the identifier " + std::to_string(id) + ".");
+    return -1;
+  }
+  if (number != cmd_add_voltage_on_spice_node_to_plot && number != cmd_add_current_through_spice_device_to_plot &&
+      number != cmd_colorize_curve_by_name && number != cmd_colorize_curve_by_index)
+    return -1;
+  const std::string sectionName = command.getStringArgument(0);
+  const ox3::cCurvePlotDataSection* section = viewer.dataFile.getDataSectionPtrFromName(sectionName);
+  if (section == nullptr) return refuse("The section \"" + sectionName + "\" was not found.");
+  const std::string inSection = " was not found in section \"" + sectionName + "\".";
+  const size_t curves = section->mVariables.size();
+  const std::string name = command.getStringArgument(1);
+  switch (number) {
+    case cmd_add_voltage_on_spice_node_to_plot:
+      if (section->findVoltageOrLogicVariableIndex(name) >= curves)
+        return refuse("The voltage on the node \"" + name + "\"" + inSection);
+      return -1;
+    case cmd_add_current_through_spice_device_to_plot:
+      if (section->findCurrentVariableIndex(name) >= curves)
+        return refuse("The current through the device \"" + name + "\"" + inSection);
+      return -1;
+    case cmd_colorize_curve_by_name:
+      if (section->findVariableIndex(name) >= curves) return refuse("The curve \"" + name + "\"" + inSection);
+      return -1;
+    default: {
+      // The index counts the sweep variables first.
+      const long long index = command.getIntArgument(0);
+      const long long sweeps = static_cast<long long>(section->mSweepVariables.size());
+      if (index < sweeps || index - sweeps >= static_cast<long long>(curves))
+        return refuse("The curve number " + std::to_string(index) + inSection);
+      return -1;
+    }
+  }
+}
+
 // The style fields the command gives: a field it sets differs, after the
 // command, from at least one of two styles that differ in every field.
 unsigned curveCommandsStyleFields(const wxZeruZarurereCommand& command) {
@@ -58,6 +105,7 @@ int wxZeruZarurereWidgetImpl::executeCurveCommand(wxZeruZarurereCommand& command
   const std::string& plot = command.plotName;
   const std::vector<double>& colours = command.doubleArguments;
   const bool clearFromReal = command.getDoubleArgAsBool(0, false);
+  if (const int refused = curveCommandsRefuseMissing(*this, command); refused >= 0) return refused;
   switch (command.actionNumber()) {
     case cmd_add_curve_to_plot:
       return curveCommandsResult(

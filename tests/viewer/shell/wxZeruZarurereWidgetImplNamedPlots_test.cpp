@@ -115,6 +115,34 @@ TEST_F(namedPlotsWallClockTest, CommandsOnAPlotThatDoesNotExistFailWithALineNami
   EXPECT_FALSE(readBytes(path("p.csv")).empty());
 }
 
+TEST_F(namedPlotsWallClockTest, CurveCommandsNamingASectionOrCurveThatDoesNotExistSayWhich) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_NE(plotOfTheRun("P"), nullptr);
+  const std::string section = sectionName();
+  const std::string quoted = "\"" + section + "\"";
+  const struct {
+    std::string line;
+    std::string reason;
+  } cases[] = {
+      {"add_voltage_on_spice_node_to_plot P \"no run\" out", "The section \"no run\" was not found."},
+      {"add_voltage_on_spice_node_to_plot P " + quoted + " nowhere",
+       "The voltage on the node \"nowhere\" was not found in section " + quoted + "."},
+      {"add_current_through_spice_device_to_plot P " + quoted + " rnone",
+       "The current through the device \"rnone\" was not found in section " + quoted + "."},
+      {"colorize_curve_by_name " + quoted + " v(nowhere) 255", "The curve \"v(nowhere)\" was not found in section " +
+                                                                  quoted + "."},
+      {"colorize_curve_by_index " + quoted + " 99 255", "The curve number 99 was not found in section " + quoted + "."},
+      {"add_curve_to_plot_by_id_and_index P 999 1", "No section has the identifier 999."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    expectRefused(c.line, c.reason);
+  }
+  // What exists still takes the same commands.
+  EXPECT_TRUE(errorsOf("colorize_curve_by_name " + quoted + " v(out) 255", 0).empty());
+  EXPECT_TRUE(errorsOf("add_voltage_on_spice_node_to_plot P " + quoted + " in", 0).empty());
+}
+
 TEST_F(namedPlotsWallClockTest, SetXAxisTypeToTheTypeTheAxisHasSucceedsAndChangesNothing) {
   if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
   wxSinglePlotWidgetImpl* plot = plotOfTheRun("P");
