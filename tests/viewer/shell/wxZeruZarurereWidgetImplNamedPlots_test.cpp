@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "tests/viewer/shell/commandsTestSupport.h"
+#include "viewer/browser/wxZeruZarurereBrowserTreeGrid.h"
+#include "viewer/browser/wxZeruZarurereBrowserWidget.h"
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "viewer/shell/wxCurveDrawWidgetImpl.h"
@@ -289,13 +291,18 @@ TEST_F(namedPlotsWallClockTest, ACurveOfAnotherXUnitActivatedInTheBrowserIsRefus
   wxSinglePlotWidgetImpl* plot = plotOfTheRun("P");
   ASSERT_NE(plot, nullptr);
 
-  // What the browser's double click does with its row.
-  configuration.initDragAndDropCopyOperation();
-  configuration.flagPlotWithAction9 = true;
-  configuration.flagPlotWithAction7 = false;
-  configuration.listOfCurveDescriptions.addCurve(ac, curve, parseLogger);
-  wxZeruZarurereAction activated(false, zeruZarurereActionNumber::act_plot_clipboard_curves_in_active_window);
-  viewer->zeruZarurereVirtualCallBackAction(activated);
+  // The browser's row of the AC curve, double clicked.
+  wxZeruZarurereAction show(false, zeruZarurereActionNumber::act_show_browser);
+  viewer->executeAction(show);
+  gtkPumpFor(100);
+  ASSERT_NE(viewer->browserPage, nullptr);
+  wxZeruZarurereBrowserTreeGrid* tree = viewer->browserPage->mTree;
+  ASSERT_NE(tree, nullptr);
+  unsigned row = unsigned(tree->mRows.size());
+  for (unsigned r = 0; r < tree->mRows.size(); ++r)
+    if (tree->mRows[r].mObject == ac && tree->mRows[r].mCurveIndex == int(curve)) row = r;
+  ASSERT_LT(row, tree->mRows.size());
+  tree->treeGridVirtualElementActivated(0, row);
   ASSERT_TRUE(settled());
   gtkPumpFor(100);
 
