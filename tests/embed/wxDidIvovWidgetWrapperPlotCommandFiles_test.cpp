@@ -91,7 +91,8 @@ TEST_F(plotCommandFilesWallClockTest, EveryPlotCommandActsOnTheExistingPlotAndFa
   // that shows the running file.
   const double span = shown.xAxis.maxValue - shown.xAxis.minValue;
   ASSERT_EQ(runFile("zoom.cmd", "zoom_in\n"), 0);
-  EXPECT_LT(shown.xAxis.maxValue - shown.xAxis.minValue, 0.9 * span);
+  // One step of the zoom factor (0.9) narrows the span; rounding may land on it.
+  EXPECT_LT(shown.xAxis.maxValue - shown.xAxis.minValue, 0.95 * span);
 
   // The commands that name a plot fail on a missing one; those that name
   // none fail once no plot is left to take them.
