@@ -218,7 +218,10 @@ int wxZeruZarurereWidgetImpl::plotNameCommand(wxZeruZarurereCommand& command) {
   executeAction(name);
   const std::string found = name.getStringArgument(0);
   command.returnValues.push_back(found);
-  return found.empty() ? ox3::rc_failed : ox3::rc_ok;
+  if (!found.empty()) return ox3::rc_ok;
+  logger().errorMsg(byIndex ? "There is no plot number " + std::to_string(command.itemIndex) + "."
+                            : std::string("No plot is the current one."));
+  return ox3::rc_failed;
 }
 
 int wxZeruZarurereWidgetImpl::xAxisTypeCommand(wxZeruZarurereCommand& command) {
@@ -231,7 +234,10 @@ int wxZeruZarurereWidgetImpl::xAxisTypeCommand(wxZeruZarurereCommand& command) {
 int wxZeruZarurereWidgetImpl::columnCountCommand(wxZeruZarurereCommand& command) {
   wxZeruZarurereAction columns(command.plotName, act_get_number_of_columns);
   executeAction(columns);
-  if (!columns.handled) return ox3::rc_failed;
+  if (!columns.handled) {
+    logger().errorMsg("The plot \"" + command.plotName + "\" is no spreadsheet.");
+    return ox3::rc_failed;
+  }
   command.pushReturnValue(long(columns.getIntArgument(0)));
   return ox3::rc_ok;
 }

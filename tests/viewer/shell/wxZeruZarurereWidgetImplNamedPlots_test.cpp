@@ -103,6 +103,8 @@ TEST_F(namedPlotsWallClockTest, CommandsOnAPlotThatDoesNotExistFailWithALineNami
     SCOPED_TRACE(line);
     expectRefused(line, missing);
   }
+  expectRefused("get_plot_name 5", "There is no plot number 5.");
+  expectRefused("spreadsheet_get_nb_sweep_variable_columns P", "The plot \"P\" is no spreadsheet.");
   EXPECT_TRUE(readBytes(path("x.csv")).empty());
   EXPECT_TRUE(readBytes(path("x.png")).empty());
   // The plotting command names the curve, the section and the page.
