@@ -1,8 +1,18 @@
 #include "viewer/measurements/wxMeasurementCurveRowsGrid.h"
 
+#include <algorithm>
+
+#include "gui/treegrid/wxTreeGridRowHeader.h"
 #include "viewer/measurements/measurementCells.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "waveform/model/curvePlotDataType.h"
+
+namespace {
+
+// Room after a label for the sort indicator the headers may draw beside it.
+constexpr int measurementLabelIndicatorRoom = 16;
+
+}  // namespace
 
 wxMeasurementCurveRowsGrid::wxMeasurementCurveRowsGrid(gtkOxWidget* parent,
                                                        wxZeruZarurereMeasurementsVirtual& callback)
@@ -99,4 +109,51 @@ void wxMeasurementCurveRowsGrid::treeGridVirtualElementDeselected(unsigned col, 
     return;
   }
   if (all) mCallback.zeruZarurereVirtualClearHighlighting();
+}
+
+int wxMeasurementCurveRowsGrid::textRoom(const std::string& text, const std::string& textFont) {
+  setWidgetFont(textFont);
+  int width = 0, height = 0;
+  getWidgetTextExtent(text, width, height);
+  return width + 2 * cellMargin;
+}
+
+void wxMeasurementCurveRowsGrid::fitColumnsToTexts() {
+  const unsigned rows = treeGridVirtualGetNumberOfRows(), cols = treeGridVirtualGetNumberOfColumns();
+  const std::string& labelFont = rowLabelsInFont ? font : headerFont;
+  // The row header starts its labels after its own picture and may put a
+  // sort indicator after them.
+  const int labelStart = (rowHeader != nullptr ? rowHeader->getLabelX() : 0) + measurementLabelIndicatorRoom;
+  int header = rowHeaderWidth;
+  bool changed = false;
+  auto widen = [&changed](int& width, int needed) {
+    if (width >= needed) return;
+    width = needed;
+    changed = true;
+  };
+  if (rowsAndColumnsInverted) {
+    int cell = invertedColWidth;
+    for (unsigned r = 0; r < rows; ++r) {
+      cell = std::max(cell, textRoom(treeGridVirtualGetRowHeaderLabel(r), headerFont) + measurementLabelIndicatorRoom);
+      for (unsigned c = 0; c < cols; ++c) cell = std::max(cell, textRoom(treeGridVirtualGetValue(c, r), font));
+    }
+    invertedColWidth = cell;
+    for (int& width : colWidths) widen(width, cell);
+    for (unsigned c = 0; c < cols; ++c)
+      header = std::max(header, labelStart + textRoom(treeGridVirtualGetColHeaderLabel(c), labelFont));
+  } else {
+    if (colWidths.size() < cols) colWidths.resize(cols, 0);
+    for (unsigned c = 0; c < cols; ++c)
+      for (unsigned r = 0; r < rows; ++r) widen(colWidths[c], textRoom(treeGridVirtualGetValue(c, r), font));
+    for (unsigned r = 0; r < rows; ++r)
+      header = std::max(header, labelStart + textRoom(treeGridVirtualGetRowHeaderLabel(r), labelFont));
+  }
+  setWidgetFont(font);
+  if (rowHeaderEnabled) widen(rowHeaderWidth, header);
+  if (!changed) return;
+  setFlagEffectiveColXStartPositionNeedsUpdate();
+  treeGridVirtualColumnsWereResized();
+  resizeWindows();
+  redraw(true, true);
+  updateScrollbars();
 }

@@ -64,6 +64,14 @@ class wxMeasurementCurveRowsGrid : public wxTreeGridImpl, public wxTreeGridVirtu
   bool curveOfRow(unsigned row, unsigned& plotIndex, bool& imaginary) const;
   // Row 0's header: the shown plot's x unit in full, "X" without one.
   std::string xRowHeaderLabel() const;
+  // Widens the columns and the row header to what their texts need, so a
+  // number is shown whole, never cut inside its digits or exponent, and a
+  // label whole; a column the user made wider keeps its width.
+  void fitColumnsToTexts();
+
+ private:
+  // The width a text takes in the font, with the cell margins.
+  int textRoom(const std::string& text, const std::string& textFont);
 };
 
 #endif  // OX_VIEWER_MEASUREMENTS_WXMEASUREMENTCURVEROWSGRID_H

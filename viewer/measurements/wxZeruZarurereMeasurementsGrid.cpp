@@ -56,6 +56,7 @@ void wxZeruZarurereMeasurementsGrid::configurationChanged() {
   }
   rowHeaderWidth = static_cast<int>(mConfiguration.measurementsRowHeaderWidth);
   dataChanged(false, false);
+  fitColumnsToTexts();
 }
 
 void wxZeruZarurereMeasurementsGrid::changeConfigurationIfNecessary() {
@@ -107,6 +108,7 @@ void wxZeruZarurereMeasurementsGrid::showProperties(const wxSinglePlotWidgetImpl
     sorting.resetAllSortIndicators();
   }
   dataChanged(false, false);
+  fitColumnsToTexts();
 }
 
 void wxZeruZarurereMeasurementsGrid::clear() {
