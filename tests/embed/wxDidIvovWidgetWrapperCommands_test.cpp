@@ -80,6 +80,41 @@ TEST_F(wxDidIvovWidgetWrapperCommandsTest, WrapperCommandsAnswerThemselves) {
     EXPECT_EQ(gtk_didivov_execute_command(id, entry.command.c_str()), entry.code) << entry.command;
 }
 
+// Without debug mode, each failed command leaves exactly one error line
+// that names it and says why, whether the viewer or the wrapper refused it
+// and whether its handler logged an error, a warning or nothing.
+TEST_F(wxDidIvovWidgetWrapperCommandsTest, EveryFailureLeavesOneLineNamingTheCommandAndWhy) {
+  embedRecordingHost host;
+  ASSERT_EQ(gtk_didivov_register_callback(id, &host.record), 0);
+  ASSERT_EQ(gtk_didivov_execute_command(id, "add_section Q"), 0);
+  const struct {
+    const char* command;
+    const char* reason;
+  } cases[] = {
+      {"add_section Q", "The section \"Q\" already exists."},
+      {"close_section \"nosuch\"", "The section \"nosuch\" was not found."},
+      {"get_section_name 5", ""},
+      {"help no_such_keyword", "no keyword is named \"no_such_keyword\"."},
+      {"check_instance_identifier 5", "the identifier 5 is not this viewer's."},
+      {"use_as_drop_proxy 1", "the embedded viewer is no drop proxy."},
+  };
+  for (const auto& entry : cases) {
+    viewer().handleNotifications();
+    const size_t before = host.of(7).size();
+    EXPECT_EQ(gtk_didivov_execute_command(id, entry.command), 1) << entry.command;
+    viewer().handleNotifications();
+    std::vector<std::string> errors;
+    const auto lines = host.of(7);
+    for (size_t n = before; n < lines.size(); ++n)
+      if (lines[n].value == 3) errors.push_back(lines[n].text);
+    ASSERT_EQ(errors.size(), 1u) << entry.command << ::testing::PrintToString(errors);
+    const std::string named = "Interactive Mode: the command \"" + std::string(entry.command) + "\" failed: ";
+    EXPECT_EQ(errors.front().rfind(named, 0), 0u) << errors.front();
+    EXPECT_GT(errors.front().size(), named.size() + 1) << errors.front();
+    EXPECT_EQ(errors.front().substr(named.size()).find(entry.reason), 0u) << errors.front();
+  }
+}
+
 TEST_F(wxDidIvovWidgetWrapperCommandsTest, BusyCommandLockAnswersOnlyStatusAndPanels) {
   // A second thread holds the command lock while its command waits for
   // the GUI thread, which does not run it until the checks are done.

@@ -379,9 +379,12 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualPlotWindowActive(zeruZarurereW
 // ---------------------------------------------------------------- logging
 
 void wxZeruZarurereWidgetImpl::loggerCallBackVirtualLogMessage(unsigned severity, const std::string& text) {
-  if (severity == ox3::oxLogLevel::log_error && globalTimer().compareThreadId() && heldErrorLines != nullptr) {
-    heldErrorLines->push_back(text);
-    return;
+  if (heldCommandLines != nullptr && globalTimer().compareThreadId()) {
+    if (severity == ox3::oxLogLevel::log_error) {
+      heldCommandLines->errors.push_back(text);
+      return;
+    }
+    if (severity == ox3::oxLogLevel::log_high_warning) heldCommandLines->warnings.push_back(text);
   }
   ox3::cOxFileLogger::loggerCallBackVirtualLogMessage(severity, text);
   wxZeruZarurereAction action(false, cmd_show_logger_message);

@@ -535,9 +535,14 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   int dispatchAndReport(wxZeruZarurereCommand& command, bool asyncFileRead);
   // While a command runs on the GUI thread, the error lines its handlers
   // write are held here: a failure makes them its one line's reason, a
-  // success lets them through as they came. GUI thread only; null while
-  // no command runs.
-  std::vector<std::string>* heldErrorLines = nullptr;
+  // success lets them through as they came. Its high warnings go to the
+  // log at once and are kept too: a failure that gave no other reason
+  // says them. GUI thread only; null while no command runs.
+  struct cHeldCommandLines {
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+  };
+  cHeldCommandLines* heldCommandLines = nullptr;
   // The file, section and curve-data commands; -1 for any other number.
   int executeFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
   // The command-file editor page's commands

@@ -42,28 +42,32 @@ int wxZeruZarurereWidgetImpl::executeCommandImpl(wxZeruZarurereCommand& command,
 
 int wxZeruZarurereWidgetImpl::dispatchAndReport(wxZeruZarurereCommand& command, bool asyncFileRead) {
   command.failureReason.clear();
-  std::vector<std::string> held;
-  std::vector<std::string>* const outer = heldErrorLines;
-  heldErrorLines = &held;
+  cHeldCommandLines held;
+  cHeldCommandLines* const outer = heldCommandLines;
+  heldCommandLines = &held;
   int result = ox3::rc_failed;
   try {
     result = dispatchCommand(command, asyncFileRead);
   } catch (const std::exception& error) {
     command.failureReason = error.what();
   }
-  heldErrorLines = outer;
+  heldCommandLines = outer;
   // get_status answers the status of the command before it; it does not
   // fail itself.
   const bool failed =
       result != ox3::rc_ok && result != ox3::rc_queued && command.actionNumber() != cmd_get_status;
   if (!failed) {
-    for (const std::string& line : held) logger().errorMsg(line);
+    for (const std::string& line : held.errors) logger().errorMsg(line);
     return result;
   }
-  for (const std::string& line : held) {
-    if (!command.failureReason.empty()) command.failureReason += ' ';
-    command.failureReason += line;
-  }
+  const auto say = [&command](const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+      if (!command.failureReason.empty()) command.failureReason += ' ';
+      command.failureReason += line;
+    }
+  };
+  say(held.errors);
+  if (command.failureReason.empty()) say(held.warnings);
   logger().errorMsg(command.failureLine(result));
   return result;
 }
