@@ -77,6 +77,8 @@ int wxSinglePlotWidgetImpl::xAxisBandHeight() const {
 
 void wxSinglePlotWidgetImpl::configurationChanged() {
   const wxZeruZarurereConfiguration& c = viewerConfiguration;
+  // The rotated titles take the axis font and colours of the configuration.
+  createAxisBitmaps();
   gridFlags = {c.showXAxisZeroLine, c.showYAxisZeroLine, c.showSecondYAxisZeroLine,
                c.showCoarseXGrid,   c.showCoarseYGrid,   c.showCoarseSecondYGrid,
                c.showFineXGrid,     c.showFineYGrid,     c.showFineSecondYGrid};

@@ -266,6 +266,9 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // widens by the axis font's height for its rotated title; the second y
   // axis adds its band only while it is shown.
   void computeYAxisPositions(int& p0, int& p1, bool secondShown) const;
+  // After the plot area moved its edges it shows the same ranges over its
+  // new pixels, so nothing is cut off and no scroll bar appears; full redraw.
+  void keepRangesOverPlotArea();
   void updateLegendAxesAndRulers(bool recompute);
 
   // ---- adding curves

@@ -84,7 +84,12 @@ void wxSinglePlotWidgetImpl::synchronizeY1AxisPosition(int& position) {
   }
   if (p0 == y1Axis.axisPosition && p1 == y2Axis.axisPosition) return;
   applyYAxisPositions(p0, p1);
-  fullRedraw();
+  keepRangesOverPlotArea();
+}
+
+void wxSinglePlotWidgetImpl::keepRangesOverPlotArea() {
+  zoomToBox(xAxis.minValue, xAxis.maxValue, y1Axis.minValue, y1Axis.maxValue, y2Axis.minValue, y2Axis.maxValue, false,
+            false);
 }
 
 void wxSinglePlotWidgetImpl::updateAxes() {
@@ -280,10 +285,7 @@ void wxSinglePlotWidgetImpl::editAxisLabel(const std::string& x, const std::stri
     }
   }
   if (layoutChanged) {
-    // The plot area moved its edges: it shows the same ranges over its new
-    // pixels, so nothing is cut off and no scroll bar appears.
-    zoomToBox(xAxis.minValue, xAxis.maxValue, y1Axis.minValue, y1Axis.maxValue, y2Axis.minValue, y2Axis.maxValue,
-              false, false);
+    keepRangesOverPlotArea();
     updateLegendAxesAndRulers(false);
     fullRedraw();
   } else {
