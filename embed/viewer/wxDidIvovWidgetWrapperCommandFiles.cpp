@@ -217,6 +217,8 @@ void wxDidIvovWidgetWrapper::commandFileIdleStep() {
 }
 
 int wxDidIvovWidgetWrapper::pauseCommandFile(double seconds) {
+  // The recording holds the wait as the viewer's own commands are held.
+  configuration_.printCommandOnce(command_);
   const unsigned long long ms = std::min(wxZeruZarurereWidgetImpl::waitDelayMs(seconds), commandFilesLongestWaitMs);
   if (ms == 0) return ox_wp_ok;
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);

@@ -128,6 +128,7 @@ TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, NestedFilesResolveRelativeNamesAn
   write("sub/inner.cmd", "add_section \"inner\"\nexecute_command_file again.cmd\n");
   const std::string outer = write("outer.cmd",
                                   "add_section \"outer\"\n"
+                                  "wait 0.1\n"
                                   "register_command_file \"" + (dir / "outer.cmd").string() + "\"\n"
                                   "execute_command_file sub/inner.cmd\n"
                                   "add_section \"last\"\n");
@@ -148,7 +149,7 @@ TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, NestedFilesResolveRelativeNamesAn
   const std::string recorded = text.str();
   for (const std::string& line :
        {"# Reading command file \"" + outer + "\".", "# Reading command file \"" + (dir / "sub" / "inner.cmd").string() + "\".",
-        std::string("add_section \"inner\""), "# Read command file \"" + outer + "\"."})
+        std::string("add_section \"inner\""), std::string("\nwait 0.1\n"), "# Read command file \"" + outer + "\"."})
     EXPECT_NE(recorded.find(line), std::string::npos) << line << "\n" << recorded;
   EXPECT_EQ(recorded.find("show_command_file_in_text_editor"), std::string::npos) << recorded;
 }
