@@ -76,10 +76,34 @@ bool cConnectionData::getChannelPropertyAsString(const cDeviceProperty& property
   return channel != nullptr && channel->getPropertyValueAsString(type, text);
 }
 
+// ------------------------------------------------- writes said as not written
+
+void cConnectionData::noteNotWrittenLocked(uint32_t slot, uint32_t channel, const std::string& text) {
+  notWrittenNotices_[{slot, channel}] = text;
+}
+
+std::string cConnectionData::notWrittenNoticeLocked(uint32_t slot, uint32_t channel) const {
+  const auto found = notWrittenNotices_.find({slot, channel});
+  return found == notWrittenNotices_.end() ? std::string() : found->second;
+}
+
+// A write to one channel answers that channel's notice; any other write
+// (all channels, the module, the connection) those of every channel it
+// may reach.
+void cConnectionData::clearNoticesOf(const cDeviceProperty& write) {
+  if (notWrittenNotices_.empty()) return;
+  const bool oneChannel = write.slotIndex < wholeTarget && write.channelIndex < wholeTarget;
+  std::erase_if(notWrittenNotices_, [&](const auto& notice) {
+    if (oneChannel) return notice.first == std::make_pair(write.slotIndex, write.channelIndex);
+    return write.slotIndex >= wholeTarget || notice.first.first == write.slotIndex;
+  });
+}
+
 // --------------------------------------------------------------- write queue
 
 bool cConnectionData::writeDataLocked(const cDeviceProperty& property,
                                       const device::cWriteDataOptions& /*options*/) {
+  clearNoticesOf(property);
   actionQueue.push_back(property);
   return true;
 }
@@ -87,6 +111,7 @@ bool cConnectionData::writeDataLocked(const cDeviceProperty& property,
 bool cConnectionData::writeDataLocked(const std::vector<cDeviceProperty>& properties,
                                       const device::cWriteDataOptions& /*options*/) {
   for (const cDeviceProperty& property : properties) {
+    clearNoticesOf(property);
     if (property.type != type_clear_events_of_all_modules) {
       actionQueue.push_back(property);
       continue;
@@ -106,6 +131,7 @@ bool cConnectionData::writeDataLocked(const std::vector<cDeviceProperty>& proper
 bool cConnectionData::writeDataAllCrateModulesLocked(const std::vector<cDeviceProperty>& properties,
                                                      const device::cWriteDataOptions& /*options*/) {
   if (moduleList.empty()) return false;
+  notWrittenNotices_.clear();
   for (const cDeviceProperty& property : properties) {
     cDeviceProperty copy = property;
     copy.slotIndex = 0;
@@ -123,6 +149,7 @@ bool cConnectionData::writeDataEntireCrateLocked(const cDeviceProperty& property
 bool cConnectionData::writeDataEntireCrateLocked(const std::vector<cDeviceProperty>& properties,
                                                  const device::cWriteDataOptions& /*options*/) {
   if (moduleList.empty()) return false;
+  notWrittenNotices_.clear();
   queuePerChannel(actionQueue, properties, moduleList.front().channels.size(), 0);
   return true;
 }
@@ -137,6 +164,8 @@ bool cConnectionData::writeDataEntireSlotLocked(const std::vector<cDevicePropert
   if (properties.empty()) return false;
   const cDevicePropertyCollection* module = findModule(properties.front());
   if (module == nullptr) return false;
+  std::erase_if(notWrittenNotices_,
+                [&](const auto& notice) { return notice.first.first == properties.front().slotIndex; });
   queuePerChannel(actionQueue, properties, module->channels.size(), std::nullopt);
   return true;
 }
@@ -390,6 +419,11 @@ bool cConnectionData::updateStatusStringAndType(cDeviceProperty& request, bool c
   device_status_type status = status_undefined;
   if (const cDevicePropertyCollection* channel = findChannel(request)) {
     request.text = channel->getChannelStatusAsString(status, connected && module->moduleResponding);
+    const std::string notice = notWrittenNoticeLocked(request.slotIndex, request.channelIndex);
+    if (!notice.empty()) {
+      request.text = notice;
+      status = status_error;
+    }
   } else {
     request.text = module->getModuleStatusAsString(status, connected);
   }

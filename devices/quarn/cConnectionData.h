@@ -2,7 +2,9 @@
 #define OX_DEVICES_CCONNECTIONDATA_H
 
 #include <list>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devices/model/cDeviceProperty.h"
@@ -43,7 +45,15 @@ class cConnectionData {
   bool getChannelPropertyAsString(const cDeviceProperty& property, property_type type,
                                   std::string& text) const;
 
-  // --- write queue; true means accepted, not sent ---
+  // --- writes said as not written ---
+  // The line shows as the channel's status (an error) in place of the
+  // module's word until the user writes to that channel or its module again.
+  void noteNotWrittenLocked(uint32_t slot, uint32_t channel, const std::string& text);
+  // Empty when there is none.
+  std::string notWrittenNoticeLocked(uint32_t slot, uint32_t channel) const;
+
+  // --- write queue; true means accepted, not sent; each write is the
+  // user's answer to the channels' not-written notices it reaches ---
   bool writeDataLocked(const cDeviceProperty& property, const device::cWriteDataOptions& options);
   // A clear-all-events (127) becomes one clear-module-events (119) per module.
   bool writeDataLocked(const std::vector<cDeviceProperty>& properties,
@@ -158,6 +168,9 @@ class cConnectionData {
 
   // The sections claimed by this connection's modules; the store owns them.
   std::vector<cOwnCurveSection> ownCurveSections_;
+  // Slot and channel of a write said as not written, and its line.
+  std::map<std::pair<uint32_t, uint32_t>, std::string> notWrittenNotices_;
+  void clearNoticesOf(const cDeviceProperty& write);
 };
 
 }  // namespace ox3

@@ -432,6 +432,7 @@ template <typename Interface>
 void cQuarnScpiDevice<Interface>::endOfPass(bool valuesChanged) {
   bool pause = false;
   bool hvmicc = false;
+  bool linkLost = false;
   {
     cOxScopedLock lock(this->mMutex);
     if (valuesChanged) ++this->mValueUpdateIndex;
@@ -457,11 +458,12 @@ void cQuarnScpiDevice<Interface>::endOfPass(bool valuesChanged) {
         this->logChannelMessage(0, scpi::kNoChannel, 2, "Connection lost.");
         if (module != nullptr) resetPollingState(*module);
         markModuleNotRespondingLocked();
-        reportUnconfirmedWritesNotWritten();
+        linkLost = true;
       }
       pause = true;
     }
   }
+  if (linkLost) reportUnconfirmedWritesNotWritten();
   if (hvmicc) {
     cOxString reply;
     query(":CONF:HVMICC HV_OK;HVMICC?", reply);
@@ -797,9 +799,21 @@ void cQuarnScpiDevice<Interface>::reportUnconfirmedWritesNotWritten() {
 // Nothing is sent again by itself: the user decides once the link is back.
 template <typename Interface>
 void cQuarnScpiDevice<Interface>::reportNotWritten(const cUnconfirmedWrite& write) {
-  logWriteLine(write, 3,
-               scpi::writeSubject(write.done) + " was not written: the link to " +
-                   this->getConnectionAsString() + " is down.");
+  const std::string text = scpi::writeSubject(write.done) + " was not written: the link to " +
+                           this->getConnectionAsString() + " is down.";
+  {
+    cOxScopedLock lock(this->mMutex);
+    switch (write.to) {
+      case writeTarget::channel:
+      case writeTarget::channelOfModule: mConnectionData.noteNotWrittenLocked(0, write.channel, text); break;
+      case writeTarget::allChannels:
+        for (unsigned c = 0; c < write.channels; ++c) mConnectionData.noteNotWrittenLocked(0, c, text);
+        break;
+      case writeTarget::crate: break;
+    }
+    ++this->mValueUpdateIndex;
+  }
+  logWriteLine(write, 3, text);
 }
 
 template <typename Interface>

@@ -71,6 +71,14 @@ struct cStalledModule {
     off.channelIndex = kSwitchedChannel;
     ASSERT_TRUE(device.deviceVirtualWriteData(off, device::cWriteDataOptions()));
   }
+  // The channel's status as its row shows it.
+  std::string rowStatus(unsigned channel) {
+    cDeviceProperty status(deviceProperty::type_status_453);
+    status.crateIndex = device.mDeviceId;
+    status.slotIndex = 0;
+    status.channelIndex = channel;
+    return device.deviceVirtualUpdateData(status) ? status.text : std::string("(no status)");
+  }
   bool queueTaken() {
     cOxScopedLock lock(device.mMutex);
     return device.executionQueue().empty();
@@ -143,6 +151,19 @@ TEST(cQuarnScpiDeviceWritesWallClockTest, WritesLostInAStallAreSaidAsNotWritten)
   EXPECT_FALSE(line.said(kVsetChannel, "Output voltage set to 333 V."));
   EXPECT_FALSE(line.said(kSwitchedChannel, "Switched off."));
   line.expectSaidAsDone();
+
+  // The rows say it until the user acts: a new write to channel 6 answers
+  // its notice and reaches the module; channel 4 still says its own.
+  EXPECT_EQ(line.rowStatus(kVsetChannel), line.notWritten("Output voltage 333 V"));
+  EXPECT_EQ(line.rowStatus(kSwitchedChannel), line.notWritten("Switch off"));
+  cDeviceProperty vset(deviceProperty::type_vset, kWrittenVset);
+  vset.slotIndex = 0;
+  vset.channelIndex = kVsetChannel;
+  ASSERT_TRUE(line.device.deviceVirtualWriteData(vset, device::cWriteDataOptions()));
+  EXPECT_NE(line.rowStatus(kVsetChannel), line.notWritten("Output voltage 333 V"));
+  ASSERT_TRUE(eventually([&] { return line.said(kVsetChannel, "Output voltage set to 333 V."); }));
+  EXPECT_EQ(line.moduleVset(), kWrittenVset);
+  EXPECT_EQ(line.rowStatus(kSwitchedChannel), line.notWritten("Switch off"));
 }
 
 // A stall shorter than the give-up time whose late answers then come: the
