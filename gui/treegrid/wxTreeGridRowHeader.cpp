@@ -122,7 +122,8 @@ void wxTreeGridRowHeader::paintRows(wxTreeGridDrawContext& dc, int h, int top, i
     ty += rowHeight;
     if (top > h) return;
   }
-  // Rows past the data keep their numbers.
+  // Rows past the data keep their numbers; a table without rows shows none.
+  if (g.nbOfUnsuppressedRows == 0) return;
   for (unsigned r = g.nbOfUnsuppressedRows; top <= h; ++r) {
     getRowLabel(r, label);
     drawSelectedRectangleAndText(dc, false, 0, top, cellWidth, rowHeight - 1, label, lx, ty, nullptr);

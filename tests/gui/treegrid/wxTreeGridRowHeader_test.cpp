@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/treegrid/treeGridHeaderTestSupport.h"
 #include "tests/gui/treegrid/treeGridWidgetTestSupport.h"
 
@@ -36,6 +37,34 @@ TEST_F(wxTreeGridRowHeaderTest, LabelsMoveToTheEdgeOnceADataRowIsPainted) {
   EXPECT_EQ(header->getLabelX(), 3);
   geometry->rowHeaderWidth = 6;
   EXPECT_EQ(header->getLabelX(), 2) << "never more than a third of the width";
+}
+
+// A table without rows shows no row numbers (as a table with rows numbers
+// the empty rows below its data), read back from the screen's pixels.
+TEST_F(wxTreeGridRowHeaderTest, ATableWithoutRowsShowsNoRowNumbers) {
+  cXTestClient x;
+  ASSERT_TRUE(x.valid());
+  const auto textPixels = [&] {
+    int left = 0, top = 0;
+    gdk_window_get_origin(header->getGtkWidget()->window, &left, &top);
+    int width = 0, height = 0;
+    header->getWidgetSize(width, height);
+    const int columns = std::min(width, geometry->rowHeaderWidth) - 4;
+    const std::vector<unsigned> pixels = x.screenArea(left + 2, top + 2, columns, height - 4);
+    // The label text is dark on the light header background.
+    return std::count_if(pixels.begin(), pixels.end(), [](unsigned c) {
+      return (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 3 * 0x60;
+    });
+  };
+  paint(5);
+  gtkPumpFor(100);
+  ASSERT_GT(textPixels(), 0) << "the numbers of a table with rows did not show";
+  geometry->nbOfTotalRows = 0;
+  geometry->nbOfUnsuppressedRows = 0;
+  geometry->effectiveNbOfRows = 0;
+  paint(0);
+  gtkPumpFor(100);
+  EXPECT_EQ(textPixels(), 0);
 }
 
 TEST_F(wxTreeGridRowHeaderTest, AShortenedClientLabelIsTheToolTipUnlessTheClientGivesOne) {
