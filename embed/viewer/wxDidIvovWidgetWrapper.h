@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 
 #include <atomic>
+#include <iosfwd>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -176,10 +177,11 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // (11; 1 while the worker runs), otherwise at once on this thread, nested
   // in the file being read.
   int executeCommandFileStartThread(const std::string& fileName, bool background);
-  // Every line of the file through executeCommand; the caller holds the
-  // command lock. 0, 11 when a line was queued, 1 when a line failed (the
-  // rest still runs) or the file is already being read (by canonical path),
-  // 2 when it cannot be found or opened. The lines a "help" line answers
+  // Every line of the file through executeCommand, each run or failed
+  // before the next; the caller holds the command lock. 0, 11 when a line
+  // started a nested file in the worker, 1 when a line failed (the rest
+  // still runs), the file is already being read (by canonical path) or it
+  // was stopped in a wait, 2 when it cannot be found or opened. The lines a "help" line answers
   // go to the log at the info level, since nothing else reads them.
   int executeCommandFileImpl(const std::string& fileName);
   // The worker's job: waits for the command lock; the result waits for
@@ -300,6 +302,10 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // commandFilesQueuedLineLimit; past that it is taken out of the queue and
   // fails with its reason.
   int awaitQueuedLine();
+  // The lines of an open command file in order, each through
+  // executeCommand; 0, 11 when a nested file's worker was started, 1 when a
+  // line failed (the rest still runs).
+  int readCommandFileLines(std::istream& file);
   // One step of a file's wait: the GUI thread's pending events, then a
   // short sleep.
   void commandFileIdleStep();

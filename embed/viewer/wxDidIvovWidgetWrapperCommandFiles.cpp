@@ -176,6 +176,19 @@ int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
 
   command_.baseDirectory = ox3::cOxFilePath(resolved).getParentPath().name();
   commandFileStack_.push_back(resolved);
+  int result = readCommandFileLines(file);
+  if (flagFileStopped_) {
+    result = ox_wp_error;
+    commandFileError("Command File Execution: the file " + commandFilesQuoted(fileName) +
+                     " was stopped; its remaining lines did not run.");
+  }
+  commandFileStack_.pop_back();
+  configuration_.printCommand("# Read command file " + commandFilesQuoted(fileName) + ".");
+  command_.baseDirectory = savedBase;
+  return result;
+}
+
+int wxDidIvovWidgetWrapper::readCommandFileLines(std::istream& file) {
   int result = ox_wp_ok;
   std::string line;
   for (unsigned number = 1; !flagFileStopped_ && std::getline(file, line); ++number) {
@@ -191,7 +204,7 @@ int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
     // Nothing reads a file's results: the help asked for shows in the log.
     if (code == ox_wp_ok && command_.actionNumber() == zeruZarurereCommandNumber::cmd_help)
       for (const std::string& help : commandResults_) logger().infoMsg(help);
-    if (code == ox_wp_error) {
+    if (code != ox_wp_ok && code != ox_wp_queued) {
       result = ox_wp_error;
       logger().debugMsg("Line " + std::to_string(number) + " : the interactive command " + commandFilesQuoted(text) +
                         " failed.");
@@ -199,14 +212,6 @@ int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
       result = ox_wp_queued;
     }
   }
-  if (flagFileStopped_) {
-    result = ox_wp_error;
-    commandFileError("Command File Execution: the file " + commandFilesQuoted(fileName) +
-                     " was stopped; its remaining lines did not run.");
-  }
-  commandFileStack_.pop_back();
-  configuration_.printCommand("# Read command file " + commandFilesQuoted(fileName) + ".");
-  command_.baseDirectory = savedBase;
   return result;
 }
 
