@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <limits>
 
 #include "gui/backend/gtkApplicationRoot.h"
 #include "gui/backend/gtkOxDrawContext.h"
