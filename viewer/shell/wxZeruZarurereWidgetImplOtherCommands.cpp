@@ -133,6 +133,7 @@ int wxZeruZarurereWidgetImpl::readConfigurationFileCommand(wxZeruZarurereCommand
 int wxZeruZarurereWidgetImpl::saveConfigurationFileCommand(wxZeruZarurereCommand& command) {
   if (configuration.saveAutomatically) return ox3::rc_failed;
   if (!command.fileName.empty()) configuration.confFileLocation = command.fileName;
+  keepStdOutTerminalPlace();
   configuration.setFlagConfigChanged(true);
   if (configuration.saveToConfig(logger())) return ox3::rc_ok;
   startEventTimer(timerSaveConfiguration, 1000, true);
@@ -146,4 +147,3 @@ int wxZeruZarurereWidgetImpl::customerSpecializationCommand(wxZeruZarurereComman
   executeActionInNotebook(changed);
   return ox3::rc_ok;
 }
-  keepStdOutTerminalPlace();
