@@ -229,6 +229,11 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
                         const cActionTarget& target, std::ostringstream& text);
   void writeChannelValue(const cDeviceProperty& action, property_type type,
                          const cActionTarget& target, std::ostringstream& text);
+  // A write taken from the queue while the bus is not connected is not
+  // sent, nor later by itself: "<what> was not written: the link to
+  // <connection> is down." on its channel (also as the channel's status),
+  // module or connection.
+  void reportNotWritten(const cDeviceProperty& action);
   // Writes the channel's switch object, reads it back and logs the message.
   void switchChannel(const cActionTarget& target, unsigned short object, unsigned short value,
                      const char* message);

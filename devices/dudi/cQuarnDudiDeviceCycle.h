@@ -157,6 +157,8 @@ bool cQuarnDudiDevice<Bus>::canDeviceVirtualReadData(unsigned&, unsigned&) {
         this->logCrateMessage(1, "Reconnecting");
       } else if (action.type == dudi::kLogOut) {
         canDeviceVirtualLogOut();
+      } else {
+        reportNotWritten(action);
       }
     }
     return false;
@@ -420,6 +422,28 @@ bool cQuarnDudiDevice<Bus>::executeSwitchingAction(const cDeviceProperty& action
       this->logSlotMessage(slot, 1, "Emergency cleared for all channels.");
       return true;
     default: return false;
+  }
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::reportNotWritten(const cDeviceProperty& action) {
+  std::ostringstream what;
+  what << cDeviceProperty::getTypeAsString(action.type);
+  if (action.dataType == deviceProperty::data_double) what << ' ' << action.realValue;
+  const std::string text =
+      what.str() + " was not written: the link to " + this->getConnectionAsString() + " is down.";
+  const bool ofChannel = action.slotIndex <= noChannelLimit && action.channelIndex <= noChannelLimit;
+  if (ofChannel) {
+    {
+      cOxScopedLock lock(this->mMutex);
+      mConnectionData.noteNotWrittenLocked(action.slotIndex, action.channelIndex, text);
+      ++this->mValueUpdateIndex;
+    }
+    this->logChannelMessage(action.slotIndex, action.channelIndex, 3, text);
+  } else if (action.slotIndex <= noChannelLimit) {
+    this->logSlotMessage(action.slotIndex, 3, text);
+  } else {
+    this->logCrateMessage(3, text);
   }
 }
 

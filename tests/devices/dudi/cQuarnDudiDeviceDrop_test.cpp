@@ -115,5 +115,61 @@ TEST(cQuarnDudiDeviceDropWallClockTest, AModuleThatLogsOnAgainKeepsItsRows) {
   }
 }
 
+// A write queued while the bus is lost is said as not written, on its
+// channel and as the channel's status, and never reaches the module, also
+// once the bus is back.
+TEST(cQuarnDudiDeviceDropWallClockTest, AWriteWhileTheBusIsLostIsSaidAsNotWritten) {
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, 5);
+  cQuarnDudiNetworkCanDevice device;
+  device.mCallBack = &callBack;
+  device.mInterfaceType = zel::interface_network_can_dudi;
+  device.mIpAddress = cIpAddress("127.0.0.2");
+  device.mPort = gateway.sendPort();
+  device.mSecondPort = gateway.receivePort;
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return rowsOf(device).channels == 16 && rowsOf(device).responding; },
+                         std::chrono::seconds(20)));
+  auto agentVset = [&] {
+    cOxScopedLock lock(gateway.agent.mMutex);
+    double value = 0;
+    gateway.agent.modules()[0].channels[3].getPropertyValueAsDouble(deviceProperty::type_vset, value);
+    return value;
+  };
+  const double before = agentVset();
+  ASSERT_NE(before, 333.0);
+  gateway.silent = true;
+  ASSERT_TRUE(eventually([&] {
+    const std::vector<std::string> texts = callBack.texts(215);
+    return std::find(texts.begin(), texts.end(), "CAN connection lost") != texts.end();
+  }, std::chrono::seconds(10)));
+  cDeviceProperty vset(deviceProperty::type_vset, 333.0);
+  vset.slotIndex = 0;
+  vset.channelIndex = 3;
+  ASSERT_TRUE(device.deviceVirtualWriteData(vset, device::cWriteDataOptions()));
+  const std::string said = cDeviceProperty::getTypeAsString(deviceProperty::type_vset) +
+                           " 333 was not written: the link to " + device.getConnectionAsString() + " is down.";
+  ASSERT_TRUE(eventually([&] {
+    for (const cZelAction& action : callBack.all())
+      if (action.type == 217 && action.getIntArgument(2) == 3 && action.getStringArgument(0) == said) return true;
+    return false;
+  }));
+  cDeviceProperty status(deviceProperty::type_status_453);
+  status.crateIndex = device.mDeviceId;
+  status.slotIndex = 0;
+  status.channelIndex = 3;
+  ASSERT_TRUE(device.deviceVirtualUpdateData(status));
+  EXPECT_EQ(status.text, said);
+
+  gateway.silent = false;
+  cDeviceProperty reconnect(deviceProperty::type_reconnect);
+  ASSERT_TRUE(device.deviceVirtualWriteData(reconnect, device::cWriteDataOptions()));
+  ASSERT_TRUE(eventually([&] { return rowsOf(device).responding; }, std::chrono::seconds(20)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(agentVset(), before) << "nothing is sent again by itself";
+  device.deviceVirtualStopReadingOfData();
+  EXPECT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+}
+
 }  // namespace dudiDropTest
 }  // namespace ox3
