@@ -21,6 +21,8 @@ void cZelWaveViewerTab::createWaveViewer() {
   mWrapper.reset();
   auto wrapper = std::make_unique<cZelDidIvovWrapper>(mMainData, static_cast<cZelVirtual&>(*this));
   wrapper->createWidget(39);
+  // No export of the viewer writes over the file of the program's edition.
+  wrapper->protectSettingsFile(mMainData.getConfigFileName());
   GtkWidget* viewer = wrapper->getDidIvovWidget();
   if (viewer != nullptr && getGtkWidget() != nullptr) {
     gtk_container_add(GTK_CONTAINER(getGtkWidget()), viewer);

@@ -43,6 +43,11 @@ gtkDidIvovWrapperImpl::~gtkDidIvovWrapperImpl() { destroyDidIvov(); }
 
 // --- widget ---
 
+int gtkDidIvovWrapperImpl::protectSettingsFile(const std::string& fileName) {
+  if (mId == nullptr) return 1;
+  return gtk_didivov_protect_settings_file(mId, fileName.c_str());
+}
+
 bool gtkDidIvovWrapperImpl::createWidget(int flags) {
   if (mId != nullptr) return false;
   mId = gtk_didivov_create_widget(0, 0, 100, 100, flags);

@@ -41,6 +41,9 @@ class gtkDidIvovWrapperImpl {
   GtkWidget* getDidIvovWidget() const { return mId; }
   // The widget's GTK allocation.
   void setGeometry(int x, int y, int width, int height);
+  // A settings file of the host that no export of the viewer may write
+  // over; 1 without a widget, else the viewer's code.
+  int protectSettingsFile(const std::string& fileName);
 
   // --- commands ---
   int cmd(const std::string& line);

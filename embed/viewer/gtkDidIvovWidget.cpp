@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/view/cOxScintillaConfiguration.h"
 #include "embed/viewer/gtkDidIvovWidgetAccess.h"
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
@@ -12,6 +13,8 @@ gtkDidIvovWidget::gtkDidIvovWidget(int x, int y, int width, int height, int flag
     : wxDidIvovWidgetWrapper(x, y, width, height, "ox_didivov_widget_gtk", "ox_didivov_widget_gtk_e",
                              "gtk_2.10.4") {
   defineStyle(flags);
+  // The editor the viewer opens keeps its own configuration file.
+  getConfiguration().hostSettingsFiles.add(cOxScintillaConfiguration::getConfigFileName());
   if (windowMode) {
     container_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     topLevel_ = true;

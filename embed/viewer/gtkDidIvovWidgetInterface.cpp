@@ -169,6 +169,16 @@ int gtk_didivov_process_command_line(GtkWidget* id, int argc, const char** argv)
   return ox_wp_ok;
 }
 
+int gtk_didivov_protect_settings_file(GtkWidget* id, const char* file_name) {
+  ox3::cOxScopedTryLock gate(didIvovGate);
+  if (!gate.acquired()) return ox_wp_thread_error;
+  gtkDidIvovWidget* viewer = didIvovFindGated(id);
+  if (viewer == nullptr) return ox_wp_bad_pointer;
+  if (file_name == nullptr || *file_name == '\0') return ox_wp_bad_name;
+  viewer->getConfiguration().hostSettingsFiles.add(file_name);
+  return ox_wp_ok;
+}
+
 void gtk_didivov_get_widget_info(GtkWidget* id, ox_didivov_gtk_widget_info_type* info) {
   if (info == nullptr) return;
   info->handle = nullptr;

@@ -149,6 +149,13 @@ const char* gtk_didivov_get_command_result_line(GtkWidget* id, unsigned int inde
 /* 0 whenever the id is known. */
 int gtk_didivov_process_command_line(GtkWidget* id, int argc, const char** argv);
 
+/* A settings file the host keeps open (its own configuration): no export
+   of the viewer writes over it, and one that names it fails with an error
+   line that names the file. The viewer's own configuration files are
+   protected from the start. 0, 6 for a null or empty name, 12 for an
+   unknown id. */
+int gtk_didivov_protect_settings_file(GtkWidget* id, const char* file_name);
+
 void gtk_didivov_get_widget_info(GtkWidget* id, ox_didivov_gtk_widget_info_type* info);
 /* A plug-in the host loaded itself; 0 whenever the id is known. */
 int gtk_didivov_register_plugin(GtkWidget* id, const ox_didivov_gtk_plugin_type* plugin);

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cinttypes>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "tests/embed/embedTestSupport.h"
+#include "tests/support/oxTestTempDirectory.h"
+#include "tests/waveform/readers/ngspiceTestSupport.h"
+#include "viewer/table/wxTreeGridData.h"
 
 namespace ox3::test {
 namespace {
@@ -33,6 +39,7 @@ TEST(gtkDidIvovWidgetInterfaceTest, NullIdFailsEveryFunctionSilently) {
   EXPECT_EQ(gtk_didivov_process_command_line(nullptr, 0, nullptr), 12);
   EXPECT_EQ(gtk_didivov_register_plugin(nullptr, nullptr), 12);
   EXPECT_EQ(gtk_didivov_get_waveform_parser(nullptr, &table), 1);
+  EXPECT_EQ(gtk_didivov_protect_settings_file(nullptr, "x"), 12);
   gtk_didivov_get_widget_info(nullptr, &info);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(info.handle, nullptr);
@@ -124,6 +131,89 @@ TEST_F(gtkDidIvovWidgetInterfaceViewerTest, InstanceIdentifierIsTheLowWordOfTheC
     EXPECT_EQ(gtk_didivov_execute_command(c.target, command.c_str()), c.code) << command;
   }
   EXPECT_EQ(gtk_didivov_destroy_widget(second), 0);
+}
+
+// A viewer showing a plot of an RC transient from ngspice, with its data
+// and page exports pointed at settings files: the host's own (handed in,
+// also named through a link), the viewer's configuration file. Each
+// export there fails, names the file in an error line and leaves it as it
+// was; any other path is still written.
+class gtkDidIvovWidgetExportGuardTest : public embedViewerFixture {
+ protected:
+  int run(const std::string& command) {
+    int code = 11;
+    for (int round = 0; round < 200 && code == 11; ++round) {
+      code = gtk_didivov_execute_command(id, command.c_str());
+      if (code == 11) gtkPumpFor(20);
+    }
+    return code;
+  }
+  // An error line that names the file and why, and one that names the
+  // command.
+  bool refusalLogged(const std::string& command, const std::string& file) {
+    viewer().handleNotifications();
+    bool why = false, which = false;
+    for (const auto& n : host.of(7)) {
+      if (n.value != 3) continue;
+      why = why || n.text.find("the file \"" + file + "\" holds the program's settings") != std::string::npos;
+      which = which || n.text.find("\"" + command + "\" failed") != std::string::npos;
+    }
+    return why && which;
+  }
+  std::string path(const std::string& name) const { return (dir / name).string(); }
+
+  embedRecordingHost host;
+  oxTestTempDirectory dir{"oxembedguard"};
+};
+
+TEST_F(gtkDidIvovWidgetExportGuardTest, AnExportRefusesTheSettingsFilesTheProgramHasOpen) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(runNgspice(dir, "rc\nv1 in 0 dc 0 pulse(0 1 0 1u 1u 15u 30u)\nr1 in out 1k\nc1 out 0 10n\n"
+                              ".tran 0.1u 30u\n.end\n", "rc.raw", false));
+  ASSERT_EQ(gtk_didivov_register_callback(id, &host.record), 0);
+  const std::string edition = path("hv_control_conf.db"), viewerConf = path("viewer_conf.db");
+  // A host may keep its settings under any name, an image's too.
+  const std::string picture = path("host_settings.png");
+  writeBytes(edition, "the edition's settings");
+  writeBytes(picture, "the host's settings");
+  EXPECT_EQ(gtk_didivov_protect_settings_file(id, picture.c_str()), 0);
+  ASSERT_EQ(::symlink(edition.c_str(), path("link.db").c_str()), 0);
+  EXPECT_EQ(gtk_didivov_protect_settings_file(id, edition.c_str()), 0);
+  EXPECT_EQ(gtk_didivov_protect_settings_file(id, ""), 6);
+  ASSERT_EQ(run("save_configuration_file \"" + viewerConf + "\""), 0);
+  const std::string viewerSettings = readBytes(viewerConf);
+  ASSERT_FALSE(viewerSettings.empty());
+
+  ASSERT_EQ(run("open_file \"" + path("rc.raw") + "\""), 0);
+  ASSERT_TRUE(gtkPumpUntil([&] { return run("get_number_of_sections") == 0 && results(id) == std::vector<std::string>{"1"}; }, 10000));
+  ASSERT_EQ(run("set_option export_only_selected 0"), 0);
+  ASSERT_EQ(run("add_plot P analog"), 0);
+  ASSERT_EQ(run("add_curve_to_plot_by_name P rc.raw v(out) 0"), 0);
+  gtkPumpFor(300);
+
+  const struct {
+    std::string command;
+    std::string protectedName;
+  } refused[] = {
+      {"export_as_data P " + edition, edition},
+      {"export_as_data P " + path("link.db"), edition},
+      {"export_as_data P " + viewerConf, viewerConf},
+      {"export_page_as_png P " + picture, picture},
+  };
+  for (const auto& r : refused) {
+    EXPECT_EQ(run(r.command), 1) << r.command;
+    EXPECT_TRUE(refusalLogged(r.command, r.protectedName)) << r.command;
+  }
+  EXPECT_EQ(readBytes(edition), "the edition's settings");
+  EXPECT_EQ(readBytes(picture), "the host's settings");
+  EXPECT_EQ(readBytes(viewerConf), viewerSettings);
+  EXPECT_TRUE(std::filesystem::is_symlink(path("link.db")));
+
+  EXPECT_EQ(run("export_page_as_png P " + path("page.png")), 0);
+  EXPECT_EQ(readBytes(path("page.png")).substr(0, 8), "\x89PNG\r\n\x1a\n");
+  // The export table gives its curves back while their section lives: a
+  // viewer destroyed with them still held reads the freed section.
+  viewer().getConfiguration().exportTable->clear(true);
 }
 
 }  // namespace

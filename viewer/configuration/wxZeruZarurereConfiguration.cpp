@@ -305,3 +305,9 @@ bool wxZeruZarurereConfiguration::getCurrentWindowTypeAllowsMeasurements() const
     default: return false;
   }
 }
+
+std::string wxZeruZarurereConfiguration::exportRefusal(const std::string& target) const {
+  ox3::cOxProtectedFiles files = hostSettingsFiles;
+  files.add(confFileLocation);
+  return ox3::exportRefusal(files, target);
+}

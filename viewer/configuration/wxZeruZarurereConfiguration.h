@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/cOxLogger.h"
+#include "base/files/cOxProtectedFiles.h"
 #include "gui/treegrid/wxTreeGridProperties.h"
 #include "viewer/commands/wxZeruZarurereCommandFileGeneration.h"
 #include "viewer/configuration/wxBrowserConfiguration.h"
@@ -581,6 +582,14 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   // Reads, then takes the origin number and re-applies the customer
   // specialization.
   void deserialize(ox3::cDataBaseSerializer& s);
+  // --- settings files no export writes over ---
+  // The host's own settings files, handed in by whoever embeds the viewer
+  // (the editor's configuration, the application's edition file).
+  ox3::cOxProtectedFiles hostSettingsFiles;
+  // Why an export to target is refused: it is confFileLocation or one of
+  // hostSettingsFiles. "" for any other target.
+  std::string exportRefusal(const std::string& target) const;
+
   // Writes the records whose changed flags are set into confFileLocation,
   // creating it; true when the main record was written. A failure logs
   // "Could not save configuration to <path>." and keeps the flags of the

@@ -209,6 +209,10 @@ bool wxMultiPlotWidget::exportAsImage(gtkOxWidget* parent, int format, std::stri
 
 bool wxMultiPlotWidget::exportImage(gtkOxDrawableBitmap& image, int format, const std::string& fileName,
                                     ox3::cOxLogger& logger) {
+  if (const std::string refusal = viewerConfiguration.exportRefusal(fileName); !refusal.empty()) {
+    logger.errorMsg("Could not write " + wxMultiPlotQuoted(fileName) + " (" + refusal + ").");
+    return false;
+  }
   const wxMultiPlotImageFormat* chosen = wxMultiPlotImageFormatOf(format);
   if (chosen == nullptr || chosen->pixbufType == nullptr) return false;
   auto pixbuf = wxMultiPlotPixbufFromSurface(image.getSurface());

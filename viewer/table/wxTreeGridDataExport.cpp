@@ -194,6 +194,10 @@ bool wxTreeGridData::exportFromDialog(double xMin, double xMax) {
   options.setLoggerCallBack(&log);
   initExporterOptions(options, xMin, xMax);
   const std::string fileName = configuration.exportFileName;
+  if (const std::string refusal = configuration.exportRefusal(fileName); !refusal.empty()) {
+    reportExportFailure("Failed to export to file \"%%\".", fileName, refusal);
+    return false;
+  }
 
   unsigned pluginIndex = 0;
   if (configuration.checkIfPluginExportIsSelected(pluginIndex) && configuration.dataFile != nullptr) {
