@@ -176,7 +176,8 @@ class wxSinglePlotWidgetRuler {
                         double scale, std::string& unit, unsigned, unsigned slot, bool withDelta, unsigned entry,
                         unsigned pointIndex);
   // Moves the labels of this ruler apart, once per position, in the
-  // non-overlapping styles.
+  // non-overlapping styles; in the other annotation styles only turns them
+  // to the side of the ruler where they lie whole.
   void repositionAnnotations(gtkOxMemoryDrawContextInverted& dc, int left, int bottom, int right, int top);
   void draw(gtkOxMemoryDrawContextInverted& dc, int left, int bottom, int right, int top,
             wxPlotDrawerColBuffer& colBuffer);

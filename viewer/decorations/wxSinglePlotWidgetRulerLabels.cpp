@@ -57,17 +57,17 @@ constexpr int rulerLabelGap = 20;
 // Rows between the x axis and the ruler's x label, and between two x labels.
 constexpr int rulerXLabelGap = 2;
 
-// The shift of value labels up to `widest` wide from the ruler line: right
-// of it where they fit between left and right, else left of it where they
-// fit there or find more room, and never past either edge, so a label
-// is shown whole wherever the plot is wide enough for it.
-int rulerLabelOffset(int xPixel, int widest, int left, int right) {
-  const int rightOffset = rulerLabelGap, leftOffset = -rulerLabelGap - widest;
-  const bool fitsRight = xPixel + rulerBoxIndent + rightOffset + widest <= right;
+// The shift of value labels up to `widest` wide, `gap` from the ruler
+// line: right of it where they fit between left and right, else left of it
+// where they fit there or find more room, and never past either edge, so a
+// label is shown whole wherever the plot is wide enough for it.
+int rulerLabelOffset(int xPixel, int gap, int widest, int left, int right) {
+  const int rightOffset = gap, leftOffset = -std::max(gap, 2 * rulerBoxIndent) - widest;
+  // A box's right column lies one pixel beyond its width.
+  const bool fitsRight = xPixel + rulerBoxIndent + rightOffset + widest < right;
   const bool fitsLeft = xPixel + rulerBoxIndent + leftOffset >= left;
   int offset = rightOffset;
   if (!fitsRight && (fitsLeft || xPixel - left > right - xPixel)) offset = leftOffset;
-  // A box's right column lies one pixel beyond its width.
   offset = std::min(offset, right - 1 - widest - xPixel - rulerBoxIndent);
   return std::max(offset, left - xPixel - rulerBoxIndent);
 }
@@ -162,7 +162,8 @@ void wxSinglePlotWidgetRuler::buildXLabel() {
 
 void wxSinglePlotWidgetRuler::repositionAnnotations(gtkOxMemoryDrawContextInverted& dc, int left, int bottom,
                                                     int right, int top) {
-  if (!rulerNonOverlappingStyle(confData().rulerStyle)) return;
+  const bool spread = rulerNonOverlappingStyle(confData().rulerStyle);
+  if (!spread && !rulerAnnotationStyle(confData().rulerStyle)) return;
   if (!flagActive || rulerType != singlePlotWidgetRuler::ruler_curves || flagLabelsPlaced) return;
   flagLabelsPlaced = true;
   dc.setDcFont(confData().annotationFont);
@@ -206,6 +207,8 @@ void wxSinglePlotWidgetRuler::repositionAnnotations(gtkOxMemoryDrawContextInvert
     if (slots.size() < 2) slots.resize(2);
     return &slots[slot];
   };
+  // Without spreading, the rows need not be known: every label turns.
+  if (!spread) first = 0, end = n;
   int widest = 0;
   for (unsigned k = first; k < end; ++k) {
     const unsigned entry = labelOrder[k];
@@ -218,7 +221,7 @@ void wxSinglePlotWidgetRuler::repositionAnnotations(gtkOxMemoryDrawContextInvert
     widest = std::max(widest, label->textWidth);
   }
 
-  for (unsigned k = first; k < end; ++k) {
+  for (unsigned k = first; k < end && spread; ++k) {
     const unsigned entry = labelOrder[k];
     const int q = yPixels[entry], s = labelShifts[entry], h = labelHeights[entry];
     int limit = top;
@@ -246,7 +249,7 @@ void wxSinglePlotWidgetRuler::repositionAnnotations(gtkOxMemoryDrawContextInvert
     labelShifts[entry] = std::max(shift, -60);
   }
 
-  const int offset = rulerLabelOffset(xPixel, widest, left, right);
+  const int offset = rulerLabelOffset(xPixel, spread ? rulerLabelGap : 0, widest, left, right);
   for (unsigned k = first; k < end; ++k) {
     const unsigned entry = labelOrder[k];
     wxAnnotation* label = labelOf(entry);

@@ -220,4 +220,34 @@ TEST_F(multiPlotPictureTest, EveryCurveOfAPageGetsAColourOfItsOwn) {
   for (size_t k = 0; k < colours.size(); ++k) EXPECT_GT(seen[2 + 2 * k], 20) << "curve " << k << " in its colour";
 }
 
+TEST_F(multiPlotPictureTest, ValueBoxesTurnLeftAtTheRightEdgeInEveryAnnotationStyle) {
+  wxSinglePlotWidgetImpl& plot = *page->plotWindows.front();
+  plotCurve(plot, tran, 1, ox3::test::red);
+  plotCurve(plot, tran, 2, ox3::test::blue);
+  settle();
+  int w = 0, h = 0;
+  plot.getWidgetSize(w, h);
+  for (const auto style : {zeruZarurereConfiguration::ruler_values_in_annotations,
+                           zeruZarurereConfiguration::ruler_values_and_names_in_annotations,
+                           zeruZarurereConfiguration::ruler_values_in_non_overlapping_annotations}) {
+    SCOPED_TRACE(style);
+    configuration.rulerStyle = style;
+    plot.clearRulers();
+    plot.setRuler(99, true);
+    exportPicture(path("page.png"), plot, path("screen.png"));
+    ASSERT_TRUE(plot.fixedRuler.flagActive);
+    for (const wxSinglePlotWidgetData& curve : plot.curves) {
+      const unsigned slot = plot.fixedRuler.partner != nullptr ? 1 : 0;
+      ASSERT_GT(curve.realRulerAnnotations.size(), slot);
+      const singlePlotWidgetAnnotations::wxAnnotation& label = curve.realRulerAnnotations[slot];
+      ASSERT_GT(label.textWidth, 0);
+      int l = 0, b = 0, r = 0, t = 0;
+      label.getBBox(l, b, r, t, plot.xAxis, *curve.realYAxis);
+      EXPECT_GE(l, plot.y2Axis.axisPosition) << static_cast<const std::string&>(label.text);
+      EXPECT_LT(r, w) << static_cast<const std::string&>(label.text);
+      EXPECT_LT(r, plot.fixedRuler.xPixel) << "left of the ruler";
+    }
+  }
+}
+
 }  // namespace
