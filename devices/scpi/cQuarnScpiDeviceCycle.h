@@ -767,7 +767,14 @@ void cQuarnScpiDevice<Interface>::executeAction(const cDeviceProperty& action,
   const unsigned number = static_cast<unsigned>(key);
   cActionWriter writer(*this, action, pollStep, deliver);
   if (writer.channelAction(number) || writer.allChannelsAction(number) || writer.moduleAction(number)) return;
-  writer.outputModeFromMenu(number);
+  if (number >= deviceProperty::type_channel_mode_first && number <= deviceProperty::type_channel_mode_last) {
+    writer.outputModeFromMenu(number);
+    return;
+  }
+  // No command of the module's: while the link is down it is still said.
+  if (!deliver)
+    this->logCrateMessage(3, cDeviceProperty::getTypeAsString(action.type) + " was not written: the link to " +
+                                 this->getConnectionAsString() + " is down.");
 }
 
 template <typename Interface>
