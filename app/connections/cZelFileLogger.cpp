@@ -452,6 +452,9 @@ int cZelFileLogger::executeAction(cZelAction& action) {
     case zel::act_start_logging: action.handled = startLogging(); break;
     case zel::act_file_logger_stop:
     case zel::act_data_logger_stopped: stopLogging(); break;
+    // The devices go next: the file is closed whole, and the sample clock
+    // never looks at a device that has gone.
+    case zel::act_closing: stopLogging(); break;
     case zel::act_update_tick:
       mLogger.checkForUpdatesForDataLogger();
       if (!tuvo && !running) followTheOnlyDevice();

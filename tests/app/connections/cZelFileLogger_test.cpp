@@ -9,6 +9,7 @@
 
 #include "gui/backend/gtkOxChoice.h"
 #include "gui/backend/gtkOxEdit.h"
+#include "devices/zel/zelActionNumbers.h"
 #include "tests/app/connections/loggingTestSupport.h"
 
 namespace ox3::test {
@@ -258,6 +259,11 @@ TEST_F(cZelFileLoggerTest, ClosingTheWindowWhileLoggingAsksFirst) {
   EXPECT_EQ(warning, "The file logger still runs. It will be stopped.");
   answerMessageBoxLater(GTK_RESPONSE_OK);
   EXPECT_FALSE(act(72));
+  // The program closing: the log ends whole before the devices go.
+  host.requests.clear();
+  act(zel::act_closing);
+  EXPECT_FALSE(page->checkLoggerIsRunning());
+  EXPECT_EQ(host.messages(), (std::vector<std::pair<std::string, long long>>{{"Data logging stopped.", 1}}));
 }
 
 TEST_F(cZelFileLoggerTest, TheMaximumFileSizeStopsLoggingWithItsOwnMessage) {
