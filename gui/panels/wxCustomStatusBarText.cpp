@@ -1,5 +1,6 @@
 #include "gui/panels/wxCustomStatusBarText.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/text/cOxString.h"
@@ -59,26 +60,53 @@ std::string wxCustomStatusBarText::reduceMessageEnd(const std::string& text, int
   return reduce(text, width, measure, false);
 }
 
+std::string wxCustomStatusBarText::wrapLine(const std::string& line, int width, const measureFunction& measure) {
+  std::string wrapped, current;
+  const auto close = [&] {
+    if (!wrapped.empty()) wrapped += '\n';
+    wrapped += current;
+    current.clear();
+  };
+  size_t start = 0;
+  while (start <= line.size()) {
+    const size_t end = std::min(line.find(' ', start), line.size());
+    std::string word = line.substr(start, end - start);
+    start = end + 1;
+    if (!current.empty() && measure(current + " " + word) <= width) {
+      current += " " + word;
+      continue;
+    }
+    if (!current.empty()) close();
+    // A word wider than the line goes on in pieces, each at least one
+    // character, so that no character is lost.
+    while (measure(word) > width) {
+      const std::vector<size_t> starts = characterStarts(word);
+      size_t n = 1;
+      while (n + 1 < starts.size() - 1 && measure(word.substr(0, starts[n + 1])) <= width) ++n;
+      if (n >= starts.size() - 1) break;
+      current = word.substr(0, starts[n]);
+      close();
+      word.erase(0, starts[n]);
+    }
+    current = word;
+  }
+  close();
+  return wrapped;
+}
+
 std::string wxCustomStatusBarText::computeCurrentMessage(const std::string& message, const std::string& text,
                                                          int available, const measureFunction& measure) {
-  std::string result;
-  if (!text.empty()) {
-    result = replaceFirst(message, text);
-    if (measure(result) > available) {
-      const std::string dotted = replaceFirst(message, "...");
-      const int dottedWidth = measure(dotted);
-      if (dottedWidth < available)
-        result = replaceFirst(message, "..." + reduceMessageBegin(text, available - dottedWidth, measure));
-      else
-        result = reduceMessageEnd(dotted, available - measure("..."), measure) + "...";
-    }
-  } else {
-    result = replaceFirst(message, "");
-    if (measure(result) > available) result = reduceMessageEnd(result, available - measure("..."), measure) + "...";
-  }
-  ox3::cOxString trimmed(result);
+  ox3::cOxString trimmed(replaceFirst(message, text));
   trimmed.trim();
-  result = trimmed;
+  std::string result = trimmed;
   ox3::oxString::replace_string_all(result, "\\\"", "\"");
-  return result;
+  std::string shown;
+  size_t start = 0;
+  while (start <= result.size()) {
+    const size_t end = std::min(result.find('\n', start), result.size());
+    if (start > 0) shown += '\n';
+    shown += wrapLine(result.substr(start, end - start), available, measure);
+    start = end + 1;
+  }
+  return shown;
 }

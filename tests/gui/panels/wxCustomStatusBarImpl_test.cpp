@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "gui/panels/wxCustomStatusBarText.h"
 #include "tests/gui/backend/gtkControlTestSupport.h"
@@ -135,7 +138,19 @@ TEST_F(wxCustomStatusBarImplWallClockTest, TheBarDrawsTheFrameOfItsFrameKind) {
   EXPECT_TRUE(gtkPumpUntil([&] { return !edgeDiffers(); }));
 }
 
-TEST_F(wxCustomStatusBarImplWallClockTest, TheWidthFollowsTheHostAndLongTextsAreCut) {
+// The lines of a shown text.
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+// A message wider than the bar may grow is shown whole, in lines each of
+// which fits the bar, and the text cell is given the room of all of them.
+TEST_F(wxCustomStatusBarImplWallClockTest, TheWidthFollowsTheHostAndLongTextsShowWhole) {
   resizeHost(1000, 300);
   const std::string path = "/home/user/measurements/" + std::string(150, 'x') + "/run-0042.dat";
   bar->printMessage(1, "Saved %% to disk", path);
@@ -144,13 +159,28 @@ TEST_F(wxCustomStatusBarImplWallClockTest, TheWidthFollowsTheHostAndLongTextsAre
   bar->getWidgetPositionAndSize(x, y, w, h);
   EXPECT_LE(w, 650);
   expectInCorner();
-  const std::string& line = bar->getCurrentMessage();
-  ASSERT_EQ(line.rfind("Saved ...", 0), 0u) << line;
-  ASSERT_GT(line.size(), 9u + 8u);
-  const std::string tail = line.substr(9, line.size() - 9 - 8);
-  EXPECT_EQ(path.substr(path.size() - tail.size()), tail);
-  EXPECT_EQ(line.substr(line.size() - 8), " to disk");
-  EXPECT_LE(bar->measure(line), 650 - bar->interruptButton().getWidgetMinimumWidth());
+  const int available = 650 - bar->interruptButton().getWidgetMinimumWidth();
+  const auto expectWhole = [&](const std::string& said) {
+    const std::string& shownText = bar->getCurrentMessage();
+    std::string joined;
+    const std::vector<std::string> lines = linesOf(shownText);
+    EXPECT_GT(lines.size(), 1u) << shownText;
+    for (const std::string& line : lines) {
+      EXPECT_LE(bar->measure(line), available) << line;
+      joined += line;
+    }
+    std::string unbroken = said;
+    unbroken.erase(std::remove(unbroken.begin(), unbroken.end(), ' '), unbroken.end());
+    joined.erase(std::remove(joined.begin(), joined.end(), ' '), joined.end());
+    EXPECT_EQ(joined, unbroken) << "every character, in order";
+    int tw = 0, th = 0, lw = 0, lh = 0;
+    bar->text().getWidgetSize(tw, th);
+    bar->text().getWidgetTextExtent("Mg", lw, lh);
+    EXPECT_GE(th, static_cast<int>(lines.size()) * lh) << "the text cell holds every line";
+  };
+  expectWhole("Saved " + path + " to disk");
+  EXPECT_EQ(linesOf(bar->getCurrentMessage()).front(), "Saved") << "lines break at blanks";
+  expectInCorner();
 
   // A shown bar never narrows for a shorter message.
   bar->printMessage(1, "ok", "");
@@ -159,11 +189,11 @@ TEST_F(wxCustomStatusBarImplWallClockTest, TheWidthFollowsTheHostAndLongTextsAre
   EXPECT_EQ(w2, w);
   expectInCorner();
 
-  // Without a placeholder the message itself is cut at its end.
+  // Without a placeholder, a message of one long word is broken between
+  // its characters.
   bar->printMessage(1, std::string(400, 'm'), "");
-  const std::string& cut = bar->getCurrentMessage();
-  EXPECT_EQ(cut.substr(cut.size() - 3), "...");
-  EXPECT_LT(cut.size(), 400u);
+  expectWhole(std::string(400, 'm'));
+  expectInCorner();
 }
 
 TEST_F(wxCustomStatusBarImplWallClockTest, ProgressRowAndItsEnd) {

@@ -31,18 +31,30 @@ TEST(wxCustomStatusBarTextTest, WidthRule) {
   EXPECT_EQ(wxCustomStatusBarText::maximumWidth(200), 200);
 }
 
-TEST(wxCustomStatusBarTextTest, PlaceholderShortening) {
+// Whatever the width, the shown lines hold every character of the
+// message, each line fits, and lines break at blanks where a word fits.
+TEST(wxCustomStatusBarTextTest, LongMessagesWrapWhole) {
   EXPECT_EQ(wxCustomStatusBarText::computeCurrentMessage("Saved %%.", "a.txt", 200, measure), "Saved a.txt.");
-  const std::string path = "/home/user/measurements/long/run.dat";
-  const std::string shown = wxCustomStatusBarText::computeCurrentMessage("Saved %%", path, 200, measure);
-  ASSERT_EQ(shown.rfind("Saved ...", 0), 0u) << shown;
-  EXPECT_EQ(path.substr(path.size() - (shown.size() - 9)), shown.substr(9));
-  EXPECT_LE(measure(shown), 200);
-  EXPECT_GE(measure(shown), 180);
-  // Even "..." in place of "%%" is too wide: the head and "...".
-  const std::string cut = wxCustomStatusBarText::computeCurrentMessage("A rather long message %%", path, 100, measure);
-  EXPECT_EQ(cut.substr(cut.size() - 3), "...");
   EXPECT_EQ(wxCustomStatusBarText::computeCurrentMessage("  say \\\"hi\\\" ", "", 500, measure), "say \"hi\"");
+  const struct {
+    const char* message;
+    const char* text;
+    int width;
+    const char* shown;
+  } cases[] = {
+      {"\"abc\" is not a value: nothing was written to %%.", "net | quarn DIZ | Channel 0", 200,
+       "\"abc\" is not a\nvalue: nothing was\nwritten to net |\nquarn DIZ | Channel\n0."},
+      {"Saved %%", "/home/user/run.dat", 100, "Saved\n/home/user\n/run.dat"},
+      {"ab cd", "", 20, "ab\ncd"},
+      {"abcdef", "", 25, "ab\ncd\nef"},
+      {"a\nlong line here", "", 60, "a\nlong\nline\nhere"},
+      {"x", "", 5, "x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const std::string shown = wxCustomStatusBarText::computeCurrentMessage(c.message, c.text, c.width, measure);
+    EXPECT_EQ(shown, c.shown);
+  }
   EXPECT_EQ(wxCustomStatusBarText::reduceMessageEnd("ab", 5, measure), "");
 }
 
