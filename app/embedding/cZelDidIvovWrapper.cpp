@@ -177,12 +177,13 @@ bool cZelDidIvovWrapper::executeAction(cZelAction& action) {
 }
 
 // A request the viewer refuses goes unanswered and would take the page of
-// the next one; it is sent only when "get_status" does not answer 11 (a
-// command file or socket dialogue holding the viewer's command lock, the
-// viewer's own queue waiting), else again at the next update tick.
+// the next one; it is sent only while the viewer runs a command at once
+// (no command file holds it; a command dialogue takes its commands a line
+// at a time and lets the live plot's through), else again at the next
+// update tick.
 void cZelDidIvovWrapper::sendPlotRequests() {
   while (!mUnsentPlotRequests.empty()) {
-    if (cmdStd("get_status") == 11) return;
+    if (!checkCommandsRunNow()) return;
     const cPlotRequest next = mUnsentPlotRequests.front();
     mUnsentPlotRequests.pop_front();
     mPendingPlotRequests.push_back(next.requester);

@@ -48,6 +48,10 @@ int gtkDidIvovWrapperImpl::protectSettingsFile(const std::string& fileName) {
   return gtk_didivov_protect_settings_file(mId, fileName.c_str());
 }
 
+bool gtkDidIvovWrapperImpl::checkCommandsRunNow() const {
+  return mId != nullptr && gtk_didivov_check_commands_run_now(mId) == 1;
+}
+
 bool gtkDidIvovWrapperImpl::createWidget(int flags) {
   if (mId != nullptr) return false;
   mId = gtk_didivov_create_widget(0, 0, 100, 100, flags);

@@ -44,6 +44,8 @@ class gtkDidIvovWrapperImpl {
   // A settings file of the host that no export of the viewer may write
   // over; 1 without a widget, else the viewer's code.
   int protectSettingsFile(const std::string& fileName);
+  // A command given now runs at once (gtk_didivov_check_commands_run_now).
+  bool checkCommandsRunNow() const;
 
   // --- commands ---
   int cmd(const std::string& line);

@@ -179,6 +179,14 @@ int gtk_didivov_protect_settings_file(GtkWidget* id, const char* file_name) {
   return ox_wp_ok;
 }
 
+int gtk_didivov_check_commands_run_now(GtkWidget* id) {
+  ox3::cOxScopedTryLock gate(didIvovGate);
+  if (!gate.acquired()) return 0;
+  gtkDidIvovWidget* viewer = didIvovFindGated(id);
+  if (viewer == nullptr) return ox_wp_bad_pointer;
+  return viewer->checkCommandsRunNow() ? 1 : 0;
+}
+
 void gtk_didivov_get_widget_info(GtkWidget* id, ox_didivov_gtk_widget_info_type* info) {
   if (info == nullptr) return;
   info->handle = nullptr;

@@ -156,6 +156,12 @@ int gtk_didivov_process_command_line(GtkWidget* id, int argc, const char** argv)
    unknown id. */
 int gtk_didivov_protect_settings_file(GtkWidget* id, const char* file_name);
 
+/* 1 when a command given now runs at once: no command file holds the
+   viewer's commands (a command dialogue takes them a line at a time, so
+   "get_status" answers 11 while the host's commands still run); 0 while a
+   file holds them or the viewer ends, 12 for an unknown id. */
+int gtk_didivov_check_commands_run_now(GtkWidget* id);
+
 void gtk_didivov_get_widget_info(GtkWidget* id, ox_didivov_gtk_widget_info_type* info);
 /* A plug-in the host loaded itself; 0 whenever the id is known. */
 int gtk_didivov_register_plugin(GtkWidget* id, const ox_didivov_gtk_plugin_type* plugin);

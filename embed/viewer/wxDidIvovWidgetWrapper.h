@@ -227,6 +227,9 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // Whether the worker holds a job; a dialogue that has told its result
   // holds none.
   bool checkWorkerRunning() const;
+  // A command given now runs at once: no command file holds the command
+  // lock or the worker, and the viewer does not end.
+  bool checkCommandsRunNow();
 
   // ---- command line of the viewer (argv[0] is the program's name)
   void processCommandLineArguments(int argc, const char** argv);

@@ -79,6 +79,12 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
   }
 }
 
+bool wxDidIvovWidgetWrapper::checkCommandsRunNow() {
+  if (flagExiting_ || flagThreadBusy_) return false;
+  ox3::cOxScopedTryLock probe(commandLock_);
+  return probe.acquired();
+}
+
 int wxDidIvovWidgetWrapper::executeCommand(const std::string& text, bool background) {
   commandResults_.clear();
   if (explorer_ == nullptr || flagExiting_) return ox_wp_error;

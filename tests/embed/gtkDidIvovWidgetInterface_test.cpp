@@ -40,6 +40,7 @@ TEST(gtkDidIvovWidgetInterfaceTest, NullIdFailsEveryFunctionSilently) {
   EXPECT_EQ(gtk_didivov_register_plugin(nullptr, nullptr), 12);
   EXPECT_EQ(gtk_didivov_get_waveform_parser(nullptr, &table), 1);
   EXPECT_EQ(gtk_didivov_protect_settings_file(nullptr, "x"), 12);
+  EXPECT_EQ(gtk_didivov_check_commands_run_now(nullptr), 12);
   gtk_didivov_get_widget_info(nullptr, &info);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(info.handle, nullptr);
@@ -70,6 +71,9 @@ TEST_F(gtkDidIvovWidgetInterfaceViewerTest, CommandsAnswerCodesAndResultLines) {
   EXPECT_EQ(results(id), std::vector<std::string>{std::to_string(before + 1)});
   EXPECT_STREQ(gtk_didivov_get_command_result_line(id, 0), std::to_string(before + 1).c_str());
   EXPECT_EQ(gtk_didivov_get_command_result_line(id, 1), nullptr);
+
+  // Nothing holds an idle viewer's commands.
+  EXPECT_EQ(gtk_didivov_check_commands_run_now(id), 1);
 
   // A command without result lines gives no array at all.
   EXPECT_EQ(gtk_didivov_execute_command(id, "debug_mode_off"), 0);
