@@ -383,8 +383,13 @@ bool cZelGenericPageImpl::zelVirtualCallBack(cZelAction& action) {
         // which a style left behind, measures its own labels on every
         // refresh and would narrow the names and undo the user's drag.
         if (action.type == zel::act_flags_row_header_width_request && mSpreadSheet != nullptr &&
-            mFlags != nullptr && mFlags->getFlagShown())
+            mFlags != nullptr && mFlags->getFlagShown()) {
           run(mSpreadSheet, width);
+          if (mSpreadSheet->rowHeaderWidth > action.getIntArgument(0)) {
+            cZelAction names(zel::act_row_header_width, static_cast<long long>(mSpreadSheet->rowHeaderWidth));
+            run(mFlags, names);
+          }
+        }
       }
       return true;
     case zel::act_flag_description_request:

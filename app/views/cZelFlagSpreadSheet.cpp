@@ -118,10 +118,17 @@ void cZelFlagSpreadSheet::clearAllFlags(bool showDescription) {
   columns_ = kCellsPerRow;
   rowsPerItem_ = 1;
   dataChanged(false, false);
+  askRoomForRows();
+  if (showDescription) showFlagDescription();
+}
+
+void cZelFlagSpreadSheet::askRoomForRows() {
   int width = 0, height = 0;
   getWidgetMinimumSize(width, height);
-  setWidgetMinimumSize(width, 5 * rowHeight + colHeaderHeight);
-  if (showDescription) showFlagDescription();
+  // A long table scrolls rather than push the page's other views away; a
+  // table without rows asks room for its header alone.
+  const int shown = static_cast<int>(std::min<size_t>(rows_.size(), kMostRowsAsked));
+  setWidgetMinimumSize(width, shown * rowHeight + colHeaderHeight);
 }
 
 void cZelFlagSpreadSheet::showFlagDescription() {
@@ -236,6 +243,7 @@ bool cZelFlagSpreadSheet::showCrateFlags(cZelAction& action) {
   } else {
     rows_.clear();
     dataChanged(false, false);
+    askRoomForRows();
   }
   redraw(true, true);
   return any;
@@ -338,11 +346,7 @@ void cZelFlagSpreadSheet::finishShow(unsigned perItemDivisor) {
   if (columns_ == 0) columns_ = kCellsPerRow;
   rowsPerItem_ = std::max(1u, longest / std::max(1u, perItemDivisor));
   dataChanged(false, false);
-  int width = 0, height = 0;
-  getWidgetMinimumSize(width, height);
-  // A long table scrolls rather than push the page's other views away.
-  const int shown = static_cast<int>(std::min<size_t>(rows_.size(), kMostRowsAsked));
-  setWidgetMinimumSize(width, shown * rowHeight + colHeaderHeight);
+  askRoomForRows();
   showFlagDescription();
 }
 

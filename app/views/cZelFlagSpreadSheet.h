@@ -91,6 +91,8 @@ class cZelFlagSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual {
   std::vector<std::pair<uint32_t, uint32_t>> crateChannels(ox3::cDevice& device, zelMainTreeGrid::cChannel& work,
                                                            ox3::cDeviceProperty request);
   void finishShow(unsigned perItemDivisor);
+  // The minimum height of the rows the table has, at most 8, under its header.
+  void askRoomForRows();
   void setRowHeaderWidth(int width);
   const ox3::cDeviceProperty* cell(unsigned column, unsigned row) const;
 

@@ -100,7 +100,9 @@ bool cZelMainSpreadSheet::executeAction(cZelAction& action) {
       long long width = 0;
       if (!action.getIntArgument(width, 0)) return false;
       applyingRowHeaderWidth_ = true;
-      rowHeaderWidth = static_cast<int>(width);
+      // The names line up with the flag table's labels but are never cut
+      // for them: the table narrower than the names takes their width.
+      rowHeaderWidth = std::max(static_cast<int>(width), ownRowHeaderWidth_);
       resizeWindows();
       redraw(true, true);
       applyingRowHeaderWidth_ = false;

@@ -89,6 +89,17 @@ int wxCustomStatusBarImpl::maximumWidth() {
   return wxCustomStatusBarText::maximumWidth(width);
 }
 
+int wxCustomStatusBarImpl::textRoom() {
+  // What the bar holds beside its text (the icon column, the offsets and
+  // the frame) is the same at every width, so it is read from the last layout.
+  int barWidth = 0, barHeight = 0, textWidth = 0, textHeight = 0;
+  getWidgetSize(barWidth, barHeight);
+  text_->getWidgetSize(textWidth, textHeight);
+  const int beside = barWidth > textWidth && textWidth > 0 ? barWidth - textWidth
+                                                            : interruptButton_->getWidgetMinimumWidth();
+  return maximumWidth() - beside;
+}
+
 void wxCustomStatusBarImpl::estimateMaxSize(int& width, int& height, int& maxWidth, int& maxHeight) {
   callback_.customStatusBarVirtualGetParentWindowDimension(width, height);
   maxWidth = wxCustomStatusBarText::maximumWidth(width);
@@ -213,9 +224,8 @@ void wxCustomStatusBarImpl::setMessageAndSeverity(unsigned severity, const wxCus
     }
     lastSeverity_ = severity;
   }
-  const int available = maximumWidth() - interruptButton_->getWidgetMinimumWidth();
   currentMessage_ = wxCustomStatusBarText::computeCurrentMessage(
-      stored.message, stored.text, available, [this](const std::string& s) { return measure(s); });
+      stored.message, stored.text, textRoom(), [this](const std::string& s) { return measure(s); });
   if (text_->getLabel() != currentMessage_) text_->setLabel(currentMessage_);
 }
 

@@ -111,6 +111,8 @@ class wxCustomStatusBarImpl : public gtkOxWidget {
   void startClearTimer();
   void lockFor2Seconds();
   int maximumWidth();
+  // The width the text's lines may take in a bar of the maximum width.
+  int textRoom();
 
   oxBitmapWidget* icon_ = nullptr;
   unsigned iconBitmapId_ = 0;

@@ -20,6 +20,7 @@
 #include "app/pages/cZelTabs.h"
 #include "app/pages/cZelToolBar.h"
 #include "app/pages/zelPageFlags.h"
+#include "app/views/cZelFlagSpreadSheet.h"
 #include "app/views/cZelMainSpreadSheet.h"
 #include "app/views/cZelPlotWidgetWrapper.h"
 #include "base/cOxLogger.h"
@@ -27,6 +28,7 @@
 #include "devices/scpi/cScpiSimulatedServer.h"
 #include "devices/zel/zelPageTypes.h"
 #include "embed/viewer/gtkDidIvovWidget.h"
+#include "gui/panels/wxCustomStatusBarImpl.h"
 #include "gui/treegrid/wxTreeGridRowHeader.h"
 #include "gui/backend/gtkApplicationRoot.h"
 #include "tests/app/connections/loggingTestSupport.h"
@@ -663,6 +665,107 @@ TEST_F(cZelTabsWithDeviceWallClockTest, ShowingPagesFromTheToolBarKeepsEveryTabI
   EXPECT_EQ(tabs.getCurrentNotebookPage(), static_cast<gtkOxWidget*>(tabs.getConnectionPage()));
   EXPECT_EQ(tabTitles(tabs),
             (std::vector<std::string>{"Add Connection", "Properties", "Messages", "File Logger", crate, "System"}));
+  window.reset();
+}
+
+// "Single Page" chosen on the Configuration page, on a window tall enough
+// for every channel, and the channel list asked for.
+void chooseSinglePage(gtkTuvoMainFrame& window, cZelTabs& tabs) {
+  cZelAction configuration(zel::act_show_configuration);
+  tabs.executeAction(configuration);
+  window.getMainData().mGuiStyle = zel::style_single_page;
+  window.getController()->zelVirtualCallBack(zel::act_communication_log_request);
+  gtkPumpFor(1200);  // the ticks that take pages out and refresh the flags
+  gtk_window_resize(GTK_WINDOW(window.getGtkWidget()), 1000, 1000);
+  cZelAction list(zel::act_show_channel_list);
+  tabs.executeAction(list);
+}
+
+// In "Single Page" every channel name shows whole in the painted row header
+// beside the flag table, which lines up with it, and the flag table of a
+// crate without flags asks room for no row.
+TEST_F(cZelTabsWithDevice, SinglePageShowsEveryNameWholeAndAnEmptyFlagTableHasNoRow) {
+  auto window = startCompleteStyle();
+  ASSERT_NE(window, nullptr);
+  cZelTabs& tabs = *window->getController()->getTabs();
+  ASSERT_NE(waitForChannelsInFront(tabs), nullptr);
+  chooseSinglePage(*window, tabs);
+  cZelMainSpreadSheet* sheet = waitForChannelsInFront(tabs);
+  ASSERT_NE(sheet, nullptr);
+  gtkPumpFor(1500);
+  const cZelFlagSpreadSheet* flags = tabs.getCurrentPage()->getContents()->getFlagTable();
+  ASSERT_NE(flags, nullptr);
+  ASSERT_TRUE(flags->getFlagShown());
+
+  sheet->rowHeader->labelTruncated.clear();
+  sheet->redraw(true, true);
+  const unsigned rows = sheet->treeGridVirtualGetNumberOfRows();
+  ASSERT_TRUE(gtkPumpUntil([&] { return sheet->rowHeader->labelTruncated.size() >= rows; }))
+      << "the row header painted " << sheet->rowHeader->labelTruncated.size() << " of " << rows << " names";
+  for (unsigned row = 0; row < rows; ++row) {
+    const std::string name = sheet->treeGridVirtualGetRowHeaderLabel(row);
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(sheet->rowHeader->labelTruncated[row]) << "painted cut in " << sheet->rowHeaderWidth << " px";
+    int width = 0, height = 0;
+    sheet->rowHeader->getWidgetTextExtent(name, width, height);
+    EXPECT_LE(sheet->rowHeader->getLabelX() + sheet->treeGridVirtualGetRowHeaderLabelOffset(row) + width,
+              sheet->rowHeaderWidth);
+  }
+  EXPECT_EQ(flags->rowHeaderWidth, sheet->rowHeaderWidth) << "the flag table lines up with the names";
+
+  EXPECT_EQ(flags->treeGridVirtualGetNumberOfRows(), 0u) << "the simulated module's crate gives no flags";
+  int width = 0, height = 0;
+  flags->getWidgetMinimumSize(width, height);
+  EXPECT_EQ(height, flags->colHeaderHeight) << "room for the header alone";
+  window.reset();
+}
+
+// "abc" typed into a channel's Vset in "Single Page" is refused on the
+// status bar with its whole text, in lines that fit the bar.
+TEST_F(cZelTabsWithDevice, SinglePageSaysARefusedVsetWhole) {
+  auto window = startCompleteStyle();
+  ASSERT_NE(window, nullptr);
+  cZelTabs& tabs = *window->getController()->getTabs();
+  ASSERT_NE(waitForChannelsInFront(tabs), nullptr);
+  chooseSinglePage(*window, tabs);
+  cZelMainSpreadSheet* sheet = waitForChannelsInFront(tabs);
+  ASSERT_NE(sheet, nullptr);
+  unsigned vset = 0;
+  while (vset < sheet->treeGridVirtualGetNumberOfColumns() &&
+         sheet->treeGridVirtualGetColHeaderLabel(vset).rfind("Vset", 0) != 0)
+    ++vset;
+  ASSERT_LT(vset, sheet->treeGridVirtualGetNumberOfColumns());
+  const unsigned row = 2;
+  const zelMainTreeGrid::cChannel& channel = sheet->getRows()[row];
+  ASSERT_EQ(channel.mRow.type, ox3::deviceProperty::type_channel);
+  const std::string said = "\"abc\" is not a value: nothing was written to " +
+                           channel.mDevice->generateDevicePrefix(channel.mRow.crateIndex, channel.mRow.slotIndex,
+                                                                 channel.mRow.channelIndex) +
+                           ".";
+  sheet->treeGridVirtualSetStringValue(vset, row, "abc");
+
+  wxCustomStatusBarImpl* bar = window->getController()->getStatusBar();
+  ASSERT_NE(bar, nullptr);
+  const auto joined = [&] {
+    std::string text = bar->getCurrentMessage();
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+  };
+  ASSERT_TRUE(gtkPumpUntil([&] { return joined() == said; })) << bar->getCurrentMessage();
+  gtkPumpFor(100);
+  int barWidth = 0, barHeight = 0, textWidth = 0, textHeight = 0, lineWidth = 0, lineHeight = 0;
+  bar->getWidgetSize(barWidth, barHeight);
+  bar->text().getWidgetSize(textWidth, textHeight);
+  const std::string shown = bar->getCurrentMessage();
+  unsigned lines = 0;
+  for (size_t start = 0; start <= shown.size(); ++lines) {
+    const size_t end = std::min(shown.find('\n', start), shown.size());
+    bar->text().getWidgetTextExtent(shown.substr(start, end - start), lineWidth, lineHeight);
+    EXPECT_LE(lineWidth, textWidth) << shown.substr(start, end - start);
+    start = end + 1;
+  }
+  EXPECT_GE(textHeight, static_cast<int>(lines) * lineHeight) << "every line has room";
+  EXPECT_LE(barWidth, 650);
   window.reset();
 }
 

@@ -159,8 +159,9 @@ TEST_F(wxCustomStatusBarImplWallClockTest, TheWidthFollowsTheHostAndLongTextsSho
   bar->getWidgetPositionAndSize(x, y, w, h);
   EXPECT_LE(w, 650);
   expectInCorner();
-  const int available = 650 - bar->interruptButton().getWidgetMinimumWidth();
   const auto expectWhole = [&](const std::string& said) {
+    int available = 0, th0 = 0;
+    bar->text().getWidgetSize(available, th0);
     const std::string& shownText = bar->getCurrentMessage();
     std::string joined;
     const std::vector<std::string> lines = linesOf(shownText);
