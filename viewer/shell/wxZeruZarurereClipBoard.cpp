@@ -196,7 +196,9 @@ void wxZeruZarurereClipBoard::closeAllThatIsMarked() {
   clipBoardEntries.remove_if(marked);
   dragAndDropEntries.remove_if(marked);
   listOfCurveDescriptions.closeAllThatIsMarked();
-  if (exportTable) exportTable->clear(true);
+  if (exportTable == nullptr) return;
+  exportTable->clear(true);
+  exportTable->closeAllThatIsMarked();
 }
 
 bool wxZeruZarurereClipBoard::setFlagPastePossible(gtkOxClipboard& clipboard) {

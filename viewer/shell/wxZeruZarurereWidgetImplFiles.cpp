@@ -176,6 +176,8 @@ void wxZeruZarurereWidgetImpl::closeAllThatIsMarked(bool closeEmptiedPages, bool
   if (!configuration.updatesSuspended) dataFile.unmarkUnclosableFilesAndSections();
   configuration.closeMarkedCustomerSpecializationSection();
   dataFile.vetoClosingOnToolBoxSectionsStillInUse();
+  // The copied curves and the hidden export table hold curves of their own.
+  configuration.closeAllThatIsMarked();
   if (sectionsChanged) updateBrowserAfterReload();
   if (reducedNotebook != nullptr) reducedNotebook->closeAllThatIsMarked(closeEmptiedPages);
   if (nativeNotebook != nullptr && nativeNotebook != reducedNotebook)
@@ -194,6 +196,8 @@ void wxZeruZarurereWidgetImpl::closeAllImpl() {
   if (reducedNotebook != nullptr) reducedNotebook->clear();
   if (nativeNotebook != nullptr && nativeNotebook != reducedNotebook) nativeNotebook->clear();
   dataFile.markAllSectionsAndFiles(configuration.updatesSuspended);
+  // The hidden export table keeps the curves of the last plot export.
+  clip.closeAllThatIsMarked();
   // Fixed pages stay, and a page lent to the host may too: they let go of
   // the curves of the sections that close before those go.
   if (reducedNotebook != nullptr) reducedNotebook->closeAllThatIsMarked(false);

@@ -9,6 +9,7 @@
 #include "tests/viewer/shell/commandsTestSupport.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "viewer/shell/wxCurveDrawWidgetImpl.h"
+#include "viewer/table/wxTreeGridData.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 
 namespace {
@@ -232,6 +233,60 @@ TEST_F(detachedPageExportWallClockTest, ADetachedSpreadsheetPageExportsThroughIt
   // Interactive use goes on once the dialog is gone.
   EXPECT_GE(host.count(183), 1u);
 }
+
+// How the viewer's files go after an export from a detached page: the
+// program's end (Exit, SIGTERM), "close_all" or "close_file" of the run.
+enum class detachedPageEndKind { programEnds, closeAll, closeFile };
+
+struct detachedPageEnd {
+  const char* kind;
+  long exportTool;
+  detachedPageEndKind end;
+};
+
+class detachedPageEndTest : public detachedPageExportWallClockTest,
+                            public ::testing::WithParamInterface<detachedPageEnd> {};
+
+// The page and the viewer's hidden export table let go of the curves of the
+// sections that close; the viewer then goes without touching them (the
+// sanitizer reports any read of a freed section).
+TEST_P(detachedPageEndTest, TheCurvesOfADetachedPagesExportGoWithTheirSections) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  plotPage("E", GetParam().kind);
+  wxCurveDrawWidget* page = book().getDrawArea("E");
+  ASSERT_NE(page, nullptr);
+  detachByTabMenu(page);
+  ASSERT_FALSE(HasFatalFailure());
+  int sx = 0, sy = 0;
+  ASSERT_TRUE(toolCentre(*page, GetParam().exportTool, sx, sy));
+  configuration.exportSelection = 0;
+  configuration.exportFileName = path("before.csv");
+  const std::string file = path("end_export.csv");
+  answerExportDialog(file);
+  if (GetParam().exportTool == 14200) pickFromMenu("Export Data");
+  clickAt(sx, sy);
+  ASSERT_TRUE(gtkPumpUntil([&] { return dialogSeen && gtkShownWindow("Export Data") == nullptr; }, 8000));
+  ASSERT_EQ(compareWithNgspice(file).size(), 4u) << readBytes(file).substr(0, 300);
+
+  switch (GetParam().end) {
+    case detachedPageEndKind::programEnds: viewer->applicationCloses(); break;
+    case detachedPageEndKind::closeAll: ASSERT_EQ(fromThread("close_all"), 0); break;
+    case detachedPageEndKind::closeFile: ASSERT_EQ(fromThread("close_file " + path("rc.raw")), 0); break;
+  }
+  gtkPumpFor(200);
+  EXPECT_EQ(viewer->dataFile.sectionCount, 0u);
+  ASSERT_NE(configuration.exportTable, nullptr);
+  EXPECT_EQ(configuration.exportTable->gridList.getNumberOfOrdinaryVariables(), 0u);
+  EXPECT_EQ(book().getNbOfDetachedNotebookPages(), 0);
+  EXPECT_EQ(book().getDrawArea("E"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, detachedPageEndTest,
+                         ::testing::Values(detachedPageEnd{"analog", 14200, detachedPageEndKind::programEnds},
+                                           detachedPageEnd{"analog", 14200, detachedPageEndKind::closeAll},
+                                           detachedPageEnd{"analog", 14200, detachedPageEndKind::closeFile},
+                                           detachedPageEnd{"spreadsheet", 14207, detachedPageEndKind::programEnds},
+                                           detachedPageEnd{"spreadsheet", 14207, detachedPageEndKind::closeFile}));
 
 TEST_F(detachedPageExportWallClockTest, APlotTabDraggedOutOfTheViewerFloatsWithItsTools) {
   std::string created;
