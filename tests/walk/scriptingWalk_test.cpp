@@ -1,0 +1,225 @@
+// The viewer driven by script, as a test engineer does it: a command file
+// given on the program's command line and a command dialogue with a server
+// of the user's own, judged by the files the viewer writes and its log.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/walk/walkTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+const std::string kMainTitle = "Marnel - Tuvo";
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// An RC low-pass charged by a pulse, simulated by ngspice in batch mode and
+// written as an ASCII raw file: time, v(in), v(out).
+bool simulateRc(const std::filesystem::path& folder) {
+  std::ofstream(folder / "rc.cir") << "* rc transient\n"
+                                      "V1 in 0 PULSE(0 1 10u 1u 1u 100u 200u)\n"
+                                      "R1 in out 1k\n"
+                                      "C1 out 0 10n\n"
+                                      ".control\n"
+                                      "set filetype=ascii\n"
+                                      "tran 0.5u 300u\n"
+                                      "write " +
+                                          (folder / "rc.raw").string() +
+                                          " v(in) v(out)\n"
+                                          "quit\n"
+                                          ".endc\n"
+                                          ".end\n";
+  const std::string line = "ngspice -b " + (folder / "rc.cir").string() + " > " + (folder / "ngspice.log").string() +
+                           " 2>&1";
+  return std::system(line.c_str()) == 0 && std::filesystem::exists(folder / "rc.raw");
+}
+
+// The points of an ASCII raw file, one row of all variables per point.
+std::vector<std::vector<double>> rawPoints(const std::filesystem::path& path) {
+  const std::string text = fileText(path);
+  const size_t variables = std::stoul(text.substr(text.find("No. Variables:") + 14));
+  std::istringstream values(text.substr(text.find("Values:") + 7));
+  std::vector<std::vector<double>> points;
+  long index;
+  while (values >> index) {
+    std::vector<double> point(variables);
+    for (double& v : point) values >> v;
+    if (!values) break;
+    points.push_back(point);
+  }
+  return points;
+}
+
+// The rows of a comma-separated export after its header line.
+std::vector<std::vector<double>> csvRows(const std::filesystem::path& path) {
+  std::istringstream lines(fileText(path));
+  std::vector<std::vector<double>> rows;
+  std::string line;
+  std::getline(lines, line);
+  while (std::getline(lines, line)) {
+    std::vector<double> row;
+    std::istringstream cells(line);
+    std::string cell;
+    while (std::getline(cells, cell, ',')) row.push_back(std::strtod(cell.c_str(), nullptr));
+    if (!row.empty()) rows.push_back(row);
+  }
+  return rows;
+}
+
+class scriptingWalk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(user.valid()) << "no X display";
+    if (!simulateRc(folder.path())) GTEST_SKIP() << "ngspice is not installed";
+  }
+  void TearDown() override {
+    if (!program) return;
+    EXPECT_EQ(program->terminate(), 0);
+    EXPECT_TRUE(user.waitUntilGone(kMainTitle));
+    program.reset();
+  }
+  std::filesystem::path log() const { return folder / "viewer.log"; }
+
+  cWalkUser user;
+  oxTestTempDirectory folder{"oxwalkscript"};
+  std::unique_ptr<cWalkProgram> program;
+};
+
+// The command file of a plot export as the README starts it: every command
+// runs in order, a command on a plot that does not exist leaves an error
+// line naming it, and the plot's curve is written with the simulator's
+// values.
+TEST_F(scriptingWalk, ACommandFileExportsThePlottedCurveWithTheSimulatorsValues) {
+  std::ofstream(folder / "run.cmd") << "open_file rc.raw\n"
+                                       "set_option export_file_format csv\n"
+                                       "add_plot H analog 0 0\n"
+                                       "add_curve_to_plot_by_name H rc.raw v(in) 0\n"
+                                       "add_plot S analog 0 1\n"
+                                       "add_curve_to_plot_by_name S rc.raw v(out) 0\n"
+                                       "set_x_axis_label NOPE \"t\"\n"
+                                       "show\n"
+                                       "wait 1\n"
+                                       "export_as_data S end.csv\n";
+  program = std::make_unique<cWalkProgram>(
+      std::vector<std::string>{"--command_file=run.cmd", "--log", log().string()}, folder.path());
+  ASSERT_NE(user.waitForWindow(kMainTitle), 0u) << "the main window did not come";
+
+  EXPECT_TRUE(programEventually(
+      [&] { return fileText(log()).find("\"set_x_axis_label NOPE \"t\"\" failed: The plot \"NOPE\" does not exist") !=
+                   std::string::npos; },
+      kWindowWait))
+      << fileText(log());
+  ASSERT_TRUE(waitForFile(folder / "end.csv", kWindowWait)) << "no export; the log says:\n" << fileText(log());
+  const std::string header = "\"time [s]\",\"v(out) [V]\"";
+  EXPECT_EQ(fileText(folder / "end.csv").substr(0, header.size()), header);
+
+  const std::vector<std::vector<double>> simulated = rawPoints(folder / "rc.raw");
+  const std::vector<std::vector<double>> exported = csvRows(folder / "end.csv");
+  ASSERT_GT(simulated.size(), 100u);
+  ASSERT_EQ(exported.size(), simulated.size());
+  double worst = 0;
+  for (size_t i = 0; i < simulated.size(); ++i) {
+    ASSERT_EQ(exported[i].size(), 2u) << "row " << i;
+    EXPECT_NEAR(exported[i][0], simulated[i][0], 1e-15) << "time of row " << i;
+    worst = std::max(worst, std::fabs(exported[i][1] - simulated[i][2]));
+  }
+  // The simulator writes 15 significant digits; the export keeps them.
+  EXPECT_LT(worst, 1e-12) << "v(out) differs from ngspice's by up to " << worst;
+}
+
+// A command dialogue with a server of the user's own: each command is
+// answered with its code; closing one plot leaves the others, and the
+// server's orderly close of the connection is no error in the log.
+TEST_F(scriptingWalk, ACommandDialogueClosesOnePlotAndEndsWithoutAnError) {
+  const int server = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(server, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(::getsockname(server, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  ASSERT_EQ(::listen(server, 1), 0);
+  const std::string port = std::to_string(ntohs(address.sin_port));
+
+  program = std::make_unique<cWalkProgram>(
+      std::vector<std::string>{"--socket", "127.0.0.1", port, "--log", log().string()}, folder.path());
+  ASSERT_NE(user.waitForWindow(kMainTitle), 0u) << "the main window did not come";
+  int connection = -1;
+  ASSERT_TRUE(programEventually(
+      [&] {
+        timeval none{0, 100000};
+        fd_set ready;
+        FD_ZERO(&ready);
+        FD_SET(server, &ready);
+        if (::select(server + 1, &ready, nullptr, nullptr, &none) > 0) connection = ::accept(server, nullptr, nullptr);
+        return connection >= 0;
+      },
+      kWindowWait))
+      << "the viewer did not connect";
+  ::close(server);
+  timeval limit{30, 0};
+  ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  std::string pending;
+  auto answer = [&]() {
+    while (pending.find('\n') == std::string::npos) {
+      char buffer[4096];
+      const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
+      if (got <= 0) return std::string("<none>");
+      pending.append(buffer, size_t(got));
+    }
+    const std::string line = pending.substr(0, pending.find('\n'));
+    pending.erase(0, line.size() + 1);
+    return line;
+  };
+  auto ask = [&](const std::string& command) {
+    const std::string line = command + "\n";
+    if (::send(connection, line.data(), line.size(), MSG_NOSIGNAL) != ssize_t(line.size())) return std::string("<unsent>");
+    return answer();
+  };
+  EXPECT_EQ(answer(), "0") << "no greeting";
+  EXPECT_EQ(ask("open_file " + (folder / "rc.raw").string()), "0");
+  EXPECT_EQ(ask("add_plot A analog 0 1"), "0 \"A\"");
+  EXPECT_EQ(ask("add_curve_to_plot_by_name A rc.raw v(in) 0"), "0");
+  EXPECT_EQ(ask("add_plot B analog 0 1"), "0 \"B\"");
+  EXPECT_EQ(ask("add_curve_to_plot_by_name B rc.raw v(out) 0"), "0");
+  EXPECT_EQ(ask("get_number_of_plots"), "0 \"2\"");
+  EXPECT_EQ(ask("close_plot B"), "0");
+  EXPECT_EQ(ask("get_number_of_plots"), "0 \"1\"") << "closing B took other plots along";
+  EXPECT_EQ(ask("get_plot_name 0"), "0 \"A\"");
+  EXPECT_EQ(ask("export_as_data NOPE nope.csv"), "1");
+  ::shutdown(connection, SHUT_RDWR);
+  ::close(connection);
+
+  EXPECT_TRUE(programEventually(
+      [&] { return fileText(log()).find("the controlling program closed the connection") != std::string::npos; },
+      kWindowWait))
+      << fileText(log());
+  const std::string text = fileText(log());
+  EXPECT_NE(text.find("\"export_as_data NOPE nope.csv\" failed: The plot \"NOPE\" does not exist"), std::string::npos)
+      << text;
+  // The one error line is the refused export.
+  size_t errors = 0;
+  for (size_t at = text.find(" - E - "); at != std::string::npos; at = text.find(" - E - ", at + 1)) ++errors;
+  EXPECT_EQ(errors, 1u) << text;
+}
+
+}  // namespace
+}  // namespace ox3::test
