@@ -36,8 +36,13 @@ void wxTreeGridImpl::updateHeaderAndColWidth(unsigned first, unsigned end) {
   const int countWidth = measure(std::to_string(rows));
   if (!colWidthsKept && first == 0) {
     if (rowHeaderEnabled) {
+      // Names as long as half the grid still show whole; the other half is
+      // left to the columns.
+      int gridWidth = 0, gridHeight = 0;
+      getWidgetSize(gridWidth, gridHeight);
+      const int widest = std::max(rowHeaderMaximumWidth, gridWidth / 2);
       int w = std::max((rowHeader != nullptr ? rowHeader->getLabelX() : 0) + countWidth + 25, rowHeaderMinimumWidth);
-      for (unsigned i = 0; w < rowHeaderMaximumWidth; ++i) {
+      for (unsigned i = 0; w < widest; ++i) {
         const unsigned limit = rowsAndColumnsInverted ? callBack.treeGridVirtualGetNumberOfColumns()
                                                       : callBack.treeGridVirtualGetNumberOfRows();
         if (i >= limit) break;
@@ -49,7 +54,7 @@ void wxTreeGridImpl::updateHeaderAndColWidth(unsigned first, unsigned end) {
         }
         w = std::max(w, rowsAndColumnsInverted ? columnLabelRoom(i, label) : rowLabelRoom(i, label));
       }
-      w = std::min(w, rowHeaderMaximumWidth);
+      w = std::min(w, widest);
       if (w != rowHeaderWidth) {
         rowHeaderWidth = w;
         callBack.treeGridVirtualRowHeaderWasResized(w);

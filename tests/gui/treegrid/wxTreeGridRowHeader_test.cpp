@@ -168,5 +168,30 @@ TEST_F(wxTreeGridRowHeaderWallClockTest, ARowIconStaysInsideItsRow) {
   EXPECT_LT(changed.second, 3 * h);
 }
 
+using wxTreeGridRowHeaderWidthTest = treeGridWidgetFixture;
+
+// A name wider than a narrow grid's row header may grow takes its whole
+// width in a wide grid, up to half the grid, and is painted whole.
+TEST_F(wxTreeGridRowHeaderWidthTest, ALongNameShowsWholeInAWideGrid) {
+  grid->clientRowLabels = true;
+  const std::string name = "network-scpi://192.168.100.200:5025 | quarn DIZ | Channel 15";
+  client->rowLabels = {"Channel 0", name, "Channel 2"};
+  gtk_window_resize(GTK_WINDOW(top->getGtkWidget()), 1000, 360);
+  ASSERT_TRUE(gtkPumpUntil([&] {
+    int w = 0, h = 0;
+    owner->getWidgetSize(w, h);
+    return w >= 980;
+  }));
+  grid->resizeWidget(0, 0, 980, 340);
+  load();
+  ASSERT_GT(textWidth(name), 280) << "the name must be wider than a narrow grid gives";
+  EXPECT_GE(grid->rowHeaderWidth, grid->rowHeader->getLabelX() + textWidth(name));
+  EXPECT_LE(grid->rowHeaderWidth, 980 / 2);
+  grid->rowHeader->labelTruncated.clear();
+  grid->rowHeader->redraw();
+  ASSERT_TRUE(gtkPumpUntil([&] { return grid->rowHeader->labelTruncated.size() >= 3; }));
+  for (size_t row = 0; row < 3; ++row) EXPECT_FALSE(grid->rowHeader->labelTruncated[row]) << row;
+}
+
 }  // namespace
 }  // namespace ox3::test
