@@ -1,0 +1,308 @@
+// The module's link stalls while the user writes to a channel: the README's
+// main job started through the demo launcher, with a relay of the test's own
+// between the program and the simulated module. The relay stops passing bytes
+// for a while and then lets the late ones through, as a congested network
+// does. What the channel list says after the link's return must match what
+// the module did. The end of the program by SIGTERM writes both settings
+// files, readable by their owner only.
+#include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/walk/walkTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+const std::string kMainTitle = "Marnel - Tuvo";
+
+// A relay on 127.0.0.1 that serves one link at a time, in the order the
+// program opens them. While it stalls it reads nothing from either side: the
+// bytes wait in the sockets and pass once the stall ends, also those the
+// program wrote before it gave the link up.
+class cStallRelay {
+ public:
+  explicit cStallRelay(int modulePort) : modulePort_(modulePort) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t size = sizeof address;
+    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listener_, 16) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+      return;
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { run(); });
+  }
+  ~cStallRelay() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (listener_ >= 0) ::close(listener_);
+  }
+  int port() const { return port_; }
+  int links() const { return links_; }
+  void stallFor(std::chrono::milliseconds span) {
+    stallEnd_ = std::chrono::steady_clock::now() + span;
+    stalled_ = true;
+  }
+  bool stalled() const { return stalled_ && std::chrono::steady_clock::now() < stallEnd_.load(); }
+  // What reached the module from the program so far.
+  std::string toModule() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return toModule_;
+  }
+
+ private:
+  void run() {
+    while (!stop_) {
+      if (stalled() || !readable(listener_)) continue;
+      const int program = ::accept(listener_, nullptr, nullptr);
+      if (program < 0) continue;
+      ++links_;
+      relay(program);
+      ::close(program);
+    }
+  }
+  bool readable(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, 20) > 0;
+  }
+  void relay(int program) {
+    const int module = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(modulePort_));
+    if (module < 0 || ::connect(module, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+      if (module >= 0) ::close(module);
+      return;
+    }
+    char buffer[4096];
+    while (!stop_) {
+      if (stalled()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        continue;
+      }
+      pollfd p[2] = {{program, POLLIN, 0}, {module, POLLIN, 0}};
+      if (::poll(p, 2, 20) <= 0) continue;
+      if (p[0].revents != 0) {
+        const ssize_t n = ::recv(program, buffer, sizeof buffer, 0);
+        if (n <= 0) break;
+        {
+          std::lock_guard<std::mutex> lock(mutex_);
+          toModule_.append(buffer, static_cast<size_t>(n));
+        }
+        if (::send(module, buffer, static_cast<size_t>(n), MSG_NOSIGNAL) != n) break;
+      }
+      if (p[1].revents != 0) {
+        const ssize_t n = ::recv(module, buffer, sizeof buffer, 0);
+        if (n <= 0) break;
+        ::send(program, buffer, static_cast<size_t>(n), MSG_NOSIGNAL);
+      }
+    }
+    ::close(module);
+  }
+
+  int modulePort_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<int> links_{0};
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> stalled_{false};
+  std::atomic<std::chrono::steady_clock::time_point> stallEnd_{std::chrono::steady_clock::time_point()};
+  std::mutex mutex_;
+  std::string toModule_;
+  std::thread thread_;
+};
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The stored connection's port, as the launcher wrote it: in the text of the
+// connection and, a little further on, as a number of four bytes.
+int storedPort(const std::string& settings) {
+  const std::string prefix = "network-scpi://127.0.0.1:";
+  const size_t at = settings.find(prefix);
+  if (at == std::string::npos) return 0;
+  return std::atoi(settings.c_str() + at + prefix.size());
+}
+
+std::string replacedPort(std::string settings, int from, int to) {
+  const std::string oldText = "127.0.0.1:" + std::to_string(from), newText = "127.0.0.1:" + std::to_string(to);
+  std::string oldNumber(4, '\0'), newNumber(4, '\0');
+  for (int i = 0; i < 4; ++i) {
+    oldNumber[size_t(i)] = char((from >> (8 * i)) & 0xFF);
+    newNumber[size_t(i)] = char((to >> (8 * i)) & 0xFF);
+  }
+  for (size_t at = settings.find(oldText); at != std::string::npos; at = settings.find(oldText, at)) {
+    settings.replace(at, oldText.size(), newText);
+    const size_t number = settings.find(oldNumber, at);
+    if (number != std::string::npos && number < at + 120) settings.replace(number, 4, newNumber);
+  }
+  return settings;
+}
+
+class stallWalk : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(user.valid()) << "no X display"; }
+  void TearDown() override {
+    if (!process) return;
+    ::kill(process->pid(), SIGTERM);
+    EXPECT_GE(process->waitForExit(kWindowWait), 0);
+  }
+  std::filesystem::path settingsFile() const { return home / ".Marnel/hv_control_conf.db"; }
+
+  // The launcher starts a stand-in that waits; meanwhile the stored
+  // connection is turned to the relay, then the program takes the
+  // stand-in's place.
+  void startThroughRelay() {
+    const std::filesystem::path ready = scratch / "ready", go = scratch / "go", standIn = scratch / "program";
+    {
+      std::ofstream script(standIn);
+      script << "#!/bin/sh\n: > '" << ready.string() << "'\nwhile [ ! -e '" << go.string()
+             << "' ]; do sleep 0.05; done\nexec '" << OX_PROGRAM_FILE << "' \"$@\"\n";
+    }
+    std::filesystem::permissions(standIn, std::filesystem::perms::owner_all);
+    process = std::make_unique<programProcess>(OX_DEMO_FILE, home.string(), std::vector<std::string>{standIn.string()},
+                                               "", false);
+    ASSERT_TRUE(programEventually([&] { return std::filesystem::exists(ready); }, kWindowWait))
+        << "the launcher did not start the program";
+    const std::string settings = fileText(settingsFile());
+    const int modulePort = storedPort(settings);
+    ASSERT_GT(modulePort, 0) << "no stored connection to the simulated module";
+    relay = std::make_unique<cStallRelay>(modulePort);
+    ASSERT_EQ(std::to_string(relay->port()).size(), std::to_string(modulePort).size())
+        << "the relay's port " << relay->port() << " does not take the module's place " << modulePort;
+    {
+      std::ofstream out(settingsFile(), std::ios::binary | std::ios::trunc);
+      out << replacedPort(settings, modulePort, relay->port());
+    }
+    std::ofstream(go).put('\n');
+    main = user.waitForWindow(kMainTitle);
+    ASSERT_NE(main, 0u) << "the main window did not come";
+    user.parkPointer();
+  }
+
+  cScreenRect pageArea() const {
+    return {frame.x + 60, frame.y + frame.height * 55 / 100, frame.width - 80, frame.height * 40 / 100};
+  }
+  // The channel rows lie 21 pixels apart under the list's head; the Status
+  // column comes before Vset, Iset and Vmeas.
+  cScreenRect cell(int channel, int column) const {
+    return {frame.x + 330 + 100 * column, frame.y + 493 + 21 * channel, 94, 16};
+  }
+  static constexpr int kStatus = 0, kVset = 1, kVmeas = 3;
+  bool channelListAtRest() {
+    return programEventually(
+               [&] {
+                 frame = user.geometry(main);
+                 return user.textLines(pageArea()).size() >= 10;
+               },
+               kWindowWait) &&
+           user.waitUntilStill(pageArea());
+  }
+  // Types the value into the channel's Vset cell and answers "Please
+  // Confirm" with Return.
+  bool writeVset(int channel, const std::string& value) {
+    const cScreenRect target = cell(channel, kVset);
+    const std::vector<unsigned> before = user.area(target);
+    user.pressAt(target.centreX(), target.centreY());
+    if (!user.waitForChange(target, before)) return false;
+    user.typeText(value + "\n");
+    const Window confirm = user.waitForWindow("Please Confirm", kChangeWait);
+    if (confirm == 0 || !user.waitUntilSettled(confirm)) return false;
+    user.x().focusWindow(confirm);
+    user.x().type(XK_Return);
+    return user.waitUntilGone("Please Confirm", kChangeWait);
+  }
+
+  cWalkUser user;
+  oxTestTempDirectory home{"oxwalk"};
+  oxTestTempDirectory scratch{"oxwalkrelay"};
+  std::unique_ptr<cStallRelay> relay;
+  std::unique_ptr<programProcess> process;
+  Window main = 0;
+  cScreenRect frame;
+};
+
+// A Vset written 3 s into a 30 s stall reaches the module once the late
+// bytes pass. After the link's return the row shows the module's state: the
+// value at Vset and Vmeas, and the same status as a channel that was never
+// touched, not a claim that nothing was written.
+TEST_F(stallWalk, AVsetWrittenDuringAStallShowsWhatTheModuleDidAfterTheReturn) {
+  ASSERT_NO_FATAL_FAILURE(startThroughRelay());
+  ASSERT_TRUE(channelListAtRest()) << "the channel list did not come to rest";
+  ASSERT_GE(relay->links(), 1) << "the program does not talk through the relay";
+  const std::vector<unsigned> untouchedVset = user.area(cell(3, kVset));
+  ASSERT_EQ(user.area(cell(2, kVset)), untouchedVset) << "channels 2 and 3 do not start alike";
+  ASSERT_EQ(user.area(cell(2, kStatus)), user.area(cell(3, kStatus))) << "channels 2 and 3 do not start alike";
+  ASSERT_EQ(user.area(cell(2, kVset)), user.area(cell(2, kVmeas))) << "channel 2 is not at rest at its Vset";
+
+  relay->stallFor(std::chrono::seconds(30));
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  ASSERT_TRUE(writeVset(2, "333")) << "the Vset of channel 2 could not be written: " << user.describePointer();
+
+  // Another row takes the selection, so that row 2 shows in the list's own colours.
+  user.pressAt(frame.x + 150, cell(5, kStatus).centreY());
+  user.parkPointer();
+  EXPECT_TRUE(programEventually([&] { return !relay->stalled(); }, std::chrono::seconds(40)));
+  EXPECT_TRUE(programEventually([&] { return relay->toModule().find(":VOLT 333,(@2)") != std::string::npos; },
+                                kWindowWait))
+      << "the write never reached the module";
+
+  // The module ramps at 20 V/s: 333 V is reached well within a minute.
+  const bool matches = programEventually(
+      [&] {
+        return user.area(cell(2, kVset)) != untouchedVset && user.area(cell(2, kVset)) == user.area(cell(2, kVmeas)) &&
+               user.area(cell(2, kStatus)) == user.area(cell(3, kStatus)) &&
+               user.area(cell(3, kVset)) == untouchedVset;
+      },
+      std::chrono::seconds(90));
+  EXPECT_TRUE(matches) << "after the link's return channel 2 does not show the module's 333 V with the status of "
+                          "an untouched channel (Vset shows the value: "
+                       << (user.area(cell(2, kVset)) != untouchedVset) << ", Vset as Vmeas: "
+                       << (user.area(cell(2, kVset)) == user.area(cell(2, kVmeas))) << ", status as channel 3's: "
+                       << (user.area(cell(2, kStatus)) == user.area(cell(3, kStatus))) << ")";
+}
+
+// SIGTERM ends the program as Exit does: the edition's settings file and the
+// viewer's conf.db are both written, readable by their owner only.
+TEST_F(stallWalk, SigtermWritesBothSettingsFilesOwnerOnly) {
+  cWalkProgram program;
+  main = user.waitForWindow(kMainTitle);
+  ASSERT_NE(main, 0u) << "the main window did not come";
+  ASSERT_TRUE(user.waitUntilSettled(main));
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  const std::filesystem::path edition = program.home() / ".Marnel/hv_control_conf.db",
+                              viewer = program.home() / ".Marnel/conf.db";
+  const auto before = std::filesystem::file_time_type::clock::now();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(program.terminate(), 0);
+  for (const std::filesystem::path& file : {edition, viewer}) {
+    struct stat info;
+    ASSERT_EQ(::stat(file.c_str(), &info), 0) << file << " is missing";
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << file << " is not owner-only";
+    EXPECT_GT(std::filesystem::last_write_time(file), before) << file << " was not written at the end";
+  }
+}
+
+}  // namespace
+}  // namespace ox3::test
