@@ -53,6 +53,13 @@ void cZelDidIvovWrapper::registerAllCallbackFunctions() {
       openPluginFile();
     }
   }
+  mFlagPlotOptionsUnsent = true;
+  sendPlotOptions();
+}
+
+void cZelDidIvovWrapper::sendPlotOptions() {
+  if (!mFlagPlotOptionsUnsent || !checkCommandsRunNow()) return;
+  mFlagPlotOptionsUnsent = false;
   cmdStd("set_option auto_connect_plots 1");
   cmdStd("set_option minimum_analog_plot_height 120");
   cmdStd("set_option draw_delta_labels 0");
@@ -156,7 +163,10 @@ bool cZelDidIvovWrapper::executeAction(cZelAction& action) {
       action.handled = true;
       return true;
     case zel::act_viewer_open_plugin_file: openPluginFile(); return false;
-    case zel::act_update_tick: sendPlotRequests(); return false;
+    case zel::act_update_tick:
+      sendPlotOptions();
+      sendPlotRequests();
+      return false;
     case zel::act_plot_device_curve: showDeviceCurve(action, mMainData.mUnitImeas); return false;
     case zel::act_plot_device_curve_type_1:
       showDeviceCurve(action, mMainData.mUnitImeasType1);

@@ -88,6 +88,10 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
   void showDeviceCurve(cZelAction& action, unsigned int unit);
   void setSlidingPlot(const std::string& plot);
   void sendPlotRequests();
+  // The options the live plots need; while a command file holds the
+  // viewer's commands they wait for the next update tick, so that the file
+  // meets no command of the program's and the log no refusal of one.
+  void sendPlotOptions();
 
   // A plot request the viewer has not been sent yet.
   struct cPlotRequest {
@@ -102,6 +106,7 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
   bool mFlagCallbacksRegistered = false;
   bool mFlagDataPluginRegistered = false;
   bool mFlagTopLevel = true;
+  bool mFlagPlotOptionsUnsent = false;
   cZelExitQuestion mExitQuestion;
 };
 

@@ -5,6 +5,7 @@
 
 #include "base/cBaseData.h"
 #include "base/cBaseInfoCommon.h"
+#include "base/text/cOxUtf8Text.h"
 #include "embed/viewer/wxDidIvovCommandLogger.h"
 #include "embed/viewer/wxDidIvovControlPanel.h"
 #include "gui/backend/gtkOxMenuBar.h"
@@ -276,13 +277,15 @@ bool wxDidIvovWidgetWrapper::zeruZarurereVirtualStatusBarMessage(unsigned severi
                                                                  const std::string& text) {
   std::string message = format;
   if (const size_t at = message.find("%%"); at != std::string::npos) message.replace(at, 2, text);
-  pushNotification({ox_didivov_notify_status_bar_message, message, severity});
+  // The host shows it as the viewer's own bar does: a file name from a
+  // command may be no UTF-8, which its widgets do not take.
+  pushNotification({ox_didivov_notify_status_bar_message, ox3::oxUtf8Text::escapeInvalid(message), severity});
   return true;
 }
 
 bool wxDidIvovWidgetWrapper::zeruZarurereVirtualLogProgress(const std::string& text, const std::string&,
                                                             unsigned percent, bool) {
-  pushNotification({ox_didivov_notify_progress_message, text, percent});
+  pushNotification({ox_didivov_notify_progress_message, ox3::oxUtf8Text::escapeInvalid(text), percent});
   return true;
 }
 

@@ -184,6 +184,8 @@ TEST_F(gtkDidIvovWidgetTest, ANameThatIsNoUtf8IsShownEscaped) {
   embedRecordingHost host;
   ASSERT_EQ(gtk_didivov_register_callback(id, &host.record), 0);
   EXPECT_EQ(gtk_didivov_execute_command(id, "compare_files \xff\xfe b"), 1);
+  // The status line of a file not found reaches the host's own bar.
+  gtk_didivov_execute_command(id, "open_file \xff\xfe");
   gtkPumpFor(500);
   viewer().handleNotifications();
   g_log_remove_handler("Pango", handler);
@@ -194,7 +196,13 @@ TEST_F(gtkDidIvovWidgetTest, ANameThatIsNoUtf8IsShownEscaped) {
     escaped = escaped || n.text.find("\"\\xff\\xfe\"") != std::string::npos;
   }
   EXPECT_TRUE(escaped);
-  for (const auto& n : host.of(8)) EXPECT_TRUE(oxUtf8Text::isValid(n.text)) << n.text;
+  bool statusEscaped = false;
+  for (const auto& n : host.of(8)) {
+    EXPECT_TRUE(oxUtf8Text::isValid(n.text)) << n.text;
+    statusEscaped = statusEscaped || n.text.find("\\xff\\xfe") != std::string::npos;
+  }
+  EXPECT_TRUE(statusEscaped);
+  for (const auto& n : host.of(9)) EXPECT_TRUE(oxUtf8Text::isValid(n.text)) << n.text;
 }
 
 }  // namespace

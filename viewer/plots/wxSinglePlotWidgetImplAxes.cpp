@@ -200,8 +200,9 @@ bool wxSinglePlotWidgetImpl::setAxisScaleFactor(wxZeruZarurereAction& action) {
   if (!matched) {
     // The program sends the factors of every unit its curves may have, and
     // a page sets them up before its first curve comes: an axis of another
-    // unit is no fault, but the log says that nothing changed.
-    viewerConfiguration.logger.infoMsg("set_plot_axis_scale_factor: no axis of the plot \"" + plotName +
+    // unit is no fault, and only the debug log says that nothing changed,
+    // so that a start with many live plots does not fill the log.
+    viewerConfiguration.logger.debugMsg("set_plot_axis_scale_factor: no axis of the plot \"" + plotName +
                                        "\" shows values in \"" + unitText + "\"; its axes stay as they are.");
     return true;
   }

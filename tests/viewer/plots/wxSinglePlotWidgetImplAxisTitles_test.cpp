@@ -320,7 +320,7 @@ TEST_F(axisTitlesWallClockTest, AScaleFactorMakesTicksTitleAndCursorStateTheTrue
 // A unit the viewer does not know, or a scale below 0, is refused with a
 // line naming the plot and the unit; a unit no axis shows (the program
 // sends the current's factor to a plot of voltages) changes nothing and
-// says so. The axes stay as they were.
+// says so in the debug log only. The axes stay as they were.
 TEST_F(axisTitlesWallClockTest, AScaleFactorNoAxisTakesChangesNothingAndSaysWhy) {
   wxSinglePlotWidgetImpl* plot = plotRun();
   ASSERT_NE(plot, nullptr);
@@ -332,7 +332,7 @@ TEST_F(axisTitlesWallClockTest, AScaleFactorNoAxisTakesChangesNothingAndSaysWhy)
   } cases[] = {
       {"set_plot_axis_scale_factor S furlongs 2", 1, 3},
       {"set_plot_axis_scale_factor S V -1", 1, 3},
-      {"set_plot_axis_scale_factor S A 1e-3", 0, 1},
+      {"set_plot_axis_scale_factor S A 1e-3", 0, 6},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
