@@ -8,12 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/walk/walkTestSupport.h"
@@ -105,10 +107,13 @@ class scriptingWalk : public ::testing::Test {
 // The command file of a plot export as the README starts it: every command
 // runs in order, a command on a plot that does not exist leaves an error
 // line naming it, and the plot's curve is written with the simulator's
-// values.
+// values. Nothing is selected on a plot a file makes, and an export keeps
+// five digits unless told more: the file says both.
 TEST_F(scriptingWalk, ACommandFileExportsThePlottedCurveWithTheSimulatorsValues) {
   std::ofstream(folder / "run.cmd") << "open_file rc.raw\n"
                                        "set_option export_file_format csv\n"
+                                       "set_option export_only_selected 0\n"
+                                       "set_option export_precision 15\n"
                                        "add_plot H analog 0 0\n"
                                        "add_curve_to_plot_by_name H rc.raw v(in) 0\n"
                                        "add_plot S analog 0 1\n"
@@ -189,10 +194,19 @@ TEST_F(scriptingWalk, ACommandDialogueClosesOnePlotAndEndsWithoutAnError) {
     pending.erase(0, line.size() + 1);
     return line;
   };
+  // A viewer still busy (reading the live data at the start) answers 2: a
+  // server asks again.
   auto ask = [&](const std::string& command) {
     const std::string line = command + "\n";
-    if (::send(connection, line.data(), line.size(), MSG_NOSIGNAL) != ssize_t(line.size())) return std::string("<unsent>");
-    return answer();
+    std::string reply;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      if (::send(connection, line.data(), line.size(), MSG_NOSIGNAL) != ssize_t(line.size()))
+        return std::string("<unsent>");
+      reply = answer();
+      if (reply != "2") break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return reply;
   };
   EXPECT_EQ(answer(), "0") << "no greeting";
   EXPECT_EQ(ask("open_file " + (folder / "rc.raw").string()), "0");

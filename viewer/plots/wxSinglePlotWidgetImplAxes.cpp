@@ -203,7 +203,7 @@ bool wxSinglePlotWidgetImpl::setAxisScaleFactor(wxZeruZarurereAction& action) {
     // unit is no fault, and only the debug log says that nothing changed,
     // so that a start with many live plots does not fill the log.
     viewerConfiguration.logger.debugMsg("set_plot_axis_scale_factor: no axis of the plot \"" + plotName +
-                                       "\" shows values in \"" + unitText + "\"; its axes stay as they are.");
+                                        "\" shows values in \"" + unitText + "\"; its axes stay as they are.");
     return true;
   }
   updateLegendAxesAndRulers(true);
