@@ -37,6 +37,8 @@ bool wxSinglePlotWidgetImpl::refuseBeforeLayout(const std::string& what) const {
 bool wxSinglePlotWidgetImpl::zoomFromCommand(const std::vector<double>& box, bool percent) {
   if (refuseBeforeLayout("it cannot be zoomed")) return false;
   zoomToBox(box, percent, true);
+  // The cursors keep their x values: their lines move to them in the new view.
+  updateLegendAxesAndRulers(false);
   return true;
 }
 
