@@ -108,6 +108,7 @@ bool cZelFlagSpreadSheet::executeAction(cZelAction& action) {
 
 void cZelFlagSpreadSheet::setRowHeaderWidth(int width) {
   rowHeaderWidth = std::max(0, width);
+  askRoomForRows();
   resizeWindows();
   redraw(true, true);
 }
@@ -126,9 +127,16 @@ void cZelFlagSpreadSheet::askRoomForRows() {
   int width = 0, height = 0;
   getWidgetMinimumSize(width, height);
   // A long table scrolls rather than push the page's other views away; a
-  // table without rows asks room for its header alone.
+  // table without rows asks room for its header alone. Columns wider than
+  // the table add the room of their scroll bar, which would cover the last
+  // row or the header.
   const int shown = static_cast<int>(std::min<size_t>(rows_.size(), kMostRowsAsked));
-  setWidgetMinimumSize(width, shown * rowHeight + colHeaderHeight);
+  int tableWidth = 0, tableHeight = 0;
+  getWidgetSize(tableWidth, tableHeight);
+  const bool scrolls = rowHeaderWidth + static_cast<int>(getWidthOfAllActiveCells()) > tableWidth;
+  const int bar =
+      scrolls ? systemSettings().getSystemMetric(oxSystemSettings::metric_hor_scroll_bar_height) : 0;
+  setWidgetMinimumSize(width, shown * rowHeight + colHeaderHeight + bar);
 }
 
 void cZelFlagSpreadSheet::showFlagDescription() {

@@ -716,7 +716,14 @@ TEST_F(cZelTabsWithDevice, SinglePageShowsEveryNameWholeAndAnEmptyFlagTableHasNo
   EXPECT_EQ(flags->treeGridVirtualGetNumberOfRows(), 0u) << "the simulated module's crate gives no flags";
   int width = 0, height = 0;
   flags->getWidgetMinimumSize(width, height);
-  EXPECT_EQ(height, flags->colHeaderHeight) << "room for the header alone";
+  int tableWidth = 0, tableHeight = 0;
+  flags->getWidgetSize(tableWidth, tableHeight);
+  const bool scrolls = flags->rowHeaderWidth + static_cast<int>(
+                           const_cast<cZelFlagSpreadSheet*>(flags)->getWidthOfAllActiveCells()) > tableWidth;
+  const int bar = scrolls ? flags->systemSettings().getSystemMetric(oxSystemSettings::metric_hor_scroll_bar_height)
+                          : 0;
+  EXPECT_EQ(height, flags->colHeaderHeight + bar) << "room for the header and its scroll bar alone";
+  EXPECT_GE(tableHeight, flags->colHeaderHeight + bar) << "the scroll bar covers the header";
   window.reset();
 }
 

@@ -283,10 +283,15 @@ TEST_F(ZelFlagSpreadSheetScpi, ACrateOfModulesShowsEachChannelsStatusFlags) {
     if (!label.empty()) labels.push_back(label);
     for (const cDeviceProperty& flag : table->getRows()[r].mCells) EXPECT_EQ(flag.slotIndex, 0u);
   }
-  // Sixteen channels of two rows each scroll under a table eight rows high.
-  int width = 0, height = 0;
+  // Sixteen channels of two rows each scroll under a table eight rows high,
+  // with the room of the horizontal scroll bar when the columns need one.
+  int width = 0, height = 0, tableWidth = 0, tableHeight = 0;
   table->getWidgetMinimumSize(width, height);
-  const int eightRows = 8 * table->rowHeight + table->colHeaderHeight;
+  table->getWidgetSize(tableWidth, tableHeight);
+  const bool scrolls = table->rowHeaderWidth + static_cast<int>(table->getWidthOfAllActiveCells()) > tableWidth;
+  const int eightRows =
+      8 * table->rowHeight + table->colHeaderHeight +
+      (scrolls ? table->systemSettings().getSystemMetric(oxSystemSettings::metric_hor_scroll_bar_height) : 0);
   const size_t rows = table->getRows().size();
   delete top;
   ASSERT_TRUE(filled);
