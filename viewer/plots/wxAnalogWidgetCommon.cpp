@@ -127,6 +127,32 @@ void wxAnalogWidgetCommon::closeChildWindowAnalog() {
   plotToClose = nullptr;
 }
 
+bool wxAnalogWidgetCommon::closePlotAlone(wxSinglePlotWidgetImpl* plot) {
+  if (plotWindows.size() < 2 || std::find(plotWindows.begin(), plotWindows.end(), plot) == plotWindows.end())
+    return false;
+  if (flagPlotMaximised) analogPlotVirtualMinimizeWindow(activePlot);
+  if (plotToClose == plot) plotToClose = nullptr;
+  cOxBoxSizer* sizer = getBoxSizer();
+  unsigned row = 0, column = 0;
+  const bool placed = sizer != nullptr && sizer->getPositionOfWidget(plot, row, column);
+  removePlotFromGrid(plot);
+  if (placed) {
+    bool rowEmpty = sizer->getNbOfRows() >= 2, columnEmpty = sizer->getNbOfCols() >= 2;
+    for (wxSinglePlotWidgetImpl* other : plotWindows) {
+      unsigned r = 0, c = 0;
+      if (!sizer->getPositionOfWidget(other, r, c)) continue;
+      if (r == row) rowEmpty = false;
+      if (c == column) columnEmpty = false;
+    }
+    if (rowEmpty) sizer->removeRow(row);
+    if (columnEmpty) sizer->removeCol(column);
+  }
+  updateMinMaxButtons();
+  generateLayout();
+  if (activePlot == nullptr) activelySetActiveWindowImpl();
+  return true;
+}
+
 wxSinglePlotWidgetImpl* wxAnalogWidgetCommon::findPlotWindowForSizerIndex(unsigned cell) const {
   const cOxBoxSizer* sizer = const_cast<wxAnalogWidgetCommon*>(this)->getBoxSizer();
   if (sizer == nullptr) return nullptr;

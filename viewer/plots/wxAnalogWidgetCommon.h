@@ -16,8 +16,9 @@ class cOxBoxSizer;
 // forwarding the plots' notifications to the x-axis connection under a
 // re-entry guard, and the page actions that address plots by cell or name.
 //
-// A plot is closed only when the page has 2 or more plots and either its
-// row or its column holds no other plot with curves. GUI thread only.
+// A plot's own close button closes it only when the page has 2 or more
+// plots and either its row or its column holds no other plot with curves;
+// a close by name (closePlotAlone) takes that plot alone. GUI thread only.
 class wxAnalogWidgetCommon : public wxMultiPlotWidget, public wxAnalogWidgetConnection {
  public:
   static constexpr long closePlotEvent = 112;
@@ -42,6 +43,10 @@ class wxAnalogWidgetCommon : public wxMultiPlotWidget, public wxAnalogWidgetConn
   // the sizer.
   void destroyPlotWindowAnalog(wxSinglePlotWidgetImpl* plot);
   void closeChildWindowAnalog();
+  // Closes that plot of the page at once, whatever its curves, with its
+  // row or column when no other plot stands there; the other plots stay.
+  // Nothing for a plot of another page or the page's only plot.
+  bool closePlotAlone(wxSinglePlotWidgetImpl* plot);
   wxSinglePlotWidgetImpl* findPlotWindowForSizerIndex(unsigned cell) const;
   void closeWindow(unsigned cell);
   void clearWindow(unsigned cell);

@@ -46,6 +46,15 @@ class wxCurveDrawWidget : public gtkOxWidget, public wxZeruZarurereWidgetVirtual
     return false;
   }
   virtual bool curveDrawWidgetVirtualSetCursorPlotWindow(const std::string&, double, bool) { return false; }
+  // What closing the plot of a name asks of this page.
+  enum class plot_close_outcome {
+    not_here,      // no plot of that name, nor the page
+    plot_closed,   // the page closed that plot and keeps its others
+    page_goes,     // the page's only plot, or the page itself: the notebook removes it
+    shared_page,   // a plug-in's page of several plots: none is closed alone
+    page_of_others,  // the name of a plot page whose plots have other names
+  };
+  virtual plot_close_outcome curveDrawWidgetVirtualClosePlotWindow(const std::string& name) = 0;
   virtual bool curveDrawWidgetVirtualHighlightCurveInActiveWindow(unsigned int, bool, bool) { return false; }
   virtual void curveDrawWidgetVirtualClearHighlightingInActiveWindow() {}
   virtual void curveDrawWidgetVirtualClearHighlightingInActiveWindow(unsigned int, bool) {}

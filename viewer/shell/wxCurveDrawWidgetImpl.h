@@ -137,6 +137,22 @@ class wxCurveDrawWidgetImpl : public wxCurveDrawWidget {
       return (void)plotName, (void)x, (void)percent, false;
     }
   }
+  plot_close_outcome curveDrawWidgetVirtualClosePlotWindow(const std::string& name) override {
+    using outcome = plot_close_outcome;
+    if (contentImpl == nullptr) return outcome::not_here;
+    if constexpr (std::is_base_of_v<wxAnalogWidgetCommon, T>) {
+      wxSinglePlotWidgetImpl* plot = contentImpl->findPlot(name);
+      if (plot != nullptr) return contentImpl->closePlotAlone(plot) ? outcome::plot_closed : outcome::page_goes;
+      // The page keeps the name of its first plot when that plot closes:
+      // the name no longer stands for the plots it holds.
+      return name == pageName ? outcome::page_of_others : outcome::not_here;
+    } else if constexpr (isPlotPage) {
+      if (contentImpl->findPlot(name) == nullptr && name != pageName) return outcome::not_here;
+      return contentImpl->plotWindows.size() >= 2 ? outcome::shared_page : outcome::page_goes;
+    } else {
+      return name == pageName ? outcome::page_goes : outcome::not_here;
+    }
+  }
   // The analog page splits both ways, the bus page only horizontally, the
   // plug-in page not at all.
   bool curveDrawWidgetVirtualSplitVertically(const std::string& name, bool reuseEmpty,

@@ -355,15 +355,26 @@ void wxZeruZarurereNotebookSelf::deletePageImpl(void* page) {
 }
 
 bool wxZeruZarurereNotebookSelf::closePlot(const std::string& name) {
+  using outcome = wxCurveDrawWidget::plot_close_outcome;
   for (auto& entry : records_) {
-    wxZeruZarurereAction question(name, act_close_this_plot);
     wxCurveDrawWidget* page = entry.second.drawArea;
-    page->curveDrawWidgetVirtualExecuteAction(question);
-    if (!question.flagFound) continue;
-    deletePageImpl(static_cast<gtkOxWidget*>(page));
-    on_notebookPageRemoved(static_cast<gtkOxWidget*>(page));
-    page->hideWidget();
-    return true;
+    switch (page->curveDrawWidgetVirtualClosePlotWindow(name)) {
+      case outcome::not_here: continue;
+      case outcome::plot_closed: return true;
+      case outcome::page_goes:
+        deletePageImpl(static_cast<gtkOxWidget*>(page));
+        on_notebookPageRemoved(static_cast<gtkOxWidget*>(page));
+        page->hideWidget();
+        return true;
+      case outcome::shared_page:
+        logger().errorMsg("The plot \"" + name + "\" shares the page \"" + page->curveDrawWidgetVirtualGetName() +
+                          "\" of a plug-in with other plots: it can't be closed alone.");
+        return false;
+      case outcome::page_of_others:
+        logger().errorMsg("The plot \"" + name + "\" does not exist: \"" + name +
+                          "\" is the name of a page whose plots have other names.");
+        return false;
+    }
   }
   return false;
 }

@@ -127,6 +127,10 @@ class wxZeruZarurereNotebook<cOxNotebookExtensions<ox3::gtkOxNotebook> >
   void actionCloseAllTabs();
   void applicationCloses() { actionCloseAllTabs(); }
   void deletePageImpl(void* page);
+  // The plot of that name goes alone when its page holds others, with its
+  // page when it is the page's only plot (a table or a plug-in page of one
+  // plot goes by its page's name too); false when no page has it, or with
+  // an error line when it can't go alone or the name is only a page's.
   bool closePlot(const std::string& name);
   // Every page lets go of the curves of marked sections; with the flag the
   // pages this empties are removed.

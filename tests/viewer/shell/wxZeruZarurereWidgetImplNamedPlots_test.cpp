@@ -2,7 +2,8 @@
 // act on: each fails and leaves one error line saying what it named and
 // why; a command that finds its wish already true succeeds; a curve style
 // set by command shows on the plots that show the curve; a curve of another
-// x unit plotted from the browser is refused with the units named.
+// x unit plotted from the browser is refused with the units named; a plot
+// closed by name goes alone; a zoom by command moves the cursor's line.
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 
@@ -39,6 +40,41 @@ size_t namedPlotsPixelsOfColour(const std::string& file, unsigned red, unsigned 
     }
   g_object_unref(pixbuf);
   return count;
+}
+
+// A PNG read by gdk-pixbuf as RGB words, rows downward; empty when unreadable.
+struct cNamedPlotsImage {
+  int width = 0, height = 0;
+  std::vector<unsigned> pixels;
+  unsigned at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+};
+
+cNamedPlotsImage namedPlotsReadPng(const std::string& file) {
+  cNamedPlotsImage image;
+  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(file.c_str(), nullptr);
+  if (pixbuf == nullptr) return image;
+  image.width = gdk_pixbuf_get_width(pixbuf), image.height = gdk_pixbuf_get_height(pixbuf);
+  const int channels = gdk_pixbuf_get_n_channels(pixbuf), stride = gdk_pixbuf_get_rowstride(pixbuf);
+  const guchar* data = gdk_pixbuf_get_pixels(pixbuf);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const guchar* p = data + y * stride + x * channels;
+      image.pixels.push_back(unsigned(p[0]) | unsigned(p[1]) << 8 | unsigned(p[2]) << 16);
+    }
+  g_object_unref(pixbuf);
+  return image;
+}
+
+// The column where two pictures of one size differ in the most rows; -1
+// when they are alike.
+int namedPlotsMostChangedColumn(const cNamedPlotsImage& a, const cNamedPlotsImage& b) {
+  int best = -1, bestRows = 0;
+  for (int x = 0; x < a.width; ++x) {
+    int rows = 0;
+    for (int y = 0; y < a.height; ++y) rows += a.at(x, y) != b.at(x, y);
+    if (rows > bestRows) best = x, bestRows = rows;
+  }
+  return best;
 }
 
 class namedPlotsWallClockTest : public shellCommandFixture {
@@ -237,6 +273,92 @@ TEST_F(namedPlotsWallClockTest, ACursorOutsideTheShownRangeIsRefusedNamingTheRan
   EXPECT_TRUE(errorsOf("set_cursor P 0.0003", 0).empty());
   ASSERT_TRUE(plot->fixedRuler.flagActive);
   EXPECT_NEAR(plot->fixedRuler.xValue, 3e-4, 10e-6);
+}
+
+// close_plot takes the plot of that name alone from the page it shares:
+// the count drops by one, the other plot stays with its curve; the page's
+// last plot goes with its page.
+TEST_F(namedPlotsWallClockTest, ClosePlotClosesThatPlotAloneAndKeepsTheOthersOfItsPage) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  const std::string curve = " \"" + sectionName() + "\" v(out) 0";
+  const struct {
+    const char* second;  // the add_plot line of the plot joining Q1's page
+    const char* closed;
+    const char* kept;
+    size_t keptCurves;
+    const char* refusal;  // of a second close_plot of that name
+  } cases[] = {
+      {"add_plot Q2 analog 0 0", "Q2", "Q1", 1, "The plot \"Q2\" does not exist."},
+      {"add_plot Q2 analog 0 1", "Q2", "Q1", 1, "The plot \"Q2\" does not exist."},
+      // The page keeps its name, which no plot of it has now.
+      {"add_plot Q2 analog 0 0", "Q1", "Q2", 0,
+       "The plot \"Q1\" does not exist: \"Q1\" is the name of a page whose plots have other names."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.second) + ", close_plot " + c.closed);
+    ASSERT_EQ(fromThread("add_plot Q1 analog 0 1"), 0);
+    ASSERT_EQ(fromThread("add_curve_to_plot_by_name Q1" + curve), 0);
+    ASSERT_EQ(fromThread(c.second), 0);
+    gtkPumpFor(50);
+    ASSERT_EQ(pageNames(), std::vector<std::string>{"Q1"}) << "Q2 did not join Q1's page";
+    ASSERT_EQ(answer("get_number_of_plots"), "2");
+
+    EXPECT_TRUE(errorsOf(std::string("close_plot ") + c.closed, 0).empty());
+    EXPECT_EQ(answer("get_number_of_plots"), "1");
+    EXPECT_EQ(answer("get_plot_name 0"), c.kept);
+    gtkPumpFor(50);
+    wxSinglePlotWidgetImpl* kept = plotOf("Q1");
+    ASSERT_NE(kept, nullptr) << "the page went with the plot";
+    EXPECT_EQ(kept->plotName, c.kept);
+    EXPECT_EQ(kept->curves.size(), c.keptCurves);
+    EXPECT_TRUE(kept->checkWidgetIsShown());
+    expectRefused(std::string("close_plot ") + c.closed, c.refusal);
+    EXPECT_EQ(answer("get_number_of_plots"), "1");
+
+    EXPECT_EQ(fromThread(std::string("close_plot ") + c.kept), 0);
+    gtkPumpFor(50);
+    EXPECT_EQ(answer("get_number_of_plots"), "0");
+    EXPECT_TRUE(pageNames().empty());
+  }
+  // A table is a plot of its own page.
+  ASSERT_EQ(fromThread("add_plot A analog"), 0);
+  ASSERT_EQ(fromThread("add_plot T table"), 0);
+  EXPECT_TRUE(errorsOf("close_plot T", 0).empty());
+  EXPECT_EQ(pageNames(), std::vector<std::string>{"A"});
+}
+
+// A zoom by command draws the cursor's line at the cursor's x in the new
+// view, where its value boxes say it stands.
+TEST_F(namedPlotsWallClockTest, AZoomCommandDrawsTheCursorAtItsXInTheNewView) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  wxSinglePlotWidgetImpl* plot = plotOfTheRun("P");
+  ASSERT_NE(plot, nullptr);
+  ASSERT_EQ(fromThread("zoom P 0 2e-4 0 1"), 0);
+  gtkPumpFor(100);
+  ASSERT_EQ(fromThread("export_page_as_png P " + path("plain.png")), 0);
+  const cNamedPlotsImage plain = namedPlotsReadPng(path("plain.png"));
+  ASSERT_GT(plain.width, 0);
+
+  ASSERT_EQ(fromThread("zoom P 0 1e-3 0 1"), 0);
+  ASSERT_EQ(fromThread("set_cursor P 1e-4"), 0);
+  gtkPumpFor(100);
+  ASSERT_TRUE(plot->fixedRuler.flagActive);
+  const double cursor = plot->fixedRuler.xValue;
+  const int before = plot->fixedRuler.xPixel;
+  ASSERT_EQ(fromThread("zoom P 0 2e-4 0 1"), 0);
+  gtkPumpFor(100);
+  ASSERT_TRUE(plot->fixedRuler.flagActive);
+  EXPECT_DOUBLE_EQ(plot->fixedRuler.xValue, cursor);
+  ASSERT_EQ(fromThread("export_page_as_png P " + path("zoomed.png")), 0);
+  const cNamedPlotsImage zoomed = namedPlotsReadPng(path("zoomed.png"));
+  ASSERT_EQ(zoomed.width, plain.width);
+  ASSERT_EQ(zoomed.height, plain.height);
+
+  // The same view without and with the cursor: its line is the column that changed most.
+  const int expected = int(plot->xAxis.valueToPixel(cursor));
+  ASSERT_GT(std::abs(expected - before), 5);
+  const int line = namedPlotsMostChangedColumn(plain, zoomed);
+  EXPECT_NEAR(line, expected, 1) << "the line stayed near column " << before;
 }
 
 // The style a command sets reaches the curve a plot shows already: its
