@@ -522,6 +522,8 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
  private:
   // Handles the oldest parse not yet handled, with its own file and result.
   void handleParseResult();
+  // That parse's file and result, taken from the list under waitMutex.
+  parsedFile takeParsedFile();
   // A file the user can open again joins "Recently Opened": a plug-in's
   // data (the live values of an edition) has a name but is no file.
   void rememberOpenedFile(const std::string& name);

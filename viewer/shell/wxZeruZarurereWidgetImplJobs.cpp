@@ -209,12 +209,9 @@ void wxZeruZarurereWidgetImpl::reportOpenedFileToHost(const std::string& name) {
 }
 
 void wxZeruZarurereWidgetImpl::handleParseResult() {
-  ox3::cOxScopedLock wait(waitMutex);
-  parsedFile parsed{currentFile, jobResult};
-  if (!parsedFiles.empty()) {
-    parsed = std::move(parsedFiles.front());
-    parsedFiles.pop_front();
-  }
+  // The lock is let go before the next file of a batch starts: that start
+  // waits for the worker, which may itself be waiting for the lock.
+  parsedFile parsed = takeParsedFile();
   const std::string& file = parsed.name;
   switch (parsed.result) {
     case ox3::rc_ok:
@@ -256,8 +253,21 @@ void wxZeruZarurereWidgetImpl::handleParseResult() {
     zeruZarurereVirtualLogProgress("Parsing file \"%%\".", file, 100, true);
     if (configuration.saveAutomatically) startEventTimer(timerSaveConfiguration, 1000, true);
   }
-  lastStatus = parsed.result;
+  {
+    ox3::cOxScopedLock wait(waitMutex);
+    lastStatus = parsed.result;
+  }
   jobDoneCondition.notifyOne();
+}
+
+wxZeruZarurereWidgetImpl::parsedFile wxZeruZarurereWidgetImpl::takeParsedFile() {
+  ox3::cOxScopedLock wait(waitMutex);
+  parsedFile parsed{currentFile, jobResult};
+  if (!parsedFiles.empty()) {
+    parsed = std::move(parsedFiles.front());
+    parsedFiles.pop_front();
+  }
+  return parsed;
 }
 
 void wxZeruZarurereWidgetImpl::handleClipboardLoadResult() {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "gui/panels/wxCustomStatusBarImpl.h"
+#include "tests/viewer/shell/commandsTestSupport.h"
 #include "tests/viewer/shell/shellTestSupport.h"
 #include "viewer/browser/wxZeruZarurereBrowserWidget.h"
 #include "waveform/access/cFileDbSupport.h"
@@ -20,10 +21,10 @@ namespace {
 using namespace ox3;
 using namespace ox3::test;
 
-class shellFilesWallClockTest : public shellFixture {
+class shellFilesWallClockTest : public shellCommandFixture {
  protected:
   void SetUp() override {
-    shellFixture::SetUp();
+    shellCommandFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
   }
@@ -96,6 +97,27 @@ TEST_F(shellFilesWallClockTest, NamesAddedDuringABatchKeepTheProgressWithinAHund
   for (unsigned percent : host.percents)
     if (shown.empty() || shown.back() != percent) shown.push_back(percent);
   EXPECT_EQ(shown, (std::vector<unsigned>{0, 33, 66, 100}));
+}
+
+// A file a command reads at once on the GUI thread, then a batch, as the
+// program opens its live data and the files of its command line: the
+// command's result, handled while the batch's next job waits for the parse
+// lock, starts no job that waits for it in turn, and every file is read.
+TEST_F(shellFilesWallClockTest, AFileReadByACommandBeforeABatchLetsTheBatchGoOn) {
+  constexpr int rounds = 3;
+  for (int round = 0; round < rounds; ++round) {
+    SCOPED_TRACE(round);
+    const std::string tag = std::to_string(round);
+    std::list<std::string> batch;
+    for (const char* name : {"a", "b", "d", "e"}) batch.push_back(rawFile(name + tag + ".raw"));
+    wxZeruZarurereCommand single = parsed("open_file " + rawFile("c" + tag + ".raw"));
+    const size_t before = host.count(298);
+    EXPECT_EQ(viewer->executeCommandFromThread(single, false), 0);
+    viewer->addToFilesToOpen(batch);
+    viewer->checkForToFilesToOpen(true);
+    EXPECT_TRUE(gtkPumpUntil([&] { return host.count(298) == before + batch.size() + 1 && ready(); }, 30000))
+        << host.count(298) - before << " of " << batch.size() + 1 << " files were read";
+  }
 }
 
 TEST_F(shellFilesWallClockTest, InterruptDropsTheWaitingNamesAndCountsTheParsedOnes) {
