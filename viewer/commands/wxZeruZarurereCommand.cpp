@@ -127,6 +127,13 @@ int wxZeruZarurereCommand::fail(const std::string& reason) {
   return ox3::rc_failed;
 }
 
+bool wxZeruZarurereCommand::checkNamesACommand() const {
+  if (!commandText.empty()) return true;
+  std::string name, callTip;
+  getCmdAndCallTip(actionNumber(), name, callTip);
+  return !name.empty();
+}
+
 std::string wxZeruZarurereCommand::failureLine(int code) const {
   std::string name = commandText;
   if (name.empty()) {

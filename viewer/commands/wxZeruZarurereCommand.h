@@ -120,6 +120,9 @@ class wxZeruZarurereCommand : public wxZeruZarurereAction {
   // the reason failureReason or, without one, what the code says; the
   // keyword stands in for an empty commandText.
   std::string failureLine(int code) const;
+  // A command of the language (its text or its keyword is known), not an
+  // action the viewer's own widgets send through the command path.
+  bool checkNamesACommand() const;
   // When command, parsed into this record with messages dropped, names the
   // plot "*", the first quoted "*" (or else the first "*") of command is
   // replaced by plot in double quotes. An empty plot changes nothing. The

@@ -29,6 +29,8 @@ void wxSinglePlotWidgetImpl::reportXUnitRefusal(const wxCurveDescription& curve)
                            "\": its x unit \"" +
                            ox3::curvePlotDataType::unitToString(curve.getSweepVariableUnitIdentifier()) +
                            "\" is not the plot's \"" + ox3::curvePlotDataType::unitToString(xAxis.dataType) + "\".";
-  viewerConfiguration.logger.warnMsg(text);
+  // A refusal of what the user asked: the Message Logger and the log file
+  // keep it at a level they show by default, past the status bar's flash.
+  viewerConfiguration.logger.errorMsg(text);
   if (flagPageCallBacks) page.analogPlotVirtualStatusBarMessage(2, text, "");
 }

@@ -60,6 +60,13 @@ int wxZeruZarurereWidgetImpl::dispatchAndReport(wxZeruZarurereCommand& command, 
     for (const std::string& line : held.errors) logger().errorMsg(line);
     return result;
   }
+  // An action of the viewer's own widgets (no keyword, no text) is no
+  // command a person or a script gave: its error lines stand as they came,
+  // and a code other than 0 without one refuses nothing anybody asked for.
+  if (!command.checkNamesACommand()) {
+    for (const std::string& line : held.errors) logger().errorMsg(line);
+    return result;
+  }
   const auto say = [&command](const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
       if (!command.failureReason.empty()) command.failureReason += ' ';

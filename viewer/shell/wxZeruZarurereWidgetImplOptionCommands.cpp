@@ -44,6 +44,14 @@ bool optionCommandsNamed(const std::string& word, const std::pair<const char*, V
   return false;
 }
 
+// The names a word may take, for the line that refuses another word.
+template <typename Value, size_t count>
+std::string optionCommandsListed(const std::pair<const char*, Value> (&names)[count]) {
+  std::string listed;
+  for (const auto& entry : names) listed += (listed.empty() ? "\"" : ", \"") + std::string(entry.first) + "\"";
+  return listed;
+}
+
 bool optionCommandsToolBarStyle(const std::string& word, sidebarWidgetConfiguration::toolbar_style& style) {
   using namespace sidebarWidgetConfiguration;
   const std::pair<const char*, toolbar_style> styles[] = {
@@ -384,7 +392,9 @@ int wxZeruZarurereWidgetImpl::cOptionCommands::executeExportOption() {
       const std::pair<const char*, unsigned> formats[] = {{"csv", 0},  {"html", 2}, {"spice_pwl", 1},
                                                           {"tdms", 3}, {"vcd", 4},  {"pwf", 100000},
                                                           {"tmf", 5},  {"amf", 6},  {"matlab", 7}};
-      return optionCommandsNamed(word, formats, c.exportSelection) ? int(ox3::rc_ok) : int(ox3::rc_failed);
+      if (optionCommandsNamed(word, formats, c.exportSelection)) return ox3::rc_ok;
+      return command.fail("\"" + word + "\" is no export file format; the formats are " +
+                          optionCommandsListed(formats) + ".");
     }
     case opt_export_precision: c.exportPrecision = unsigned(command.integerArgument); return ox3::rc_ok;
     case opt_export_error: c.exportSweepValuesRelativeError = command.numberArgument; return ox3::rc_ok;

@@ -435,7 +435,7 @@ TEST_F(namedPlotsWallClockTest, ACurveOfAnotherXUnitActivatedInTheBrowserIsRefus
                               ox3::curvePlotDataType::unitToString(int(ac->getXAxisUnitIdentifier())) +
                               "\" is not the plot's \"" +
                               ox3::curvePlotDataType::unitToString(int(plot->xAxis.dataType)) + "\".";
-  EXPECT_TRUE(logged(5, refusal)) << refusal;
+  EXPECT_TRUE(logged(3, refusal)) << refusal;
   EXPECT_TRUE(host.hasMessage("2 " + refusal + " | ")) << refusal;
 }
 

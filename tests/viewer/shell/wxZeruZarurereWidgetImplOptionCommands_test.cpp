@@ -72,6 +72,9 @@ TEST_F(optionCommandsWallClockTest, OptionsChangeTheirSettingsOrRefuseAndChangeN
     EXPECT_EQ(fromThread(entry.line), entry.code);
     EXPECT_TRUE(entry.holds());
   }
+  // A format word it does not know is refused with the words it knows.
+  EXPECT_TRUE(logged(3, "\"xls\" is no export file format; the formats are \"csv\", \"html\", \"spice_pwl\", "
+                        "\"tdms\", \"vcd\", \"pwf\", \"tmf\", \"amf\", \"matlab\"."));
 }
 
 TEST_F(optionCommandsWallClockTest, FileOptionsSucceedOnALoadedFile) {
