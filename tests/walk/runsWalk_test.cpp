@@ -65,6 +65,8 @@ class runsWalk : public ::testing::Test {
     cmd << "make_tab_visible runs\n"
         << "select_all_curves\n"
         << "set_option export_file_format csv\n"
+        // Five digits unless told more; the comparison asks for all.
+        << "set_option export_precision 15\n"
         << "export_as_data runs " << csv().string() << "\n"
         << "add_plot spectrum fft 0 0\n";
     arguments = {"--log", log().string(), "--command_file=" + commands()};
