@@ -87,6 +87,10 @@ std::string cConnectionData::notWrittenNoticeLocked(uint32_t slot, uint32_t chan
   return found == notWrittenNotices_.end() ? std::string() : found->second;
 }
 
+void cConnectionData::clearNotWrittenLocked(uint32_t slot, uint32_t channel) {
+  notWrittenNotices_.erase({slot, channel});
+}
+
 // A write to one channel answers that channel's notice; any other write
 // (all channels, the module, the connection) those of every channel it
 // may reach.

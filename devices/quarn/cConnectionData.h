@@ -51,6 +51,9 @@ class cConnectionData {
   void noteNotWrittenLocked(uint32_t slot, uint32_t channel, const std::string& text);
   // Empty when there is none.
   std::string notWrittenNoticeLocked(uint32_t slot, uint32_t channel) const;
+  // The module's read-back showed the write taken after all: the channel
+  // shows the module's word again.
+  void clearNotWrittenLocked(uint32_t slot, uint32_t channel);
 
   // --- write queue; true means accepted, not sent; each write is the
   // user's answer to the channels' not-written notices it reaches ---

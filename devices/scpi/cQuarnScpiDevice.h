@@ -179,12 +179,23 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   void executeAction(const cDeviceProperty& action, unsigned& pollStep, bool deliver);
   // --- writes the module has yet to be seen to take ---
   enum class writeTarget { channel, allChannels, crate, channelOfModule };
+  // What the module's own read-back shows of a channel once the write took
+  // effect; unknown for writes whose effect is not read back.
+  enum class writeEffect { unknown, vset, switchedOn, switchedOff };
   struct cUnconfirmedWrite {
     writeTarget to;
     unsigned channel;
     unsigned channels;  // the module's, for writes to all channels
     std::string done;   // the success line, said once the module answered
+    writeEffect effect = writeEffect::unknown;
+    double value = 0;   // the Vset written, for writeEffect::vset
   };
+  // Bytes handed to a stalled socket may reach the module late, after the
+  // program said they were not written: a write goes only to a link that
+  // answers, so after a query of this link went unanswered the module must
+  // answer "*IDN?" in step first. False (counted as a failed query) when
+  // it does not.
+  bool linkAnswers();
   // A line handed to a stalled socket has not reached the module: the
   // success line waits until the module answered on the same link after the
   // write (on a serial line its echo is that answer).
@@ -195,6 +206,15 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   // write still waiting; called whenever the link goes.
   void reportUnconfirmedWritesNotWritten();
   void reportNotWritten(const cUnconfirmedWrite& write);
+  std::string notWrittenText(const cUnconfirmedWrite& write) const;
+  // After the link is back the module's read-back decides: a write lost
+  // with its link whose effect the values read in this poll step show (Vset
+  // equal to the value, the channel off for a switch-off) is said as taken,
+  // on its channel, and its not-written status goes. A write stays watched
+  // while its channel still shows its not-written status; nothing is sent
+  // again.
+  void settleLostWrites(cDevicePropertyCollection& module, unsigned step);
+  bool showsEffectLocked(const cDevicePropertyCollection& module, const cUnconfirmedWrite& write) const;
   void logWriteLine(const cUnconfirmedWrite& write, unsigned severity, const std::string& text);
   class cPollReads;
   bool pollStep(cDevicePropertyCollection& module, unsigned step, bool& valuesChanged);
@@ -217,6 +237,10 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   // The reading thread's own: writes sent on the present link whose success
   // line waits for the module's next answer, oldest first.
   std::vector<cUnconfirmedWrite> mUnconfirmedWrites;
+  // The reading thread's own: writes with a known effect, one per channel,
+  // that went with their link before the module answered and were said as
+  // not written; the module may still have taken them.
+  std::vector<cUnconfirmedWrite> mLostWrites;
 };
 
 }  // namespace ox3

@@ -4,7 +4,11 @@
 // The reading cycle and the queued writes of cQuarnScpiDevice. Member
 // definitions, included only by the files that instantiate the template.
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "devices/scpi/cQuarnScpiDeviceQuery.h"
 
@@ -15,6 +19,12 @@ namespace scpi {
 constexpr unsigned kNoChannel = 0xFFFFFFFFu;
 // The output modes of a channel, one property kind each.
 constexpr int kOutputModes = deviceProperty::type_channel_mode_last - deviceProperty::type_channel_mode_first + 1;
+// The bit of a channel's control word (":READ:CHAN:CONT?") that reads on.
+constexpr int kChannelOnBit = 3;
+// A Vset read back within this part of the value written is that value:
+// the module answers in its own number format.
+constexpr double kVsetReadBackTolerance = 1e-6;
+constexpr const char* kTakenAfterLinkCameBack = " (taken by the module after the link came back).";
 
 inline std::string real(double value) {
   std::ostringstream text;
@@ -90,7 +100,7 @@ bool cQuarnScpiDevice<Interface>::serialDeviceVirtualReadData(unsigned& pollStep
   bool valuesChanged = false;
   if (available) {
     if (pollStep == scpi::poll_end_of_pass) return false;
-    this->pollStep(module, pollStep, valuesChanged);
+    if (this->pollStep(module, pollStep, valuesChanged)) settleLostWrites(module, pollStep);
   }
   if (mStepsSinceEstablished <= lastPollStep) ++mStepsSinceEstablished;
   endOfPass(valuesChanged);
@@ -532,9 +542,11 @@ class cQuarnScpiDevice<Interface>::cActionWriter {
 
  private:
   using target = writeTarget;
-  bool send(const std::string& command, unsigned readBack, target to, const std::string& message) {
-    const cUnconfirmedWrite write{to, channel, n, message};
-    if (!deliver || !device.write(*module, command, channel)) {
+  using effect = writeEffect;
+  bool send(const std::string& command, unsigned readBack, target to, const std::string& message,
+            effect shows = effect::unknown) {
+    const cUnconfirmedWrite write{to, channel, n, message, shows, action.realValue};
+    if (!deliver || !device.linkAnswers() || !device.write(*module, command, channel)) {
       device.reportNotWritten(write);
       return false;
     }
@@ -548,7 +560,7 @@ class cQuarnScpiDevice<Interface>::cActionWriter {
   }
   void reset() {
     const cUnconfirmedWrite write{target::crate, channel, n, "Module reset."};
-    if (!deliver || !device.write(*module, "*RST", channel)) {
+    if (!deliver || !device.linkAnswers() || !device.write(*module, "*RST", channel)) {
       device.reportNotWritten(write);
       return;
     }
@@ -581,10 +593,10 @@ bool cQuarnScpiDevice<Interface>::cActionWriter::channelAction(unsigned number) 
   using namespace scpi;
   switch (number) {
     case deviceProperty::type_switch_channel_on:
-      send(":VOLT ON" + one, poll_channel_control, target::channel, "Switched on.");
+      send(":VOLT ON" + one, poll_channel_control, target::channel, "Switched on.", effect::switchedOn);
       return true;
     case deviceProperty::type_switch_channel_off:
-      send(":VOLT OFF" + one, poll_channel_control, target::channel, "Switched off.");
+      send(":VOLT OFF" + one, poll_channel_control, target::channel, "Switched off.", effect::switchedOff);
       return true;
     case deviceProperty::type_channel_emergency_off:
       send(":VOLT EMCY OFF" + one, poll_channel_control, target::channel, "Emergency off.");
@@ -602,7 +614,8 @@ bool cQuarnScpiDevice<Interface>::cActionWriter::channelAction(unsigned number) 
       send(":CONF:OUTP:POL n" + one, poll_output_polarity, target::channel, "Output polarity set to negative.");
       return true;
     case deviceProperty::type_vset:
-      send(":VOLT " + value + one, poll_vset, target::channel, "Output voltage set to " + value + " V.");
+      send(":VOLT " + value + one, poll_vset, target::channel, "Output voltage set to " + value + " V.",
+           effect::vset);
       return true;
     case deviceProperty::type_iset:
       send(":CURR " + value + one, poll_iset, target::channel, "Output current set to " + milli + " mA.");
@@ -653,7 +666,8 @@ bool cQuarnScpiDevice<Interface>::cActionWriter::allChannelsAction(unsigned numb
   using namespace scpi;
   switch (number) {
     case deviceProperty::type_vset_of_all_channels:
-      send(":VOLT " + value + all, poll_vset, target::allChannels, "Output voltage set to " + value + " V.");
+      send(":VOLT " + value + all, poll_vset, target::allChannels, "Output voltage set to " + value + " V.",
+           effect::vset);
       return true;
     case deviceProperty::type_vbound_of_all_channels:
       send(":VOLT:BOU " + value + all, poll_vbound, target::allChannels,
@@ -668,10 +682,10 @@ bool cQuarnScpiDevice<Interface>::cActionWriter::allChannelsAction(unsigned numb
            "Current bound set to " + milli + " mA.");
       return true;
     case deviceProperty::type_switch_all_channels_on:
-      send(":VOLT ON" + all, poll_channel_control, target::allChannels, "Switched on.");
+      send(":VOLT ON" + all, poll_channel_control, target::allChannels, "Switched on.", effect::switchedOn);
       return true;
     case deviceProperty::type_switch_all_channels_off:
-      send(":VOLT OFF" + all, poll_channel_control, target::allChannels, "Switched off.");
+      send(":VOLT OFF" + all, poll_channel_control, target::allChannels, "Switched off.", effect::switchedOff);
       return true;
     case deviceProperty::type_emergency_off_of_all_channels:
       send(":VOLT EMCY OFF" + all, poll_channel_control, target::allChannels, "Emergency off.");
@@ -696,8 +710,10 @@ bool cQuarnScpiDevice<Interface>::cActionWriter::allChannelsAction(unsigned numb
       return true;
     case deviceProperty::type_on_off: {
       const bool on = action.integerValue != 0;
+      // Only the form for all channels is read back on every channel it names.
+      const effect shows = channel <= n ? effect::unknown : on ? effect::switchedOn : effect::switchedOff;
       send(std::string(on ? ":VOLT ON" : ":VOLT OFF") + (channel > n ? all : one), poll_channel_control,
-           target::allChannels, on ? "Switched on." : "Switched off.");
+           target::allChannels, on ? "Switched on." : "Switched off.", shows);
       return true;
     }
     default: return false;
@@ -800,14 +816,80 @@ void cQuarnScpiDevice<Interface>::reportUnconfirmedWritesNotWritten() {
   if (mUnconfirmedWrites.empty()) return;
   const std::vector<cUnconfirmedWrite> lost = std::move(mUnconfirmedWrites);
   mUnconfirmedWrites.clear();
-  for (const cUnconfirmedWrite& write : lost) reportNotWritten(write);
+  for (const cUnconfirmedWrite& write : lost) {
+    reportNotWritten(write);
+    if (write.effect == writeEffect::unknown) continue;
+    if (write.to == writeTarget::channel) mLostWrites.push_back(write);
+    if (write.to != writeTarget::allChannels) continue;
+    for (unsigned c = 0; c < write.channels; ++c) {
+      cUnconfirmedWrite one = write;
+      one.to = writeTarget::channel;
+      one.channel = c;
+      mLostWrites.push_back(one);
+    }
+  }
+}
+
+template <typename Interface>
+bool cQuarnScpiDevice<Interface>::linkAnswers() {
+  if (resynchronise() == queryAnswered) return true;
+  ++this->mQueryFailureCount;
+  return false;
+}
+
+template <typename Interface>
+std::string cQuarnScpiDevice<Interface>::notWrittenText(const cUnconfirmedWrite& write) const {
+  return scpi::writeSubject(write.done) + " was not written: the link to " + this->getConnectionAsString() +
+         " is down.";
+}
+
+template <typename Interface>
+bool cQuarnScpiDevice<Interface>::showsEffectLocked(const cDevicePropertyCollection& module,
+                                                    const cUnconfirmedWrite& write) const {
+  const cDevicePropertyCollection& channel = module.channels[write.channel];
+  if (write.effect == writeEffect::vset) {
+    double vset = 0;
+    const double tolerance = scpi::kVsetReadBackTolerance * std::max(1.0, std::fabs(write.value));
+    return channel.getPropertyValueAsDouble(deviceProperty::type_vset, vset) &&
+           std::fabs(vset - write.value) <= tolerance;
+  }
+  int control = 0;
+  if (!channel.getPropertyValueAsInteger(deviceProperty::type_switch, control)) return false;
+  const bool on = ((control >> scpi::kChannelOnBit) & 1) != 0;
+  return write.effect == writeEffect::switchedOn ? on : !on;
+}
+
+template <typename Interface>
+void cQuarnScpiDevice<Interface>::settleLostWrites(cDevicePropertyCollection& module, unsigned step) {
+  if (mLostWrites.empty()) return;
+  const auto readBy = [](writeEffect effect) {
+    return effect == writeEffect::vset ? scpi::poll_vset : scpi::poll_channel_control;
+  };
+  std::vector<cUnconfirmedWrite> taken;
+  {
+    cOxScopedLock lock(this->mMutex);
+    std::erase_if(mLostWrites, [&](const cUnconfirmedWrite& write) {
+      if (write.channel >= module.channels.size()) return true;
+      // The user has acted on the channel since.
+      if (mConnectionData.notWrittenNoticeLocked(0, write.channel) != notWrittenText(write)) return true;
+      if (readBy(write.effect) != step || !showsEffectLocked(module, write)) return false;
+      mConnectionData.clearNotWrittenLocked(0, write.channel);
+      taken.push_back(write);
+      return true;
+    });
+    if (!taken.empty()) ++this->mValueUpdateIndex;
+  }
+  for (const cUnconfirmedWrite& write : taken) {
+    std::string text = write.done;
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    logWriteLine(write, 1, text + scpi::kTakenAfterLinkCameBack);
+  }
 }
 
 // Nothing is sent again by itself: the user decides once the link is back.
 template <typename Interface>
 void cQuarnScpiDevice<Interface>::reportNotWritten(const cUnconfirmedWrite& write) {
-  const std::string text = scpi::writeSubject(write.done) + " was not written: the link to " +
-                           this->getConnectionAsString() + " is down.";
+  const std::string text = notWrittenText(write);
   {
     cOxScopedLock lock(this->mMutex);
     switch (write.to) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -26,6 +27,9 @@ constexpr unsigned kChannelLog = 217;
 constexpr unsigned kVsetChannel = 6;
 constexpr unsigned kSwitchedChannel = 4;
 constexpr double kWrittenVset = 333.0;
+constexpr const char* kVsetLine = ":VOLT 333,(@6)";
+constexpr const char* kSwitchOffLine = ":VOLT OFF,(@4)";
+constexpr const char* kIdentityLine = "*IDN?";
 
 // A module on TCP behind a proxy of the test, with a socket wait short
 // enough that a silent link is given up within a second or two.
@@ -58,6 +62,13 @@ struct cStalledModule {
     const std::vector<std::string> lines = linesOf(channel);
     return std::find(lines.begin(), lines.end(), text) != lines.end();
   }
+  // The last of the lines said of the channel that is one of `words`.
+  std::string lastWordOf(unsigned channel, const std::vector<std::string>& words) {
+    std::string last = "(none)";
+    for (const std::string& text : linesOf(channel))
+      if (std::find(words.begin(), words.end(), text) != words.end()) last = text;
+    return last;
+  }
   std::string notWritten(const std::string& what) {
     return what + " was not written: the link to " + device.getConnectionAsString() + " is down.";
   }
@@ -70,6 +81,18 @@ struct cStalledModule {
     off.slotIndex = 0;
     off.channelIndex = kSwitchedChannel;
     ASSERT_TRUE(device.deviceVirtualWriteData(off, device::cWriteDataOptions()));
+  }
+  // The proxy stalls as soon as the module has taken the Vset line: that
+  // line went before any sign of the stall, and the module's answers after
+  // it are held back.
+  void stallOnceTheVsetIsTaken(lateBytes late) {
+    module.onLine([this, late](const std::string& received) {
+      if (received == kVsetLine && !stalledOnVset.exchange(true)) proxy.stall(true, late);
+    });
+  }
+  size_t linesTaken(const std::string& text) {
+    const std::vector<std::string> lines = module.lines();
+    return static_cast<size_t>(std::count(lines.begin(), lines.end(), text));
   }
   // The channel's status as its row shows it.
   std::string rowStatus(unsigned channel) {
@@ -118,6 +141,7 @@ struct cStalledModule {
   cZelCurveData curves;
   test::cRecordingCallBack callBack;
   cQuarnScpiNetworkDevice device{curves};
+  std::atomic<bool> stalledOnVset{false};
 };
 
 void startAndWaitForTheModule(cStalledModule& line) {
@@ -167,23 +191,89 @@ TEST(cQuarnScpiDeviceWritesWallClockTest, WritesLostInAStallAreSaidAsNotWritten)
 }
 
 // A stall shorter than the give-up time whose late answers then come: the
-// writes reached the module, and their success lines wait for its answer.
+// write handed to the link before the stall reached the module, and its
+// success line waits for the module's answer; the next write waits until
+// the link answers again, then reaches the module too.
 TEST(cQuarnScpiDeviceWritesWallClockTest, WritesInAShortStallAreSaidOnceTheModuleAnswered) {
   cStalledModule line;
   line.device.mSocket.timeOutMicroseconds = 2000000;
   startAndWaitForTheModule(line);
-  line.proxy.stall(true, lateBytes::delivered);
+  line.stallOnceTheVsetIsTaken(lateBytes::delivered);
   line.queueWrites();
-  ASSERT_TRUE(eventually([&] { return line.queueTaken(); }, std::chrono::seconds(30)));
-  ASSERT_TRUE(eventually([&] { return line.moduleVset() == kWrittenVset && !line.moduleSwitchedOn(); },
-                         std::chrono::seconds(30)));
+  ASSERT_TRUE(eventually([&] { return line.moduleVset() == kWrittenVset; }, std::chrono::seconds(30)));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_FALSE(line.said(kVsetChannel, "Output voltage set to 333 V.")) << "no answer has come yet";
   EXPECT_FALSE(line.said(kSwitchedChannel, "Switched off."));
+  EXPECT_EQ(line.linesTaken(kSwitchOffLine), 0u) << "no write goes to a link whose answer is overdue";
   line.proxy.stall(false);
   ASSERT_TRUE(eventually([&] { return line.said(kSwitchedChannel, "Switched off."); }, std::chrono::seconds(30)));
   EXPECT_TRUE(line.said(kVsetChannel, "Output voltage set to 333 V."));
   EXPECT_EQ(line.count("Connection lost."), 0u);
+  line.expectSaidAsDone();
+}
+
+// The module takes the Vset line just before the link stalls; its answers
+// are held back until the program has given the link up, and the switch-off
+// that follows is kept off the wire. Once the link is back the module's
+// read-back decides: what the program says last of each channel is what
+// the module did.
+TEST(cQuarnScpiDeviceWritesWallClockTest, AWriteTakenInAStallIsSaidAsTakenOnceTheLinkIsBack) {
+  cStalledModule line;
+  startAndWaitForTheModule(line);
+  line.stallOnceTheVsetIsTaken(lateBytes::delivered);
+  line.queueWrites();
+  ASSERT_TRUE(eventually([&] { return line.count("Connection lost.") >= 1; }, std::chrono::seconds(30)));
+  ASSERT_TRUE(eventually([&] { return line.said(kVsetChannel, line.notWritten("Output voltage 333 V")); }));
+  ASSERT_TRUE(eventually([&] { return line.said(kSwitchedChannel, line.notWritten("Switch off")); }));
+  EXPECT_EQ(line.moduleVset(), kWrittenVset);
+  line.proxy.stall(false);
+  const std::string taken = "Output voltage set to 333 V (taken by the module after the link came back).";
+  ASSERT_TRUE(eventually([&] { return line.said(kVsetChannel, taken); }, std::chrono::seconds(30)));
+  const unsigned asked = line.proxy.requests();
+  ASSERT_TRUE(eventually([&] { return line.proxy.requests() > asked + 60; }, std::chrono::seconds(30)));
+
+  const std::vector<std::string> vsetWords = {"Output voltage set to 333 V.",
+                                             line.notWritten("Output voltage 333 V"), taken};
+  const std::vector<std::string> offWords = {"Switched off.", line.notWritten("Switch off"),
+                                            "Switched off (taken by the module after the link came back)."};
+  EXPECT_EQ(line.lastWordOf(kVsetChannel, vsetWords), taken);
+  EXPECT_EQ(line.moduleVset(), kWrittenVset);
+  EXPECT_NE(line.rowStatus(kVsetChannel), line.notWritten("Output voltage 333 V"));
+  EXPECT_EQ(line.lastWordOf(kSwitchedChannel, offWords), line.notWritten("Switch off"));
+  EXPECT_TRUE(line.moduleSwitchedOn());
+  EXPECT_EQ(line.rowStatus(kSwitchedChannel), line.notWritten("Switch off"));
+  EXPECT_EQ(line.linesTaken(kVsetLine), 1u) << "nothing is resent by itself";
+  EXPECT_EQ(line.linesTaken(kSwitchOffLine), 0u);
+}
+
+// The program has seen the stall (a query went unanswered and it asks for
+// the module's identity) while the link still passes its lines: the writes
+// given then are kept off the wire and said as not written, and the module
+// never gets them, also once the link answers again.
+TEST(cQuarnScpiDeviceWritesWallClockTest, WritesDuringADetectedStallNeverReachTheModule) {
+  cStalledModule line;
+  line.device.mSocket.timeOutMicroseconds = 500000;
+  startAndWaitForTheModule(line);
+  const size_t identities = line.linesTaken(kIdentityLine);
+  line.proxy.stall(true, lateBytes::delivered);
+  ASSERT_TRUE(eventually([&] { return line.linesTaken(kIdentityLine) > identities; }, std::chrono::seconds(30)));
+  line.queueWrites();
+  ASSERT_TRUE(eventually([&] { return line.said(kVsetChannel, line.notWritten("Output voltage 333 V")); },
+                         std::chrono::seconds(30)));
+  ASSERT_TRUE(eventually([&] { return line.said(kSwitchedChannel, line.notWritten("Switch off")); },
+                         std::chrono::seconds(30)));
+  EXPECT_EQ(line.linesTaken(kVsetLine), 0u);
+  EXPECT_EQ(line.linesTaken(kSwitchOffLine), 0u);
+  line.proxy.stall(false);
+  const unsigned asked = line.proxy.requests();
+  ASSERT_TRUE(eventually([&] { return line.proxy.requests() > asked + 60; }, std::chrono::seconds(30)));
+
+  EXPECT_NE(line.moduleVset(), kWrittenVset);
+  EXPECT_TRUE(line.moduleSwitchedOn());
+  EXPECT_EQ(line.linesTaken(kVsetLine), 0u);
+  EXPECT_EQ(line.linesTaken(kSwitchOffLine), 0u);
+  EXPECT_EQ(line.rowStatus(kVsetChannel), line.notWritten("Output voltage 333 V"));
+  EXPECT_EQ(line.rowStatus(kSwitchedChannel), line.notWritten("Switch off"));
   line.expectSaidAsDone();
 }
 

@@ -3,9 +3,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devices/scpi/cScpiLineServer.h"
@@ -72,16 +74,25 @@ class cScpiTcpModule {
   }
   int connections() const { return static_cast<int>(server_.connections()); }
   void setBehaviour(behaviour how) { how_ = how; }
+  // Called on the server's thread with each line the module takes, before
+  // it is answered.
+  void onLine(std::function<void(const std::string&)> listener) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    listener_ = std::move(listener);
+  }
 
   uint16_t port = 0;
   cQuarnScpiSerialDevice agent;
 
  private:
   cScpiLineServer::cAnswer answer(const std::string& line) {
+    std::function<void(const std::string&)> listener;
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       lines_.push_back(line);
+      listener = listener_;
     }
+    if (listener) listener(line);
     const behaviour how = how_;
     if (how == behaviour::dropConnection) return {std::string(), true};
     if (how == behaviour::absurdChannels && line == ":READ:MOD:CHAN?") return {"4000000000\r\n", false};
@@ -94,6 +105,7 @@ class cScpiTcpModule {
   std::atomic<behaviour> how_;
   std::mutex mutex_;
   std::vector<std::string> lines_;
+  std::function<void(const std::string&)> listener_;
   // Last, so that its thread has ended before the rest goes.
   cScpiLineServer server_{[this](const std::string& line) { return answer(line); }};
 };
