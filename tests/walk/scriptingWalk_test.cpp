@@ -210,14 +210,23 @@ TEST_F(scriptingWalk, ACommandDialogueClosesOnePlotAndEndsWithoutAnError) {
   };
   EXPECT_EQ(answer(), "0") << "no greeting";
   EXPECT_EQ(ask("open_file " + (folder / "rc.raw").string()), "0");
+  // The program's own live plots count as well.
+  const auto plots = [&] {
+    const std::string reply = ask("get_number_of_plots");
+    return reply.size() > 4 ? std::atoi(reply.c_str() + 3) : -1;
+  };
+  const int before = plots();
+  ASSERT_GE(before, 0);
   EXPECT_EQ(ask("add_plot A analog 0 1"), "0 \"A\"");
   EXPECT_EQ(ask("add_curve_to_plot_by_name A rc.raw v(in) 0"), "0");
   EXPECT_EQ(ask("add_plot B analog 0 1"), "0 \"B\"");
   EXPECT_EQ(ask("add_curve_to_plot_by_name B rc.raw v(out) 0"), "0");
-  EXPECT_EQ(ask("get_number_of_plots"), "0 \"2\"");
+  EXPECT_EQ(plots(), before + 2);
   EXPECT_EQ(ask("close_plot B"), "0");
-  EXPECT_EQ(ask("get_number_of_plots"), "0 \"1\"") << "closing B took other plots along";
-  EXPECT_EQ(ask("get_plot_name 0"), "0 \"A\"");
+  EXPECT_EQ(plots(), before + 1) << "closing B took other plots along";
+  bool keptA = false;
+  for (int k = 0; k < before + 1; ++k) keptA = keptA || ask("get_plot_name " + std::to_string(k)) == "0 \"A\"";
+  EXPECT_TRUE(keptA) << "A went with B";
   EXPECT_EQ(ask("export_as_data NOPE nope.csv"), "1");
   ::shutdown(connection, SHUT_RDWR);
   ::close(connection);
