@@ -243,10 +243,10 @@ class stallWalk : public ::testing::Test {
   cScreenRect frame;
 };
 
-// A Vset written 3 s into a 30 s stall reaches the module once the late
-// bytes pass. After the link's return the row shows the module's state: the
-// value at Vset and Vmeas, and the same status as a channel that was never
-// touched, not a claim that nothing was written.
+// A Vset written 3 s into a 30 s stall, when the program has already met
+// queries that went unanswered, is kept off the wire: the late bytes that
+// pass when the stall ends carry no write, so the module keeps its value,
+// and the channel's row says that the value was not written.
 TEST_F(stallWalk, AVsetWrittenDuringAStallShowsWhatTheModuleDidAfterTheReturn) {
   ASSERT_NO_FATAL_FAILURE(startThroughRelay());
   ASSERT_TRUE(channelListAtRest()) << "the channel list did not come to rest";
@@ -264,23 +264,13 @@ TEST_F(stallWalk, AVsetWrittenDuringAStallShowsWhatTheModuleDidAfterTheReturn) {
   user.pressAt(frame.x + 150, cell(5, kStatus).centreY());
   user.parkPointer();
   EXPECT_TRUE(programEventually([&] { return !relay->stalled(); }, std::chrono::seconds(40)));
-  EXPECT_TRUE(programEventually([&] { return relay->toModule().find(":VOLT 333,(@2)") != std::string::npos; },
-                                kWindowWait))
-      << "the write never reached the module";
-
-  // The module ramps at 20 V/s: 333 V is reached well within a minute.
-  const bool matches = programEventually(
-      [&] {
-        return user.area(cell(2, kVset)) != untouchedVset && user.area(cell(2, kVset)) == user.area(cell(2, kVmeas)) &&
-               user.area(cell(2, kStatus)) == user.area(cell(3, kStatus)) &&
-               user.area(cell(3, kVset)) == untouchedVset;
-      },
-      std::chrono::seconds(90));
-  EXPECT_TRUE(matches) << "after the link's return channel 2 does not show the module's 333 V with the status of "
-                          "an untouched channel (Vset shows the value: "
-                       << (user.area(cell(2, kVset)) != untouchedVset) << ", Vset as Vmeas: "
-                       << (user.area(cell(2, kVset)) == user.area(cell(2, kVmeas))) << ", status as channel 3's: "
-                       << (user.area(cell(2, kStatus)) == user.area(cell(3, kStatus))) << ")";
+  // The row's notice stands where its status goes.
+  const bool told = programEventually(
+      [&] { return user.area(cell(2, kStatus)) != user.area(cell(3, kStatus)); }, std::chrono::seconds(60));
+  EXPECT_TRUE(told) << "after the link's return channel 2 does not say its value was not written";
+  // The late bytes have passed: none of them was the write.
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  EXPECT_EQ(relay->toModule().find(":VOLT 333,(@2)"), std::string::npos) << "the write went into the stalled link";
 }
 
 // SIGTERM ends the program as Exit does: the edition's settings file and the
