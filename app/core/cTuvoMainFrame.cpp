@@ -324,8 +324,10 @@ void cTuvoMainFrame::handleUpdateTimer() {
 
 void cTuvoMainFrame::handleStartupImpl() {
   if (!mMainData.configUnreadableReason().empty()) {
+    // An error: the Messages page's default filter hides warnings, and the
+    // user's settings are gone for the session.
     cZelAction note(zel::act_status_message_request, mMainData.configUnreadableText(),
-                    static_cast<long long>(ox3::oxLogLevel::log_warning));
+                    static_cast<long long>(ox3::oxLogLevel::log_error));
     zelVirtualCallBack(note);
   }
   insertCommandEvent(kAfterStartupEvent);
@@ -367,7 +369,8 @@ bool cTuvoMainFrame::saveSettingsWithoutQuestions(int width, int height) {
     mMainData.mWindowHeight = height;
     mMainData.mFlagOptionsChanged = true;
   }
-  if (!mMainData.mFlagOptionsChanged && !mMainData.getDevicesChanged()) return true;
+  // Written also when nothing changed since the last save: at every end the
+  // file shows the session as it ended, as the viewer's does.
   return mMainData.saveToConfig(getRoot());
 }
 

@@ -46,7 +46,8 @@ class cTuvoMainFrame : public gtkOxWidget, public cZelVirtual {
   // chooses: true closes (saved, or let go), false keeps the program running.
   bool saveSettingsBeforeClosing(int width, int height);
   // The same without the question: a failure is told on the Messages page
-  // and standard error only. True when saved or nothing was to save.
+  // and standard error only. The file is written whether or not anything
+  // changed since the last save; true when it was.
   bool saveSettingsWithoutQuestions(int width, int height);
   // Detaches and deletes the devices; saves what saveSettingsBeforeClosing
   // did not already save or give up.

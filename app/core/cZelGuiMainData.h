@@ -13,6 +13,7 @@
 #include "app/core/cZelGuiMainDataFlags.h"
 #include "app/core/zelGuiMainDataMessage.h"
 #include "base/cOxLogger.h"
+#include "base/cOxMutex.h"
 #include "base/cOxTmpBuffer.h"
 #include "base/settings/cDataBaseInterface.h"
 #include "base/settings/cDataBaseSerializer.h"
@@ -175,6 +176,10 @@ class cZelGuiMainData : public zelGuiMainData::cFlags,
 
   std::string mConfigUnreadableReason;
   std::string mLastSaveFailure;
+  // Held by each writer of the configuration file for its whole write: the
+  // save at the end waits for a save thread still writing instead of
+  // finding the file locked.
+  ox3::cOxMutex mConfigFileMutex{"configuration file"};
 };
 
 #endif  // OX_APP_CORE_CZELGUIMAINDATA_H

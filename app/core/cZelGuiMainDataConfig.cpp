@@ -186,6 +186,7 @@ bool cZelGuiMainData::saveToConfig(ox3::cOxLogger& log) {
   mLastSaveFailure.clear();
   if (refuseToWriteOverUnreadable(log)) return false;
   bool saved = false;
+  ox3::cOxScopedLock lock(mConfigFileMutex);
   ox3::cDataBaseInterface store;
   try {
     openForWriting(store, getConfigFileName());
@@ -224,6 +225,7 @@ void cZelGuiMainData::saveRecordInThread(unsigned int recordType, unsigned int s
     return;
   }
   try {
+    ox3::cOxScopedLock lock(mConfigFileMutex);
     ox3::cDataBaseInterface store;
     openForWriting(store, getConfigFileName());
     putRecord(store, recordType, mSerializer);

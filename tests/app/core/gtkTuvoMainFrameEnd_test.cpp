@@ -7,14 +7,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "app/connections/cZelDeviceLogger.h"
 #include "app/core/gtkTuvoMainFrame.h"
+#include "app/pages/cZelGenericPage.h"
+#include "app/pages/cZelGenericPageImpl.h"
+#include "app/pages/cZelTabs.h"
+#include "gui/panels/wxCustomStatusBarImpl.h"
 #include "tests/app/connections/loggingTestSupport.h"
 #include "tests/app/programTestSupport.h"
 #include "tests/gui/backend/xTestSupport.h"
@@ -108,10 +115,22 @@ class gtkTuvoMainFrameEnd : public testing::Test {
     window_.reset();
     root_.reset();
   }
-  void open() {
+  void open(const cZelProgramCommandLine& commandLine = cZelProgramCommandLine()) {
     root_ = std::make_unique<gtkApplicationRoot>();
-    window_ = std::make_unique<gtkTuvoMainFrame>(*root_, nullptr);
+    window_ = std::make_unique<gtkTuvoMainFrame>(*root_, nullptr, commandLine);
     gtk_widget_show_all(window_->getGtkWidget());
+  }
+  // The rows the Messages page shows, oldest first.
+  std::vector<std::string> messagesPageRows() {
+    std::vector<std::string> rows;
+    cZelTabs* tabs = window_->getController()->getTabs();
+    if (tabs == nullptr || tabs->getMessagesPage() == nullptr) return rows;
+    cZelDeviceLogger* log = tabs->getMessagesPage()->getContents()->getMessageLog();
+    if (log == nullptr) return rows;
+    log->processLoggerEvent();
+    const auto& list = log->grid->messages;
+    for (unsigned row = 0; row < list.getNumberOfRows(); ++row) rows.push_back(list.shownMessage(row)->text);
+    return rows;
   }
   // Ends the main loop that runs it when limit passes first.
   static guint loopLimit(guint milliseconds, bool* expired) {
@@ -168,6 +187,53 @@ TEST_F(gtkTuvoMainFrameEnd, AnUnreadableSettingsFileIsToldAtTheStartAndKept) {
   gtk_main();
   if (!expired) g_source_remove(limit);
   EXPECT_FALSE(expired) << "the main loop was never ended";
+}
+
+// Where the person waits, the Messages page as its default severity filter
+// leaves it and the status bar, the unreadable file is told once, in the
+// HV control edition and in the Quarn ZOZ/ZUZ edition, and the ticks that
+// follow do not write over it.
+TEST_F(gtkTuvoMainFrameEnd, AnUnreadableSettingsFileIsToldOnTheMessagesPageAndTheStatusBar) {
+  struct edition {
+    const char* word;
+    const char* settings;
+  };
+  for (const edition& e : {edition{"--hv_control", ".Marnel/hv_control_conf.db"},
+                           edition{"--quarn_zoz_zuz_control", ".quarn-hv/quarn_zoz_zuz_control_conf.db"}}) {
+    SCOPED_TRACE(e.word);
+    const std::filesystem::path file = home_ / e.settings;
+    const std::string bytes = writeRandomBytes(file);
+    const char* argv[] = {"oxtuvo", e.word};
+    open(cZelProgramCommandLine(2, argv));
+    ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return window_->getMainData().mFlagStarted; }, 20000));
+    const std::string told = "Could not read the configuration file " + file.string() +
+                             " (file is not a database). The program runs on the default settings and will not "
+                             "write over that file.";
+    std::vector<std::string> rows;
+    const bool shown = ox3::test::gtkPumpUntil(
+        [&] {
+          rows = messagesPageRows();
+          return std::find(rows.begin(), rows.end(), told) != rows.end();
+        },
+        5000);
+    EXPECT_TRUE(shown) << testing::PrintToString(rows);
+    wxCustomStatusBarImpl* bar = window_->getController()->getStatusBar();
+    ASSERT_NE(bar, nullptr);
+    // The bar breaks a long message into lines at its blanks.
+    const auto onTheBar = [&] {
+      std::string shown = bar->getCurrentMessage();
+      std::replace(shown.begin(), shown.end(), '\n', ' ');
+      return shown;
+    };
+    EXPECT_TRUE(ox3::test::gtkPumpUntil([&] { return onTheBar() == told; }, 5000)) << onTheBar();
+    // Ticks pass that would save in the background and show other lines.
+    ox3::test::gtkPumpFor(2000);
+    rows = messagesPageRows();
+    EXPECT_EQ(1, std::count(rows.begin(), rows.end(), told)) << testing::PrintToString(rows);
+    EXPECT_EQ(bytes, bytesOf(file));
+    window_.reset();
+    root_.reset();
+  }
 }
 
 // A signal that comes while the Exit question is open does not wait for
