@@ -4,7 +4,8 @@
 // starts, then ramping at the module's speed), seeds the HV control edition's settings in $HOME on the first
 // run (through the program's own settings code) with that connection,
 // automatic reconnection and the "Complete" style, moves only the module's
-// port on later runs, then runs the program given as its
+// port on later runs (a settings file that cannot be read is left as it is
+// and not seeded), then runs the program given as its
 // first argument in that edition, with the launcher's further arguments
 // after the edition word, and ends with the program's exit status. With
 // OX_DEMO_SECONDS set, the program is ended after that many seconds by
@@ -68,8 +69,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string connection = module.connection();
-  if (!zelSeedDemoSettings(connection)) {
-    std::fprintf(stderr, "Could not write the demo settings.\n");
+  const zelDemoSeeding seeding = zelSeedDemoSettings(connection);
+  if (seeding.result == zelDemoSeeding::outcome::keptUnreadable) {
+    // The program tells the user of the file where they wait, and keeps it.
+    std::fprintf(stderr,
+                 "Did not seed the demo settings: %s could not be read (%s) and is left as it is; "
+                 "the program starts without the simulated module.\n",
+                 seeding.file.c_str(), seeding.reason.c_str());
+  } else if (!seeding) {
+    std::fprintf(stderr, "Could not write the demo settings to %s (%s).\n", seeding.file.c_str(),
+                 seeding.reason.c_str());
     return 1;
   }
   // The module has been running a while: the program meets it at rest.

@@ -43,21 +43,34 @@ void movePort(cZelGuiMainData& data, const std::string& connection) {
 
 }  // namespace
 
-bool zelSeedDemoSettings(const std::string& connection, bool quarnEdition) {
-  if (connection.rfind(kModulePrefix, 0) != 0) return false;
+zelDemoSeeding zelSeedDemoSettings(const std::string& connection, bool quarnEdition) {
+  zelDemoSeeding seeding;
   ox3::cOxLogger log;
   cZelGuiMainData data;
   if (quarnEdition) data.setFlagUsedInQuarnZozZuzControl(true);
-  std::error_code error;
-  const bool firstRun = !std::filesystem::exists(data.getConfigFileName(), error);
-  data.loadFromConfig(log);
-  if (firstRun) {
-    if (!seed(data, connection, quarnEdition)) return false;
-  } else {
-    movePort(data, connection);
+  seeding.file = data.getConfigFileName();
+  if (connection.rfind(kModulePrefix, 0) != 0) {
+    seeding.reason = "the connection " + connection + " is not the simulated module's";
+    return seeding;
   }
-  const bool saved = data.saveToConfig(log);
+  std::error_code error;
+  const bool firstRun = !std::filesystem::exists(seeding.file, error);
+  data.loadFromConfig(log);
+  if (!data.configUnreadableReason().empty()) {
+    seeding.result = zelDemoSeeding::outcome::keptUnreadable;
+    seeding.reason = data.configUnreadableReason();
+    return seeding;
+  }
+  bool saved = false;
+  if (firstRun && !seed(data, connection, quarnEdition)) {
+    seeding.reason = "the module's device could not be made";
+  } else {
+    if (!firstRun) movePort(data, connection);
+    saved = data.saveToConfig(log);
+    if (!saved) seeding.reason = data.lastSaveFailure();
+  }
   data.removeAllDevices();
   data.deleteAllDevices();
-  return saved;
+  if (saved) seeding.result = zelDemoSeeding::outcome::seeded;
+  return seeding;
 }

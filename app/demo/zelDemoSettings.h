@@ -8,6 +8,25 @@
 inline constexpr const char* kDemoEditionWord = "--hv_control";
 inline constexpr unsigned kDemoGuiStyle = 2;
 
+// What seeding the demo settings did; true only when they were written.
+struct zelDemoSeeding {
+  enum class outcome {
+    seeded,
+    // The file is there but could not be read: it is left as it is, byte
+    // for byte, for the program to tell the user of it.
+    keptUnreadable,
+    // The connection is not the module's, or the file could not be written.
+    notWritten,
+  };
+  outcome result = outcome::notWritten;
+  // The configuration file.
+  std::string file;
+  // Why the file could not be read or written; empty when seeded.
+  std::string reason;
+
+  explicit operator bool() const { return result == outcome::seeded; }
+};
+
 // Settings of the demo launcher, not of the program, in the HV control
 // edition's configuration file in $HOME, written through the program's own
 // settings code. The first run (no file yet) names the module at
@@ -16,8 +35,8 @@ inline constexpr unsigned kDemoGuiStyle = 2;
 // A later run changes only the module's port in the stored connection, so
 // that what the user changed stays. With quarnEdition the Quarn ZOZ/ZUZ
 // edition's file is the one, and its style is kept: the program without
-// edition word then finds the module. False when the file could not be
-// written or the connection is not the module's.
-bool zelSeedDemoSettings(const std::string& connection, bool quarnEdition = false);
+// edition word then finds the module. A file that is there but does not
+// read is never written over.
+zelDemoSeeding zelSeedDemoSettings(const std::string& connection, bool quarnEdition = false);
 
 #endif  // OX_APP_DEMO_ZELDEMOSETTINGS_H
