@@ -1,5 +1,7 @@
 #include "app/connections/cZelSavedProfile.h"
 
+#include <sys/stat.h>
+
 #include <exception>
 #include <filesystem>
 
@@ -294,7 +296,9 @@ bool cZelSavedProfile::saveToFile(const std::string& fileName, std::string& fail
   const fs::path target(fileName);
   std::error_code folderError;
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), folderError);
-  ox3::cOxReplacingFile replacing(fileName);
+  // A new profile is readable by its owner only, as every settings file of
+  // the program; one saved over keeps the mode its owner gave it.
+  ox3::cOxReplacingFile replacing(fileName, S_IRUSR | S_IWUSR);
   if (!replacing.isOpen()) {
     failure = folderError ? folderError.message() : replacing.failure();
     return false;

@@ -27,6 +27,31 @@ cZelSavedProfile profileOf(ox3::cDevice& device, unsigned modules) {
   return profile;
 }
 
+// The umask of the test for its scope.
+class umaskScope {
+ public:
+  explicit umaskScope(mode_t mask) : old_(::umask(mask)) {}
+  ~umaskScope() { ::umask(old_); }
+
+ private:
+  mode_t old_;
+};
+
+// A new profile names the user's modules and their set values: readable by
+// its owner only under the usual umask.
+TEST(SavedProfileReplace, ANewProfileIsReadableByItsOwnerOnly) {
+  cScriptedModuleCrate device{2, 3};
+  device.mDeviceId = 11;
+  oxTestTempDirectory dir{"oxprofilemode"};
+  const std::string file = (dir / "profiles" / "new.db").string();
+  umaskScope mask(022);
+  ASSERT_TRUE(profileOf(device, 1).saveToFile(file));
+  EXPECT_EQ(modeOf(file), 0600u);
+  cZelSavedProfile loaded;
+  ASSERT_TRUE(loaded.loadFromFile(file));
+  EXPECT_EQ(loaded.modules.size(), 1u);
+}
+
 // A profile saved over an older one keeps the older file's permissions: a
 // profile shared with a group stays shared.
 TEST(SavedProfileReplace, ASaveOverAProfileKeepsItsPermissions) {
