@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/files/cOxFilePath.h"
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
@@ -115,7 +116,8 @@ int wxZeruZarurereWidgetImpl::executeOtherCommand(wxZeruZarurereCommand& command
 }
 
 int wxZeruZarurereWidgetImpl::readConfigurationFileCommand(wxZeruZarurereCommand& command) {
-  if (configuration.saveAutomatically) return ox3::rc_failed;
+  if (configuration.saveAutomatically)
+    return command.fail("the viewer saves its settings by itself and reads them only at its start");
   if (!command.fileName.empty()) configuration.confFileLocation = command.fileName;
   configuration.resetFlagsForLoadingConfig();
   // An attempt that found no record loaded nothing: no success.
@@ -127,7 +129,10 @@ int wxZeruZarurereWidgetImpl::readConfigurationFileCommand(wxZeruZarurereCommand
   logger().noclMsg(command.fileName.empty()
                        ? std::string("The default configuration file could not be loaded.")
                        : "The configuration file \"" + command.fileName + "\" could not be loaded.");
-  return ox3::rc_failed;
+  const std::string& path = configuration.confFileLocation;
+  return command.fail(ox3::cOxFilePath(path).exists()
+                          ? "the file \"" + path + "\" holds no settings the viewer can read"
+                          : "there is no file \"" + path + "\" yet; the viewer goes on with its defaults");
 }
 
 int wxZeruZarurereWidgetImpl::saveConfigurationFileCommand(wxZeruZarurereCommand& command) {

@@ -122,6 +122,7 @@ TEST_F(otherCommandsWallClockTest, TheConfigurationFileIsSavedAndReadByCommandUn
   const std::string missing = path("nowhere/conf.db");
   EXPECT_EQ(fromThread("read_configuration_file " + missing), 3);
   EXPECT_FALSE(configuration.confLoaded);
+  EXPECT_TRUE(logged(3, "there is no file \"" + missing + "\" yet; the viewer goes on with its defaults."));
 
   configuration.saveAutomatically = true;
   const std::string other = path("other.db");
