@@ -11,7 +11,9 @@ std::string reasonOf(const cSqliteDataBaseInterface& store, const std::exception
 
 void report(cOxLogger& logger, const std::string& path, const std::string& reason) {
   const std::string text = "Could not save configuration to " + path + " (" + reason + ").";
-  logger.warnMsg(text);
+  // Settings that did not reach their file are lost at the end: a line the
+  // message pages show by default, not one their filter hides.
+  logger.errorMsg(text);
   std::cerr << text << std::endl;
 }
 

@@ -278,8 +278,8 @@ TEST_F(ZelGuiMainDataConfig, AFailedFirstSaveIsReportedAndKeepsTheMark) {
   ox3::cDataBaseInterface readOnly(file(), ox3::sqliteDataBaseInterface::flagReadOnly);
   EXPECT_FALSE(data.saveToConfig(readOnly, log_));
   EXPECT_TRUE(data.mFlagOptionsChanged);
-  ASSERT_EQ(sink_.textsAt(5).size(), 1u) << sink_.all();
-  EXPECT_EQ(sink_.textsAt(5)[0].rfind("Could not save configuration to " + file() + " (", 0), 0u) << sink_.all();
+  ASSERT_EQ(sink_.textsAt(3).size(), 1u) << sink_.all();
+  EXPECT_EQ(sink_.textsAt(3)[0].rfind("Could not save configuration to " + file() + " (", 0), 0u) << sink_.all();
 }
 
 // The program saves at every close over the file an earlier run left: the

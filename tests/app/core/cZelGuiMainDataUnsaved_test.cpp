@@ -33,7 +33,7 @@ cUnsavedReport saveOptions(const std::string& snmpCommunity) {
   testing::internal::CaptureStderr();
   const bool saved = data.saveToConfig(log);
   std::vector<std::string> warnings;
-  for (const std::string& text : sink.textsAt(5))
+  for (const std::string& text : sink.textsAt(3))
     if (text.rfind("Could not save configuration", 0) == 0) warnings.push_back(text);
   return {saved, warnings, testing::internal::GetCapturedStderr()};
 }

@@ -244,7 +244,7 @@ TEST_F(wxZeruZarurereConfigurationPersistenceTest, MissingFileAndSpecializationC
   EXPECT_FALSE(writer.saveToConfig(logger));
   EXPECT_TRUE(writer.getFlagConfigChanged());
   EXPECT_TRUE(writer.recordChanged);
-  EXPECT_TRUE(sink.has(5, "Could not save configuration to " + writer.confFileLocation +
+  EXPECT_TRUE(sink.has(3, "Could not save configuration to " + writer.confFileLocation +
                               " (unable to open database file).")) << sink.all();
 }
 
