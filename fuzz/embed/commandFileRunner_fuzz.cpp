@@ -30,6 +30,7 @@
 #include "base/cOxLogger.h"
 #include "embed/viewer/gtkDidIvovWidget.h"
 #include "embed/viewer/gtkDidIvovWidgetInterface.h"
+#include "fuzz/embed/fuzzEmbeddedViewer.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/pluginInterface/oxWaveformPluginInterface.h"
@@ -84,29 +85,7 @@ struct runnerViewer {
     std::filesystem::create_directories(folder / "run" / "sub");
     std::error_code error;
     std::filesystem::create_symlink("../a.cmd", folder / "run" / "sub" / "again.cmd", error);
-    ::setenv("HOME", (folder / "home").c_str(), 1);
-    ::setenv("GTK2_RC_FILES", "/dev/null", 1);
-    ::setenv("NO_AT_BRIDGE", "1", 1);
-    int argc = 0;
-    char** argv = nullptr;
-    if (gtk_init_check(&argc, &argv) == FALSE) return;
-    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_default_size(GTK_WINDOW(window), 640, 480);
-    GtkWidget* id = gtk_didivov_create_widget(0, 0, 100, 100, 39);
-    if (id == nullptr) return;
-    gtk_container_add(GTK_CONTAINER(window), id);
-    gtk_widget_show_all(window);
-    gtkDidIvovWidget* candidate = gtkDidIvovWidgetMemory().find(id);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < end) {
-      wxZeruZarurereWidgetImpl* explorer = candidate == nullptr ? nullptr : candidate->getExplorer();
-      if (explorer != nullptr && explorer->flagStartupDone && explorer->flagReloadEnabled &&
-          explorer->flagQueueReleased && !candidate->getConfiguration().applicationBusy) {
-        viewer = candidate;
-        return;
-      }
-      if (!gtk_main_iteration_do(FALSE)) g_usleep(1000);
-    }
+    viewer = fuzzStartEmbeddedViewer(folder / "home");
   }
   ~runnerViewer() {
     std::error_code error;

@@ -27,6 +27,7 @@
 #include "base/cCommandLineParser.h"
 #include "embed/viewer/gtkDidIvovWidget.h"
 #include "embed/viewer/gtkDidIvovWidgetInterface.h"
+#include "fuzz/embed/fuzzEmbeddedViewer.h"
 #include "fuzz/fuzzCommandLineWords.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/pluginInterface/oxWaveformPluginInterface.h"
@@ -60,30 +61,7 @@ struct viewerHost {
     std::filesystem::create_directories(folder / "files");
     std::ofstream(folder / "files" / "w_rc") << "time,v\n0,1\n1,0.5\n";
     std::ofstream(folder / "files" / "w_run") << "get_number_of_sections\nget_status\n";
-    ::setenv("HOME", (folder / "home").c_str(), 1);
-    ::setenv("GTK2_RC_FILES", "/dev/null", 1);
-    ::setenv("NO_AT_BRIDGE", "1", 1);
-    int argc = 0;
-    char** argv = nullptr;
-    if (gtk_init_check(&argc, &argv) == FALSE) return;
-    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_default_size(GTK_WINDOW(window), 640, 480);
-    GtkWidget* made = gtk_didivov_create_widget(0, 0, 100, 100, 39);
-    if (made == nullptr) return;
-    gtk_container_add(GTK_CONTAINER(window), made);
-    gtk_widget_show_all(window);
-    gtkDidIvovWidget* candidate = gtkDidIvovWidgetMemory().find(made);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < end) {
-      wxZeruZarurereWidgetImpl* explorer = candidate == nullptr ? nullptr : candidate->getExplorer();
-      if (explorer != nullptr && explorer->flagStartupDone && explorer->flagReloadEnabled &&
-          explorer->flagQueueReleased && !candidate->getConfiguration().applicationBusy) {
-        id = made;
-        viewer = candidate;
-        return;
-      }
-      if (!gtk_main_iteration_do(FALSE)) g_usleep(1000);
-    }
+    viewer = fuzzStartEmbeddedViewer(folder / "home", &id);
   }
   ~viewerHost() {
     std::error_code error;
