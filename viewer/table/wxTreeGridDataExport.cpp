@@ -228,7 +228,10 @@ bool wxTreeGridData::exportFromDialog(double xMin, double xMax) {
       done = exporter.exportToPwf(name, tablePageName) && replacing.commit();
     }
     if (!done) {
-      replacing.discard(errno);
+      // A table without columns has nothing to export: an errno left by an
+      // earlier call is no cause of that.
+      const bool attempted = configuration.dataFile != nullptr && nbOfTotalCols > 0;
+      replacing.discard(attempted ? errno : 0);
       reportExportFailure("Failed to export the pwf file \"%%\".", fileName, replacing.failure());
       return false;
     }
