@@ -1,6 +1,9 @@
 #ifndef OX_GUI_BACKEND_GTKOXEDITEDTEXT_H
 #define OX_GUI_BACKEND_GTKOXEDITEDTEXT_H
 
+#include <gtk/gtk.h>
+
+#include <cstdint>
 #include <string>
 
 #include "gui/backend/gtkOxEdit.h"
@@ -24,9 +27,19 @@ class gtkOxEditedText : public gtkOxSingleLineEdit {
   void init(const std::string& text) { setText(text); }
   std::string text() const { return getText(); }
   void setColours(unsigned, unsigned, unsigned, unsigned) {}
+  // The whole text selected, so that what is typed replaces it, as GTK's
+  // cell editors start. The field opens under the pointer of the press that
+  // opened it: the press that makes that one a double click lands on the
+  // field and leaves the selection as it is.
+  void selectAllForTyping();
 
  private:
+  static gboolean onButtonPress(GtkWidget*, GdkEventButton* event, gpointer field);
+  bool completesOpeningDoubleClick(const GdkEventButton& event) const;
+
   long killFocusEventId_ = 0;
+  // The server time of the event that opened the field, 0 when unknown.
+  uint32_t openedAt_ = 0;
 };
 
 #endif  // OX_GUI_BACKEND_GTKOXEDITEDTEXT_H

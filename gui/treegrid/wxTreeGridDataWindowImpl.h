@@ -186,6 +186,8 @@ class wxTreeGridDataWindowImpl : public cOxScrolledWidget<gtkOxWidget>, public w
   std::vector<unsigned> totalRowsBetween(unsigned lo, unsigned hi);
   bool anchorIsStale() const;
   void startEditing(unsigned totalColumn, unsigned dataRow, bool scheduling);
+  // The cell is edited in the text editor (text and number cells).
+  bool takesTypedText(unsigned column, unsigned row);
   // The steps of startEditing.
   void writeIfChanged(unsigned column, unsigned row, const std::string& text);
   void showEnumMenu(unsigned column, unsigned row);

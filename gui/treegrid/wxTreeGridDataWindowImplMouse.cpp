@@ -321,12 +321,29 @@ void wxTreeGridDataWindowImpl::on_leftUp(int x, int) {
   hideTextEditor();
 }
 
+// The first press of a double click on a selected row only deselects it,
+// so the second one opens the text editor of an editable cell: the cell a
+// user double-clicks is always the one that takes what is typed next.
 void wxTreeGridDataWindowImpl::on_doubleLeftDown(int x, int y) {
   geometry.treeGridInternalMouseActivityDetected();
   toolTipOff();
   unsigned totalRow, visibleRow, totalColumn, effectiveColumn;
-  if (hitTest(x, y, totalRow, visibleRow, totalColumn, effectiveColumn))
-    client.treeGridVirtualElementActivated(totalColumn, geometry.rowPermutation[totalRow]);
+  if (!hitTest(x, y, totalRow, visibleRow, totalColumn, effectiveColumn)) return;
+  const unsigned dataRow = geometry.rowPermutation[totalRow];
+  client.treeGridVirtualElementActivated(totalColumn, dataRow);
+  bool left, right, control, shift;
+  getMouseStatus(left, right, control, shift);
+  if (shift || control || !geometry.inPlaceEditing || editorShown) return;
+  if (totalRow >= geometry.rowPermutation.size() || geometry.rowPermutation[totalRow] != dataRow ||
+      !client.treeGridVirtualIsEditable(totalColumn, dataRow) || !takesTypedText(totalColumn, dataRow))
+    return;
+  showTextEditor(totalColumn, dataRow);
+}
+
+bool wxTreeGridDataWindowImpl::takesTypedText(unsigned column, unsigned row) {
+  using namespace treeGridVirtual;
+  const data_type type = getColOrCellDataType(column, row);
+  return type == type_text || type == type_real || type == type_edited_text;
 }
 
 // --- right button and context menu ---
@@ -673,6 +690,7 @@ void wxTreeGridDataWindowImpl::showTextEditor(unsigned column, unsigned row) {
                      systemSettings().getSystemColor(oxSystemSettings::col_selection_text));
   editor->showWidget();
   editor->setFocusToWidget();
+  editor->selectAllForTyping();
   raiseScrollbars();
   redraw();
   client.treeGridVirtualTextEditorShown(true);

@@ -465,6 +465,44 @@ TEST_F(wxTreeGridImplWallClockTest, TextTypedIntoTheEditorReachesTheClient) {
   EXPECT_EQ(client->rows[4][1], "v4");
 }
 
+// A double click is how a user opens a cell, on a row selected or not: the
+// first press on a selected row only deselects it, so the second opens the
+// editor; on another row the first opens it and the second lands on the
+// editor. Either way the editor starts with the old text selected, and what
+// is typed replaces it.
+TEST_F(wxTreeGridImplWallClockTest, ADoubleClickedCellTakesTheTypedTextInPlaceOfItsOld) {
+  grid->inPlaceEditing = true;
+  client->editableColumn = 1;
+  load();
+  gtkOxEditedText* editor = grid->dataWindow->getTextEditor();
+  const struct {
+    unsigned row;
+    KeySym digit;
+    const char* typed;
+  } rounds[] = {{2, XK_4, "4"}, {2, XK_5, "5"}, {3, XK_6, "6"}};
+  for (const auto& round : rounds) {
+    SCOPED_TRACE(round.typed);
+    int sx, sy;
+    cellPoint(round.row, 1, sx, sy);
+    x.moveTo(sx, sy);
+    gtkPumpFor(30);
+    for (int press = 0; press < 2; ++press) {
+      x.button(1, true);
+      gtkPumpFor(20);
+      x.button(1, false);
+      gtkPumpFor(20);
+    }
+    ASSERT_TRUE(gtkPumpUntil([&] { return grid->dataWindow->checkTextEditorShown() && editor->checkWidgetHasFocus(); }));
+    x.type(round.digit);
+    ASSERT_TRUE(gtkPumpUntil([&] { return editor->text() == round.typed; })) << editor->text();
+    x.type(XK_Return);
+    ASSERT_TRUE(gtkPumpUntil([&] { return !grid->dataWindow->checkTextEditorShown(); }));
+    EXPECT_EQ(client->rows[round.row][1], round.typed);
+    // The next double click comes after the double-click time.
+    gtkPumpFor(root->getSystemMetric(oxSystemSettings::metric_double_click_time) + 50);
+  }
+}
+
 TEST_F(wxTreeGridImplWallClockTest, KeysAndPagesMoveTheFirstShownRow) {
   client->rows = numberedRows(300);
   load();
