@@ -207,10 +207,12 @@ void cZelTabs::configurationChanged() {
 void cZelTabs::restoreConnectionPage() {
   // A new page is a page of the notebook already, but has no tab until it
   // is added: without one every later tab would take its neighbour's place.
+  // It goes first, where a start in such a style puts it.
   const bool made = mConnectionPage == nullptr;
   if (made) mConnectionPage = createPage(10);
-  if (made || !isInNotebook(mConnectionPage))
-    addNotebookPage(mConnectionPage, connectionPageTitle(), false, kConnectionIcon);
+  if (!made && isInNotebook(mConnectionPage)) return;
+  addNotebookPage(mConnectionPage, connectionPageTitle(), false, kConnectionIcon);
+  moveNotebookPage(mConnectionPage, 0);
 }
 
 std::string cZelTabs::connectionPageTitle() const {

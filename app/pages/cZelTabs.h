@@ -129,8 +129,8 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   bool isFixedListedPage(const cZelGenericPage* page) const;
   // The first listed page that is not a fixed one, or null.
   cZelGenericPage* firstChannelList() const;
-  // Back in the notebook, behind the page in front, in the styles whose
-  // connections are made on a page.
+  // Back in the notebook as its first tab, behind the page in front, in the
+  // styles whose connections are made on a page.
   void restoreConnectionPage();
   std::string connectionPageTitle() const;
   // Switches to a fixed page, bringing it back with its own tab.

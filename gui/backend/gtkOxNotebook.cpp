@@ -1,5 +1,8 @@
 #include "gui/backend/gtkOxNotebook.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "gui/backend/gtkOxBitmap.h"
 #include "gui/backend/gtkOxDrawContext.h"
 #include "gui/framework/cOxSystemSettings.h"
@@ -240,6 +243,20 @@ gtkOxWidget* gtkOxNotebook::addNotebookPage(gtkOxWidget* page, const cOxString& 
     gtk_notebook_remove_page(nb, index);
   }
   return page;
+}
+
+bool gtkOxNotebook::moveNotebookPage(gtkOxWidget* page, int index) {
+  GtkNotebook* nb = notebook();
+  int from = -1;
+  if (nb == nullptr || !getNotebookPageIndex(page, from) || from >= static_cast<int>(tabs_.size())) return false;
+  index = std::clamp(index, 0, static_cast<int>(tabs_.size()) - 1);
+  if (index == from) return true;
+  // The records keep GTK's page order.
+  tabs_.splice(std::next(tabs_.begin(), index > from ? index + 1 : index), tabs_, std::next(tabs_.begin(), from));
+  gtk_notebook_reorder_child(nb, page->getGtkWidget(), index);
+  int current = -1;
+  if (getCurrentNotebookPageIndex(current)) lastPageIndex_ = current;
+  return true;
 }
 
 void gtkOxNotebook::removeNotebookPageWithoutDeleting(int index, bool force) {

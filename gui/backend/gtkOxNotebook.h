@@ -99,6 +99,9 @@ class gtkOxNotebook : public gtkOxWidget, public oxNotebook::cOxNotebookEvents {
   // The first page becomes current whatever makeCurrent says. Null when
   // the page got no index.
   gtkOxWidget* addNotebookPage(gtkOxWidget* page, const cOxString& label, bool makeCurrent, unsigned bitmapId);
+  // The page's tab moves to index (within the tabs there are); false for a
+  // page that is not in the notebook.
+  bool moveNotebookPage(gtkOxWidget* page, int index);
   // Asks the owner unless forced; the page widget survives.
   void removeNotebookPageWithoutDeleting(int index, bool force);
   void removeNotebookPageWithoutDeleting(gtkOxWidget* page, bool force);

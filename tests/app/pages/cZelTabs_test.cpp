@@ -227,6 +227,30 @@ TEST_F(cZelTabsTest, ACurrentPageTellsTheOwnerItsSelectionOnceStarted) {
   EXPECT_EQ(selection->getIntArgument(0), 11);
 }
 
+// Styles that make connections in the "Connect" dialog take the connection
+// page out; back in a style with the page it is the first tab again, where
+// a start in that style puts it.
+TEST_F(cZelTabsTest, SwitchingStylesAndBackKeepsTheConnectionPageFirst) {
+  for (const unsigned start : {zel::style_complete, zel::style_reduced}) {
+    SCOPED_TRACE(start);
+    data = std::make_unique<cZelGuiMainData>();
+    data->mGuiStyle = start;
+    build();
+    for (const unsigned style : {zel::style_reduced, zel::style_single_page, zel::style_complete}) {
+      data->mGuiStyle = style;
+      run(zel::act_configuration_changed);
+    }
+    const std::vector<std::string> shown = titles();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "Add Connection") << ::testing::PrintToString(shown);
+    EXPECT_EQ(titleCount("Add Connection"), 1);
+    EXPECT_EQ(tabs->getNotebookPage(0), tabs->getConnectionPage());
+    // The tab records follow the pages: the first tab switches to its page.
+    tabs->switchToNotebookTab(0);
+    EXPECT_EQ(current(), "Add Connection");
+    delete tabs;
+  }
+}
 
 // The user moves the application's viewer page out of the tabs and back
 // with the real pointer and the tab menus.
