@@ -401,24 +401,15 @@ void cZelCsvLogger::printDataRow(uint64_t time, fileType form,
 
 void cZelCsvLogger::scheduleNextFixedRow(uint64_t now) {
   const uint64_t interval = getIntervalMs();
-  // Each row is due an interval after the previous row was due, not after
-  // the pass that wrote it, so that the lateness of a pass does not add
-  // up; a row missed wholly (no completed cycle) is not caught up.
-  const uint64_t due = m_nextSampleTime == 0 || m_nextSampleTime > now ? now : m_nextSampleTime;
+  // Each step ends an interval after the one before, not after the pass
+  // that wrote its row, so that the lateness of a pass does not add up.
+  const uint64_t stepEnd = m_nextSampleTime == 0 || m_nextSampleTime > now ? now : m_nextSampleTime;
   if (interval == 0) {
     m_nextSampleTime = now;
     return;
   }
-  const uint64_t missed = (now - due) / interval;
-  m_nextSampleTime = due + (missed + 1) * interval;
-}
-
-void cZelCsvLogger::skipRowsMissedWholly(uint64_t now) {
-  const uint64_t interval = getIntervalMs();
-  if (m_nextSampleTime == 0 || interval == 0 || now - m_nextSampleTime < interval ||
-      now < m_nextSampleTime)
-    return;
-  scheduleNextFixedRow(now);
+  const uint64_t steps = std::max<uint64_t>(1, (now - stepEnd + interval - 1) / interval);
+  m_nextSampleTime = stepEnd + steps * interval;
 }
 
 void cZelCsvLogger::closeDataRow() {
@@ -479,7 +470,6 @@ void cZelCsvLogger::checkForUpdatesForDataLogger(uint64_t now) {
   if (!due) return;
 
   const bool variable = m_intervalType == zelCsvLogger::interval_variable_with_compression;
-  if (!variable) skipRowsMissedWholly(now);
   bool write = false;
   for (cDeviceData& data : m_devices) {
     if (data.device == nullptr) continue;

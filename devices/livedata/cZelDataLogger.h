@@ -148,13 +148,11 @@ class cZelCsvLogger {
   void runVariablePass(uint64_t now, bool& write);
   bool checkSizeExceeded();
   uint64_t getIntervalMs() const;
-  // After a fixed-mode row written at `now`: the next row is due on the
-  // interval's grid, the first step of it after `now`.
+  // After a fixed-mode row written at `now`: the clock steps by the
+  // interval from the first row, and the next row is due after the step
+  // that holds `now`, so a completed cycle writes the row of the step it
+  // falls in, however late it comes, and a step without one stays empty.
   void scheduleNextFixedRow(uint64_t now);
-  // A pass an interval or more after its row was due follows an outage (no
-  // cycle completed meanwhile): that row is not written late, off the grid,
-  // just before the grid's next step; the next row is due on that step.
-  void skipRowsMissedWholly(uint64_t now);
 
   const zelCsvLogger::cSettings& m_settings;
   cZelMainData& m_registry;

@@ -8,7 +8,8 @@
 // line (it goes quiet while staying open: what the peer sends is
 // swallowed, or held back and let through late when the stall ends or
 // just after the client's next line passed, and no further client is
-// taken in). It counts accepted
+// taken in), or delay every reply of the peer by a span, as a slow
+// network or a busy module does. It counts accepted
 // clients and the line feeds that clients sent, so a test can tell how
 // many requests went out and how many of them got no reply.
 #include <netinet/in.h>
@@ -18,9 +19,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -78,12 +81,20 @@ class oxTestLoopbackProxy {
   }
   // The peer's bytes held back on links that are still up, not yet passed on.
   std::size_t heldBytes() const { return heldBytes_.load(); }
+  // Each of the peer's bytes reaches the client that long after the peer
+  // sent it, in order; 0 passes them at once.
+  void delayReplies(std::chrono::milliseconds delay) {
+    delayMs_.store(delay.count());
+    command('w');
+  }
 
  private:
   struct cLink {
     int client;
     int peer;
     std::string held;  // the peer's bytes of a stall, for the client
+    // The peer's bytes of a delay, each with the time it is due.
+    std::deque<std::pair<std::chrono::steady_clock::time_point, std::string>> delayed;
   };
 
   static void closeLink(const cLink& link) {
@@ -119,7 +130,7 @@ class oxTestLoopbackProxy {
       ::close(client);
       return;
     }
-    links_.push_back({client, peer, {}});
+    links_.push_back({client, peer, {}, {}});
     ++clients_;
   }
 
@@ -145,8 +156,33 @@ class oxTestLoopbackProxy {
       }
       return true;
     }
+    if (const long long delay = delayMs_.load(); delay > 0) {
+      linkOf(from, &cLink::peer)
+          .delayed.emplace_back(std::chrono::steady_clock::now() + std::chrono::milliseconds(delay),
+                                std::string(buffer, static_cast<size_t>(n)));
+      return true;
+    }
     unanswered_ = 0;
     return ::send(to, buffer, static_cast<size_t>(n), MSG_NOSIGNAL) == n;
+  }
+
+  // Passes on the delayed bytes that are due; the milliseconds until the
+  // next are due, -1 when none wait.
+  int deliverDueBytes() {
+    const auto now = std::chrono::steady_clock::now();
+    auto next = std::chrono::steady_clock::time_point::max();
+    for (cLink& link : links_) {
+      while (!link.delayed.empty() && link.delayed.front().first <= now) {
+        unanswered_ = 0;
+        const std::string& bytes = link.delayed.front().second;
+        (void)::send(link.client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        link.delayed.pop_front();
+      }
+      if (!link.delayed.empty()) next = std::min(next, link.delayed.front().first);
+    }
+    if (next == std::chrono::steady_clock::time_point::max()) return -1;
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count();
+    return static_cast<int>(std::max<long long>(1, wait + 1));
   }
 
   cLink& linkOf(int fd, int cLink::*end) {
@@ -170,7 +206,7 @@ class oxTestLoopbackProxy {
         watched.push_back({link.client, POLLIN, 0});
         watched.push_back({link.peer, POLLIN, 0});
       }
-      if (::poll(watched.data(), watched.size(), -1) < 0) continue;
+      if (::poll(watched.data(), watched.size(), deliverDueBytes()) < 0) continue;
       if (watched[0].revents != 0) {
         char what = 0;
         if (::read(wake_[0], &what, 1) != 1 || what == 's') return;
@@ -225,6 +261,7 @@ class oxTestLoopbackProxy {
   std::atomic<bool> clientSwallowed_{false};
   std::atomic<lateBytes> late_{lateBytes::swallowed};
   std::atomic<std::size_t> heldBytes_{0};
+  std::atomic<long long> delayMs_{0};
   std::mutex doneMutex_;
   std::condition_variable doneChanged_;
   unsigned done_ = 0;  // commands carried out

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -528,35 +529,72 @@ TEST_F(DataLoggerTest, FixedIntervalRowsKeepTheIntervalOverManyPasses) {
   EXPECT_GE(times.size(), 19u);
 }
 
-// Outages of the module (no completed cycle for seconds, ending anywhere
-// within an interval): the first row after each falls on the logger's
-// clock as every other row does, so no two rows come closer than the
-// interval, and every row's time is a whole number of intervals after the
-// first row's, give or take a pass's lateness.
-TEST_F(DataLoggerTest, TheRowAfterAnOutageFallsOnTheLoggersClock) {
+// The completed cycles of a module at a 1 s interval: the clock steps by
+// the interval from the first row, and each step that holds a completed
+// cycle has exactly one row, that of its first cycle, stamped with that
+// cycle's time, however long the cycles or the outages between them are;
+// a step without a cycle stays empty.
+TEST_F(DataLoggerTest, EveryClockStepWithACompletedCycleHasTheRowOfItsFirstCycle) {
+  struct cycles {
+    const char* what;
+    uint64_t first, period, count;
+    std::vector<std::pair<uint64_t, uint64_t>> outages;  // from, to (ms after the start)
+  };
+  const cycles cases[] = {
+      {"a cycle every 100 ms with outages ending anywhere in a step", 0, 100, 950,
+       {{27753, 30753}, {42253, 45253}, {58999, 61999}, {67010, 70010}, {77500, 80500}}},
+      {"cycles of 2.3 s (replies 200 ms late)", 0, 2300, 14, {}},
+      {"cycles of 5.1 s (replies 500 ms late)", 0, 5100, 7, {}},
+      {"cycles of 9.2 s (replies 900 ms late)", 0, 9200, 4, {}},
+      {"cycles of exactly one interval", 0, 1000, 12, {}},
+      {"cycles of 1.3 s after a first late one", 700, 1300, 15, {}},
+  };
+  constexpr uint64_t kInterval = 1000;
   settings.interval = 1.0;
   crate.modules = {{"M", "", true, {{"0", 0, 1.0, 0.0}}}};
-  cZelCsvLogger logger(settings, registry, recorder);
-  logger.setFileFormat(3);
-  ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
-  // The ends of the outages, in ms after the start of a pass period; each
-  // outage lasts from 3 s before its end.
-  const uint64_t outageEnds[] = {30753, 45253, 61999, 70010, 80500, 93900};
-  uint64_t time = kMorning;
-  for (uint64_t end : outageEnds) {
-    for (; time < kMorning + end - 3000; time += 100) sample(logger, time + time % 7);
-    time = kMorning + end;
-  }
-  for (const uint64_t stop = time + 5000; time < stop; time += 100) sample(logger, time + time % 7);
-  logger.stopLogging();
+  for (const cycles& c : cases) {
+    SCOPED_TRACE(c.what);
+    cZelCsvLogger logger(settings, registry, recorder);
+    logger.setFileFormat(3);
+    ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+    std::vector<uint64_t> cycleTimes;
+    for (uint64_t k = 0; k < c.count; ++k) {
+      const uint64_t t = c.first + k * c.period + k % 7;
+      const bool out = std::any_of(c.outages.begin(), c.outages.end(),
+                                   [&](const auto& o) { return t >= o.first && t < o.second; });
+      if (out) continue;
+      cycleTimes.push_back(t);
+      // Each cycle reads a value of its own, so a row shows whose it is.
+      crate.setAll(double(cycleTimes.size()), 0.0);
+      sample(logger, kMorning + t);
+    }
+    logger.stopLogging();
 
-  std::vector<double> times;
-  for (const std::string& row : dataRows(lines())) times.push_back(std::stod(split(row, ',').front()));
-  ASSERT_GE(times.size(), 60u);
-  for (size_t i = 1; i < times.size(); ++i) {
-    EXPECT_GE(times[i] - times[i - 1], 1.0 - 0.1) << "row " << i;
-    const double steps = times[i] - times.front();
-    EXPECT_LT(std::abs(steps - std::round(steps)), 0.11) << "row " << i << " is off the clock";
+    // The first cycle of each step; the first step holds the first cycle
+    // and ends an interval after it, each later one ends an interval after
+    // the one before.
+    std::vector<uint64_t> expected;
+    uint64_t lastStep = 0;
+    for (uint64_t t : cycleTimes) {
+      const uint64_t after = t - cycleTimes.front();
+      const uint64_t step = after == 0 ? 0 : (after + kInterval - 1) / kInterval - 1;
+      if (expected.empty() || step != lastStep) expected.push_back(t);
+      lastStep = step;
+    }
+    std::vector<uint64_t> rowTimes;
+    std::vector<size_t> rowCycles;
+    for (const std::string& row : dataRows(lines())) {
+      const std::vector<std::string> cells = split(row, ',');
+      ASSERT_EQ(cells.size(), 3u) << row;
+      rowTimes.push_back(uint64_t(std::llround(std::stod(cells[0]) * 1000.0)) - kMorning);
+      rowCycles.push_back(size_t(std::llround(std::stod(cells[1]))));
+    }
+    EXPECT_EQ(rowTimes, expected);
+    ASSERT_EQ(rowCycles.size(), rowTimes.size());
+    for (size_t i = 0; i < rowTimes.size(); ++i) {
+      const size_t cycle = size_t(std::find(cycleTimes.begin(), cycleTimes.end(), rowTimes[i]) - cycleTimes.begin());
+      EXPECT_EQ(rowCycles[i], cycle + 1) << "row " << i << " does not carry its cycle's reading";
+    }
   }
 }
 
