@@ -1,7 +1,5 @@
 #include "waveform/model/cCurvePlotDataCurveHierarchy.h"
 
-#include <cctype>
-#include <climits>
 #include <set>
 
 #include "base/text/cOxString.h"
@@ -22,28 +20,64 @@ void cutToParentheses(std::string& text) {
   text = text.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
 }
 
-// An optional sign and decimal digits after white space; `end` stays at
-// `at` when there are no digits.
-bool readNumber(const std::string& text, size_t at, size_t& end, unsigned& value) {
-  size_t i = at;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  const size_t digits = i;
-  unsigned long long number = 0;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-    number = number * 10 + unsigned(text[i] - '0');
-    if (number > UINT_MAX) number = UINT_MAX + 1ull;
-    ++i;
+// Names sort in classes by their first letter: empty names, voltages,
+// currents, then the rest.
+enum curveNameClass : int { name_empty = 0, name_voltage = 1, name_current = 2, name_other = 3 };
+
+curveNameClass classOfName(const std::string& name) {
+  if (name.empty()) return name_empty;
+  const char first = cCurvePlotDataCurveHierarchy::toLower(name[0]);
+  if (first == 'v') return name_voltage;
+  if (first == 'i') return name_current;
+  return name_other;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+size_t endOfDigits(const std::string& text, size_t at) {
+  while (at < text.size() && isDigit(text[at])) ++at;
+  return at;
+}
+
+// Digit runs by value, of any length: leading zeros do not count, then the
+// longer run is the larger number, then the first differing digit decides.
+int compareNumbers(const std::string& a, size_t aBegin, size_t aEnd, const std::string& b, size_t bBegin,
+                   size_t bEnd) {
+  while (aBegin + 1 < aEnd && a[aBegin] == '0') ++aBegin;
+  while (bBegin + 1 < bEnd && b[bBegin] == '0') ++bBegin;
+  const size_t aLength = aEnd - aBegin, bLength = bEnd - bBegin;
+  if (aLength != bLength) return aLength < bLength ? -1 : 1;
+  const int digits = a.compare(aBegin, aLength, b, bBegin, bLength);
+  return digits < 0 ? -1 : digits > 0 ? 1 : 0;
+}
+
+// A name is read as a sequence of digit runs, each one number, and single
+// characters; the sequences compare element by element. A number takes
+// the place of the character "0" among characters, and a name sorts after
+// every longer name that begins with it. Comparing whole elements keeps
+// this an order: a common beginning is skipped only up to the start of
+// the number it ends in, so "n18" and "n108" compare 18 with 108.
+bool namesInNaturalOrder(const std::string& a, const std::string& b) {
+  size_t ca = 0;
+  while (ca < a.size() && ca < b.size() && a[ca] == b[ca]) ++ca;
+  while (ca > 0 && isDigit(a[ca - 1])) --ca;
+  size_t cb = ca;
+  for (;;) {
+    if (ca == a.size()) return false;
+    if (cb == b.size()) return true;
+    const bool numberA = isDigit(a[ca]), numberB = isDigit(b[cb]);
+    if (numberA && numberB) {
+      const size_t endA = endOfDigits(a, ca), endB = endOfDigits(b, cb);
+      const int order = compareNumbers(a, ca, endA, b, cb, endB);
+      if (order != 0) return order < 0;
+      ca = endA, cb = endB;
+      continue;
+    }
+    const signed char x = static_cast<signed char>(numberA ? '0' : a[ca]);
+    const signed char y = static_cast<signed char>(numberB ? '0' : b[cb]);
+    if (x != y) return x < y;
+    ++ca, ++cb;
   }
-  if (i == digits) {
-    end = at;
-    return false;
-  }
-  value = number > UINT_MAX ? UINT_MAX : static_cast<unsigned>(number);
-  if (negative) value = 0u - value;
-  end = i;
-  return true;
 }
 
 }  // namespace
@@ -67,38 +101,14 @@ void cCurvePlotDataCurveHierarchy::clear() {
 
 bool cCurvePlotDataCurveHierarchy::comp(unsigned i, unsigned j) const {
   const std::vector<cCurvePlotVariable>& curves = *curvesBeingSorted;
-  const std::string& a = curves.at(curveIndices.at(i)).name;
-  const std::string& b = curves.at(curveIndices.at(j)).name;
-  if (a.empty()) return true;
-  if (b.empty()) return false;
-  const char p = toLower(a[0]), q = toLower(b[0]);
-  if (p != q) {
-    if (p == 'v' && q == 'i') return true;
-    if (p == 'i' && q == 'v') return false;
-    if (p == 'v' || p == 'i') return true;
-    if (q == 'v' || q == 'i') return false;
-  }
-  size_t ca = 0, cb = 0;
-  if (a.size() > 2 && b.size() > 2 && a[0] == b[0]) {
-    ++ca, ++cb;
-    while (a.size() - ca > 2 && b.size() - cb > 2 && a[ca] == b[cb]) ++ca, ++cb;
-  }
-  for (;;) {
-    if (ca == a.size()) return false;
-    if (cb == b.size()) return true;
-    size_t endA, endB;
-    unsigned va = 0, vb = 0;
-    const bool numberA = readNumber(a, ca, endA, va);
-    const bool numberB = readNumber(b, cb, endB, vb);
-    if (numberA && numberB) {
-      if (va != vb) return va < vb;
-      ca = endA, cb = endB;
-      continue;
-    }
-    const signed char x = static_cast<signed char>(a[ca]), y = static_cast<signed char>(b[cb]);
-    if (x != y) return x < y;
-    ++ca, ++cb;
-  }
+  const unsigned first = curveIndices.at(i), second = curveIndices.at(j);
+  const std::string& a = curves.at(first).name;
+  const std::string& b = curves.at(second).name;
+  const curveNameClass classA = classOfName(a), classB = classOfName(b);
+  if (classA != classB) return classA < classB;
+  if (namesInNaturalOrder(a, b)) return true;
+  if (namesInNaturalOrder(b, a)) return false;
+  return first < second;
 }
 
 void cCurvePlotDataCurveHierarchy::swap(unsigned i, unsigned j) {

@@ -72,7 +72,8 @@ class cCurvePlotDataCurveHierarchy {
   void getInstanceProperty(int n, _ox_wp_prop_type& property) const;
 
   // Natural order of the curves at positions i and j of curveIndices:
-  // voltages, then currents, then the rest, numbers by value.
+  // empty names, voltages, then currents, then the rest, numbers by value,
+  // curves of equal names by index. A strict order, so any sort may use it.
   bool comp(unsigned i, unsigned j) const;
   void swap(unsigned i, unsigned j);
   static char toLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

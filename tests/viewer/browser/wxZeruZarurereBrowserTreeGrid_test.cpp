@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
+#include <random>
 
 #include "tests/viewer/browser/browserTestSupport.h"
 #include "waveform/model/cCurvePlotDataFile.h"
@@ -120,6 +122,43 @@ TEST_F(browserTreeTest, NgspiceFilesBuildTheTreeOfTheLevelRules) {
   // A second call adds nothing: every section is shown.
   tree->appendNewSections();
   EXPECT_EQ(rows(), expected);
+}
+
+// A ladder of 220 resistors whose lines come in a shuffled order, so
+// ngspice writes its nodes out of order.
+std::string browserShuffledLadder(unsigned stages) {
+  std::vector<unsigned> order(stages);
+  for (unsigned k = 0; k < stages; ++k) order[k] = k;
+  std::shuffle(order.begin(), order.end(), std::mt19937(220));
+  std::string circuit = "shuffled ladder\n";
+  for (unsigned k : order) {
+    circuit += "r" + std::to_string(k) + " n" + std::to_string(k) + " n" + std::to_string(k + 1) + " 1k\n";
+  }
+  circuit += "rend n" + std::to_string(stages) + " 0 1k\nv1 n0 0 dc 1\n.tran 1u 10u\n.end\n";
+  return circuit;
+}
+
+// The browser lists a section's curves in their natural order: the node
+// voltages by the number in their names, then the current.
+TEST_F(browserTreeTest, CurvesOfManyNodesAreListedByTheirNumbers) {
+  OX_SKIP_WITHOUT_NGSPICE();
+  constexpr unsigned stages = 220;
+  driver.flagCreateCurveHierarchy = true;
+  ASSERT_NE(simulate(browserShuffledLadder(stages), "ladder.raw"), nullptr);
+  const auto written = browserAsciiPlots(dir, browserShuffledLadder(stages));
+  ASSERT_EQ(written.size(), 1u);
+  ASSERT_EQ(written[0][0], "time");
+  ASSERT_NE(written[0][1], "v(n0)") << "ngspice wrote the nodes in order; the test shows nothing";
+  tree->appendNewSections();
+
+  std::vector<std::string> expected;
+  for (unsigned k = 0; k <= stages; ++k) expected.push_back("v(n" + std::to_string(k) + ")");
+  std::vector<std::string> shown;
+  for (const wxBrowserRow& row : tree->mRows)
+    if (row.mType == row_curve_name) shown.push_back(row.mValue);
+  ASSERT_EQ(shown.size(), written[0].size() - 1) << dump();
+  EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + expected.size()), expected) << dump();
+  for (size_t r = expected.size(); r < shown.size(); ++r) EXPECT_EQ(shown[r].substr(0, 2), "i(") << dump();
 }
 
 TEST_F(browserTreeTest, SweepMatrixShowsOneValueLevelAndFiltersValuesBehindDots) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include <string>
 #include <vector>
@@ -112,6 +113,61 @@ TEST(cCurvePlotDataCurveHierarchyTest, NaturalOrderOfCurves) {
   EXPECT_TRUE(before(9, 8));   // Vout before vout
   node.curveIndices = {0, 99};
   EXPECT_THROW(node.comp(0, 1), std::out_of_range);
+}
+
+// Numbers inside a common beginning compare by value: v(n18) lies
+// between v(n17) and v(n19), not level with v(n108).
+TEST(cCurvePlotDataCurveHierarchyTest, NumbersInACommonBeginningCompareByValue) {
+  const auto curves = curvesNamed({"v(n18)", "v(n108)", "v(n100)", "v(n20)", "v(n1)", "v(n010)", "v(n10)", "x1",
+                                   "x12"});
+  cCurvePlotDataCurveHierarchy node;
+  node.curvesBeingSorted = &curves;
+  auto before = [&node](unsigned a, unsigned b) {
+    node.curveIndices = {a, b};
+    return node.comp(0, 1);
+  };
+  const struct {
+    unsigned first, second;
+  } ordered[] = {{0, 1}, {0, 3}, {3, 2}, {2, 1}, {4, 0}, {7, 8}, {5, 6}};
+  for (const auto& pair : ordered) {
+    EXPECT_TRUE(before(pair.first, pair.second)) << curves[pair.first].name << " < " << curves[pair.second].name;
+    EXPECT_FALSE(before(pair.second, pair.first)) << curves[pair.second].name << " < " << curves[pair.first].name;
+  }
+}
+
+// Any sort relies on a strict order: on random names built of the
+// characters the rules treat apart, no curve sorts before itself, no two
+// sort before each other, and the order carries over from a to b to c.
+TEST(cCurvePlotDataCurveHierarchyTest, NaturalOrderIsAStrictOrderOnRandomNames) {
+  const std::string alphabet = "vViIn(). -+0019";
+  std::mt19937 random(20261231);
+  std::vector<std::string> names;
+  for (unsigned k = 0; k < 70; ++k) {
+    std::string name;
+    const size_t length = random() % 7;
+    for (size_t c = 0; c < length; ++c) name += alphabet[random() % alphabet.size()];
+    names.push_back(name);
+  }
+  names.insert(names.end(), {"v(n18)", "v(n108)", "v(n100)", "v(n20)", "v(n18)", ""});
+  const auto curves = curvesNamed(names);
+  cCurvePlotDataCurveHierarchy node;
+  node.curvesBeingSorted = &curves;
+  const unsigned n = static_cast<unsigned>(curves.size());
+  node.addRangeOfCurveIndices(0, n);
+  std::vector<std::vector<bool>> less(n, std::vector<bool>(n));
+  for (unsigned a = 0; a < n; ++a)
+    for (unsigned b = 0; b < n; ++b) less[a][b] = node.comp(a, b);
+  for (unsigned a = 0; a < n; ++a) {
+    EXPECT_FALSE(less[a][a]) << "'" << names[a] << "'";
+    for (unsigned b = 0; b < n; ++b) {
+      if (a == b) continue;
+      EXPECT_NE(less[a][b], less[b][a]) << "'" << names[a] << "' and '" << names[b] << "'";
+      for (unsigned c = 0; c < n; ++c)
+        if (less[a][b] && less[b][c]) {
+          EXPECT_TRUE(less[a][c]) << "'" << names[a] << "' < '" << names[b] << "' < '" << names[c] << "'";
+        }
+    }
+  }
 }
 
 TEST(cCurvePlotDataCurveHierarchyTest, PositionsNamesAndProperties) {
