@@ -184,6 +184,9 @@ class wxZeruZarurereBrowserTreeGrid : public wxTreeGridImpl, public wxTreeGridVi
   bool showPopupMenu(ox3::cOxMenuEntry& menu);
   void onMenuImpl(long id);
   void plotAllImpl(unsigned row);
+  // "Plot Curve" and "Plot All Curves": the context row alone, or every
+  // selected curve when the row is one of the selection, which stays.
+  void plotContextRowOrSelection();
   void addToListOfSelectedItems(unsigned& row, wxListOfCurveDescriptions& list);
   void createListOfSelectedItems(wxListOfCurveDescriptions& list);
   // Reads the style of the context row's curve, lets `change` edit it and

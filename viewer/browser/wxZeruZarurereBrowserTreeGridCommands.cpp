@@ -244,7 +244,7 @@ void wxZeruZarurereBrowserTreeGrid::onMenuImpl(long id) {
       if (mContextExpander < expanders.size()) expandRecursive(mContextExpander, false);
       break;
     case menu_plot_curve:
-    case menu_plot_all_curves: plotAllImpl(mContextRow); break;
+    case menu_plot_all_curves: plotContextRowOrSelection(); break;
     case menu_close_file: onCloseFileImpl(); break;
     case menu_reload_file: onReloadFileImpl(); break;
     case menu_line_colour: onLineColourImpl(false); break;
@@ -292,6 +292,20 @@ void wxZeruZarurereBrowserTreeGrid::plotAllImpl(unsigned row) {
   configuration.flagPlotWithAction7 = false;
   wxListOfCurveDescriptions& list = configuration.listOfCurveDescriptions;
   addToListOfSelectedItems(row, list);
+  raiseAction(act_plot_clipboard_curves_in_active_window);
+}
+
+void wxZeruZarurereBrowserTreeGrid::plotContextRowOrSelection() {
+  if (mContextRow >= mRows.size()) return;
+  // A row of a selection stands for all of it, as a drag of it does.
+  if (!getDataRowIsSelected(mContextRow)) {
+    plotAllImpl(mContextRow);
+    return;
+  }
+  configuration.initDragAndDropCopyOperation();
+  configuration.flagPlotWithAction9 = true;
+  configuration.flagPlotWithAction7 = false;
+  createListOfSelectedItems(configuration.listOfCurveDescriptions);
   raiseAction(act_plot_clipboard_curves_in_active_window);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,41 @@ TEST_F(browserDragTest, RightButtonMarkAndPlotTargetsOnTheClipboard) {
   EXPECT_TRUE(configuration.targetPlotName.empty());
   EXPECT_TRUE(configuration.dragAndDropEntries.empty());
   EXPECT_EQ(configuration.listOfCurveDescriptions.curveIndices[tran], (std::list<unsigned>{1}));
+}
+
+// "Plot Curve" on a row of a selection plots every selected curve, as a
+// drag of the selection does, and the selection stays; on a row outside
+// it the row alone is plotted and selected.
+TEST_F(browserDragTest, PlotCurveOnASelectedRowPlotsTheWholeSelection) {
+  OX_SKIP_WITHOUT_NGSPICE();
+  cCurvePlotDataSection* tran = simulate(curvesTransientCircuit, "tran.raw");
+  ASSERT_NE(tran, nullptr);
+  ASSERT_GE(tran->mVariables.size(), 3u);
+  tree->appendNewSections();
+  tree->expandRecursive(0, true);
+  const unsigned rows[] = {rowOf(tran->mVariables[0].name), rowOf(tran->mVariables[1].name),
+                           rowOf(tran->mVariables[2].name)};
+  const struct {
+    unsigned pointed;
+    std::list<unsigned> plotted;
+    std::vector<bool> selectedAfter;
+  } cases[] = {
+      {1, {0, 1}, {true, true, false}},
+      {0, {0, 1}, {true, true, false}},
+      {2, {2}, {false, false, true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pointed);
+    tree->selectRow(rows[0], true);
+    tree->selectRow(rows[1], false);
+    ox3::cOxMenuEntry menu;
+    tree->buildContextMenu(0, rows[c.pointed], 999, menu);
+    viewer.actions.clear();
+    tree->onMenuImpl(zeruZarurereBrowserTreeGrid::menu_plot_curve);
+    EXPECT_EQ(viewer.actions, std::vector<unsigned>{226});
+    EXPECT_EQ(configuration.listOfCurveDescriptions.curveIndices[tran], c.plotted);
+    for (unsigned k = 0; k < 3; ++k) EXPECT_EQ(tree->getDataRowIsSelected(rows[k]), c.selectedAfter[k]) << k;
+  }
 }
 
 }  // namespace
