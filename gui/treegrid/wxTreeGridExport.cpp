@@ -135,24 +135,71 @@ void wxTreeGridExport::exportColumnsComputeUsedRowIndices(bool, bool visibleRows
   }
 }
 
-bool wxTreeGridExport::exportColumns(std::ostream& out, bool selectedColumnsOnly, bool visibleRowsOnly,
-                                     TreeGridExportFormatType format, bool decimalComma, const std::string& separatorIn,
-                                     const std::string& quote, double from, double to) {
+bool wxTreeGridExport::geometryMatchesCounts() const {
   const unsigned cols = geometry.nbOfTotalCols;
-  if (geometry.rowPermutation.size() < geometry.nbOfUnsuppressedRows || geometry.colIsSelected.size() != cols ||
-      geometry.colTypes.size() != cols || geometry.effectiveToTotalCol.size() != geometry.nbOfEffectiveCols ||
-      std::any_of(geometry.effectiveToTotalCol.begin(), geometry.effectiveToTotalCol.end(),
-                  [cols](unsigned t) { return t >= cols; }))
-    return false;
-  if (from > to) std::swap(from, to);
-  const std::string separator = decimalComma && separatorIn == "," ? std::string(";") : separatorIn;
-  const bool html = isHtml(format);
-  const bool inverted = geometry.rowsAndColumnsInverted;
+  return geometry.rowPermutation.size() >= geometry.nbOfUnsuppressedRows && geometry.colIsSelected.size() == cols &&
+         geometry.colTypes.size() == cols && geometry.effectiveToTotalCol.size() == geometry.nbOfEffectiveCols &&
+         std::none_of(geometry.effectiveToTotalCol.begin(), geometry.effectiveToTotalCol.end(),
+                      [cols](unsigned t) { return t >= cols; });
+}
 
+bool wxTreeGridExport::cellIsSelected(unsigned column, unsigned row) const {
+  if (geometry.getDataRowIsSelected(row) || geometry.getTotalColIsSelected(column)) return true;
+  if (!geometry.anyCellSelected) return false;
+  const size_t cell = size_t(row) * geometry.nbOfTotalCols + column;
+  return cell < geometry.cellIsSelected.size() && geometry.cellIsSelected[cell];
+}
+
+bool wxTreeGridExport::exportColumns(std::ostream& out, bool selectedColumnsOnly, bool visibleRowsOnly,
+                                     TreeGridExportFormatType format, bool decimalComma, const std::string& separator,
+                                     const std::string& quote, double from, double to) {
+  if (!geometryMatchesCounts()) return false;
   const std::vector<unsigned> columns = exportedColumns(selectedColumnsOnly);
   bool anyRowLabel = false;
   std::vector<unsigned> rows;
   exportColumnsComputeUsedRowIndices(selectedColumnsOnly, visibleRowsOnly, from, to, anyRowLabel, rows);
+  writeTable(out, columns, rows, false, format, decimalComma, separator, quote);
+  return true;
+}
+
+bool wxTreeGridExport::exportSelection(std::ostream& out, TreeGridExportFormatType format, bool decimalComma,
+                                       const std::string& separator, const std::string& quote) {
+  if (!geometryMatchesCounts()) return false;
+  bool anyRowLabel = false;
+  std::vector<unsigned> rowsInPlay;
+  exportColumnsComputeUsedRowIndices(false, false, -1e300, 1e300, anyRowLabel, rowsInPlay);
+  const std::vector<unsigned> shown = exportedColumns(false);
+  std::vector<unsigned> columns, rows;
+  std::vector<bool> columnHolds(geometry.nbOfTotalCols, false);
+  for (unsigned r : rowsInPlay) {
+    bool rowHolds = false;
+    for (unsigned t : shown)
+      if (cellIsSelected(t, r)) rowHolds = columnHolds[t] = true;
+    if (rowHolds) rows.push_back(r);
+  }
+  for (unsigned t : shown)
+    if (columnHolds[t]) columns.push_back(t);
+  if (rows.empty()) return false;
+  writeTable(out, columns, rows, true, format, decimalComma, separator, quote);
+  return true;
+}
+
+std::string wxTreeGridExport::field(unsigned column, unsigned row, bool selectedOnly, bool html, bool decimalComma,
+                                    const std::string& separator, const std::string& quote) const {
+  if (selectedOnly && !cellIsSelected(column, row)) return std::string();
+  return html ? htmlCell(column, row, decimalComma) : textField(column, row, decimalComma, separator, quote);
+}
+
+void wxTreeGridExport::writeTable(std::ostream& out, const std::vector<unsigned>& columns,
+                                  const std::vector<unsigned>& rows, bool selectedOnly,
+                                  TreeGridExportFormatType format, bool decimalComma, const std::string& separatorIn,
+                                  const std::string& quote) {
+  const std::string separator = decimalComma && separatorIn == "," ? std::string(";") : separatorIn;
+  const bool html = isHtml(format);
+  const bool inverted = geometry.rowsAndColumnsInverted;
+  auto cell = [&](unsigned t, unsigned r) {
+    return field(t, r, selectedOnly, html, decimalComma, separator, quote);
+  };
 
   std::vector<std::string> labels;
   if (inverted) {
@@ -193,12 +240,12 @@ bool wxTreeGridExport::exportColumns(std::ostream& out, bool selectedColumnsOnly
     for (unsigned r : rows) {
       if (html) {
         out << "<TR>\n";
-        for (unsigned t : columns) out << "<TD>" << htmlCell(t, r, decimalComma) << "</TD>\n";
+        for (unsigned t : columns) out << "<TD>" << cell(t, r) << "</TD>\n";
         out << "</TR>\n\n";
       } else {
         for (size_t k = 0; k < columns.size(); ++k) {
           if (k != 0) out << separator;
-          out << textField(columns[k], r, decimalComma, separator, quote);
+          out << cell(columns[k], r);
         }
         out << "\n";
       }
@@ -208,18 +255,17 @@ bool wxTreeGridExport::exportColumns(std::ostream& out, bool selectedColumnsOnly
       const std::string label = client.treeGridVirtualGetColHeaderLabel(t);
       if (html) {
         out << "<TR>\n<TD>" << escapeHtml(label) << "</TD>\n";
-        for (unsigned r : rows) out << "<TD>" << htmlCell(t, r, decimalComma) << "</TD>\n";
+        for (unsigned r : rows) out << "<TD>" << cell(t, r) << "</TD>\n";
         out << "</TR>\n";
       } else {
         std::string doubled = label;
         if (!quote.empty()) ox3::oxString::replace_string_all(doubled, quote, quote + quote);
         out << quote << doubled << quote;
-        for (unsigned r : rows) out << separator << textField(t, r, decimalComma, separator, quote);
+        for (unsigned r : rows) out << separator << cell(t, r);
         out << "\n";
       }
     }
   }
   if (html) out << "</TBODY>\n</TABLE>\n";
   if (format == export_html_page) out << "</BODY>\n</HTML>\n";
-  return true;
 }

@@ -39,6 +39,13 @@ class wxTreeGridExport {
   bool exportColumns(std::ostream& out, bool selectedColumnsOnly, bool visibleRowsOnly,
                      TreeGridExportFormatType format, bool decimalComma, const std::string& separator,
                      const std::string& quote, double from, double to);
+  // The selected cells alone, as a range of them is copied: the rows in
+  // play and the shown columns that hold one, in the order shown, with
+  // their labels; a field of a cell not selected stays empty. A selected
+  // row or column counts as all its cells. False, nothing written, when
+  // nothing is selected or the geometry does not match its counts.
+  bool exportSelection(std::ostream& out, TreeGridExportFormatType format, bool decimalComma,
+                       const std::string& separator, const std::string& quote);
   // The exported data rows in order; anyRowLabel tells whether one has a label.
   void exportColumnsComputeUsedRowIndices(bool selectedColumnsOnly, bool visibleRowsOnly, double from, double to,
                                           bool& anyRowLabel, std::vector<unsigned>& rows) const;
@@ -58,6 +65,15 @@ class wxTreeGridExport {
   std::string textField(unsigned column, unsigned row, bool decimalComma, const std::string& separator,
                         const std::string& quote) const;
   std::string htmlCell(unsigned column, unsigned row, bool decimalComma) const;
+  bool geometryMatchesCounts() const;
+  bool cellIsSelected(unsigned column, unsigned row) const;
+  // A cell's field; empty for a cell not selected when selectedOnly.
+  std::string field(unsigned column, unsigned row, bool selectedOnly, bool html, bool decimalComma,
+                    const std::string& separator, const std::string& quote) const;
+  // The labels line and the rows of those columns, in the format.
+  void writeTable(std::ostream& out, const std::vector<unsigned>& columns, const std::vector<unsigned>& rows,
+                  bool selectedOnly, TreeGridExportFormatType format, bool decimalComma, const std::string& separator,
+                  const std::string& quote);
 
   wxTreeGridGeometry& geometry;
   wxTreeGridVirtual& client;

@@ -622,3 +622,8 @@ bool wxTreeGridImpl::exportColumns(std::ostream& out, bool selectedColumnsOnly, 
   return wxTreeGridExport(*this, callBack)
       .exportColumns(out, selectedColumnsOnly, visibleRowsOnly, format, decimalComma, separator, quote, from, to);
 }
+
+bool wxTreeGridImpl::exportSelection(std::ostream& out, TreeGridExportFormatType format, bool decimalComma,
+                                     const std::string& separator, const std::string& quote) {
+  return wxTreeGridExport(*this, callBack).exportSelection(out, format, decimalComma, separator, quote);
+}

@@ -171,6 +171,9 @@ class wxTreeGridImpl : public gtkOxWidget, public wxTreeGridGeometry {
   bool exportColumns(std::ostream& out, bool selectedColumnsOnly, bool visibleRowsOnly,
                      TreeGridExportFormatType format, bool decimalComma, const std::string& separator,
                      const std::string& quote, double from, double to);
+  // The selected cells (wxTreeGridExport::exportSelection); false when none.
+  bool exportSelection(std::ostream& out, TreeGridExportFormatType format, bool decimalComma,
+                       const std::string& separator, const std::string& quote);
 
   // --- events ---
   void on_show() override;

@@ -34,6 +34,23 @@ struct wxTreeGridMenuState {
   bool operator==(const wxTreeGridMenuState&) const = default;
 };
 
+// Sweep values written with the digits they need to stay apart, as a file
+// export writes them, for as long as it lives; the cells shown keep the
+// table's precision.
+class wxTreeGridDataExactSweepTexts {
+ public:
+  explicit wxTreeGridDataExactSweepTexts(wxTreeGridList& grid) : grid(grid), exact(grid.getFlagExactSweepTexts()) {
+    grid.setFlagExactSweepTexts(true);
+  }
+  ~wxTreeGridDataExactSweepTexts() { grid.setFlagExactSweepTexts(exact); }
+  wxTreeGridDataExactSweepTexts(const wxTreeGridDataExactSweepTexts&) = delete;
+  wxTreeGridDataExactSweepTexts& operator=(const wxTreeGridDataExactSweepTexts&) = delete;
+
+ private:
+  wxTreeGridList& grid;
+  bool exact;
+};
+
 // The viewer's spreadsheet: a tree grid that is its own data interface.
 // Its columns are, from the left, the sweep columns (fixed by the first
 // curve that enters an empty table, changed only by clear) and then one
@@ -108,6 +125,9 @@ class wxTreeGridData : public wxTreeGridImpl, public wxTreeGridVirtual, public w
   // The selected curve columns, in the order shown, become the clipboard's
   // copy list (or drag list); 193 after a copy, 194 after a cut.
   void copySelectedCurvesToClipboard(bool dragAndDrop, bool cut);
+  // The selected cells, rows or x columns as text on the clipboard, in the
+  // form a column copy has; a warning says why when nothing was copied.
+  void copySelectedCellsToClipboard();
   // The paste engine: every entry of the copy (or drag) list that fits
   // joins as a column, one "added" undo entry for all; true when every
   // entry was taken. Entries taken get flagAccepted.

@@ -264,6 +264,12 @@ void wxTreeGridData::executeActionPlotClipboardCurves(wxZeruZarurereAction& acti
 }
 
 void wxTreeGridData::executeActionCopyCurves(bool cut) {
+  // Cells, rows and the x columns hold no curve to move, but their values
+  // can be copied as text.
+  if (!cut && !checkIfCurvesAreSelected() && checkIfCellsAreSelected()) {
+    copySelectedCellsToClipboard();
+    return;
+  }
   copySelectedCurvesToClipboard(false, cut);
   if (!configuration.clipBoardEntries.empty()) return;
   resetCopyFailureFlagsImpl();

@@ -3,6 +3,9 @@
 #include "viewer/table/wxTreeGridData.h"
 
 #include <algorithm>
+#include <sstream>
+
+#include "gui/framework/cOxClipboardTextObject.h"
 
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/shell/wxCurveListDataObject.h"
@@ -54,6 +57,27 @@ void wxTreeGridData::copySelectedCurvesToClipboard(bool dragAndDrop, bool cut) {
     object->setTablePtr(this);
     getRoot().getClipboard().setClipboardData(object);
   }
+}
+
+void wxTreeGridData::copySelectedCellsToClipboard() {
+  std::ostringstream text;
+  bool written = false;
+  {
+    wxTreeGridDataExactSweepTexts exact(gridList);
+    text.precision(gridList.getPrecision());
+    written = exportSelection(text, export_separated_text, configuration.commaDecimalSeparatorForDragAndDrop,
+                              configuration.exportSeparator, configuration.exportTextDelimiter);
+  }
+  if (!written) {
+    const std::string failure = "The selected cells could not be copied (nothing selected in \"" + tablePageName +
+                                "\").";
+    logger().warnMsg(failure);
+    statusMessage(2, failure, "");
+    return;
+  }
+  // The clipboard owns the object from here on.
+  getRoot().getClipboard().setClipboardData(
+      new oxClipboardDataObject::cTextObject<oxClipboard::gtkOxDataObject, std::string>(text.str()));
 }
 
 bool wxTreeGridData::copySelectedCurvesFromClipboard(bool dragAndDrop) {

@@ -91,6 +91,8 @@ bool wxTreeGridData::exportColumns(std::ostream& out, bool selectedOnly, bool ex
     }
   }
   if (n > 1) xMin = -1e300, xMax = 1e300;
+  // A copy keeps every x value apart, as a file does.
+  wxTreeGridDataExactSweepTexts exact(gridList);
   bool done = false;
   if (format == export_spice_xml) {
     ox3::cCurveFileExporterCommonOptions options;
