@@ -122,8 +122,11 @@ void wxTreeGridRowHeader::paintRows(wxTreeGridDrawContext& dc, int h, int top, i
     ty += rowHeight;
     if (top > h) return;
   }
-  // Rows past the data keep their numbers; a table without rows shows none.
+  // Rows past the data keep their numbers; a table without rows shows none,
+  // and a filtered one the rows that pass alone, as a number past them
+  // would read as a row that passed.
   if (g.nbOfUnsuppressedRows == 0) return;
+  if (g.filtersEnabled && g.getNbOfColsWithFilterRules() > 0) return;
   for (unsigned r = g.nbOfUnsuppressedRows; top <= h; ++r) {
     getRowLabel(r, label);
     drawSelectedRectangleAndText(dc, false, 0, top, cellWidth, rowHeight - 1, label, lx, ty, nullptr);

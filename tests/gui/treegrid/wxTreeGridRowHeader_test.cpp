@@ -1,5 +1,7 @@
 #include "gui/treegrid/wxTreeGridRowHeader.h"
 
+#include "gui/treegrid/wxTreeGridFilterApplication.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/gui/backend/xTestSupport.h"
@@ -39,23 +41,26 @@ TEST_F(wxTreeGridRowHeaderTest, LabelsMoveToTheEdgeOnceADataRowIsPainted) {
   EXPECT_EQ(header->getLabelX(), 2) << "never more than a third of the width";
 }
 
+// The dark pixels of label text on the light header background, read
+// back from the screen from `from` pixels below the header's top.
+long textPixels(cXTestClient& x, wxTreeGridRowHeader& header, int rowHeaderWidth, int from = 0) {
+  int left = 0, top = 0;
+  gdk_window_get_origin(header.getGtkWidget()->window, &left, &top);
+  int width = 0, height = 0;
+  header.getWidgetSize(width, height);
+  const int columns = std::min(width, rowHeaderWidth) - 4;
+  const std::vector<unsigned> pixels = x.screenArea(left + 2, top + from + 2, columns, height - from - 4);
+  return std::count_if(pixels.begin(), pixels.end(), [](unsigned c) {
+    return (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 3 * 0x60;
+  });
+}
+
 // A table without rows shows no row numbers (as a table with rows numbers
 // the empty rows below its data), read back from the screen's pixels.
 TEST_F(wxTreeGridRowHeaderTest, ATableWithoutRowsShowsNoRowNumbers) {
   cXTestClient x;
   ASSERT_TRUE(x.valid());
-  const auto textPixels = [&] {
-    int left = 0, top = 0;
-    gdk_window_get_origin(header->getGtkWidget()->window, &left, &top);
-    int width = 0, height = 0;
-    header->getWidgetSize(width, height);
-    const int columns = std::min(width, geometry->rowHeaderWidth) - 4;
-    const std::vector<unsigned> pixels = x.screenArea(left + 2, top + 2, columns, height - 4);
-    // The label text is dark on the light header background.
-    return std::count_if(pixels.begin(), pixels.end(), [](unsigned c) {
-      return (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 3 * 0x60;
-    });
-  };
+  const auto textPixels = [&] { return ox3::test::textPixels(x, *header, geometry->rowHeaderWidth); };
   paint(5);
   gtkPumpFor(100);
   ASSERT_GT(textPixels(), 0) << "the numbers of a table with rows did not show";
@@ -65,6 +70,26 @@ TEST_F(wxTreeGridRowHeaderTest, ATableWithoutRowsShowsNoRowNumbers) {
   paint(0);
   gtkPumpFor(100);
   EXPECT_EQ(textPixels(), 0);
+}
+
+// A filtered table numbers the rows that pass and no empty row below them,
+// which would read as one more row that passed.
+TEST_F(wxTreeGridRowHeaderTest, AFilteredTableNumbersOnlyTheRowsThatPass) {
+  cXTestClient x;
+  ASSERT_TRUE(x.valid());
+  paint(5);
+  gtkPumpFor(100);
+  const int belowTwoRows = 2 * geometry->rowHeight;
+  ASSERT_GT(textPixels(x, *header, geometry->rowHeaderWidth, belowTwoRows), 0) << "rows 3 to 10 are numbered";
+
+  geometry->filtersEnabled = true;
+  geometry->defineFilterRules(0, {"2", "4", "5"}, treeGridFilters::wxNumericalFilter());
+  wxTreeGridFilterApplication(*geometry, *client).filterRulesChanged();
+  ASSERT_EQ(geometry->effectiveNbOfRows, 2u);
+  paint(2);
+  gtkPumpFor(100);
+  EXPECT_GT(textPixels(x, *header, geometry->rowHeaderWidth), 0);
+  EXPECT_EQ(textPixels(x, *header, geometry->rowHeaderWidth, belowTwoRows), 0);
 }
 
 TEST_F(wxTreeGridRowHeaderTest, AShortenedClientLabelIsTheToolTipUnlessTheClientGivesOne) {
