@@ -8,6 +8,7 @@
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxMultiPlotWidget.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "waveform/model/cCurvePlotVariable.h"
 
 namespace {
 
@@ -54,10 +55,21 @@ unsigned pageFreeColour(const std::set<unsigned>& shown, bool whiteBackground, u
 void wxMultiPlotWidget::analogPlotVirtualAdjustCurveStyleForNewCurve(wxSinglePlotWidgetImpl*,
                                                                      wxCurveDescription& curve) {
   wxCurveStyle& style = curve.curveStyle;
+  std::set<unsigned> shown = pageColoursShown(plotWindows);
+  const bool whiteBackground = viewerConfiguration.mUseWhiteBackground;
   const unsigned taken = pageRgb(style.realColour);
-  const std::set<unsigned> shown = pageColoursShown(plotWindows);
-  if (shown.count(taken) == 0) return;
-  const unsigned free = pageFreeColour(shown, viewerConfiguration.mUseWhiteBackground, taken);
-  if (pageRgb(style.imagColour) == taken) style.imagColour = (style.imagColour & ~pageColourRgbMask) | free;
-  style.realColour = (style.realColour & ~pageColourRgbMask) | free;
+  const bool sharedImag = pageRgb(style.imagColour) == taken;
+  if (shown.count(taken) != 0) {
+    const unsigned free = pageFreeColour(shown, whiteBackground, taken);
+    if (sharedImag) style.imagColour = (style.imagColour & ~pageColourRgbMask) | free;
+    style.realColour = (style.realColour & ~pageColourRgbMask) | free;
+  }
+  // The two parts of a complex curve stand on two axes (magnitude and
+  // angle, real and imaginary part): each is told apart by its colour.
+  const ox3::cCurvePlotVariable* variable = curve.getCurvePlotVariablePtr();
+  if (variable == nullptr || !variable->flagComplex()) return;
+  const unsigned real = pageRgb(style.realColour), imag = pageRgb(style.imagColour);
+  if (imag != real && shown.count(imag) == 0) return;
+  shown.insert(real);
+  style.imagColour = (style.imagColour & ~pageColourRgbMask) | pageFreeColour(shown, whiteBackground, imag);
 }

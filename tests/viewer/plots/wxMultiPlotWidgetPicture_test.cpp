@@ -220,6 +220,40 @@ TEST_F(multiPlotPictureTest, EveryCurveOfAPageGetsAColourOfItsOwn) {
   for (size_t k = 0; k < colours.size(); ++k) EXPECT_GT(seen[2 + 2 * k], 20) << "curve " << k << " in its colour";
 }
 
+// The two parts of a complex curve, drawn on their two axes, get colours
+// of their own, apart from each other and from the page's other curves,
+// though the curve's style gives both parts the colour another curve shows.
+TEST_F(multiPlotPictureTest, TheTwoPartsOfAComplexCurveGetColoursOfTheirOwn) {
+  ox3::cCurvePlotDataSection* ac = simulate(ox3::test::curvesAcCircuit, "ac.raw");
+  ASSERT_NE(ac, nullptr);
+  const unsigned out = ac->findVariableIndex("v(out)");
+  ASSERT_LT(out, ac->mVariables.size());
+  ASSERT_TRUE(ac->mVariables[out].flagComplex());
+  std::vector<std::string> names;
+  ASSERT_TRUE(page->splitVertically("right", false, names));
+  settle();
+  wxSinglePlotWidgetImpl& left = *page->plotWindows.front();
+  wxSinglePlotWidgetImpl& right = *page->plotWindows.back();
+  plotCurve(left, tran, 1, ox3::test::red);
+  plotCurve(right, ac, out, ox3::test::red);
+  ASSERT_EQ(right.curves.size(), 1u);
+  const wxCurveStyle& style = right.curves.front().curveDescription.curveStyle;
+  const unsigned real = style.realColour & 0xFFFFFFu, imag = style.imagColour & 0xFFFFFFu;
+  EXPECT_NE(real, unsigned(ox3::test::red));
+  EXPECT_NE(imag, unsigned(ox3::test::red));
+  EXPECT_NE(real, imag);
+
+  exportPicture(path("page.png"), right, path("screen.png"));
+  int rx = 0, ry = 0, rw = 0, rh = 0;
+  right.getWidgetPositionAndSize(rx, ry, rw, rh);
+  const pictureRect plotArea{rx, ry, rx + rw, ry + rh};
+  const std::vector<double> seen =
+      picturePixels(path("page.png"), path("page.png"), {{plotArea, real}, {plotArea, imag}});
+  ASSERT_EQ(seen.size(), 6u);
+  EXPECT_GT(seen[2], 20) << "the first part in its colour";
+  EXPECT_GT(seen[4], 20) << "the second part in its colour";
+}
+
 TEST_F(multiPlotPictureTest, ValueBoxesTurnLeftAtTheRightEdgeInEveryAnnotationStyle) {
   wxSinglePlotWidgetImpl& plot = *page->plotWindows.front();
   plotCurve(plot, tran, 1, ox3::test::red);
