@@ -33,6 +33,8 @@ namespace {
 constexpr unsigned legendCloseBitmap = 72;
 constexpr int legendTitleBarHeight = 9;
 constexpr int legendTextIndent = 40;
+// The frame's left and right columns, which lie outside the width.
+constexpr int legendFrameColumns = 2;
 
 }  // namespace
 
@@ -116,7 +118,9 @@ void wxSinglePlotWidgetLegend::update(int w, int h) {
     if (double(entryHeight) * nbEntries > 0.5 * h)
       nbVisibleEntries = std::min(nbEntries, static_cast<unsigned>(std::max(0.0, std::trunc(0.5 * h / entryHeight))));
     width = contentWidth * nbColumns + (nbVisibleEntries != nbEntries ? 7 : 0);
-    width = std::min(width, w / 3);
+    // Names show whole as long as the plot has the room; the frame's two
+    // columns stay inside it.
+    width = std::min(width, w - legendFrameColumns);
     horizontalScrollBarShown = contentWidth > width;
   }
   nbRows = static_cast<int>((nbVisibleEntries + nbColumns - 1) / nbColumns);

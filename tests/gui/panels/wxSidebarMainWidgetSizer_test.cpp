@@ -68,17 +68,22 @@ TEST_F(wxSidebarMainWidgetSizerWallClockTest, RowsOfMenuToolAndMainWidget) {
   EXPECT_EQ(geometry(mainWidget), (std::vector<int>{0, 0, 10, 10}));
 }
 
+// A page that would like more room (a table of many columns) gets at most
+// a third of the width beside the tool bar; the user's width holds.
 TEST_F(wxSidebarMainWidgetSizerWallClockTest, APermanentSideBarKeepsTheUsersWidth) {
   settings.toolbarStyle = toolbar_style(3);
   settings.sidebarStyle = sidebar_style(4);
   auto* sideBar = new wxSidebarWidget(owner, settings, host);
-  sideBar->pushBackManagedWidget(new cRecordingWidget(sideBar), "Page", 0);
+  auto* widePage = new cRecordingWidget(sideBar);
+  widePage->setWidgetMinimumSize(700, 10);
+  sideBar->pushBackManagedWidget(widePage, "Page", 0);
   wxSidebarMainWidgetSizer sizer(settings);
   sizer.layout(400, 300, nullptr, toolBar, sideBar, mainWidget, nullptr);
   EXPECT_EQ(geometry(toolBar), (std::vector<int>{0, 0, 30, 300}));
   const std::vector<int> side = geometry(sideBar);
   EXPECT_EQ(side[0], 30);
-  EXPECT_LE(side[2], int(370 * 0.4));
+  EXPECT_LE(side[2], 370 / 3);
+  EXPECT_GE(side[2], 370 / 4) << "the wide page takes the room it may";
   EXPECT_EQ(geometry(mainWidget), (std::vector<int>{30 + side[2], 0, 370 - side[2], 300}));
 
   sideBar->setFlagResizedByUser(true, 200, 100);

@@ -82,7 +82,7 @@ TEST_F(wxSinglePlotWidgetLegendTest, PlacementNamesAndShowingOnDemand) {
   EXPECT_TRUE(left.checkIfLegendIsShown());
 }
 
-TEST_F(wxSinglePlotWidgetLegendTest, ThirtyEntriesTakeAtMostHalfTheHeightAndAThirdOfTheWidth) {
+TEST_F(wxSinglePlotWidgetLegendTest, ThirtyEntriesTakeAtMostHalfTheHeightAndShowTheirNamesWhole) {
   addCurves(30);
   wxSinglePlotWidgetLegend l = legend(2);
   l.update(600, 200);
@@ -107,10 +107,14 @@ TEST_F(wxSinglePlotWidgetLegendTest, ThirtyEntriesTakeAtMostHalfTheHeightAndAThi
   EXPECT_EQ(l.getCurvePtr(30), nullptr);
   EXPECT_EQ(l.getCurvePtr(3), &curves[3]);
 
-  // A plot 90 pixels wide leaves the legend 30 pixels: the names scroll
-  // sideways and the horizontal bar's strip joins the entry area.
-  l.update(90, 200);
-  EXPECT_EQ(l.width, 30);
+  // A plot as wide as the names still shows them whole; a narrower one
+  // leaves the legend its width less the frame's columns, and the names
+  // scroll sideways, the horizontal bar's strip joining the entry area.
+  l.update(widest + 49 + 7 + 2, 200);
+  EXPECT_EQ(l.width, widest + 49 + 7);
+  EXPECT_FALSE(l.horizontalScrollBarShown);
+  l.update(40, 200);
+  EXPECT_EQ(l.width, 38);
   EXPECT_TRUE(l.horizontalScrollBarShown);
   EXPECT_EQ(l.entryAreaHeight, int(visible) * (tallest + 2) + 6);
 
