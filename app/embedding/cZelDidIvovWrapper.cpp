@@ -1,6 +1,7 @@
 #include "app/embedding/cZelDidIvovWrapper.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <locale>
 #include <sstream>
 #include <string_view>
@@ -34,8 +35,16 @@ void cZelDidIvovWrapper::setFlags(bool callbacksRegistered, bool dataPluginRegis
 // --- settings ---
 
 // The viewer is created without its automatic saving, which would refuse
-// these two commands.
-bool cZelDidIvovWrapper::readViewerSettings() { return cmdStd("read_configuration_file") == ox3::rc_ok; }
+// these two commands. A first start has no file yet: there is nothing to
+// read and nothing went wrong, so the viewer is not asked to read one.
+bool cZelDidIvovWrapper::readViewerSettings() {
+  std::string file;
+  if (cmdStd("get_configuration_file_name", file) == ox3::rc_ok && !file.empty()) {
+    std::error_code unknown;
+    if (!std::filesystem::exists(file, unknown) && !unknown) return false;
+  }
+  return cmdStd("read_configuration_file") == ox3::rc_ok;
+}
 
 // --- registration ---
 

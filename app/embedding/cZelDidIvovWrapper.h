@@ -47,7 +47,7 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
 
   // The viewer's settings file into the viewer; before the program's own
   // options, which hold over what the file says. True when the file held
-  // the viewer's settings.
+  // the viewer's settings; false without a word when there is no file yet.
   bool readViewerSettings();
   // Registers what is not yet registered (tab-control and viewer records,
   // then the data plug-in with its file), then sends the four plot options.

@@ -257,5 +257,32 @@ TEST_F(cZelWaveViewerTabTest, TheBackgroundAndTimeZoneChosenByTheUserOutliveARes
   EXPECT_EQ(configuration().timeZoneType, unsigned(zeruZarurereConfiguration::time_zone_universal));
 }
 
+// A first start has no viewer settings to read, which is nothing to tell;
+// a settings file that does not read still is.
+TEST_F(cZelWaveViewerTabTest, OnlyASettingsFileThatDoesNotReadIsReportedNotAFirstStart) {
+  const auto failures = [&] {
+    gtkPumpFor(100);
+    std::vector<std::string> said;
+    for (const cZelAction& request : owner.requests)
+      if ((request.type == 13 || request.type == 14) && request.getStringArgument(0).find("fail") != std::string::npos)
+        said.push_back(request.getStringArgument(0));
+    owner.requests.clear();
+    return said;
+  };
+  ASSERT_FALSE(std::filesystem::exists(home / ".Marnel" / "conf.db"));
+  EXPECT_EQ(failures(), std::vector<std::string>{});
+
+  delete tab;
+  tab = nullptr;
+  std::filesystem::create_directories(home / ".Marnel");
+  std::ofstream(home / ".Marnel" / "conf.db") << "no settings here";
+  owner.requests.clear();
+  tab = new cZelWaveViewerTab(holder, *data, owner);
+  ASSERT_NE(tab->getWrapper(), nullptr);
+  const std::vector<std::string> said = failures();
+  ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
+  EXPECT_NE(said.front().find("read_configuration_file"), std::string::npos) << said.front();
+}
+
 }  // namespace
 }  // namespace ox3::test
