@@ -63,6 +63,9 @@ class cZelMainPageCommon : public T, public ox3::cOxLoggerCallBack, public wxCus
 
   // --- device operations ---
   bool confirmBeforeWritingToDevice(const cZelAction& action);
+  // A write its device took into its queue answers true as the action's
+  // first integer return value, so the requester can show what is being
+  // written; always false.
   bool writeDeviceData(cZelAction& action, bool skipConfirmation);
   bool writeDeviceDataAllModuleChannels(cZelAction& action, bool skipConfirmation);
   bool writeDeviceDataAllCrateChannels(cZelAction& action, bool skipConfirmation);

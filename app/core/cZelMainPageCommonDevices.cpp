@@ -62,8 +62,11 @@ bool cZelMainPageCommon<T>::writeDeviceData(cZelAction& action, bool skipConfirm
     action.mDevice = device;
     this->mMainData.queueSnmpRequest(this, action, false);
   } else if (checkIsDirectlyDriven(*device)) {
-    device->deviceVirtualWriteData(action.mProperties, this->mMainData.mWriteOptions);
+    if (!device->deviceVirtualWriteData(action.mProperties, this->mMainData.mWriteOptions)) return false;
+  } else {
+    return false;
   }
+  action.setIntReturnValue(true, 0);
   return false;
 }
 

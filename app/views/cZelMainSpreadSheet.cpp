@@ -87,6 +87,7 @@ bool cZelMainSpreadSheet::executeAction(cZelAction& action) {
       }
       definePageType(page_.mPageType);
       clearRowData();
+      pendingWrites_.clear();
       dataChanged(false, false);
       data_.clearDeviceForMenuActivation();
       callBack_.zelVirtualCallBack(zel::act_menu_device_changed_request);
@@ -149,6 +150,12 @@ void cZelMainSpreadSheet::checkForUpdates() {
       known = counters.end() - 1;
     }
     if (row.applyCounters(known->second.first, known->second.second, structureChanged)) anyChanged = true;
+    // A value being written is looked at on every tick: its wait may end
+    // with a read-back that changed nothing, or with time.
+    if (row.mRow.type == kChannel && pendingWrites_.waitsFor(row.mRow)) {
+      for (cDeviceProperty& cell : row.mCells) cell.updateBeforeShow = true;
+      anyChanged = true;
+    }
   }
   if (counters.empty()) structureChanged = pageDeviceGrew();
   if (structureChanged) {
@@ -403,6 +410,7 @@ bool cZelMainSpreadSheet::appendChannel(uint32_t crate, uint32_t slot, uint32_t 
   row.mHardwareType = device->deviceVirtualGetHardwareType(row.mRow);
   initializeDataVector(row.mCells, crate, slot, channel);
   device->deviceVirtualUpdateData(row.mCells);
+  pendingWrites_.apply(*device, row.mRow, row.mCells);
   for (cDeviceProperty& cell : row.mCells) {
     const auto unit = getUnit(row, cell);
     if (checkIsCurrentType(cell.type) && unit != ox3::deviceProperty::unit_none) cell.unit = unit;
@@ -505,6 +513,7 @@ void cZelMainSpreadSheet::refreshCell(zelMainTreeGrid::cChannel& row, cDevicePro
     const auto unit = getUnit(row, other);
     if (unit != ox3::deviceProperty::unit_none) other.unit = unit;
   }
+  if (row.mRow.type == kChannel) pendingWrites_.apply(*row.mDevice, row.mRow, row.mCells);
 }
 
 // --- grid data ---

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/views/cZelDeviceMenu.h"
+#include "app/views/cZelPendingWrites.h"
 #include "app/views/zelMainTreeGridChannel.h"
 #include "devices/model/cDeviceValueTypes.h"
 #include "devices/zel/cPageContents.h"
@@ -22,7 +23,8 @@ class cZelGuiMainData;
 // client; it reads the devices through the registry on every update tick
 // and turns edits, menu choices and selections into requests to its page.
 // It never writes to a device: a typed value becomes a write request, and
-// the cell keeps the device's value until the device reports a new one.
+// a channel's cell shows the value its device took for writing until the
+// module's read-back replaces it (cZelPendingWrites).
 //
 // Rows are rebuilt when the page is told what to show or a device's
 // structure changes; a rebuild closes an open in-place editor, a value
@@ -158,8 +160,11 @@ class cZelMainSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual, pub
   void closeEditorWithoutWriting();
   std::string headerUnit(const ox3::cDeviceProperty& cell) const;
   // The request for an edit of row: 203, 206, 208 or 202 with the row's
-  // indices written into property; then sent.
-  void sendEdit(const zelMainTreeGrid::cChannel& row, ox3::cDeviceProperty& property);
+  // indices written into property; then sent. True when the row's device
+  // took the write.
+  bool sendEdit(const zelMainTreeGrid::cChannel& row, ox3::cDeviceProperty& property);
+  // A channel's value its device took: the cell shows it at once.
+  void showValueBeingWritten(const ox3::cDeviceProperty& cell, double value);
   // Refreshes the row's cells from its device when cell is marked.
   void refreshCell(zelMainTreeGrid::cChannel& row, ox3::cDeviceProperty& cell);
 
@@ -192,6 +197,7 @@ class cZelMainSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual, pub
   ox3::cDeviceProperty editorRowIdentity_;
   ox3::deviceProperty::property_type editorCellType_ = ox3::deviceProperty::type_undefined;
   bool discardingEdit_ = false;
+  cZelPendingWrites pendingWrites_;
 };
 
 #endif  // OX_APP_VIEWS_CZELMAINSPREADSHEET_H

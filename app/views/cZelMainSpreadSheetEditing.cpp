@@ -102,7 +102,7 @@ bool cZelMainSpreadSheet::treeGridVirtualIsEditable(unsigned column, unsigned ro
   return rows_[row].mCells[column].writable;
 }
 
-void cZelMainSpreadSheet::sendEdit(const zelMainTreeGrid::cChannel& row, cDeviceProperty& property) {
+bool cZelMainSpreadSheet::sendEdit(const zelMainTreeGrid::cChannel& row, cDeviceProperty& property) {
   cZelAction request;
   const cDeviceProperty& at = row.mRow;
   if (at.type == kSystem) {
@@ -123,6 +123,23 @@ void cZelMainSpreadSheet::sendEdit(const zelMainTreeGrid::cChannel& row, cDevice
   }
   request.mProperties.push_back(property);
   callBack_.zelVirtualCallBack(request);
+  return request.getIntReturnValueAsBool(0, false);
+}
+
+void cZelMainSpreadSheet::showValueBeingWritten(const cDeviceProperty& written, double value) {
+  // The confirmation runs a loop of its own, in which ticks may have
+  // rebuilt the rows.
+  for (zelMainTreeGrid::cChannel& row : rows_) {
+    if (row.mRow.type != kChannel || row.mRow.crateIndex != written.crateIndex ||
+        row.mRow.slotIndex != written.slotIndex || row.mRow.channelIndex != written.channelIndex)
+      continue;
+    for (cDeviceProperty& cell : row.mCells) {
+      if (cell.type != written.type) continue;
+      pendingWrites_.note(cell, value);
+      cell.realValue = value;
+    }
+  }
+  dataChanged(false, false);
 }
 
 void cZelMainSpreadSheet::treeGridVirtualSetStringValue(unsigned column, unsigned row,
@@ -166,7 +183,8 @@ void cZelMainSpreadSheet::treeGridVirtualSetStringValue(unsigned column, unsigne
     return;
   }
   copy.realValue = value;
-  sendEdit(r, copy);
+  const bool channel = r.mRow.type == kChannel;
+  if (sendEdit(r, copy) && channel) showValueBeingWritten(copy, value);
 }
 
 void cZelMainSpreadSheet::treeGridVirtualToggleBooleanValue(unsigned column, unsigned row) {

@@ -321,6 +321,67 @@ TEST_F(MainSpreadSheet, SetValuesBelowZeroAreRefusedAndWriteNothing) {
   EXPECT_EQ(sent.mProperties.front().realValue, 0.0);
 }
 
+// The controller's answer to a write its device took, or not.
+class cWritingOwner : public cRecordingOwner {
+ public:
+  using cZelVirtual::zelVirtualCallBack;
+  bool zelVirtualCallBack(cZelAction& action) override {
+    if (action.type == zel::act_write_device_request && takes) action.setIntReturnValue(true, 0);
+    return cRecordingOwner::zelVirtualCallBack(action);
+  }
+  bool takes = true;
+};
+
+// A channel's cell shows the value its device took for writing until the
+// module's read-back replaces it: a read-back still of the old value (the
+// module has not got to the write) leaves it; one of the value, of another
+// value, or a channel that says the value was not written ends the wait.
+TEST_F(MainSpreadSheet, ACellShowsTheValueBeingWrittenUntilTheReadBackReplacesIt) {
+  cScriptedModuleCrate* crate = addCrate(1, 1);
+  cWritingOwner writer;
+  sheet = new cZelMainSpreadSheet(holder, *data, writer, 4);
+  sheet->resizeWidget(0, 0, 880, 600);
+  act(108);
+  const unsigned vset = column("Vset");
+  constexpr unsigned kChannel0 = 3;
+  const auto shown = [&] { return sheet->treeGridVirtualGetValue(vset, kChannel0); };
+  const auto tick = [&] { act(276); };
+  ASSERT_EQ(shown(), "100");
+
+  sheet->treeGridVirtualSetStringValue(vset, kChannel0, "150");
+  EXPECT_EQ(shown(), "150") << "at once";
+  tick();
+  EXPECT_EQ(shown(), "150") << "the old read-back again";
+  crate->changeValues();  // the module holds 101: another value
+  tick();
+  EXPECT_EQ(shown(), "101");
+
+  sheet->treeGridVirtualSetStringValue(vset, kChannel0, "102");
+  sheet->treeGridVirtualSetStringValue(vset, kChannel0, "103");
+  EXPECT_EQ(shown(), "103");
+  crate->changeValues();  // 102: the first of the two taken
+  tick();
+  EXPECT_EQ(shown(), "103");
+  crate->changeValues();  // 103: the last taken, the wait is over
+  tick();
+  EXPECT_EQ(shown(), "103");
+  crate->changeValues();
+  tick();
+  EXPECT_EQ(shown(), "104");
+
+  sheet->treeGridVirtualSetStringValue(vset, kChannel0, "300");
+  EXPECT_EQ(shown(), "300");
+  crate->statusOfChannels = deviceProperty::status_error;  // said as not written
+  tick();
+  EXPECT_EQ(shown(), "104");
+  crate->statusOfChannels = deviceProperty::status_switched_on;
+
+  writer.takes = false;
+  sheet->treeGridVirtualSetStringValue(vset, kChannel0, "400");
+  EXPECT_EQ(shown(), "104") << "a write the device did not take";
+  EXPECT_EQ(writer.numbers().back(), 202u);
+}
+
 TEST_F(MainSpreadSheet, OnOffClicksSendSwitchCommandsOfTheRowsLevel) {
   cScriptedModuleCrate* crate = addCrate(1, 1);
   data->mSpreadsheetColumnOrder.assign({100, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
@@ -413,12 +474,36 @@ TEST_F(MainSpreadSheetWallClockTest, AValueTypedIntoAVsetCellReachesTheSimulated
   ASSERT_NE(channel3, 0u);
   ASSERT_TRUE(sheet->treeGridVirtualIsEditable(vset, channel3));
 
+  // Ticks may rebuild the rows as the module tells more of itself.
+  const auto channel3Vset = [&] {
+    for (unsigned r = 0; r < sheet->getRows().size(); ++r)
+      if (sheet->getRows()[r].mRow.type == 32 && sheet->getRows()[r].mRow.channelIndex == 3)
+        return sheet->treeGridVirtualGetValue(vset, r);
+    return std::string("no row");
+  };
+  const std::string before = channel3Vset();
+  ASSERT_NE(before, "1250");
+
   wxTreeGridDataWindowImpl& editor = *sheet->dataWindow;
   editor.showTextEditor(vset, channel3);
   ASSERT_TRUE(editor.checkTextEditorShown());
   editor.getTextEditor()->setText("1.25 kV");
   editor.handleKeyDownByEditor(oxSystemSettings::key_return, "");
-  EXPECT_TRUE(gtkPumpUntil([&] { return moduleVset(3) == 1250.0; }, 20000)) << moduleVset(3);
+  // The cell shows the value being written from the first moment on, and
+  // never the old one again, until the module's read-back is that value.
+  EXPECT_EQ(channel3Vset(), "1250");
+  std::vector<std::string> seen;
+  EXPECT_TRUE(gtkPumpUntil(
+      [&] {
+        cZelAction tick(276);
+        sheet->executeAction(tick);
+        if (seen.empty() || seen.back() != channel3Vset()) seen.push_back(channel3Vset());
+        return moduleVset(3) == 1250.0;
+      },
+      20000))
+      << moduleVset(3);
+  EXPECT_EQ(seen, std::vector<std::string>{"1250"});
+  EXPECT_EQ(channel3Vset(), "1250");
   EXPECT_NE(moduleVset(2), 1250.0);
 }
 

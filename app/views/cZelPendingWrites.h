@@ -1,0 +1,53 @@
+#ifndef OX_APP_VIEWS_CZELPENDINGWRITES_H
+#define OX_APP_VIEWS_CZELPENDINGWRITES_H
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "devices/model/cDeviceProperty.h"
+
+namespace ox3 {
+class cDevice;
+}
+
+// The set values a channel list handed to its devices for writing, until
+// the module's read-back replaces them: meanwhile their cells show the value
+// being written, never the old one, which would look like a refusal.
+//
+// The wait of a cell ends when its read-back equals the last value written
+// (taken), when the read-back is none of the values since the wait began,
+// old or written (the module set another; a value not read yet is none), when the channel's status turns
+// to an error (a value said as not written) or to connecting (the link is
+// down), and at the latest kLimit after the last write. Cells are known by
+// their row's crate, slot and channel and their type. GUI thread only.
+class cZelPendingWrites {
+ public:
+  static constexpr std::chrono::seconds kLimit{10};
+
+  // The value handed to the device for the cell, which shows its value
+  // before the write (or the value of a write still waiting).
+  void note(const ox3::cDeviceProperty& cell, double written);
+  // After the channel's cells were read from its device: the cells still
+  // waiting take the value being written.
+  void apply(ox3::cDevice& device, const ox3::cDeviceProperty& channel, std::vector<ox3::cDeviceProperty>& cells);
+  bool waitsFor(const ox3::cDeviceProperty& channel) const;
+  bool empty() const { return waits_.empty(); }
+  void clear() { waits_.clear(); }
+
+ private:
+  struct cWait {
+    uint32_t crate, slot, channel;
+    ox3::deviceProperty::property_type type;
+    std::vector<double> values;  // the read-back before the wait, then each value written
+    std::chrono::steady_clock::time_point lastWrite;
+  };
+  static bool sameChannel(const cWait& wait, const ox3::cDeviceProperty& property);
+  // Whether the cell's fresh read-back still leaves the wait standing.
+  static bool stillWaiting(const cWait& wait, double readBack, bool channelFailed);
+  static bool channelFailed(ox3::cDevice& device, const ox3::cDeviceProperty& channel);
+
+  std::vector<cWait> waits_;
+};
+
+#endif  // OX_APP_VIEWS_CZELPENDINGWRITES_H
