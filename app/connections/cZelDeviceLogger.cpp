@@ -7,6 +7,7 @@
 
 #include "app/core/cZelGuiMainData.h"
 #include "devices/model/cDevice.h"
+#include "gui/treegrid/wxTreeGridDataWindowImpl.h"
 
 namespace {
 
@@ -254,6 +255,33 @@ int cZelDeviceLogger::executeAction(cZelAction& action) {
 }
 
 bool cZelDeviceLogger::zelVirtualCallBack(cZelAction& action) { return mHost.zelVirtualCallBack(action); }
+
+bool cZelDeviceLogger::showsNewestLine() const {
+  const wxTreeGridDataWindowImpl* window = grid != nullptr ? grid->dataWindow : nullptr;
+  if (window == nullptr) return false;
+  int x = 0, y = 0, clientWidth = 0, clientHeight = 0, virtualWidth = 0, virtualHeight = 0;
+  window->getWidgetViewStart(x, y);
+  window->getWidgetClientSize(clientWidth, clientHeight);
+  window->getWidgetVirtualSize(virtualWidth, virtualHeight);
+  // Within a line of the end counts: the last line may show in part.
+  return y + clientHeight + grid->rowHeight >= virtualHeight;
+}
+
+bool cZelDeviceLogger::bringsLinesToFollow(long id) const { return id == transferEvent && showsNewestLine(); }
+
+void cZelDeviceLogger::showNewestLine() { grid->scrollPage(wxTreeGridDataWindowImpl::pagesToEnd); }
+
+void cZelDeviceLogger::on_commandEvent(long id) {
+  const bool follow = bringsLinesToFollow(id);
+  wxLogWidgetImpl::on_commandEvent(id);
+  if (follow) showNewestLine();
+}
+
+void cZelDeviceLogger::on_threadEvent(long id) {
+  const bool follow = bringsLinesToFollow(id);
+  wxLogWidgetImpl::on_threadEvent(id);
+  if (follow) showNewestLine();
+}
 
 void cZelDeviceLogger::logWidgetVirtualSetSeverity(unsigned) {}
 

@@ -73,7 +73,17 @@ class cZelDeviceLogger : public wxLogWidgetImpl, public cZelVirtual, public wxLo
 
   const zel::cPageContents& getSelection() const { return mSelection; }
 
+  // New lines come in here: a view that shows the newest line keeps it in
+  // view, one the user scrolled up stays where it is.
+  void on_commandEvent(long id) override;
+  void on_threadEvent(long id) override;
+  // The view's end is in view (or everything fits).
+  bool showsNewestLine() const;
+
  private:
+  // The event brings new lines to a view that shows its newest one.
+  bool bringsLinesToFollow(long id) const;
+  void showNewestLine();
   // True when the selection changed (and the view was rebuilt).
   // indices: crate, slot, channel as far as the level uses them.
   bool select(zel::zel_page_type level, std::initializer_list<long long> indices);

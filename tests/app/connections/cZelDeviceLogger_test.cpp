@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "gui/treegrid/wxTreeGridDataWindowImpl.h"
 #include "tests/app/connections/loggingTestSupport.h"
+#include "tests/gui/backend/xTestSupport.h"
+#include "tests/gui/gtkTestSupport.h"
 
 namespace ox3::test {
 namespace {
@@ -218,6 +221,66 @@ TEST_F(cZelDeviceLoggerTest, SelectingALineAsksForItsAnnotation) {
       EXPECT_EQ(controller.requests[0].getStringArgument(0), "line");
     }
   }
+}
+
+// The page shown as the user sees it, a few lines high, with new lines
+// arriving as the controller announces them and the user's own keys.
+class cZelDeviceLoggerWallClockTest : public cZelDeviceLoggerTest {
+ protected:
+  void SetUp() override {
+    cZelDeviceLoggerTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    page->resizeWidget(0, 0, 500, 160);
+    showWindow();
+    show(cZelAction(108));
+    ASSERT_TRUE(x.valid());
+  }
+  // Stored and announced; the page takes them in as its events come.
+  void arrive(int count) {
+    for (int i = 0; i < count; ++i) store(cMessage(2, "line " + std::to_string(next++)));
+    const std::string last = "line " + std::to_string(next - 1);
+    ASSERT_TRUE(gtkPumpUntil([&] {
+      const auto& list = page->grid->messages;
+      const unsigned rows = list.getNumberOfRows();
+      return rows > 0 && list.shownMessage(rows - 1)->text == last;
+    }));
+    gtkPumpFor(50);
+  }
+  int viewTop() {
+    int vx = 0, vy = 0;
+    page->grid->getAbsoluteScrollPosition(vx, vy);
+    return vy;
+  }
+
+  cXTestClient x;
+  int next = 0;
+};
+
+TEST_F(cZelDeviceLoggerWallClockTest, TheNewestLineStaysInViewUntilTheUserScrollsUpAndCtrlEndGoesBack) {
+  arrive(3);
+  EXPECT_EQ(viewTop(), 0) << "everything fits";
+  arrive(40);
+  EXPECT_GT(viewTop(), 0);
+  EXPECT_TRUE(page->showsNewestLine());
+  arrive(5);
+  EXPECT_TRUE(page->showsNewestLine()) << "followed again";
+
+  // The user goes back to the first lines: new ones leave the view there.
+  page->grid->scrollPage(wxTreeGridDataWindowImpl::pagesToStart);
+  ASSERT_EQ(viewTop(), 0);
+  arrive(5);
+  EXPECT_EQ(viewTop(), 0);
+  EXPECT_FALSE(page->showsNewestLine());
+
+  // Ctrl+End on the list, where a click gave it the keyboard.
+  int sx = 0, sy = 0;
+  page->grid->dataWindow->getWidgetScreenPosition(sx, sy);
+  x.click(sx + 40, sy + 10);
+  gtkPumpFor(100);
+  x.type(XK_End, {XK_Control_L});
+  EXPECT_TRUE(gtkPumpUntil([&] { return page->showsNewestLine(); })) << "view top " << viewTop();
+  arrive(5);
+  EXPECT_TRUE(page->showsNewestLine());
 }
 
 }  // namespace
