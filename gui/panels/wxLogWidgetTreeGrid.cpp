@@ -37,9 +37,38 @@ void wxLogWidgetTreeGrid::writeStoredMessages() {
   dataChanged(false, false);
 }
 
+void wxLogWidgetTreeGrid::measureNewMessages() {
+  const auto& stored = messages.storedMessages;
+  if (stored.empty()) {
+    widestMessageWidth = 0;
+    lastMeasured = logWidgetTreeGrid::wxLogWidgetImplMessage();
+    return;
+  }
+  auto sameMessage = [this](const logWidgetTreeGrid::wxLogWidgetImplMessage& m) {
+    return !m.isSuppressionRow() && m.severity == lastMeasured.severity && m.timeStamp == lastMeasured.timeStamp &&
+           m.identifier == lastMeasured.identifier && m.text == lastMeasured.text;
+  };
+  size_t first = stored.size();
+  while (first > 0 && !sameMessage(stored[first - 1])) --first;
+  for (size_t k = first; k < stored.size(); ++k) {
+    int width = 0, height = 0;
+    getWidgetTextExtent(stored[k].text, width, height);
+    widestMessageWidth = std::max(widestMessageWidth, width + 2 * cellMargin);
+    if (!stored[k].isSuppressionRow()) lastMeasured = stored[k];
+  }
+}
+
 void wxLogWidgetTreeGrid::clearMessages() {
   messages.clearMessages();
   dataChanged(false, false);
+}
+
+bool wxLogWidgetTreeGrid::treeGridVirtualGetFixedColWidth(unsigned column, int& width) {
+  if (!messageColumn(column)) return false;
+  measureNewMessages();
+  if (widestMessageWidth == 0) return false;
+  width = std::max(width, widestMessageWidth);
+  return true;
 }
 
 void wxLogWidgetTreeGrid::setSeverity(unsigned severity) {

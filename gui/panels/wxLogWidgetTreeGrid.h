@@ -70,6 +70,9 @@ class wxLogWidgetTreeGrid : public wxTreeGridVirtual, public wxTreeGridImpl {
   bool treeGridVirtualPrepareColumnSorting(int column, bool ascending) override;
   void treeGridVirtualAppendMenuItemsToColMenu(unsigned column, ox3::cOxMenuEntry& menu, unsigned firstId) override;
   void treeGridVirtualExecuteColMenuAction(unsigned column, unsigned action) override;
+  // The message column is at least as wide as the widest message shown so
+  // far, so each line reads whole (the table scrolls sideways instead).
+  bool treeGridVirtualGetFixedColWidth(unsigned column, int& width) override;
 
   // Not owned; null makes no call-backs. Set by the owning panel.
   wxLogWidgetImplCallback* callBack = nullptr;
@@ -77,6 +80,17 @@ class wxLogWidgetTreeGrid : public wxTreeGridVirtual, public wxTreeGridImpl {
 
  private:
   bool timeColumnMenu(unsigned column) const { return column == 1 && messages.flagShowTimeColumn; }
+  bool messageColumn(unsigned column) const { return column + 1 == messages.getNumberOfColumns(); }
+  // Widens widestMessageWidth to the stored messages not measured yet: those
+  // behind the last one measured, all of them when it is gone (the oldest
+  // leave once the list is full).
+  void measureNewMessages();
+
+  // Pixels, margins included; 0 while no message is stored.
+  int widestMessageWidth = 0;
+  // The last message measured; a suppression row's count changes, so it is
+  // never the one remembered.
+  logWidgetTreeGrid::wxLogWidgetImplMessage lastMeasured;
 
   std::array<gtkOxBitmap, 7> severityBitmaps;
 };

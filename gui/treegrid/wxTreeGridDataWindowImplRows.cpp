@@ -369,13 +369,12 @@ bool wxTreeGridDataWindowImpl::adjustLastColWidth(int availableWidth, int, int& 
   const unsigned t = geometry.effectiveToTotalCol[geometry.nbOfEffectiveCols - 1];
   if (t >= geometry.colWidths.size()) return false;
   const int w = geometry.colWidths[t];
-  int delta = availableWidth - static_cast<int>(geometry.getWidthOfAllActiveCells());
-  int proposed = w + delta;
-  if (proposed <= 99) {
-    proposed = 100;
-    delta = 100 - w;
-  }
+  int proposed = w + availableWidth - static_cast<int>(geometry.getWidthOfAllActiveCells());
+  if (proposed <= 99) proposed = 100;
+  // The client may want the column wider than the room (its texts whole):
+  // the content grows by what the column really changes.
   client.treeGridVirtualGetFixedColWidth(t, proposed);
+  const int delta = proposed - w;
   if (proposed != w) {
     geometry.colWidths[t] = proposed;
     geometry.setFlagEffectiveColXStartPositionNeedsUpdate();

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "gui/treegrid/wxTreeGridDataWindowImpl.h"
 #include "tests/gui/backend/gtkControlTestSupport.h"
 
 namespace ox3::test {
@@ -121,6 +122,38 @@ TEST_F(wxLogWidgetImplWallClockTest, NocliModeOffersLevelSix) {
   EXPECT_EQ(panel->getSeverity(), 5u);
   EXPECT_EQ(panel->grid->messages.severity, 5u);
   EXPECT_EQ(panel->getMaxSeverity(), 5u);
+}
+
+// A line longer than the panel is wide shows whole, the cause at its end
+// too: the table scrolls sideways, and scrolled to its end it shows the
+// last line below the horizontal bar.
+TEST_F(wxLogWidgetImplWallClockTest, ALongLineShowsWholeAndTheLastLineCanBeScrolledIntoView) {
+  make(false, 2);
+  const std::string longLine =
+      "The curve \"v(out)\" can't be plotted in \"plot 1\": its x unit \"s\" is not the plot's \"Hz\", so it failed.";
+  for (unsigned k = 0; k < 30; ++k) panel->logMsgImpl(0, 3, "message " + std::to_string(k), 0);
+  panel->logMsgImpl(0, 3, longLine, 0);
+  ASSERT_TRUE(showsRows(31));
+  wxLogWidgetTreeGrid& grid = *panel->grid;
+  int textWidth = 0, textHeight = 0;
+  grid.getWidgetTextExtent(longLine, textWidth, textHeight);
+  const unsigned message = grid.messages.getNumberOfColumns() - 1;
+  ASSERT_TRUE(gtkPumpUntil([&] { return grid.colWidths[message] >= textWidth + 2 * grid.cellMargin; }))
+      << grid.colWidths[message] << " for " << textWidth;
+
+  int contentWidth = 0, contentHeight = 0, clientWidth = 0, clientHeight = 0;
+  grid.dataWindow->getWidgetMinimumSize(contentWidth, contentHeight);
+  grid.getDataWindowClientSize(clientWidth, clientHeight);
+  EXPECT_GT(contentWidth, clientWidth) << "the table scrolls sideways";
+  EXPECT_GE(contentHeight, 31 * grid.rowHeight);
+  grid.scrollPage(1000);
+  int viewX = 0, viewY = 0;
+  ASSERT_TRUE(gtkPumpUntil([&] {
+    grid.getAbsoluteScrollPosition(viewX, viewY);
+    grid.getDataWindowClientSize(clientWidth, clientHeight);
+    return viewY > 0;
+  }));
+  EXPECT_GE(viewY + clientHeight, 31 * grid.rowHeight) << "the last line lies below the view";
 }
 
 TEST_F(wxLogWidgetImplWallClockTest, WithoutToolBarTheTableFillsThePanel) {
