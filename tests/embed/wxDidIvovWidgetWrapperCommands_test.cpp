@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
 
 #include "tests/embed/embedTestSupport.h"
 #include "tests/support/oxTestTempDirectory.h"
+#include "viewer/shell/wxZeruZarurereNotebook.h"
 
 namespace ox3::test {
 namespace {
@@ -113,6 +115,46 @@ TEST_F(wxDidIvovWidgetWrapperCommandsTest, EveryFailureLeavesOneLineNamingTheCom
     EXPECT_GT(errors.front().size(), named.size() + 1) << errors.front();
     EXPECT_EQ(errors.front().substr(named.size()).find(entry.reason), 0u) << errors.front();
   }
+}
+
+// A host that takes a page into a window of its own (as the program does
+// with its live plots) takes it out of the viewer's notebook: its plots are
+// still counted, and each plot counted can be named.
+TEST_F(wxDidIvovWidgetWrapperCommandsTest, EveryPlotCountedCanBeNamed) {
+  for (const char* line : {"add_plot P1 analog 1", "add_plot P2 analog 1", "add_plot P3 analog 0"})
+    ASSERT_EQ(gtk_didivov_execute_command(id, line), 0) << line;
+  GtkWidget* page = nullptr;
+  for (auto& entry : viewer().getExplorer()->notebook()->pages())
+    if (entry.second.drawArea->curveDrawWidgetVirtualGetName() == "P2") page = entry.second.widget->getGtkWidget();
+  ASSERT_NE(page, nullptr);
+  GtkWidget* notebook = gtk_widget_get_parent(page);
+  GtkWidget* own = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWidget* fixed = gtk_fixed_new();
+  gtk_container_add(GTK_CONTAINER(own), fixed);
+  const auto move = [](GtkWidget* widget, GtkWidget* from, GtkWidget* to) {
+    g_object_ref(widget);
+    gtk_container_remove(GTK_CONTAINER(from), widget);
+    gtk_container_add(GTK_CONTAINER(to), widget);
+    g_object_unref(widget);
+  };
+  move(page, notebook, fixed);
+  gtk_widget_show_all(own);
+  gtkPumpFor(100);
+
+  ASSERT_EQ(gtk_didivov_execute_command(id, "get_number_of_plots"), 0);
+  ASSERT_EQ(results(id).size(), 1u);
+  const int count = std::stoi(results(id)[0]);
+  std::vector<std::string> named;
+  for (int k = 0; k < count; ++k) {
+    EXPECT_EQ(gtk_didivov_execute_command(id, ("get_plot_name " + std::to_string(k)).c_str()), 0) << k;
+    if (results(id).size() == 1) named.push_back(results(id)[0]);
+  }
+  std::sort(named.begin(), named.end());
+  EXPECT_EQ(named, (std::vector<std::string>{"P1", "P2", "P3"}));
+  EXPECT_EQ(gtk_didivov_execute_command(id, ("get_plot_name " + std::to_string(count)).c_str()), 1);
+  // The host gives the page back before the viewer goes.
+  move(page, fixed, notebook);
+  gtk_widget_destroy(own);
 }
 
 TEST_F(wxDidIvovWidgetWrapperCommandsTest, BusyCommandLockAnswersOnlyStatusAndPanels) {

@@ -289,7 +289,10 @@ class wxZeruZarurereNotebook<cOxNotebookExtensions<ox3::gtkOxNotebook> >
   void makeTabVisible(wxZeruZarurereAction& action);
   // The first tab of the plot name leaves the notebook, not deleted.
   void removeTab(wxZeruZarurereAction& action);
-  // The pages in tab order until one sets the found flag.
+  // The pages in tab order, then the pages out of the notebook (detached,
+  // or taken over by the host) in record order, until one sets the found
+  // flag: every page that act_count_plots counts has its turn, so every
+  // plot counted can be named.
   void askPagesInTurn(wxZeruZarurereAction& action);
   void detachOrAttachTab(const wxZeruZarurereAction& action);
   void clearCommandLogger(wxZeruZarurereAction& action);

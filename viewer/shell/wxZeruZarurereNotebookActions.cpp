@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -119,9 +120,15 @@ void wxZeruZarurereNotebookRouter::removeTab(wxZeruZarurereAction& action) {
 }
 
 void wxZeruZarurereNotebookRouter::askPagesInTurn(wxZeruZarurereAction& action) {
-  for (int index = 0; index < getNbOfNotebookPages(); ++index) {
-    wxCurveDrawWidget* page = getDrawArea(index);
-    if (page == nullptr) continue;
+  std::vector<wxCurveDrawWidget*> inTurn;
+  for (int index = 0; index < getNbOfNotebookPages(); ++index)
+    if (wxCurveDrawWidget* page = getDrawArea(index)) inTurn.push_back(page);
+  const size_t inNotebook = inTurn.size();
+  for (auto& entry : records_)
+    if (std::find(inTurn.begin(), inTurn.begin() + long(inNotebook), entry.second.drawArea) ==
+        inTurn.begin() + long(inNotebook))
+      inTurn.push_back(entry.second.drawArea);
+  for (wxCurveDrawWidget* page : inTurn) {
     page->curveDrawWidgetVirtualExecuteAction(action);
     if (action.flagFound) return;
   }
