@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 
 #include "tests/embed/embedTestSupport.h"
+#include "tests/support/oxTestPython.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
 #include "viewer/plots/wxAnalogPlotDrawWidgetImpl.h"
@@ -102,6 +104,61 @@ TEST_F(plotCommandFilesWallClockTest, EveryPlotCommandActsOnTheExistingPlotAndFa
   ASSERT_EQ(runFile("close.cmd", "close_plot P\n"), 0);
   for (const char* line : {"zoom_in", "move_left", "unzoom"})
     EXPECT_EQ(runFile("none.cmd", std::string(line) + "\n"), 1) << line;
+}
+
+// numpy's reading of v(out) in the raw file at 5.05 us (between two stored
+// times): the interpolated value, then the stored time nearest to it and
+// its value.
+constexpr double cursorX = 5.05e-6;
+std::vector<double> rcReadingsAtCursorX(const std::string& raw) {
+  return pythonNumbers(
+      "import numpy as np\n"
+      "data = open('" + raw + "', 'rb').read()\n"
+      "head, body = data.split(b'Binary:\\n', 1)\n"
+      "lines = head.decode().splitlines()\n"
+      "count = int([l for l in lines if l.startswith('No. Variables:')][0].split(':')[1])\n"
+      "points = int([l for l in lines if l.startswith('No. Points:')][0].split(':')[1])\n"
+      "start = lines.index('Variables:') + 1\n"
+      "names = [lines[start + k].split()[1] for k in range(count)]\n"
+      "table = np.frombuffer(body[:8 * count * points], dtype=np.float64).reshape(points, count)\n"
+      "t, v = table[:, 0], table[:, names.index('v(out)')]\n"
+      "near = int(np.argmin(np.abs(t - 5.05e-6)))\n"
+      "print(repr(float(np.interp(5.05e-6, t, v))), repr(float(t[near])), repr(float(v[near])))\n");
+}
+
+// The cursor stands at the x given and reads the curve there, whatever the
+// plot's width; with the snap to stored x values on, at the stored x
+// nearest to it.
+TEST_F(plotCommandFilesWallClockTest, TheCursorStandsAtTheGivenXWhateverThePlotsWidth) {
+  const std::vector<double> reference = rcReadingsAtCursorX((dir / "rc.raw").string());
+  ASSERT_EQ(reference.size(), 3u);
+  ASSERT_NE(reference[1], cursorX) << "a stored time at the cursor's x hides the snap";
+  const struct {
+    bool snap;
+    double x;
+    double value;
+  } cases[] = {{false, cursorX, reference[0]}, {true, reference[1], reference[2]}};
+  // The window only grows here (nothing asks it to shrink), so the widths
+  // come in rising order.
+  for (const int width : {640, 1130}) {
+    gtk_window_resize(GTK_WINDOW(window), width, 480);
+    GtkAllocation allocation{};
+    ASSERT_TRUE(gtkPumpUntil([&] {
+      gtk_widget_get_allocation(window, &allocation);
+      return allocation.width == width && plot()->checkLaidOutOnScreen();
+    }, 10000)) << "the window is " << allocation.width << " pixels wide, not " << width;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.snap ? "snap, " : "no snap, ") + std::to_string(width) + " pixels");
+      const std::string snap = c.snap ? "1" : "0";
+      ASSERT_EQ(runFile("cursor.cmd", "set_option cursor_snap_to_grid " + snap + "\nset_cursor P 5.05e-6\n"), 0);
+      // A second cursor command places the second ruler, a third the first again.
+      const wxSinglePlotWidgetRuler& ruler = plot()->mouseRuler.flagActive ? plot()->mouseRuler : plot()->fixedRuler;
+      ASSERT_TRUE(ruler.flagActive);
+      EXPECT_DOUBLE_EQ(ruler.xValue, c.x);
+      ASSERT_FALSE(ruler.yValues.empty());
+      EXPECT_NEAR(ruler.yValues[0], c.value, 1e-9 * std::abs(c.value));
+    }
+  }
 }
 
 }  // namespace

@@ -102,6 +102,26 @@ bool wxSinglePlotWidgetRuler::setPosition(int px, int py) {
   return true;
 }
 
+bool wxSinglePlotWidgetRuler::setPositionAtValue(double x, int py) {
+  if (rulerType < singlePlotWidgetRuler::ruler_curves || rulerType > singlePlotWidgetRuler::ruler_last) return false;
+  previousXValue = xValue;
+  if (rulerType == singlePlotWidgetRuler::ruler_curves && confData().snapToExistingXValues) {
+    snapToStoredX(x, rulerTruncate(xAxis.valueToPixel(x)));
+  } else {
+    xValue = x;
+    xPixel = rulerTruncate(xAxis.valueToPixel(x));
+    if (rulerType == singlePlotWidgetRuler::ruler_curves) seedNonMonotonePointIndices(x);
+  }
+  previousYValue = yValue;
+  yPixel = py;
+  yValue = y1Axis.pixelToValue(py);
+  flagActive = true;
+  if (rulerType != singlePlotWidgetRuler::ruler_curves) return true;
+  computeDoubleYCoordinates();
+  computeIntegerYCoordinates();
+  return true;
+}
+
 void wxSinglePlotWidgetRuler::computeIntegerPosition() {
   if (!flagActive) return;
   xPixel = rulerTruncate(xAxis.valueToPixel(xValue));
@@ -115,7 +135,11 @@ void wxSinglePlotWidgetRuler::computeDoublePosition() {
 }
 
 void wxSinglePlotWidgetRuler::computeXCoordinateOnGrid(int px) {
-  const double xv = xAxis.pixelToValue(px);
+  previousXValue = xValue;
+  snapToStoredX(xAxis.pixelToValue(px), px);
+}
+
+void wxSinglePlotWidgetRuler::snapToStoredX(double xv, int px) {
   pointIndices.resize(computeVectorSizes(), 0);
   if (!snapPlan.checkIsCurrent(legend)) snapPlan.build(legend);
   bool haveBest = false;
@@ -124,7 +148,6 @@ void wxSinglePlotWidgetRuler::computeXCoordinateOnGrid(int px) {
     snapPlan.build(legend);
     snapPlan.snap(legend, xv, pointIndices, haveBest, best);
   }
-  previousXValue = xValue;
   if (haveBest) {
     xValue = best;
     xPixel = rulerTruncate(xAxis.valueToPixel(best));
@@ -135,7 +158,10 @@ void wxSinglePlotWidgetRuler::computeXCoordinateOnGrid(int px) {
 }
 
 void wxSinglePlotWidgetRuler::computeXCoordinateOnGridForNonMonotoneCurves(int px) {
-  const double xv = xAxis.pixelToValue(px);
+  seedNonMonotonePointIndices(xAxis.pixelToValue(px));
+}
+
+void wxSinglePlotWidgetRuler::seedNonMonotonePointIndices(double xv) {
   const unsigned entries = computeVectorSizes();
   pointIndices.resize(entries, 0);
   const std::vector<wxSinglePlotWidgetData>& curves = data();

@@ -114,6 +114,13 @@ class wxSinglePlotWidgetRuler {
   // outside 1 ... 5 answers false and changes nothing. A type-1 ruler
   // that stays on its column recomputes nothing and answers false.
   bool setPosition(int px, int py);
+  // The same at the x value itself, not at the value of its pixel column,
+  // so that the place and the values read there do not depend on the
+  // plot's width: a type-1 ruler stands at x, or with "Snap to Exsting X
+  // Values" at the stored x nearest to it (the mouse ruler too, which a
+  // command places); its values are recomputed every time. False only for
+  // a type outside 1 ... 5.
+  bool setPositionAtValue(double x, int py);
   // After a zoom or scroll: pixels from the values (nothing when inactive).
   void computeIntegerPosition();
   // After the curves changed: the values of an active type-1 ruler; the
@@ -188,6 +195,12 @@ class wxSinglePlotWidgetRuler {
   static bool checkStyleUsesAnnotations(unsigned style);
 
  private:
+  // xValue and xPixel from the stored x nearest to xv, else xv at px;
+  // the point indices as the snap found them.
+  void snapToStoredX(double xv, int px);
+  // The point indices of curves whose x values go back and forth, seeded
+  // with the point nearest to xv.
+  void seedNonMonotonePointIndices(double xv);
   bool buildsLabels() const;
   bool showsDifferences() const;
   const wxSinglePlotWidgetAxis& partAxis(const wxSinglePlotWidgetData& curve, bool imag) const;

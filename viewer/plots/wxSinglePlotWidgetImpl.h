@@ -2,6 +2,7 @@
 #define OX_VIEWER_PLOTS_WXSINGLEPLOTWIDGETIMPL_H
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -932,7 +933,10 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // it returns true the plot is drawn again and the page told of the style.
   template <class Change>
   void changeTargetCurveStyle(Change&& change);
-  void placeRuler(wxSinglePlotWidgetRuler& ruler, unsigned number, int x, int y, bool fromMotion);
+  // At pixel column x, or at the x value atValue when given (a command's
+  // place, which no pixel rounds).
+  void placeRuler(wxSinglePlotWidgetRuler& ruler, unsigned number, int x, int y, bool fromMotion,
+                  std::optional<double> atValue = std::nullopt);
   void hideRuler(wxSinglePlotWidgetRuler& ruler, unsigned number, bool notify);
   // The curves' label slot of ruler 0 or 1: the fixed ruler, which shows
   // its differences against the mouse ruler, keeps its labels in slot 1.

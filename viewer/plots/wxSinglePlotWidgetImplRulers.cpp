@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
@@ -12,10 +13,10 @@ void wxSinglePlotWidgetImpl::setRulerButtons(bool on) {
 }
 
 void wxSinglePlotWidgetImpl::placeRuler(wxSinglePlotWidgetRuler& ruler, unsigned number, int x, int y,
-                                        bool fromMotion) {
+                                        bool fromMotion, std::optional<double> atValue) {
   // The fixed ruler shows its differences against the mouse ruler.
   fixedRuler.partner = &mouseRuler;
-  if (!ruler.setPosition(x, y)) return;
+  if (!(atValue ? ruler.setPositionAtValue(*atValue, y) : ruler.setPosition(x, y))) return;
   if (flagPageCallBacks) {
     page.analogPlotVirtualRulerWasSet(this, number, ruler.xPixel, ruler.yPixel, rulerStatus, flagRulersActive);
   }
@@ -105,15 +106,16 @@ void wxSinglePlotWidgetImpl::setRuler(double x, bool percent) {
   y1Axis.computeMinMaxUpdate(xAxis.axisPosition, h);
   y2Axis.computeMinMaxUpdate(xAxis.axisPosition, h);
   xAxis.computeMinMaxUpdate(y2Axis.axisPosition, w);
-  const int px = valueToRulerPixel(xAxis, x, percent);
+  const double value = percent ? xAxis.boundingBoxMin + x / 100.0 * (xAxis.boundingBoxMax - xAxis.boundingBoxMin) : x;
+  const int px = valueToRulerPixel(xAxis, value, false);
   if (rulerStatus == ruler_status_fixed) {
     rulerStatus = ruler_status_both;
-    setMouseRuler(px, 0, false);
+    placeRuler(mouseRuler, ruler_index_mouse, px, 0, false, value);
   } else {
     const bool wasBoth = rulerStatus == ruler_status_both;
     rulerStatus = ruler_status_fixed;
     if (wasBoth) disableMouseRuler(true);
-    setFixedRuler(px, 0, false);
+    placeRuler(fixedRuler, ruler_index_fixed, px, 0, false, value);
   }
   if (flagActiveWindow) setActiveWindow();
   plotBuffer.setChangedSomething();
