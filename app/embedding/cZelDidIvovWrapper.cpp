@@ -62,17 +62,37 @@ void cZelDidIvovWrapper::registerAllCallbackFunctions() {
       openPluginFile();
     }
   }
-  mFlagPlotOptionsUnsent = true;
   sendPlotOptions();
 }
 
 void cZelDidIvovWrapper::sendPlotOptions() {
-  if (!mFlagPlotOptionsUnsent || !checkCommandsRunNow()) return;
-  mFlagPlotOptionsUnsent = false;
-  cmdStd("set_option auto_connect_plots 1");
-  cmdStd("set_option minimum_analog_plot_height 120");
-  cmdStd("set_option draw_delta_labels 0");
-  cmdStd("set_option use_graph_instead_of_plot 1");
+  if (mFlagPlotOptionsUnsent) return;
+  mFlagPlotOptionsUnsent = true;
+  whenViewerFree([this] {
+    mFlagPlotOptionsUnsent = false;
+    cmdStd("set_option auto_connect_plots 1");
+    cmdStd("set_option minimum_analog_plot_height 120");
+    cmdStd("set_option draw_delta_labels 0");
+    return cmdStd("set_option use_graph_instead_of_plot 1");
+  });
+}
+
+std::optional<int> cZelDidIvovWrapper::whenViewerFree(std::function<int()> step) {
+  if (mWaitingSteps.empty() && checkCommandsRunNow()) return step();
+  mWaitingSteps.push_back(std::move(step));
+  return std::nullopt;
+}
+
+void cZelDidIvovWrapper::sendWaitingSteps() {
+  while (!mWaitingSteps.empty() && checkCommandsRunNow()) {
+    const std::function<int()> step = std::move(mWaitingSteps.front());
+    mWaitingSteps.pop_front();
+    step();
+  }
+}
+
+void cZelDidIvovWrapper::sendProgramCommand(const std::string& line) {
+  whenViewerFree([this, line] { return cmdStd(line); });
 }
 
 bool cZelDidIvovWrapper::unregisterDataPlugin() {
@@ -99,13 +119,15 @@ void cZelDidIvovWrapper::openPluginFile() {
     ox3::cOxScopedLock lock(plugin.mutex());
     name = plugin.fakeFileNameLocked();
   }
-  cmdOpenFileStd(name);
-  cmdStd("set_option incremental_file_reload " + zelDidIvovQuoted(name) + " 1");
-  cmdStd("set_option file_can_be_closed_by_user " + zelDidIvovQuoted(name) + " 0");
+  whenViewerFree([this, name] {
+    cmdOpenFileStd(name);
+    cmdStd("set_option incremental_file_reload " + zelDidIvovQuoted(name) + " 1");
+    return cmdStd("set_option file_can_be_closed_by_user " + zelDidIvovQuoted(name) + " 0");
+  });
 }
 
 void cZelDidIvovWrapper::topLevelChanged(bool topLevel) {
-  cmdCreatePlotIfEmpty();
+  whenViewerFree([this] { return cmdCreatePlotIfEmpty(); });
   if (topLevel != mFlagTopLevel) mFlagTopLevel = topLevel;
 }
 
@@ -115,21 +137,26 @@ void cZelDidIvovWrapper::showDeviceCurve(cZelAction& action, unsigned int unit) 
   long long section = 0, index = 0;
   if (!action.getIntArgument(section, 0) || !action.getIntArgument(index, 1) || section == 0) return;
   const std::string plot = action.getStringArgument(0);
-  cmdAddCurveToPlotByIdAndIndex(plot, static_cast<uint32_t>(section), static_cast<uint32_t>(index), false);
-  cmdStd("set_plot_axis_scale_factor " + zelDidIvovQuoted(plot) + " V 1.0");
-  static const char* const factors[] = {"1.0", "1e-3", "1e-6", "1e-9"};
-  if (unit < 4) cmdStd("set_plot_axis_scale_factor " + zelDidIvovQuoted(plot) + " A " + factors[unit]);
+  whenViewerFree([this, plot, section, index, unit] {
+    cmdAddCurveToPlotByIdAndIndex(plot, static_cast<uint32_t>(section), static_cast<uint32_t>(index), false);
+    cmdStd("set_plot_axis_scale_factor " + zelDidIvovQuoted(plot) + " V 1.0");
+    static const char* const factors[] = {"1.0", "1e-3", "1e-6", "1e-9"};
+    if (unit < 4) return cmdStd("set_plot_axis_scale_factor " + zelDidIvovQuoted(plot) + " A " + factors[unit]);
+    return 0;
+  });
 }
 
 void cZelDidIvovWrapper::setSlidingPlot(const std::string& plot) {
-  cmdClearPlot(plot);
-  cmdStd("define_sliding_plot_window " + zelDidIvovQuoted(plot) + " " +
-         zelDidIvovNumber(mMainData.mViewerUserZoomTimeout) + " " + zelDidIvovNumber(mMainData.mViewerAutoZoomInterval));
-  if (mMainData.mFlagShowSymbols)
-    cmdStd("set_curve_style * * x automatic -1 -1 -1 -1 x automatic -1 -1 -1");
-  else
-    cmdStd("set_curve_style * * x \"no symbol\" -1 -1 -1 -1 x \"no symbol\" -1 -1 -1");
-  cmdStd("set_option make_curve_style_changes_global " + zelDidIvovQuoted(plot) + " 1");
+  // The program's settings as they are when the step is given.
+  const std::string window = zelDidIvovNumber(mMainData.mViewerUserZoomTimeout) + " " +
+                             zelDidIvovNumber(mMainData.mViewerAutoZoomInterval);
+  const std::string symbol = mMainData.mFlagShowSymbols ? "automatic" : "\"no symbol\"";
+  whenViewerFree([this, plot, window, symbol] {
+    cmdClearPlot(plot);
+    cmdStd("define_sliding_plot_window " + zelDidIvovQuoted(plot) + " " + window);
+    cmdStd("set_curve_style * * x " + symbol + " -1 -1 -1 -1 x " + symbol + " -1 -1 -1");
+    return cmdStd("set_option make_curve_style_changes_global " + zelDidIvovQuoted(plot) + " 1");
+  });
 }
 
 bool cZelDidIvovWrapper::executeAction(cZelAction& action) {
@@ -146,16 +173,15 @@ bool cZelDidIvovWrapper::executeAction(cZelAction& action) {
       return false;
     case zel::act_selection_reset:
     case zel::act_configuration_changed: registerAllCallbackFunctions(); return true;
-    case zel::act_viewer_open_file: cmdShowFileOpenDialog(); return false;
-    case zel::act_close_plot: cmdClosePlot(plot); return false;
+    case zel::act_viewer_open_file: whenViewerFree([this] { return cmdShowFileOpenDialog(); }); return false;
+    case zel::act_close_plot: whenViewerFree([this, plot] { return cmdClosePlot(plot); }); return false;
     case zel::act_create_plot:
       registerAllCallbackFunctions();
-      mUnsentPlotRequests.push_back(cPlotRequest{plot, static_cast<int32_t>(action.getIntArgument(0))});
-      sendPlotRequests();
+      sendPlotRequest(plot, static_cast<int32_t>(action.getIntArgument(0)));
       return false;
     case zel::act_create_3d_plot:
       registerAllCallbackFunctions();
-      cmdCreate3dPlot(plot);
+      whenViewerFree([this, plot] { return cmdCreate3dPlot(plot); });
       return false;
     case zel::act_split_plot: {
       cmdStd("enable_plot_window_close_button " + zelDidIvovQuoted(plot) + " 0");
@@ -165,50 +191,47 @@ bool cZelDidIvovWrapper::executeAction(cZelAction& action) {
       action.handled = true;
       return false;
     }
-    case zel::act_minimize_plot: cmdStd("minimize_plot " + zelDidIvovQuoted(plot)); return false;
-    case zel::act_maximize_plot: cmdStd("maximize_plot " + zelDidIvovQuoted(plot)); return false;
-    case zel::act_viewer_command:
-      if (cmdStd(plot) != 0) return false;
+    case zel::act_minimize_plot: sendProgramCommand("minimize_plot " + zelDidIvovQuoted(plot)); return false;
+    case zel::act_maximize_plot: sendProgramCommand("maximize_plot " + zelDidIvovQuoted(plot)); return false;
+    case zel::act_viewer_command: {
+      // A line that waits for the viewer is taken: it runs in its turn.
+      const std::optional<int> code = whenViewerFree([this, plot] { return cmdStd(plot); });
+      if (code.value_or(0) != 0) return false;
       action.handled = true;
       return true;
+    }
     case zel::act_viewer_open_plugin_file: openPluginFile(); return false;
-    case zel::act_update_tick:
-      sendPlotOptions();
-      sendPlotRequests();
-      return false;
+    case zel::act_update_tick: sendWaitingSteps(); return false;
     case zel::act_plot_device_curve: showDeviceCurve(action, mMainData.mUnitImeas); return false;
     case zel::act_plot_device_curve_type_1:
       showDeviceCurve(action, mMainData.mUnitImeasType1);
       return false;
-    case zel::act_clear_plot: cmdClearPlot(plot); return false;
+    case zel::act_clear_plot: whenViewerFree([this, plot] { return cmdClearPlot(plot); }); return false;
     case zel::act_sliding_plot: setSlidingPlot(plot); return false;
-    case zel::act_unzoom_plot: cmdUnzoomPlot(plot); return false;
-    case zel::act_linear_x_axis:
-      cmdStd("set_x_axis_type " + zelDidIvovQuoted(plot) + " linear");
-      return false;
+    case zel::act_unzoom_plot: whenViewerFree([this, plot] { return cmdUnzoomPlot(plot); }); return false;
+    case zel::act_linear_x_axis: sendProgramCommand("set_x_axis_type " + zelDidIvovQuoted(plot) + " linear"); return false;
     case zel::act_sliding_window:
-      cmdStd("define_sliding_plot_window " + zelDidIvovQuoted(plot) + " 20.0 60.0");
+      sendProgramCommand("define_sliding_plot_window " + zelDidIvovQuoted(plot) + " 20.0 60.0");
       return false;
     case zel::act_annotate_curve: return annotateCurve(action);
-    case zel::act_clear_annotations: cmdClearAnnotationsInPlot(plot); return true;
+    case zel::act_clear_annotations:
+      whenViewerFree([this, plot] { return cmdClearAnnotationsInPlot(plot); });
+      return true;
     default: return false;
   }
 }
 
 // A request the viewer refuses goes unanswered and would take the page of
-// the next one; it is sent only while the viewer runs a command at once
-// (no command file holds it; a command dialogue takes its commands a line
-// at a time and lets the live plot's through), else again at the next
-// update tick.
-void cZelDidIvovWrapper::sendPlotRequests() {
-  while (!mUnsentPlotRequests.empty()) {
-    if (!checkCommandsRunNow()) return;
-    const cPlotRequest next = mUnsentPlotRequests.front();
-    mUnsentPlotRequests.pop_front();
-    mPendingPlotRequests.push_back(next.requester);
+// the next one: it becomes pending only when it goes, in its turn among
+// the program's steps.
+void cZelDidIvovWrapper::sendPlotRequest(const std::string& plot, int requester) {
+  ++mUnsentPlotRequests;
+  whenViewerFree([this, plot, requester] {
+    --mUnsentPlotRequests;
+    mPendingPlotRequests.push_back(requester);
     cmdStd("set_option legend_position \"No Legend\"");
-    cmdCreateAnalogPlot(next.plot, true, false);
-  }
+    return cmdCreateAnalogPlot(plot, true, false);
+  });
 }
 
 bool cZelDidIvovWrapper::annotateCurve(cZelAction& action) {
@@ -216,10 +239,14 @@ bool cZelDidIvovWrapper::annotateCurve(cZelAction& action) {
   if (!action.getIntArgument(section, 0) || !action.getIntArgument(index, 1) ||
       !action.getIntArgument(milliseconds, 2))
     return false;
-  // Only a code of 0 means the viewer placed the annotation.
-  return cmdAddCurveAnnotationToPlotByIdAndIndex(action.getStringArgument(0), static_cast<uint32_t>(section),
-                                                 static_cast<uint32_t>(index), action.getStringArgument(1),
-                                                 static_cast<double>(milliseconds) * 0.001) == 0;
+  const std::string plot = action.getStringArgument(0), text = action.getStringArgument(1);
+  const std::optional<int> code = whenViewerFree([this, plot, text, section, index, milliseconds] {
+    return cmdAddCurveAnnotationToPlotByIdAndIndex(plot, static_cast<uint32_t>(section), static_cast<uint32_t>(index),
+                                                   text, static_cast<double>(milliseconds) * 0.001);
+  });
+  // Only a code of 0 means the viewer placed the annotation; one that
+  // waits is not placed yet.
+  return code == 0;
 }
 
 // --- what the viewer reports ---

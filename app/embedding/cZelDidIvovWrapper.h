@@ -2,7 +2,10 @@
 #define OX_APP_EMBEDDING_CZELDIDIVOVWRAPPER_H
 
 #include <cstddef>
+#include <deque>
+#include <functional>
 #include <list>
+#include <optional>
 #include <string>
 
 #include "app/embedding/cZelExitQuestion.h"
@@ -24,9 +27,15 @@ class cZelGuiMainData;
 // the viewer's own tabs ("Text Editor", "Message Logger", "Configure") answer
 // none. The requester's identifier goes with act_plot_created_request
 // together with the page's widget (mContext), so the requester can take the
-// widget over. A request becomes pending only once the viewer can take it:
-// while a command file or socket dialogue keeps the viewer busy, requests
-// wait here in order and are sent at an update tick (act_update_tick).
+// widget over. A request becomes pending only once the viewer can take it.
+//
+// The program's own commands (its options, plot requests, live-plot and
+// annotation lines) are sent only while the viewer runs a command at once:
+// while a command file or a dialogue holds the viewer's commands, they
+// wait here in the order given and go at an update tick (act_update_tick),
+// so the user's file meets none of them and the log no refusal of one.
+// The commands whose answer is read at once (a split, the settings, the
+// close at the end) are sent at once.
 //
 // The viewer keeps its settings (recent files among them) in its own
 // settings file from one run of the program to the next: they are read
@@ -71,7 +80,12 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
   bool checkTopLevel() const { return mFlagTopLevel; }
   void setFlags(bool callbacksRegistered, bool dataPluginRegistered, bool topLevel);
   const std::list<int>& getPendingPlotRequests() const { return mPendingPlotRequests; }
-  size_t countUnsentPlotRequests() const { return mUnsentPlotRequests.size(); }
+  size_t countUnsentPlotRequests() const { return mUnsentPlotRequests; }
+  // One of the program's own command lines, sent now or once the viewer
+  // takes commands again; a refusal of it is the viewer's error line.
+  void sendProgramCommand(const std::string& line);
+  // The program's steps still waiting for the viewer.
+  size_t countWaitingSteps() const { return mWaitingSteps.size(); }
 
   void onCloseButtonActivated() override;
   void onAttachButtonActivated() override;
@@ -87,22 +101,22 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
   bool unregisterDataPlugin();
   void showDeviceCurve(cZelAction& action, unsigned int unit);
   void setSlidingPlot(const std::string& plot);
-  void sendPlotRequests();
-  // The options the live plots need; while a command file holds the
-  // viewer's commands they wait for the next update tick, so that the file
-  // meets no command of the program's and the log no refusal of one.
+  void sendPlotRequest(const std::string& plot, int requester);
+  // The options the live plots need, once however often asked before
+  // they went.
   void sendPlotOptions();
-
-  // A plot request the viewer has not been sent yet.
-  struct cPlotRequest {
-    std::string plot;
-    int requester = 0;
-  };
+  // A step of the program's commands: its lines run now when the viewer
+  // takes commands at once and no earlier step waits (the step's code
+  // then), else it waits for sendWaitingSteps (nothing).
+  std::optional<int> whenViewerFree(std::function<int()> step);
+  // The waiting steps in order, as long as the viewer takes commands.
+  void sendWaitingSteps();
 
   cZelGuiMainData& mMainData;
   cZelVirtual& mPage;
   std::list<int> mPendingPlotRequests;
-  std::list<cPlotRequest> mUnsentPlotRequests;
+  std::deque<std::function<int()>> mWaitingSteps;
+  size_t mUnsentPlotRequests = 0;
   bool mFlagCallbacksRegistered = false;
   bool mFlagDataPluginRegistered = false;
   bool mFlagTopLevel = true;

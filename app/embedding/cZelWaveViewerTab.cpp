@@ -60,8 +60,8 @@ void cZelWaveViewerTab::placed(bool detached) {
       ox3::cOxGuiBase::inverseRGB(systemSettings().getSystemColor(oxSystemSettings::color_type(reduced ? 18 : 24)));
   char text[64];
   std::snprintf(text, sizeof text, "set_option default_background_color 0x%x", colour);
-  mWrapper->cmdStd(text);
-  mWrapper->cmdStd(detached ? "set_option show_menu_bar 1" : "set_option show_menu_bar 0");
+  mWrapper->sendProgramCommand(text);
+  mWrapper->sendProgramCommand(detached ? "set_option show_menu_bar 1" : "set_option show_menu_bar 0");
   mWrapper->registerCallbackFunctions();
 }
 

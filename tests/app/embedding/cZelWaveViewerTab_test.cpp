@@ -179,8 +179,10 @@ TEST_F(cZelWaveViewerTabTest, TheViewersOwnTabsAnswerNoPlotRequest) {
 // A command file run in the viewer's worker thread holds the viewer's
 // command lock until its last line, which the GUI thread must run: a plot
 // request made meanwhile waits unsent, so no page is paired with it, and
-// the first update tick after the file sends it.
-TEST_F(cZelWaveViewerTabTest, APlotRequestMadeWhileACommandFileRunsIsSentAtTheNextTick) {
+// the first update tick after the file sends it. The program's other own
+// commands (the page's placement, a live plot's annotations) wait with it,
+// in the order given, and none is refused into the log.
+TEST_F(cZelWaveViewerTabTest, TheProgramsCommandsMadeWhileACommandFileRunsAreSentAtTheNextTick) {
   cZelDidIvovWrapper& wrapper = *tab->getWrapper();
   const auto saved = home / "viewer_settings.db";
   const auto file = home / "run.cmd";
@@ -196,10 +198,16 @@ TEST_F(cZelWaveViewerTabTest, APlotRequestMadeWhileACommandFileRunsIsSentAtTheNe
   owner.requests.clear();
   cZelAction request(97, std::string("live"), 5LL);
   tab->executeAction(request);
+  cZelAction floating(zel::act_page_floating);
+  tab->executeAction(floating);
+  cZelAction clearNotes(zel::act_clear_annotations, std::string("live"));
+  tab->executeAction(clearNotes);
   cZelAction tick(276);
   tab->executeAction(tick);
   EXPECT_TRUE(wrapper.getPendingPlotRequests().empty());
   EXPECT_EQ(wrapper.countUnsentPlotRequests(), 1u);
+  // The live plots' options, the request, two placement lines, the clear.
+  EXPECT_EQ(wrapper.countWaitingSteps(), 5u);
 
   ASSERT_TRUE(gtkPumpUntil([&] { return std::filesystem::exists(saved) && wrapper.cmdStd("# probe") == 0; }, 10000))
       << "the command file did not end";
@@ -207,11 +215,28 @@ TEST_F(cZelWaveViewerTabTest, APlotRequestMadeWhileACommandFileRunsIsSentAtTheNe
     EXPECT_TRUE(report.type != 23 || report.intArguments.empty()) << report.getStringArgument(0);
   owner.requests.clear();
   tab->executeAction(tick);
-  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{23});
-  EXPECT_EQ(owner.requests[0].intArguments, std::vector<int64_t>{5});
-  EXPECT_NE(owner.requests[0].mContext, nullptr);
+  gtkPumpFor(100);
+  for (const cZelAction& report : owner.requests)
+    EXPECT_TRUE(report.type != zel::act_log_message_request ||
+                report.getStringArgument(0).find("failed") == std::string::npos)
+        << report.getStringArgument(0);
+  const auto isPage = [](const cZelAction& report) { return report.type == 23; };
+  ASSERT_EQ(std::count_if(owner.requests.begin(), owner.requests.end(), isPage), 1);
+  const auto page = std::find_if(owner.requests.begin(), owner.requests.end(), isPage);
+  EXPECT_EQ(page->intArguments, std::vector<int64_t>{5});
+  EXPECT_NE(page->mContext, nullptr);
   EXPECT_TRUE(wrapper.getPendingPlotRequests().empty());
   EXPECT_EQ(wrapper.countUnsentPlotRequests(), 0u);
+  EXPECT_EQ(wrapper.countWaitingSteps(), 0u);
+
+  std::vector<std::string> lines = recorded();
+  ASSERT_GE(lines.size(), 5u);
+  lines.erase(lines.begin(), lines.end() - 5);
+  EXPECT_EQ(lines[0], "set_option legend_position \"No Legend\"");
+  EXPECT_EQ(lines[1], "add_plot \"live\" analog 1 0");
+  EXPECT_EQ(lines[2].rfind("set_option default_background_color 0x", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[3], "set_option show_menu_bar 1");
+  EXPECT_EQ(lines[4], "clear_annotations_in_plot \"live\"");
 }
 
 TEST_F(cZelWaveViewerTabTest, ThePageSizesTheViewerAndCloseDeletesIt) {
