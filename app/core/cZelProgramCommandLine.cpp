@@ -56,7 +56,10 @@ cZelProgramCommandLine::cZelProgramCommandLine(int argc, const char* const* argv
       return;
     }
   }
-  mViewerInput = !parser.firstStringArgument().empty() || !parser.getCommandFileName().empty();
+  // A dialogue shows and exports pages as a command file does: the viewer
+  // must be on screen for either.
+  mViewerInput = !parser.firstStringArgument().empty() || !parser.getCommandFileName().empty() ||
+                 (!parser.socketHost.empty() && parser.socketPort != 0);
 }
 
 std::string cZelProgramCommandLine::usage() {

@@ -31,7 +31,8 @@ class cZelProgramCommandLine {
   void applyEdition(cZelGuiMainData& data) const;
   // The whole line, program name first, for the viewer.
   const std::vector<std::string>& arguments() const { return mArguments; }
-  // The line names files or a command file for the viewer to open.
+  // The line names files, a command file or a dialogue's socket for the
+  // viewer, which then comes to the front.
   bool namesViewerInput() const { return mViewerInput; }
 
  private:

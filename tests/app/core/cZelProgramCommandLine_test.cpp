@@ -102,14 +102,15 @@ TEST(cZelProgramCommandLine, ViewerOptionsAndFilesPassAndAnythingElseIsRefused) 
   EXPECT_NE(cZelProgramCommandLine::usage().find("--vorlek_amp_control"), std::string::npos);
 }
 
-TEST(cZelProgramCommandLine, FilesOrACommandFileAreInputForTheViewerOptionValuesAreNot) {
+TEST(cZelProgramCommandLine, FilesACommandFileOrADialogueAreInputForTheViewerOptionValuesAreNot) {
   const struct {
     std::vector<std::string> words;
     bool input;
   } cases[] = {
       {{}, false},
       {{"--hv_control"}, false},
-      {{"--hv_control", "--log", "viewer.log", "2", "--socket", "127.0.0.1", "5000", "--nocli", "-sv"}, false},
+      {{"--hv_control", "--log", "viewer.log", "2", "--nocli", "-sv"}, false},
+      {{"--hv_control", "--socket", "127.0.0.1", "5000"}, true},
       {{"--show_control_panel", "--show_command_logger"}, false},
       {{"--hv_control", "rc.raw"}, true},
       {{"--command_file=run.cmd"}, true},

@@ -23,6 +23,7 @@
 #include "gui/backend/gtkApplicationRoot.h"
 #include "tests/app/appTestSupport.h"
 #include "tests/embed/client/clientTestSupport.h"
+#include "tests/support/oxTestLoopback.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 
@@ -179,9 +180,13 @@ TEST_F(oxtuvoViewerCommandLineTest, WhatTheCommandLineNamesForTheViewerIsInFront
     std::vector<std::string> words;
     bool viewerInFront;
   };
+  // Nothing listens there: the dialogue fails, the page is still shown.
+  const uint16_t closedPort = freeLoopbackPorts();
+  ASSERT_NE(closedPort, 0);
   std::vector<lineCase> cases{
       {{"--log", log}, false},
       {{"--command_file=" + commands}, true},
+      {{"--socket", "127.0.0.1", std::to_string(closedPort)}, true},
   };
   if (ngspiceAvailable()) {
     ASSERT_TRUE(runNgspice(home, "rc\nr1 in 0 1k\nv1 in 0 dc 1\n.tran 10u 1m\n.end\n", "rc.raw", false));
