@@ -116,7 +116,7 @@ int wxDidIvovWidgetWrapper::tryLockAndExecuteCommandFile(const std::string& file
 int wxDidIvovWidgetWrapper::runLockedCommandFile(const std::string& fileName) {
   commandFileStack_.clear();
   flagFileStopped_ = false;
-  if (explorer_ != nullptr) explorer_->forgetPageCreatedLast();
+  if (explorer_ != nullptr) explorer_->forgetPageCreatedLast(wxZeruZarurereCommand::road_command_file);
   flagThreadBusy_ = true;
   int result = ox_wp_error;
   try {
@@ -163,6 +163,7 @@ int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
   }
 
   const std::string savedBase = command_.baseDirectory;
+  const wxZeruZarurereCommand::command_road savedRoad = command_.road;
   command_.clear();
   command_.type = zeruZarurereCommandNumber::cmd_show_command_file_in_text_editor;
   command_.stringArguments = {resolved};
@@ -175,6 +176,7 @@ int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
   configuration_.printCommand("# " + reading);
 
   command_.baseDirectory = ox3::cOxFilePath(resolved).getParentPath().name();
+  command_.road = wxZeruZarurereCommand::road_command_file;
   commandFileStack_.push_back(resolved);
   int result = readCommandFileLines(file);
   if (flagFileStopped_) {
@@ -185,6 +187,7 @@ int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
   commandFileStack_.pop_back();
   configuration_.printCommand("# Read command file " + commandFilesQuoted(fileName) + ".");
   command_.baseDirectory = savedBase;
+  command_.road = savedRoad;
   return result;
 }
 

@@ -72,6 +72,7 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
     if (lowered == "get_status") return lastFileResult_;
   }
   command_.baseDirectory.clear();
+  command_.road = wxZeruZarurereCommand::road_host;
   try {
     return executeCommand(text, true);
   } catch (const std::exception&) {

@@ -79,6 +79,7 @@ int wxDidIvovWidgetWrapper::executeSocketStartThread(const std::string& host, in
   worker_.owner = this;
   worker_.job = socketJobDialogue;
   flagFileResultPending_ = false;
+  explorer_->forgetPageCreatedLast(wxZeruZarurereCommand::road_dialogue);
   dialogueStatus_ = ox_wp_queued;
   if (worker_.createThread()) return ox_wp_queued;
   dialogueStatus_ = ox_wp_error;
@@ -207,6 +208,7 @@ size_t wxDidIvovWidgetWrapper::runSocketBlock(const std::vector<std::optional<st
     if (!lock.acquired()) return next;
     int code = 0;
     commandResults_.clear();
+    command_.road = wxZeruZarurereCommand::road_dialogue;
     if (!line->empty()) {
       flagCountingParseFailures_ = true;
       try {

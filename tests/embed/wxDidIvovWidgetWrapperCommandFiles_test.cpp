@@ -215,6 +215,33 @@ TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, AddPlotFromTheEditorJoinsNoPageTh
   EXPECT_EQ(results(id).at(0), "4");
 }
 
+// The host makes a page of its own (as the program's live plot does)
+// while a file waits: the file's "add_plot <name> analog 0" still joins the
+// page the file made, and a file that made none makes one.
+TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, AddPlotJoinsThePageItsOwnRoadMadeLast) {
+  ASSERT_EQ(gtk_didivov_execute_command(id, "add_plot before analog 1 0"), 0);
+  const std::string file =
+      write("join.cmd", "add_plot firstone analog 0\nadd_plot A analog 1\nwait 2\nadd_plot B analog 0\n");
+  ASSERT_EQ(gtk_didivov_execute_command(id, ("execute_command_file \"" + file + "\"").c_str()), 11);
+  // The file's wait lets the host's commands through.
+  ASSERT_TRUE(gtkPumpUntil([&] { return viewer().checkWorkerRunning() && viewer().checkCommandsRunNow(); }, 20000));
+  ASSERT_EQ(gtk_didivov_execute_command(id, "add_plot live analog 1 0"), 0);
+  ASSERT_TRUE(viewer().checkWorkerRunning()) << "the host's page came after the file";
+  ASSERT_TRUE(gtkPumpUntil([&] { return !viewer().checkWorkerRunning(); }, 30000));
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), 0);
+  wxZeruZarurereViewerNotebook& book = *viewer().getExplorer()->notebook();
+  auto pageOf = [&](const std::string& name) {
+    wxCurveDrawWidget* area = book.getDrawArea(name);
+    return area != nullptr ? area->curveDrawWidgetVirtualGetName() : std::string();
+  };
+  EXPECT_EQ(pageOf("firstone"), "firstone") << "a page the host made before the run was joined";
+  EXPECT_EQ(pageOf("live"), "live");
+  EXPECT_EQ(pageOf("B"), "A");
+  // The host's own road joins the host's last page.
+  ASSERT_EQ(gtk_didivov_execute_command(id, "add_plot hostjoined analog 0"), 0);
+  EXPECT_EQ(pageOf("hostjoined"), "live");
+}
+
 TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, XmlCommandBuffersRunAsOneText) {
   const struct {
     const char* what;

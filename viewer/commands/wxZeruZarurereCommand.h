@@ -82,6 +82,13 @@ class wxZeruZarurereCommand : public wxZeruZarurereAction {
   // Relative file names are made absolute against it; empty for none. Kept
   // by clear: the owner sets it while a command file runs.
   std::string baseDirectory;
+  // The road the command came by. Each road remembers the page its own
+  // "add_plot" made last, which its "add_plot <name> <kind> 0" joins, so
+  // a page the host made (the embedding program's live plots) is never the
+  // page a command file or a dialogue joins. Kept by clear, like
+  // baseDirectory: the owner sets it.
+  enum command_road : unsigned { road_host = 0, road_command_file = 1, road_dialogue = 2, road_count = 3 };
+  command_road road = road_host;
   // Set once the record has been offered to the command-file recorder
   // (wxZeruZarurereCommandFileGeneration::printCommandOnce), so a command
   // that is queued and run later is written once, on arrival.
@@ -90,7 +97,7 @@ class wxZeruZarurereCommand : public wxZeruZarurereAction {
   wxZeruZarurereCommand() { clear(); }
 
   // The action part cleared, number 310, every field above back to its
-  // value after construction except remainingText and baseDirectory.
+  // value after construction except remainingText, baseDirectory and road.
   void clear();
 
   // Parses the first command of text into the record; true when the record

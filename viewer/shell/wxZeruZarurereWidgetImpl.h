@@ -1,6 +1,7 @@
 #ifndef OX_VIEWER_SHELL_WXZERUZARUREREWIDGETIMPL_H
 #define OX_VIEWER_SHELL_WXZERUZARUREREWIDGETIMPL_H
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -404,10 +405,16 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // The layout rebuild of option changes.
   void rebuildLayout();
 
-  // A command file run begins: its "add_plot <name> <kind> 0" joins only a
-  // page that a command of the run created, never one that stood before
-  // (the embedding's own first page, a page of an earlier run). Any thread.
-  void forgetPageCreatedLast() { flagForgetPageCreatedLast = true; }
+  // A command file run or a dialogue begins: the "add_plot <name> <kind> 0"
+  // of its road joins only a page that a command of the run created, never
+  // one that stood before (a page of an earlier run). Any thread.
+  void forgetPageCreatedLast(wxZeruZarurereCommand::command_road road) {
+    pagesToForget.fetch_or(1u << road);
+  }
+  // The page that the commands of the road made last; empty for none.
+  const std::string& pageCreatedLast(wxZeruZarurereCommand::command_road road) const {
+    return lastCreatedPageNames[road];
+  }
 
   // ---- the command language's share (a source file of its own)
   using wxZeruZarurereWidgetVirtual::zeruZarurereVirtualCallBackAction;
@@ -504,10 +511,10 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   bool flagQueueReleased = true;
   bool flagWaiting = false;
   std::list<wxZeruZarurereCommand> commandQueue;
-  std::string lastCreatedPageName;
-  // Set from any thread when a command file run begins; the next
-  // "add_plot" forgets lastCreatedPageName first (see forgetPageCreatedLast).
-  std::atomic<bool> flagForgetPageCreatedLast{false};
+  std::array<std::string, wxZeruZarurereCommand::road_count> lastCreatedPageNames;
+  // A bit per road, set from any thread when a run of that road begins; the
+  // next "add_plot" forgets those roads' pages first.
+  std::atomic<unsigned> pagesToForget{0};
   ox3::cOxMutex progressMutex{"ZeruZarurere::queueProgress"};
   uint32_t progressPercent = 0;
   bool flagProgressInterrupt = false;

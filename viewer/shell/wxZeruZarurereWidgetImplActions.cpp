@@ -445,7 +445,6 @@ bool wxZeruZarurereWidgetImpl::newTabInteractive(zeruZarurereWidgetVirtual::wind
   for (wxZeruZarurereViewerNotebook* book : {reducedNotebook, nativeNotebook}) {
     if (book == nullptr) continue;
     if (book->newTabInteractive(kind, name, createdName) != nullptr) {
-      lastCreatedPageName = createdName;
       on_childWidgetInserted();
       return true;
     }

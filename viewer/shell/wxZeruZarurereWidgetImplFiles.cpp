@@ -215,7 +215,7 @@ void wxZeruZarurereWidgetImpl::closeAllImpl() {
   else
     close();
   zeruZarurereVirtualDisableInteractiveMode(false);
-  lastCreatedPageName.clear();
+  for (std::string& page : lastCreatedPageNames) page.clear();
   wxZeruZarurereAction closed(false, act_all_files_closed);
   zeruZarurereVirtualCallBackAction(closed);
   startEventTimer(timerClearGarbage, 100, true);

@@ -278,7 +278,10 @@ int wxZeruZarurereWidgetImpl::executeCommandAddNewPlot(wxZeruZarurereCommand& co
     logger().errorMsg("The plot kind \"" + command.plotType + "\" can't be created here.");
     return ox3::rc_failed;
   }
-  if (flagForgetPageCreatedLast.exchange(false)) lastCreatedPageName.clear();
+  const unsigned forgotten = pagesToForget.exchange(0);
+  for (unsigned road = 0; road < lastCreatedPageNames.size(); ++road)
+    if (forgotten & (1u << road)) lastCreatedPageNames[road].clear();
+  std::string& lastCreatedPageName = lastCreatedPageNames[command.road];
   if (joinLastPage && !lastCreatedPageName.empty()) {
     wxZeruZarurereAction last(true, act_find_page);
     last.plotName = lastCreatedPageName;
@@ -301,6 +304,7 @@ int wxZeruZarurereWidgetImpl::executeCommandAddNewPlot(wxZeruZarurereCommand& co
     logger().errorMsg("The plot \"" + name + "\" could not be created.");
     return ox3::rc_failed;
   }
+  lastCreatedPageName = created;
   command.returnValues.push_back(created);
   if (makeVisible) {
     wxZeruZarurereAction show(created, act_make_plot_visible);

@@ -27,7 +27,6 @@ TEST_F(shellActionsWallClockTest, PageKindZeroMakesNoPageAndOthersDo) {
   EXPECT_FALSE(viewer->newTabInteractive(zeruZarurereWidgetVirtual::unclear, "x", created));
   EXPECT_TRUE(viewer->newTabInteractive(zeruZarurereWidgetVirtual::analog, "named page", created));
   EXPECT_EQ(created, "named page");
-  EXPECT_EQ(viewer->lastCreatedPageName, "named page");
 }
 
 TEST_F(shellActionsWallClockTest, LogFileSeveritiesAreClampedAndAFailureStillAnswers) {

@@ -241,7 +241,7 @@ TEST_F(shellFilesWallClockTest, MarkedFilesCloseAndTheHostHearsOfEach) {
   EXPECT_EQ(host.count(300), 0u) << "closing waits for its command event";
   ASSERT_TRUE(gtkPumpUntil([&] { return host.count(300) == 1; }));
   EXPECT_EQ(viewer->dataFile.sectionCount, 0u);
-  EXPECT_TRUE(viewer->lastCreatedPageName.empty());
+  EXPECT_TRUE(viewer->pageCreatedLast(wxZeruZarurereCommand::road_host).empty());
 }
 
 // The browser's open groups point at the sections that close: closing all

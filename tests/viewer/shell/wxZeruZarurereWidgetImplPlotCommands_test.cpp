@@ -100,7 +100,7 @@ TEST_F(plotCommandsWallClockTest, AddPlotCreatesJoinsOrRefusesPagesAndTheQueries
     EXPECT_EQ(pageNames(), c.pages);
   }
   EXPECT_EQ(plotNamesOf("A"), (std::vector<std::string>{"A", "B"}));
-  EXPECT_EQ(viewer->lastCreatedPageName, "F");
+  EXPECT_EQ(viewer->pageCreatedLast(wxZeruZarurereCommand::road_host), "F");
 
   // Plots are counted and named one by one, those sharing a page too.
   EXPECT_EQ(answer("get_number_of_plots"), "6");
