@@ -285,6 +285,9 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   void destroyControlPanel();
   // An error to the log and, after "# ", to the command recording.
   void commandFileError(const std::string& text);
+  // The outermost file of a run in the viewer's text editor; the command
+  // member is overwritten.
+  void showCommandFileInEditor(const std::string& fileName);
   int runWrapperCommand(bool background, bool& handled);
   // A wrapper command that cannot do its work: the reason for its one
   // error line kept in the command member; 1.

@@ -59,6 +59,16 @@ std::string commandFilesTrimmed(const std::string& text) {
 
 }  // namespace
 
+void wxDidIvovWidgetWrapper::showCommandFileInEditor(const std::string& fileName) {
+  command_.clear();
+  command_.type = zeruZarurereCommandNumber::cmd_show_command_file_in_text_editor;
+  command_.stringArguments = {fileName};
+  command_.commandText = "show_command_file_in_text_editor " + commandFilesQuoted(fileName);
+  // The viewer's own step, not a command of the file: not recorded.
+  command_.flagRecorded = true;
+  explorer_->executeCommandFromThread(command_, false);
+}
+
 void wxDidIvovWidgetWrapper::commandFileError(const std::string& text) {
   logger().errorMsg(text);
   configuration_.printCommand("# " + text);
@@ -164,13 +174,8 @@ int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
 
   const std::string savedBase = command_.baseDirectory;
   const wxZeruZarurereCommand::command_road savedRoad = command_.road;
-  command_.clear();
-  command_.type = zeruZarurereCommandNumber::cmd_show_command_file_in_text_editor;
-  command_.stringArguments = {resolved};
-  command_.commandText = "show_command_file_in_text_editor " + commandFilesQuoted(resolved);
-  // The viewer's own step, not a command of the file: not recorded.
-  command_.flagRecorded = true;
-  explorer_->executeCommandFromThread(command_, false);
+  // The editor shows the file the user ran, not the ones it runs in turn.
+  if (commandFileStack_.empty()) showCommandFileInEditor(resolved);
   const std::string reading = "Reading command file " + commandFilesQuoted(fileName) + ".";
   logger().infoMsg(reading);
   configuration_.printCommand("# " + reading);

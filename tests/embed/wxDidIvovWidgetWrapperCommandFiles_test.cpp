@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -152,6 +153,10 @@ TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, NestedFilesResolveRelativeNamesAn
         std::string("add_section \"inner\""), std::string("\nwait 0.1\n"), "# Read command file \"" + outer + "\"."})
     EXPECT_NE(recorded.find(line), std::string::npos) << line << "\n" << recorded;
   EXPECT_EQ(recorded.find("show_command_file_in_text_editor"), std::string::npos) << recorded;
+  // The editor shows the file the user ran, not the last one it ran.
+  wxZeruZarurereCommandFileEditor* editor = viewer().getExplorer()->notebook()->getTextEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->getTextEditor()->getCurrentFileName(), std::filesystem::canonical(outer).string());
 }
 
 TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, GuiStartsRunAtOnceOrWhenTheLockIsFree) {
