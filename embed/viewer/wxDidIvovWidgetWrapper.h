@@ -316,12 +316,17 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // short sleep.
   void commandFileIdleStep();
   // GUI thread, for the dialogue's worker: the lines of one received block
-  // in order from next on, each reply appended to replies; a null line is
-  // one past the length limit (answered 1). A stop request ends the block
-  // after its answer. Each command takes the command lock; the index of
-  // the first line not run, which is block.size() unless another command
-  // held the lock.
-  size_t runSocketBlock(const std::vector<std::optional<std::string>>& block, size_t next, std::string& replies);
+  // in order from next up to end, each reply appended to replies; a null
+  // line is one past the length limit (answered 1). A stop request ends the
+  // block after its answer (block.size()). Each command takes the command
+  // lock; the index of the first line not run, which is end unless another
+  // command held the lock.
+  size_t runSocketBlock(const std::vector<std::optional<std::string>>& block, size_t next, size_t end,
+                        std::string& replies);
+  // The dialogue's worker: a line that runs a command file, run here under
+  // the command lock as the worker runs a file given on the command line;
+  // its reply line.
+  std::string runSocketFileLine(const std::string& line);
   // The whole block, the lines that find the lock taken again once the
   // host's command is done; false when a reply could not be sent.
   bool runAndAnswerSocketBlock(const std::vector<std::optional<std::string>>& block);

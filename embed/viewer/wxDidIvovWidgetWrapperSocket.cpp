@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/cOxLogger.h"
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/pluginInterface/oxWaveformPluginInterface.h"
 
@@ -176,29 +178,72 @@ constexpr std::chrono::milliseconds socketLockRetry{10};
 constexpr int socketJunkQuietMs = 50;
 constexpr std::chrono::seconds socketJunkLongest{1};
 
+// A line that runs a command file: the dialogue's worker runs the file
+// itself, as the worker runs a file given on the command line, so that its
+// lines reach the GUI thread one at a time and a line the viewer queued
+// runs before the next one starts.
+bool socketLineRunsAFile(const std::optional<std::string>& line) {
+  if (!line || line->empty()) return false;
+  wxZeruZarurereCommand parsed;
+  ox3::cOxLogger dropped;
+  return parsed.parseCommandString(*line, dropped) &&
+         parsed.actionNumber() == zeruZarurereCommandNumber::cmd_execute_command_file;
+}
+
 }  // namespace
 
 bool wxDidIvovWidgetWrapper::runAndAnswerSocketBlock(const std::vector<std::optional<std::string>>& block) {
   bool sent = true;
   std::string replies;
-  for (size_t next = 0, tries = 0; next < block.size(); ++tries) {
-    if (tries > 0) std::this_thread::sleep_for(socketLockRetry);
+  bool blocked = false;
+  for (size_t next = 0; next < block.size();) {
+    if (blocked) std::this_thread::sleep_for(socketLockRetry);
     if (flagSocketStop_) break;
-    // One hand-over to the GUI thread for the block, one transmit for its
-    // replies: a line each would cost two thread switches.
+    if (socketLineRunsAFile(block[next])) {
+      sent = socket_.send(runSocketFileLine(*block[next])) && sent;
+      ++next;
+      blocked = false;
+      continue;
+    }
+    size_t end = next + 1;
+    while (end < block.size() && !socketLineRunsAFile(block[end])) ++end;
+    // One hand-over to the GUI thread for the lines up to the next file,
+    // one transmit for their replies: a line each would cost two thread
+    // switches.
     replies.clear();
     explorer_->executeJobFromThread([&] {
-      next = runSocketBlock(block, next, replies);
+      next = runSocketBlock(block, next, end, replies);
       return 0;
     });
-    if (!replies.empty()) sent = socket_.send(replies);
+    blocked = next < end;
+    if (!replies.empty()) sent = socket_.send(replies) && sent;
   }
   return sent;
 }
 
+std::string wxDidIvovWidgetWrapper::runSocketFileLine(const std::string& line) {
+  // The worker may wait for the lock: the GUI thread, which may hold it,
+  // never waits for the worker.
+  ox3::cOxScopedLock lock(commandLock_);
+  commandResults_.clear();
+  commandFileStack_.clear();
+  flagFileStopped_ = false;
+  explorer_->forgetPageCreatedLast(wxZeruZarurereCommand::road_command_file);
+  command_.road = wxZeruZarurereCommand::road_dialogue;
+  int code = ox_wp_error;
+  try {
+    code = executeCommand(line, false);
+  } catch (const std::exception& error) {
+    commandFileStack_.clear();
+    logger().errorMsg("Interactive Mode: the command \"" + line + "\" ended early: " + error.what() + ".");
+  }
+  flagReadingFileLine_ = false;
+  return didIvovCommandSocket::replyLine(code, commandResults_);
+}
+
 size_t wxDidIvovWidgetWrapper::runSocketBlock(const std::vector<std::optional<std::string>>& block, size_t next,
-                                              std::string& replies) {
-  for (; next < block.size(); ++next) {
+                                              size_t end, std::string& replies) {
+  for (; next < end; ++next) {
     const std::optional<std::string>& line = block[next];
     if (!line) {
       replies += "1\n";

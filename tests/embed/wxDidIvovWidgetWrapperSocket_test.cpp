@@ -12,6 +12,11 @@
 #include "tests/embed/embedTestSupport.h"
 #include "tests/support/oxTestLoopback.h"
 #include "tests/support/oxTestPython.h"
+#include "tests/waveform/readers/ngspiceTestSupport.h"
+#include "viewer/plots/wxAnalogPlotDrawWidgetImpl.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "viewer/shell/wxCurveDrawWidgetImpl.h"
+#include "viewer/shell/wxZeruZarurereNotebook.h"
 
 namespace ox3::test {
 namespace {
@@ -368,6 +373,34 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, TheNextDialogueStartsOnceTheStatusTells
   EXPECT_EQ(server.finish(), (std::vector<std::string>{"0", "0 \"0\""}));
   EXPECT_EQ(waitForStatus(), 0);
   EXPECT_FALSE(logged(3, "cannot start"));
+}
+
+// A command file sent over the dialogue runs as one given on the command
+// line: the line after an "add_plot", which the viewer queues until the
+// page is laid out, runs once it is, and the file's reply comes long
+// before the server's read gives up (20 s).
+TEST_F(wxDidIvovWidgetWrapperSocketTest, ACommandFileRunsAsOneFromTheCommandLine) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  const std::string circuit =
+      "rc\nv1 in 0 dc 0 pulse(0 1 0 1u 1u 15u 30u)\nr1 in out 1k\nc1 out 0 10n\n.tran 0.1u 30u\n.end\n";
+  ASSERT_TRUE(runNgspice(dir, circuit, "rc.raw", false)) << readBytes((dir / "ngspice.log").string());
+  const std::string file = (dir / "plot.cmd").string();
+  std::ofstream(file) << "open_file \"" << (dir / "rc.raw").string() << "\"\n"
+                      << "add_plot T analog 1 1\n"
+                      << "add_curve_to_plot_by_name T rc.raw v(out) 0\n";
+  socketServer server(dir, {
+                               {"read", "", 1},
+                               {"send", "execute_command_file \"" + file + "\"\nget_plot_name 0\n"},
+                               {"read", "", 2},
+                           });
+  ASSERT_EQ(start(server.port), 11);
+  EXPECT_EQ(server.finish(), (std::vector<std::string>{"0", "0", "0 \"T\""}));
+  EXPECT_EQ(waitForStatus(), 0);
+  EXPECT_FALSE(logged(3, "stayed busy"));
+  using analogPage = wxCurveDrawWidgetImpl<wxAnalogPlotDrawWidgetImpl>;
+  auto* page = dynamic_cast<analogPage*>(viewer().getExplorer()->notebook()->getDrawArea("T"));
+  ASSERT_TRUE(page != nullptr && page->contentImpl != nullptr && !page->contentImpl->plotWindows.empty());
+  EXPECT_EQ(page->contentImpl->plotWindows.front()->curves.size(), 1u);
 }
 
 TEST_F(wxDidIvovWidgetWrapperSocketTest, ADialogueIsEndedWhenTheViewerGoes) {
