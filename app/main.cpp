@@ -4,10 +4,31 @@
 #include <gtk/gtk.h>
 
 #include <cstdio>
+#include <string>
 
+#include "app/core/cZelGuiMainData.h"
 #include "app/core/cZelProgramCommandLine.h"
+#include "app/core/cZelSettingsLock.h"
 #include "app/core/gtkTuvoMainFrame.h"
 #include "gui/backend/gtkApplicationRoot.h"
+
+namespace {
+
+constexpr int kAnotherCopyRuns = 3;
+
+// Said where the user waits, on screen, and on standard error for a start
+// from a terminal or a script.
+void tellAnotherCopyRuns(const cZelSettingsLock& lock) {
+  const std::string text = cZelSettingsLock::anotherCopyText(lock.settingsFile());
+  std::fprintf(stderr, "oxtuvo: %s\n", text.c_str());
+  GtkWidget* box = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s",
+                                          text.c_str());
+  gtk_window_set_title(GTK_WINDOW(box), cZelSettingsLock::kAnotherCopyTitle);
+  gtk_dialog_run(GTK_DIALOG(box));
+  gtk_widget_destroy(box);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // GTK's options go first, without a display, so that a wrong word is
@@ -23,6 +44,17 @@ int main(int argc, char** argv) {
     return 0;
   }
   gtk_init(&argc, &argv);
+  // A second copy on the same settings would drive the devices they name
+  // beside the first one and write over its files: it says so and ends,
+  // before it reads or writes anything.
+  cZelGuiMainData edition;
+  commandLine.applyEdition(edition);
+  const cZelSettingsLock lock(edition.getConfigFileName());
+  if (lock.takenByAnotherCopy()) {
+    tellAnotherCopyRuns(lock);
+    return kAnotherCopyRuns;
+  }
+  if (!lock.failure().empty()) std::fprintf(stderr, "oxtuvo: %s\n", lock.noLockText().c_str());
   gtkApplicationRoot root;
   auto* window = new gtkTuvoMainFrame(root, nullptr, commandLine);
   gtk_widget_show_all(window->getGtkWidget());

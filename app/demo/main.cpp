@@ -4,8 +4,9 @@
 // starts, then ramping at the module's speed), seeds the HV control edition's settings in $HOME on the first
 // run (through the program's own settings code) with that connection,
 // automatic reconnection and the "Complete" style, moves only the module's
-// port on later runs (a settings file that cannot be read is left as it is
-// and not seeded), then runs the program given as its
+// port on later runs (a settings file that cannot be read, or that another
+// copy of the program runs on, is left as it is and not seeded), then runs
+// the program given as its
 // first argument in that edition, with the launcher's further arguments
 // after the edition word, and ends with the program's exit status. With
 // OX_DEMO_SECONDS set, the program is ended after that many seconds by
@@ -70,7 +71,10 @@ int main(int argc, char** argv) {
   }
   const std::string connection = module.connection();
   const zelDemoSeeding seeding = zelSeedDemoSettings(connection);
-  if (seeding.result == zelDemoSeeding::outcome::keptUnreadable) {
+  if (seeding.result == zelDemoSeeding::outcome::inUse) {
+    std::fprintf(stderr, "Did not seed the demo settings: %s (%s); the program says so and ends.\n",
+                 seeding.file.c_str(), seeding.reason.c_str());
+  } else if (seeding.result == zelDemoSeeding::outcome::keptUnreadable) {
     // The program tells the user of the file where they wait, and keeps it.
     std::fprintf(stderr,
                  "Did not seed the demo settings: %s could not be read (%s) and is left as it is; "

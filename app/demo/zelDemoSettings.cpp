@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/core/cZelSettingsLock.h"
 #include "base/cOxLogger.h"
 #include "devices/model/cDevice.h"
 
@@ -49,6 +50,11 @@ zelDemoSeeding zelSeedDemoSettings(const std::string& connection, bool quarnEdit
   cZelGuiMainData data;
   if (quarnEdition) data.setFlagUsedInQuarnZozZuzControl(true);
   seeding.file = data.getConfigFileName();
+  if (cZelSettingsLock(seeding.file).takenByAnotherCopy()) {
+    seeding.result = zelDemoSeeding::outcome::inUse;
+    seeding.reason = "another copy of the program runs on it";
+    return seeding;
+  }
   if (connection.rfind(kModulePrefix, 0) != 0) {
     seeding.reason = "the connection " + connection + " is not the simulated module's";
     return seeding;

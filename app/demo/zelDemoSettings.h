@@ -15,6 +15,9 @@ struct zelDemoSeeding {
     // The file is there but could not be read: it is left as it is, byte
     // for byte, for the program to tell the user of it.
     keptUnreadable,
+    // Another copy of the program runs on the file: it is left as it is,
+    // for the program to say so.
+    inUse,
     // The connection is not the module's, or the file could not be written.
     notWritten,
   };

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <list>
 #include <thread>
+#include <vector>
 
 #include "app/demo/zelDemoSettings.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
@@ -95,6 +97,58 @@ TEST(gtkTuvoMainFrameWallClockTest, ProgramReconnectsTheModuleItSavedAtClose) {
   ox3::cOxLogger log;
   ASSERT_TRUE(saved.loadFromConfig(log));
   EXPECT_TRUE(saved.mFlagAutoReconnect);
+  EXPECT_EQ(std::list<std::string>{module.connection()}, saved.mPreviouslyConnectedDevices);
+}
+
+// A second copy started on the same settings says on screen that another
+// copy runs on them and ends, without a window of its own, without talking
+// to the module and without writing the files; the first runs on.
+TEST(gtkTuvoMainFrameWallClockTest, ASecondCopyOnTheSameSettingsSaysSoAndEndsWithoutTouchingThem) {
+  OX_REQUIRE_DISPLAY();
+  ox3::cScpiSimulatedServer module;
+  ASSERT_NE(0, module.port());
+  oxTestTempDirectory home;
+  oxTestEnvironment environment;
+  environment.set("HOME", home.string());
+  ASSERT_TRUE(zelSeedDemoSettings(module.connection(), true));
+  ox3::test::cXTestClient x;
+  ASSERT_TRUE(x.valid());
+  const std::string title = "quarn ZOZ/ZUZ Control";
+  programProcess first(OX_PROGRAM_FILE, home.string(), {});
+  Window window = 0;
+  ASSERT_TRUE(eventually([&] { return (window = findProgramWindow(x, first.pid(), title)) != 0; }, 20s));
+  ASSERT_TRUE(eventually([&] { return module.answered() > 0; }, 30s)) << "the first copy reconnects the module";
+  const auto settings = home / ".quarn-hv/quarn_zoz_zuz_control_conf.db";
+  ASSERT_TRUE(eventually([&] { return std::filesystem::exists(settings); }, 20s));
+
+  // The first copy may save at any tick: what the second would leave is a
+  // file of its own (a journal, a temporary, the viewer's settings).
+  const auto files = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(settings.parent_path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  programProcess second(OX_PROGRAM_FILE, home.string(), {});
+  Window told = 0;
+  ASSERT_TRUE(eventually([&] { return (told = findProgramWindow(x, second.pid(), "Another Copy Runs")) != 0; }, 20s))
+      << "the second copy says nothing on screen";
+  const auto before = files();
+  const unsigned answered = module.answered();
+  EXPECT_EQ(findProgramWindow(x, second.pid(), title), 0u) << "the second copy opened its window";
+  x.sendDeleteWindow(told);
+  EXPECT_EQ(3, second.waitForExit(20s));
+  EXPECT_EQ(files(), before) << "the second copy left files in the settings folder";
+
+  // The first copy still drives the module and ends as before.
+  ASSERT_TRUE(eventually([&] { return module.answered() > answered; }, 30s));
+  x.sendDeleteWindow(window);
+  EXPECT_EQ(0, first.waitForExit(20s));
+  cZelGuiMainData saved;
+  saved.setFlagUsedInQuarnZozZuzControl(true);
+  ox3::cOxLogger log;
+  ASSERT_TRUE(saved.loadFromConfig(log));
   EXPECT_EQ(std::list<std::string>{module.connection()}, saved.mPreviouslyConnectedDevices);
 }
 

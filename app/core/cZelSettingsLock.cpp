@@ -1,0 +1,52 @@
+#include "app/core/cZelSettingsLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// Readable by its owner only, as the settings beside it.
+constexpr mode_t kLockFileMode = 0600;
+
+}  // namespace
+
+std::string cZelSettingsLock::anotherCopyText(const std::string& settingsFile) {
+  return "Another copy of the program runs on the settings " + settingsFile +
+         ".\nThis copy ends without connecting to their devices, so that only one copy drives them "
+         "and the settings stay as that copy writes them.";
+}
+
+std::string cZelSettingsLock::noLockText() const {
+  return "no lock could be taken on " + mLockFile + " (" + mFailure +
+         "); another copy started on these settings would not be noticed.";
+}
+
+cZelSettingsLock::cZelSettingsLock(const std::string& settingsFile)
+    : mSettingsFile(settingsFile), mLockFile(settingsFile + ".lock") {
+  std::error_code made;
+  const std::filesystem::path folder = std::filesystem::path(mLockFile).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, made);
+  mDescriptor = ::open(mLockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kLockFileMode);
+  if (mDescriptor < 0) {
+    mFailure = std::strerror(errno);
+    return;
+  }
+  if (::flock(mDescriptor, LOCK_EX | LOCK_NB) == 0) return;
+  const int error = errno;
+  ::close(mDescriptor);
+  mDescriptor = -1;
+  if (error == EWOULDBLOCK)
+    mTakenByAnother = true;
+  else
+    mFailure = std::strerror(error);
+}
+
+cZelSettingsLock::~cZelSettingsLock() {
+  if (mDescriptor >= 0) ::close(mDescriptor);
+}
