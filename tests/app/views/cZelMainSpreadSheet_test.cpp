@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <gdk/gdkx.h>
+
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <functional>
+#include <thread>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -11,6 +17,7 @@
 #include "gui/backend/gtkOxEditedText.h"
 #include "gui/treegrid/wxTreeGridDataWindowImpl.h"
 #include "tests/app/views/viewsTestSupport.h"
+#include "tests/support/oxTestLoopbackProxy.h"
 
 namespace ox3::test {
 namespace {
@@ -505,6 +512,123 @@ TEST_F(MainSpreadSheetWallClockTest, AValueTypedIntoAVsetCellReachesTheSimulated
   EXPECT_EQ(seen, std::vector<std::string>{"1250"});
   EXPECT_EQ(channel3Vset(), "1250");
   EXPECT_NE(moduleVset(2), 1250.0);
+}
+
+// The user at the channel list with confirmation on, typing values quickly
+// into one Vset cell: a double click on the cell, the digits, Return, and
+// Return again for "Please Confirm", the next double click at once. The
+// module answers through a relay that delays each of its replies by 900 ms.
+// The user is a thread of its own with its own X connection, as the
+// program's loop (and the confirmation's own loop) must run meanwhile.
+class MainSpreadSheetConfirmWallClockTest : public scpiModuleFixture {
+ protected:
+  std::string moduleConnection() override {
+    proxy.delayReplies(std::chrono::milliseconds(900));
+    return "network-scpi://127.0.0.1:" + std::to_string(proxy.port());
+  }
+
+  // Whether every step found what it waited for.
+  static bool typeValues(const std::vector<std::string>& values, int cellX, int cellY, Window main) {
+    cXTestClient x;
+    if (!x.valid()) return false;
+    const auto until = [&](const std::function<bool()>& done) {
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+      return true;
+    };
+    for (const std::string& value : values) {
+      x.focusWindow(main);
+      x.moveTo(cellX, cellY);
+      for (int press = 0; press < 2; ++press) {
+        x.button(1, true);
+        x.button(1, false);
+      }
+      for (char digit : value) x.type(static_cast<KeySym>(digit));
+      x.type(XK_Return);
+      Window confirm = 0;
+      if (!until([&] { return (confirm = x.findWindowByTitle("Please Confirm")) != 0 && x.isViewable(confirm); }))
+        return false;
+      x.focusWindow(confirm);
+      x.type(XK_Return);
+      if (!until([&] { return x.findWindowByTitle("Please Confirm") == 0 || !x.isViewable(confirm); })) return false;
+    }
+    return true;
+  }
+  oxTestLoopbackProxy proxy{server.port()};
+  // What the module's channel said of the value: written or not.
+  bool toldOf(const std::string& value) {
+    for (const zelGuiMainData::cMessage& message : data().getMessages())
+      if (message.mText.find("voltage set to " + value + " V") != std::string::npos ||
+          message.mText.find("voltage " + value + " V was not written") != std::string::npos)
+        return true;
+    return false;
+  }
+};
+
+TEST_F(MainSpreadSheetConfirmWallClockTest, EveryConfirmedValueIsWrittenOrSaidNotToBeAndTheLastWins) {
+  data().mFlagConfirmWrites = true;
+  // The list in a window of its own, where the user's clicks reach it.
+  cTestWindow list("channel list", 50, 50, 820, 420);
+  auto* holder = new cRecordingWidget(*root, list.window);
+  holder->resizeWidget(0, 0, 820, 420);
+  auto* sheet = new cZelMainSpreadSheet(holder, data(), *controller, 4);  // owned by the holder
+  sheet->resizeWidget(0, 0, 800, 400);
+  gtk_widget_show_all(list.window);
+  ASSERT_TRUE(gtkPumpUntil([&] { return sheet->checkWidgetIsShown(); }));
+  const auto channel3 = [&]() -> int {
+    for (unsigned r = 0; r < sheet->getRows().size(); ++r)
+      if (sheet->getRows()[r].mRow.type == 32 && sheet->getRows()[r].mRow.channelIndex == 3) return int(r);
+    return -1;
+  };
+  ASSERT_TRUE(gtkPumpUntil(
+      [&] {
+        cZelAction overview(108);
+        sheet->executeAction(overview);
+        return channel3() >= 0;
+      },
+      20000));
+  unsigned vset = 0;
+  for (unsigned c = 0; c < sheet->treeGridVirtualGetNumberOfColumns(); ++c)
+    if (sheet->treeGridVirtualGetColHeaderLabel(c).rfind("Vset", 0) == 0) vset = c;
+  sheet->computeEffectiveColXStartPositions();
+  unsigned effective = 0;
+  while (effective < sheet->effectiveToTotalCol.size() && sheet->effectiveToTotalCol[effective] != vset) ++effective;
+  ASSERT_LT(effective, sheet->effectiveToTotalCol.size());
+  gtkPumpFor(200);
+  int sx = 0, sy = 0;
+  sheet->dataWindow->getWidgetScreenPosition(sx, sy);
+  const int cellX = sx + static_cast<int>(sheet->effectiveColXStart[effective]) + sheet->colWidths[vset] / 2;
+  const int cellY = sy + channel3() * sheet->rowHeight + sheet->rowHeight / 2;
+  const Window main = GDK_WINDOW_XID(list.window->window);
+
+  const std::vector<std::string> values = {"1001", "1002", "1003", "1004", "1005",
+                                           "1006", "1007", "1008", "1009", "1010"};
+  std::atomic<int> typed{-1};
+  std::thread user([&] { typed = typeValues(values, cellX, cellY, main) ? 1 : 0; });
+  const bool done = gtkPumpUntil(
+      [&] {
+        cZelAction tick(276);
+        sheet->executeAction(tick);
+        return typed >= 0;
+      },
+      120000);
+  user.join();
+  ASSERT_TRUE(done);
+  ASSERT_EQ(typed, 1) << "a confirmation did not come or did not go";
+  EXPECT_TRUE(gtkPumpUntil(
+      [&] {
+        cZelAction tick(276);
+        sheet->executeAction(tick);
+        return moduleVset(3) == 1010.0 && toldOf("1010");
+      },
+      30000))
+      << "the module holds " << moduleVset(3);
+  for (const std::string& value : values) EXPECT_TRUE(toldOf(value)) << value << " went nowhere";
+  EXPECT_EQ(sheet->treeGridVirtualGetValue(vset, static_cast<unsigned>(channel3())), "1010");
+  delete holder;
 }
 
 // A spreadsheet whose file choice the test makes; the titles and the

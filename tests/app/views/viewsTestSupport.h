@@ -213,7 +213,7 @@ class scpiModuleFixture : public testing::Test {
     data().mFlagConfirmWrites = false;
     std::unique_ptr<cDevice> made = data().createNewDevice(zel::interface_network_scpi);
     ASSERT_NE(made, nullptr);
-    made->initForNetworkScpi(server.connection());
+    made->initForNetworkScpi(moduleConnection());
     device = data().appendManagedDevice(std::move(made));
     ASSERT_NE(device, nullptr);
     ASSERT_TRUE(device->deviceVirtualStartReadingOfData());
@@ -222,6 +222,8 @@ class scpiModuleFixture : public testing::Test {
     window.reset();
     root.reset();
   }
+  // Where the program finds the module: the server itself, or a relay.
+  virtual std::string moduleConnection() { return server.connection(); }
   cZelGuiMainData& data() { return window->getMainData(); }
   // The Vset of a channel as the module itself holds it.
   double moduleVset(unsigned channel) {
