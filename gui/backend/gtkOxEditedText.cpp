@@ -19,7 +19,11 @@ void gtkOxEditedText::selectAllForTyping() {
   GtkWidget* native = getGtkWidget();
   if (native == nullptr || !GTK_IS_ENTRY(native)) return;
   gtk_editable_select_region(GTK_EDITABLE(native), 0, -1);
-  openedAt_ = gtk_get_current_event_time();
+  openedAt_ = GDK_CURRENT_TIME;
+  if (GdkEvent* opening = gtk_get_current_event()) {
+    if (opening->type == GDK_BUTTON_PRESS) openedAt_ = opening->button.time;
+    gdk_event_free(opening);
+  }
 }
 
 bool gtkOxEditedText::completesOpeningDoubleClick(const GdkEventButton& event) const {

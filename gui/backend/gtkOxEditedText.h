@@ -38,7 +38,7 @@ class gtkOxEditedText : public gtkOxSingleLineEdit {
   bool completesOpeningDoubleClick(const GdkEventButton& event) const;
 
   long killFocusEventId_ = 0;
-  // The server time of the event that opened the field, 0 when unknown.
+  // The server time of the press that opened the field, 0 when no press did.
   uint32_t openedAt_ = 0;
 };
 
