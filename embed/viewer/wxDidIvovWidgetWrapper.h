@@ -184,8 +184,8 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // was stopped in a wait, 2 when it cannot be found or opened. The lines a "help" line answers
   // go to the log at the info level, since nothing else reads them.
   int executeCommandFileImpl(const std::string& fileName);
-  // The worker's job: waits for the command lock; the result waits for
-  // one "get_status".
+  // The worker's job: waits for the command lock; the result is what
+  // "get_status" answers until another command runs.
   int lockAndExecuteCommandFile(const std::string& fileName);
   // GUI thread: the same without waiting; a busy lock says so in the status
   // bar and answers 1.
@@ -207,8 +207,8 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   int executeSocketStartThread(const std::string& host, int port, bool background);
   // What "get_status" answers about the dialogue: 11 while it runs, then
   // its result (0, or 1 when no connection could be made) every time it
-  // is asked, until a command file runs or another dialogue starts; -1
-  // for any other text and when no dialogue has the last word.
+  // is asked, until another command, a command file or another dialogue
+  // runs; -1 for any other text and when no dialogue has the last word.
   int dialogueStatusAnswer(const std::string& text);
   // Any thread: asks the dialogue to end and wakes a read that blocks.
   void shutDownSocket();
@@ -292,6 +292,10 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // A wrapper command that cannot do its work: the reason for its one
   // error line kept in the command member; 1.
   int commandFailure(const std::string& reason);
+  // The code of a command the viewer's dispatcher did not run (one the
+  // wrapper answered itself, a line not understood) as the viewer's status,
+  // so that "get_status" answers it as it answers the dispatcher's.
+  void recordStatus(int code);
   // "compare_csv_files" with a reason for each answer but 0.
   int compareCsvFilesCommand();
   // "start_interactive_socket": refused with its reason inside a command

@@ -37,6 +37,22 @@ int commandsMapCode(int code) {
   }
 }
 
+// The embedding's codes as the framework's, for the viewer's status.
+ox3::returnCode commandsStatusOf(int code) {
+  switch (code) {
+    case ox_wp_ok: return ox3::rc_ok;
+    case ox_wp_file_not_found: return ox3::rc_file_not_found;
+    default: return ox3::rc_failed;
+  }
+}
+
+bool commandsIsStatusQuery(const std::string& text) {
+  std::string lowered = commandsTrimmed(text);
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return lowered == "get_status";
+}
+
 }  // namespace
 
 int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
@@ -65,11 +81,13 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
   if (flagExiting_) return ox_wp_error;
   if (flagThreadBusy_) return ox_wp_queued;
   if (const int status = dialogueStatusAnswer(text); status != dialogueStatusNone) return status;
-  if (flagFileResultPending_.exchange(false)) {
-    std::string lowered = commandsTrimmed(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    if (lowered == "get_status") return lastFileResult_;
+  // The result of a file or dialogue that has ended is the status until
+  // another command runs.
+  if (!commandsIsStatusQuery(text)) {
+    flagFileResultPending_ = false;
+    if (dialogueStatus_ != ox_wp_queued) dialogueStatus_ = dialogueStatusNone;
+  } else if (flagFileResultPending_) {
+    return lastFileResult_;
   }
   command_.baseDirectory.clear();
   command_.road = wxZeruZarurereCommand::road_host;
@@ -102,7 +120,10 @@ int wxDidIvovWidgetWrapper::executeCommand(const std::string& text, bool backgro
     rest = commandsTrimmed(command_.remainingText);
     next = &rest;
     if (!understood) {
-      if (!command_.commandText.empty() && !flagCommentBlock_) reportParseFailure(command_.commandText);
+      if (!command_.commandText.empty() && !flagCommentBlock_) {
+        reportParseFailure(command_.commandText);
+        recordStatus(ox_wp_error);
+      }
       continue;
     }
     const bool logged = flagDebugMode_ && !flagCommentBlock_;
@@ -154,6 +175,10 @@ int wxDidIvovWidgetWrapper::executeCommandImpl(bool background) {
     // errors; the record holds the file's last line by now.
     if (own != ox_wp_ok && own != ox_wp_queued && number != cmd_execute_command_file)
       logger().errorMsg(command_.failureLine(own));
+    // A comment is no command: the status stays the last command's.
+    const bool comment = number == zeruZarurereAction::act_comment || number == cmd_comment_start ||
+                         number == cmd_comment_end;
+    if (own != ox_wp_queued && !comment) recordStatus(own);
     return own;
   }
   if (explorer_ == nullptr) return ox_wp_error;
@@ -209,6 +234,15 @@ int wxDidIvovWidgetWrapper::runWrapperCommand(bool background, bool& handled) {
   }
   handled = false;
   return ox_wp_error;
+}
+
+void wxDidIvovWidgetWrapper::recordStatus(int code) {
+  if (explorer_ == nullptr) return;
+  const ox3::returnCode status = commandsStatusOf(code);
+  explorer_->executeJobFromThread([this, status] {
+    explorer_->lastStatus = status;
+    return int(ox3::rc_ok);
+  });
 }
 
 int wxDidIvovWidgetWrapper::commandFailure(const std::string& reason) {

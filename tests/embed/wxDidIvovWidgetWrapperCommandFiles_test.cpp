@@ -112,7 +112,10 @@ TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, FileResultsFollowTheirLines) {
   for (const auto& entry : cases) {
     EXPECT_EQ(runInWorker(write(entry.name, entry.text)), entry.result) << entry.name;
     settle();
-    // The result is handed out once; the next "get_status" is the viewer's.
+    // The file's result is the status until another command runs.
+    EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), entry.result) << entry.name;
+    EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), entry.result) << entry.name;
+    EXPECT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections"), 0) << entry.name;
     EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), 0) << entry.name;
   }
   // The line after a failed one still ran.

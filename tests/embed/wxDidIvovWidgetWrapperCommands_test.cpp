@@ -117,6 +117,38 @@ TEST_F(wxDidIvovWidgetWrapperCommandsTest, EveryFailureLeavesOneLineNamingTheCom
   }
 }
 
+// Once a command has ended, "get_status" answers its result every time it
+// is asked, until the next command: a failure the viewer's dispatcher
+// told, one the wrapper told itself, a line it could not parse.
+TEST_F(wxDidIvovWidgetWrapperCommandsTest, TheStatusAnswersTheLastCommandEveryTime) {
+  oxTestTempDirectory dir("oxembedstatus");
+  const std::string missing = (dir / "missing.raw").string();
+  const struct {
+    std::string command;
+    int code;
+  } cases[] = {
+      {"open_file \"" + missing + "\"", 2},
+      {"get_number_of_sections", 0},
+      {"help no_such_keyword", 1},
+      {"get_number_of_sections", 0},
+      {"no_such_command", 1},
+      {"check_instance_identifier 5", 1},
+      {"compare_csv_files \"" + missing + "\" \"" + missing + "\"", 2},
+      {"get_section_name 5", 1},
+  };
+  for (const auto& entry : cases) {
+    const int code = gtk_didivov_execute_command(id, entry.command.c_str());
+    // A file is read in the background: its result comes once it is read,
+    // as a host polling the status meanwhile sees.
+    if (code == 11)
+      EXPECT_TRUE(gtkPumpUntil([&] { return gtk_didivov_execute_command(id, "get_status") != 11; }, 20000));
+    else
+      EXPECT_EQ(code, entry.code) << entry.command;
+    for (int asked = 0; asked < 3; ++asked)
+      EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), entry.code) << entry.command << ", asked " << asked;
+  }
+}
+
 // A host that takes a page into a window of its own (as the program does
 // with its live plots) takes it out of the viewer's notebook: its plots are
 // still counted, and each plot counted can be named.

@@ -343,6 +343,10 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, ShutDownIsAnsweredAndEndsTheDialogueQui
   EXPECT_FALSE(logged(3, "Interactive Mode: Socket read error."));
   EXPECT_FALSE(logged(1, "Exitting interactive socket mode."));
   EXPECT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections"), 0);
+  // The host's command after the dialogue has the last word.
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_section_name 5"), 1);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), 1);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), 1);
 
   // Nothing listens on the port any more: the worker is free again and
   // the failure is the answer every time it is asked.
