@@ -184,88 +184,95 @@ bool wxTreeGridExport::exportSelection(std::ostream& out, TreeGridExportFormatTy
   return true;
 }
 
-std::string wxTreeGridExport::field(unsigned column, unsigned row, bool selectedOnly, bool html, bool decimalComma,
-                                    const std::string& separator, const std::string& quote) const {
-  if (selectedOnly && !cellIsSelected(column, row)) return std::string();
-  return html ? htmlCell(column, row, decimalComma) : textField(column, row, decimalComma, separator, quote);
+std::string wxTreeGridExport::field(const cWriting& w, unsigned column, unsigned row) const {
+  if (w.selectedOnly && !cellIsSelected(column, row)) return std::string();
+  return w.html ? htmlCell(column, row, w.decimalComma) : textField(column, row, w.decimalComma, w.separator, w.quote);
+}
+
+std::string wxTreeGridExport::quotedLabel(const std::string& label, const std::string& quote) {
+  std::string doubled = label;
+  if (!quote.empty()) ox3::oxString::replace_string_all(doubled, quote, quote + quote);
+  return quote + doubled + quote;
 }
 
 void wxTreeGridExport::writeTable(std::ostream& out, const std::vector<unsigned>& columns,
                                   const std::vector<unsigned>& rows, bool selectedOnly,
-                                  TreeGridExportFormatType format, bool decimalComma, const std::string& separatorIn,
+                                  TreeGridExportFormatType format, bool decimalComma, const std::string& separator,
                                   const std::string& quote) {
-  const std::string separator = decimalComma && separatorIn == "," ? std::string(";") : separatorIn;
-  const bool html = isHtml(format);
+  const cWriting w{out, isHtml(format), selectedOnly, decimalComma,
+                   decimalComma && separator == "," ? std::string(";") : separator, quote};
   const bool inverted = geometry.rowsAndColumnsInverted;
-  auto cell = [&](unsigned t, unsigned r) {
-    return field(t, r, selectedOnly, html, decimalComma, separator, quote);
-  };
+  if (format == export_html_page)
+    out << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\n<HTML>\n<HEAD>\n"
+           "<META HTTP-EQUIV=\"CONTENT-TYPE\" CONTENT=\"text/html; charset=utf-8\">\n<TITLE></TITLE>\n"
+           "<META NAME=\"GENERATOR\" CONTENT=\"Marnel VantorWave\">\n</HEAD>\n<BODY>\n";
+  if (w.html) out << "<TABLE COLS=" << (inverted ? rows.size() : columns.size()) << " BORDER=1>\n<TBODY>\n";
+  writeLabels(w, columns, rows);
+  if (inverted)
+    writeInvertedRows(w, columns, rows);
+  else
+    writeRows(w, columns, rows);
+  if (w.html) out << "</TBODY>\n</TABLE>\n";
+  if (format == export_html_page) out << "</BODY>\n</HTML>\n";
+}
 
+void wxTreeGridExport::writeLabels(const cWriting& w, const std::vector<unsigned>& columns,
+                                   const std::vector<unsigned>& rows) const {
+  const bool inverted = geometry.rowsAndColumnsInverted;
   std::vector<std::string> labels;
   if (inverted) {
     for (unsigned r : rows) labels.push_back(client.treeGridVirtualGetRowHeaderLabel(r));
   } else {
     for (unsigned t : columns) labels.push_back(client.treeGridVirtualGetColHeaderLabel(t));
   }
-  const bool anyLabel = std::any_of(labels.begin(), labels.end(), [](const std::string& l) { return !l.empty(); });
-
-  if (format == export_html_page)
-    out << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\n<HTML>\n<HEAD>\n"
-           "<META HTTP-EQUIV=\"CONTENT-TYPE\" CONTENT=\"text/html; charset=utf-8\">\n<TITLE></TITLE>\n"
-           "<META NAME=\"GENERATOR\" CONTENT=\"Marnel VantorWave\">\n</HEAD>\n<BODY>\n";
-  if (html) out << "<TABLE COLS=" << (inverted ? rows.size() : columns.size()) << " BORDER=1>\n<TBODY>\n";
-
+  if (std::all_of(labels.begin(), labels.end(), [](const std::string& l) { return l.empty(); })) return;
   // The inverted view starts each line with its column label, so the
   // header line gets an empty first cell to keep the columns aligned.
-  if (anyLabel) {
-    if (html) {
-      out << "<TR>\n";
-      if (inverted) out << "<TD></TD>\n";
-      for (const auto& label : labels) out << "<TD>" << escapeHtml(label) << "</TD>\n";
-      out << "</TR>";
-    } else {
-      bool firstField = !inverted;
-      for (const auto& label : labels) {
-        if (!firstField) out << separator;
-        firstField = false;
-        std::string doubled = label;
-        if (!quote.empty()) ox3::oxString::replace_string_all(doubled, quote, quote + quote);
-        out << quote << doubled << quote;
-      }
-    }
-    out << "\n";
-  }
-
-  if (!inverted) {
-    for (unsigned r : rows) {
-      if (html) {
-        out << "<TR>\n";
-        for (unsigned t : columns) out << "<TD>" << cell(t, r) << "</TD>\n";
-        out << "</TR>\n\n";
-      } else {
-        for (size_t k = 0; k < columns.size(); ++k) {
-          if (k != 0) out << separator;
-          out << cell(columns[k], r);
-        }
-        out << "\n";
-      }
-    }
+  if (w.html) {
+    w.out << "<TR>\n";
+    if (inverted) w.out << "<TD></TD>\n";
+    for (const auto& label : labels) w.out << "<TD>" << escapeHtml(label) << "</TD>\n";
+    w.out << "</TR>";
   } else {
-    for (unsigned t : columns) {
-      const std::string label = client.treeGridVirtualGetColHeaderLabel(t);
-      if (html) {
-        out << "<TR>\n<TD>" << escapeHtml(label) << "</TD>\n";
-        for (unsigned r : rows) out << "<TD>" << cell(t, r) << "</TD>\n";
-        out << "</TR>\n";
-      } else {
-        std::string doubled = label;
-        if (!quote.empty()) ox3::oxString::replace_string_all(doubled, quote, quote + quote);
-        out << quote << doubled << quote;
-        for (unsigned r : rows) out << separator << cell(t, r);
-        out << "\n";
-      }
+    bool firstField = !inverted;
+    for (const auto& label : labels) {
+      if (!firstField) w.out << w.separator;
+      firstField = false;
+      w.out << quotedLabel(label, w.quote);
     }
   }
-  if (html) out << "</TBODY>\n</TABLE>\n";
-  if (format == export_html_page) out << "</BODY>\n</HTML>\n";
+  w.out << "\n";
+}
+
+void wxTreeGridExport::writeRows(const cWriting& w, const std::vector<unsigned>& columns,
+                                 const std::vector<unsigned>& rows) const {
+  for (unsigned r : rows) {
+    if (w.html) {
+      w.out << "<TR>\n";
+      for (unsigned t : columns) w.out << "<TD>" << field(w, t, r) << "</TD>\n";
+      w.out << "</TR>\n\n";
+      continue;
+    }
+    for (size_t k = 0; k < columns.size(); ++k) {
+      if (k != 0) w.out << w.separator;
+      w.out << field(w, columns[k], r);
+    }
+    w.out << "\n";
+  }
+}
+
+void wxTreeGridExport::writeInvertedRows(const cWriting& w, const std::vector<unsigned>& columns,
+                                         const std::vector<unsigned>& rows) const {
+  for (unsigned t : columns) {
+    const std::string label = client.treeGridVirtualGetColHeaderLabel(t);
+    if (w.html) {
+      w.out << "<TR>\n<TD>" << escapeHtml(label) << "</TD>\n";
+      for (unsigned r : rows) w.out << "<TD>" << field(w, t, r) << "</TD>\n";
+      w.out << "</TR>\n";
+      continue;
+    }
+    w.out << quotedLabel(label, w.quote);
+    for (unsigned r : rows) w.out << w.separator << field(w, t, r);
+    w.out << "\n";
+  }
 }

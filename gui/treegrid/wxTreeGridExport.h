@@ -65,15 +65,31 @@ class wxTreeGridExport {
   std::string textField(unsigned column, unsigned row, bool decimalComma, const std::string& separator,
                         const std::string& quote) const;
   std::string htmlCell(unsigned column, unsigned row, bool decimalComma) const;
+  // What one writing of a table keeps to: where, in which form, and
+  // whether only selected cells get their values.
+  struct cWriting {
+    std::ostream& out;
+    bool html;
+    bool selectedOnly;
+    bool decimalComma;
+    std::string separator;
+    std::string quote;
+  };
   bool geometryMatchesCounts() const;
   bool cellIsSelected(unsigned column, unsigned row) const;
-  // A cell's field; empty for a cell not selected when selectedOnly.
-  std::string field(unsigned column, unsigned row, bool selectedOnly, bool html, bool decimalComma,
-                    const std::string& separator, const std::string& quote) const;
+  // A cell's field; empty for a cell not selected when only selected ones count.
+  std::string field(const cWriting& w, unsigned column, unsigned row) const;
+  static std::string quotedLabel(const std::string& label, const std::string& quote);
   // The labels line and the rows of those columns, in the format.
   void writeTable(std::ostream& out, const std::vector<unsigned>& columns, const std::vector<unsigned>& rows,
                   bool selectedOnly, TreeGridExportFormatType format, bool decimalComma, const std::string& separator,
                   const std::string& quote);
+  // Nothing when every label is empty.
+  void writeLabels(const cWriting& w, const std::vector<unsigned>& columns, const std::vector<unsigned>& rows) const;
+  void writeRows(const cWriting& w, const std::vector<unsigned>& columns, const std::vector<unsigned>& rows) const;
+  // A line per column, its label first.
+  void writeInvertedRows(const cWriting& w, const std::vector<unsigned>& columns,
+                         const std::vector<unsigned>& rows) const;
 
   wxTreeGridGeometry& geometry;
   wxTreeGridVirtual& client;
