@@ -155,7 +155,7 @@ void cOxTextEditor::on_commandEvent(long id) {
     default:
       if (id >= cmd_first_recent_file && id <= cmd_last_recent_file) {
         const std::string name = settings_.getRecentFile(static_cast<unsigned>(id - cmd_first_recent_file));
-        if (!name.empty()) openFile(name, false, true, -1);
+        if (!name.empty() && openFile(name, false, true, -1)) insertCommandEvent(cmd_focus_view);
       } else if (id >= cmd_first_user_button) {
         toOwner(cOxTextEditorAction(cb_user_button, static_cast<long long>(id - cmd_first_user_button)));
       }

@@ -50,6 +50,11 @@ bool cOxTextEditor::openFile(const std::string& name, bool readOnly, bool, int c
     statusBarMessage(1, "Opened file \"%%\".", name);
     return true;
   }
+  // The user kept the text the view shows: a choice, not a failure.
+  if (page->getScintilla()->getFlagOpeningDeclined()) {
+    statusBarMessage(1, "Did not open file \"%%\": the unsaved text was kept.", name);
+    return false;
+  }
   statusBarMessage(2, "Failed to open file \"%%\".", name);
   return false;
 }
@@ -110,7 +115,11 @@ void cOxTextEditor::openFileDialog() {
     request.directory = path.name();
   }
   openMultipleExistingFilesDialog(request);
-  for (const std::string& name : request.fileNames) openFile(name, false, false, -1);
+  bool opened = false;
+  for (const std::string& name : request.fileNames) opened = openFile(name, false, false, -1) || opened;
+  // The chooser hands the keyboard back to the button that opened it,
+  // where typing would go nowhere.
+  if (opened) insertCommandEvent(cmd_focus_view);
 }
 
 bool cOxTextEditor::openMultipleFiles(const std::vector<std::string>& names) {

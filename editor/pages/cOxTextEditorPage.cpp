@@ -141,6 +141,9 @@ void cOxTextEditorPage::hideDialogsGivingFocusTo(cOxScintilla* view) {
 void cOxTextEditorPage::focusViewAfterGoTo(cOxScintilla* view, bool line) {
   if (view == nullptr) return;
   view->GotoPos(static_cast<int>(line ? view->GetSelectionStart() : view->GetCurrentPos()));
+  // The bar has done its work; left over the text it would hide lines and
+  // keep keys the text should get.
+  if (gotoLineDialog_ != nullptr) gotoLineDialog_->hideHiddenWidget(true);
   view->setFocusToWidget();
 }
 

@@ -81,9 +81,10 @@ class cOxTextEditorPage : public gtkOxWidget,
   // it, since a hidden bar leaves the window without a focus (Escape).
   void hideDialogsGivingFocusTo(cOxScintilla* view);
   // After the goto-line bar's go (cb_goto_line, else cb_goto_position) was
-  // carried out in the view: the view takes the keyboard focus with the
-  // caret at the start of the line (at the position) and nothing
-  // selected, so that typing goes on there and replaces nothing.
+  // carried out in the view: the bar closes and the view takes the
+  // keyboard focus with the caret at the start of the line (at the
+  // position) and nothing selected, so that typing goes on there and
+  // replaces nothing.
   void focusViewAfterGoTo(cOxScintilla* view, bool line);
   bool checkFindReplaceDialogHasFocus() const;
   bool checkFindReplaceDialogIsShown() const;

@@ -102,7 +102,23 @@ cTextEditDialogTextAndButtons::cTextEditDialogTextAndButtons(gtkGenericDialog* d
 }
 
 bool cTextEditDialogTextAndButtons::on_keyDown(oxSystemSettings::key_code_type key, const std::string& keyText) {
-  return cOxDialogMain::on_keyDown(key, keyText);
+  if (key != oxSystemSettings::key_escape) return cOxDialogMain::on_keyDown(key, keyText);
+  answerCancel();
+  return true;
+}
+
+bool cTextEditDialogTextAndButtons::on_close() {
+  answerCancel();
+  return true;
+}
+
+void cTextEditDialogTextAndButtons::answerCancel() {
+  if (answered_) return;
+  answered_ = true;
+  if (buttonBar->findButton(cancelButton) != nullptr)
+    on_commandEvent(cancelButton);
+  else
+    closeDialog();
 }
 
 void cTextEditDialogTextAndButtons::computeMinSize() {

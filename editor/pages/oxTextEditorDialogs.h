@@ -74,7 +74,11 @@ class cTextEditDialogTextAndButtons : public cTextEditDialog {
   cTextEditDialogTextAndButtons(gtkGenericDialog* dialog, cOxTextEditorVirtual& callBack);
   ~cTextEditDialogTextAndButtons() override = default;
 
+  // Escape answers as the dialog's cancel button does, so that a question
+  // put aside is taken as answered.
   bool on_keyDown(oxSystemSettings::key_code_type key, const std::string& text) override;
+  // Closing the window by its frame answers as Escape.
+  bool on_close() override;
   // The panel's, then the dialog's own minimum size.
   void computeMinSize();
 
@@ -85,6 +89,12 @@ class cTextEditDialogTextAndButtons : public cTextEditDialog {
   // in order of equal size, the default and the minimum sizes.
   void build(const std::string& title, const std::string& message, const std::vector<std::string>& files,
              bool showList, const std::vector<std::pair<std::string, long>>& buttons, long defaultId);
+
+ private:
+  // Once: the cancel button's answer, or a plain close without one.
+  void answerCancel();
+
+  bool answered_ = false;
 };
 
 // "File Has Not Be Saved": Save 146, Save As 148, Cancel 150, Close 152.

@@ -49,6 +49,10 @@ class cOxScintilla : public cOxScintillaStyles {
   // and the C++ lexer with Java keywords.
   static constexpr unsigned defaultSubMode = 0;
   static constexpr unsigned javaSubMode = 1;
+  // The selection's colours (blue, green, red bytes as the control takes
+  // them): white on a dark blue, readable over every style's colour.
+  static constexpr unsigned selectionBackground = 0xA46534;
+  static constexpr unsigned selectionForeground = 0xFFFFFF;
   static constexpr int unsavedChangeMarker = 23;
   static constexpr int savedChangeMarker = 24;
   // Posted by the view to itself: re-select after an undo, and a changed
@@ -107,6 +111,9 @@ class cOxScintilla : public cOxScintillaStyles {
   // modified, non-empty text would be lost: another file, or this file
   // changed on disk.
   bool openFile(const std::string& name, bool readOnly, int codeCompletionIndex);
+  // True after an openFile whose question the user answered by keeping the
+  // text shown: the file was not opened, and nothing failed.
+  bool getFlagOpeningDeclined() const { return openingDeclined_; }
   // Another file is loaded; the same file again only when it changed on
   // disk, else text, undo history, change bar and caret stay. A negative
   // index chooses the lexer by name. Read-only files open read-only with
@@ -142,6 +149,8 @@ class cOxScintilla : public cOxScintillaStyles {
   bool checkIfFileDoesNoLongerExist();
   // cb_file_no_longer_exists or cb_file_changed_on_disk; nothing while a context menu or
   // a modal dialog is shown. The stamp stays until the owner answers.
+  // Once the owner answered keep, a vanished file is not reported again
+  // while it stays away, and reported as changed should it come back.
   bool checkIfAnyFileChangedOnDisk();
   void updateLastWriteTime();
   const std::string& getFileName() const { return fileName; }
@@ -262,6 +271,9 @@ class cOxScintilla : public cOxScintillaStyles {
   bool isModifiedAndNotEmpty() const;
   void sendStatusMessage(const std::string& format, const std::string& text, int severity);
   bool refuseWhenReadOnly(bool nameTheFile);
+  // Typing into a read-only text: the refusal at the caret, where the user
+  // looks, and once on the status bar while it shows.
+  void showReadOnlyRefusal();
   // The search pass and the remembered start of the settings begin anew.
   void resetSearchPass();
   int currentUndoAction() { return static_cast<int>(GetCurrentUndoAction()); }
@@ -294,6 +306,10 @@ class cOxScintilla : public cOxScintillaStyles {
   void applyFonts();
   void colouriseVisibleText();
   std::string lexerLibraryPath() const;
+
+  bool openingDeclined_ = false;
+  // The user answered for a vanished file; cleared once it is back.
+  bool keptWhileGone_ = false;
 };
 
 #endif  // OX_EDITOR_VIEW_COXSCINTILLA_H

@@ -13,6 +13,7 @@ constexpr const char* kReadOnlyFileMessage = "The file \"%%\" can't be edited (r
 
 bool cOxScintilla::openFile(const std::string& name, bool readOnly, int codeCompletionIndex) {
   ox3::cOxFilePath path(name);
+  openingDeclined_ = false;
   if (!path.exists()) return false;
   flagMenuUpdates = false;
   const std::string full = path.name();
@@ -25,7 +26,9 @@ bool cOxScintilla::openFile(const std::string& name, bool readOnly, int codeComp
     flagMenuUpdates = true;
     // A question answered at once may have opened the file already: that
     // is no failure.
-    return fileName == full && lastWriteTime == oxScintilla::cFileStamp::of(full) && !GetModify();
+    const bool opened = fileName == full && lastWriteTime == oxScintilla::cFileStamp::of(full) && !GetModify();
+    openingDeclined_ = !opened;
+    return opened;
   }
   const bool result = openFileForced(name, readOnly, codeCompletionIndex);
   flagMenuUpdates = true;
@@ -197,7 +200,12 @@ bool cOxScintilla::checkIfFileChangedOnDisk() {
 
 bool cOxScintilla::checkIfFileDoesNoLongerExist() {
   if (fileName.empty() || !lastWriteTime.valid()) return false;
-  if (oxScintilla::cFileStamp::of(fileName).valid()) return false;
+  if (oxScintilla::cFileStamp::of(fileName).valid()) {
+    keptWhileGone_ = false;
+    return false;
+  }
+  // The user chose to keep the text of the vanished file: asked once.
+  if (keptWhileGone_) return false;
   if (!GetModify()) AddUndoAction(changedOnDiskUndoToken, 0);
   return true;
 }
@@ -216,7 +224,11 @@ bool cOxScintilla::checkIfAnyFileChangedOnDisk() {
 }
 
 void cOxScintilla::updateLastWriteTime() {
-  if (!fileName.empty()) lastWriteTime = oxScintilla::cFileStamp::of(fileName);
+  if (fileName.empty()) return;
+  const oxScintilla::cFileStamp now = oxScintilla::cFileStamp::of(fileName);
+  // A vanished file keeps the stamp it had, so that its return is a change.
+  keptWhileGone_ = !now.valid();
+  if (now.valid()) lastWriteTime = now;
 }
 
 std::string cOxScintilla::getShortFileName() const { return ox3::cOxFilePath(fileName).fileName(); }

@@ -556,7 +556,7 @@ TEST_F(cOxTextEditorWallClockTest, EscapeClosingABarGivesTheViewBackTheFocus) {
 
 // Return in the goto-line bar goes to the line and hands the keyboard to the
 // text: typing goes on at the start of that line and replaces nothing. The
-// bar stays open.
+// bar closes, leaving the text free.
 TEST_F(cOxTextEditorWallClockTest, ReturnInTheGotoLineBarGivesTheTextTheFocusAtTheLine) {
   open(2);
   ASSERT_TRUE(f.show());
@@ -570,10 +570,47 @@ TEST_F(cOxTextEditorWallClockTest, ReturnInTheGotoLineBarGivesTheTextTheFocusAtT
   f.type(XK_Return);
   EXPECT_TRUE(gtkPumpUntil([&] { return view()->checkWidgetHasFocus(); }, 1500));
   EXPECT_EQ(view()->GetSelectionStart(), view()->GetSelectionEnd()) << "nothing selected";
-  EXPECT_TRUE(page->getGotoLineDialog()->getFlagShown());
+  EXPECT_TRUE(gtkPumpUntil([&] { return !page->checkGotoLineDialogIsShown(); }));
+  EXPECT_FALSE(settings.findReplace.gotoLineBarShown);
   f.typeText("w");
   EXPECT_TRUE(gtkPumpUntil([&] { return view()->GetTextStd() == "zero\nwone\ntwo\n"; }, 1500))
       << view()->GetTextStd();
+}
+
+// A file chosen with the tool bar's "Open File" takes the keyboard: the
+// next keys type into its text, not onto the button.
+TEST_F(cOxTextEditorWallClockTest, AFileOpenedFromTheToolBarTakesTheKeyboard) {
+  open(cOxTextEditor::flag_tool_bar);
+  ASSERT_TRUE(f.show());
+  const std::string deck = file("deck.sp", "R1 a b 1k\n");
+  gtkTestFileChooserAnswer answer;
+  answer.answerNext(gtkTestFileChooserAnswer::eWait::folderKnown, [&](GtkWidget*) { answer.acceptFile(deck); });
+  ASSERT_TRUE(editorClickButton(f.xClient, page->getButtonBar(), cOxTextEditor::cmd_open_file));
+  ASSERT_TRUE(gtkPumpUntil([&] { return page->getCurrentFileName() == deck; }, 20000));
+  EXPECT_TRUE(gtkPumpUntil([&] { return view()->checkWidgetHasFocus(); }, 3000));
+  f.typeText("q");
+  EXPECT_TRUE(gtkPumpUntil([&] { return view()->GetTextStd() == "qR1 a b 1k\n"; }, 1500)) << view()->GetTextStd();
+}
+
+// The question before another file replaces unsaved text, answered Cancel:
+// the text stays and the page says it kept it, with no error.
+TEST_F(cOxTextEditorWallClockTest, CancellingTheQuestionBeforeAnotherFileIsNoFailure) {
+  open(cOxTextEditor::flag_tool_bar);
+  ASSERT_TRUE(f.show());
+  const std::string deck = file("deck.sp", "R1 a b 1k\n");
+  const std::string upf = file("top.upf", "upf_version 2.0\n");
+  ASSERT_TRUE(page->openFile(deck, false, false, -1));
+  view()->InsertTextRaw(0, "* edited\n");
+  owner.clear();
+  bool answered = false;
+  editorAnswerQuestionLater(f.xClient, "File Has Not Be Saved", [](cXTestClient& x) { x.type(XK_Escape); },
+                            &answered);
+  EXPECT_FALSE(page->openFile(upf, false, false, -1));
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(page->getCurrentFileName(), deck);
+  EXPECT_EQ(view()->GetTextStd(), "* edited\nR1 a b 1k\n");
+  EXPECT_EQ(statusMessages(), std::vector<std::string>{"1 Did not open file \"%%\": the unsaved text was kept. " + upf});
+  EXPECT_FALSE(f.log.has(3, "Failed to open file")) << f.log.all();
 }
 
 }  // namespace

@@ -130,12 +130,19 @@ TEST_F(cOxTextEditorDialogsWallClockTest, ReturnAnswersWithTheDefaultAndTheIdsOf
   EXPECT_EQ(owner.actions[0].type, 164u);
   EXPECT_EQ(owner.actions[0].intArguments, std::vector<int64_t>{3});
 
-  // Escape closes without an answer.
+  // Escape answers as Cancel does, closing the window by its frame too,
+  // once.
   owner.clear();
   cOxTextEditorAction save(137, std::string(""), std::string(""), 5LL);
   answerWith("File Has Not Be Saved", {XK_Escape});
   EXPECT_TRUE(dialogs->executeAction(save));
-  EXPECT_TRUE(owner.actions.empty());
+  ASSERT_EQ(owner.actions.size(), 1u);
+  EXPECT_EQ(owner.actions[0].type, 150u);
+  owner.clear();
+  answerWith("File Changed", {});
+  EXPECT_TRUE(dialogs->executeAction(changed));
+  ASSERT_EQ(owner.actions.size(), 1u);
+  EXPECT_EQ(owner.actions[0].type, 164u);
 }
 
 TEST_F(cOxTextEditorDialogsWallClockTest, RequestsWithoutAFileShowNothingButKeepTheirIds) {

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/files/cOxFilePath.h"
+#include "editor/frame/cOxTextEditor.h"
+#include "editor/pages/oxTextEditorDialogs.h"
+#include "editor/view/cOxScintilla.h"
+#include "tests/editor/editorPageTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+// The editor page with its tool bar over one file, on the screen; the
+// questions about the file on disk come from the page's own check.
+class cOxTextEditorDiskQuestionsWallClockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    OX_REQUIRE_DISPLAY();
+    ASSERT_TRUE(dir.ok());
+    f.create(700, 460);
+    page = new cOxTextEditor(f.top, settings, owner, cOxTextEditor::flag_tool_bar);
+    f.setContents("editor page on disk", page);
+    page->resizeWidget(0, 0, 700, 460);
+    ASSERT_TRUE(f.show());
+    path = ox3::cOxFilePath((dir / "top.sp").string()).name();
+    editorWriteBytes(path, "* top\nR1 a b 1k\n");
+    ASSERT_TRUE(page->openFile(path, false, false, -1));
+    ASSERT_TRUE(f.focus(view()));
+    closeQuestionsLeftStanding();
+  }
+  cOxScintilla* view() { return page->getCurrentScintillaPage(); }
+  // Another program writes the file: a new stamp, whatever the clock did.
+  void changeOnDisk(const std::string& text, long long seconds) {
+    editorWriteBytes(path, text);
+    ASSERT_TRUE(viewSetModificationTime(path, seconds, 0));
+  }
+  // The page's check of the files on disk, as its timer runs it; keys
+  // answer the question it opens.
+  void checkAnswering(const std::string& title, std::function<void(cXTestClient&)> keys) {
+    bool answered = false;
+    editorAnswerQuestionLater(f.xClient, title, std::move(keys), &answered);
+    page->executeAction(textEditorAction::req_check_files_on_disk);
+    EXPECT_TRUE(answered) << title << " was not asked";
+    gtkPumpFor(100);
+  }
+  // The page's timer ticks a few more times.
+  void tickAgain() {
+    for (int tick = 0; tick < 3; ++tick) page->executeAction(textEditorAction::req_check_files_on_disk);
+    gtkPumpFor(200);
+  }
+  // A question nobody waits for is closed by its frame, so that a fault
+  // fails the test instead of holding it in the question's modal loop.
+  void closeQuestionsLeftStanding() {
+    cXTestClient* x = &f.xClient;
+    auto close = std::make_shared<std::function<void()>>();
+    *close = [watching = watching, x, weak = std::weak_ptr<std::function<void()>>(close)] {
+      if (!*watching) return;
+      for (const char* title : {"File Changed", "File No Longer Exists"})
+        if (const Window question = x->findWindowByTitle(title)) x->sendDeleteWindow(question);
+      if (auto again = weak.lock()) gtkTestLater(1500, [again] { (*again)(); });
+    };
+    gtkTestLater(1500, [close] { (*close)(); });
+  }
+  void TearDown() override { *watching = false; }
+  int questions() {
+    return owner.count(textEditorAction::cb_file_changed_on_disk) +
+           owner.count(textEditorAction::cb_file_no_longer_exists);
+  }
+
+  oxTestTempDirectory dir{"oxdiskquestions"};
+  cOxScintillaConfiguration settings;
+  cViewOwner owner;
+  cEditorWindowFixture f;
+  cOxTextEditor* page = nullptr;
+  std::string path;
+  std::shared_ptr<bool> watching = std::make_shared<bool>(true);
+};
+
+// A question put aside from the keyboard is answered: the checks that
+// follow ask nothing until the file changes again.
+TEST_F(cOxTextEditorDiskQuestionsWallClockTest, AQuestionPutAsideIsNotAskedAgainUntilTheFileChangesAgain) {
+  struct cRow {
+    const char* how;
+    std::function<void(cXTestClient&)> keys;
+  };
+  const std::vector<cRow> rows = {
+      {"Escape", [](cXTestClient& x) { x.type(XK_Escape); }},
+      // From the default Reload over Close to Cancel.
+      {"Cancel by Tab and Return",
+       [](cXTestClient& x) {
+         x.type(XK_Tab);
+         x.type(XK_Tab);
+         x.type(XK_Return);
+       }},
+  };
+  long long stamp = 1700000000;
+  for (const cRow& row : rows) {
+    SCOPED_TRACE(row.how);
+    changeOnDisk("* changed on disk\n", ++stamp);
+    owner.clear();
+    checkAnswering("File Changed", row.keys);
+    EXPECT_EQ(questions(), 1);
+    tickAgain();
+    EXPECT_EQ(questions(), 1) << "asked again";
+    EXPECT_EQ(view()->GetTextStd(), "* top\nR1 a b 1k\n") << "kept, not reloaded";
+  }
+  // Gone from the disk: asked once, put aside with Escape, not asked again.
+  ASSERT_EQ(::unlink(path.c_str()), 0);
+  owner.clear();
+  checkAnswering("File No Longer Exists", [](cXTestClient& x) { x.type(XK_Escape); });
+  tickAgain();
+  EXPECT_EQ(questions(), 1);
+  // A change after the answer is asked about.
+  changeOnDisk("* back again\n", ++stamp);
+  owner.clear();
+  checkAnswering("File Changed", [](cXTestClient& x) { x.type(XK_Escape); });
+  EXPECT_EQ(questions(), 1);
+}
+
+}  // namespace
+}  // namespace ox3::test
