@@ -111,6 +111,10 @@ void cOxScintilla::configurationChanged() {
   StyleSetBackground(STYLE_DEFAULT, configuration.defaultBackground);
   StyleSetForeground(STYLE_LINENUMBER, configuration.lineNumberForeground);
   StyleSetBackground(STYLE_LINENUMBER, configuration.lineNumberBackground);
+  // Selected text is drawn in one pair of colours, whatever its style:
+  // a grey comment on the control's grey selection could not be read.
+  SetSelBackground(true, selectionBackground);
+  SetSelForeground(true, selectionForeground);
   if (lexerMode == spiceLexerMode || lexerMode == upfLexerMode) {
     setSpiceStyle(configuration);
     defineSyntaxType();

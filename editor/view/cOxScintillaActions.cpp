@@ -27,6 +27,14 @@ bool cOxScintilla::refuseWhenReadOnly(bool nameTheFile) {
   return true;
 }
 
+void cOxScintilla::showReadOnlyRefusal() {
+  std::string text = fileName.empty() ? kReadOnlyViewMessage : kReadOnlyNamedMessage;
+  if (const size_t at = text.find("%%"); at != std::string::npos) text.replace(at, 2, fileName);
+  const bool shown = CallTipActive();
+  CallTipShowStd(static_cast<int>(GetCurrentPos()), text);
+  if (!shown) refuseWhenReadOnly(true);
+}
+
 void cOxScintilla::foldAll(bool contract) {
   flagMenuUpdates = false;
   flagAllFoldsExpanded = flagAllFoldsContracted = true;
@@ -325,6 +333,7 @@ void cOxScintilla::on_scintillaNotification(SCNotification& n) {
       // unfolded block) get their marks with one more paint.
       if (showChangeBarMarks()) gtk_widget_queue_draw(getGtkWidget());
       break;
+    case SCN_MODIFYATTEMPTRO: showReadOnlyRefusal(); break;
     case SCN_MARGINCLICK: on_MarginClick(static_cast<int>(n.position), n.margin); break;
     case SCN_URIDROPPED: {
       std::list<std::string> files;
