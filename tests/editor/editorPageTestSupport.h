@@ -104,8 +104,9 @@ inline void editorAnswerQuestionLater(cXTestClient& x, const std::string& title,
                                       std::function<void(cXTestClient&)> keys, bool* answered = nullptr,
                                       int attempts = 20) {
   gtkTestLater(300, [&x, title, keys, answered, attempts] {
+    // Focusing a window not yet mapped is an X error.
     const Window question = x.findWindowByTitle(title);
-    if (question == 0) {
+    if (question == 0 || !x.isViewable(question)) {
       if (attempts > 1) editorAnswerQuestionLater(x, title, keys, answered, attempts - 1);
       return;
     }
