@@ -223,7 +223,7 @@ void BM_EditorViewPaste100kLines(benchmark::State& state) {
     state.ResumeTiming();
     view->ReplaceSelectionStd(text);
   }
-  if (view->changeBarHistory.size() != 1 || view->changeBarMarks(50000) == 0) state.SkipWithError("no change bar");
+  if (view->changeBarMarks(50000) == 0) state.SkipWithError("no change bar");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_EditorViewPaste100kLines)->Unit(benchmark::kMillisecond)->MinTime(3);

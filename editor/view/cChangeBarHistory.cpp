@@ -1,51 +1,44 @@
 #include "editor/view/cChangeBarHistory.h"
 
+#include <utility>
+
 namespace oxScintilla {
 
-void cChangeBarEntryBuilder::append(int kind, int line, eLast state) {
-  entries_.push_back(kind);
-  entries_.push_back(line);
-  last_ = state;
+void cChangeBarHistory::userAction(int index) {
+  removals_.erase(removals_.upper_bound(index), removals_.end());
+  // The slot of an undone action taken by the new one.
+  if (auto found = removals_.find(index); found != removals_.end() && found->second.step == eStep::undoing)
+    removals_.erase(found);
+  lineKeeping_.erase(lineKeeping_.upper_bound(index), lineKeeping_.end());
 }
 
-// (k, F) becomes (k + rangeStep, F, line).
-void cChangeBarEntryBuilder::widen(int line, eLast state) {
-  entries_[entries_.size() - 2] += cChangeBarHistory::rangeStep;
-  entries_.push_back(line);
-  last_ = state;
-}
-
-void cChangeBarEntryBuilder::feed(int line, eChangeBarLine kind) {
-  switch (last_) {
-    case eLast::none:
-      if (kind == eChangeBarLine::clean) append(cChangeBarHistory::clean_line, line, eLast::single1);
-      if (kind == eChangeBarLine::saved) append(cChangeBarHistory::saved_line, line, eLast::single2);
-      break;
-    case eLast::single1:
-      if (kind == eChangeBarLine::saved)
-        append(cChangeBarHistory::saved_line, line, eLast::single2);
-      else
-        widen(line, eLast::range3);
-      break;
-    case eLast::single2:
-      if (kind == eChangeBarLine::clean)
-        append(cChangeBarHistory::clean_line, line, eLast::single1);
-      else
-        widen(line, eLast::range4);
-      break;
-    case eLast::range3:
-      if (kind == eChangeBarLine::saved)
-        append(cChangeBarHistory::saved_line, line, eLast::single2);
-      else
-        entries_.back() = line;
-      break;
-    case eLast::range4:
-      if (kind == eChangeBarLine::clean)
-        append(cChangeBarHistory::clean_line, line, eLast::single1);
-      else
-        entries_.back() = line;
-      break;
+void cChangeBarHistory::removed(int index, eStep step, int at, std::vector<cLineReference> lines) {
+  cRemovals& kept = removals_[index];
+  if (kept.step != step) {
+    kept.removals.clear();
+    kept.step = step;
   }
+  kept.removals.push_back({at, std::move(lines)});
+}
+
+bool cChangeBarHistory::restore(int index, eStep step, int count, cChangeBarLines& lines) {
+  const auto found = removals_.find(index);
+  if (found == removals_.end()) return false;
+  const cRemovals kept = std::move(found->second);
+  removals_.erase(found);
+  if (kept.step == step) return false;
+  std::size_t total = 0;
+  for (const cRemoval& removal : kept.removals) total += removal.lines.size();
+  if (total != static_cast<std::size_t>(count)) return false;
+  // Back in the opposite order, each where it was taken from.
+  for (auto removal = kept.removals.rbegin(); removal != kept.removals.rend(); ++removal)
+    lines.insert(removal->at, removal->lines);
+  return true;
+}
+
+void cChangeBarHistory::clear() {
+  removals_.clear();
+  lineKeeping_.clear();
 }
 
 }  // namespace oxScintilla

@@ -1,52 +1,50 @@
 #ifndef OX_EDITOR_VIEW_CCHANGEBARHISTORY_H
 #define OX_EDITOR_VIEW_CCHANGEBARHISTORY_H
 
-#include <utility>
+#include <map>
+#include <set>
 #include <vector>
+
+#include "editor/view/cChangeBarLines.h"
 
 namespace oxScintilla {
 
-// The change-bar marks one user modification set, keyed by the Scintilla
-// undo action that made it, so that the marks can be rolled back and
-// re-applied in step with the undo history.
-//
-// `entries` is a flat sequence, each entry a kind and one or two lines:
-//   1 L     line L had no mark and got the unsaved mark
-//   2 L     line L had the saved mark, which became the unsaved one
-//   3 F T   lines F..T got the unsaved mark (they had none, or it already)
-//   4 F T   lines F..T got the unsaved mark (they had the saved one, or it)
-// A plain value.
-struct cChangeBarHistory {
-  // The first word of an entry, the numbers of the list above. A range is
-  // its single line's kind widened by rangeStep.
-  enum eEntryKind : int { clean_line = 1, saved_line = 2, clean_range = 3, saved_range = 4 };
-  static constexpr int rangeStep = clean_range - clean_line;
-  static_assert(saved_range - saved_line == rangeStep);
-
-  int undoIndex = 0;
-  std::vector<int> entries;
-};
-
-// How a line stood before a modification marked it.
-enum class eChangeBarLine { clean, saved, unsaved };
-
-// Builds the entries of one insertion from its lines in order, joining runs
-// of consecutive lines into one range, so that a large paste costs a few
-// words. A line already unsaved sets nothing but may extend a range.
-class cChangeBarEntryBuilder {
+// What the change bar must remember of Scintilla's undo history: the
+// lines each undo action removed, doing or undoing it, so that the
+// opposite step brings them back with their references; and the actions
+// that replaced text within lines only (a Replace All without line ends),
+// whose steps leave every line where it is. Keyed by the action's index in
+// the undo history. A plain value.
+class cChangeBarHistory {
  public:
-  void feed(int line, eChangeBarLine kind);
-  const std::vector<int>& entries() const { return entries_; }
-  std::vector<int> take() { return std::move(entries_); }
+  enum class eStep { doing, undoing };
+
+  // A user action took the index: the undone actions from there on are
+  // gone from the undo history.
+  void userAction(int index);
+  // The step of the action at index removed lines at..at + n - 1.
+  void removed(int index, eStep step, int at, std::vector<cLineReference> lines);
+  // The step of the action at index inserts count lines: when the opposite
+  // step removed exactly that many, they go back into lines where they
+  // were and the answer is true.
+  bool restore(int index, eStep step, int count, cChangeBarLines& lines);
+  void keepLinesFor(int index) { lineKeeping_.insert(index); }
+  bool keepsLines(int index) const { return lineKeeping_.count(index) != 0; }
+  void clear();
+  bool empty() const { return removals_.empty() && lineKeeping_.empty(); }
 
  private:
-  enum class eLast { none, single1, single2, range3, range4 };
+  struct cRemoval {
+    int at = 0;
+    std::vector<cLineReference> lines;
+  };
+  struct cRemovals {
+    eStep step = eStep::doing;
+    std::vector<cRemoval> removals;
+  };
 
-  void append(int kind, int line, eLast state);
-  void widen(int line, eLast state);
-
-  eLast last_ = eLast::none;
-  std::vector<int> entries_;
+  std::map<int, cRemovals> removals_;
+  std::set<int> lineKeeping_;
 };
 
 }  // namespace oxScintilla

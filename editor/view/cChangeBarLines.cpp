@@ -1,49 +1,63 @@
 #include "editor/view/cChangeBarLines.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace oxScintilla {
 
-void cChangeBarLines::add(int line, std::uint8_t mark) {
+lineText cChangeBarLines::textOf(std::string_view text) {
+  const lineText hash = std::hash<std::string_view>{}(text);
+  return hash == lineAsItIs || hash == lineAbsent ? hash + 2 : hash;
+}
+
+cChangeBarLines::eMark cChangeBarLines::mark(int line, lineText current) const {
+  const cLineReference reference = at(line);
+  auto differs = [current](lineText was) { return was != lineAsItIs && was != current; };
+  if (differs(reference.saved)) return unsaved;
+  if (differs(reference.opened)) return saved;
+  return none;
+}
+
+void cChangeBarLines::reach(std::size_t count) {
+  if (lines_.size() < count) lines_.resize(count);
+}
+
+void cChangeBarLines::fix(int line, lineText current) {
   if (line < 0) return;
-  if (static_cast<std::size_t>(line) >= lines_.size()) lines_.resize(static_cast<std::size_t>(line) + 1, 0);
-  lines_[line] |= mark;
+  reach(static_cast<std::size_t>(line) + 1);
+  cLineReference& reference = lines_[line];
+  if (reference.saved == lineAsItIs) reference.saved = current;
+  if (reference.opened == lineAsItIs) reference.opened = current;
 }
 
-void cChangeBarLines::remove(int line, std::uint8_t mark) {
-  if (line < 0 || static_cast<std::size_t>(line) >= lines_.size()) return;
-  lines_[line] &= static_cast<std::uint8_t>(~mark);
+void cChangeBarLines::set(int line, const cLineReference& reference) {
+  if (line < 0) return;
+  reach(static_cast<std::size_t>(line) + 1);
+  lines_[line] = reference;
 }
 
-void cChangeBarLines::addRange(int from, int to, std::uint8_t mark) {
-  from = std::max(from, 0);
-  if (to < from) return;
-  if (static_cast<std::size_t>(to) >= lines_.size()) lines_.resize(static_cast<std::size_t>(to) + 1, 0);
-  for (int line = from; line <= to; ++line) lines_[line] |= mark;
+void cChangeBarLines::insertAbsent(int at, int count) {
+  if (count <= 0 || at < 0) return;
+  insert(at, std::vector<cLineReference>(static_cast<std::size_t>(count), cLineReference{lineAbsent, lineAbsent}));
+}
+
+void cChangeBarLines::insert(int at, const std::vector<cLineReference>& references) {
+  if (at < 0 || references.empty()) return;
+  reach(static_cast<std::size_t>(at));
+  lines_.insert(lines_.begin() + at, references.begin(), references.end());
+}
+
+std::vector<cLineReference> cChangeBarLines::remove(int at, int count) {
+  if (count <= 0 || at < 0) return {};
+  reach(static_cast<std::size_t>(at) + static_cast<std::size_t>(count));
+  const auto first = lines_.begin() + at;
+  std::vector<cLineReference> removed(first, first + count);
+  lines_.erase(first, first + count);
+  return removed;
 }
 
 void cChangeBarLines::markAllSaved() {
-  for (std::uint8_t& marks : lines_)
-    if ((marks & unsaved) != 0) marks = saved;
-}
-
-void cChangeBarLines::removeAll(std::uint8_t mark) {
-  for (std::uint8_t& marks : lines_) marks &= static_cast<std::uint8_t>(~mark);
-}
-
-void cChangeBarLines::insertLines(int at, int count) {
-  if (count <= 0 || at < 0 || static_cast<std::size_t>(at) >= lines_.size()) return;
-  lines_.insert(lines_.begin() + at, static_cast<std::size_t>(count), 0);
-}
-
-void cChangeBarLines::removeLines(int line, int count) {
-  if (count <= 0 || line < 0 || static_cast<std::size_t>(line) + 1 >= lines_.size()) return;
-  const std::size_t first = static_cast<std::size_t>(line) + 1;
-  const std::size_t last = std::min(lines_.size(), first + static_cast<std::size_t>(count));
-  std::uint8_t joined = lines_[line];
-  for (std::size_t i = first; i < last; ++i) joined |= lines_[i];
-  lines_[line] = joined;
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(first), lines_.begin() + static_cast<std::ptrdiff_t>(last));
+  for (cLineReference& reference : lines_) reference.saved = lineAsItIs;
 }
 
 }  // namespace oxScintilla

@@ -3,49 +3,72 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace oxScintilla {
 
-// The change-bar marks of every line of a view: the unsaved and the saved
-// mark, as Scintilla's markers 23 and 24 would hold them. The view keeps
-// them here and hands the control markers only for the lines it draws, so
-// that marking a paste of many lines costs a few bytes per line and no
-// control call.
+// A line's text as the change bar compares it: a hash of the text without
+// its line end, or one of the two values below, which no hash takes.
+using lineText = std::uint64_t;
+// The reference is the line's text as it is now: it has not changed since.
+constexpr lineText lineAsItIs = 0;
+// The line did not exist then.
+constexpr lineText lineAbsent = 1;
+
+// What a line was when the file was last saved and when it was opened.
+struct cLineReference {
+  lineText saved = lineAsItIs;
+  lineText opened = lineAsItIs;
+  bool operator==(const cLineReference&) const = default;
+};
+
+// The change bar's memory of every line of a view: the line's text when
+// the file was last saved and when it was opened. A line's mark follows
+// from its text now, so that an edit undone, redone or typed back leaves
+// the mark its text deserves: changed since the save (unsaved), saved
+// (equal to the saved text, not to the opened one) or neither.
 //
-// The lines follow the text as Scintilla's own markers do: lines inserted
-// into a line are clean and go after it, or before it when the text was
-// inserted at its start; removed lines hand their marks to the line they
-// were joined to. Lines past the last one marked are clean and cost
+// The owner keeps the invariant "as it is" by calling fix for every line
+// before its text changes, and follows the lines a modification inserts
+// or removes. Lines past the last one held are as they are and cost
 // nothing. A plain value.
 class cChangeBarLines {
  public:
-  static constexpr std::uint8_t unsaved = 1;
-  static constexpr std::uint8_t saved = 2;
+  enum eMark : std::uint8_t { none = 0, unsaved = 1, saved = 2 };
 
-  // The marks of a line (unsaved, saved or both); 0 for any line beyond.
-  std::uint8_t marks(int line) const {
-    return line >= 0 && static_cast<std::size_t>(line) < lines_.size() ? lines_[line] : 0;
+  // The hash of a line's text; never lineAsItIs or lineAbsent.
+  static lineText textOf(std::string_view text);
+
+  cLineReference at(int line) const {
+    return line >= 0 && static_cast<std::size_t>(line) < lines_.size() ? lines_[line] : cLineReference();
   }
-  // Negative lines are ignored.
-  void add(int line, std::uint8_t mark);
-  void remove(int line, std::uint8_t mark);
-  // Adds the mark to lines from to to (inclusive).
-  void addRange(int from, int to, std::uint8_t mark);
-  // Every unsaved mark becomes a saved one.
+  // The mark of a line that holds the text `current` now.
+  eMark mark(int line, lineText current) const;
+  // Before the line's text changes: the text it holds (current) becomes
+  // the reference wherever that was "as it is". Negative lines are ignored.
+  void fix(int line, lineText current);
+
+  // count lines that did not exist become lines at..at + count - 1; the
+  // lines from at move down.
+  void insertAbsent(int at, int count);
+  // The lines given become lines at..; the lines from at move down.
+  void insert(int at, const std::vector<cLineReference>& references);
+  // Lines at..at + count - 1 go; their references are returned.
+  std::vector<cLineReference> remove(int at, int count);
+
+  // The text now is the saved text.
   void markAllSaved();
-  // Removes one kind of mark from every line.
-  void removeAll(std::uint8_t mark);
+  // The lines whose reference is not "as it is": every other line is
+  // unmarked whatever its text.
+  std::size_t size() const { return lines_.size(); }
+  void set(int line, const cLineReference& reference);
   void clear() { lines_.clear(); }
 
-  // count clean lines become lines at..at + count - 1; the lines from at
-  // move down.
-  void insertLines(int at, int count);
-  // Lines line + 1..line + count go; their marks join line's.
-  void removeLines(int line, int count);
-
  private:
-  std::vector<std::uint8_t> lines_;
+  void reach(std::size_t count);
+
+  std::vector<cLineReference> lines_;
 };
 
 }  // namespace oxScintilla

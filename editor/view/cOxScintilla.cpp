@@ -80,15 +80,16 @@ void cOxScintilla::createScintilla() {
   flagAllFoldsContracted = false;
   undoSelectionStart = undoSelectionLength = -1;
   changeBarHistory.clear();
-  changeBarHistoryCount = 0;
 
   // The control starts without any lexer; the view's record says SCLEX_NULL.
   SetLexer(SCLEX_NULL);
   clearEditorForced();
   configurationChanged();
-  // Text changes only: the view's own marker and style changes are no
-  // modifications of the text, and a paste would send one per line.
-  SetModEventMask(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_MOD_CONTAINER);
+  // Text changes only, and the notices before them, from which the change
+  // bar keeps what a line held: the view's own marker and style changes
+  // are no modifications of the text, and a paste would send one per line.
+  SetModEventMask(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE |
+                  SC_MOD_CONTAINER);
   // Undo and redo must pass the view to keep the change bar in step.
   setFlagRedoUndoEnabled(false);
   for (unsigned long long key : kRemovedKeyBindings) msg(SCI_CLEARCMDKEY, key, 0);
@@ -217,7 +218,6 @@ bool cOxScintilla::clearEditorForced() {
   sendCallBack(cOxTextEditorAction(textEditorAction::cb_file_changed, std::string(), viewId));
   updateMenuItemActivation(false);
   changeBarHistory.clear();
-  changeBarHistoryCount = 0;
   changeBarLines.clear();
   MarkerDeleteAll(unsavedChangeMarker);
   MarkerDeleteAll(savedChangeMarker);

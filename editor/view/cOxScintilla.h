@@ -31,12 +31,13 @@ class cOxScintillaCodeCompletion;
 // req_answer_save_as (save as, then carry out), req_answer_cancel or
 // req_answer_discard (carry out without saving).
 //
-// The change bar (margin 1) marks changed lines: unsavedChangeMarker red,
-// savedChangeMarker green. Its marks follow undo and redo through Undo and Redo,
-// the only ways the view undoes and redoes. The view holds the marks of
-// every line in changeBarLines and gives the control the markers of the
-// lines on screen only, before each paint: the control's markers of other
-// lines say nothing.
+// The change bar (margin 1) marks changed lines: unsavedChangeMarker red
+// for a line whose text differs from the saved one, savedChangeMarker green
+// for a line saved since the file was opened. A mark follows the line's
+// text, through typing, undo and redo: changeBarLines holds what every line
+// was when saved and opened, and the view gives the control the markers of
+// the lines on screen only, before each paint: the control's markers of
+// other lines say nothing.
 //
 // The settings, the style library and a word tree given to the view belong
 // to others and must outlive it. GUI thread only; notifications arrive
@@ -162,21 +163,21 @@ class cOxScintilla : public cOxScintillaStyles {
   void textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) override;
 
   // --- change bar ---
+  // Follows a modification of the text (and the notices before one), also
+  // in undo and redo steps.
   void handleChangeBarModifications(const SCNotification& notification);
-  // One Scintilla undo (redo) step with its change-bar marks; nothing when
-  // there is none.
+  // One Scintilla undo (redo) step; nothing when there is none. The marks
+  // follow the text.
   void Undo();
   void Redo();
-  // Rolls back the applied records whose undo index is at least index.
-  void undoChangeBarHistory(int index);
-  // Re-applies the undone records whose undo index is at most index.
-  void redoChangeBarHistory(int index);
-  // Every red mark turns green; the history stays.
+  // The text now is the saved text: every red mark turns green.
   void changeBarMarkAsSaved();
-  // Forgets the history, the red marks and Scintilla's undo history.
+  // Forgets the red marks (the lines count as unchanged) and Scintilla's
+  // undo history; green marks stay.
   void clearChangeBarHistory();
-  // The change-bar marks of a line as a marker mask (1 << 23, 1 << 24).
-  long long changeBarMarks(int line) const;
+  // The change-bar marks of a line as a marker mask (1 << 23, 1 << 24),
+  // from its text now.
+  long long changeBarMarks(int line);
   // Gives the control markers 23 and 24 of the lines on screen as
   // changeBarLines holds them; true when any changed.
   bool showChangeBarMarks();
@@ -254,8 +255,7 @@ class cOxScintilla : public cOxScintillaStyles {
   bool flagAllFoldsContracted = false;
   int undoSelectionStart = -1;
   int undoSelectionLength = -1;
-  std::vector<oxScintilla::cChangeBarHistory> changeBarHistory;
-  unsigned changeBarHistoryCount = 0;
+  oxScintilla::cChangeBarHistory changeBarHistory;
   oxScintilla::cChangeBarLines changeBarLines;
   oxScintillaConfiguration::cFindReplaceConfiguration* individualFindReplaceConfiguration = nullptr;
   oxScintillaConfiguration::cMenuActivationFlag* individualMenuActivationFlags = nullptr;
@@ -277,12 +277,14 @@ class cOxScintilla : public cOxScintillaStyles {
   // The search pass and the remembered start of the settings begin anew.
   void resetSearchPass();
   int currentUndoAction() { return static_cast<int>(GetCurrentUndoAction()); }
-  void markChangedLines(const SCNotification& notification, bool recorded);
-  // Moves the change-bar marks with the lines a modification inserted or
-  // removed, as the control moves its markers.
-  void followChangeBarLines(const SCNotification& notification);
-  void applyChangeBarEntries(const std::vector<int>& entries, bool undo);
-  oxScintilla::eChangeBarLine changeLineMarks(int line);
+  // The change bar's hash of a line's text now.
+  oxScintilla::lineText changeBarTextOf(int line);
+  // Before a modification: the lines it touches keep what they hold.
+  void fixChangeBarLines(const SCNotification& notification);
+  // The lines a modification inserted or removed, brought back with their
+  // references when an undo or redo step returns them.
+  void followChangeBarLines(const SCNotification& notification, oxScintilla::cChangeBarHistory::eStep step,
+                            int index);
   void foldAll(bool contract);
   // The families of requests executeAction carries out; each false for a
   // number not its own.
@@ -308,6 +310,9 @@ class cOxScintilla : public cOxScintillaStyles {
   std::string lexerLibraryPath() const;
 
   bool openingDeclined_ = false;
+  // While Replace All rewrites text that holds no line end: its steps leave
+  // every line where it is.
+  bool replacingWithinLines_ = false;
   // The user answered for a vanished file; cleared once it is back.
   bool keptWhileGone_ = false;
 };

@@ -316,14 +316,15 @@ void cOxScintilla::on_scintillaNotification(SCNotification& n) {
       break;
     case SCN_MODIFIED: {
       const int type = n.modificationType;
+      if (!getFlagFileIsLoaded()) handleChangeBarModifications(n);
+      if ((type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) != 0) break;
       if ((type & SC_PERFORMED_UNDO) != 0 && (type & SC_MOD_INSERTTEXT) != 0) {
         if (n.position == undoSelectionStart && n.length == undoSelectionLength)
           insertCommandEvent(reselectCommandEvent);
         else
           undoSelectionStart = undoSelectionLength = -1;
       }
-      followChangeBarLines(n);
-      if (!getFlagFileIsLoaded()) handleChangeBarModifications(n);
+      showChangeBarMarks();
       if ((type & SC_MOD_INSERTTEXT) != 0 && GetLineCount() >= lineNumberMarginLimit) defineLineNumberMarginWidth();
       sendCallBack(cOxTextEditorAction(textEditorAction::cb_modified, static_cast<long long>(viewId)));
       break;

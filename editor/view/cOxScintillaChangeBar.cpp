@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "editor/view/cOxScintilla.h"
 
 namespace {
 
+using oxScintilla::cChangeBarHistory;
 using oxScintilla::cChangeBarLines;
 
 constexpr long long kUnsavedMask = 1LL << cOxScintilla::unsavedChangeMarker;
@@ -12,9 +14,25 @@ constexpr long long kSavedMask = 1LL << cOxScintilla::savedChangeMarker;
 
 }  // namespace
 
-long long cOxScintilla::changeBarMarks(int line) const {
-  const std::uint8_t marks = changeBarLines.marks(line);
-  return ((marks & cChangeBarLines::unsaved) != 0 ? kUnsavedMask : 0) | ((marks & cChangeBarLines::saved) != 0 ? kSavedMask : 0);
+oxScintilla::lineText cOxScintilla::changeBarTextOf(int line) {
+  const long long start = PositionFromLine(line);
+  const long long end = msg(SCI_GETLINEENDPOSITION, static_cast<unsigned long long>(line), 0);
+  if (start < 0 || end <= start) return cChangeBarLines::textOf(std::string_view());
+  const auto* text = reinterpret_cast<const char*>(
+      msg(SCI_GETRANGEPOINTER, static_cast<unsigned long long>(start), static_cast<long long>(end - start)));
+  return cChangeBarLines::textOf(std::string_view(text, static_cast<std::size_t>(end - start)));
+}
+
+long long cOxScintilla::changeBarMarks(int line) {
+  if (line < 0 || line >= GetLineCount()) return 0;
+  // A line whose references are as it is has no mark: no need to read it.
+  if (changeBarLines.at(line) == oxScintilla::cLineReference()) return 0;
+  switch (changeBarLines.mark(line, changeBarTextOf(line))) {
+    case cChangeBarLines::unsaved: return kUnsavedMask;
+    case cChangeBarLines::saved: return kSavedMask;
+    case cChangeBarLines::none: break;
+  }
+  return 0;
 }
 
 bool cOxScintilla::showChangeBarMarks() {
@@ -41,132 +59,58 @@ bool cOxScintilla::showChangeBarMarks() {
   return changed;
 }
 
-oxScintilla::eChangeBarLine cOxScintilla::changeLineMarks(int line) {
-  const std::uint8_t marks = changeBarLines.marks(line);
-  if ((marks & cChangeBarLines::saved) != 0) {
-    changeBarLines.remove(line, cChangeBarLines::saved);
-    changeBarLines.add(line, cChangeBarLines::unsaved);
-    return oxScintilla::eChangeBarLine::saved;
-  }
-  if ((marks & cChangeBarLines::unsaved) != 0) return oxScintilla::eChangeBarLine::unsaved;
-  changeBarLines.add(line, cChangeBarLines::unsaved);
-  return oxScintilla::eChangeBarLine::clean;
-}
-
-void cOxScintilla::followChangeBarLines(const SCNotification& notification) {
-  const int added = static_cast<int>(notification.linesAdded);
-  if (added == 0) return;
-  const int position = static_cast<int>(notification.position);
-  const int line = static_cast<int>(LineFromPosition(position));
-  if (added < 0) {
-    changeBarLines.removeLines(line, -added);
-  } else {
-    // Text inserted at a line's start pushes the line and its marks down.
-    const bool atLineStart = PositionFromLine(line) == position;
-    changeBarLines.insertLines(atLineStart ? line : line + 1, added);
-  }
+void cOxScintilla::fixChangeBarLines(const SCNotification& notification) {
+  const long long position = notification.position;
+  const int first = static_cast<int>(LineFromPosition(static_cast<int>(position)));
+  const int last = (notification.modificationType & SC_MOD_BEFOREDELETE) != 0
+                       ? static_cast<int>(LineFromPosition(static_cast<int>(position + notification.length)))
+                       : first;
+  for (int line = first; line <= last; ++line) changeBarLines.fix(line, changeBarTextOf(line));
 }
 
 void cOxScintilla::handleChangeBarModifications(const SCNotification& notification) {
   const int type = notification.modificationType;
-  const bool innerStep = (type & SC_MULTISTEPUNDOREDO) != 0 && (type & SC_LASTSTEPINUNDOREDO) == 0;
-  bool recorded = false;
+  if ((type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) != 0) {
+    fixChangeBarLines(notification);
+    return;
+  }
+  // The index of the undo action the modification belongs to: after an
+  // undo step the history stands just below it, otherwise just above.
+  const int current = currentUndoAction();
+  cChangeBarHistory::eStep step = cChangeBarHistory::eStep::doing;
+  int index = current - 1;
   if ((type & SC_PERFORMED_UNDO) != 0) {
-    if (innerStep) undoChangeBarHistory(currentUndoAction());
-  } else if ((type & SC_PERFORMED_REDO) != 0) {
-    if (innerStep) redoChangeBarHistory(currentUndoAction() - 1);
-  } else if ((type & SC_PERFORMED_USER) != 0) {
-    recorded = true;
-  } else {
+    step = cChangeBarHistory::eStep::undoing;
+    index = current + 1;
+  } else if ((type & SC_PERFORMED_REDO) == 0) {
+    if ((type & SC_PERFORMED_USER) == 0) return;
+    changeBarHistory.userAction(index);
+    if (replacingWithinLines_) changeBarHistory.keepLinesFor(index);
+  }
+  if ((type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) == 0 || notification.linesAdded == 0) return;
+  if (changeBarHistory.keepsLines(index)) return;
+  followChangeBarLines(notification, step, index);
+}
+
+void cOxScintilla::followChangeBarLines(const SCNotification& notification, cChangeBarHistory::eStep step,
+                                        int index) {
+  const int added = static_cast<int>(notification.linesAdded);
+  const int position = static_cast<int>(notification.position);
+  const int line = static_cast<int>(LineFromPosition(position));
+  // Text inserted or removed from a line's start moves that line; from
+  // within it, the lines after it.
+  const int at = PositionFromLine(line) == position ? line : line + 1;
+  if (added < 0) {
+    changeBarHistory.removed(index, step, at, changeBarLines.remove(at, -added));
     return;
   }
-  markChangedLines(notification, recorded);
-  showChangeBarMarks();
-}
-
-void cOxScintilla::markChangedLines(const SCNotification& notification, bool recorded) {
-  const int type = notification.modificationType;
-  oxScintilla::cChangeBarHistory record;
-  if ((type & SC_MOD_INSERTTEXT) != 0) {
-    record.undoIndex = currentUndoAction() - 1;
-    const long long from = notification.position;
-    const long long to = from + notification.length;
-    if (from < to) {
-      // The lines from the position's to the last that begins inside the
-      // inserted text; a text ending with a line end leaves the next alone.
-      const int first = static_cast<int>(LineFromPosition(static_cast<int>(from)));
-      const int last = static_cast<int>(LineFromPosition(static_cast<int>(to - 1)));
-      oxScintilla::cChangeBarEntryBuilder builder;
-      builder.feed(first, changeLineMarks(first));
-      // Lines that begin inside the inserted text are new: no mark yet.
-      if (last > first) {
-        changeBarLines.addRange(first + 1, last, cChangeBarLines::unsaved);
-        builder.feed(first + 1, oxScintilla::eChangeBarLine::clean);
-        if (last > first + 1) builder.feed(last, oxScintilla::eChangeBarLine::clean);
-      }
-      record.entries = builder.take();
-    }
-  } else if ((type & SC_MOD_DELETETEXT) != 0) {
-    record.undoIndex = currentUndoAction() - 1;
-    const int line = static_cast<int>(LineFromPosition(static_cast<int>(notification.position)));
-    switch (changeLineMarks(line)) {
-      case oxScintilla::eChangeBarLine::saved: record.entries = {2, line}; break;
-      case oxScintilla::eChangeBarLine::clean: record.entries = {1, line}; break;
-      case oxScintilla::eChangeBarLine::unsaved: break;
-    }
-  } else {
-    return;
-  }
-  if (!recorded || record.entries.empty()) return;
-  // A new user change ends every redo.
-  changeBarHistory.resize(changeBarHistoryCount);
-  changeBarHistory.push_back(std::move(record));
-  ++changeBarHistoryCount;
-}
-
-void cOxScintilla::applyChangeBarEntries(const std::vector<int>& entries, bool undo) {
-  auto apply = [this, undo](int line, bool wasSaved) {
-    if (undo) {
-      changeBarLines.remove(line, cChangeBarLines::unsaved);
-      if (wasSaved) changeBarLines.add(line, cChangeBarLines::saved);
-    } else {
-      if (wasSaved) changeBarLines.remove(line, cChangeBarLines::saved);
-      changeBarLines.add(line, cChangeBarLines::unsaved);
-    }
-  };
-  using kinds = oxScintilla::cChangeBarHistory;
-  for (size_t i = 0; i + 1 < entries.size();) {
-    const int kind = entries[i];
-    if (kind == kinds::clean_line || kind == kinds::saved_line) {
-      apply(entries[i + 1], kind == kinds::saved_line);
-      i += 2;
-    } else {
-      if (i + 2 >= entries.size()) break;
-      for (int line = entries[i + 1]; line <= entries[i + 2]; ++line) apply(line, kind == kinds::saved_range);
-      i += 3;
-    }
-  }
-}
-
-void cOxScintilla::undoChangeBarHistory(int index) {
-  if (index < 0) return;
-  while (changeBarHistoryCount > 0 && changeBarHistory[changeBarHistoryCount - 1].undoIndex >= index) {
-    applyChangeBarEntries(changeBarHistory[changeBarHistoryCount - 1].entries, true);
-    --changeBarHistoryCount;
-  }
-}
-
-void cOxScintilla::redoChangeBarHistory(int index) {
-  if (index < 0) return;
-  while (changeBarHistoryCount < changeBarHistory.size() && changeBarHistory[changeBarHistoryCount].undoIndex <= index) {
-    applyChangeBarEntries(changeBarHistory[changeBarHistoryCount].entries, false);
-    ++changeBarHistoryCount;
-  }
+  const bool userStep = (notification.modificationType & SC_PERFORMED_USER) != 0;
+  if (!userStep && changeBarHistory.restore(index, step, added, changeBarLines)) return;
+  changeBarLines.insertAbsent(at, added);
 }
 
 void cOxScintilla::Undo() {
   if (!CanUndo()) return;
-  undoChangeBarHistory(currentUndoAction() - 1);
   cOxScintillaStyles::Undo();
   showChangeBarMarks();
 }
@@ -174,7 +118,6 @@ void cOxScintilla::Undo() {
 void cOxScintilla::Redo() {
   if (!CanRedo()) return;
   cOxScintillaStyles::Redo();
-  redoChangeBarHistory(currentUndoAction() - 1);
   showChangeBarMarks();
 }
 
@@ -184,9 +127,12 @@ void cOxScintilla::changeBarMarkAsSaved() {
 }
 
 void cOxScintilla::clearChangeBarHistory() {
-  changeBarHistoryCount = 0;
+  // The unsaved marks go, the saved ones stay.
+  const int held = static_cast<int>(std::min<long long>(static_cast<long long>(changeBarLines.size()), GetLineCount()));
+  for (int line = 0; line < held; ++line)
+    if (changeBarMarks(line) == kUnsavedMask) changeBarLines.set(line, oxScintilla::cLineReference());
   changeBarHistory.clear();
-  changeBarLines.removeAll(cChangeBarLines::unsaved);
   MarkerDeleteAll(unsavedChangeMarker);
   EmptyUndoBuffer(false);
+  showChangeBarMarks();
 }

@@ -82,13 +82,12 @@ TEST_F(cOxMultiLineTextEditTest, CtrlShortcutsSelectChangeCaseAndUndoWithTheChan
   view->SetSavePoint();
   view->InsertTextStd(0, "x");
   EXPECT_EQ(view->MarkerGet(0) & (1 << 23), 1 << 23);
-  EXPECT_EQ(view->changeBarHistoryCount, 1u);
   shortcut('z');
   EXPECT_EQ(box->getText(), "mixed case");
-  EXPECT_EQ(view->changeBarHistoryCount, 0u);
+  EXPECT_EQ(view->changeBarMarks(0), 0) << "back to its text";
   shortcut('Y');
   EXPECT_EQ(box->getText(), "xmixed case");
-  EXPECT_EQ(view->changeBarHistoryCount, 1u);
+  EXPECT_EQ(view->changeBarMarks(0), 1 << 23);
 }
 
 TEST_F(cOxMultiLineTextEditTest, ReportsOfTheViewBecomeTheParentsCommandEvents) {

@@ -7,54 +7,46 @@
 namespace oxScintilla {
 namespace {
 
-constexpr std::uint8_t U = cChangeBarLines::unsaved;
-constexpr std::uint8_t S = cChangeBarLines::saved;
+using M = cChangeBarLines::eMark;
 
-std::vector<std::uint8_t> changeBarLinesOf(const cChangeBarLines& lines, int count) {
-  std::vector<std::uint8_t> marks;
-  for (int line = 0; line < count; ++line) marks.push_back(lines.marks(line));
-  return marks;
-}
-
-TEST(cChangeBarLinesTest, LinesMoveWithInsertionsAndJoinTheirMarksOnRemoval) {
+TEST(cChangeBarLinesTest, AMarkComparesTheTextNowWithTheSavedAndTheOpenedText) {
+  const lineText opened = cChangeBarLines::textOf("R1 a b 1k");
+  const lineText edited = cChangeBarLines::textOf("R1 a b 2k");
+  const lineText again = cChangeBarLines::textOf("R1 a b 3k");
+  EXPECT_NE(cChangeBarLines::textOf(""), lineAsItIs);
+  EXPECT_NE(cChangeBarLines::textOf(""), lineAbsent);
   cChangeBarLines lines;
-  EXPECT_EQ(lines.marks(0), 0);
-  EXPECT_EQ(lines.marks(-1), 0);
-  lines.add(1, U);
-  lines.add(3, S);
-  lines.addRange(5, 6, U);
-  lines.add(-2, U);
-  ASSERT_EQ(changeBarLinesOf(lines, 8), (std::vector<std::uint8_t>{0, U, 0, S, 0, U, U, 0}));
-
-  // Two clean lines before line 3: it and the lines after move down.
-  lines.insertLines(3, 2);
-  EXPECT_EQ(changeBarLinesOf(lines, 10), (std::vector<std::uint8_t>{0, U, 0, 0, 0, S, 0, U, U, 0}));
-  // Lines 2 to 5 join line 1, which keeps both kinds of mark.
-  lines.removeLines(1, 4);
-  EXPECT_EQ(changeBarLinesOf(lines, 6), (std::vector<std::uint8_t>{0, U | S, 0, U, U, 0}));
-  // Past the last marked line nothing is held, and nothing moves.
-  lines.insertLines(40, 3);
-  lines.removeLines(4, 10);
-  EXPECT_EQ(changeBarLinesOf(lines, 6), (std::vector<std::uint8_t>{0, U | S, 0, U, U, 0}));
-  lines.insertLines(0, 1);
-  EXPECT_EQ(changeBarLinesOf(lines, 6), (std::vector<std::uint8_t>{0, 0, U | S, 0, U, U}));
-}
-
-TEST(cChangeBarLinesTest, SavingTurnsEveryUnsavedMarkIntoASavedOne) {
-  cChangeBarLines lines;
-  lines.add(0, U);
-  lines.add(1, S);
-  lines.add(2, U);
-  lines.add(2, S);
+  EXPECT_EQ(lines.mark(4, edited), M::none) << "a line never touched";
+  lines.fix(4, opened);
+  // A second fix keeps what the line held first.
+  lines.fix(4, edited);
+  EXPECT_EQ(lines.mark(4, edited), M::unsaved);
+  EXPECT_EQ(lines.mark(4, opened), M::none);
   lines.markAllSaved();
-  EXPECT_EQ(changeBarLinesOf(lines, 4), (std::vector<std::uint8_t>{S, S, S, 0}));
-  lines.add(3, U);
-  lines.remove(0, S);
-  lines.remove(99, S);
-  lines.removeAll(S);
-  EXPECT_EQ(changeBarLinesOf(lines, 4), (std::vector<std::uint8_t>{0, 0, 0, U}));
-  lines.clear();
-  EXPECT_EQ(lines.marks(3), 0);
+  EXPECT_EQ(lines.mark(4, edited), M::saved);
+  lines.fix(4, edited);
+  EXPECT_EQ(lines.mark(4, again), M::unsaved);
+  EXPECT_EQ(lines.mark(4, edited), M::saved) << "back to its saved text";
+  EXPECT_EQ(lines.mark(4, opened), M::unsaved) << "back to the opened text, which is not the saved one";
+  EXPECT_EQ(lines.mark(3, again), M::none);
+}
+
+TEST(cChangeBarLinesTest, LinesMoveWithInsertionsAndComeBackWithTheirReferences) {
+  const lineText a = cChangeBarLines::textOf("a");
+  cChangeBarLines lines;
+  lines.fix(2, a);
+  lines.insertAbsent(1, 2);
+  EXPECT_EQ(lines.mark(1, a), M::unsaved) << "a new line differs from every saved one";
+  EXPECT_EQ(lines.at(4).saved, a) << "line 2 moved down by two";
+  const std::vector<cLineReference> removed = lines.remove(1, 4);
+  ASSERT_EQ(removed.size(), 4u);
+  EXPECT_EQ(removed[3].saved, a);
+  EXPECT_EQ(lines.at(1), cLineReference());
+  lines.insert(1, removed);
+  EXPECT_EQ(lines.at(4).saved, a);
+  EXPECT_EQ(lines.at(1).saved, lineAbsent);
+  // Removing lines past the last one held takes lines as they are.
+  EXPECT_EQ(lines.remove(40, 2), std::vector<cLineReference>(2));
 }
 
 }  // namespace

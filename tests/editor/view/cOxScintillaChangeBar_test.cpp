@@ -37,82 +37,100 @@ class cOxScintillaChangeBarTest : public ::testing::Test {
   std::string path;
 };
 
-TEST_F(cOxScintillaChangeBarTest, TypingMarksTheLineOnceAndUndoReturnsToTheSavedMark) {
+TEST_F(cOxScintillaChangeBarTest, TypingMarksTheLineAndUndoingBackToTheOpenedTextLeavesNoMark) {
   EXPECT_EQ(marks(), std::vector<int>(9, 0));
   v->InsertTextStd(at(1, 2), "a");
-  EXPECT_EQ(f.changeMark(1), 23);
-  ASSERT_EQ(v->changeBarHistory.size(), 1u);
-  EXPECT_EQ(v->changeBarHistory[0].entries, (std::vector<int>{1, 1}));
-  // Coalesced into the same undo action, the next character records nothing.
   v->InsertTextStd(at(1, 3), "b");
-  EXPECT_EQ(v->changeBarHistory.size(), 1u);
-  EXPECT_EQ(v->changeBarHistoryCount, 1u);
-
-  v->Undo();
-  EXPECT_EQ(v->GetTextStd().substr(6, 6), "line1\n");
-  EXPECT_EQ(v->changeBarHistoryCount, 0u);
-  // Back at the save point: the line counts as changed and saved.
+  EXPECT_EQ(marks(), (std::vector<int>{0, 23, 0, 0, 0, 0, 0, 0, 0}));
+  while (v->CanUndo()) v->Undo();
+  ASSERT_EQ(v->GetTextStd().substr(6, 6), "line1\n");
+  // Back to the text as opened: nothing was saved, so nothing shows saved.
   EXPECT_FALSE(v->GetModify());
-  EXPECT_EQ(f.changeMark(1), 24);
-
+  EXPECT_EQ(marks(), std::vector<int>(9, 0));
   v->Redo();
-  EXPECT_EQ(v->changeBarHistoryCount, 1u);
   EXPECT_EQ(f.changeMark(1), 23);
   EXPECT_TRUE(v->GetModify());
 }
 
-TEST_F(cOxScintillaChangeBarTest, APasteOfThreeLinesIsOneRangeEntry) {
-  v->GotoPos(at(2));
-  v->ReplaceSelectionStd("new a\nnew b\nnew c\n");
-  ASSERT_EQ(v->changeBarHistory.size(), 1u);
-  EXPECT_EQ(v->changeBarHistory[0].entries, (std::vector<int>{3, 2, 4}));
-  EXPECT_EQ(marks(), (std::vector<int>{0, 0, 23, 23, 23, 0, 0, 0, 0}));
-  v->Undo();
-  EXPECT_EQ(marks()[2], 24);
-  EXPECT_EQ(marks()[3], 0);
-  EXPECT_EQ(marks()[4], 0);
-}
-
-TEST_F(cOxScintillaChangeBarTest, SavedMarksTurnRedWhenEditedAndGreenAgainOnUndo) {
+// Two lines changed and saved, changed again one after the other, then
+// undone step by step: each line's mark follows its own text.
+TEST_F(cOxScintillaChangeBarTest, AMarkFollowsItsLinesTextThroughUndoAndRedo) {
   v->InsertTextStd(at(1), "x");
   v->InsertTextStd(at(4), "y");
   ASSERT_TRUE(v->saveFile(""));
   EXPECT_EQ(marks(), (std::vector<int>{0, 24, 0, 0, 24, 0, 0, 0, 0}));
-  const size_t before = v->changeBarHistory.size();
+  v->InsertTextStd(at(1, 3), "z");
   v->InsertTextStd(at(4, 3), "z");
-  EXPECT_EQ(f.changeMark(4), 23);
-  ASSERT_EQ(v->changeBarHistory.size(), before + 1);
-  EXPECT_EQ(v->changeBarHistory.back().entries, (std::vector<int>{2, 4}));
-  v->Undo();
-  EXPECT_EQ(f.changeMark(4), 24);
+  EXPECT_EQ(marks(), (std::vector<int>{0, 23, 0, 0, 23, 0, 0, 0, 0}));
+  struct cStep {
+    const char* what;
+    bool undo;
+    std::vector<int> marks;
+  };
+  const std::vector<cStep> steps = {
+      {"line 4 back to its saved text", true, {0, 23, 0, 0, 24, 0, 0, 0, 0}},
+      {"both back at the save", true, {0, 24, 0, 0, 24, 0, 0, 0, 0}},
+      {"line 4 back to the opened text, not the saved one", true, {0, 24, 0, 0, 23, 0, 0, 0, 0}},
+      {"both back to the opened text", true, {0, 23, 0, 0, 23, 0, 0, 0, 0}},
+      {"line 1 saved again", false, {0, 24, 0, 0, 23, 0, 0, 0, 0}},
+      {"at the save", false, {0, 24, 0, 0, 24, 0, 0, 0, 0}},
+      {"line 1 changed after the save", false, {0, 23, 0, 0, 24, 0, 0, 0, 0}},
+  };
+  for (const cStep& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.undo)
+      v->Undo();
+    else
+      v->Redo();
+    EXPECT_EQ(marks(), step.marks);
+  }
+  // Typed back by hand, a line is as saved too.
+  v->DeleteRange(at(1, 3), 1);
   EXPECT_EQ(f.changeMark(1), 24);
+}
+
+TEST_F(cOxScintillaChangeBarTest, InsertedAndRemovedLinesComeBackWithTheirMarks) {
+  v->InsertTextStd(at(3), "x");
+  ASSERT_TRUE(v->saveFile(""));
+  // New lines are changes; the line they were pasted before is not.
+  v->GotoPos(at(2));
+  v->ReplaceSelectionStd("new a\nnew b\nnew c\n");
+  EXPECT_EQ(marks(), (std::vector<int>{0, 0, 23, 23, 23, 0, 24, 0, 0}));
+  v->Undo();
+  EXPECT_EQ(marks(), (std::vector<int>{0, 0, 0, 24, 0, 0, 0, 0, 0}));
+  v->Redo();
+  EXPECT_EQ(marks(), (std::vector<int>{0, 0, 23, 23, 23, 0, 24, 0, 0}));
+  v->Undo();
+  // Whole lines removed leave the lines after them as they were, a cut
+  // through two lines marks the line that remains; undone, every line is
+  // back with its mark.
+  v->DeleteRange(at(2), at(4) - at(2));
+  EXPECT_EQ(marks(6), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+  v->Undo();
+  v->DeleteRange(at(2, 2), at(4, 2) - at(2, 2));
+  EXPECT_EQ(marks(6), (std::vector<int>{0, 0, 23, 0, 0, 0}));
+  v->Undo();
+  EXPECT_EQ(marks(), (std::vector<int>{0, 0, 0, 24, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(v->GetTextStd(), "line0\nline1\nline2\nxline3\nline4\nline5\nline6\nline7\n");
 }
 
 TEST_F(cOxScintillaChangeBarTest, AChangeAfterUndoEndsTheRedoAndGroupsRollBackTogether) {
   v->InsertTextStd(at(0), "a");
   v->InsertTextStd(at(3), "b");
-  ASSERT_EQ(v->changeBarHistoryCount, 2u);
   v->Undo();
-  EXPECT_EQ(v->changeBarHistoryCount, 1u);
+  EXPECT_EQ(marks(), (std::vector<int>{23, 0, 0, 0, 0, 0, 0, 0, 0}));
   v->InsertTextStd(at(5), "c");
-  EXPECT_EQ(v->changeBarHistory.size(), 2u);
-  EXPECT_EQ(v->changeBarHistory[1].entries, (std::vector<int>{1, 5}));
   EXPECT_FALSE(v->CanRedo());
-  v->Redo();
-  EXPECT_EQ(v->changeBarHistoryCount, 2u);
-
-  // One undo step of two actions: both records go and come back together.
+  // One undo step of two actions: both lines go back together.
   v->BeginUndoAction();
-  v->InsertTextStd(at(6), "d");
+  v->InsertTextStd(at(6), "d\nd\n");
   v->InsertTextStd(at(7), "e");
   v->EndUndoAction();
-  ASSERT_EQ(v->changeBarHistoryCount, 4u);
+  EXPECT_EQ(marks(11), (std::vector<int>{23, 0, 0, 0, 0, 23, 23, 23, 0, 0, 0}));
   v->Undo();
-  EXPECT_EQ(v->changeBarHistoryCount, 2u);
+  EXPECT_EQ(marks(), (std::vector<int>{23, 0, 0, 0, 0, 23, 0, 0, 0}));
   v->Redo();
-  EXPECT_EQ(v->changeBarHistoryCount, 4u);
-  EXPECT_EQ(f.changeMark(6), 23);
-  EXPECT_EQ(f.changeMark(7), 23);
+  EXPECT_EQ(marks(11), (std::vector<int>{23, 0, 0, 0, 0, 23, 23, 23, 0, 0, 0}));
 }
 
 TEST_F(cOxScintillaChangeBarTest, ForgettingKeepsTheGreenMarksAndEmptiesUndo) {
@@ -124,52 +142,28 @@ TEST_F(cOxScintillaChangeBarTest, ForgettingKeepsTheGreenMarksAndEmptiesUndo) {
   EXPECT_EQ(marks(), (std::vector<int>{0, 24, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_TRUE(v->changeBarHistory.empty());
   EXPECT_FALSE(v->CanUndo());
-  // Action 71 marks as saved; loading the file marks nothing.
+  // Action 71 marks as saved.
   v->InsertTextStd(at(2), "z");
   cOxTextEditorAction saved(71);
   v->executeAction(saved);
   EXPECT_EQ(f.changeMark(2), 24);
 }
 
-TEST_F(cOxScintillaChangeBarTest, MarksMoveWithTheirLinesAsTheControlsOwnMarkersDo) {
-  // Green marks on lines 2 and 5, and the same markers on a bare control
-  // with the same text, whose own marker bookkeeping is the reference.
+TEST_F(cOxScintillaChangeBarTest, MarksMoveWithTheirLines) {
   v->InsertTextStd(at(2), "x");
   v->InsertTextStd(at(5), "x");
   ASSERT_TRUE(v->saveFile(""));
   ASSERT_EQ(marks(), (std::vector<int>{0, 0, 24, 0, 0, 24, 0, 0, 0}));
-  GtkWidget* bare = scintilla_new();
-  g_object_ref_sink(bare);
-  auto send = [bare](unsigned int message, uptr_t w, sptr_t l) { return scintilla_send_message(SCINTILLA(bare), message, w, l); };
-  const std::string text = v->GetTextStd();
-  send(SCI_ADDTEXT, text.size(), reinterpret_cast<sptr_t>(text.c_str()));
-  send(SCI_MARKERADD, 2, 24);
-  send(SCI_MARKERADD, 5, 24);
-  auto bareLineOf24 = [&](int from) { return static_cast<int>(send(SCI_MARKERNEXT, from, 1 << 24)); };
-
   // Lines typed at the start of line 5 push it down; in its middle, not.
   const std::string lines = "new\nnew\n";
-  send(SCI_INSERTTEXT, at(5), reinterpret_cast<sptr_t>(lines.c_str()));
   v->InsertTextStd(at(5), lines);
-  EXPECT_EQ(bareLineOf24(3), 7);
   EXPECT_EQ(marks(), (std::vector<int>{0, 0, 24, 0, 0, 23, 23, 24, 0}));
-  send(SCI_INSERTTEXT, at(2, 2), reinterpret_cast<sptr_t>(lines.c_str()));
   v->InsertTextStd(at(2, 2), lines);
-  EXPECT_EQ(bareLineOf24(0), 2);
-  EXPECT_EQ(bareLineOf24(3), 9);
-  EXPECT_EQ(marks(10), (std::vector<int>{0, 0, 23, 23, 0, 0, 0, 23, 23, 24}));
-  // Removed lines hand their marks to the line they join: the green mark of
-  // line 9 joins line 6, which the removal then turns red.
-  send(SCI_DELETERANGE, at(6, 1), at(9, 1) - at(6, 1));
+  EXPECT_EQ(marks(11), (std::vector<int>{0, 0, 23, 23, 23, 0, 0, 23, 23, 24, 0}));
+  // A removal from the middle of line 6 to the middle of line 9 leaves one
+  // line, changed.
   v->DeleteRange(at(6, 1), at(9, 1) - at(6, 1));
-  EXPECT_EQ(send(SCI_MARKERGET, 6, 0) & (1 << 24), 1 << 24);
-  EXPECT_EQ(bareLineOf24(7), -1);
-  EXPECT_EQ(v->changeBarMarks(6), 1 << 23);
-  EXPECT_EQ(v->changeBarHistory.back().entries, (std::vector<int>{2, 6}));
-  EXPECT_EQ(f.changeMark(7), 0);
-  EXPECT_EQ(send(SCI_GETLENGTH, 0, 0), v->GetLength());
-  gtk_widget_destroy(bare);
-  g_object_unref(bare);
+  EXPECT_EQ(marks(9), (std::vector<int>{0, 0, 23, 23, 23, 0, 23, 0, 0}));
 }
 
 // --- on screen ---
@@ -218,26 +212,25 @@ TEST_F(cOxScintillaChangeBarWallClockTest, TheBarShowsRedForTypingGreenWhenSaved
   EXPECT_EQ(pixel(1), kChangeBarGreen);
 
   const std::string rest = "line2\nline3\nline4 of the text on the screen\n";
-  // A line end typed at the end of line 1 marks that line only.
+  // A line end typed at the end of line 1 makes a new line, the change.
   f.type(XK_Return);
   ASSERT_EQ(v->GetTextStd(), "line0\nline1xy\n\n" + rest);
-  EXPECT_EQ(pixel(1), kChangeBarRed);
-  EXPECT_EQ(pixel(2), clean);
-  // Ctrl+Z goes through the view: the history rolls back with the text,
-  // and the text is back at its save point.
+  EXPECT_EQ(pixel(1), kChangeBarGreen);
+  EXPECT_EQ(pixel(2), kChangeBarRed);
+  EXPECT_EQ(pixel(3), clean);
+  // Ctrl+Z goes through the view, and the text is back at its save point.
   typeHolding(XK_z, {XK_Control_L});
   EXPECT_EQ(v->GetTextStd(), "line0\nline1xy\n" + rest);
   EXPECT_EQ(pixel(1), kChangeBarGreen);
-  EXPECT_EQ(v->changeBarHistoryCount, 1u);
+  EXPECT_EQ(pixel(2), clean);
   // Ctrl+Y redoes, and so does Ctrl+Shift+Z after another undo.
   typeHolding(XK_y, {XK_Control_L});
   EXPECT_EQ(v->GetTextStd(), "line0\nline1xy\n\n" + rest);
-  EXPECT_EQ(pixel(1), kChangeBarRed);
-  EXPECT_EQ(v->changeBarHistoryCount, 2u);
+  EXPECT_EQ(pixel(2), kChangeBarRed);
   typeHolding(XK_z, {XK_Control_L});
   typeHolding(XK_z, {XK_Control_L, XK_Shift_L});
   EXPECT_EQ(v->GetTextStd(), "line0\nline1xy\n\n" + rest);
-  EXPECT_EQ(pixel(1), kChangeBarRed);
+  EXPECT_EQ(pixel(2), kChangeBarRed);
   // Ctrl+Shift+Y and Alt+Ctrl+Z do nothing.
   typeHolding(XK_y, {XK_Control_L, XK_Shift_L});
   typeHolding(XK_z, {XK_Control_L, XK_Alt_L});
@@ -267,8 +260,6 @@ TEST_F(cOxScintillaChangeBarWallClockTest, APasteOfManyLinesShowsItsMarksWhereve
   // The control got no markers for lines it never drew.
   EXPECT_EQ(f.changeMark(15000), 23);
   EXPECT_EQ(f.shownChangeMark(15000), 0);
-  ASSERT_EQ(v->changeBarHistory.size(), 1u);
-  EXPECT_EQ(v->changeBarHistory[0].entries, (std::vector<int>{3, 2, 20001}));
 
   // Scrolled to the end of the paste, and on with the caret.
   v->SetFirstVisibleLine(20001 - static_cast<int>(v->LinesOnScreen()) / 2);
@@ -276,13 +267,14 @@ TEST_F(cOxScintillaChangeBarWallClockTest, APasteOfManyLinesShowsItsMarksWhereve
   v->GotoLine(12000);
   checkScreen("at the caret");
 
-  // Undone, the view is back at its save point: only line 2 was changed.
+  // Undone, the view is back at the text as opened: no mark at all.
   v->Undo();
   v->GotoLine(0);
   EXPECT_FALSE(v->GetModify());
   gtkPumpFor(100);
-  EXPECT_EQ(f.shownChangeMark(2), 24);
-  EXPECT_EQ(pixel(2), kChangeBarGreen);
+  EXPECT_EQ(f.shownChangeMark(2), 0);
+  EXPECT_NE(pixel(2), kChangeBarGreen);
+  EXPECT_NE(pixel(2), kChangeBarRed);
   EXPECT_EQ(f.shownChangeMark(3), 0);
   EXPECT_EQ(f.changeMark(15000), 0);
 }

@@ -223,7 +223,8 @@ TEST_F(cOxScintillaTest, ClearingForgetsTheFileTheMarksAndTheHistory) {
   v->InsertTextStd(0, "x");
   v->changeBarMarkAsSaved();
   v->InsertTextStd(8, "y");
-  ASSERT_FALSE(v->changeBarHistory.empty());
+  ASSERT_EQ(v->changeBarMarks(0), 1 << 24);
+  ASSERT_EQ(v->changeBarMarks(1), 1 << 23);
   f.owner.clear();
   EXPECT_TRUE(v->clearEditorForced());
   EXPECT_EQ(v->GetLength(), 0);
@@ -231,7 +232,7 @@ TEST_F(cOxScintillaTest, ClearingForgetsTheFileTheMarksAndTheHistory) {
   EXPECT_FALSE(v->lastWriteTime.valid());
   EXPECT_EQ(v->lexerMode, static_cast<unsigned>(SCLEX_NULL));
   EXPECT_TRUE(v->changeBarHistory.empty());
-  EXPECT_EQ(v->changeBarHistoryCount, 0u);
+  EXPECT_EQ(v->changeBarLines.size(), 0u);
   EXPECT_EQ(v->MarkerNext(0, 0x1800000), -1);
   EXPECT_FALSE(v->CanUndo());
   EXPECT_FALSE(v->GetModify());
