@@ -323,13 +323,14 @@ void cTuvoMainFrame::handleUpdateTimer() {
 }
 
 void cTuvoMainFrame::handleStartupImpl() {
-  if (!mMainData.configUnreadableReason().empty()) {
-    // An error: the Messages page's default filter hides warnings, and the
-    // user's settings are gone for the session.
-    cZelAction note(zel::act_status_message_request, mMainData.configUnreadableText(),
-                    static_cast<long long>(ox3::oxLogLevel::log_error));
+  // Errors: the Messages page's default filter hides warnings, and what
+  // could not be read is gone for the session.
+  const auto tell = [this](const std::string& text) {
+    cZelAction note(zel::act_status_message_request, text, static_cast<long long>(ox3::oxLogLevel::log_error));
     zelVirtualCallBack(note);
-  }
+  };
+  if (!mMainData.configUnreadableReason().empty()) tell(mMainData.configUnreadableText());
+  if (!mMainData.savedDevicesUnreadableReason().empty()) tell(mMainData.savedDevicesUnreadableText());
   insertCommandEvent(kAfterStartupEvent);
 }
 

@@ -36,8 +36,9 @@ class cTuvoMainFrame : public gtkOxWidget, public cZelVirtual {
   bool executeAction(cZelAction& action);
   // The current crate's counters; its curves are shown after a change.
   void handleUpdateTimer();
-  // Tells of a configuration file that could not be read, now that the
-  // Messages page takes it, and asks for the first plots.
+  // Tells of a configuration file or a stored device list that could not
+  // be read, now that the Messages page takes it, and asks for the first
+  // plots.
   void handleStartupImpl();
   // Only quitting (37); false for every other action.
   bool processCallBack(cZelAction& action);

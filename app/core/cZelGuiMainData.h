@@ -96,6 +96,9 @@ class cZelGuiMainData : public zelGuiMainData::cFlags,
   // What the start tells the user of such a file: that it could not be
   // read, why, and that it is not written over.
   std::string configUnreadableText();
+  // What the start tells the user of a stored device list that could not
+  // be read: that, why, and that it is not written over.
+  std::string savedDevicesUnreadableText();
   // At a start-up, once the configuration is read: what writers of the
   // configuration file and of the saved profile killed half-way left beside
   // them goes.

@@ -114,6 +114,7 @@ bool cZelGuiMainData::loadFromConfig(ox3::cOxLogger& log) {
       loaded = true;
     }
     if (ox3::cZelMainData::loadFromConfig(store, log)) loaded = true;
+    if (!savedDevicesUnreadableReason().empty()) std::cerr << savedDevicesUnreadableText() << std::endl;
     // A file whose table of contents does not read is damaged: the
     // defaults stay, and the user is told why the settings went.
     if (!loaded && store.checkContentsUnreadable())
@@ -140,6 +141,11 @@ void cZelGuiMainData::noteConfigUnreadable(const std::string& reason, ox3::cOxLo
 std::string cZelGuiMainData::configUnreadableText() {
   return "Could not read the configuration file " + getConfigFileName() + " (" + mConfigUnreadableReason +
          "). The program runs on the default settings and will not write over that file.";
+}
+
+std::string cZelGuiMainData::savedDevicesUnreadableText() {
+  return "Could not read the stored connections in " + getConfigFileName() + " (" + savedDevicesUnreadableReason() +
+         "). The program starts without the devices of the last run and will not write over them.";
 }
 
 bool cZelGuiMainData::refuseToWriteOverUnreadable(ox3::cOxLogger& log) {

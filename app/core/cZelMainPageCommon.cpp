@@ -122,8 +122,10 @@ template <class T>
 void cZelMainPageCommon<T>::reconnectDevicesOfLastRun() {
   cZelGuiMainData& data = this->mMainData;
   const bool dataLogger = data.mFlagUsedInMpodDataLogger;
-  if (data.mFlagNeverReconnect && !dataLogger) return;
-  if (data.mPreviouslyConnectedDevices.empty()) return;
+  if ((data.mFlagNeverReconnect && !dataLogger) || data.mPreviouslyConnectedDevices.empty()) {
+    data.settleDevicesOfLastRun();
+    return;
+  }
   if (data.mFlagAutoReconnect && !dataLogger) {
     zelVirtualCallBack(zel::act_restore_previous_devices);
     return;
@@ -172,6 +174,8 @@ void cZelMainPageCommon<T>::saveConfiguration() {
     job = 11;
   } else {
     data.setDevicesChanged(false);
+    // A stored device list that could not be read is kept as it is.
+    if (!data.savedDevicesUnreadableReason().empty()) return;
     data.serializeDeviceConfiguration();
     job = 12;
   }

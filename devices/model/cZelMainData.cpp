@@ -409,36 +409,51 @@ void cZelMainData::restorePreviousDevices(bool onlyFirst) {
     m_managedDevices.push_back(std::move(device));
     if (onlyFirst) break;
   }
+  settleDevicesOfLastRun();
 }
 
 void cZelMainData::serialize(cDataBaseSerializer& s) {
-  const unsigned int count = static_cast<unsigned int>(m_managedDevices.size());
+  const size_t unsettled = m_lastRunDevicesUnsettled ? m_savedDevices.size() : 0;
+  const unsigned int count = static_cast<unsigned int>(unsettled + m_managedDevices.size());
   s.ser(count);
-  for (const auto& device : m_managedDevices) {
-    cDeviceProperty crateName;
-    crateName.clear();
-    crateName.type = deviceProperty::type_crate;
-    // Asked before the lock: the device takes its mutex itself.
-    const std::string identification =
-        device->deviceVirtualUpdateData(crateName) ? crateName.name : std::string();
+  for (size_t i = 0; i < unsettled; ++i) serializeSavedDevice(s, m_savedDevices[i]);
+  for (const auto& device : m_managedDevices) serializeManagedDevice(s, *device);
+}
 
-    cOxScopedLock lock(device->mMutex);
-    const unsigned int kind = device->mInterfaceType;
-    s.ser(kind);
-    s.ser(identification);
-    if (kind == zel::interface_not_identified) continue;
-    s.ser(device->mPortName);
-    s.ser(device->mIpAddress.getText());
-    const unsigned int port = device->mPort;
-    const unsigned int secondPort = device->mSecondPort;
-    s.ser(port);
-    s.ser(secondPort);
-    s.ser(device->mCommunity);
-  }
+void cZelMainData::serializeSavedDevice(cDataBaseSerializer& s, const zelMainData::cRestoreDevice& saved) const {
+  s.ser(saved.interfaceType);
+  s.ser(saved.identification);
+  s.ser(saved.portName);
+  s.ser(saved.address);
+  s.ser(saved.port);
+  s.ser(saved.secondPort);
+  s.ser(saved.community);
+}
+
+void cZelMainData::serializeManagedDevice(cDataBaseSerializer& s, cDevice& device) const {
+  cDeviceProperty crateName;
+  crateName.clear();
+  crateName.type = deviceProperty::type_crate;
+  // Asked before the lock: the device takes its mutex itself.
+  const std::string identification = device.deviceVirtualUpdateData(crateName) ? crateName.name : std::string();
+
+  cOxScopedLock lock(device.mMutex);
+  const unsigned int kind = device.mInterfaceType;
+  s.ser(kind);
+  s.ser(identification);
+  if (kind == zel::interface_not_identified) return;
+  s.ser(device.mPortName);
+  s.ser(device.mIpAddress.getText());
+  const unsigned int port = device.mPort;
+  const unsigned int secondPort = device.mSecondPort;
+  s.ser(port);
+  s.ser(secondPort);
+  s.ser(device.mCommunity);
 }
 
 void cZelMainData::deserialize(cDataBaseSerializer& s) {
   m_savedDevices.clear();
+  m_lastRunDevicesUnsettled = false;
   unsigned int count = 0;
   s.deser(count);
   for (unsigned int i = 0; i < count; ++i) {
@@ -453,9 +468,15 @@ void cZelMainData::deserialize(cDataBaseSerializer& s) {
     s.deser(saved.community);
     m_savedDevices.push_back(std::move(saved));
   }
+  m_lastRunDevicesUnsettled = true;
 }
 
 bool cZelMainData::saveToConfig(cDataBaseInterface& db, cOxLogger& logger) {
+  if (!m_savedDevicesUnreadable.empty()) {
+    logger.warnMsg(std::string(kNotSaved) + " The stored ones could not be read at the start (" +
+                   m_savedDevicesUnreadable + ") and are kept as they are.");
+    return false;
+  }
   try {
     const std::vector<unsigned long long> keys = savedRecordKeys(db);
     const unsigned long long key = keys.empty() ? db.getNewPrimaryKey() : keys.front();
@@ -474,12 +495,17 @@ bool cZelMainData::saveToConfig(cDataBaseInterface& db, cOxLogger& logger) {
 }
 
 bool cZelMainData::loadFromConfig(cDataBaseInterface& db, cOxLogger& logger) {
+  m_savedDevicesUnreadable.clear();
   try {
     const std::vector<unsigned long long> keys = savedRecordKeys(db);
     if (keys.empty()) return false;
     db.getDb(keys.front(), sqliteDataBaseInterface::tablePermData);
     deserialize(db);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    // What was read before the failure stays to be restored; the record
+    // itself is kept for the user to see to.
+    m_savedDevicesUnreadable = error.what();
+    if (m_savedDevicesUnreadable.empty()) m_savedDevicesUnreadable = "the record does not read";
     logger.warnMsg(kNotLoaded);
     return false;
   }

@@ -120,14 +120,26 @@ class cZelMainData {
   void removeAssociatedCurveSections(cDevice*) {}
 
   // --- persistence ---
+  // The devices of the last run, as read, are the run's own until the run
+  // has settled them: restored them (restorePreviousDevices) or let them
+  // go (settleDevicesOfLastRun). Until then a save writes them as read,
+  // ahead of any device the run added, so that an end before the run got
+  // to them (a long first task, a signal) keeps them for the next start.
   // Appends the selected saved devices to the controlled devices (only the
   // first one when onlyFirst); they are not started.
   void restorePreviousDevices(bool onlyFirst);
+  void settleDevicesOfLastRun() { m_lastRunDevicesUnsettled = false; }
   void serialize(cDataBaseSerializer& s);
-  // Replaces the saved devices; the controlled devices stay.
+  // Replaces the saved devices; the controlled devices stay. Throws on a
+  // record that does not read, leaving the devices read before the fault.
   void deserialize(cDataBaseSerializer& s);
+  // False, the stored record untouched, while the one read at the start
+  // could not be read: it is kept for the user to see to.
   bool saveToConfig(cDataBaseInterface& db, cOxLogger& logger);
   bool loadFromConfig(cDataBaseInterface& db, cOxLogger& logger);
+  // Why the stored device record, there at the start, could not be read
+  // (the reader's words); empty when it was read or missing.
+  const std::string& savedDevicesUnreadableReason() const { return m_savedDevicesUnreadable; }
 
   // --- state the application reads ---
   const deviceList& getManagedDevices() const { return m_managedDevices; }
@@ -152,6 +164,8 @@ class cZelMainData {
   bool deleteDevices(deviceList& list);
   // Moves the device with that identifier to the removed devices.
   bool removeFrom(deviceList& list, unsigned int identifier);
+  void serializeSavedDevice(cDataBaseSerializer& s, const zelMainData::cRestoreDevice& saved) const;
+  void serializeManagedDevice(cDataBaseSerializer& s, cDevice& device) const;
 
   uint32_t m_nextIdentifier = 11;
   cZelVirtual* m_callBack = nullptr;  // not owned
@@ -162,6 +176,8 @@ class cZelMainData {
   deviceList m_foundDevices;
   deviceList m_removedDevices;
   std::vector<zelMainData::cRestoreDevice> m_savedDevices;
+  bool m_lastRunDevicesUnsettled = false;
+  std::string m_savedDevicesUnreadable;
   // Destroyed after the devices, before the curve store.
   std::unique_ptr<cCanBusInterface> m_canBusInterface;
   cOxLogger m_logger;  // reasons for refused creations

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/connections/cZelDeviceLogger.h"
+#include "app/demo/zelDemoSettings.h"
 #include "app/core/gtkTuvoMainFrame.h"
 #include "app/pages/cZelGenericPage.h"
 #include "app/pages/cZelGenericPageImpl.h"
@@ -27,6 +28,7 @@
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestSqliteCli.h"
 #include "tests/support/oxTestTempDirectory.h"
 
 namespace tuvoMainFrameEndTest {
@@ -267,6 +269,62 @@ TEST_F(gtkTuvoMainFrameEnd, ASignalDuringTheExitQuestionEndsTheProgram) {
   EXPECT_FALSE(expired) << "the main loop was never ended";
   EXPECT_FALSE(gtk_widget_get_visible(window_->getGtkWidget()));
   EXPECT_FALSE(window_->getMainData().mFlagStarted) << "the devices were not shut down";
+}
+
+// A stored device list that does not read (10 MB of random bytes) is said
+// at the start where the person waits, the Messages page and the status
+// bar, with its reason; the ticks and the end leave it byte for byte.
+TEST_F(gtkTuvoMainFrameEnd, AnUnreadableDeviceListIsToldAtTheStartAndKept) {
+  ASSERT_TRUE(zelSeedDemoSettings("network-scpi://127.0.0.1:9", true));
+  const auto sql = [&](const std::string& statement) {
+    std::string out = ox3::test::runSqliteCli(settings().string(), home_.path(), statement);
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+  };
+  // The device list: a record that starts with its count, one device.
+  const std::string key =
+      sql("SELECT id FROM perm_data WHERE id >= 100 AND hex(substr(data, 1, 8)) = '1200000001000000';");
+  ASSERT_FALSE(key.empty()) << sql("SELECT id, hex(data) FROM perm_data;");
+  const auto recordBytes = [&](const char* name) {
+    const std::filesystem::path copy = home_ / name;
+    sql("SELECT writefile('" + copy.string() + "', data) FROM perm_data WHERE id = " + key + ";");
+    return bytesOf(copy);
+  };
+  sql("UPDATE perm_data SET data = randomblob(10000000) WHERE id = " + key + ";");
+  const std::string kept = recordBytes("kept");
+  ASSERT_EQ(kept.size(), 10000000u);
+
+  open();
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return window_->getMainData().mFlagStarted; }, 20000));
+  const std::string head = "Could not read the stored connections in " + settings().string() + " (";
+  const std::string tail = "). The program starts without the devices of the last run and will not write over them.";
+  const auto isTheNote = [&](std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text.rfind(head, 0) == 0 && text.size() > head.size() + tail.size() + 1 &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  std::vector<std::string> rows;
+  EXPECT_TRUE(ox3::test::gtkPumpUntil(
+      [&] {
+        rows = messagesPageRows();
+        return std::count_if(rows.begin(), rows.end(), isTheNote) == 1;
+      },
+      5000))
+      << testing::PrintToString(rows);
+  wxCustomStatusBarImpl* bar = window_->getController()->getStatusBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(ox3::test::gtkPumpUntil([&] { return isTheNote(bar->getCurrentMessage()); }, 5000))
+      << bar->getCurrentMessage();
+  // Ticks pass that would save in the background.
+  ox3::test::gtkPumpFor(4000);
+  cZelAction quit(37);
+  window_->zelVirtualCallBack(quit);
+  bool expired = false;
+  const guint limit = loopLimit(20000, &expired);
+  gtk_main();
+  if (!expired) g_source_remove(limit);
+  EXPECT_FALSE(expired) << "the main loop was never ended";
+  EXPECT_TRUE(recordBytes("after") == kept) << "the device list was written over";
 }
 
 }  // namespace tuvoMainFrameEndTest

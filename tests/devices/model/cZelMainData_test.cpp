@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -531,6 +535,94 @@ TEST_F(cZelMainDataStore, LoadFailures) {
   }
   ASSERT_EQ(log.sink.messages.size(), 1u);
   EXPECT_EQ(log.sink.messages[0].first, 5u);
+}
+
+// The devices of the last run are the run's until it has restored them or
+// let them go: a save before then (an end while a first long task held the
+// program) writes them as read, ahead of a device the run added; a save
+// after writes the controlled devices only.
+TEST_F(cZelMainDataStore, TheLastRunsDevicesAreWrittenAsReadUntilTheRunSettlesThem) {
+  cLoggedMessages log;
+  {
+    cZelMainData source;
+    source.appendManagedDevice(prototype(18, "/dev/ttyS0"));
+    source.appendManagedDevice(prototype(18, "/dev/ttyS1"));
+    cDataBaseInterface db(path_, flagRecreate);
+    ASSERT_TRUE(source.saveToConfig(db, log.logger));
+  }
+  const std::string key = sqlite("SELECT id FROM perm_data WHERE id >= 100");
+  const std::string asRead = sqlite("SELECT hex(data) FROM perm_data WHERE id = " + key);
+  const auto entry = [](const std::string& port) {
+    return hexUint32(18) + hexString("") + hexString(port) + hexString("") + hexUint32(0) + hexUint32(0) +
+           hexString("");
+  };
+  ASSERT_EQ(asRead, hexUint32(2) + entry("/dev/ttyS0") + entry("/dev/ttyS1"));
+  const auto loadThenSave = [&](const std::function<void(cZelMainData&)>& run) {
+    cZelMainData registry;
+    {
+      cDataBaseInterface db(path_, flagReadOnly);
+      EXPECT_TRUE(registry.loadFromConfig(db, log.logger));
+    }
+    run(registry);
+    cDataBaseInterface db(path_, flagReadWrite);
+    EXPECT_TRUE(registry.saveToConfig(db, log.logger));
+    registry.removeAllDevices();
+    registry.deleteAllDevices();
+  };
+  loadThenSave([](cZelMainData&) {});
+  EXPECT_EQ(sqlite("SELECT hex(data) FROM perm_data WHERE id = " + key), asRead);
+  loadThenSave([](cZelMainData& r) { r.appendManagedDevice(prototype(18, "/dev/ttyS7")); });
+  EXPECT_EQ(sqlite("SELECT hex(data) FROM perm_data WHERE id = " + key),
+            hexUint32(3) + entry("/dev/ttyS0") + entry("/dev/ttyS1") + entry("/dev/ttyS7"));
+  loadThenSave([](cZelMainData& r) {
+    r.getSavedDevices()[1].selected = false;
+    r.restorePreviousDevices(false);
+  });
+  EXPECT_EQ(sqlite("SELECT hex(data) FROM perm_data WHERE id = " + key),
+            hexUint32(2) + entry("/dev/ttyS0") + entry("/dev/ttyS7"));
+  loadThenSave([](cZelMainData& r) { r.settleDevicesOfLastRun(); });
+  EXPECT_EQ(sqlite("SELECT hex(data) FROM perm_data WHERE id = " + key), hexUint32(0));
+}
+
+// A device record that does not read (10 MB of random bytes) gives its
+// reason, and no save writes over it: it stays byte for byte.
+TEST_F(cZelMainDataStore, AnUnreadableRecordIsKeptByteForByte) {
+  cLoggedMessages log;
+  {
+    cZelMainData source;
+    source.appendManagedDevice(prototype(18, "/dev/ttyS0"));
+    cDataBaseInterface db(path_, flagRecreate);
+    ASSERT_TRUE(source.saveToConfig(db, log.logger));
+  }
+  const std::string key = sqlite("SELECT id FROM perm_data WHERE id >= 100");
+  const std::string kept = (temp_ / "kept").string(), after = (temp_ / "after").string();
+  sqlite("UPDATE perm_data SET data = randomblob(10000000) WHERE id = " + key + ";" +
+         "SELECT writefile('" + kept + "', data) FROM perm_data WHERE id = " + key + ";");
+  ASSERT_EQ(std::filesystem::file_size(kept), 10000000u);
+
+  cZelMainData registry;
+  {
+    cDataBaseInterface db(path_, flagReadOnly);
+    EXPECT_FALSE(registry.loadFromConfig(db, log.logger));
+  }
+  EXPECT_FALSE(registry.savedDevicesUnreadableReason().empty());
+  registry.appendManagedDevice(prototype(18, "/dev/ttyS3"));
+  log.sink.messages.clear();
+  {
+    cDataBaseInterface db(path_, flagReadWrite);
+    EXPECT_FALSE(registry.saveToConfig(db, log.logger));
+  }
+  ASSERT_EQ(log.sink.messages.size(), 1u);
+  EXPECT_EQ(log.sink.messages[0],
+            std::make_pair(5u, "Could not save controlled devices. The stored ones could not be read at the start (" +
+                                   registry.savedDevicesUnreadableReason() + ") and are kept as they are."));
+  sqlite("SELECT writefile('" + after + "', data) FROM perm_data WHERE id = " + key + ";");
+  std::ifstream a(kept, std::ios::binary), b(after, std::ios::binary);
+  const std::string keptBytes{std::istreambuf_iterator<char>(a), std::istreambuf_iterator<char>()};
+  const std::string afterBytes{std::istreambuf_iterator<char>(b), std::istreambuf_iterator<char>()};
+  EXPECT_TRUE(keptBytes == afterBytes) << "the record was written over";
+  registry.removeAllDevices();
+  registry.deleteAllDevices();
 }
 
 }  // namespace
