@@ -1,8 +1,12 @@
 #include "app/core/gtkTuvoMainFrame.h"
 
+#include <functional>
 #include <iostream>
 
+#include "app/core/cZelQueuedWritesAtEnd.h"
 #include "app/core/zelWindowIcons.h"
+#include "base/cOxLogger.h"
+#include "gui/framework/oxDialogBoxes.h"
 #include "gui/backend/gtkApplicationRoot.h"
 
 gtkTuvoMainFrame::gtkTuvoMainFrame(gtkApplicationRoot& root, GtkWidget* parent)
@@ -53,14 +57,17 @@ void gtkTuvoMainFrame::on_commandEvent(long id) {
 }
 
 bool gtkTuvoMainFrame::on_close() {
+  if (mEnded) return false;
+  if (!confirmQueuedWrites()) return false;
   cZelAction request(zel::act_close_requested);
   mController->cTuvoMainFrame::executeAction(request);
   if (request.handled) return false;
   int width = 0, height = 0;
   getTopWidgetSize(width, height);
   if (!mController->saveSettingsBeforeClosing(width, height)) return false;
-  mController->closing(width, height);
   mEnded = true;
+  sendQueuedWrites(true);
+  mController->closing(width, height);
   insertCommandEvent(kEndMainLoop);
   // The window stays, hidden, so that the event reaches the loop even when
   // the close comes before the loop runs; main deletes it afterwards.
@@ -96,6 +103,7 @@ void gtkTuvoMainFrame::endWithoutQuestions(const std::string& signalName) {
     return;
   }
   mEnded = true;
+  sendQueuedWrites(true);
   int width = 0, height = 0;
   getTopWidgetSize(width, height);
   mController->saveSettingsWithoutQuestions(width, height);
@@ -125,4 +133,33 @@ void gtkTuvoMainFrame::endOnceTheDialogsAreAnswered(const std::string& signalNam
         return G_SOURCE_REMOVE;
       },
       this);
+}
+
+bool gtkTuvoMainFrame::confirmQueuedWrites() {
+  const std::string question = cZelQueuedWritesAtEnd::questionText(cZelQueuedWritesAtEnd(mMainData).count());
+  if (question.empty()) return true;
+  oxDialogBoxes::cMessageBoxDialogData box;
+  box.title = "Warning";
+  box.text = question;
+  box.kind = 1;
+  box.flagFirstButton = true;
+  box.flagSecondButton = true;
+  showModalMessageBoxDialog(box);
+  return box.answer == 1;
+}
+
+void gtkTuvoMainFrame::sendQueuedWrites(bool windowThere) {
+  const auto say = [this, windowThere](const std::string& text) {
+    std::cerr << text << std::endl;
+    if (!windowThere) return;
+    cZelAction note(zel::act_status_message_request, text, static_cast<long long>(ox3::oxLogLevel::log_error));
+    mController->zelVirtualCallBack(note);
+  };
+  // The window stays painted and the status bar shows the wait.
+  const auto keepPainting = [] {
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+  };
+  cZelQueuedWritesAtEnd writes(mMainData);
+  writes.sendWithin(cZelQueuedWritesAtEnd::kBound, windowThere ? std::function<void()>(keepPainting) : nullptr,
+                    say);
 }

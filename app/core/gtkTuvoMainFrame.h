@@ -23,7 +23,9 @@ using cZelController = cZelVirtualWithTreadQueue<cZelMainPageCommon<cTuvoMainFra
 // its owner deletes it once the loop has ended. SIGTERM, SIGINT and SIGHUP
 // end it as Exit does without its questions: a dialog still open is
 // answered as its window's close, then both settings files are written,
-// the devices and the file logger shut down and the loop ended.
+// the devices and the file logger shut down and the loop ended. At every
+// end the writes still queued for the devices are sent first, within a
+// bound, and each one not sent is named.
 class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
  public:
   static constexpr long kEndMainLoop = 10100;
@@ -41,8 +43,9 @@ class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
 
   void on_show() override;
   void on_commandEvent(long id) override;
-  // False when a page refused (set the handled mark of act_close_requested);
-  // otherwise saves, posts 10100 and hides the window.
+  // False when the user keeps the program for the writes still queued, or
+  // a page refused (set the handled mark of act_close_requested); otherwise
+  // saves, sends the queued writes, posts 10100 and hides the window.
   bool on_close() override;
   // A close from the window manager never lets GTK destroy the window.
   bool handleDelete() override;
@@ -61,6 +64,12 @@ class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
   // Every dialog open in a loop of its own takes its close as answer.
   static void answerOpenDialogs();
   void endOnceTheDialogsAreAnswered(const std::string& signalName);
+  // False when the user keeps the program running rather than leave the
+  // writes still queued to the end's bound.
+  bool confirmQueuedWrites();
+  // Sends what is queued, saying it on standard error and, while the window
+  // is there, on the status bar and the Messages page.
+  void sendQueuedWrites(bool windowThere);
 
   cZelGuiMainData mMainData;
   cZelController* mController = nullptr;

@@ -224,6 +224,12 @@ bool cDevice::deviceVirtualCheckIsUpdating() {
 
 bool cDevice::deviceVirtualCheckCanBeRemoved() { return false; }
 
+std::vector<std::string> cDevice::deviceVirtualDescribeQueuedWrites() { return {}; }
+
+std::vector<std::string> cDevice::deviceVirtualTakeQueuedWrites() { return {}; }
+
+void cDevice::deviceVirtualSetSendOnlyQueuedWrites(bool) {}
+
 bool cDevice::deviceVirtualGetDeviceFlags(const cDeviceProperty&, device::cDeviceFlags&) {
   return false;
 }

@@ -110,6 +110,18 @@ class cDevice {
   // The updating flag, read under the mutex.
   virtual bool deviceVirtualCheckIsUpdating();
   virtual bool deviceVirtualCheckCanBeRemoved();
+  // --- the program's end ---
+  // The writes the GUI queued that the device has not sent yet, one line
+  // each ("Vset 333 for channel 2 of module 0"), oldest first; none for a
+  // device without a queue of its own.
+  virtual std::vector<std::string> deviceVirtualDescribeQueuedWrites();
+  // The same, taken out of the queue: none of them goes after it was named
+  // as not sent.
+  virtual std::vector<std::string> deviceVirtualTakeQueuedWrites();
+  // While on, the reading thread sends what is queued and reads nothing,
+  // so an end that waits for the writes waits only as long as the link
+  // needs to take them.
+  virtual void deviceVirtualSetSendOnlyQueuedWrites(bool on);
   virtual bool deviceVirtualGetDeviceFlags(const cDeviceProperty& property,
                                            device::cDeviceFlags& flags);
   virtual bool deviceVirtualGetDeviceMenu(const cDeviceProperty& property,

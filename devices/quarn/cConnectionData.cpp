@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include "base/cOxMutex.h"
 #include "devices/livedata/cOxWpDataPlugin.h"
@@ -195,8 +196,41 @@ void cConnectionData::getExecutableActionsFromQueueLocked(cDeviceProperty& actio
     if (module < moduleList.size() && moduleList[module].pendingRequests != 0) continue;
     action = *it;
     actionQueue.erase(it);
+    actionInFlight_ = action;
+    actionIsInFlight_ = true;
     return;
   }
+}
+
+namespace {
+
+std::string describeWrite(const cDeviceProperty& action) {
+  std::string line = cDeviceProperty::getTypeAsString(action.type);
+  if (action.dataType == deviceProperty::data_double) {
+    std::ostringstream value;
+    value << action.realValue;
+    line += " " + value.str();
+  }
+  if (action.channelIndex != cDeviceProperty::noIndex) line += " for channel " + std::to_string(action.channelIndex);
+  line += (action.channelIndex != cDeviceProperty::noIndex ? " of module " : " for module ") +
+          std::to_string(action.slotIndex);
+  return line;
+}
+
+}  // namespace
+
+std::vector<std::string> cConnectionData::describeQueuedWritesLocked() const {
+  std::vector<std::string> lines;
+  if (actionIsInFlight_) lines.push_back(describeWrite(actionInFlight_));
+  for (const cDeviceProperty& action : actionQueue) lines.push_back(describeWrite(action));
+  return lines;
+}
+
+std::vector<std::string> cConnectionData::takeQueuedWritesLocked() {
+  std::vector<std::string> lines = describeQueuedWritesLocked();
+  actionQueue.clear();
+  writesWithdrawn_ = true;
+  return lines;
 }
 
 // -------------------------------------------------------------------- curves

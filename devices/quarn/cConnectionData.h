@@ -76,7 +76,17 @@ class cConnectionData {
   // `actions` in queue order.
   void getExecutableActionsFromQueueLocked(std::list<cDeviceProperty>& actions);
   // The first action whose module is not busy; `action` untouched when none.
+  // The action stays in flight, still counted as queued, until the reading
+  // thread calls actionHandledLocked.
   void getExecutableActionsFromQueueLocked(cDeviceProperty& action);
+  void actionHandledLocked() { actionIsInFlight_ = false; }
+  // What each queued action is to do and where ("Vset 333 for channel 2 of
+  // module 0"), oldest first, the one in flight first of all. The take form
+  // empties the queue and withdraws the one in flight: it must not reach
+  // the link after it was named as not sent.
+  std::vector<std::string> describeQueuedWritesLocked() const;
+  std::vector<std::string> takeQueuedWritesLocked();
+  bool writesWithdrawnLocked() const { return writesWithdrawn_; }
 
   // --- simulation ---
   // Exactly one module afterwards (the first kept, the others destroyed),
@@ -171,6 +181,9 @@ class cConnectionData {
 
   // The sections claimed by this connection's modules; the store owns them.
   std::vector<cOwnCurveSection> ownCurveSections_;
+  cDeviceProperty actionInFlight_;
+  bool actionIsInFlight_ = false;
+  bool writesWithdrawn_ = false;
   // Slot and channel of a write said as not written, and its line.
   std::map<std::pair<uint32_t, uint32_t>, std::string> notWrittenNotices_;
   void clearNoticesOf(const cDeviceProperty& write);

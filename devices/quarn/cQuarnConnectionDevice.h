@@ -1,12 +1,14 @@
 #ifndef OX_DEVICES_CQUARNCONNECTIONDEVICE_H
 #define OX_DEVICES_CQUARNCONNECTIONDEVICE_H
 
+#include <atomic>
 #include <list>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "base/cOxLoggerCallBack.h"
+#include "base/cOxMutex.h"
 #include "devices/model/cDevice.h"
 #include "devices/quarn/cConnectionData.h"
 
@@ -86,6 +88,15 @@ class cQuarnConnectionDevice : public Transport, public cOxLoggerCallBack {
   void deviceVirtualGetAssociatedCurves(const cDeviceProperty& property,
                                         std::vector<zel::cCurveDefinition>& curves) override;
   void deviceVirtualUpdateTimerEvent() override {}
+  std::vector<std::string> deviceVirtualDescribeQueuedWrites() override {
+    cOxScopedLock lock(this->mMutex);
+    return mConnectionData.describeQueuedWritesLocked();
+  }
+  std::vector<std::string> deviceVirtualTakeQueuedWrites() override {
+    cOxScopedLock lock(this->mMutex);
+    return mConnectionData.takeQueuedWritesLocked();
+  }
+  void deviceVirtualSetSendOnlyQueuedWrites(bool on) override { mSendOnlyQueuedWrites = on; }
 
   // --- members the reading side calls (mutex held) ---
   bool updateDataImpl(cDeviceProperty& property);
@@ -102,6 +113,9 @@ class cQuarnConnectionDevice : public Transport, public cOxLoggerCallBack {
   cConnectionData mConnectionData;
 
  protected:
+  // Read by the reading thread at each step.
+  std::atomic<bool> mSendOnlyQueuedWrites{false};
+
   cQuarnConnectionDevice() = default;
   explicit cQuarnConnectionDevice(cZelCurveData& curveData) : Transport(curveData) {}
   // Transport settings (never an open port or a thread), module list and

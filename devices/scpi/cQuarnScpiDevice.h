@@ -196,6 +196,9 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   // answer "*IDN?" in step first. False (counted as a failed query) when
   // it does not.
   bool linkAnswers();
+  // The program's end took the queued writes back and named them as not
+  // sent: none of them may go now.
+  bool writesWithdrawn();
   // A line handed to a stalled socket has not reached the module: the
   // success line waits until the module answered on the same link after the
   // write (on a serial line its echo is that answer).

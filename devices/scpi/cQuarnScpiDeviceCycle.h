@@ -25,6 +25,8 @@ constexpr int kChannelOnBit = 3;
 // the module answers in its own number format.
 constexpr double kVsetReadBackTolerance = 1e-6;
 constexpr const char* kTakenAfterLinkCameBack = " (taken by the module after the link came back).";
+// How long a reading thread that only sends writes waits for the next.
+constexpr unsigned kSendOnlyIdleMs = 10;
 
 inline std::string real(double value) {
   std::ostringstream text;
@@ -83,6 +85,8 @@ bool cQuarnScpiDevice<Interface>::serialDeviceVirtualReadData(unsigned& pollStep
     } else if (action.type != deviceProperty::type_undefined) {
       executeAction(action, pollStep, false);
     }
+    cOxScopedLock lock(this->mMutex);
+    mConnectionData.actionHandledLocked();
     return false;
   }
   cDevicePropertyCollection& module = mConnectionData.moduleList.front();
@@ -91,6 +95,13 @@ bool cQuarnScpiDevice<Interface>::serialDeviceVirtualReadData(unsigned& pollStep
   if (action.type != deviceProperty::type_undefined) {
     passChannel = action.channelIndex;
     executeAction(action, pollStep, true);
+    cOxScopedLock lock(this->mMutex);
+    mConnectionData.actionHandledLocked();
+  }
+  // While the program ends it waits for the writes only.
+  if (this->mSendOnlyQueuedWrites) {
+    if (action.type == deviceProperty::type_undefined) this->waitUnlessStopRequested(scpi::kSendOnlyIdleMs);
+    return false;
   }
   bool available = false;
   {
@@ -546,7 +557,7 @@ class cQuarnScpiDevice<Interface>::cActionWriter {
   bool send(const std::string& command, unsigned readBack, target to, const std::string& message,
             effect shows = effect::unknown) {
     const cUnconfirmedWrite write{to, channel, n, message, shows, action.realValue};
-    if (!deliver || !device.linkAnswers() || !device.write(*module, command, channel)) {
+    if (!deliver || !device.linkAnswers() || device.writesWithdrawn() || !device.write(*module, command, channel)) {
       device.reportNotWritten(write);
       return false;
     }
@@ -560,7 +571,7 @@ class cQuarnScpiDevice<Interface>::cActionWriter {
   }
   void reset() {
     const cUnconfirmedWrite write{target::crate, channel, n, "Module reset."};
-    if (!deliver || !device.linkAnswers() || !device.write(*module, "*RST", channel)) {
+    if (!deliver || !device.linkAnswers() || device.writesWithdrawn() || !device.write(*module, "*RST", channel)) {
       device.reportNotWritten(write);
       return;
     }
@@ -828,6 +839,12 @@ void cQuarnScpiDevice<Interface>::reportUnconfirmedWritesNotWritten() {
       mLostWrites.push_back(one);
     }
   }
+}
+
+template <typename Interface>
+bool cQuarnScpiDevice<Interface>::writesWithdrawn() {
+  cOxScopedLock lock(this->mMutex);
+  return mConnectionData.writesWithdrawnLocked();
 }
 
 template <typename Interface>

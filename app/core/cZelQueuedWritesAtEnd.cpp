@@ -1,0 +1,64 @@
+#include "app/core/cZelQueuedWritesAtEnd.h"
+
+#include <thread>
+
+#include "devices/model/cDevice.h"
+#include "devices/model/cZelMainData.h"
+
+namespace {
+
+std::string writes(size_t count) { return std::to_string(count) + (count == 1 ? " write" : " writes"); }
+
+std::string seconds(std::chrono::milliseconds span) {
+  return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(span).count()) + " s";
+}
+
+}  // namespace
+
+size_t cZelQueuedWritesAtEnd::count() const {
+  size_t queued = 0;
+  for (const auto& device : mRegistry.getManagedDevices()) queued += device->deviceVirtualDescribeQueuedWrites().size();
+  return queued;
+}
+
+std::string cZelQueuedWritesAtEnd::questionText(size_t count) {
+  if (count == 0) return std::string();
+  return writes(count) + (count == 1 ? " is" : " are") +
+         " still queued for the devices. The program sends them before it ends, waiting at most " +
+         seconds(kBound) + "; a write not sent by then is named on the Messages page.";
+}
+
+std::string cZelQueuedWritesAtEnd::waitingText(size_t count, std::chrono::milliseconds bound) {
+  return "Sending " + std::to_string(count) + " queued " + (count == 1 ? "write" : "writes") +
+         " to the devices before ending (at most " + seconds(bound) + ").";
+}
+
+size_t cZelQueuedWritesAtEnd::sendWithin(std::chrono::milliseconds bound, const std::function<void()>& whileWaiting,
+                                         const std::function<void(const std::string&)>& say) {
+  const size_t queued = count();
+  if (queued == 0) return 0;
+  say(waitingText(queued, bound));
+  setSendOnly(true);
+  const auto deadline = std::chrono::steady_clock::now() + bound;
+  while (count() > 0 && std::chrono::steady_clock::now() < deadline) {
+    if (whileWaiting) whileWaiting();
+    std::this_thread::sleep_for(kLookInterval);
+  }
+  const std::vector<std::string> left = takeWhatIsLeft();
+  for (const std::string& line : left) say(line);
+  setSendOnly(false);
+  return left.size();
+}
+
+void cZelQueuedWritesAtEnd::setSendOnly(bool on) {
+  for (const auto& device : mRegistry.getManagedDevices()) device->deviceVirtualSetSendOnlyQueuedWrites(on);
+}
+
+std::vector<std::string> cZelQueuedWritesAtEnd::takeWhatIsLeft() {
+  std::vector<std::string> lines;
+  for (const auto& device : mRegistry.getManagedDevices())
+    for (const std::string& write : device->deviceVirtualTakeQueuedWrites())
+      lines.push_back("Not sent before the end: " + write + " of " + device->getConnectionAsStringWithoutCommunity() +
+                      ".");
+  return lines;
+}
