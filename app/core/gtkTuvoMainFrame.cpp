@@ -29,9 +29,11 @@ gtkTuvoMainFrame::gtkTuvoMainFrame(gtkApplicationRoot& root, GtkWidget* parent,
   setTopWidgetSize(width, height);
   mEndSignals = std::make_unique<gtkTuvoEndSignals>(
       [this](const std::string& signalName) { endWithoutQuestions(signalName); });
+  mLostDisplay = std::make_unique<gtkTuvoLostDisplay>([this](const std::string&) { endOnLostDisplay(); });
 }
 
 gtkTuvoMainFrame::~gtkTuvoMainFrame() {
+  mLostDisplay.reset();
   mEndSignals.reset();
   if (mEndRetrySource != 0) g_source_remove(mEndRetrySource);
   mMainData.setCallBackPtr(nullptr);
@@ -162,4 +164,16 @@ void gtkTuvoMainFrame::sendQueuedWrites(bool windowThere) {
   cZelQueuedWritesAtEnd writes(mMainData);
   writes.sendWithin(cZelQueuedWritesAtEnd::kBound, windowThere ? std::function<void()>(keepPainting) : nullptr,
                     say);
+}
+
+void gtkTuvoMainFrame::endOnLostDisplay() {
+  mEnded = true;
+  sendQueuedWrites(false);
+  // The pages' logger would reach for the display.
+  ox3::cOxLogger quiet;
+  mMainData.saveToConfig(quiet);
+  // Before the exit takes down what the reading threads use.
+  mMainData.setCallBackPtr(nullptr);
+  mMainData.closeExecutionQueue();
+  mMainData.deleteAllDevices();
 }

@@ -12,6 +12,7 @@
 #include "app/core/cZelProgramCommandLine.h"
 #include "app/core/cZelVirtualWithTreadQueue.h"
 #include "app/core/gtkTuvoEndSignals.h"
+#include "app/core/gtkTuvoLostDisplay.h"
 #include "gui/backend/gtkOxTopWidget.h"
 
 using cZelController = cZelVirtualWithTreadQueue<cZelMainPageCommon<cTuvoMainFrame>>;
@@ -25,7 +26,9 @@ using cZelController = cZelVirtualWithTreadQueue<cZelMainPageCommon<cTuvoMainFra
 // answered as its window's close, then both settings files are written,
 // the devices and the file logger shut down and the loop ended. At every
 // end the writes still queued for the devices are sent first, within a
-// bound, and each one not sent is named.
+// bound, and each one not sent is named. The loss of the X server ends the
+// program at once, after the writes, the settings and the devices' reading
+// threads, and without touching the display.
 class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
  public:
   static constexpr long kEndMainLoop = 10100;
@@ -56,6 +59,8 @@ class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
   // The end of a signal (its name for the log); once only, also after a
   // close that was accepted.
   void endWithoutQuestions(const std::string& signalName);
+  // The end when the X server has gone: nothing may reach the display.
+  void endOnLostDisplay();
 
   cZelGuiMainData& getMainData() { return mMainData; }
   cZelController* getController() const { return mController; }
@@ -77,6 +82,7 @@ class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
   std::string mEndSignalName;
   unsigned mEndRetrySource = 0;
   std::unique_ptr<gtkTuvoEndSignals> mEndSignals;
+  std::unique_ptr<gtkTuvoLostDisplay> mLostDisplay;
 };
 
 #endif  // OX_APP_CORE_GTKTUVOMAINFRAME_H

@@ -5,6 +5,7 @@
 // found as another X client would. The including test program defines
 // OX_PROGRAM_LSAN_SUPPRESSIONS.
 #include <X11/Xatom.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,11 +58,12 @@ inline Window findProgramWindow(cXTestClient& x, pid_t pid, const std::string& t
 
 // The program as a child process with its own HOME on the test's display,
 // killed with the object when it is still running. Its standard output is
-// kept for output() unless a long run could fill the pipe unread.
+// kept for output() unless a long run could fill the pipe unread; its
+// standard error goes to errorFile when one is named.
 class programProcess {
  public:
   programProcess(const std::string& file, const std::string& home, const std::vector<std::string>& arguments,
-                 const std::string& seconds = "", bool captureOutput = true) {
+                 const std::string& seconds = "", bool captureOutput = true, const std::string& errorFile = "") {
     pipe_[0] = pipe_[1] = -1;
     if (captureOutput && ::pipe(pipe_) != 0) return;
     pid_ = ::fork();
@@ -69,6 +71,10 @@ class programProcess {
       if (captureOutput) {
         ::dup2(pipe_[1], STDOUT_FILENO);
         ::close(pipe_[0]);
+      }
+      if (!errorFile.empty()) {
+        const int error = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (error >= 0) ::dup2(error, STDERR_FILENO);
       }
       ::setenv("HOME", home.c_str(), 1);
       // Third-party libraries keep memory on purpose, as in the test programs.
