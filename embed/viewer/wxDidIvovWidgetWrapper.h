@@ -120,7 +120,8 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   void userCallBackExitApplication();
   void saveConfigurationInThread();
   // Set by the host's forced close ("close 1"): from then on no command
-  // runs and every close passes.
+  // runs (each refused with an error line) and every close passes. A
+  // file's or a dialogue's "close" leaves it alone.
   bool getFlagExiting() const { return flagExiting_; }
 
   // ---- relays of the top widget, each one notification
@@ -298,6 +299,14 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   void recordStatus(int code);
   // "compare_csv_files" with a reason for each answer but 0.
   int compareCsvFilesCommand();
+  // "close" from a command file or a dialogue: unless forced, asked of
+  // the text editor first (refused when the user keeps unsaved text); then
+  // the viewer's files close as "close_all" closes them and the host is
+  // told to close the viewer (notification 1). The viewer goes on taking
+  // commands until its host ends it.
+  int closeForScript(bool background);
+  // A command after the host's "close 1": one error line naming it; 1.
+  int refuseAfterClose(const std::string& text);
   // "start_interactive_socket": refused with its reason inside a command
   // file, since one worker runs either a file or a dialogue.
   int startSocketCommand(bool background);

@@ -78,7 +78,7 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
         return ox_wp_error;
     }
   }
-  if (flagExiting_) return ox_wp_error;
+  if (flagExiting_) return refuseAfterClose(text);
   if (flagThreadBusy_) return ox_wp_queued;
   if (const int status = dialogueStatusAnswer(text); status != dialogueStatusNone) return status;
   // The result of a file or dialogue that has ended is the status until
@@ -96,6 +96,16 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
   } catch (const std::exception&) {
     return ox_wp_error;
   }
+}
+
+int wxDidIvovWidgetWrapper::refuseAfterClose(const std::string& text) {
+  wxZeruZarurereCommand refused;
+  ox3::cOxLogger dropped;
+  refused.parseCommandString(text, dropped);
+  if (refused.commandText.empty()) return ox_wp_error;
+  refused.failureReason = "the viewer was closed (\"close 1\") and takes no more commands";
+  logger().errorMsg(refused.failureLine(ox_wp_error));
+  return ox_wp_error;
 }
 
 bool wxDidIvovWidgetWrapper::checkCommandsRunNow() {
@@ -207,6 +217,11 @@ int wxDidIvovWidgetWrapper::runWrapperCommand(bool background, bool& handled) {
     case cmd_debug_mode_on: flagDebugMode_ = true; return ox_wp_ok;
     case cmd_debug_mode_off: flagDebugMode_ = false; return ox_wp_ok;
     case cmd_execute_command_file: return executeCommandFileStartThread(command_.fileName, background);
+    case cmd_close:
+      // The host's own close ends the viewer's session (its program ends);
+      // a file's or a dialogue's leaves the viewer to its host.
+      if (command_.road == wxZeruZarurereCommand::road_host) break;
+      return closeForScript(background);
     case cmd_wait:
       if (!flagReadingFileLine_) break;
       return pauseCommandFile(command_.numberArgument);
@@ -257,6 +272,27 @@ int wxDidIvovWidgetWrapper::compareCsvFilesCommand() {
   if (code == ox_wp_error) command_.failureReason = "the files \"" + first + "\" and \"" + second + "\" differ";
   if (code == ox_wp_file_not_found)
     command_.failureReason = "the file \"" + first + "\" or \"" + second + "\" cannot be opened";
+  return code;
+}
+
+int wxDidIvovWidgetWrapper::closeForScript(bool background) {
+  const bool force = command_.getDoubleArg(0, 0.0) != 0.0;
+  bool mayClose = true;
+  if (!force)
+    explorer_->executeJobFromThread([this, &mayClose] {
+      mayClose = checkIfApplicationCanExit();
+      return int(ox3::rc_ok);
+    });
+  if (!mayClose) return commandFailure("the viewer's text editor keeps unsaved text the user did not let go");
+  // The command's own text goes with it, so that a file waits for it when
+  // the viewer queues it.
+  wxZeruZarurereCommand closeAll = command_;
+  closeAll.type = cmd_close_all;
+  const int code = commandsMapCode(explorer_->executeCommandFromThread(closeAll, background));
+  if (code != ox_wp_ok && code != ox_wp_queued) return commandFailure("its files could not be closed");
+  pushNotification({ox_didivov_notify_close_button_activated, std::string(), 0});
+  logger().infoMsg("Interactive Mode: the viewer closes its files and asks its host to close it; it takes commands "
+                   "until its host ends it.");
   return code;
 }
 

@@ -250,6 +250,16 @@ TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, AddPlotJoinsThePageItsOwnRoadMade
   EXPECT_EQ(pageOf("hostjoined"), "live");
 }
 
+// A file's "close" does what the command says: the files close, the host
+// is asked to close the viewer, and the lines after it still run.
+TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, CloseInAFileClosesTheFilesAndAsksTheHost) {
+  EXPECT_EQ(runInWorker(write("close.cmd", "add_section S\nclose 1\nadd_section after\n")), 0);
+  viewer().handleNotifications();
+  EXPECT_EQ(host.of(ox_didivov_notify_close_button_activated).size(), 1u);
+  EXPECT_TRUE(gtkPumpUntil([&] { return sections() == 1; }, 10000)) << "S stayed open, or the line after did not run";
+  EXPECT_FALSE(viewer().getFlagExiting());
+}
+
 TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, XmlCommandBuffersRunAsOneText) {
   const struct {
     const char* what;

@@ -407,6 +407,29 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, ACommandFileRunsAsOneFromTheCommandLine
   EXPECT_EQ(page->contentImpl->plotWindows.front()->curves.size(), 1u);
 }
 
+// A dialogue's "close" closes the viewer's files and asks its host to
+// close the viewer; the viewer, which its host keeps, goes on answering.
+TEST_F(wxDidIvovWidgetWrapperSocketTest, CloseClosesTheFilesAsksTheHostAndTheDialogueGoesOn) {
+  socketServer server(dir, {
+                               {"read", "", 1},
+                               {"send", "add_section S\nclose 1\nget_number_of_sections\n"},
+                               {"read", "", 3},
+                           });
+  ASSERT_EQ(start(server.port), 11);
+  EXPECT_EQ(server.finish(), (std::vector<std::string>{"0", "0", "0", "0 \"0\""}));
+  EXPECT_EQ(waitForStatus(), 0);
+  viewer().handleNotifications();
+  EXPECT_EQ(host.of(ox_didivov_notify_close_button_activated).size(), 1u);
+  EXPECT_TRUE(logged(1, "Interactive Mode: the viewer closes its files and asks its host to close it"));
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections"), 0);
+
+  // The host's own "close 1" ends the viewer's session: what it is given
+  // after that is refused, each with its line.
+  EXPECT_EQ(gtk_didivov_execute_command(id, "close 1"), 0);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections"), 1);
+  EXPECT_TRUE(logged(3, "Interactive Mode: the command \"get_number_of_sections\" failed: the viewer was closed"));
+}
+
 TEST_F(wxDidIvovWidgetWrapperSocketTest, ADialogueIsEndedWhenTheViewerGoes) {
   socketServer server(dir, {{"read", "", 1}, {"quiet", "", 10}});
   ASSERT_EQ(start(server.port), 11);
