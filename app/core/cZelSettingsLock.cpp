@@ -32,7 +32,9 @@ cZelSettingsLock::cZelSettingsLock(const std::string& settingsFile)
   std::error_code made;
   const std::filesystem::path folder = std::filesystem::path(mLockFile).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, made);
-  mDescriptor = ::open(mLockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kLockFileMode);
+  // A link planted where the lock goes would have the program make a file
+  // wherever it points.
+  mDescriptor = ::open(mLockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kLockFileMode);
   if (mDescriptor < 0) {
     mFailure = std::strerror(errno);
     return;

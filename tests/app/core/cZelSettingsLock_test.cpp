@@ -76,6 +76,18 @@ TEST(cZelSettingsLock, OneCopyHoldsTheSettingsUntilItEndsHoweverItEnds) {
   EXPECT_FALSE(std::filesystem::exists(settings)) << "the settings file itself is not touched";
 }
 
+// A link where the lock goes is not followed: the program makes no file
+// where it points, and runs without the lock, saying why.
+TEST(cZelSettingsLock, ALinkWhereTheLockGoesIsNotFollowed) {
+  oxTestTempDirectory home;
+  const std::filesystem::path settings = home / "hv_control_conf.db", target = home / "elsewhere";
+  std::filesystem::create_symlink(target, settings.string() + ".lock");
+  const cZelSettingsLock lock(settings.string());
+  EXPECT_FALSE(lock.takenByAnotherCopy());
+  EXPECT_FALSE(lock.failure().empty());
+  EXPECT_FALSE(std::filesystem::exists(target));
+}
+
 // A folder where no lock can be had keeps no copy out: it says why.
 TEST(cZelSettingsLock, AFolderWithoutLocksKeepsNoCopyOutAndSaysWhy) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
