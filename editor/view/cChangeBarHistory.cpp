@@ -5,11 +5,10 @@
 namespace oxScintilla {
 
 void cChangeBarHistory::userAction(int index) {
-  removals_.erase(removals_.upper_bound(index), removals_.end());
-  // The slot of an undone action taken by the new one.
-  if (auto found = removals_.find(index); found != removals_.end() && found->second.step == eStep::undoing)
-    removals_.erase(found);
-  lineKeeping_.erase(lineKeeping_.upper_bound(index), lineKeeping_.end());
+  // Every user action has an index of its own, which may be the slot of an
+  // undone action it takes over.
+  removals_.erase(removals_.lower_bound(index), removals_.end());
+  lineKeeping_.erase(lineKeeping_.lower_bound(index), lineKeeping_.end());
 }
 
 void cChangeBarHistory::removed(int index, eStep step, int at, std::vector<cLineReference> lines) {

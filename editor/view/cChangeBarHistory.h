@@ -19,8 +19,8 @@ class cChangeBarHistory {
  public:
   enum class eStep { doing, undoing };
 
-  // A user action took the index: the undone actions from there on are
-  // gone from the undo history.
+  // A user action took the index: the undone actions from there on, the
+  // one whose slot it takes included, are gone from the undo history.
   void userAction(int index);
   // The step of the action at index removed lines at..at + n - 1.
   void removed(int index, eStep step, int at, std::vector<cLineReference> lines);

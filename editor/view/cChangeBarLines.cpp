@@ -6,7 +6,8 @@
 namespace oxScintilla {
 
 lineText cChangeBarLines::textOf(std::string_view text) {
-  const lineText hash = std::hash<std::string_view>{}(text);
+  const std::size_t full = std::hash<std::string_view>{}(text);
+  const auto hash = static_cast<lineText>(full ^ (full >> 32));
   return hash == lineAsItIs || hash == lineAbsent ? hash + 2 : hash;
 }
 

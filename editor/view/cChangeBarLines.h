@@ -9,8 +9,10 @@
 namespace oxScintilla {
 
 // A line's text as the change bar compares it: a hash of the text without
-// its line end, or one of the two values below, which no hash takes.
-using lineText = std::uint64_t;
+// its line end, or one of the two values below, which no hash takes. 32
+// bits keep a mark of a line within 8 bytes; two different texts of one
+// line look alike once in four thousand million.
+using lineText = std::uint32_t;
 // The reference is the line's text as it is now: it has not changed since.
 constexpr lineText lineAsItIs = 0;
 // The line did not exist then.

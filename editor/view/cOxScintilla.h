@@ -2,6 +2,7 @@
 #define OX_EDITOR_VIEW_COXSCINTILLA_H
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/actions/cOxTextEditorAction.h"
@@ -191,7 +192,8 @@ class cOxScintilla : public cOxScintillaStyles {
   // Replaces the match that begins at the selection start; false (viewport
   // restored) when the selection does not begin with one.
   bool replaceCurrentSelection();
-  // Every match that begins in [from, to), as one undo step.
+  // Every match that begins in [from, to), as one undo step; the number
+  // of replacements goes to the status bar.
   void replaceAllMatchesImpl(int from, int to);
   void replaceAllMatches();
   void replaceAllMatchesInCurrentSelection();
@@ -277,6 +279,13 @@ class cOxScintilla : public cOxScintillaStyles {
   // The search pass and the remembered start of the settings begin anew.
   void resetSearchPass();
   int currentUndoAction() { return static_cast<int>(GetCurrentUndoAction()); }
+  struct cReplacedPiece;
+  // The start of the next match at or after from; -1 for none.
+  long long nextMatch(long long from, const std::string& search, int flags);
+  // Replaces the piece's range with its text; the change in length.
+  long long handOverReplacedPiece(const cReplacedPiece& piece);
+  // The control's text from start to end, valid until it changes.
+  std::string_view textRange(long long start, long long end);
   // The change bar's hash of a line's text now.
   oxScintilla::lineText changeBarTextOf(int line);
   // Before a modification: the lines it touches keep what they hold.

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <string_view>
 
 #include "editor/view/cOxScintilla.h"
 
@@ -202,27 +204,105 @@ bool cOxScintilla::replaceCurrentSelection() {
   return true;
 }
 
+namespace {
+
+// Replace All hands the control the replaced text a piece of about this
+// size at a time: few modifications, and an undo history that grows by
+// the text replaced and no more.
+constexpr std::size_t kReplacedPieceBytes = 1u << 20;
+
+}  // namespace
+
+// The replaced text of a run of matches not yet handed to the control:
+// from the first match's start to the last match's end.
+struct cOxScintilla::cReplacedPiece {
+  long long start = -1;
+  long long end = -1;
+  std::string text;
+};
+
 void cOxScintilla::replaceAllMatchesImpl(int from, int to) {
   const oxScintillaConfiguration::cFindReplaceConfiguration& settings = individualFindReplaceConf();
   const std::string search = settings.currentSearchString;
   const std::string replacement = settings.currentReplaceString;
   if (search.empty()) return;
+  // Text with line ends moves lines: each match is replaced by itself, so
+  // that the change bar marks only the lines that changed.
+  const bool withinLines =
+      search.find_first_of("\r\n") == std::string::npos && replacement.find_first_of("\r\n") == std::string::npos;
+  const std::size_t pieceBytes = withinLines ? kReplacedPieceBytes : 0;
   saveViewPort();
+  const int savedBefore[] = {savedCurrentPos, savedSelectionStart, savedSelectionEnd};
+  int matchesBefore[] = {0, 0, 0};
+  msg(SCI_SETSEARCHFLAGS, static_cast<unsigned long long>(initializeSearchFlags()), 0);
+  // Room for the longer text at once: growing the buffer piece by piece
+  // would copy the whole text each time.
+  if (replacement.size() > search.size())
+    msg(SCI_ALLOCATE, static_cast<unsigned long long>(GetLength() + GetLength() / 4 + 1), 0);
   BeginUndoAction();
-  searchFromPosition(*this, from);
-  const int delta = static_cast<int>(replacement.size()) - static_cast<int>(search.size());
+  replacingWithinLines_ = withinLines;
+  cReplacedPiece piece;
+  long long position = from, end = to, shift = 0;
+  long long count = 0;
   const int flags = initializeSearchFlags();
-  long long hit = SearchNextStd(flags, search);
-  while (hit >= 0 && hit < to) {
-    ReplaceSelectionStd(replacement);
-    adjustViewPort(static_cast<int>(hit), delta, INT_MAX, 0);
-    to += delta;
-    GotoPos(std::max(static_cast<int>(hit) + static_cast<int>(replacement.size()), 0));
-    SearchAnchor();
-    hit = SearchNextStd(flags, search);
+  while (true) {
+    const long long hit = nextMatch(position, search, flags);
+    if (hit < 0 || hit >= end) break;
+    const long long matchEnd = flags == SCFIND_MATCHCASE ? hit + static_cast<long long>(search.size())
+                                                         : msg(SCI_GETTARGETEND, 0, 0);
+    if (piece.start < 0)
+      piece = {hit, hit, std::string()};
+    else
+      piece.text.append(textRange(piece.end, hit));
+    piece.text += replacement;
+    piece.end = matchEnd;
+    ++count;
+    // The saved caret and selection after a match move with it.
+    for (int i = 0; i < 3; ++i)
+      if (savedBefore[i] > hit - shift) ++matchesBefore[i];
+    position = matchEnd;
+    if (piece.text.size() >= pieceBytes) {
+      const long long moved = handOverReplacedPiece(piece);
+      shift += moved;
+      end += moved;
+      position = piece.start + static_cast<long long>(piece.text.size());
+      piece = cReplacedPiece();
+    }
   }
+  if (piece.start >= 0) handOverReplacedPiece(piece);
+  replacingWithinLines_ = false;
+  const int delta = static_cast<int>(replacement.size()) - static_cast<int>(search.size());
+  int* saved[] = {&savedCurrentPos, &savedSelectionStart, &savedSelectionEnd};
+  for (int i = 0; i < 3; ++i) *saved[i] += matchesBefore[i] * delta;
   restoreViewPort();
   EndUndoAction();
+  sendStatusMessage(count == 1 ? "Replaced %% match." : "Replaced %% matches.", std::to_string(count), 1);
+}
+
+long long cOxScintilla::nextMatch(long long from, const std::string& search, int flags) {
+  const long long length = GetLength();
+  // An exact search needs no word or case rules: the text itself is looked
+  // through, far faster than the control's search.
+  if (flags == SCFIND_MATCHCASE) {
+    const std::string_view text = textRange(from, length);
+    const std::size_t at = text.find(search);
+    return at == std::string_view::npos ? -1 : from + static_cast<long long>(at);
+  }
+  msg(SCI_SETTARGETRANGE, static_cast<unsigned long long>(from), length);
+  return msg(SCI_SEARCHINTARGET, search.size(), reinterpret_cast<long long>(search.data()));
+}
+
+long long cOxScintilla::handOverReplacedPiece(const cReplacedPiece& piece) {
+  msg(SCI_SETTARGETRANGE, static_cast<unsigned long long>(piece.start), piece.end);
+  msg(SCI_REPLACETARGET, piece.text.size(), reinterpret_cast<long long>(piece.text.data()));
+  return static_cast<long long>(piece.text.size()) - (piece.end - piece.start);
+}
+
+std::string_view cOxScintilla::textRange(long long start, long long end) {
+  if (end <= start) return std::string_view();
+  const auto* text = reinterpret_cast<const char*>(
+      msg(SCI_GETRANGEPOINTER, static_cast<unsigned long long>(start), end - start));
+  return std::string_view(text, static_cast<std::size_t>(end - start));
 }
 
 void cOxScintilla::replaceAllMatches() { replaceAllMatchesImpl(0, static_cast<int>(GetLength())); }

@@ -24,6 +24,7 @@ class cOxScintillaSearchTest : public ::testing::Test {
     }
     return found;
   }
+  oxTestTempDirectory dir{"oxviewsearch"};
   cScintillaViewFixture f;
   cOxScintilla* v = nullptr;
 };
@@ -113,6 +114,52 @@ TEST_F(cOxScintillaSearchTest, ReplaceAllIsOneUndoStepAndMovesTheCaretWithTheTex
   v->executeAction(all);
   EXPECT_EQ(v->GetTextStd(), "a xy xy a");
   EXPECT_FALSE(v->CanUndo());
+}
+
+// Replace All says how many it replaced and marks the lines it changed,
+// and only those, whether its texts hold line ends or not; undone, no
+// line is marked.
+TEST_F(cOxScintillaSearchTest, ReplaceAllSaysHowManyAndMarksOnlyTheLinesItChanged) {
+  const std::string path = (dir / "deck.sp").string();
+  editorWriteBytes(path, "M1 d g s b nmos\nR1 a b 1k\nM2 d g s b nmos\nM3 d g s b pmos\nM4 nmos nmos\n");
+  ASSERT_TRUE(v->openFile(path, false, -1));
+  auto marks = [&] {
+    std::vector<int> m;
+    for (int line = 0; line < 6; ++line) m.push_back(f.changeMark(line));
+    return m;
+  };
+  struct cRow {
+    const char* search;
+    const char* replacement;
+    const char* text;
+    std::vector<int> marks;
+    const char* said;
+  };
+  const std::vector<cRow> rows = {
+      {"nmos", "nmos_hv", "M1 d g s b nmos_hv\nR1 a b 1k\nM2 d g s b nmos_hv\nM3 d g s b pmos\nM4 nmos_hv nmos_hv\n",
+       {23, 0, 23, 0, 23, 0}, "4"},
+      {"1k\nM2", "2k\nM5", "M1 d g s b nmos\nR1 a b 2k\nM5 d g s b nmos\nM3 d g s b pmos\nM4 nmos nmos\n",
+       {0, 23, 23, 0, 0, 0}, "1"},
+      {"nmos\nR1 a b 1k\n", "", "M1 d g s b M2 d g s b nmos\nM3 d g s b pmos\nM4 nmos nmos\n", {23, 0, 0, 0, 0, 0},
+       "1"},
+  };
+  for (const cRow& row : rows) {
+    SCOPED_TRACE(row.search);
+    search(row.search);
+    f.settings.findReplace.currentReplaceString = row.replacement;
+    f.owner.clear();
+    cOxTextEditorAction all(16);
+    v->executeAction(all);
+    EXPECT_EQ(v->GetTextStd(), row.text);
+    EXPECT_EQ(marks(), row.marks);
+    ASSERT_EQ(f.owner.count(73), 1);
+    EXPECT_EQ(f.owner.of(73)[0].stringArguments,
+              (std::vector<std::string>{row.said == std::string("1") ? "Replaced %% match." : "Replaced %% matches.",
+                                        row.said}));
+    v->Undo();
+    EXPECT_FALSE(v->GetModify());
+    EXPECT_EQ(marks(), std::vector<int>(6, 0));
+  }
 }
 
 TEST_F(cOxScintillaSearchTest, ReplaceCurrentOnlyAtAMatchAndNothingInAReadOnlyView) {
