@@ -120,6 +120,12 @@ void gtkDidIvovWidget::zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& a
       return;
     case act_show_viewer:
       if (container_ != nullptr) gtk_widget_show(container_);
+      // A host that shows the viewer nowhere (its page taken out, its
+      // window hidden) keeps it off the screen, whatever the viewer does.
+      if (explorer != nullptr && !explorer->checkWidgetIsShown()) {
+        action.failureReason = "the viewer is not on screen: its host does not show it";
+        return;
+      }
       action.handled = true;
       return;
     case act_hide_viewer:

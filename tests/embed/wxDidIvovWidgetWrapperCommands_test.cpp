@@ -189,6 +189,25 @@ TEST_F(wxDidIvovWidgetWrapperCommandsTest, EveryPlotCountedCanBeNamed) {
   gtk_widget_destroy(own);
 }
 
+// "show" and "make_tab_visible" answer 0 only with the viewer on screen:
+// a host that shows it nowhere hears why it is not.
+TEST_F(wxDidIvovWidgetWrapperCommandsTest, ShowAndMakeTabVisibleSayWhenTheViewerIsOnNoScreen) {
+  embedRecordingHost host;
+  ASSERT_EQ(gtk_didivov_register_callback(id, &host.record), 0);
+  ASSERT_EQ(gtk_didivov_execute_command(id, "add_plot P analog 1"), 0);
+  gtk_widget_hide(window);
+  gtkPumpFor(100);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "show"), 1);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "make_tab_visible P"), 1);
+  EXPECT_TRUE(loggedError(host, "Interactive Mode: the command \"show\" failed: the viewer is not on screen"));
+  EXPECT_TRUE(loggedError(host, "Interactive Mode: the command \"make_tab_visible P\" failed: the page is in front, but "
+                                "not on screen"));
+  gtk_widget_show(window);
+  ASSERT_TRUE(gtkPumpUntil([&] { return gtk_widget_get_mapped(id); }, 10000));
+  EXPECT_EQ(gtk_didivov_execute_command(id, "show"), 0);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "make_tab_visible P"), 0);
+}
+
 TEST_F(wxDidIvovWidgetWrapperCommandsTest, BusyCommandLockAnswersOnlyStatusAndPanels) {
   // A second thread holds the command lock while its command waits for
   // the GUI thread, which does not run it until the checks are done.

@@ -600,6 +600,9 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // "*").
   int refuseCommandOnMissingPlot(const wxZeruZarurereCommand& command);
   // Its steps that read an answer back from the pages.
+  // The page of that name, or the page showing the plot of that name, is
+  // on screen: mapped up to a shown top-level window.
+  bool checkPageOnScreen(const std::string& name);
   int plotCountCommand(wxZeruZarurereCommand& command);
   int plotNameCommand(wxZeruZarurereCommand& command);
   int xAxisTypeCommand(wxZeruZarurereCommand& command);

@@ -134,8 +134,16 @@ int wxZeruZarurereWidgetImpl::executePlotCommand(wxZeruZarurereCommand& command)
     case cmd_add_plot: return executeCommandAddNewPlot(command, false, false);
     case cmd_add_plot_and_make_visible: return executeCommandAddNewPlot(command, false, true);
     case cmd_make_tab_visible:
+    case cmd_make_plot_visible: {
+      wxZeruZarurereAction action(plot, plotCommandsPageAction(number));
+      const int code = send(action);
+      // A page in front of a viewer that its host shows nowhere is on no
+      // screen.
+      if (code == ox3::rc_ok && !checkPageOnScreen(plot))
+        return command.fail("the page is in front, but not on screen: the viewer's host does not show it");
+      return code;
+    }
     case cmd_delete_tab:
-    case cmd_make_plot_visible:
     case cmd_clear_plot:
     case cmd_minimize_plot:
     case cmd_clear_filters: {
@@ -201,6 +209,13 @@ int wxZeruZarurereWidgetImpl::executePlotCommand(wxZeruZarurereCommand& command)
     }
     default: return -1;
   }
+}
+
+bool wxZeruZarurereWidgetImpl::checkPageOnScreen(const std::string& name) {
+  for (wxZeruZarurereViewerNotebook* book : {reducedNotebook, nativeNotebook})
+    if (book != nullptr)
+      if (wxCurveDrawWidget* page = book->getDrawArea(name); page != nullptr && page->checkWidgetIsShown()) return true;
+  return false;
 }
 
 int wxZeruZarurereWidgetImpl::plotCountCommand(wxZeruZarurereCommand& command) {
