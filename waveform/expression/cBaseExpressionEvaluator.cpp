@@ -4,6 +4,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <string>
 #include <cstring>
 
 #include "base/text/cWildCardPatternMatch.h"
@@ -449,8 +450,16 @@ int cBaseExpressionEvaluator::computeIndex(cWaveformExpression& node, const kind
   if (kinds[1] == op_integer || kinds[1] == op_double) {
     int i = 0;
     cWaveformExpression element(NAN);
-    // An unreadable index gives the undefined value.
-    if (index.getAsInteger(i)) pick(static_cast<long long>(i) - shift, element);
+    // An unreadable index gives the undefined value; an element that is
+    // not there fails with the indexes there are.
+    if (index.getAsInteger(i) && !pick(static_cast<long long>(i) - shift, element)) {
+      logger.errorMsg("The index " + std::to_string(i) + " is out of range: " +
+                      (count == 0 ? std::string("the vector is empty")
+                                  : "the vector's elements go from " + std::to_string(shift) + " to " +
+                                        std::to_string(static_cast<long long>(count) - 1 + shift)) +
+                      ".");
+      return op_failure;
+    }
     node = std::move(element);
     return node.getOperator();
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -857,8 +858,20 @@ int cWaveformExpressionEvaluator::computeCurveIndex(cWaveformExpression& node) {
   }
   int i = 0;
   if (!index.getAsInteger(i)) return op_empty;
-  if (getFlagFirstVectorIndexIsOne()) --i;
-  if (i < 0) return op_empty;
+  const int written = i;
+  const int first = getFlagFirstVectorIndexIsOne() ? 1 : 0;
+  i -= first;
+  const unsigned points = curve.getNbOfValues();
+  // A point that is not there is no value to go on with: the index and
+  // the indexes there are, rather than a result nobody asked for.
+  if (i < 0 || static_cast<unsigned>(i) >= points) {
+    errorMsg("The index " + std::to_string(written) + " of the curve \"" + curve.getName() + "\" is out of range: " +
+             (points == 0 ? std::string("it has no points")
+                          : "its points go from " + std::to_string(first) + " to " +
+                                std::to_string(static_cast<long long>(points) - 1 + first)) +
+             ".");
+    return op_failure;
+  }
   return createExpressionFromCurveValue(node, curve, static_cast<unsigned>(i)) ? node.getOperator() : op_empty;
 }
 

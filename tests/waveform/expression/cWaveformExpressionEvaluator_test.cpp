@@ -44,7 +44,6 @@ TEST_F(cWaveformExpressionEvaluatorTest, ValuesVectorsRangesAndIndexes) {
   const std::vector<std::pair<const char*, const char*>> cases = {
       {"(2)", "2"},
       {"[1, 2, 3][2]", "2"},
-      {"[1, 2, 3][7]", "undef"},
       {"[1, 2, 3][1e300]", "undef"},
       {"[10, 20, 30, 40][1:2:4]", "[10,30]"},
       {"[1, 2, 3][1:1e-300:3]", "[1]"},
@@ -84,6 +83,13 @@ TEST_F(cWaveformExpressionEvaluatorTest, ValuesVectorsRangesAndIndexes) {
   };
   for (const auto& [text, printed] : cases) EXPECT_EQ(run(text), printed) << text;
   EXPECT_TRUE(sink.errors.empty());
+  // An element that is not there is no value: the index and the range.
+  EXPECT_EQ(run("[1, 2, 3][7]"), "failed");
+  EXPECT_EQ(run("[1, 2, 3][0]"), "failed");
+  EXPECT_EQ(run("[][1]"), "failed");
+  EXPECT_EQ(sink.errors, (std::vector<std::string>{"The index 7 is out of range: the vector's elements go from 1 to 3.",
+                                                   "The index 0 is out of range: the vector's elements go from 1 to 3.",
+                                                   "The index 1 is out of range: the vector is empty."}));
 }
 
 TEST_F(cWaveformExpressionEvaluatorTest, RangesStopAtTheMaximumVectorSize) {

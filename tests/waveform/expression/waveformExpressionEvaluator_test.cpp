@@ -162,8 +162,6 @@ TEST_F(cCurveEvaluatorTest, ValuesPointsAndExtremesOfCurves) {
       {"size(c)", "5"},
       {"c[1]", "[0,1]"},
       {"c[5]", "[3,3]"},
-      {"c[6]", "[undef,undef]"},
-      {"c[0]", "c[0]"},
       {"c[1:2:5]", "[[0,1.25,3],[1,0.5,3]]"},
       {"c[3:-1:1]", "[[1.25,0.5,0],[0.5,-2,1]]"},
       {"c[1:0:5]", "[[],[]]"},
@@ -171,12 +169,17 @@ TEST_F(cCurveEvaluatorTest, ValuesPointsAndExtremesOfCurves) {
       {"max(c)", "[2,4]"},
       {"min(c)", "[0.5,-2]"},
       {"z[2]", "[1,3+0*j]"},
-      {"z[3]", "[undef,undef+undef*j]"},
       {"max(z)", "[[1,3+0*j],[0,1+2*j]]"},
       // A new temporary curve of the slopes.
       {"derivative(c)", "_1_"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(run(text), expected) << text;
+  // A point that is not there fails with the index and the points there are.
+  for (const char* outside : {"c[6]", "c[0]", "z[3]"}) EXPECT_EQ(run(outside), "failed") << outside;
+  EXPECT_EQ(sink.errors, (std::vector<std::string>{
+                             "The index 6 of the curve \"c\" is out of range: its points go from 1 to 5.",
+                             "The index 0 of the curve \"c\" is out of range: its points go from 1 to 5.",
+                             "The index 3 of the curve \"z\" is out of range: its points go from 1 to 2."}));
   evaluator.setFlagFirstVectorIndexIsOne(false);
   EXPECT_EQ(run("c[1]"), "[0.5,-2]");
 }
