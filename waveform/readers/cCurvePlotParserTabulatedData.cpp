@@ -118,6 +118,12 @@ bool cCurvePlotParserTabulatedData::copyTempCsvData(cTable& table) {
   }
   table.removeEmptyColumns(mOptions.flagEmptyColumnRule, true);
   if (table.getNbOfCols() == 0) return false;
+  // A netlist or any other text read as a table has no column to plot.
+  if (!table.checkHasNumericColumn()) {
+    mOptions.errorMsg((fileName.empty() ? std::string("The text") : "The file \"" + fileName + "\"") +
+                      " has no column of numbers, so it is no table of values.");
+    return false;
+  }
   if (table.getNbOfCols() == 1) return copySingleColTempCsvData(table);
   if (mOptions.flagParseSweepMatrices && copySweepMatrixTempCsvData(table)) return true;
   copyUnformatedTempCsvData(table);

@@ -199,6 +199,11 @@ class cCsvParserTempData {
   void removeColumns(const std::vector<bool>& remove);
   unsigned removeEmptyColumns(bool removeIndexColumn, bool detectEnums);
   void removeEmptyAndStringColumns();
+  // Whether the last column analysis (removeEmptyColumns runs one) found a
+  // column of numbers (reals, complex numbers, dates, time stamps or an
+  // index) filled in at least half of the data rows: text alone, or text
+  // with a few stray numbers, is no table of values.
+  bool checkHasNumericColumn() const;
 
   // ---- sweep columns ----
   unsigned getNumberOfParameterColumns() const;

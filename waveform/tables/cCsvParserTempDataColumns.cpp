@@ -498,4 +498,13 @@ void cCsvParserTempData::removeEmptyAndStringColumns() {
   if (any) removeColumns(remove);
 }
 
+bool cCsvParserTempData::checkHasNumericColumn() const {
+  // The numbers of a netlist's longest line make columns of one value each:
+  // a column of a table has its numbers in most of the rows.
+  constexpr double leastFill = 0.5;
+  return std::any_of(mCols.begin(), mCols.end(), [](const cCsvCol& col) {
+    return csvParserTempData::checkIsNumericType(col.mType) && col.mFillRatio >= leastFill;
+  });
+}
+
 }  // namespace ox3
