@@ -45,6 +45,17 @@ bool wxMultiPlotImageAccepts(const wxMultiPlotImageFormat& format, const std::st
 
 std::string wxMultiPlotQuoted(const std::string& text) { return "\"" + text + "\""; }
 
+// The extensions of the formats a page is written in, for a refusal.
+std::string wxMultiPlotWrittenExtensions() {
+  std::string list;
+  for (const wxMultiPlotImageFormat& f : wxMultiPlotImageFormats) {
+    if (f.pixbufType == nullptr) continue;
+    for (const char* e : f.extensions)
+      if (e != nullptr) list += (list.empty() ? "" : ", ") + std::string(e);
+  }
+  return list;
+}
+
 // The directory a name lies in; a name without one lies in the working
 // directory.
 std::string wxMultiPlotDirectoryOf(const std::string& fileName) {
@@ -149,6 +160,8 @@ std::string wxMultiPlotWidget::openExportDialogIfNecessary(gtkOxWidget* parent, 
       format = f.code;
       return fileName;
     }
+    logger.errorMsg("The name " + wxMultiPlotQuoted(fileName) + " names no picture format: its extension is none of " +
+                    wxMultiPlotWrittenExtensions() + ".");
     return std::string();
   }
   const wxMultiPlotImageFormat* chosen = wxMultiPlotImageFormatOf(format);
@@ -171,7 +184,10 @@ bool wxMultiPlotWidget::exportAsImage(gtkOxWidget* parent, int format, std::stri
     maxX = std::max(maxX, x + w), maxY = std::max(maxY, y + h);
   }
   const std::string failure = "Failed to export shown curves to " + wxMultiPlotQuoted(fileName) + ".";
-  if (format == image_format_svg) {
+  const wxMultiPlotImageFormat* chosen = wxMultiPlotImageFormatOf(format);
+  if (chosen == nullptr || chosen->pixbufType == nullptr) {
+    logger.errorMsg("A page is written as a picture with the extension " + wxMultiPlotWrittenExtensions() +
+                    " only, not as " + std::string(chosen != nullptr ? chosen->extensions[0] : "this format") + ".");
     logger.errorMsg(failure);
     return false;
   }

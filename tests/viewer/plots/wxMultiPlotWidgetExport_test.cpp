@@ -104,7 +104,10 @@ TEST_F(multiPlotExportTest, NamesAndFormatsAreChosenByExtension) {
     EXPECT_EQ(page->openExportDialogIfNecessary(page, format, c.name, guiRoot()), c.result) << c.name;
     EXPECT_EQ(format, c.formatAfter) << c.name;
   }
-  EXPECT_TRUE(sink.textsAt(3).empty()) << sink.all();
+  // Only the name that names no format says why it is refused.
+  EXPECT_EQ(sink.textsAt(3), (std::vector<std::string>{"The name \"" + d + "/plot.xyz\" names no picture format: its "
+                                                       "extension is none of .jpg, .jpeg, .png, .bmp, .tif, .tiff."}));
+  sink.messages.clear();
 
   int format = 2;
   EXPECT_EQ(page->openExportDialogIfNecessary(page, format, d + "/missing/picture", guiRoot()), "");
@@ -129,9 +132,15 @@ TEST_F(multiPlotExportTest, UnwritableFormatsAndACancelledDialogFail) {
     std::string name;
     std::vector<std::string> errors;
   } const cases[] = {
-      {59, path("page"), {"Failed to export shown curves to \"" + path("page.svg") + "\"."}},
-      {450, path("page.gif"), {"Failed to export shown curves to \"" + path("page.gif") + "\"."}},
-      {450, path("page.xyz"), {}},
+      {59, path("page"),
+       {"A page is written as a picture with the extension .jpg, .jpeg, .png, .bmp, .tif, .tiff only, not as .svg.",
+        "Failed to export shown curves to \"" + path("page.svg") + "\"."}},
+      {450, path("page.gif"),
+       {"A page is written as a picture with the extension .jpg, .jpeg, .png, .bmp, .tif, .tiff only, not as .gif.",
+        "Failed to export shown curves to \"" + path("page.gif") + "\"."}},
+      {450, path("page.xyz"),
+       {"The name \"" + path("page.xyz") +
+        "\" names no picture format: its extension is none of .jpg, .jpeg, .png, .bmp, .tif, .tiff."}},
   };
   for (const auto& c : cases) {
     sink.messages.clear();
