@@ -1,6 +1,7 @@
 #include "base/parsers/cInteractiveParser.h"
 
 #include <iostream>
+#include <string_view>
 
 #include "base/text/cOxString.h"
 #include "base/parsers/cParserBase.h"
@@ -10,6 +11,19 @@ namespace ox3 {
 namespace {
 
 using Lexer = cParserBase<cParserBaseStringIterator>;
+
+// Whether a word as written leaves quoting on at its end, counted as the
+// lexer counts: a backslash takes the character after it out of play.
+bool unbalancedQuotes(std::string_view written) {
+  bool quoted = false;
+  for (size_t at = 0; at < written.size(); ++at) {
+    if (written[at] == '\\')
+      ++at;
+    else if (written[at] == '"')
+      quoted = !quoted;
+  }
+  return quoted;
+}
 
 }  // namespace
 
@@ -29,6 +43,7 @@ bool cInteractiveParser::parse(const std::string& line) {
 
 bool cInteractiveParser::split(std::string& line, std::string& rest, bool lengthPrefixed) {
   m_words.clear();
+  m_unclosedQuote = -1;
   const Lexer lex;
   cParserBaseStringIterator cur(0, 0, line.c_str());
   const cParserBaseStringIterator end(0, line.size(), nullptr);
@@ -37,6 +52,7 @@ bool cInteractiveParser::split(std::string& line, std::string& rest, bool length
   lex.skipWhiteSpace(cur, end);
   while (cur < end) {
     std::string word;
+    const size_t start = cur.getPosition();
     if (!lex.parseStringWithQuotes(cur, end, word)) {
       // Only a line break stops a word from starting here.
       stop = cur.getPosition();
@@ -49,6 +65,9 @@ bool cInteractiveParser::split(std::string& line, std::string& rest, bool length
       lex.skipWhiteSpace(cur, end);
       // Too few characters left: the word is empty and reading goes on.
       lex.parseStringOfFixedSize(cur, end, length, word);
+    } else if (m_unclosedQuote < 0 &&
+               unbalancedQuotes(std::string_view(line).substr(start, cur.getPosition() - start))) {
+      m_unclosedQuote = static_cast<int>(m_words.size());
     }
     m_words.push_back(word);
     lex.skipWhiteSpace(cur, end);

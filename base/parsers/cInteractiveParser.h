@@ -25,6 +25,11 @@ class cInteractiveParser {
   void p() const;
 
   const std::vector<std::string>& getWords() const { return m_words; }
+  // The index of the first word whose double quote opens and never closes
+  // before the word ends, or -1. Such a word keeps its quote; a caller
+  // that reads words as the writer meant them refuses the line. The text
+  // of a length-prefixed word is never counted.
+  int unclosedQuoteWord() const { return m_unclosedQuote; }
 
   // False when there is no word at index or it does not convert; the
   // output is then left unchanged.
@@ -58,6 +63,7 @@ class cInteractiveParser {
   int readReal(uint32_t index, double& value) const;
 
   std::vector<std::string> m_words;
+  int m_unclosedQuote = -1;
 };
 
 }  // namespace ox3

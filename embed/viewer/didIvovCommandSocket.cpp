@@ -121,15 +121,9 @@ std::string printableText(std::string_view text, size_t limit) {
   return out;
 }
 
-std::string parseFailureLine(std::string_view command) {
-  return "Interactive Mode: parsing of the command \"" + printableText(command, parseFailureShown) + "\" failed.";
-}
-
-void cParseFailures::add(const std::string& command, std::chrono::steady_clock::time_point now) {
-  if (count_ == 0) {
-    first_ = command.substr(0, parseFailureShown + 1);
-    since_ = now;
-  }
+void cParseFailures::add(const std::string& line, std::chrono::steady_clock::time_point now) {
+  if (count_ == 0) since_ = now;
+  if (told_.size() < parseFailuresTold) told_.push_back(line);
   ++count_;
 }
 
@@ -137,10 +131,17 @@ std::chrono::steady_clock::duration cParseFailures::heldFor(std::chrono::steady_
   return count_ == 0 ? std::chrono::steady_clock::duration::zero() : now - since_;
 }
 
-std::string cParseFailures::message() const {
-  if (count_ == 1) return parseFailureLine(first_);
-  return "Interactive Mode: parsing of " + std::to_string(count_) + " commands failed, the first \"" +
-         printableText(first_, parseFailureShown) + "\".";
+std::vector<std::string> cParseFailures::messages() const {
+  std::vector<std::string> lines = told_;
+  if (count_ > told_.size())
+    lines.push_back("Interactive Mode: parsing of " + std::to_string(count_ - told_.size()) +
+                    " more commands failed.");
+  return lines;
+}
+
+void cParseFailures::clear() {
+  told_.clear();
+  count_ = 0;
 }
 
 }  // namespace didIvovCommandSocket

@@ -54,27 +54,28 @@ std::string replyLine(int code, const std::vector<std::string>& results);
 // "\xHH"; cut after limit bytes of the text, "..." then marking the cut.
 std::string printableText(std::string_view text, size_t limit);
 
-// "Interactive Mode: parsing of the command "<text>" failed.", the text as
-// printableText shows its first parseFailureShown bytes.
+// How much of a command a parse failure's line shows.
 constexpr size_t parseFailureShown = 200;
-std::string parseFailureLine(std::string_view command);
 
-// The commands of a run of junk on the connection that could not be
-// parsed, told as one line when the run ends: a peer that sends garbage
-// gets one log line a burst, not one a junk line.
+// The lines of a run of commands on the connection that could not be
+// parsed, told when the run ends: each failed command has its own line,
+// with its reason, up to parseFailuresTold a run; a peer that sends
+// garbage then gets one more line that counts the rest.
+constexpr size_t parseFailuresTold = 10;
 class cParseFailures {
  public:
-  void add(const std::string& command, std::chrono::steady_clock::time_point now);
+  // line is the command's whole failure line.
+  void add(const std::string& line, std::chrono::steady_clock::time_point now);
   bool empty() const { return count_ == 0; }
   // Since the first failure of the run.
   std::chrono::steady_clock::duration heldFor(std::chrono::steady_clock::time_point now) const;
-  // One failure: its parseFailureLine; more: "Interactive Mode: parsing of
-  // <n> commands failed, the first "<text>".", the text shown as there.
-  std::string message() const;
-  void clear() { count_ = 0; }
+  // The lines kept, then "Interactive Mode: parsing of <n> more commands
+  // failed." for those past parseFailuresTold.
+  std::vector<std::string> messages() const;
+  void clear();
 
  private:
-  std::string first_;
+  std::vector<std::string> told_;
   size_t count_ = 0;
   std::chrono::steady_clock::time_point since_;
 };

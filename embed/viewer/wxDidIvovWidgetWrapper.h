@@ -324,7 +324,8 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // The lines of an open command file in order, each through
   // executeCommand; 0, 11 when a nested file's worker was started, 1 when a
   // line failed (the rest still runs).
-  int readCommandFileLines(std::istream& file);
+  // shownName is the file as it was named, for the place of a failed line.
+  int readCommandFileLines(std::istream& file, const std::string& shownName);
   // One step of a file's wait: the GUI thread's pending events, then a
   // short sleep.
   void commandFileIdleStep();
@@ -348,7 +349,7 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   void reportSocketJunk(bool now);
   // A command text that could not be parsed: logged, or counted for the
   // socket's junk report while a socket block runs.
-  void reportParseFailure(const std::string& command);
+  void reportParseFailure(const wxZeruZarurereCommand& command);
   // The command logger's lines for one outcome.
   void logCommandOutcome(int result);
   // A copy of the host's record, taken under the call-back lock, so that

@@ -176,6 +176,7 @@ int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
   const wxZeruZarurereCommand::command_road savedRoad = command_.road;
   // The editor shows the file the user ran, not the ones it runs in turn.
   if (commandFileStack_.empty()) showCommandFileInEditor(resolved);
+  const std::string savedSource = command_.commandSource;
   const std::string reading = "Reading command file " + commandFilesQuoted(fileName) + ".";
   logger().infoMsg(reading);
   configuration_.printCommand("# " + reading);
@@ -183,7 +184,7 @@ int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
   command_.baseDirectory = ox3::cOxFilePath(resolved).getParentPath().name();
   command_.road = wxZeruZarurereCommand::road_command_file;
   commandFileStack_.push_back(resolved);
-  int result = readCommandFileLines(file);
+  int result = readCommandFileLines(file, fileName);
   if (flagFileStopped_) {
     result = ox_wp_error;
     commandFileError("Command File Execution: the file " + commandFilesQuoted(fileName) +
@@ -193,16 +194,18 @@ int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
   configuration_.printCommand("# Read command file " + commandFilesQuoted(fileName) + ".");
   command_.baseDirectory = savedBase;
   command_.road = savedRoad;
+  command_.commandSource = savedSource;
   return result;
 }
 
-int wxDidIvovWidgetWrapper::readCommandFileLines(std::istream& file) {
+int wxDidIvovWidgetWrapper::readCommandFileLines(std::istream& file, const std::string& shownName) {
   int result = ox_wp_ok;
   std::string line;
   for (unsigned number = 1; !flagFileStopped_ && std::getline(file, line); ++number) {
     const std::string text = commandFilesTrimmed(line);
     if (text.empty()) continue;
     flagReadingFileLine_ = true;
+    command_.commandSource = shownName + ":" + std::to_string(number);
     int code = executeCommand(text, false);
     flagReadingFileLine_ = false;
     // Every line runs or fails before the next one: the file waits for a

@@ -91,6 +91,7 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
   }
   command_.baseDirectory.clear();
   command_.road = wxZeruZarurereCommand::road_host;
+  command_.commandSource.clear();
   try {
     return executeCommand(text, true);
   } catch (const std::exception&) {
@@ -131,7 +132,7 @@ int wxDidIvovWidgetWrapper::executeCommand(const std::string& text, bool backgro
     next = &rest;
     if (!understood) {
       if (!command_.commandText.empty() && !flagCommentBlock_) {
-        reportParseFailure(command_.commandText);
+        reportParseFailure(command_);
         recordStatus(ox_wp_error);
       }
       continue;

@@ -255,6 +255,7 @@ size_t wxDidIvovWidgetWrapper::runSocketBlock(const std::vector<std::optional<st
     commandResults_.clear();
     command_.road = wxZeruZarurereCommand::road_dialogue;
     if (!line->empty()) {
+      command_.commandSource.clear();
       flagCountingParseFailures_ = true;
       try {
         code = executeCommand(*line, false);
@@ -278,14 +279,18 @@ void wxDidIvovWidgetWrapper::reportSocketJunk(bool now) {
   if (!now && socketJunk_.heldFor(std::chrono::steady_clock::now()) < socketJunkLongest &&
       socket_.readable(socketJunkQuietMs))
     return;
-  logger().errorMsg(socketJunk_.message());
+  for (const std::string& line : socketJunk_.messages()) logger().errorMsg(line);
   socketJunk_.clear();
 }
 
-void wxDidIvovWidgetWrapper::reportParseFailure(const std::string& command) {
+void wxDidIvovWidgetWrapper::reportParseFailure(const wxZeruZarurereCommand& command) {
+  using didIvovCommandSocket::printableText;
+  const std::string line =
+      command.parseFailureLine(printableText(command.commandText, didIvovCommandSocket::parseFailureShown),
+                               printableText(command.failureReason, didIvovCommandSocket::parseFailureShown));
   if (flagCountingParseFailures_) {
-    socketJunk_.add(command, std::chrono::steady_clock::now());
+    socketJunk_.add(line, std::chrono::steady_clock::now());
     return;
   }
-  logger().errorMsg(didIvovCommandSocket::parseFailureLine(command));
+  logger().errorMsg(line);
 }

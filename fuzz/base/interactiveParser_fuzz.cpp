@@ -12,6 +12,7 @@ namespace {
 
 void readEveryWord(const ox3::cInteractiveParser& parser) {
   const uint32_t count = static_cast<uint32_t>(parser.getWords().size());
+  if (parser.unclosedQuoteWord() >= static_cast<int>(count)) std::abort();
   // One index past the words: reads there must fail, not run off the end.
   for (uint32_t i = 0; i <= count; ++i) {
     bool flag = false;

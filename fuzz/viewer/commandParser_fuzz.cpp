@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int line = 0; line < 10000 && !text.empty(); ++line) {
     const bool ok = command.parseCommandString(text, logger);
     if (ok && command.type > 591 && command.type != 0) std::abort();
+    // Every refused line says why.
+    if (!ok && !command.commandText.empty() && command.failureReason.empty()) std::abort();
     if (command.zoomLimits.size() != 6 && !(command.type == 419 && command.zoomLimits.empty())) std::abort();
     command.checkCommandIsCritical();
     std::vector<std::string> help;

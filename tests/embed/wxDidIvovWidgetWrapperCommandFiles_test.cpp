@@ -319,14 +319,14 @@ TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, EveryLineAfterAWaitRunsOrSaysWhyI
   EXPECT_EQ(sections(), 2) << "the last line ran";
   // S joined the page of H, so no tab is named S.
   const std::vector<std::string> errors = errorLines();
-  const auto at = [&](const std::string& command) {
-    const std::string line = "Interactive Mode: the command \"" + command + "\" failed: ";
+  const auto at = [&](unsigned number, const std::string& command) {
+    const std::string line = file + ":" + std::to_string(number) + ": " + command + ": ";
     for (size_t n = 0; n < errors.size(); ++n)
       if (errors[n].rfind(line, 0) == 0 && errors[n].size() > line.size()) return int(n);
     return -1;
   };
-  const int tab = at("make_tab_visible S");
-  const int png = at("export_page_as_png S page.png");
+  const int tab = at(9, "make_tab_visible S");
+  const int png = at(10, "export_page_as_png S page.png");
   ASSERT_GE(tab, 0) << ::testing::PrintToString(errors);
   EXPECT_GT(png, tab) << ::testing::PrintToString(errors);
 }
@@ -401,10 +401,10 @@ TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, ASocketDialogueDoesNotStartInside
   ASSERT_GE(server.fd, 0);
   ASSERT_EQ(::listen(server.fd, 1), 0);
   const std::string line = "start_interactive_socket 127.0.0.1 " + std::to_string(server.boundPort);
-  EXPECT_EQ(runInWorker(write("socket.cmd", line + "\nadd_section \"after\"\n")), 1);
+  const std::string file = write("socket.cmd", line + "\nadd_section \"after\"\n");
+  EXPECT_EQ(runInWorker(file), 1);
   EXPECT_EQ(sections(), 1);
-  EXPECT_TRUE(loggedError("Interactive Mode: the command \"" + line +
-                          "\" failed: a command dialogue cannot start while a command file runs."));
+  EXPECT_TRUE(loggedError(file + ":1: " + line + ": a command dialogue cannot start while a command file runs"));
   gtkPumpFor(300);
   pollfd waiting{server.fd, POLLIN, 0};
   EXPECT_EQ(::poll(&waiting, 1, 0), 0) << "no connection reached the server";
@@ -417,12 +417,12 @@ TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, ReloadFileNamesASection) {
   if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
   simulateRc();
   const std::string path = (dir / "rc.raw").string();
-  EXPECT_EQ(runInWorker(write("none.cmd", "reload_file rc.raw\n")), 1);
-  EXPECT_TRUE(loggedError("Interactive Mode: the command \"reload_file rc.raw\" failed: No section named \"rc.raw\" "
-                          "(reload_file takes a section name)."));
+  const std::string none = write("none.cmd", "reload_file rc.raw\n");
+  EXPECT_EQ(runInWorker(none), 1);
+  EXPECT_TRUE(loggedError(none + ":1: reload_file rc.raw: No section named \"rc.raw\" (reload_file takes a section name)."));
   EXPECT_EQ(sections(), 0) << "nothing was read";
   EXPECT_EQ(runInWorker(write("open.cmd", "open_file rc.raw\nreload_file \"" + path + "\"\n")), 1);
-  EXPECT_TRUE(loggedError("failed: No section named \"" + path + "\" (reload_file takes a section name)."));
+  EXPECT_TRUE(loggedError(": No section named \"" + path + "\" (reload_file takes a section name)."));
   ASSERT_EQ(gtk_didivov_execute_command(id, "get_section_name 0"), 0);
   const std::string section = results(id).at(0);
   EXPECT_EQ(runInWorker(write("reload.cmd", "reload_file \"" + section + "\"\n")), 0);

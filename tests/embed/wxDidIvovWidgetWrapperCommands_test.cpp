@@ -28,7 +28,7 @@ TEST_F(wxDidIvovWidgetWrapperCommandsTest, SeveralCommandsPerTextRunPastAMisspel
   EXPECT_EQ(gtk_didivov_execute_command(id, "add_section \"first\"\nget_nuber_of_sections\r\nget_number_of_sections"),
             0);
   EXPECT_EQ(results(id), std::vector<std::string>{"1"});
-  EXPECT_TRUE(loggedError(host, "Interactive Mode: parsing of the command \"get_nuber_of_sections\" failed."));
+  EXPECT_TRUE(loggedError(host, "Interactive Mode: parsing of the command \"get_nuber_of_sections\" failed: unknown command."));
   // A text whose only command fails to parse answers 1; the last command
   // run decides otherwise.
   EXPECT_EQ(gtk_didivov_execute_command(id, "no_such_command"), 1);

@@ -289,9 +289,10 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, LinesWaitForTheHostsCommandsFromAnother
   EXPECT_EQ(waitForStatus(), 0);
 }
 
-// Binary junk: every line is answered, and the log gets one line a burst
-// that counts the failures and shows no raw bytes.
-TEST_F(wxDidIvovWidgetWrapperSocketTest, JunkIsLoggedOnceABurstWithItsBytesEscaped) {
+// Binary junk: every line is answered, and the log gets a line with its
+// reason for each failed command, up to a bound a burst, then one that
+// counts the rest; no line shows raw bytes.
+TEST_F(wxDidIvovWidgetWrapperSocketTest, JunkIsLoggedALineACommandUpToABoundWithItsBytesEscaped) {
   std::string junk;
   for (int line = 0; line < 256; ++line) {
     junk += char(0x80 + line % 0x80);
@@ -318,11 +319,17 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, JunkIsLoggedOnceABurstWithItsBytesEscap
   std::vector<std::string> parsing;
   for (const std::string& message : messages(3))
     if (message.find("parsing of") != std::string::npos) parsing.push_back(message);
-  ASSERT_EQ(parsing.size(), 2u);
-  EXPECT_EQ(parsing[0].rfind("Interactive Mode: parsing of 256 commands failed, the first \"\\x80", 0), 0u)
-      << parsing[0];
-  for (unsigned char c : parsing[0]) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << parsing[0];
-  EXPECT_EQ(parsing[1], "Interactive Mode: parsing of 2 commands failed, the first \"\\x01\\x02 bad\".");
+  // Ten lines of the first burst, each with its own reason, one counting
+  // the rest; then the second burst, a line each.
+  ASSERT_EQ(parsing.size(), 13u) << ::testing::PrintToString(parsing);
+  EXPECT_EQ(parsing[0].rfind("Interactive Mode: parsing of the command \"\\x80", 0), 0u) << parsing[0];
+  for (size_t n = 0; n < 10; ++n) {
+    EXPECT_NE(parsing[n].find("\" failed: "), std::string::npos) << parsing[n];
+    for (unsigned char c : parsing[n]) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << parsing[n];
+  }
+  EXPECT_EQ(parsing[10], "Interactive Mode: parsing of 246 more commands failed.");
+  EXPECT_EQ(parsing[11], "Interactive Mode: parsing of the command \"\\x01\\x02 bad\" failed: unknown command.");
+  EXPECT_EQ(parsing[12], "Interactive Mode: parsing of the command \"also bad\" failed: unknown command.");
 }
 
 TEST_F(wxDidIvovWidgetWrapperSocketTest, ShutDownIsAnsweredAndEndsTheDialogueQuietly) {

@@ -127,7 +127,7 @@ TEST_F(scriptingWalk, ACommandFileExportsThePlottedCurveWithTheSimulatorsValues)
   ASSERT_NE(user.waitForWindow(kMainTitle), 0u) << "the main window did not come";
 
   EXPECT_TRUE(programEventually(
-      [&] { return fileText(log()).find("\"set_x_axis_label NOPE \"t\"\" failed: The plot \"NOPE\" does not exist") !=
+      [&] { return fileText(log()).find("run.cmd:9: set_x_axis_label NOPE \"t\": The plot \"NOPE\" does not exist") !=
                    std::string::npos; },
       kWindowWait))
       << fileText(log());

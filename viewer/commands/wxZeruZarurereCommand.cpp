@@ -13,6 +13,7 @@
 #include "base/text/cOxString.h"
 #include "viewer/commands/wxZeruZarurereCommandKeywords.h"
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandWords.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void wxZeruZarurereCommand::clear() {
   flagRecorded = false;
 }
 
-bool wxZeruZarurereCommand::parseCommandString(const std::string& text, ox3::cOxLogger& logger) {
+bool wxZeruZarurereCommand::parseCommandString(const std::string& text, ox3::cOxLogger&) {
   clear();
   commandText = text;
   ox3::cInteractiveParser parser;
@@ -87,17 +88,32 @@ bool wxZeruZarurereCommand::parseCommandString(const std::string& text, ox3::cOx
     type = zeruZarurereAction::act_comment;
     return true;
   }
-  bool result = false;
-  if (parseDirectCommand(parser, keyword, logger, result)) return result;
+  wxZeruZarurereCommandWords words(parser);
+  const bool read = parseKeyword(keyword, words);
+  if (!words.ok()) failureReason = words.failure();
+  return read && words.ok();
+}
 
-  if (keyword == "set_option" || keyword == "set_string_option")
-    return handleSetAnyOption(parser, logger) || handleSetOption(parser, logger) || handleSetGuiOption(parser, logger);
-  if (keyword == "set_gui_option")
-    return handleSetAnyOption(parser, logger) || handleSetGuiOption(parser, logger) || handleSetOption(parser, logger);
-
+bool wxZeruZarurereCommand::parseKeyword(const std::string& keyword, wxZeruZarurereCommandWords& words) {
+  if (parseDirectCommand(keyword, words)) return true;
+  if (keyword == "set_option" || keyword == "set_string_option" || keyword == "set_gui_option") {
+    const bool gui = keyword == "set_gui_option";
+    if (handleSetAnyOption(words) || (gui ? handleSetGuiOption(words) : handleSetOption(words)) ||
+        (gui ? handleSetOption(words) : handleSetGuiOption(words)))
+      return true;
+    std::string name;
+    words.text(1, name, wxZeruZarurereCommandWords::optional, true);
+    words.refuseLine("no option is named \"" + name + "\"");
+    return false;
+  }
   type = zeruZarurereCommandKeywords::findCommand(keyword);
-  if (type == zeruZarurereAction::act_unknown_command) return false;
-  return parseArguments(parser, actionNumber());
+  if (type == zeruZarurereAction::act_unknown_command || type == zeruZarurereAction::act_no_command) {
+    words.refuseLine("unknown command");
+    return false;
+  }
+  if (parseArguments(words, actionNumber())) return true;
+  words.refuseLine("the viewer reads no words for this command");
+  return false;
 }
 
 bool wxZeruZarurereCommand::checkCommandIsCritical() const {
@@ -145,8 +161,15 @@ std::string wxZeruZarurereCommand::failureLine(int code) const {
   if (reason.empty())
     reason = code == ox3::rc_file_not_found ? "a file it names was not found"
                                             : "the viewer did not carry it out and gave no reason";
+  if (!commandSource.empty()) return commandSource + ": " + name + ": " + reason;
   if (reason.back() != '.') reason += '.';
   return "Interactive Mode: the command \"" + name + "\" failed: " + reason;
+}
+
+std::string wxZeruZarurereCommand::parseFailureLine(const std::string& shown, const std::string& shownReason) const {
+  const std::string reason = shownReason.empty() ? "the viewer could not read it" : shownReason;
+  if (!commandSource.empty()) return commandSource + ": " + shown + ": " + reason;
+  return "Interactive Mode: parsing of the command \"" + shown + "\" failed: " + reason + ".";
 }
 
 void wxZeruZarurereCommand::substitutePlotName(std::string& command, const std::string& plot) {
@@ -166,7 +189,13 @@ void wxZeruZarurereCommand::substitutePlotName(std::string& command, const std::
   command = copy;
 }
 
-std::string wxZeruZarurereCommand::computeAbsoluteFileName(const std::string& directory, const std::string& name) {
+std::string wxZeruZarurereCommand::expandHomeFolder(const std::string& name) {
+  if (name != "~" && name.compare(0, 2, "~/") != 0) return name;
+  return ox3::cOxFilePath(name).name();
+}
+
+std::string wxZeruZarurereCommand::computeAbsoluteFileName(const std::string& directory, const std::string& written) {
+  const std::string name = expandHomeFolder(written);
   if (name.empty()) return name;
   ox3::cOxFilePath path(name);
   if (path.isAbsolutePath()) {
@@ -179,7 +208,8 @@ std::string wxZeruZarurereCommand::computeAbsoluteFileName(const std::string& di
 }
 
 std::string wxZeruZarurereCommand::computeAbsoluteFileNameMightNotExist(const std::string& directory,
-                                                                        const std::string& name) {
+                                                                        const std::string& written) {
+  const std::string name = expandHomeFolder(written);
   if (name.empty() || name[0] == '/' || name[0] == '~' || directory.empty()) return name;
   return ox3::cOxFilePath(directory + "/" + name).name();
 }

@@ -10,6 +10,7 @@ namespace ox3 {
 class cInteractiveParser;
 class cOxLogger;
 }  // namespace ox3
+class wxZeruZarurereCommandWords;
 
 // One command of the viewer's text command language, parsed: an action
 // record (number, string, integer and real arguments, plotName) plus the
@@ -89,6 +90,11 @@ class wxZeruZarurereCommand : public wxZeruZarurereAction {
   // baseDirectory: the owner sets it.
   enum command_road : unsigned { road_host = 0, road_command_file = 1, road_dialogue = 2, road_count = 3 };
   command_road road = road_host;
+  // Where a command file's line comes from, "<file>:<line number>" with
+  // the file as it was named; empty for every other road. Kept by clear:
+  // the file's reader sets it for each line, so that the line's failure,
+  // now or after its wait in the queue, names the place.
+  std::string commandSource;
   // Set once the record has been offered to the command-file recorder
   // (wxZeruZarurereCommandFileGeneration::printCommandOnce), so a command
   // that is queued and run later is written once, on arrival.
@@ -102,11 +108,15 @@ class wxZeruZarurereCommand : public wxZeruZarurereAction {
 
   // Parses the first command of text into the record; true when the record
   // may be executed (which can still be number 310: a browser command
-  // without its words). Unknown keywords write nothing; bad arguments of
-  // the keywords the parser reads itself write "Interactive Mode: bad 1st
-  // argument." and its siblings as warnings, and "wait" an error quoting
-  // commandText. Never throws. After false, only number 310 (nothing read)
-  // and 324 (no keyword) tell anything.
+  // without its words). After false, failureReason says why in the
+  // system's words: "unknown command", or the first word that is missing
+  // or does not read as its kind, with its place and its text ("word 2
+  // "logg" is none of lin, linear, log, logarithmic"). A word that is
+  // there must read as its kind, optional or not; a missing optional word
+  // keeps its default. A double quote that opens and never closes fails
+  // the line. Nothing is written to the logger: the caller's one line
+  // carries the reason. Never throws. After false, only number 310
+  // (nothing read) and 324 (no keyword) tell anything.
   bool parseCommandString(const std::string& text, ox3::cOxLogger& logger);
 
   // True for commands held back in the queue while the viewer is busy:
@@ -123,10 +133,16 @@ class wxZeruZarurereCommand : public wxZeruZarurereAction {
   // failed code (3) returned.
   int fail(const std::string& reason);
   // The error line of a command that ended with code (any code but 0 and
-  // 27): "Interactive Mode: the command "<commandText>" failed: <reason>",
-  // the reason failureReason or, without one, what the code says; the
-  // keyword stands in for an empty commandText.
+  // 27): "Interactive Mode: the command "<commandText>" failed: <reason>.",
+  // or "<commandSource>: <commandText>: <reason>" for a command file's
+  // line; the reason failureReason or, without one, what the code says;
+  // the keyword stands in for an empty commandText.
   std::string failureLine(int code) const;
+  // The error line of a text that parseCommandString refused: "Interactive
+  // Mode: parsing of the command "<shown>" failed: <reason>.", or
+  // "<commandSource>: <shown>: <reason>"; shown and reason are
+  // commandText and failureReason as the caller makes them fit for a log.
+  std::string parseFailureLine(const std::string& shown, const std::string& reason) const;
   // A command of the language (its text or its keyword is known), not an
   // action the viewer's own widgets send through the command path.
   bool checkNamesACommand() const;
@@ -136,14 +152,19 @@ class wxZeruZarurereCommand : public wxZeruZarurereAction {
   // record keeps the parse of the text before the change.
   void substitutePlotName(std::string& command, const std::string& plot);
 
-  // For files that must exist: an absolute name ("~" and variables
-  // expanded) comes back as written when it exists, as the match of its
-  // wildcards when they resolve; a relative one joined to a non-empty
-  // directory when the joined file exists. Otherwise name as written.
+  // Every file word of the language goes through one of these two, so a
+  // leading "~/" (or a lone "~") is the home folder in all of them.
+  // For files that must exist: an absolute name (variables expanded too)
+  // comes back as written when it exists, as the match of its wildcards
+  // when they resolve; a relative one joined to a non-empty directory when
+  // the joined file exists. Otherwise name as written.
   static std::string computeAbsoluteFileName(const std::string& directory, const std::string& name);
   // For files to be written: directory + "/" + name unless name is empty or
-  // begins with "/" or "~", or directory is empty.
+  // absolute, or directory is empty.
   static std::string computeAbsoluteFileNameMightNotExist(const std::string& directory, const std::string& name);
+  // name with a leading "~/" or a lone "~" made the home folder; any
+  // other name as it is.
+  static std::string expandHomeFolder(const std::string& name);
 
   // --- vocabulary: 173 command keywords and 71 options with call tips ---
   // Both texts emptied, then set for a number with an entry ("set_option "
@@ -159,56 +180,41 @@ class wxZeruZarurereCommand : public wxZeruZarurereAction {
   static bool generateHelpStrings(std::vector<std::string>& lines, const std::string& command);
 
   // --- options: the name in word 1, the value from word 2 ---
-  // Each writes "Interactive Mode: bad 1st argument." when the name is
-  // missing; true when the name is its own and the value was read.
+  // Each is true when the name is its own and the value was read; a
+  // missing name or a value that does not read leaves its reason in words.
   // The 71 names of the keyword table, values through parseArguments.
-  bool handleSetAnyOption(const ox3::cInteractiveParser& parser, ox3::cOxLogger& logger);
+  bool handleSetAnyOption(wxZeruZarurereCommandWords& words);
   // Convolution, spreadsheet, parser, export and cursor-snap options.
-  bool handleSetOption(const ox3::cInteractiveParser& parser, ox3::cOxLogger& logger);
+  bool handleSetOption(wxZeruZarurereCommandWords& words);
   // Status bar, tool bar, side bar, notebook, legend, drag-and-drop and
   // browser-name options.
-  bool handleSetGuiOption(const ox3::cInteractiveParser& parser, ox3::cOxLogger& logger);
+  bool handleSetGuiOption(wxZeruZarurereCommandWords& words);
 
   // --- arguments of table keywords and option values ---
   // Reads the words of number, from word 1 for a command and word 2 for an
   // option, into the action's string, integer and real arguments and
-  // plotName; true when every required word was read. Writes no message.
+  // plotName; true when every word was read as its kind and every
+  // required one was there, else false with failureReason set (empty
+  // for a number this reader does not know).
   bool parseArguments(const ox3::cInteractiveParser& parser, act_type number);
-  // Each reader takes the next word index and advances it past what it
-  // consumed; false at the first missing or unreadable word, keeping what
-  // it appended before.
-  // plotName, flagAllPlots cleared.
-  bool parsePlotName(const ox3::cInteractiveParser& parser, unsigned& index);
-  bool parseStringArguments(const ox3::cInteractiveParser& parser, unsigned n, unsigned& index);
-  // Through computeAbsoluteFileNameMightNotExist(baseDirectory, word).
-  bool parseFileArguments(const ox3::cInteractiveParser& parser, unsigned n, unsigned& index);
-  // 1.0 or 0.0 into doubleArguments per word.
-  bool parseBoolArguments(const ox3::cInteractiveParser& parser, unsigned n, unsigned& index);
-  // "[a,b,...]" words: the count, then the elements, into the integer
-  // arguments.
-  bool parseIntArray(const ox3::cInteractiveParser& parser, unsigned n, unsigned& index);
-  // At most one 0xRRGGBB colour (decimal, "#" or "0x" hexadecimal) set as
-  // integer argument 0 in the framework's 0x00BBGGRR form.
-  bool parseColorArguments(const ox3::cInteractiveParser& parser, unsigned n, unsigned& index);
-  // Groups of colour (decimal or "#" hexadecimal, converted), minimum x and
-  // maximum x, every word to the end, into doubleArguments; the last group
-  // may be short.
-  bool parseColorizeArguments(const ox3::cInteractiveParser& parser, unsigned& index);
 
  private:
+  // The keyword's branch, option handler or table entry reads the words.
+  bool parseKeyword(const std::string& keyword, wxZeruZarurereCommandWords& words);
+  bool parseArguments(wxZeruZarurereCommandWords& words, act_type number);
   // The 79 keywords the parser reads itself. False when keyword is none of
-  // them; otherwise result holds the branch's outcome.
-  bool parseDirectCommand(const ox3::cInteractiveParser& parser, const std::string& keyword, ox3::cOxLogger& logger,
-                          bool& result);
+  // them; otherwise the record holds the branch's words and words any
+  // failure.
+  bool parseDirectCommand(const std::string& keyword, wxZeruZarurereCommandWords& words);
   // The words of a direct keyword that names files and settings, curves of
   // a section, or a plot; nothing for a keyword of another kind. Kind and
   // Words are the direct keywords' own types, known only where they parse.
   template <class Kind, class Words>
-  void readDirectFileWords(Kind kind, const ox3::cInteractiveParser& parser, Words& words);
+  void readDirectFileWords(Kind kind, Words& words);
   template <class Kind, class Words>
-  void readDirectCurveWords(Kind kind, const ox3::cInteractiveParser& parser, Words& words);
+  void readDirectCurveWords(Kind kind, Words& words);
   template <class Kind, class Words>
-  void readDirectPlotWords(Kind kind, const ox3::cInteractiveParser& parser, Words& words);
+  void readDirectPlotWords(Kind kind, Words& words);
 };
 
 #endif  // OX_VIEWER_COMMANDS_WXZERUZARURERECOMMAND_H

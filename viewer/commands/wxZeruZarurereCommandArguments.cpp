@@ -9,6 +9,7 @@
 #include "gui/framework/cOxGuiBase.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandWords.h"
 
 namespace {
 
@@ -23,48 +24,89 @@ unsigned argumentsColour(unsigned long long written) {
   return ox3::cOxGuiBase::composeColour(b, g, r);
 }
 
-// A non-negative integer: decimal or "#" hexadecimal, and "0x" hexadecimal
-// where hex is true.
-bool argumentsInteger(const ox3::cInteractiveParser& parser, unsigned index, bool hex, unsigned long long& value) {
-  return parser.getAsInt(index, value) || (hex && parser.getAsHexInt(index, value));
-}
+using cArgumentsWords = wxZeruZarurereCommandWords;
+constexpr cArgumentsWords::eNeed kArgumentsOptional = cArgumentsWords::optional;
 
+// Reads the words of one command in order into the action's argument
+// lists; each read takes the next word and advances past it, and the first
+// word that fails leaves its reason in the words.
 class cArgumentsReader {
  public:
-  cArgumentsReader(wxZeruZarurereCommand& command, const ox3::cInteractiveParser& parser, unsigned first)
-      : index(first), m_command(command), m_parser(parser) {}
+  cArgumentsReader(wxZeruZarurereCommand& command, cArgumentsWords& words, unsigned first)
+      : index(first), m_command(command), m_words(words) {}
 
-  bool plotName() { return m_command.parsePlotName(m_parser, index); }
-  bool texts(unsigned n) { return m_command.parseStringArguments(m_parser, n, index); }
-  bool files(unsigned n) { return m_command.parseFileArguments(m_parser, n, index); }
-  bool bools(unsigned n) { return m_command.parseBoolArguments(m_parser, n, index); }
-  // A bool word appended when there is one; never fails.
+  // plotName, flagAllPlots cleared.
+  bool plotName() {
+    if (!m_words.text(index, m_command.plotName)) return false;
+    m_command.flagAllPlots = false;
+    ++index;
+    return true;
+  }
+  bool texts(unsigned n) {
+    for (unsigned i = 0; i < n; ++i, ++index) {
+      std::string word;
+      if (!m_words.text(index, word)) return false;
+      m_command.stringArguments.push_back(std::move(word));
+    }
+    return true;
+  }
+  // A text appended when there is one.
+  bool optionalText() {
+    std::string word;
+    if (m_words.text(index, word, kArgumentsOptional)) {
+      m_command.stringArguments.push_back(std::move(word));
+      ++index;
+    }
+    return m_words.ok();
+  }
+  // Through computeAbsoluteFileNameMightNotExist(baseDirectory, word).
+  bool files(unsigned n) {
+    for (unsigned i = 0; i < n; ++i, ++index) {
+      std::string word;
+      if (!m_words.text(index, word)) return false;
+      m_command.stringArguments.push_back(
+          wxZeruZarurereCommand::computeAbsoluteFileNameMightNotExist(m_command.baseDirectory, word));
+    }
+    return true;
+  }
+  // 1.0 or 0.0 into doubleArguments per word.
+  bool bools(unsigned n) {
+    for (unsigned i = 0; i < n; ++i, ++index) {
+      bool value = false;
+      if (!m_words.flag(index, value)) return false;
+      m_command.doubleArguments.push_back(value ? 1.0 : 0.0);
+    }
+    return true;
+  }
   bool optionalBool() {
     bool value = false;
-    if (m_parser.getAsBool(index, value)) {
+    if (m_words.flag(index, value, kArgumentsOptional)) {
       m_command.doubleArguments.push_back(value ? 1.0 : 0.0);
       ++index;
     }
-    return true;
+    return m_words.ok();
   }
   bool reals(unsigned n) {
     for (unsigned i = 0; i < n; ++i, ++index) {
       double value = 0;
-      if (!m_parser.getAsDouble(index, value)) return false;
+      if (!m_words.real(index, value)) return false;
       m_command.doubleArguments.push_back(value);
     }
     return true;
   }
-  // Up to limit reals, stopping at the first word that is not one.
-  void realsWhileThere(unsigned limit) {
-    double value = 0;
-    for (unsigned i = 0; i < limit && m_parser.getAsDouble(index, value); ++i, ++index)
+  // Up to limit reals, as many as there are words.
+  bool realsWhileThere(unsigned limit) {
+    for (unsigned i = 0; i < limit && m_words.has(index); ++i, ++index) {
+      double value = 0;
+      if (!m_words.real(index, value)) return false;
       m_command.doubleArguments.push_back(value);
+    }
+    return true;
   }
   bool integers(unsigned n) {
     for (unsigned i = 0; i < n; ++i, ++index) {
       unsigned long long value = 0;
-      if (!argumentsInteger(m_parser, index, false, value)) return false;
+      if (!m_words.unsignedInteger(index, value, false)) return false;
       m_command.intArguments.push_back(static_cast<int64_t>(value));
     }
     return true;
@@ -72,26 +114,67 @@ class cArgumentsReader {
   // One integer, "0x" allowed, set as integer argument 0.
   bool firstInteger() {
     unsigned long long value = 0;
-    if (!argumentsInteger(m_parser, index, true, value)) return false;
+    if (!m_words.unsignedInteger(index, value, true)) return false;
     m_command.setIntArgument(static_cast<long long>(value), 0);
     ++index;
     return true;
+  }
+  // "[a,b,...]" words: the count, then the elements, into the integer
+  // arguments.
+  bool indexArrays(unsigned n) {
+    for (unsigned i = 0; i < n; ++i, ++index) {
+      std::vector<unsigned long long> elements;
+      if (!m_words.indexArray(index, elements)) return false;
+      m_command.intArguments.push_back(static_cast<int64_t>(elements.size()));
+      for (unsigned long long element : elements) m_command.intArguments.push_back(static_cast<int64_t>(element));
+    }
+    return true;
+  }
+  // One 0xRRGGBB colour (decimal, "#" or "0x" hexadecimal) set as integer
+  // argument 0 in the framework's 0x00BBGGRR form.
+  bool colour() {
+    unsigned long long written = 0;
+    if (!m_words.colour(index, written, true)) return false;
+    m_command.setIntArgument(argumentsColour(written), 0);
+    ++index;
+    return true;
+  }
+  // Groups of colour (decimal or "#" hexadecimal, converted), minimum x and
+  // maximum x, every word to the end, into doubleArguments; the last group
+  // may be short.
+  bool colorizeGroups() {
+    for (unsigned position = 0; m_words.has(index); ++index, ++position) {
+      if (position % 3 == 0) {
+        unsigned long long written = 0;
+        if (!m_words.colour(index, written, false)) return false;
+        m_command.doubleArguments.push_back(static_cast<double>(argumentsColour(written)));
+      } else {
+        double value = 0;
+        if (!m_words.real(index, value)) return false;
+        m_command.doubleArguments.push_back(value);
+      }
+    }
+    return true;
+  }
+  // A trigger mode by number or by name.
+  bool triggerMode() {
+    unsigned long long value = 0;
+    if (cArgumentsWords(m_words).unsignedInteger(index, value, true)) return firstInteger();
+    return texts(1);
   }
 
   unsigned index;
 
  private:
   wxZeruZarurereCommand& m_command;
-  const ox3::cInteractiveParser& m_parser;
+  cArgumentsWords& m_words;
 };
 
 // Commands whose words name no plot. Empty when number is none of them.
-std::optional<bool> argumentsWithoutPlot(wxZeruZarurereCommand& command, const ox3::cInteractiveParser& parser,
-                                         cArgumentsReader& read, unsigned number) {
+std::optional<bool> argumentsWithoutPlot(wxZeruZarurereCommand& command, cArgumentsReader& read, unsigned number) {
   switch (number) {
     case cmd_help:
-      read.texts(1);
-      return true;
+      return read.optionalText();
     case cmd_comment_start: case cmd_comment_end: case cmd_didivov_components_were_reparented: case cmd_close_all_tabs:
     case cmd_get_log_file_name: case cmd_set_browser_default_item_order: case cmd_decolorize_all_curves:
     case cmd_load_available_plugins: case cmd_widget_parents_changed: case cmd_show_file_open_dialog:
@@ -103,9 +186,7 @@ std::optional<bool> argumentsWithoutPlot(wxZeruZarurereCommand& command, const o
       command.flagUseWidgetUnderMouse = true;
       return true;
     case cmd_set_log_file_name:
-      if (!read.files(1)) return false;
-      read.realsWhileThere(1);
-      return true;
+      return read.files(1) && read.realsWhileThere(1);
     case cmd_close: case cmd_bring_window_to_front:
       return read.optionalBool();
     case cmd_unhighlight_all_curves:
@@ -115,29 +196,26 @@ std::optional<bool> argumentsWithoutPlot(wxZeruZarurereCommand& command, const o
     case cmd_unload_plugin: case cmd_highlight_curve_for_specialization:
       return read.texts(1);
     case cmd_colorize_curve_by_index:
-      return read.texts(1) && read.integers(1) && command.parseColorizeArguments(parser, read.index);
+      return read.texts(1) && read.integers(1) && read.colorizeGroups();
     case cmd_colorize_curve_by_name:
-      return read.texts(2) && command.parseColorizeArguments(parser, read.index);
+      return read.texts(2) && read.colorizeGroups();
     case cmd_colorize_curve_to_plot_by_id_and_index:
-      return read.integers(2) && command.parseColorizeArguments(parser, read.index);
+      return read.integers(2) && read.colorizeGroups();
     case cmd_colorize_curve_for_specialization:
-      return read.texts(1) && command.parseColorizeArguments(parser, read.index);
+      return read.texts(1) && read.colorizeGroups();
     case cmd_compare_csv_files:
-      return read.texts(2);
+      return read.files(2);
     case cmd_show_control_panel: case cmd_show_command_logger: case cmd_clear_command_logger:
     case cmd_enable_command_logger: case cmd_show_text_editor:
       return read.bools(1);
     case cmd_show_logger_message:
       return read.firstInteger() && read.texts(1);
     case cmd_set_customer_specialization:
-      read.texts(1);
-      return true;
+      return read.optionalText();
     case cmd_show_command_file_in_text_editor: case cmd_show_file_in_text_editor:
       return read.files(1);
     case cmd_show_string_in_text_editor:
-      if (!read.texts(1)) return false;
-      read.texts(1);
-      return true;
+      return read.texts(1) && read.optionalText();
     case cmd_check_instance_identifier:
       return read.firstInteger();
     default:
@@ -147,8 +225,7 @@ std::optional<bool> argumentsWithoutPlot(wxZeruZarurereCommand& command, const o
 
 // Commands whose first word is a plot name. Empty when number is none of
 // them.
-std::optional<bool> argumentsOfPlotCommand(wxZeruZarurereCommand& command, const ox3::cInteractiveParser& parser,
-                                           cArgumentsReader& read, unsigned number) {
+std::optional<bool> argumentsOfPlotCommand(cArgumentsReader& read, unsigned number) {
   switch (number) {
     case cmd_set_plot_axis_scale_factor:
       return read.plotName() && read.texts(1) && read.reals(1);
@@ -167,7 +244,7 @@ std::optional<bool> argumentsOfPlotCommand(wxZeruZarurereCommand& command, const
       return read.plotName() && read.texts(1) && read.integers(1) && read.optionalBool();
     case cmd_add_n_dimensional_curve_to_plot_by_index: case cmd_remove_n_dimensional_curve_from_plot_by_index:
     case cmd_highlight_n_dimensional_curve_in_plot_by_index: case cmd_unhighlight_n_dimensional_curve_in_plot_by_index:
-      return read.plotName() && read.texts(1) && read.integers(1) && command.parseIntArray(parser, 2, read.index) &&
+      return read.plotName() && read.texts(1) && read.integers(1) && read.indexArrays(2) &&
              read.optionalBool();
     case cmd_set_x_axis_label: case cmd_set_y1_axis_label: case cmd_set_y2_axis_label:
     case cmd_show_curve_for_specialization: case cmd_add_text_annotation_to_plot: case cmd_add_algebraic_curve_to_plot:
@@ -176,13 +253,9 @@ std::optional<bool> argumentsOfPlotCommand(wxZeruZarurereCommand& command, const
     case cmd_define_sliding_plot_window:
       return read.plotName() && read.reals(2);
     case cmd_add_curve_annotation_to_plot: case cmd_add_highlighted_curve_annotation_to_plot:
-      if (!read.plotName() || !read.texts(4)) return false;
-      read.realsWhileThere(~0u);
-      return true;
+      return read.plotName() && read.texts(4) && read.realsWhileThere(~0u);
     case cmd_add_curve_annotation_to_plot_by_id_and_index:
-      if (!read.plotName() || !read.integers(2) || !read.texts(2)) return false;
-      read.realsWhileThere(~0u);
-      return true;
+      return read.plotName() && read.integers(2) && read.texts(2) && read.realsWhileThere(~0u);
     case cmd_clear_curve_annotations_in_plot:
       return read.plotName() && read.texts(2);
     case cmd_clear_annotations_in_plot: case cmd_show_export_as_data_dialog: case cmd_show_export_as_image_dialog:
@@ -191,9 +264,7 @@ std::optional<bool> argumentsOfPlotCommand(wxZeruZarurereCommand& command, const
     case cmd_dump_calculator_terminal_contents:
       return read.plotName() && read.files(1);
     case cmd_set_3d_bounding_box: case cmd_set_3d_rotation:
-      if (!read.plotName()) return false;
-      read.realsWhileThere(6);
-      return true;
+      return read.plotName() && read.realsWhileThere(6);
     default:
       return std::nullopt;
   }
@@ -201,8 +272,7 @@ std::optional<bool> argumentsOfPlotCommand(wxZeruZarurereCommand& command, const
 
 // Option values, from word 2. False for a number that is no option read
 // here.
-bool argumentsOfOption(wxZeruZarurereCommand& command, const ox3::cInteractiveParser& parser, cArgumentsReader& read,
-                       unsigned number) {
+bool argumentsOfOption(wxZeruZarurereCommand& command, cArgumentsReader& read, unsigned number) {
   switch (number) {
     case opt_browser_colorize_curves: case opt_toolbar_button_style: case opt_time_zone:
       if (!read.texts(1)) return false;
@@ -210,7 +280,7 @@ bool argumentsOfOption(wxZeruZarurereCommand& command, const ox3::cInteractivePa
       return true;
     case opt_text_highlight_background_color: case opt_default_background_color: case opt_tooltip_background_color:
     case opt_tooltip_text_color: case opt_zoom_box_color:
-      return command.parseColorArguments(parser, 1, read.index);
+      return read.colour();
     case opt_show_menu_bar: case opt_use_white_background: case opt_enable_text_editor: case opt_show_view_port_buttons:
     case opt_show_new_plot_page_button: case opt_show_change_shown_page_button: case opt_show_split_page_buttons:
     case opt_enable_browser_configuration: case opt_show_execute_command_file_button: case opt_show_exit_button:
@@ -222,8 +292,10 @@ bool argumentsOfOption(wxZeruZarurereCommand& command, const ox3::cInteractivePa
     case opt_eye_diagram_show_horizontal_cut: case opt_eye_diagram_auto_zoom_unfolded: case opt_draw_delta_labels:
     case opt_use_graph_instead_of_plot: case opt_auto_connect_plots: case opt_use_gtk_file_dialog:
       return read.bools(1);
-    case opt_default_curve_point_style: case opt_export_file_name: case opt_export_as_image_directory_name:
+    case opt_default_curve_point_style:
       return read.texts(1);
+    case opt_export_file_name: case opt_export_as_image_directory_name:
+      return read.files(1);
     case opt_make_curve_style_changes_global:
       return read.plotName() && read.bools(1);
     case opt_fft_parameter_nb_time_samples: case opt_fft_parameter_oversampling_factor:
@@ -235,18 +307,12 @@ bool argumentsOfOption(wxZeruZarurereCommand& command, const ox3::cInteractivePa
       return read.reals(1);
     case opt_fft_parameter_interval:
       return read.reals(2);
-    case opt_eye_diagram_trigger_mode: {
-      // A trigger mode by number or by name.
-      std::string word;
-      if (read.firstInteger()) return true;
-      if (!parser.getAsString(read.index, word, false)) return false;
-      command.stringArguments.push_back(word);
-      return true;
-    }
+    case opt_eye_diagram_trigger_mode:
+      return read.triggerMode();
     case opt_eye_diagram_number_of_intervals: case opt_minimum_analog_plot_height: case opt_minimum_analog_plot_width:
       return read.firstInteger();
     case opt_incremental_file_reload: case opt_file_can_be_closed_by_user:
-      return read.texts(1) && read.bools(1);
+      return read.files(1) && read.bools(1);
     default:
       return false;
   }
@@ -255,81 +321,18 @@ bool argumentsOfOption(wxZeruZarurereCommand& command, const ox3::cInteractivePa
 }  // namespace
 
 bool wxZeruZarurereCommand::parseArguments(const ox3::cInteractiveParser& parser, act_type number) {
+  wxZeruZarurereCommandWords words(parser);
+  const bool read = parseArguments(words, number);
+  if (!words.ok()) failureReason = words.failure();
+  return read && words.ok();
+}
+
+bool wxZeruZarurereCommand::parseArguments(wxZeruZarurereCommandWords& words, act_type number) {
   if (number >= zeruZarurereAction::act_first_option) {
-    cArgumentsReader read(*this, parser, 2);
-    return argumentsOfOption(*this, parser, read, number);
+    cArgumentsReader read(*this, words, 2);
+    return argumentsOfOption(*this, read, number) && words.ok();
   }
-  cArgumentsReader read(*this, parser, 1);
-  if (const std::optional<bool> result = argumentsWithoutPlot(*this, parser, read, number)) return *result;
-  return argumentsOfPlotCommand(*this, parser, read, number).value_or(false);
-}
-
-bool wxZeruZarurereCommand::parsePlotName(const ox3::cInteractiveParser& parser, unsigned& index) {
-  if (!parser.getAsString(index, plotName, false)) return false;
-  flagAllPlots = false;
-  ++index;
-  return true;
-}
-
-bool wxZeruZarurereCommand::parseStringArguments(const ox3::cInteractiveParser& parser, unsigned n, unsigned& index) {
-  for (unsigned i = 0; i < n; ++i, ++index) {
-    std::string word;
-    if (!parser.getAsString(index, word, false)) return false;
-    stringArguments.push_back(std::move(word));
-  }
-  return true;
-}
-
-bool wxZeruZarurereCommand::parseFileArguments(const ox3::cInteractiveParser& parser, unsigned n, unsigned& index) {
-  for (unsigned i = 0; i < n; ++i, ++index) {
-    std::string word;
-    if (!parser.getAsString(index, word, false)) return false;
-    stringArguments.push_back(computeAbsoluteFileNameMightNotExist(baseDirectory, word));
-  }
-  return true;
-}
-
-bool wxZeruZarurereCommand::parseBoolArguments(const ox3::cInteractiveParser& parser, unsigned n, unsigned& index) {
-  for (unsigned i = 0; i < n; ++i, ++index) {
-    bool value = false;
-    if (!parser.getAsBool(index, value)) return false;
-    doubleArguments.push_back(value ? 1.0 : 0.0);
-  }
-  return true;
-}
-
-bool wxZeruZarurereCommand::parseIntArray(const ox3::cInteractiveParser& parser, unsigned n, unsigned& index) {
-  for (unsigned i = 0; i < n; ++i, ++index) {
-    std::vector<unsigned long long> elements;
-    if (!parser.getAsIntArray(index, elements)) return false;
-    intArguments.push_back(static_cast<int64_t>(elements.size()));
-    for (unsigned long long element : elements) intArguments.push_back(static_cast<int64_t>(element));
-  }
-  return true;
-}
-
-bool wxZeruZarurereCommand::parseColorArguments(const ox3::cInteractiveParser& parser, unsigned n, unsigned& index) {
-  if (n > 1) return false;
-  if (n == 0) return true;
-  unsigned long long written = 0;
-  if (!argumentsInteger(parser, index, true, written)) return false;
-  setIntArgument(argumentsColour(written), 0);
-  ++index;
-  return true;
-}
-
-bool wxZeruZarurereCommand::parseColorizeArguments(const ox3::cInteractiveParser& parser, unsigned& index) {
-  const unsigned end = static_cast<unsigned>(parser.getWords().size());
-  for (unsigned position = 0; index < end; ++index, ++position) {
-    if (position % 3 == 0) {
-      unsigned long long written = 0;
-      if (!argumentsInteger(parser, index, false, written)) return false;
-      doubleArguments.push_back(static_cast<double>(argumentsColour(written)));
-    } else {
-      double value = 0;
-      if (!parser.getAsDouble(index, value)) return false;
-      doubleArguments.push_back(value);
-    }
-  }
-  return true;
+  cArgumentsReader read(*this, words, 1);
+  if (const std::optional<bool> result = argumentsWithoutPlot(*this, read, number)) return *result && words.ok();
+  return argumentsOfPlotCommand(read, number).value_or(false) && words.ok();
 }

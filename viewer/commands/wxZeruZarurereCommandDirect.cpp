@@ -2,15 +2,16 @@
 // sets its number and reads its words into the record's typed fields.
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "base/cOxLogger.h"
-#include "base/parsers/cInteractiveParser.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandWords.h"
+#include "viewer/curves/wxCurveStyle.h"
 
 using namespace zeruZarurereCommandNumber;
 
@@ -151,70 +152,55 @@ const cDirectMap& directKeywords() {
   return map;
 }
 
-// Reads required words and keeps the branch's result: each word that is
-// missing or unreadable writes its message (unless the word is read
-// silently) and makes the result false, and reading goes on.
-class cDirectWords {
- public:
-  cDirectWords(const ox3::cInteractiveParser& parser, ox3::cOxLogger& logger) : m_parser(parser), m_logger(logger) {}
+using cDirectWords = wxZeruZarurereCommandWords;
+constexpr cDirectWords::eNeed kDirectOptional = cDirectWords::optional;
 
-  void text(unsigned word, std::string& out, bool lowerCase = false) {
-    check(word, m_parser.getAsString(word, out, lowerCase));
-  }
-  void integer(unsigned word, int& out) { check(word, m_parser.getAsInt(word, out)); }
-  void boolean(unsigned word, bool& out) { check(word, m_parser.getAsBool(word, out)); }
-  // The same, writing nothing when the word is bad.
-  void silentText(unsigned word, std::string& out) { m_ok = m_parser.getAsString(word, out, false) && m_ok; }
-  void silentInteger(unsigned word, int& out) { m_ok = m_parser.getAsInt(word, out) && m_ok; }
-  void silentRealOrPercentage(unsigned word, double& out) {
-    m_ok = m_parser.getAsDoubleOrPercentage(word, out) && m_ok;
-  }
-  // The third word of "set_filter" has a message of its own.
-  void textWithMessage(unsigned word, std::string& out, const char* message) {
-    if (m_parser.getAsString(word, out, false)) return;
-    m_logger.warnMsg(message);
-    m_ok = false;
-  }
-  bool ok() const { return m_ok; }
+// The names a curve style takes, and the range of its numbers.
+constexpr int kDirectWidthLowest = 1;
+constexpr int kDirectWidthHighest = 5;
+constexpr int kDirectComponentHighest = 255;
+constexpr int kDirectNotGiven = -1;
 
- private:
-  void check(unsigned word, bool read) {
-    if (read) return;
-    static const char* const messages[] = {"Interactive Mode: bad 1st argument.", "Interactive Mode: bad 2nd argument.",
-                                           "Interactive Mode: bad 3rd argument."};
-    if (word >= 1 && word <= 3) m_logger.warnMsg(messages[word - 1]);
-    m_ok = false;
-  }
+// The line style names, or the symbol names, of a curve style.
+enum class eDirectStyleNames { lines, symbols };
 
-  const ox3::cInteractiveParser& m_parser;
-  ox3::cOxLogger& m_logger;
-  bool m_ok = true;
-};
-
-// Words from first on, as reals, up to the first word that is not one.
-void directAppendReals(const ox3::cInteractiveParser& parser, unsigned first, std::vector<double>& out) {
-  double value = 0;
-  for (unsigned word = first; parser.getAsDouble(word, value); ++word) out.push_back(value);
+std::vector<std::string_view> directNames(eDirectStyleNames which) {
+  static const auto namesOf = [](std::string (*nameOf)(int)) {
+    std::vector<std::string> names;
+    for (int k = 0; !nameOf(k).empty(); ++k) names.push_back(nameOf(k));
+    return names;
+  };
+  static const std::vector<std::string> lines =
+      namesOf(static_cast<std::string (*)(int)>(curveStyle::line_style_type_to_string));
+  static const std::vector<std::string> symbols =
+      namesOf(static_cast<std::string (*)(int)>(curveStyle::symbol_type_to_string));
+  const std::vector<std::string>& names = which == eDirectStyleNames::lines ? lines : symbols;
+  return std::vector<std::string_view>(names.begin(), names.end());
 }
 
 // False when the words the browser command needs are missing.
-bool directBrowserWords(wxZeruZarurereCommand& c, const ox3::cInteractiveParser& parser, eDirectKind kind) {
-  std::string word;
+bool directBrowserWords(wxZeruZarurereCommand& c, cDirectWords& words, eDirectKind kind) {
   switch (kind) {
     case eDirectKind::browserOrder:
-      for (unsigned i = 1; parser.getAsString(i, word, false); ++i) c.returnValues.push_back(word);
+      for (unsigned i = 1; i < words.count(); ++i) {
+        std::string word;
+        words.text(i, word);
+        c.returnValues.push_back(word);
+      }
       return true;
     case eDirectKind::browserStyle:
-      return parser.getAsString(1, c.textArgument, false);
+      return words.text(1, c.textArgument, kDirectOptional);
     case eDirectKind::browserFilter:
-      if (!parser.getAsString(1, c.curveName, false) || !parser.getAsString(2, c.textArgument, false)) return false;
-      parser.getAsBool(3, c.flagValue);
+      if (!words.text(1, c.curveName, kDirectOptional) || !words.text(2, c.textArgument, kDirectOptional))
+        return false;
+      words.flag(3, c.flagValue, kDirectOptional);
       return true;
     case eDirectKind::browserNumberFilter:
-      if (!parser.getAsString(1, c.curveName, false)) return false;
+      if (!words.text(1, c.curveName, kDirectOptional)) return false;
       for (unsigned i = 2; i <= 5; ++i) {
-        double value = 0;
-        c.values.push_back(parser.getAsDouble(i, value) ? value : std::numeric_limits<double>::quiet_NaN());
+        double value = std::numeric_limits<double>::quiet_NaN();
+        words.real(i, value, kDirectOptional);
+        c.values.push_back(value);
       }
       return true;
     default:
@@ -222,99 +208,92 @@ bool directBrowserWords(wxZeruZarurereCommand& c, const ox3::cInteractiveParser&
   }
 }
 
-bool directWait(wxZeruZarurereCommand& c, const ox3::cInteractiveParser& parser, ox3::cOxLogger& logger) {
+void directWait(wxZeruZarurereCommand& c, cDirectWords& words) {
   c.type = cmd_wait;
   double seconds = 0;
+  if (!words.real(1, seconds)) return;
   // A time that is not finite has no timer count: refused like a negative
   // one.
-  if (parser.getAsDouble(1, seconds) && std::isfinite(seconds) && seconds >= 0) {
+  if (!std::isfinite(seconds) || seconds < 0)
+    words.refuse(1, "is no time to wait: it must be a finite number of seconds, 0 or more");
+  else
     c.numberArgument = seconds;
-    return true;
-  }
-  logger.errorMsg("Interactive Command \"" + c.commandText + "\" : bad 1st argument.");
-  return false;
 }
 
 // Limits as plain reals until the first percentage; from then on every
 // limit counts as a percentage, with or without its sign.
-bool directZoom(wxZeruZarurereCommand& c, const ox3::cInteractiveParser& parser, ox3::cOxLogger& logger) {
+void directZoom(wxZeruZarurereCommand& c, cDirectWords& words) {
   c.type = cmd_zoom;
-  if (!parser.getAsString(1, c.plotName, false)) {
-    logger.warnMsg("Interactive Mode: bad 1st argument.");
-    return false;
-  }
+  if (!words.text(1, c.plotName)) return;
   c.zoomInPercent = false;
   bool filled = false;
-  for (unsigned word = 2; word <= 7; ++word) {
+  for (unsigned word = 2; word <= 7 && words.has(word); ++word) {
     double value = 0;
-    bool read = false;
-    if (c.zoomInPercent) {
-      read = parser.getAsDoubleOrPercentage(word, value);
-    } else if (parser.getAsDouble(word, value)) {
-      read = true;
-    } else if (parser.getAsPercentage(word, value)) {
-      read = true;
-      c.zoomInPercent = true;
-    }
-    if (!read) continue;
+    if (!words.realOrPercentage(word, value)) return;
+    if (words.writtenAsPercentage(word)) c.zoomInPercent = true;
     c.zoomLimits[word - 2] = value;
     filled = true;
   }
   if (!filled) c.zoomLimits.clear();
-  return true;
 }
 
-bool directSetCursor(wxZeruZarurereCommand& c, const ox3::cInteractiveParser& parser, ox3::cOxLogger& logger) {
+void directSetCursor(wxZeruZarurereCommand& c, cDirectWords& words) {
   c.type = cmd_set_cursor;
-  if (!parser.getAsString(1, c.plotName, false)) {
-    logger.warnMsg("Interactive Mode: bad 1st argument.");
-    return false;
-  }
-  if (parser.getAsDouble(2, c.cursorPosition)) return true;
-  if (parser.getAsPercentage(2, c.cursorPosition)) {
-    c.cursorInPercent = true;
-    return true;
-  }
-  logger.warnMsg("Interactive Mode: bad 2nd argument.");
-  return false;
+  if (!words.text(1, c.plotName)) return;
+  if (words.realOrPercentage(2, c.cursorPosition)) c.cursorInPercent = words.writtenAsPercentage(2);
 }
 
 // cmd_add_plot_on_other_page, cmd_add_plot on the same page, or
 // cmd_add_plot_and_make_visible on the same page and shown at once.
-bool directAddPlot(wxZeruZarurereCommand& c, const ox3::cInteractiveParser& parser, ox3::cOxLogger& logger) {
+void directAddPlot(wxZeruZarurereCommand& c, cDirectWords& words) {
   c.type = cmd_add_plot;
-  cDirectWords words(parser, logger);
   words.text(1, c.plotName);
-  words.text(2, c.plotType, true);
-  if (!words.ok()) return false;
+  words.text(2, c.plotType, cDirectWords::required, true);
   bool samePage = true;
   bool makeVisible = false;
-  parser.getAsBool(3, samePage);
-  parser.getAsBool(4, makeVisible);
+  words.flag(3, samePage, kDirectOptional);
+  words.flag(4, makeVisible, kDirectOptional);
+  if (!words.ok()) return;
   c.type = !samePage ? cmd_add_plot_on_other_page
                      : (makeVisible ? cmd_add_plot_and_make_visible : cmd_add_plot);
   if (c.plotType == "table")
     c.plotType = "spreadsheet";
   else if (c.plotType == "analog_bus")
     c.plotType = "analog_connected";
-  return true;
 }
 
-void directCurveStyle(wxZeruZarurereCommand& c, const ox3::cInteractiveParser& parser) {
-  parser.getAsString(3, c.realLineStyle, false);
-  parser.getAsString(4, c.realSymbol, false);
-  int* const realInts[] = {&c.realLineWidth, &c.realRed, &c.realGreen, &c.realBlue};
-  for (unsigned i = 0; i < 4; ++i) parser.getAsInt(5 + i, *realInts[i]);
-  parser.getAsString(9, c.imagLineStyle, false);
-  parser.getAsString(10, c.imagSymbol, false);
-  int* const imagInts[] = {&c.imagLineWidth, &c.imagRed, &c.imagGreen, &c.imagBlue};
-  for (unsigned i = 0; i < 4; ++i) parser.getAsInt(11 + i, *imagInts[i]);
+// A style or symbol name; an empty word or "x" (as the embedding program
+// writes it) stands for one not given.
+void directStyleName(cDirectWords& words, unsigned word, std::string& out, eDirectStyleNames which) {
+  std::string written;
+  if (!words.text(word, written, kDirectOptional) || written.empty() || written == "x") return;
+  words.choice(word, out, directNames(which), kDirectOptional);
+}
+
+// Line width and colour from first on; -1 stands for a value not given.
+void directStyleNumbers(cDirectWords& words, unsigned first, int* const width, int* const (&colour)[3]) {
+  words.integerInRange(first, *width, kDirectWidthLowest, kDirectWidthHighest, kDirectNotGiven);
+  for (unsigned i = 0; i < 3; ++i)
+    words.integerInRange(first + 1 + i, *colour[i], 0, kDirectComponentHighest, kDirectNotGiven);
+}
+
+void directCurveStyle(wxZeruZarurereCommand& c, cDirectWords& words) {
+  const eDirectStyleNames lineName = eDirectStyleNames::lines;
+  const eDirectStyleNames symbolName = eDirectStyleNames::symbols;
+  directStyleName(words, 3, c.realLineStyle, lineName);
+  directStyleName(words, 4, c.realSymbol, symbolName);
+  int* const realColour[3] = {&c.realRed, &c.realGreen, &c.realBlue};
+  directStyleNumbers(words, 5, &c.realLineWidth, realColour);
+  directStyleName(words, 9, c.imagLineStyle, lineName);
+  directStyleName(words, 10, c.imagSymbol, symbolName);
+  int* const imagColour[3] = {&c.imagRed, &c.imagGreen, &c.imagBlue};
+  directStyleNumbers(words, 11, &c.imagLineWidth, imagColour);
 }
 
 }  // namespace
 
 template <class Kind, class Words>
-void wxZeruZarurereCommand::readDirectFileWords(Kind kind, const ox3::cInteractiveParser& parser, Words& words) {
+void wxZeruZarurereCommand::readDirectFileWords(Kind kind, Words& words) {
   std::string word;
   switch (kind) {
     case eDirectKind::existingFile:
@@ -327,7 +306,7 @@ void wxZeruZarurereCommand::readDirectFileWords(Kind kind, const ox3::cInteracti
       sectionName = word;
       fileName = computeAbsoluteFileName(baseDirectory, word);
       secondFileName = fileName;
-      if (parser.getAsString(2, word, false)) secondFileName = computeAbsoluteFileName(baseDirectory, word);
+      if (words.text(2, word, kDirectOptional)) secondFileName = computeAbsoluteFileName(baseDirectory, word);
       break;
     case eDirectKind::socket:
       words.text(1, textArgument);
@@ -335,7 +314,7 @@ void wxZeruZarurereCommand::readDirectFileWords(Kind kind, const ox3::cInteracti
       break;
     case eDirectKind::optionalFlag:
       flagValue = true;
-      parser.getAsBool(1, flagValue);
+      words.flag(1, flagValue, kDirectOptional);
       break;
     case eDirectKind::exportPage:
       words.text(1, plotName);
@@ -350,18 +329,18 @@ void wxZeruZarurereCommand::readDirectFileWords(Kind kind, const ox3::cInteracti
       textArgument = computeAbsoluteFileNameMightNotExist(baseDirectory, word);
       break;
     case eDirectKind::configurationFile:
-      if (parser.getAsString(1, word, false)) fileName = computeAbsoluteFileNameMightNotExist(baseDirectory, word);
+      if (words.text(1, word, kDirectOptional)) fileName = computeAbsoluteFileNameMightNotExist(baseDirectory, word);
       break;
     case eDirectKind::statusBarMessage:
-      words.silentInteger(1, integerArgument);
-      words.silentText(2, textArgument);
-      parser.getAsString(3, fileName, false);
+      words.integer(1, integerArgument);
+      words.text(2, textArgument);
+      words.text(3, fileName, kDirectOptional);
       break;
     case eDirectKind::statusBarProgress:
-      words.silentRealOrPercentage(1, numberArgument);
+      words.realOrPercentage(1, numberArgument);
       break;
     case eDirectKind::callBack:
-      words.silentText(1, textArgument);
+      words.text(1, textArgument);
       break;
     default:
       break;
@@ -369,7 +348,7 @@ void wxZeruZarurereCommand::readDirectFileWords(Kind kind, const ox3::cInteracti
 }
 
 template <class Kind, class Words>
-void wxZeruZarurereCommand::readDirectCurveWords(Kind kind, const ox3::cInteractiveParser& parser, Words& words) {
+void wxZeruZarurereCommand::readDirectCurveWords(Kind kind, Words& words) {
   switch (kind) {
     case eDirectKind::sectionName:
       words.text(1, sectionName);
@@ -388,25 +367,25 @@ void wxZeruZarurereCommand::readDirectCurveWords(Kind kind, const ox3::cInteract
     case eDirectKind::addCurve:
       words.text(1, sectionName);
       words.text(2, curveName);
-      words.boolean(3, complexValues);
-      if (parser.getAsString(4, xTypeName, false) && parser.getAsString(5, yTypeName, false))
-        directAppendReals(parser, 6, values);
+      words.flag(3, complexValues);
+      if (words.text(4, xTypeName, kDirectOptional) && words.text(5, yTypeName, kDirectOptional))
+        words.realsToEnd(6, values);
       break;
     case eDirectKind::addPoints:
       words.text(1, sectionName);
       words.text(2, curveName);
-      directAppendReals(parser, 3, values);
+      words.realsToEnd(3, values);
       break;
     case eDirectKind::highlightCurve:
       words.text(1, sectionName);
       words.text(2, curveName);
       flagValue = true;
-      parser.getAsBool(3, flagValue);
+      words.flag(3, flagValue, kDirectOptional);
       break;
     case eDirectKind::setCurveStyle:
       words.text(1, sectionName);
       words.text(2, curveName);
-      directCurveStyle(*this, parser);
+      directCurveStyle(*this, words);
       break;
     default:
       break;
@@ -414,7 +393,7 @@ void wxZeruZarurereCommand::readDirectCurveWords(Kind kind, const ox3::cInteract
 }
 
 template <class Kind, class Words>
-void wxZeruZarurereCommand::readDirectPlotWords(Kind kind, const ox3::cInteractiveParser& parser, Words& words) {
+void wxZeruZarurereCommand::readDirectPlotWords(Kind kind, Words& words) {
   std::string word;
   switch (kind) {
     case eDirectKind::plotName:
@@ -427,34 +406,34 @@ void wxZeruZarurereCommand::readDirectPlotWords(Kind kind, const ox3::cInteracti
       words.text(1, sectionName);
       words.text(2, curveName);
       words.text(3, plotName);
-      parser.getAsBool(4, flagValue);
-      if (parser.getAsString(5, word, false)) fileName = computeAbsoluteFileNameMightNotExist(baseDirectory, word);
+      words.flag(4, flagValue, kDirectOptional);
+      if (words.text(5, word, kDirectOptional)) fileName = computeAbsoluteFileNameMightNotExist(baseDirectory, word);
       break;
     case eDirectKind::addCurveToPlotByIndex:
       words.text(1, plotName);
       words.text(2, sectionName);
       words.integer(3, itemIndex);
-      parser.getAsBool(4, flagValue);
-      if (parser.getAsString(5, word, false)) fileName = computeAbsoluteFileNameMightNotExist(baseDirectory, word);
+      words.flag(4, flagValue, kDirectOptional);
+      if (words.text(5, word, kDirectOptional)) fileName = computeAbsoluteFileNameMightNotExist(baseDirectory, word);
       break;
     case eDirectKind::setXAxisType:
       words.text(1, plotName);
-      words.text(2, textArgument);
+      words.choice(2, textArgument, {"lin", "linear", "log", "logarithmic"}, cDirectWords::required, true);
       break;
     case eDirectKind::setFilter:
       words.text(1, plotName);
       words.text(2, curveName);
-      words.textWithMessage(3, textArgument, "Interactive Mode: bad 3nd argument.");
+      words.text(3, textArgument);
       break;
     case eDirectKind::setNumberFilter:
       words.text(1, plotName);
       words.text(2, curveName);
-      directAppendReals(parser, 3, values);
+      words.realsToEnd(3, values);
       break;
     case eDirectKind::sortColumn:
       words.text(1, plotName);
       words.integer(2, itemIndex);
-      words.text(3, textArgument);
+      words.choice(3, textArgument, {"up", "down", "none"}, cDirectWords::required, true);
       break;
     case eDirectKind::moveColumn:
       words.text(1, plotName);
@@ -466,14 +445,11 @@ void wxZeruZarurereCommand::readDirectPlotWords(Kind kind, const ox3::cInteracti
   }
 }
 
-bool wxZeruZarurereCommand::parseDirectCommand(const ox3::cInteractiveParser& parser, const std::string& keyword,
-                                               ox3::cOxLogger& logger, bool& result) {
+bool wxZeruZarurereCommand::parseDirectCommand(const std::string& keyword, cDirectWords& words) {
   const cDirectMap& map = directKeywords();
   const auto found = map.find(keyword);
   if (found == map.end()) return false;
   const cDirectEntry entry = found->second;
-  cDirectWords words(parser, logger);
-  result = true;
 
   switch (entry.kind) {
     case eDirectKind::browserOrder:
@@ -481,29 +457,27 @@ bool wxZeruZarurereCommand::parseDirectCommand(const ox3::cInteractiveParser& pa
     case eDirectKind::browserFilter:
     case eDirectKind::browserNumberFilter:
       // Without their words these succeed and keep act_no_command.
-      if (directBrowserWords(*this, parser, entry.kind)) type = entry.number;
+      if (directBrowserWords(*this, words, entry.kind)) type = entry.number;
       return true;
     case eDirectKind::wait:
-      result = directWait(*this, parser, logger);
+      directWait(*this, words);
       return true;
     case eDirectKind::zoom:
-      result = directZoom(*this, parser, logger);
+      directZoom(*this, words);
       return true;
     case eDirectKind::setCursor:
-      result = directSetCursor(*this, parser, logger);
+      directSetCursor(*this, words);
       return true;
     case eDirectKind::addPlot:
-      result = directAddPlot(*this, parser, logger);
+      directAddPlot(*this, words);
       return true;
     default:
       break;
   }
 
   type = entry.number;
-  readDirectFileWords(entry.kind, parser, words);
-  readDirectCurveWords(entry.kind, parser, words);
-  readDirectPlotWords(entry.kind, parser, words);
-  result = words.ok();
+  readDirectFileWords(entry.kind, words);
+  readDirectCurveWords(entry.kind, words);
+  readDirectPlotWords(entry.kind, words);
   return true;
 }
-

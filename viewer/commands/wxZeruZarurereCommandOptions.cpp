@@ -2,11 +2,10 @@
 // word 1, the value from word 2 on.
 #include <string>
 
-#include "base/cOxLogger.h"
-#include "base/parsers/cInteractiveParser.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
 #include "viewer/commands/wxZeruZarurereCommandKeywords.h"
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandWords.h"
 #include "waveform/values/derivedCurveFunction.h"
 
 using namespace zeruZarurereCommandNumber;
@@ -75,71 +74,71 @@ constexpr cOptionsGuiEntry kOptionsGui[] = {
     {"browser_use_full_hierarchical_names", opt_browser_use_full_hierarchical_names, eOptionsGui::flagDefaultTrue},
 };
 
-// Word 1, lower-cased; the warning when it is missing.
-bool optionsName(const ox3::cInteractiveParser& parser, ox3::cOxLogger& logger, std::string& name) {
-  if (parser.getAsString(1, name, true)) return true;
-  logger.warnMsg("Interactive Mode: bad 1st argument.");
-  return false;
+// Word 1, lower-cased.
+bool optionsName(wxZeruZarurereCommandWords& words, std::string& name) {
+  return words.text(1, name, wxZeruZarurereCommandWords::required, true);
 }
+
+constexpr wxZeruZarurereCommandWords::eNeed kOptionsOptional = wxZeruZarurereCommandWords::optional;
 
 }  // namespace
 
-bool wxZeruZarurereCommand::handleSetAnyOption(const ox3::cInteractiveParser& parser, ox3::cOxLogger& logger) {
+bool wxZeruZarurereCommand::handleSetAnyOption(wxZeruZarurereCommandWords& words) {
   std::string name;
-  if (!optionsName(parser, logger, name)) return false;
+  if (!optionsName(words, name)) return false;
   const act_type number = zeruZarurereCommandKeywords::findOption(name);
   if (number == zeruZarurereAction::act_empty) return false;
   type = number;
-  return parseArguments(parser, number);
+  return parseArguments(words, number);
 }
 
-bool wxZeruZarurereCommand::handleSetOption(const ox3::cInteractiveParser& parser, ox3::cOxLogger& logger) {
+bool wxZeruZarurereCommand::handleSetOption(wxZeruZarurereCommandWords& words) {
   std::string name;
-  if (!optionsName(parser, logger, name)) return false;
+  if (!optionsName(words, name)) return false;
   for (const cOptionsEntry& entry : kOptionsOther) {
     if (name != entry.name) continue;
     type = entry.number;
     switch (entry.value) {
       case eOptionsValue::flag:
-        return parser.getAsBool(2, flagValue);
+        return words.flag(2, flagValue);
       case eOptionsValue::real:
-        return parser.getAsDouble(2, numberArgument);
+        return words.real(2, numberArgument);
       case eOptionsValue::representation:
-        if (!parser.getAsString(2, textArgument, false)) return false;
+        if (!words.text(2, textArgument)) return false;
         integerArgument = static_cast<int>(ox3::derivedCurveFunction::conversion_type_to_int(textArgument));
         return true;
       case eOptionsValue::lowerText:
-        return parser.getAsString(2, textArgument, true);
+        return words.text(2, textArgument, wxZeruZarurereCommandWords::required, true);
       case eOptionsValue::text:
-        return parser.getAsString(2, textArgument, false);
+        return words.text(2, textArgument);
       case eOptionsValue::integer:
-        // A missing or unreadable precision leaves 0.
-        parser.getAsInt(2, integerArgument);
-        return true;
+        // A missing precision leaves 0.
+        words.integer(2, integerArgument, kOptionsOptional);
+        return words.ok();
       case eOptionsValue::error:
-        parser.getAsDouble(2, numberArgument);
-        return true;
+        words.real(2, numberArgument, kOptionsOptional);
+        return words.ok();
     }
   }
   return false;
 }
 
-bool wxZeruZarurereCommand::handleSetGuiOption(const ox3::cInteractiveParser& parser, ox3::cOxLogger& logger) {
+bool wxZeruZarurereCommand::handleSetGuiOption(wxZeruZarurereCommandWords& words) {
   std::string name;
-  if (!optionsName(parser, logger, name)) return false;
+  if (!optionsName(words, name)) return false;
   for (const cOptionsGuiEntry& entry : kOptionsGui) {
     if (name != entry.name) continue;
     type = entry.number;
     switch (entry.value) {
       case eOptionsGui::flagDefaultTrue:
         flagValue = true;
-        parser.getAsBool(2, flagValue);
-        return true;
+        words.flag(2, flagValue, kOptionsOptional);
+        return words.ok();
       case eOptionsGui::toolBarStyle:
         flagValue = true;
-        return parser.getAsString(2, textArgument, false);
+        return words.text(2, textArgument);
       case eOptionsGui::text:
-        return parser.getAsString(2, textArgument, false);
+        return words.text(2, textArgument);
     }
   }
   return false;

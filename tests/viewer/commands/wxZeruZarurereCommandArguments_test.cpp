@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -64,7 +65,8 @@ TEST(wxZeruZarurereCommandArgumentsTest, CommandsFoundThroughTheTable) {
       {"bring_window_to_front 0", true, 471, {}, {}, {0}},
       {"set_plot_axis_scale_factor P V 1e-3", true, 387, {"V"}, {}, {1e-3}, "P"},
       {"set_plot_axis_scale_factor P V", false, 387, {"V"}, {}, {}, "P"},
-      {"detach_tab P maybe", true, 393, {}, {}, {}, "P"},
+      {"detach_tab P", true, 393, {}, {}, {}, "P"},
+      {"detach_tab P maybe", false, 393, {}, {}, {}, "P"},
       {"show_toolbar_in_tab P true", true, 394, {}, {}, {1}, "P"},
       {"enable_plot_window_close_button", false, 453, {}, {}, {}},
       {"add_curve_to_plot_by_name P S v(1) 1", true, 401, {"S", "v(1)"}, {}, {1}, "P"},
@@ -96,7 +98,9 @@ TEST(wxZeruZarurereCommandArgumentsTest, CommandsFoundThroughTheTable) {
       {"colorize_curve_to_plot_by_id_and_index 1 2 #1000000", true, 429, {}, {1, 2}, {0}},
       {"colorize_curve_for_specialization d", true, 430, {"d"}, {}, {}},
       {"highlight_curve_for_specialization", false, 432, {}, {}, {}},
-      {"add_curve_annotation_to_plot P S c arrow \"t 1\" 1 2 x 3", true, 435, {"S", "c", "arrow", "t 1"}, {},
+      {"add_curve_annotation_to_plot P S c arrow \"t 1\" 1 2 3", true, 435, {"S", "c", "arrow", "t 1"}, {},
+       {1, 2, 3}, "P"},
+      {"add_curve_annotation_to_plot P S c arrow \"t 1\" 1 2 x 3", false, 435, {"S", "c", "arrow", "t 1"}, {},
        {1, 2}, "P"},
       {"add_highlighted_curve_annotation_to_plot P S c arrow", false, 438, {"S", "c", "arrow"}, {}, {}, "P"},
       {"add_curve_annotation_to_plot_by_id_and_index P 1 2 text hi 0.5", true, 436, {"text", "hi"}, {1, 2}, {0.5}, "P"},
@@ -113,7 +117,7 @@ TEST(wxZeruZarurereCommandArgumentsTest, CommandsFoundThroughTheTable) {
       {"show_file_in_text_editor f.txt", true, 480, {"f.txt"}, {}, {}},
       {"show_string_in_text_editor 3 abc", true, 481, {"abc"}, {}, {}},
       {"show_string_in_text_editor", false, 481, {}, {}, {}},
-      {"set_3d_rotation P 1 2 x 4", true, 490, {}, {}, {1, 2}, "P"},
+      {"set_3d_rotation P 1 2 x 4", false, 490, {}, {}, {1, 2}, "P"},
       {"set_3d_bounding_box P 1 2 3 4 5 6 7", true, 489, {}, {}, {1, 2, 3, 4, 5, 6}, "P"},
       {"check_instance_identifier #ff", true, 492, {}, {255}, {}},
       {"check_instance_identifier -1", false, 492, {}, {}, {}},
@@ -127,8 +131,10 @@ TEST(wxZeruZarurereCommandArgumentsTest, FileWordsAreMadeAbsoluteAgainstTheBaseD
   command.baseDirectory = "/home/u";
   ASSERT_TRUE(command.parseCommandString("show_command_file_in_text_editor cmd/run.txt", logger));
   EXPECT_EQ(command.stringArguments, ArgumentsStrings{"/home/u/cmd/run.txt"});
-  ASSERT_TRUE(command.parseCommandString("compare_csv_files a.csv b.csv", logger));
-  EXPECT_EQ(command.stringArguments, (ArgumentsStrings{"a.csv", "b.csv"}));
+  // Every file word follows the one rule, the files to compare too.
+  ASSERT_TRUE(command.parseCommandString("compare_csv_files a.csv ~/b.csv", logger));
+  EXPECT_EQ(command.stringArguments,
+            (ArgumentsStrings{"/home/u/a.csv", std::string(std::getenv("HOME")) + "/b.csv"}));
 }
 
 TEST(wxZeruZarurereCommandArgumentsTest, OptionValues) {
@@ -197,44 +203,29 @@ TEST(wxZeruZarurereCommandArgumentsTest, OptionsReadByTheOtherHandlers) {
   });
 }
 
-TEST(wxZeruZarurereCommandArgumentsTest, OptionWithoutNameWarnsOncePerHandler) {
-  for (const char* text : {"set_option", "set_string_option", "set_gui_option"}) {
+TEST(wxZeruZarurereCommandArgumentsTest, OptionsWithoutNameOrOfNoKnownNameFailWithTheirReason) {
+  struct Case {
+    const char* text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"set_option", "word 1 (a text) is missing"},
+      {"set_string_option", "word 1 (a text) is missing"},
+      {"set_gui_option", "word 1 (a text) is missing"},
+      {"set_option no_such_option 1", "no option is named \"no_such_option\""},
+      {"set_gui_option enable_status_bar maybe", "word 2 \"maybe\" is not a flag (1, true, yes, 0, false or no)"},
+      {"set_option export_precision five", "word 2 \"five\" is not an integer"},
+  };
+  for (const Case& c : cases) {
     ox3::test::oxTestLoggerSink sink;
     ox3::cOxLogger logger;
     logger.setLoggerCallBack(&sink);
     wxZeruZarurereCommand command;
-    EXPECT_FALSE(command.parseCommandString(text, logger));
-    EXPECT_EQ(sink.textsAt(5), ArgumentsStrings(3, "Interactive Mode: bad 1st argument.")) << text;
+    EXPECT_FALSE(command.parseCommandString(c.text, logger)) << c.text;
+    EXPECT_EQ(command.failureReason, c.reason) << c.text;
+    EXPECT_TRUE(sink.messages.empty()) << c.text << sink.all();
     logger.setLoggerCallBack(nullptr);
   }
-}
-
-TEST(wxZeruZarurereCommandArgumentsTest, ReadersAdvanceAndStopAtTheFirstBadWord) {
-  ox3::cInteractiveParser parser;
-  parser.parse("cmd P a b 1 no [1,#a] x");
-  wxZeruZarurereCommand command;
-  command.flagAllPlots = true;
-  unsigned index = 1;
-  EXPECT_TRUE(command.parsePlotName(parser, index));
-  EXPECT_FALSE(command.flagAllPlots);
-  EXPECT_EQ(index, 2u);
-  EXPECT_TRUE(command.parseStringArguments(parser, 0, index));
-  EXPECT_TRUE(command.parseStringArguments(parser, 2, index));
-  EXPECT_EQ(index, 4u);
-  EXPECT_TRUE(command.parseBoolArguments(parser, 2, index));
-  EXPECT_EQ(command.doubleArguments, (ArgumentsReals{1, 0}));
-  EXPECT_FALSE(command.parseIntArray(parser, 2, index));
-  EXPECT_EQ(command.intArguments, (ArgumentsInts{2, 1, 10}));
-  EXPECT_EQ(index, 7u);
-  EXPECT_TRUE(command.parseColorArguments(parser, 0, index));
-  EXPECT_FALSE(command.parseColorArguments(parser, 2, index));
-  EXPECT_FALSE(command.parseColorArguments(parser, 1, index));
-  EXPECT_FALSE(command.parseStringArguments(parser, 3, index));
-  EXPECT_EQ(command.stringArguments, (ArgumentsStrings{"a", "b", "x"}));
-  index = 99;
-  EXPECT_FALSE(command.parsePlotName(parser, index));
-  EXPECT_EQ(command.plotName, "P");
-  EXPECT_TRUE(command.parseColorizeArguments(parser, index));
 }
 
 TEST(wxZeruZarurereCommandArgumentsTest, UnlistedNumbersReadNothing) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -109,7 +110,7 @@ TEST(wxZeruZarurereCommandParserTest, LengthPrefixedStringTakesExactlyItsCharact
 }
 
 TEST(wxZeruZarurereCommandParserTest, ClearResetsEverythingButRemainingTextAndBaseDirectory) {
-  ParserTestLine line("set_curve_style s c solid circle 2 1 2 3 dash box 4 5 6 7\nrest");
+  ParserTestLine line("set_curve_style s c \"solid line\" circles 2 1 2 3 \"dashed line\" crosses 4 5 6 7\nrest");
   ASSERT_TRUE(line.ok);
   wxZeruZarurereCommand& c = line.command;
   c.baseDirectory = "/base";
@@ -203,12 +204,14 @@ TEST(wxZeruZarurereCommandParserTest, FileNamesForFilesToWrite) {
   struct Case {
     const char* directory;
     const char* name;
-    const char* result;
+    std::string result;
   };
   const Case cases[] = {
       {"/home/u", "x/y.csv", "/home/u/x/y.csv"},
       {"/home/u", "/abs/y.csv", "/abs/y.csv"},
-      {"/home/u", "~/y.csv", "~/y.csv"},
+      {"/home/u", "~/y.csv", std::string(std::getenv("HOME")) + "/y.csv"},
+      {"/home/u", "~", std::getenv("HOME")},
+      {"/home/u", "~other/y.csv", "~other/y.csv"},
       {"", "x/y.csv", "x/y.csv"},
       {"/home/u", "", ""},
   };

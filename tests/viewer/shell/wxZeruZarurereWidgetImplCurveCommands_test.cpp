@@ -143,7 +143,7 @@ TEST_F(curveCommandsWallClockTest, HighlightingAndColouringSucceedOnlyWhereTheir
 
 TEST_F(curveCommandsWallClockTest, SetCurveStyleStylesOneCurveEveryCurveOrEverySection) {
   // No section at all: "*" still succeeds.
-  EXPECT_EQ(fromThread("set_curve_style * * dotted"), 0);
+  EXPECT_EQ(fromThread("set_curve_style * * \"dotted line\""), 0);
   if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
   cCurvePlotDataSection* data = &section();
   const std::string s = quotedSection();
@@ -158,8 +158,11 @@ TEST_F(curveCommandsWallClockTest, SetCurveStyleStylesOneCurveEveryCurveOrEveryS
   EXPECT_EQ(style.realColour, 0x0000ffu);
   EXPECT_EQ(viewer->getCurveStyle(data, in).realLineWidth, before.realLineWidth);
 
-  // Out-of-range widths and colours leave those parts as they were.
-  EXPECT_EQ(fromThread("set_curve_style " + s + " v(out) \"dashed line\" \"no symbol\" 9 256 0 0"), 0);
+  // Widths and colours out of their range are refused, and change nothing.
+  wxZeruZarurereCommand outOfRange;
+  EXPECT_FALSE(outOfRange.parseCommandString("set_curve_style " + s + " v(out) \"dashed line\" \"no symbol\" 9 256 0 0",
+                                             parseLogger));
+  EXPECT_EQ(outOfRange.failureReason, "word 5 \"9\" is not an integer from 1 to 5 (or -1 to keep it)");
   style = viewer->getCurveStyle(data, out);
   EXPECT_EQ(style.realLineWidth, 3);
   EXPECT_EQ(style.realColour, 0x0000ffu);
@@ -175,9 +178,9 @@ TEST_F(curveCommandsWallClockTest, SetCurveStyleStylesOneCurveEveryCurveOrEveryS
   for (unsigned curve = 0; curve < section().mVariables.size(); ++curve)
     EXPECT_EQ(viewer->getCurveStyle(data, curve).realLineWidth, 2);
 
-  EXPECT_EQ(fromThread("set_curve_style " + s + " nosuch solid"), 3);
+  EXPECT_EQ(fromThread("set_curve_style " + s + " nosuch \"solid line\""), 3);
   EXPECT_TRUE(logged(4, "The curve \"nosuch\" was not found in section \"" + section().completeName(false) + "\"."));
-  EXPECT_EQ(fromThread("set_curve_style nosuch v(out) solid"), 3);
+  EXPECT_EQ(fromThread("set_curve_style nosuch v(out) \"solid line\""), 3);
   EXPECT_TRUE(logged(4, "The section \"nosuch\" was not found."));
 }
 

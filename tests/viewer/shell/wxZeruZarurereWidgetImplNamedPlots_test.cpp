@@ -373,7 +373,7 @@ TEST_F(namedPlotsWallClockTest, SetCurveStyleReachesTheCurvesAlreadyOnPlots) {
   ASSERT_EQ(fromThread("export_page_as_png P " + path("before.png")), 0);
   const size_t redBefore = namedPlotsPixelsOfColour(path("before.png"), 230, 20, 40);
 
-  ASSERT_EQ(fromThread("set_curve_style \"" + sectionName() + "\" v(out) x x 4 230 20 40"), 0);
+  ASSERT_EQ(fromThread("set_curve_style \"" + sectionName() + "\" v(out) \"\" \"\" 4 230 20 40"), 0);
   gtkPumpFor(100);
   const wxCurveStyle& shown = plot->curves.front().curveDescription.curveStyle;
   EXPECT_EQ(shown.realColour, 230u + 20u * 256u + 40u * 65536u);
@@ -387,7 +387,7 @@ TEST_F(namedPlotsWallClockTest, SetCurveStyleReachesTheCurvesAlreadyOnPlots) {
   EXPECT_GT(redAfter, 1000u);
 
   // Every curve of every section: the width changes, the colour stays.
-  ASSERT_EQ(fromThread("set_curve_style * * x x 2 -1 -1 -1"), 0);
+  ASSERT_EQ(fromThread("set_curve_style * * \"\" \"\" 2 -1 -1 -1"), 0);
   gtkPumpFor(100);
   EXPECT_EQ(shown.realLineWidth, 2);
   EXPECT_EQ(shown.realColour, 230u + 20u * 256u + 40u * 65536u);

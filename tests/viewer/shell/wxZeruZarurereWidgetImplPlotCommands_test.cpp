@@ -158,12 +158,13 @@ TEST_F(plotCommandsWallClockTest, ZoomCursorAxisAndClearReachThePlotOfThatName) 
   EXPECT_EQ(fromThread("set_cursor P 50%"), 0);
   EXPECT_EQ(fromThread("set_cursor nosuch 2e-4"), 3);
 
-  // Any word but "log" and "logarithmic" means a linear axis.
+  // The kind's name in any case; a word that names no kind is refused by
+  // the parser before it reaches the axis.
   const struct {
     const char* word;
     bool logarithmic;
-  } axes[] = {{"log", true}, {"lin", false}, {"logarithmic", true}, {"linear", false}, {"logarithmic", true},
-              {"LOG", false}};
+  } axes[] = {{"log", true}, {"lin", false}, {"logarithmic", true}, {"linear", false}, {"LOG", true},
+              {"Lin", false}};
   for (const auto& a : axes) {
     SCOPED_TRACE(a.word);
     EXPECT_EQ(fromThread(std::string("set_x_axis_type P ") + a.word), 0);
