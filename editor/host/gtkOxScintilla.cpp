@@ -14,6 +14,7 @@ void gtk_scinitilla_notify(GtkWidget*, int, SCNotification* notification, void* 
 
 gboolean gtk_scinitilla_button_pressed(GtkWidget*, GdkEventButton* event, void* widget) {
   if (widget == nullptr || event == nullptr) return FALSE;
+  static_cast<gtkOxScintilla*>(widget)->setFlagButtonHeld(true);
   if (event->type != GDK_BUTTON_PRESS) return FALSE;
   if ((event->state & (GDK_CONTROL_MASK | GDK_SHIFT_MASK)) != 0) return FALSE;
   if (event->button != 3) return FALSE;
@@ -21,6 +22,13 @@ gboolean gtk_scinitilla_button_pressed(GtkWidget*, GdkEventButton* event, void* 
                                                                       static_cast<int>(event->y))
              ? TRUE
              : FALSE;
+}
+
+// Ahead of the control's own release: from the main loop on, the control
+// has seen the press end.
+gboolean gtk_scinitilla_button_released(GtkWidget*, GdkEventButton*, void* widget) {
+  if (widget != nullptr) static_cast<gtkOxScintilla*>(widget)->setFlagButtonHeld(false);
+  return FALSE;
 }
 
 gboolean gtk_scinitilla_enter(GtkWidget*, GdkEventCrossing* event, void* widget) {
@@ -52,6 +60,7 @@ gtkOxScintilla::gtkOxScintilla(gtkOxWidget* parent, cOxTextEditorVirtual& callBa
   showWidget();
   g_signal_connect(control, SCINTILLA_NOTIFY, G_CALLBACK(gtk_scinitilla_notify), this);
   g_signal_connect(control, "button_press_event", G_CALLBACK(gtk_scinitilla_button_pressed), this);
+  g_signal_connect(control, "button_release_event", G_CALLBACK(gtk_scinitilla_button_released), this);
   g_signal_connect(control, "enter_notify_event", G_CALLBACK(gtk_scinitilla_enter), this);
   g_signal_connect(control, "leave_notify_event", G_CALLBACK(gtk_scinitilla_leave), this);
   g_signal_connect_after(control, "key_press_event", G_CALLBACK(gtk_scinitilla_key_pressed_after), this);

@@ -72,6 +72,11 @@ class gtkOxScintilla : public gtkOxWidget, public cOxTextEditorVirtual {
   // Whether the key press running now was marked; clears the mark.
   bool takeKeyUsedByReport();
 
+  // A mouse button went down on the control and the control has not seen
+  // it come up: a modal window opened now would take the release from it.
+  bool getFlagButtonHeld() const { return buttonHeld_; }
+  void setFlagButtonHeld(bool held) { buttonHeld_ = held; }
+
   ScintillaObject* getScintillaControl() const { return control_; }
   cOxTextEditorVirtual& getCallBack() const { return callBack_; }
 
@@ -87,6 +92,7 @@ class gtkOxScintilla : public gtkOxWidget, public cOxTextEditorVirtual {
   cOxTextEditorVirtual& callBack_;
   bool keyUsedByReport_ = false;
   bool redoUndoEnabled_ = true;
+  bool buttonHeld_ = false;
   // The number SCI_GETLEXER answers; part of the control's state that only
   // these messages change.
   mutable int lexerNumber_ = 0;

@@ -150,7 +150,8 @@ class cOxScintilla : public cOxScintillaStyles {
   bool checkIfFileChangedOnDisk();
   bool checkIfFileDoesNoLongerExist();
   // cb_file_no_longer_exists or cb_file_changed_on_disk; nothing while a context menu or
-  // a modal dialog is shown. The stamp stays until the owner answers.
+  // a modal dialog is shown or a mouse button is held. The stamp stays
+  // until the owner answers.
   // Once the owner answered keep, a vanished file is not reported again
   // while it stays away, and reported as changed should it come back.
   bool checkIfAnyFileChangedOnDisk();

@@ -212,6 +212,12 @@ bool cOxScintilla::checkIfFileDoesNoLongerExist() {
 
 bool cOxScintilla::checkIfAnyFileChangedOnDisk() {
   if (getRoot().getFlagContextMenuIsShown() || getRoot().getFlagDialogIsShown()) return false;
+  // A question opened under a held button would take its release: the
+  // control would go on selecting as if the button were still down. The
+  // next check, after the release, asks.
+  bool left = false, right = false, ctrl = false, shift = false;
+  getMouseStatus(left, right, ctrl, shift);
+  if (left || right || getFlagButtonHeld()) return false;
   if (checkIfFileDoesNoLongerExist()) {
     sendCallBack(cOxTextEditorAction(textEditorAction::cb_file_no_longer_exists, fileName, viewId));
     return true;

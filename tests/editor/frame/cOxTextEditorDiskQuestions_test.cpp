@@ -120,5 +120,43 @@ TEST_F(cOxTextEditorDiskQuestionsWallClockTest, AQuestionPutAsideIsNotAskedAgain
   EXPECT_EQ(questions(), 1);
 }
 
+// A click into the text of a file changed on disk: the question comes
+// after the button is up, and once answered the text is not selected by
+// the pointer moving over it, nor replaced by the next key.
+TEST_F(cOxTextEditorDiskQuestionsWallClockTest, AQuestionAfterAClickLeavesNoPressBehind) {
+  std::string lines;
+  for (int i = 0; i < 20; ++i) lines += "R" + std::to_string(i) + " a b 1k\n";
+  changeOnDisk(lines, 1700000100);
+  // The keyboard elsewhere, so that the click gives the text the focus.
+  page->getButtonBar()->setFocusToWidget();
+  ASSERT_TRUE(gtkPumpUntil([&] { return !view()->checkWidgetHasFocus(); }));
+  owner.clear();
+  bool answered = false;
+  editorAnswerQuestionLater(f.xClient, "File Changed", [](cXTestClient& x) { x.type(XK_Return); }, &answered);
+  int x = 0, y = 0;
+  f.centreOf(view(), x, y);
+  f.xClient.moveTo(x, y);
+  gtkPumpFor(60);
+  f.xClient.button(1, true);
+  gtkPumpFor(1500);
+  EXPECT_FALSE(answered) << "asked under the held button";
+  f.xClient.button(1, false);
+  // The page's timer asks once the button is up.
+  for (int tick = 0; tick < 40 && !answered; ++tick) {
+    page->executeAction(textEditorAction::req_check_files_on_disk);
+    gtkPumpFor(100);
+  }
+  ASSERT_TRUE(answered);
+  ASSERT_TRUE(gtkPumpUntil([&] { return view()->GetTextStd() == lines; })) << "reloaded";
+  f.xClient.moveTo(x + 40, y + 60);
+  gtkPumpFor(150);
+  f.xClient.moveTo(x - 40, y - 50);
+  gtkPumpFor(150);
+  EXPECT_EQ(view()->GetSelectionStart(), view()->GetSelectionEnd()) << "nothing selected without a press";
+  f.typeText("q");
+  EXPECT_TRUE(gtkPumpUntil([&] { return view()->GetLineCount() == 21; }));
+  EXPECT_NE(view()->GetTextStd().find('q'), std::string::npos);
+}
+
 }  // namespace
 }  // namespace ox3::test
