@@ -255,6 +255,9 @@ void cZelDidIvovWrapper::raise(cZelAction& action) { mPage.zelVirtualCallBack(ac
 
 bool cZelDidIvovWrapper::askToExit() {
   if (getDidIvovWidget() == nullptr) return true;
+  // A viewer that a command file holds takes no question and holds nothing
+  // back; asking would only leave a refused command in the log.
+  if (!checkCommandsRunNow()) return true;
   // "close 0": the viewer's close that asks about unsaved editor text.
   return mExitQuestion.ask([this] { return cmdClose(false); });
 }

@@ -208,11 +208,20 @@ TEST_F(cZelWaveViewerTabTest, TheProgramsCommandsMadeWhileACommandFileRunsAreSen
   EXPECT_EQ(wrapper.countUnsentPlotRequests(), 1u);
   // The live plots' options, the request, two placement lines, the clear.
   EXPECT_EQ(wrapper.countWaitingSteps(), 5u);
+  // A held viewer takes no exit question: nothing is asked, nothing refused.
+  EXPECT_TRUE(wrapper.askToExit());
 
   ASSERT_TRUE(gtkPumpUntil([&] { return std::filesystem::exists(saved) && wrapper.cmdStd("# probe") == 0; }, 10000))
       << "the command file did not end";
-  for (const cZelAction& report : owner.requests)
+  gtkPumpFor(100);
+  for (const cZelAction& report : owner.requests) {
     EXPECT_TRUE(report.type != 23 || report.intArguments.empty()) << report.getStringArgument(0);
+    // The test's own probes are refused while the file holds the viewer.
+    const std::string& text = report.getStringArgument(0);
+    EXPECT_TRUE(report.type != zel::act_log_message_request || text.find("failed") == std::string::npos ||
+                text.find("\"# probe\"") != std::string::npos)
+        << text;
+  }
   owner.requests.clear();
   tab->executeAction(tick);
   gtkPumpFor(100);
