@@ -73,17 +73,23 @@ bool cQuarnScpiDevice<Interface>::serialDeviceVirtualReadData(unsigned& pollStep
   if (up && !mIdentifiedOnThisConnection) detectModule();
   cDeviceProperty action;
   action.type = deviceProperty::type_undefined;
+  const bool linkUp = up && mIdentifiedOnThisConnection && transportIsOpen();
   bool empty = true;
   {
     cOxScopedLock lock(this->mMutex);
-    mConnectionData.getExecutableActionsFromQueueLocked(action);
     empty = mConnectionData.moduleList.empty();
+    // While the program ends a write waits in the queue for a link that
+    // takes it; the end names it when none comes.
+    if ((linkUp && !empty) || !this->mSendOnlyQueuedWrites)
+      mConnectionData.getExecutableActionsFromQueueLocked(action);
   }
-  if (!up || !mIdentifiedOnThisConnection || empty || !transportIsOpen()) {
+  if (!linkUp || empty) {
     if (action.type == deviceProperty::type_reconnect) {
       closeTransport();
     } else if (action.type != deviceProperty::type_undefined) {
       executeAction(action, pollStep, false);
+    } else if (this->mSendOnlyQueuedWrites) {
+      this->waitUnlessStopRequested(scpi::kSendOnlyIdleMs);
     }
     cOxScopedLock lock(this->mMutex);
     mConnectionData.actionHandledLocked();

@@ -215,37 +215,70 @@ TEST(gtkTuvoMainFrameQueuedWritesWallClockTest, EveryEndSendsTheQueuedWritesFirs
   }
 }
 
-// A module that answers 20 s late holds its link busy past the end's
-// bound: every write of the row either reached the module or is named, on
-// standard error and on the Messages page, with the device it was for.
+// A link busy past the end's bound (a module that answers 20 s late) or
+// gone (dropped, and a new one never answered): every write of the row
+// reached the module, or the device said it was not written before the end
+// came, or the end names it, on standard error and on the Messages page,
+// with the device it was for.
 TEST(gtkTuvoMainFrameQueuedWritesWallClockTest, AWriteNotSentByTheBoundIsNamed) {
   OX_REQUIRE_DISPLAY();
-  cSlowModuleRun run;
-  ASSERT_NO_FATAL_FAILURE(run.startPolling());
-  run.proxy().delayReplies(20s);
-  const unsigned channels = run.channels();
-  // Until a query waits for its late answer.
-  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return run.proxy().unansweredRequests() > 0; }, 20000));
-  ASSERT_NO_FATAL_FAILURE(run.queueVsetRow());
-  std::string standardError;
-  {
-    cCapturedStandardError captured(run.home() / "stderr");
-    ASSERT_TRUE(run.end(kEnds[2], nullptr)) << "the main loop was never ended";
-    standardError = captured.text();
-  }
-  const std::vector<std::string> messages = run.messages();
-  int named = 0;
-  for (int k = 0; k < kWrites; ++k) {
-    const std::string line = "Not sent before the end: Vset " + std::to_string(kFirstVolts + k) + " for channel " +
-                             std::to_string(unsigned(k) % channels) + " of module 0 of " + run.connection() + ".";
-    const bool isNamed = contains(messages, [&](const std::string& m) { return m == line; });
-    named += isNamed ? 1 : 0;
-    EXPECT_TRUE(isNamed || run.reached(vsetLine(k, channels))) << line;
-    if (isNamed) {
-      EXPECT_NE(standardError.find(line + "\n"), std::string::npos) << line;
+  struct cLink {
+    const char* what;
+    std::function<void(cSlowModuleRun&)> spoil;
+    // Until the program meets the spoilt link.
+    std::function<bool(cSlowModuleRun&)> met;
+  };
+  const auto connections = [](cSlowModuleRun& run) {
+    const std::vector<std::string> messages = run.messages();
+    return std::count_if(messages.begin(), messages.end(),
+                         [](const std::string& m) { return m.rfind("Connected to ", 0) == 0; });
+  };
+  long connectedBefore = 0;
+  const cLink links[] = {
+      {"busy", [](cSlowModuleRun& run) { run.proxy().delayReplies(20s); },
+       [](cSlowModuleRun& run) { return run.proxy().unansweredRequests() > 0; }},
+      // The new link is taken by the system and never served.
+      {"gone",
+       [&](cSlowModuleRun& run) {
+         connectedBefore = connections(run);
+         run.proxy().stall(true, ox3::test::oxTestLoopbackProxy::lateBytes::swallowed, true);
+         run.proxy().dropLinks();
+       },
+       [&](cSlowModuleRun& run) { return connections(run) > connectedBefore; }},
+  };
+  for (const cLink& link : links) {
+    SCOPED_TRACE(link.what);
+    cSlowModuleRun run;
+    ASSERT_NO_FATAL_FAILURE(run.startPolling());
+    const unsigned channels = run.channels();
+    link.spoil(run);
+    ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return link.met(run); }, 30000))
+        << testing::PrintToString(run.messages());
+    ASSERT_NO_FATAL_FAILURE(run.queueVsetRow());
+    std::string standardError;
+    {
+      cCapturedStandardError captured(run.home() / "stderr");
+      ASSERT_TRUE(run.end(kEnds[2], nullptr)) << "the main loop was never ended";
+      standardError = captured.text();
     }
+    const std::vector<std::string> messages = run.messages();
+    int named = 0;
+    for (int k = 0; k < kWrites; ++k) {
+      const std::string volts = std::to_string(kFirstVolts + k);
+      const std::string line = "Not sent before the end: Vset " + volts + " for channel " +
+                               std::to_string(unsigned(k) % channels) + " of module 0 of " + run.connection() + ".";
+      const bool isNamed = contains(messages, [&](const std::string& m) { return m == line; });
+      const bool saidByTheDevice = contains(messages, [&](const std::string& m) {
+        return m.rfind("Output voltage " + volts + " V was not written", 0) == 0;
+      });
+      named += isNamed ? 1 : 0;
+      EXPECT_TRUE(isNamed || saidByTheDevice || run.reached(vsetLine(k, channels))) << line;
+      if (isNamed) {
+        EXPECT_NE(standardError.find(line + "\n"), std::string::npos) << line;
+      }
+    }
+    EXPECT_GT(named, 0) << "the link was not spoilt at the end: the case proved nothing";
   }
-  EXPECT_GT(named, 0) << "the link was not busy at the end: the case proved nothing";
 }
 
 }  // namespace queuedWritesAtEndTest
