@@ -178,5 +178,36 @@ TEST_F(wxDidIvovWidgetWrapperCommandWordsTest, AFileWordThatStartsWithTheHomeFol
   EXPECT_GT(rows[0], 100);
 }
 
+// An option's word that is none of its names is refused with the names
+// there are; one of them is taken.
+TEST_F(wxDidIvovWidgetWrapperCommandWordsTest, OptionWordsThatAreNoneOfTheirNamesFailNamingTheNames) {
+  const struct {
+    const char* line;
+    const char* names;
+  } cases[] = {
+      {"set_option tool_bar_style bogus", "\"permanent\", \"permanent_top\", \"in_sidebar\""},
+      {"set_option side_bar_style bogus", "\"temporary_left\", \"temporary_right\", \"none\""},
+      {"set_option legend_position bogus", "\"No Legend\", \"Automatically Hidden\""},
+      {"set_option browser_colorize_curves bogus", "\"none\", \"text\", \"background\""},
+      {"set_option toolbar_button_style bogus", "\"classic\", \"plain\""},
+      {"set_option complex_curve_representation bogus", "real_part, imaginary_part"},
+      {"set_option eye_diagram_trigger_mode bogus", "the modes are 0 to 13, or by name \"Automatic trigger period\""},
+      {"set_option eye_diagram_trigger_mode 14", "the modes are 0 to 13"},
+      {"set_option default_curve_point_style bogus", "\"no symbol\", \"crosses\""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(gtk_didivov_execute_command(id, c.line), 1) << c.line;
+    const std::vector<std::string> errors = errorLines();
+    ASSERT_FALSE(errors.empty()) << c.line;
+    EXPECT_NE(errors.back().find(std::string("\"") + c.line + "\" failed: "), std::string::npos) << errors.back();
+    EXPECT_NE(errors.back().find(c.names), std::string::npos) << errors.back();
+  }
+  for (const char* line : {"set_option tool_bar_style in_sidebar", "set_option legend_position \"on the right\"",
+                           "set_option eye_diagram_trigger_mode auto_trigger_rising_edge",
+                           "set_option complex_curve_representation magnitude_in_db",
+                           "set_option default_curve_point_style crosses"})
+    EXPECT_EQ(gtk_didivov_execute_command(id, line), 0) << line << ::testing::PrintToString(errorLines());
+}
+
 }  // namespace
 }  // namespace ox3::test

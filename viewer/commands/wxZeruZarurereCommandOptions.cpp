@@ -1,5 +1,6 @@
 // The three readers of "set_option <name> <value>": the option name from
 // word 1, the value from word 2 on.
+#include <cctype>
 #include <string>
 
 #include "viewer/commands/wxZeruZarurereCommand.h"
@@ -81,6 +82,23 @@ bool optionsName(wxZeruZarurereCommandWords& words, std::string& name) {
 
 constexpr wxZeruZarurereCommandWords::eNeed kOptionsOptional = wxZeruZarurereCommandWords::optional;
 
+// Whether word names a complex representation as the curve functions read
+// it (the name, lower-cased, or with "_" for its blanks); listed gets the
+// names written the last way.
+bool optionsRepresentationKnown(const std::string& word, std::string& listed) {
+  ox3::derivedCurveFunction::complex_data_conversion_type conversion{};
+  for (unsigned index = 0;; ++index) {
+    const std::string name = ox3::derivedCurveFunction::conversion_type_to_string(index, conversion);
+    if (name.empty()) return false;
+    std::string lowered = name;
+    for (char& c : lowered) c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string loweredWithBlanks = name;
+    for (char& c : loweredWithBlanks) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (word == name || word == lowered || word == loweredWithBlanks) return true;
+    listed += (listed.empty() ? "" : ", ") + lowered;
+  }
+}
+
 }  // namespace
 
 bool wxZeruZarurereCommand::handleSetAnyOption(wxZeruZarurereCommandWords& words) {
@@ -105,6 +123,10 @@ bool wxZeruZarurereCommand::handleSetOption(wxZeruZarurereCommandWords& words) {
         return words.real(2, numberArgument);
       case eOptionsValue::representation:
         if (!words.text(2, textArgument)) return false;
+        if (std::string listed; !optionsRepresentationKnown(textArgument, listed)) {
+          words.refuse(2, "is none of " + listed);
+          return false;
+        }
         integerArgument = static_cast<int>(ox3::derivedCurveFunction::conversion_type_to_int(textArgument));
         return true;
       case eOptionsValue::lowerText:

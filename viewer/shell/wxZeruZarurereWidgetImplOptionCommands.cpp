@@ -12,6 +12,8 @@
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/curves/wxCurveStyle.h"
+#include "waveform/spectral/cEyeDiagramAnalysisOptions.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 
 using namespace zeruZarurereActionNumber;
@@ -52,41 +54,94 @@ std::string optionCommandsListed(const std::pair<const char*, Value> (&names)[co
   return listed;
 }
 
-bool optionCommandsToolBarStyle(const std::string& word, sidebarWidgetConfiguration::toolbar_style& style) {
-  using namespace sidebarWidgetConfiguration;
-  const std::pair<const char*, toolbar_style> styles[] = {
-      {"permanent", toolbar_permanent_top},         {"permanent_top", toolbar_permanent_top},
-      {"in_sidebar", toolbar_in_sidebar},           {"permanent_left", toolbar_permanent_left},
-      {"permanent_right", toolbar_permanent_right}, {"none", toolbar_none}};
-  return optionCommandsNamed(word, styles, style);
+// The refusal of a word that is none of the names an option takes.
+std::string optionCommandsNone(const std::string& word, const std::string& listed) {
+  return "\"" + word + "\" is none of " + listed + ".";
 }
 
-bool optionCommandsSideBarStyle(const std::string& word, sidebarWidgetConfiguration::sidebar_style& style) {
-  using namespace sidebarWidgetConfiguration;
-  const std::pair<const char*, sidebar_style> styles[] = {
-      {"permanent", sidebar_permanent_left},        {"permanent_left", sidebar_permanent_left},
-      {"permanent_right", sidebar_permanent_right}, {"temporary", sidebar_temporary_left},
-      {"temporary_left", sidebar_temporary_left},   {"temporary_right", sidebar_temporary_right},
-      {"none", sidebar_off}};
-  return optionCommandsNamed(word, styles, style);
-}
+const std::pair<const char*, sidebarWidgetConfiguration::toolbar_style> kOptionCommandsToolBarStyles[] = {
+    {"permanent", sidebarWidgetConfiguration::toolbar_permanent_top},
+    {"permanent_top", sidebarWidgetConfiguration::toolbar_permanent_top},
+    {"in_sidebar", sidebarWidgetConfiguration::toolbar_in_sidebar},
+    {"permanent_left", sidebarWidgetConfiguration::toolbar_permanent_left},
+    {"permanent_right", sidebarWidgetConfiguration::toolbar_permanent_right},
+    {"none", sidebarWidgetConfiguration::toolbar_none}};
 
-// name is lower-cased.
-bool optionCommandsBrowserColorization(const std::string& name, unsigned& colorization) {
-  const char* names[] = {"none", "text", "background"};
-  const auto found = std::find_if(std::begin(names), std::end(names), [&](const char* n) { return name == n; });
-  if (found == std::end(names)) return false;
-  colorization = unsigned(found - std::begin(names));
-  return true;
+const std::pair<const char*, sidebarWidgetConfiguration::sidebar_style> kOptionCommandsSideBarStyles[] = {
+    {"permanent", sidebarWidgetConfiguration::sidebar_permanent_left},
+    {"permanent_left", sidebarWidgetConfiguration::sidebar_permanent_left},
+    {"permanent_right", sidebarWidgetConfiguration::sidebar_permanent_right},
+    {"temporary", sidebarWidgetConfiguration::sidebar_temporary_left},
+    {"temporary_left", sidebarWidgetConfiguration::sidebar_temporary_left},
+    {"temporary_right", sidebarWidgetConfiguration::sidebar_temporary_right},
+    {"none", sidebarWidgetConfiguration::sidebar_off}};
+
+const std::pair<const char*, unsigned> kOptionCommandsBrowserColorizations[] = {
+    {"none", 0}, {"text", 1}, {"background", 2}};
+
+// The tool-bar button styles' names, lower-cased, by style.
+const std::pair<std::string, unsigned>* optionCommandsToolBarButtonStyles() {
+  static const std::pair<std::string, unsigned> styles[] = {
+      {optionCommandsLower(cOxSystemSettings::getSystemToolBarButtonStyleAsString(0)), 0},
+      {optionCommandsLower(cOxSystemSettings::getSystemToolBarButtonStyleAsString(1)), 1}};
+  return styles;
 }
+constexpr unsigned kOptionCommandsToolBarButtonStyleCount = 2;
 
 // name is lower-cased.
 bool optionCommandsToolBarButtonStyle(const std::string& name, unsigned& style) {
-  for (unsigned candidate = 0; candidate < 2; ++candidate)
-    if (name == optionCommandsLower(cOxSystemSettings::getSystemToolBarButtonStyleAsString(int(candidate)))) {
-      style = candidate;
+  const auto* styles = optionCommandsToolBarButtonStyles();
+  for (unsigned k = 0; k < kOptionCommandsToolBarButtonStyleCount; ++k)
+    if (name == styles[k].first) {
+      style = styles[k].second;
       return true;
     }
+  return false;
+}
+
+std::string optionCommandsToolBarButtonStylesListed() {
+  std::string listed;
+  const auto* styles = optionCommandsToolBarButtonStyles();
+  for (unsigned k = 0; k < kOptionCommandsToolBarButtonStyleCount; ++k)
+    listed += (listed.empty() ? "\"" : ", \"") + styles[k].first + "\"";
+  return listed;
+}
+
+// The legend placements' names, quoted, for a refusal.
+std::string optionCommandsLegendPositionsListed() {
+  std::string listed;
+  for (unsigned kind = 0; !zeruZarurereConfiguration::legend_position_to_string(kind).empty(); ++kind)
+    listed += (listed.empty() ? "\"" : ", \"") + zeruZarurereConfiguration::legend_position_to_string(kind) + "\"";
+  return listed;
+}
+
+// Empty when the command names an eye-diagram trigger mode, by number or by
+// name ("_" for a blank, in any case); otherwise the refusal with the
+// modes there are.
+std::string optionCommandsTriggerRefusal(const wxZeruZarurereCommand& command) {
+  using Options = ox3::cEyeDiagramAnalysisOptions;
+  const bool byNumber = !command.intArguments.empty();
+  std::string wanted = optionCommandsLower(command.getStringArgument(0));
+  std::replace(wanted.begin(), wanted.end(), '_', ' ');
+  std::string listed;
+  for (unsigned mode = 0; mode <= Options::trigger_mode_last; ++mode) {
+    const std::string name = Options::getTriggerModeAsString(mode);
+    if (byNumber ? command.getIntArgument(0) == static_cast<long long>(mode) : optionCommandsLower(name) == wanted)
+      return std::string();
+    listed += (listed.empty() ? "\"" : ", \"") + name + "\"";
+  }
+  const std::string written = byNumber ? std::to_string(command.getIntArgument(0)) : command.getStringArgument(0);
+  return "\"" + written + "\" is no trigger mode: the modes are 0 to " + std::to_string(Options::trigger_mode_last) +
+         ", or by name " + listed + ".";
+}
+
+// The symbol names a curve style takes; false with the names listed when
+// name is none of them.
+bool optionCommandsSymbol(const std::string& name, std::string& listed) {
+  for (int kind = 0; !curveStyle::symbol_type_to_string(kind).empty(); ++kind) {
+    if (curveStyle::symbol_type_to_string(kind) == name) return true;
+    listed += (listed.empty() ? "\"" : ", \"") + curveStyle::symbol_type_to_string(kind) + "\"";
+  }
   return false;
 }
 
@@ -154,16 +209,19 @@ int wxZeruZarurereWidgetImpl::cOptionCommands::executeBarsOption() {
       return ox3::rc_ok;
     case opt_tool_bar_style: {
       sidebarWidgetConfiguration::toolbar_style style = sidebarWidgetConfiguration::toolbar_none;
-      if (!optionCommandsToolBarStyle(word, style)) return ox3::rc_failed;
+      if (!optionCommandsNamed(word, kOptionCommandsToolBarStyles, style))
+        return command.fail(optionCommandsNone(word, optionCommandsListed(kOptionCommandsToolBarStyles)));
       if (style == w.sidebarSettings().toolbarStyle) return ox3::rc_ok;
       w.sidebarSettings().toolbarStyle = style;
       rebuildBarsAfterOption();
       return updateGridAfterOption();
     }
     case opt_side_bar_style: {
-      if (w.sideBar == nullptr) return ox3::rc_ok;
       sidebarWidgetConfiguration::sidebar_style style = sidebarWidgetConfiguration::sidebar_off;
-      if (optionCommandsSideBarStyle(word, style)) w.sideBar->setSidebarStyle(style);
+      if (!optionCommandsNamed(word, kOptionCommandsSideBarStyles, style))
+        return command.fail(optionCommandsNone(word, optionCommandsListed(kOptionCommandsSideBarStyles)));
+      if (w.sideBar == nullptr) return ox3::rc_ok;
+      w.sideBar->setSidebarStyle(style);
       return updateGridAfterOption();
     }
     case opt_use_notebook_with_tabs:
@@ -174,7 +232,7 @@ int wxZeruZarurereWidgetImpl::cOptionCommands::executeBarsOption() {
     case opt_toolbar_button_style: {
       unsigned style = 0;
       if (!optionCommandsToolBarButtonStyle(optionCommandsLower(command.getStringArgument(0)), style))
-        return ox3::rc_failed;
+        return command.fail(optionCommandsNone(command.getStringArgument(0), optionCommandsToolBarButtonStylesListed()));
       if (style != w.globalTimer().toolBarButtonStyle) {
         w.globalTimer().setSystemToolBarButtonStyle(style);
         rebuildBarsAfterOption();
@@ -200,7 +258,9 @@ int wxZeruZarurereWidgetImpl::cOptionCommands::executeAppearanceOption() {
     case opt_use_curve_names_for_internal_dnd:
       c.useCurveNamesForInternalDragAndDrop = flag;
       return updateGridAfterOption();
-    case opt_legend_position: return c.setDefaultLegendType(word) ? updateGridAfterOption() : int(ox3::rc_failed);
+    case opt_legend_position:
+      if (c.setDefaultLegendType(word)) return updateGridAfterOption();
+      return command.fail(optionCommandsNone(word, optionCommandsLegendPositionsListed()));
     case opt_unzoom_when_curve_is_added: c.unzoomWhenCurveIsAdded = flag; return updateGridAfterOption();
     case opt_browser_use_full_hierarchical_names:
       c.browserFullHierarchicalNames = flag;
@@ -208,8 +268,10 @@ int wxZeruZarurereWidgetImpl::cOptionCommands::executeAppearanceOption() {
       return updateGridAfterOption();
     case opt_browser_colorize_curves: {
       unsigned colorization = 0;
-      if (!optionCommandsBrowserColorization(optionCommandsLower(command.getStringArgument(0)), colorization))
-        return ox3::rc_failed;
+      if (!optionCommandsNamed(optionCommandsLower(command.getStringArgument(0)), kOptionCommandsBrowserColorizations,
+                               colorization))
+        return command.fail(
+            optionCommandsNone(command.getStringArgument(0), optionCommandsListed(kOptionCommandsBrowserColorizations)));
       c.browserColorization = colorization;
       rebuildBarsAfterOption();
       return ox3::rc_ok;
@@ -241,6 +303,8 @@ int wxZeruZarurereWidgetImpl::cOptionCommands::executeAppearanceOption() {
       return ox3::rc_ok;
     }
     case opt_default_curve_point_style:
+      if (std::string listed; !optionCommandsSymbol(command.getStringArgument(0), listed))
+        return command.fail(optionCommandsNone(command.getStringArgument(0), listed));
       c.defaultCurveStyle.setSymbolReal(command.getStringArgument(0));
       c.defaultCurveStyle.setSymbolImag(command.getStringArgument(0));
       return ox3::rc_ok;
@@ -303,6 +367,8 @@ int wxZeruZarurereWidgetImpl::cOptionCommands::executeAnalysisOption() {
     case opt_eye_diagram_interval_end: eye.setIntervalEnd(real); break;
     case opt_eye_diagram_restrict_to_interval: eye.setFlagRestrictToInterval(boolean); break;
     case opt_eye_diagram_trigger_mode:
+      if (const std::string refusal = optionCommandsTriggerRefusal(command); !refusal.empty())
+        return command.fail(refusal);
       if (!command.intArguments.empty())
         eye.setTriggerMode(unsigned(command.getIntArgument(0)));
       else
