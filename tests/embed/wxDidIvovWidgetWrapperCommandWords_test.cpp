@@ -123,6 +123,21 @@ TEST_F(wxDidIvovWidgetWrapperCommandWordsTest, ACalculatorIndexOutOfRangeFailsNa
   EXPECT_EQ(errorStartingWith(file + ":3:"), "");
 }
 
+// The calculator of a plot page, which takes the equation first, refuses
+// such an index the same way.
+TEST_F(wxDidIvovWidgetWrapperCommandWordsTest, APlotPagesCalculatorRefusesAnIndexOutOfRangeToo) {
+  const std::string file = write("pagecalc.cmd",
+                                 "add_plot P analog\n"
+                                 "add_algebraic_equation P fsw = [4, 5, 6]\n"
+                                 "add_algebraic_equation P fsw0 = fsw[0]\n"
+                                 "add_algebraic_equation P fsw3 = fsw[3]\n");
+  EXPECT_EQ(runInWorker(file), 1);
+  const std::string line = errorStartingWith(file + ":3: add_algebraic_equation P fsw0 = fsw[0]: ");
+  EXPECT_NE(line.find("The index 0 is out of range: the vector's elements go from 1 to 3."), std::string::npos)
+      << line << ::testing::PrintToString(errorLines());
+  EXPECT_EQ(errorStartingWith(file + ":4:"), "");
+}
+
 // A netlist is no table; a page is no SVG picture; each refusal says why.
 TEST_F(wxDidIvovWidgetWrapperCommandWordsTest, RefusedFilesAndFormatsSayWhy) {
   if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
