@@ -85,7 +85,7 @@ std::vector<std::string> typicalLines() {
            "set_option spreadsheet_repeat_values yes", "set_option complex_curve_representation magnitude",
            "set_option convolution_parameter_sampling_frequency 1e9", "set_gui_option unzoom_when_curve_is_added 0",
            "# a comment line", "zoom \"Plot 1\" 0 50% 10% 90%", "set_cursor \"Plot 1\" 25%",
-           "set_curve_style tran1 v(out) solid circle 2 255 128 0 dash box 1 0 0 255"}) {
+           "set_curve_style tran1 v(out) \"solid line\" circles 2 255 128 0 \"dashed line\" rectangles 1 0 0 255"}) {
     lines.push_back(line);
   }
   std::vector<std::string> all;
