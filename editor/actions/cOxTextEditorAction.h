@@ -269,6 +269,11 @@ class cOxTextEditorAction : public ox3::cOxAction {
 
   textEditorAction::act_type actionType() const { return static_cast<textEditorAction::act_type>(type); }
 
+  // A report of files changed on disk (cb_file_changed_on_disk and the
+  // question it becomes): a page it names holds edits not saved, which a
+  // reload would replace.
+  bool unsavedEdits = false;
+
   // Turns a call-back number into the request it asks for (96 -> 10, ...,
   // 110 -> 26 and 111 -> 25 crossed, 136 -> 137, ...; 116 stays 116) and
   // answers true; any number outside the forward table stays and answers

@@ -67,8 +67,11 @@ class cOxScintillaMessages : public Host {
   // can be undone, the text counts as unmodified, and the end-of-line mode
   // follows the line ends the file uses (CR LF when it has none or its
   // encoding is not recognised). False, control untouched, when the file
-  // cannot be opened.
-  bool LoadFile(const std::string& fileName);
+  // cannot be opened. Undoable: the text before stays one undo step away
+  // (the step replaces it with the file) and the control's undo history is
+  // kept; the load is then a modification like any other.
+  bool LoadFile(const std::string& fileName, bool undoable);
+  bool LoadFile(const std::string& fileName) { return LoadFile(fileName, false); }
   // Does nothing: false.
   bool LoadFile(const ox3::cOxString&) { return false; }
   // Replaces the file in place with the control's text, in UTF-16 with its

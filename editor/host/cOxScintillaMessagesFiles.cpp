@@ -47,13 +47,13 @@ char* cOxScintillaMessages<Host>::scratchBuffer(std::size_t need) {
 }
 
 template <class Host>
-bool cOxScintillaMessages<Host>::LoadFile(const std::string& fileName) {
+bool cOxScintillaMessages<Host>::LoadFile(const std::string& fileName, bool undoable) {
   loadedEncoding_ = 0;
   inhomogeneousEol_ = false;
   std::ifstream in(fileName);
   const uint64_t size = ox3::cOxFilePath(fileName).getFileSize();
   if (!in.is_open()) return false;
-  loading_ = true;
+  loading_ = !undoable;
   char* buffer = scratchBuffer(static_cast<std::size_t>(size) + 1);
   in.read(buffer, static_cast<std::streamsize>(size));
   const std::size_t n = static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0));
@@ -80,12 +80,20 @@ bool cOxScintillaMessages<Host>::LoadFile(const std::string& fileName) {
   // The undo buffer is emptied after the load, so the old and the new text
   // need not be copied into it on the way.
   const bool collecting = GetUndoCollection();
-  SetUndoCollection(false);
+  if (undoable) {
+    this->msg(SCI_BEGINUNDOACTION, 0, 0);
+  } else {
+    SetUndoCollection(false);
+  }
   this->msg(SCI_CLEARALL, 0, 0);
   this->msg(SCI_ADDTEXT, static_cast<unsigned long long>(length), sciPointer(text));
   this->msg(SCI_SETEMPTYSELECTION, 0, 0);
-  this->msg(SCI_EMPTYUNDOBUFFER, 0, 0);
-  SetUndoCollection(collecting);
+  if (undoable) {
+    this->msg(SCI_ENDUNDOACTION, 0, 0);
+  } else {
+    this->msg(SCI_EMPTYUNDOBUFFER, 0, 0);
+    SetUndoCollection(collecting);
+  }
   this->msg(SCI_SETSAVEPOINT, 0, 0);
   scratchUsed_ = 0;
   scratchFourth_ = 0;
@@ -206,7 +214,7 @@ std::string cOxScintillaMessages<Host>::StyleGetFaceNameStd(int style) {
 }
 
 template char* cOxScintillaMessages<gtkOxScintilla>::scratchBuffer(std::size_t);
-template bool cOxScintillaMessages<gtkOxScintilla>::LoadFile(const std::string&);
+template bool cOxScintillaMessages<gtkOxScintilla>::LoadFile(const std::string&, bool);
 template bool cOxScintillaMessages<gtkOxScintilla>::SaveFile(const ox3::cOxString&);
 template std::string cOxScintillaMessages<gtkOxScintilla>::GetTextStd();
 template std::string cOxScintillaMessages<gtkOxScintilla>::GetSelectedTextStd();

@@ -558,6 +558,7 @@ template <class Page, class Settings>
 void cOxTextEditorNotebook<Page, Settings>::collectPages(cOxTextEditorAction& callBack, bool changed) {
   callBack.stringArguments.clear();
   callBack.intArguments.clear();
+  callBack.unsavedEdits = false;
   const std::map<void*, Page*> pages = pages_;
   for (const auto& entry : pages) {
     Page* page = entry.second;
@@ -568,6 +569,7 @@ void cOxTextEditorNotebook<Page, Settings>::collectPages(cOxTextEditorAction& ca
                                            : page->getShortFileName());
     callBack.stringArguments.push_back(page->getFileName());
     callBack.intArguments.push_back(static_cast<int64_t>(page->getUniqueId()));
+    if (page->getScintilla() != nullptr && page->getScintilla()->hasUnsavedEdits()) callBack.unsavedEdits = true;
   }
 }
 

@@ -11,10 +11,10 @@ std::unique_ptr<gtkGenericDialog> cOxTextEditorDialogs::createDialogWindow() {
   return std::make_unique<gtkGenericDialog>(parent_);
 }
 
-template <class Dialog>
-void cOxTextEditorDialogs::ask(const std::vector<std::string>& files) {
+template <class Dialog, class... More>
+void cOxTextEditorDialogs::ask(const std::vector<std::string>& files, More... more) {
   std::unique_ptr<gtkGenericDialog> window = createDialogWindow();
-  auto* dialog = new Dialog(window.get(), *this, files);
+  auto* dialog = new Dialog(window.get(), *this, files, more...);
   window->setContents(dialog->getWidgetLabel(), dialog);
   window->showDialogModal();
 }
@@ -44,7 +44,7 @@ bool cOxTextEditorDialogs::executeAction(cOxTextEditorAction& request) {
     case textEditorAction::req_ask_file_changed_on_disk:
       identifiers_ = request.intArguments;
       if (files.empty()) return false;
-      ask<oxTextEditorDialogs::cFileChangedOnDiskDialog>(files);
+      ask<oxTextEditorDialogs::cFileChangedOnDiskDialog>(files, request.unsavedEdits);
       return true;
     default: return false;
   }

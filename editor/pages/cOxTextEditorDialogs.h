@@ -46,8 +46,9 @@ class cOxTextEditorDialogs : public cOxTextEditorVirtual {
   const std::vector<int64_t>& getStoredIdentifiers() const { return identifiers_; }
 
  private:
-  template <class Dialog>
-  void ask(const std::vector<std::string>& files);
+  // The dialog with the files and what more its constructor takes.
+  template <class Dialog, class... More>
+  void ask(const std::vector<std::string>& files, More... more);
 
   cOxTextEditorVirtual& owner_;
   gtkOxWidget* parent_;

@@ -204,7 +204,7 @@ void cFileNoLongerExistsDialog::on_commandEvent(long id) {
 }
 
 cFileChangedOnDiskDialog::cFileChangedOnDiskDialog(gtkGenericDialog* dialog, cOxTextEditorVirtual& answers,
-                                                   const std::vector<std::string>& files)
+                                                   const std::vector<std::string>& files, bool unsavedEdits)
     : cTextEditDialogTextAndButtons(dialog, answers) {
   std::string message = "The following files changed on disk.";
   bool showList = true;
@@ -215,13 +215,14 @@ cFileChangedOnDiskDialog::cFileChangedOnDiskDialog(gtkGenericDialog* dialog, cOx
     message = "The file " + dialogFileNameOf(files[0]) + " changed on disk.";
     showList = false;
   }
+  if (unsavedEdits) message += " Reloading loses the changes not saved.";
   build("File Changed", message, files, showList,
         {{"Overwrite", overwriteButton},
          {"Save As", saveAsButton},
          {"Reload", reloadButton},
          {"Close", closeButton},
          {"Cancel", cancelButton}},
-        reloadButton);
+        unsavedEdits ? cancelButton : reloadButton);
 }
 
 void cFileChangedOnDiskDialog::on_commandEvent(long id) {

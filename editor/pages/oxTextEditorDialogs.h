@@ -121,12 +121,13 @@ class cFileNoLongerExistsDialog : public cTextEditDialogTextAndButtons {
   void on_commandEvent(long id) override;
 };
 
-// "File Changed": Overwrite 146, Save As 148, Reload 162 (default), Close
-// 154, Cancel 164.
+// "File Changed": Overwrite 146, Save As 148, Reload 162, Close 154,
+// Cancel 164. Reload is the default; over edits not saved the message says
+// a reload loses them and Cancel, which keeps them, is the default.
 class cFileChangedOnDiskDialog : public cTextEditDialogTextAndButtons {
  public:
   cFileChangedOnDiskDialog(gtkGenericDialog* dialog, cOxTextEditorVirtual& callBack,
-                           const std::vector<std::string>& files);
+                           const std::vector<std::string>& files, bool unsavedEdits = false);
   void on_commandEvent(long id) override;
 };
 

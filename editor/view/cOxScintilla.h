@@ -149,6 +149,9 @@ class cOxScintilla : public cOxScintillaStyles {
   // stamp, and put an unmodified text off its save point when true.
   bool checkIfFileChangedOnDisk();
   bool checkIfFileDoesNoLongerExist();
+  // Modified by the user, not only by the mark a change on disk puts on an
+  // unmodified text.
+  bool hasUnsavedEdits();
   // cb_file_no_longer_exists or cb_file_changed_on_disk; nothing while a context menu or
   // a modal dialog is shown or a mouse button is held. The stamp stays
   // until the owner answers.
@@ -272,6 +275,8 @@ class cOxScintilla : public cOxScintillaStyles {
   // Stores the request and asks the owner; false.
   bool askBeforeDiscarding(const cOxTextEditorAction& request);
   bool isModifiedAndNotEmpty() const;
+  // Puts an unmodified text off its save point for a change on disk.
+  void markChangedOnDisk();
   void sendStatusMessage(const std::string& format, const std::string& text, int severity);
   bool refuseWhenReadOnly(bool nameTheFile);
   // Typing into a read-only text: the refusal at the caret, where the user
@@ -325,6 +330,9 @@ class cOxScintilla : public cOxScintillaStyles {
   bool replacingWithinLines_ = false;
   // The user answered for a vanished file; cleared once it is back.
   bool keptWhileGone_ = false;
+  // Where the undo history stood right after the mark of a change on disk;
+  // -1 without one.
+  int diskMarkAt_ = -1;
 };
 
 #endif  // OX_EDITOR_VIEW_COXSCINTILLA_H

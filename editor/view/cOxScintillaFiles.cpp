@@ -40,6 +40,7 @@ bool cOxScintilla::openFileForced(const std::string& name, bool readOnly, int co
   const std::string full = path.name();
   const oxScintilla::cFileStamp stamp = oxScintilla::cFileStamp::of(full);
   bool load = false;
+  bool undoable = false;
   bool viewPortSaved = false;
   const bool another = full != fileName;
   if (another) {
@@ -49,7 +50,12 @@ bool cOxScintilla::openFileForced(const std::string& name, bool readOnly, int co
     saveViewPort();
     viewPortSaved = true;
     if (stamp != lastWriteTime) {
-      clearEditorForced();
+      // Edits the reload replaces stay one undo step away.
+      undoable = hasUnsavedEdits();
+      if (undoable)
+        SetReadOnly(false);
+      else
+        clearEditorForced();
       load = true;
     }
   }
@@ -61,7 +67,10 @@ bool cOxScintilla::openFileForced(const std::string& name, bool readOnly, int co
     setCodeCompletion(codeCompletionIndex);
 
   bool result = true;
-  if (load) result = LoadFile(fileName);
+  if (load) result = LoadFile(fileName, undoable);
+  if (load) diskMarkAt_ = -1;
+  // The text reloaded is the file as opened: no line shows a change.
+  if (undoable) changeBarLines.clear();
   if (result) {
     defineLineNumberMarginWidth();
     if (path.checkIsReadOnly()) {
@@ -142,6 +151,7 @@ bool cOxScintilla::saveFileImpl(const std::string& name) {
     return false;
   }
   changeBarMarkAsSaved();
+  diskMarkAt_ = -1;
   if (name != fileName) {
     fileName = name;
     if (getCodeCompletionTree() == nullptr) {
@@ -194,9 +204,17 @@ bool cOxScintilla::checkIfFileChangedOnDisk() {
   const oxScintilla::cFileStamp now = oxScintilla::cFileStamp::of(fileName);
   if (!now.valid() || now == lastWriteTime) return false;
   // Off the save point, so the text shows as modified while the owner asks.
-  if (!GetModify()) AddUndoAction(changedOnDiskUndoToken, 0);
+  markChangedOnDisk();
   return true;
 }
+
+void cOxScintilla::markChangedOnDisk() {
+  if (GetModify()) return;
+  AddUndoAction(changedOnDiskUndoToken, 0);
+  diskMarkAt_ = currentUndoAction();
+}
+
+bool cOxScintilla::hasUnsavedEdits() { return GetModify() && currentUndoAction() != diskMarkAt_; }
 
 bool cOxScintilla::checkIfFileDoesNoLongerExist() {
   if (fileName.empty() || !lastWriteTime.valid()) return false;
@@ -206,7 +224,7 @@ bool cOxScintilla::checkIfFileDoesNoLongerExist() {
   }
   // The user chose to keep the text of the vanished file: asked once.
   if (keptWhileGone_) return false;
-  if (!GetModify()) AddUndoAction(changedOnDiskUndoToken, 0);
+  markChangedOnDisk();
   return true;
 }
 
@@ -223,7 +241,9 @@ bool cOxScintilla::checkIfAnyFileChangedOnDisk() {
     return true;
   }
   if (checkIfFileChangedOnDisk()) {
-    sendCallBack(cOxTextEditorAction(textEditorAction::cb_file_changed_on_disk, fileName, viewId));
+    cOxTextEditorAction changed(textEditorAction::cb_file_changed_on_disk, fileName, viewId);
+    changed.unsavedEdits = hasUnsavedEdits();
+    sendCallBack(changed);
     return true;
   }
   return false;

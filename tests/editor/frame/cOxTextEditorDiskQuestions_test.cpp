@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ class cOxTextEditorDiskQuestionsWallClockTest : public ::testing::Test {
   // The page's check of the files on disk, as its timer runs it; keys
   // answer the question it opens.
   void checkAnswering(const std::string& title, std::function<void(cXTestClient&)> keys) {
+    // The check runs in the view that has the keyboard, as the user works.
+    ASSERT_TRUE(f.focus(view()));
     bool answered = false;
     editorAnswerQuestionLater(f.xClient, title, std::move(keys), &answered);
     page->executeAction(textEditorAction::req_check_files_on_disk);
@@ -51,18 +54,24 @@ class cOxTextEditorDiskQuestionsWallClockTest : public ::testing::Test {
     for (int tick = 0; tick < 3; ++tick) page->executeAction(textEditorAction::req_check_files_on_disk);
     gtkPumpFor(200);
   }
-  // A question nobody waits for is closed by its frame, so that a fault
-  // fails the test instead of holding it in the question's modal loop.
+  // A question nobody answers within seconds is closed by its frame, so
+  // that a fault fails the test instead of holding it in the question's
+  // modal loop.
   void closeQuestionsLeftStanding() {
     cXTestClient* x = &f.xClient;
     auto close = std::make_shared<std::function<void()>>();
-    *close = [watching = watching, x, weak = std::weak_ptr<std::function<void()>>(close)] {
+    auto seen = std::make_shared<std::vector<Window>>();
+    *close = [watching = watching, x, seen, weak = std::weak_ptr<std::function<void()>>(close)] {
       if (!*watching) return;
+      std::vector<Window> now;
       for (const char* title : {"File Changed", "File No Longer Exists"})
-        if (const Window question = x->findWindowByTitle(title)) x->sendDeleteWindow(question);
-      if (auto again = weak.lock()) gtkTestLater(1500, [again] { (*again)(); });
+        if (const Window question = x->findWindowByTitle(title)) now.push_back(question);
+      for (Window question : now)
+        if (std::find(seen->begin(), seen->end(), question) != seen->end()) x->sendDeleteWindow(question);
+      *seen = now;
+      if (auto again = weak.lock()) gtkTestLater(2500, [again] { (*again)(); });
     };
-    gtkTestLater(1500, [close] { (*close)(); });
+    gtkTestLater(2500, [close] { (*close)(); });
   }
   void TearDown() override { *watching = false; }
   int questions() {
@@ -156,6 +165,42 @@ TEST_F(cOxTextEditorDiskQuestionsWallClockTest, AQuestionAfterAClickLeavesNoPres
   f.typeText("q");
   EXPECT_TRUE(gtkPumpUntil([&] { return view()->GetLineCount() == 21; }));
   EXPECT_NE(view()->GetTextStd().find('q'), std::string::npos);
+}
+
+// Over text typed and not saved the question keeps the text at Return;
+// a Reload chosen replaces it as one step Ctrl+Z takes back.
+TEST_F(cOxTextEditorDiskQuestionsWallClockTest, OverUnsavedEditsReturnKeepsThemAndAReloadCanBeUndone) {
+  view()->GotoPos(0);
+  f.typeText("x");
+  ASSERT_EQ(view()->GetTextStd(), "x* top\nR1 a b 1k\n");
+  changeOnDisk("* new on disk\n", 1700000200);
+  owner.clear();
+  checkAnswering("File Changed", [](cXTestClient& x) { x.type(XK_Return); });
+  ASSERT_EQ(owner.count(textEditorAction::cb_file_changed_on_disk), 1);
+  EXPECT_TRUE(owner.of(textEditorAction::cb_file_changed_on_disk)[0].unsavedEdits);
+  EXPECT_EQ(view()->GetTextStd(), "x* top\nR1 a b 1k\n") << "Return kept the edits";
+  // From Cancel, the default now, back over Close to Reload.
+  changeOnDisk("* newer on disk\n", 1700000300);
+  checkAnswering("File Changed", [](cXTestClient& x) {
+    x.type(XK_Tab, {XK_Shift_L});
+    x.type(XK_Tab, {XK_Shift_L});
+    x.type(XK_Return);
+  });
+  ASSERT_EQ(view()->GetTextStd(), "* newer on disk\n");
+  EXPECT_FALSE(view()->GetModify());
+  ASSERT_TRUE(f.focus(view()));
+  f.xClient.key(XK_Control_L, true);
+  f.type(XK_z);
+  f.xClient.key(XK_Control_L, false);
+  EXPECT_TRUE(gtkPumpUntil([&] { return view()->GetTextStd() == "x* top\nR1 a b 1k\n"; })) << view()->GetTextStd();
+  EXPECT_TRUE(view()->GetModify());
+  // Unmodified, the question is the plain one and a reload forgets nothing.
+  ASSERT_TRUE(page->saveFile(""));
+  changeOnDisk("* newest on disk\n", 1700000400);
+  owner.clear();
+  checkAnswering("File Changed", [](cXTestClient& x) { x.type(XK_Return); });
+  EXPECT_FALSE(owner.of(textEditorAction::cb_file_changed_on_disk)[0].unsavedEdits);
+  EXPECT_EQ(view()->GetTextStd(), "* newest on disk\n");
 }
 
 }  // namespace

@@ -368,13 +368,22 @@ TEST_F(cOxTextEditorNotebookWallClockTest, FilesChangedOnDiskAreListedTogetherAn
   EXPECT_EQ(listed.stringArguments[ib + 1], b);
   EXPECT_EQ(listed.intArguments[ia / 2], static_cast<int64_t>(pageA->getUniqueId()));
   EXPECT_EQ(listed.intArguments[ib / 2], static_cast<int64_t>(pageB->getUniqueId()));
-  // A view's report goes through the notebook to the page's question; the
-  // default answer "Reload" reloads both pages.
-  answerLater("File Changed", [](cXTestClient& x) { x.type(XK_Return); });
+  // A view's report goes through the notebook to the page's question. Page
+  // a holds edits not saved, so the default keeps them; "Reload", two
+  // buttons to the left, reloads both pages, and page a's edits stay one
+  // undo step away.
+  EXPECT_TRUE(listed.unsavedEdits);
+  answerLater("File Changed", [](cXTestClient& x) {
+    x.type(XK_Tab, {XK_Shift_L});
+    x.type(XK_Tab, {XK_Shift_L});
+    x.type(XK_Return);
+  });
   cOxTextEditorAction changed(142, b, static_cast<long long>(pageB->getUniqueId()));
   nb->textEditorVirtualExecuteCallBackAction(changed);
   EXPECT_EQ(pageA->getScintilla()->GetTextStd(), "second a, longer\n");
   EXPECT_EQ(pageB->getScintilla()->GetTextStd(), "second b, longer\n");
+  pageA->getScintilla()->Undo();
+  EXPECT_EQ(pageA->getScintilla()->GetTextStd().substr(0, 5), "mine ");
 }
 
 TEST_F(cOxTextEditorNotebookWallClockTest, APageToKeepThatWentMeanwhileLetsEveryTabClose) {

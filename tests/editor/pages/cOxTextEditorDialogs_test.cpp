@@ -110,6 +110,11 @@ TEST_F(cOxTextEditorDialogsWallClockTest, TheQuestionsNameTheirFilesAndOfferThei
   EXPECT_FALSE(s.listShown);
   EXPECT_EQ(s.buttons, (B{"Overwrite", "Save As", "Reload", "Close", "Cancel"}));
   EXPECT_EQ(s.defaultId, reloadButton);
+  // Over edits not saved, Cancel keeps them by default.
+  gtkGenericDialog window(page);
+  auto* edited = new cFileChangedOnDiskDialog(&window, owner, {"/home/u/x.cir"}, true);
+  EXPECT_EQ(edited->panel->text->getLabel(), "The file x.cir changed on disk. Reloading loses the changes not saved.");
+  EXPECT_EQ(edited->defaultButtonId, cancelButton);
 }
 
 TEST_F(cOxTextEditorDialogsWallClockTest, ReturnAnswersWithTheDefaultAndTheIdsOfTheRequest) {
