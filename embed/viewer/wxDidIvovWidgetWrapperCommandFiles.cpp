@@ -202,6 +202,12 @@ int wxDidIvovWidgetWrapper::readCommandFileLines(std::istream& file, const std::
   int result = ox_wp_ok;
   std::string line;
   for (unsigned number = 1; !flagFileStopped_ && std::getline(file, line); ++number) {
+    // The host's "close 1" ended the viewer's session: the file stops and
+    // says so, rather than fail each line without a word.
+    if (flagExiting_) {
+      flagFileStopped_ = true;
+      break;
+    }
     const std::string text = commandFilesTrimmed(line);
     if (text.empty()) continue;
     flagReadingFileLine_ = true;

@@ -251,6 +251,13 @@ size_t wxDidIvovWidgetWrapper::runSocketBlock(const std::vector<std::optional<st
     }
     ox3::cOxScopedTryLock lock(commandLock_);
     if (!lock.acquired()) return next;
+    // The host's "close 1" ended the viewer's session: the dialogue ends
+    // rather than answer 1 to every line without a word.
+    if (flagExiting_) {
+      logger().infoMsg("Interactive Mode: the viewer was closed by its host; the dialogue ends.");
+      shutDownSocket();
+      return block.size();
+    }
     int code = 0;
     commandResults_.clear();
     command_.road = wxZeruZarurereCommand::road_dialogue;

@@ -431,10 +431,16 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, CloseClosesTheFilesAsksTheHostAndTheDia
   EXPECT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections"), 0);
 
   // The host's own "close 1" ends the viewer's session: what it is given
-  // after that is refused, each with its line.
+  // after that is refused, each with its line, and a dialogue ends with a
+  // line saying why.
+  socketServer next(dir, {{"read", "", 1}, {"pause", "", 0.5}, {"send", "get_number_of_sections\n"}, {"quiet", "", 5}});
+  ASSERT_EQ(start(next.port), 11);
+  ASSERT_TRUE(gtkPumpUntil([&] { return logged(1, "The interactive mode is enabled."); }, 10000));
   EXPECT_EQ(gtk_didivov_execute_command(id, "close 1"), 0);
   EXPECT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections"), 1);
   EXPECT_TRUE(logged(3, "Interactive Mode: the command \"get_number_of_sections\" failed: the viewer was closed"));
+  EXPECT_EQ(next.finish(), (std::vector<std::string>{"0", "<closed>"}));
+  EXPECT_TRUE(logged(1, "Interactive Mode: the viewer was closed by its host; the dialogue ends."));
 }
 
 TEST_F(wxDidIvovWidgetWrapperSocketTest, ADialogueIsEndedWhenTheViewerGoes) {
