@@ -12,6 +12,13 @@ namespace {
 // The 24-pixel icon of each logger level 1 to 7.
 constexpr unsigned kLevelIcons[] = {50, 52, 53, 54, 55, 56, 62};
 constexpr unsigned kDialogLevel = 4;
+// Room beside a cell's text (its margins and the column's border), beside
+// the list (its frame and a scroll bar) and around the panel's text.
+constexpr int kCellMargin = 16;
+constexpr int kListMargin = 24;
+constexpr int kTextMargin = 40;
+// A dialog wider than this is cut by the screen it stands on.
+constexpr int kWidestDialog = 1200;
 
 bool dialogFilesAllEmpty(const std::vector<std::string>& files) {
   return std::all_of(files.begin(), files.end(), [](const std::string& s) { return s.empty(); });
@@ -39,9 +46,23 @@ cTextEditDialogFileList::cTextEditDialogFileList(gtkOxWidget* parent) : wxSimple
 }
 
 void cTextEditDialogFileList::setFileList(const std::vector<std::string>& files) {
-  cells = files.size() == 1 ? std::vector<std::string>{std::string(), files.front()} : files;
+  cells = files.size() == 1 ? std::vector<std::string>{dialogFileNameOf(files.front()), files.front()} : files;
   setSize(static_cast<unsigned>((cells.size() + 1) / 2), 2);
   dataChanged(false, false);
+}
+
+int cTextEditDialogFileList::getWholeWidth() const {
+  int total = kListMargin;
+  for (unsigned column = 0; column < numberOfColumns; ++column) {
+    int widest = 0, width = 0, height = 0;
+    getWidgetTextExtent(treeGridVirtualGetColHeaderLabel(column), widest, height);
+    for (std::size_t cell = column; cell < cells.size(); cell += numberOfColumns) {
+      getWidgetTextExtent(cells[cell], width, height);
+      widest = std::max(widest, width);
+    }
+    total += widest + kCellMargin;
+  }
+  return total;
 }
 
 // --- the panel ---
@@ -72,6 +93,13 @@ void cTextEditDialogTextAndBitmap::setLabel(unsigned level, const std::string& m
 void cTextEditDialogTextAndBitmap::computeMinSize() {
   int width = 0, height = 0;
   if (cOxBoxSizer* sizer = getBoxSizer()) sizer->computeMinimumSize(width, height, false);
+  int textWidth = 0, textHeight = 0;
+  getWidgetTextExtent(text->getLabel(), textWidth, textHeight);
+  int iconWidth = 0, iconHeight = 0;
+  icon->getWidgetMinimumSize(iconWidth, iconHeight);
+  width = std::max(width, iconWidth + textWidth + kTextMargin);
+  if (fileList->getFlagShown()) width = std::max(width, fileList->getWholeWidth());
+  width = std::min(width, kWidestDialog);
   if (width < 200) width = 350;
   setWidgetMinimumSize(width, height);
 }

@@ -34,8 +34,11 @@ class cTextEditDialogFileList : public wxSimpleTreeGrid {
  public:
   explicit cTextEditDialogFileList(gtkOxWidget* parent);
   ~cTextEditDialogFileList() override = default;
-  // One row per pair; a lone bare path shows as a path without label.
+  // One row per pair; a lone bare path shows under its file name, as its
+  // page's tab would.
   void setFileList(const std::vector<std::string>& files);
+  // The width that shows every header and cell whole.
+  int getWholeWidth() const;
 };
 
 // Icon and text in the first row, the file list across the second.
@@ -46,7 +49,8 @@ class cTextEditDialogTextAndBitmap : public gtkOxWidget {
   // The icon of a logger level (1 info ... 7 not on the command line; 0 and
   // above 7 keep the icon) and the text.
   void setLabel(unsigned level, const std::string& text);
-  // The grid's minimum size, a width below 200 widened to 350.
+  // Wide enough for the text and the list's cells whole (up to the
+  // screen's width), a width below 200 widened to 350.
   void computeMinSize();
 
   oxBitmapWidget* icon = nullptr;

@@ -105,6 +105,19 @@ TEST_F(cOxTextEditorDialogsWallClockTest, TheQuestionsNameTheirFilesAndOfferThei
   EXPECT_EQ(s.message, "The following file does no longer exist.");
   EXPECT_EQ(s.buttons, (B{"Save As", "Cancel"}));
   EXPECT_EQ(s.defaultId, 0);
+  {
+    // A lone path shows under its file name, and the dialog is wide enough
+    // for the whole of it.
+    const std::string deep = "/home/designer/projects/chip/top/netlists/a_rather_long_folder/top_level_deck.cir";
+    gtkGenericDialog window(page);
+    auto* gone = new cFileNoLongerExistsDialog(&window, owner, {deep});
+    EXPECT_EQ(gone->panel->fileList->cells, (std::vector<std::string>{"top_level_deck.cir", deep}));
+    int pathWidth = 0, labelWidth = 0, height = 0, minWidth = 0, minHeight = 0;
+    gone->panel->fileList->getWidgetTextExtent(deep, pathWidth, height);
+    gone->panel->fileList->getWidgetTextExtent("top_level_deck.cir", labelWidth, height);
+    gone->getWidgetMinimumSize(minWidth, minHeight);
+    EXPECT_GT(minWidth, pathWidth + labelWidth);
+  }
   s = built<cFileChangedOnDiskDialog>({"/home/u/x.cir"});
   EXPECT_EQ(s.message, "The file x.cir changed on disk.");
   EXPECT_FALSE(s.listShown);
