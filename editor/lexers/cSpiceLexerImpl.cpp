@@ -78,8 +78,9 @@ class cSpiceLexerImpl::cStylingPass {
         if (!blockCommentLine(c)) return;
         continue;
       }
-      // A deck's first line is its title, whatever it holds.
-      if (lineStart && lexer.currentLine == 0) {
+      // A deck's first line is its title, whatever it holds; a file that
+      // opens with a subcircuit definition is one to include, without one.
+      if (lineStart && lexer.currentLine == 0 && !opensSubcircuitDefinition()) {
         comment();
         continue;
       }
@@ -158,6 +159,14 @@ class cSpiceLexerImpl::cStylingPass {
     toLineEnd();
     lexer.saveSetNewStyle(p, spiceStyleDefault);
     clearFlags();
+  }
+
+  bool opensSubcircuitDefinition() const {
+    if (text[p] != '.') return false;
+    Sci_Position end = p;
+    while (end < lexer.rangeEnd && text[end] != '\n' && text[end] != '\r' && !spiceIsBlank(text[end])) ++end;
+    const std::string command = spiceLowered(text + p, end - p);
+    return command == ".subckt" || command == ".subcircuit" || command == ".macro" || command == ".mac";
   }
 
   void dotCommand() {

@@ -17,7 +17,9 @@ class WordList;
 namespace ox3 {
 
 // Scintilla lexer "Spice" (lexer 1001) for netlists in SPICE syntax and its
-// dialects: it colours the deck's title (its first line) as a comment,
+// dialects: it colours the deck's title (its first line, unless the file
+// opens with a subcircuit definition, as a file to include does) as a
+// comment,
 // comments and "#com" blocks, dot commands, the element
 // name that opens a line and the rest of the line, the keywords of sources
 // and analyses, and expressions and values; and it folds subcircuits,

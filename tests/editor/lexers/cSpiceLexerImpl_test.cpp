@@ -158,6 +158,20 @@ TEST_F(SpiceLexer, FirstLineIsTheDecksTitle) {
     EXPECT_EQ(runsOf(text), describeRuns(text, piecesStyles(deck)));
   }
 
+  // A file that opens with a subcircuit definition has no title: its first
+  // line is the command, coloured and folded from the first pass on as
+  // after any later edit.
+  const std::vector<styledPiece> subcircuit = {{".SUBCKT", CMD}, {" amp in out\n", REST}, {"R1", ELEM},
+                                               {" in out 1k\n", REST}, {".ends", CMD}, {"\n", D},
+                                               {"R9", ELEM}, {" a b 1\n", REST}};
+  const std::string library = joinPieces(subcircuit);
+  EXPECT_EQ(runsOf(library), describeRuns(library, piecesStyles(subcircuit)));
+  const std::vector<int> folded = {base | header, base + 1, base + 1, base, base};
+  EXPECT_EQ(document->foldLevels(), folded);
+  document->colourise(static_cast<long>(library.find("R1")), -1);
+  EXPECT_EQ(document->foldLevels(), folded);
+  EXPECT_EQ(describeRuns(library, document->styles()), describeRuns(library, piecesStyles(subcircuit)));
+
   // Restyling from the second line leaves the title as it is, and the
   // second line is no title.
   const std::string text = joinPieces(decks[0]);
