@@ -61,9 +61,14 @@ bool cOxScintilla::openFileForced(const std::string& name, bool readOnly, int co
   }
   fileName = full;
   lastWriteTime = stamp;
+  // Shown again with a word tree (a SPICE deck run as a command file), a
+  // file keeps the lexer its name chose: the tree colours only a file
+  // that has none.
+  const bool keepsLexer =
+      !another && codeCompletionIndex >= 0 && lexerMode != SCLEX_NULL && lexerMode != SCLEX_CONTAINER;
   if (codeCompletionIndex < 0)
     defineLexerMode(path.fileName(), path.extensionLowerCase());
-  else
+  else if (!keepsLexer)
     setCodeCompletion(codeCompletionIndex);
 
   bool result = true;

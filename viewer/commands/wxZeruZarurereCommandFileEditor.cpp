@@ -28,6 +28,15 @@ constexpr long long commandFileEditorRunCommand = 21;
 constexpr unsigned commandFileEditorRunBitmap = 65;
 // Why a text that was never saved to a file does not run.
 constexpr const char* neverSavedMessage = "The file must have been saved first.";
+// The run saved the changes shown first.
+constexpr const char* savedBeforeRunMessage = "Saved the changes to \"%%\" before running it.";
+
+// A status format with the text in place of its "%%".
+std::string commandFileEditorFilled(const std::string& format, const std::string& text) {
+  std::string filled = format;
+  if (const size_t at = filled.find("%%"); at != std::string::npos) filled.replace(at, 2, text);
+  return filled;
+}
 
 }  // namespace
 
@@ -132,9 +141,17 @@ void wxZeruZarurereCommandFileEditor::executeCurrentCommandFile() {
     logger().errorMsg(neverSavedMessage);
     return;
   }
+  cOxTextEditorAction unchanged(textEditorAction::act_query_modified);
+  textEditor->executeAction(unchanged);
   // Running the file on disk after a failed save would run something
   // other than what the user sees; the editor has reported the failure.
   if (!textEditor->saveFile(std::string())) return;
+  // What runs is what the user sees, saved first: said where the user
+  // looks and kept in the log.
+  if (!unchanged.handled) {
+    owner.zeruZarurereVirtualStatusBarMessage(1, savedBeforeRunMessage, fileName);
+    logger().infoMsg(commandFileEditorFilled(savedBeforeRunMessage, fileName));
+  }
   wxZeruZarurereAction run(false, act_run_command_file);
   run.stringArguments.push_back(fileName);
   owner.zeruZarurereVirtualCallBackAction(run);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SciLexer.h>
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -179,7 +181,29 @@ TEST_F(commandFileEditorWallClockTest, RunningTheEditedFileSavesItAndRunsWhatIsO
   EXPECT_EQ(runs.front().getStringArgument(0), file);
   EXPECT_EQ(runCodes, (std::vector<int>{0, 0, 3})) << "the section added twice fails the second time";
   EXPECT_TRUE(host.hasMessage("1 Saved file \"%%\". | " + file));
+  EXPECT_TRUE(host.hasMessage("1 Saved the changes to \"%%\" before running it. | " + file));
   EXPECT_EQ(sectionCount(), "2");
+  // Run again unchanged: nothing to save, nothing said about saving.
+  host.reset();
+  runDone = false;
+  runner.join();
+  runFromEditor();
+  ASSERT_TRUE(gtkPumpUntil([&] { return runDone.load(); }, 10000));
+  EXPECT_FALSE(host.hasMessage("1 Saved the changes to \"%%\" before running it. | " + file));
+}
+
+// A SPICE deck shown in the editor and then run, which shows it again as
+// the command file running, keeps its SPICE colouring.
+TEST_F(commandFileEditorWallClockTest, ADeckShownAgainAsTheFileRunningKeepsItsLexer) {
+  const std::string deck = write("amp.sp", "* amp\nR1 in out 1k\n");
+  ASSERT_EQ(run("show_file_in_text_editor " + deck), 0);
+  ASSERT_EQ(view()->lexerMode, cOxScintilla::spiceLexerMode);
+  ASSERT_EQ(run("show_command_file_in_text_editor " + deck), 0);
+  EXPECT_EQ(view()->lexerMode, cOxScintilla::spiceLexerMode);
+  // A command file shown for the first time is coloured by the commands.
+  const std::string commands = write("next.cmd", "add_section Q1\n");
+  ASSERT_EQ(run("show_command_file_in_text_editor " + commands), 0);
+  EXPECT_EQ(view()->lexerMode, static_cast<unsigned>(SCLEX_CONTAINER));
 }
 
 // The editor's tool bar carries the run button: one real click on it saves
