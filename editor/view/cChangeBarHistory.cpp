@@ -8,7 +8,6 @@ void cChangeBarHistory::userAction(int index) {
   // Every user action has an index of its own, which may be the slot of an
   // undone action it takes over.
   removals_.erase(removals_.lower_bound(index), removals_.end());
-  lineKeeping_.erase(lineKeeping_.lower_bound(index), lineKeeping_.end());
 }
 
 void cChangeBarHistory::removed(int index, eStep step, int at, std::vector<cLineReference> lines) {
@@ -37,7 +36,6 @@ bool cChangeBarHistory::restore(int index, eStep step, int count, cChangeBarLine
 
 void cChangeBarHistory::clear() {
   removals_.clear();
-  lineKeeping_.clear();
 }
 
 }  // namespace oxScintilla

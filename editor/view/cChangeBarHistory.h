@@ -2,7 +2,6 @@
 #define OX_EDITOR_VIEW_CCHANGEBARHISTORY_H
 
 #include <map>
-#include <set>
 #include <vector>
 
 #include "editor/view/cChangeBarLines.h"
@@ -11,10 +10,8 @@ namespace oxScintilla {
 
 // What the change bar must remember of Scintilla's undo history: the
 // lines each undo action removed, doing or undoing it, so that the
-// opposite step brings them back with their references; and the actions
-// that replaced text within lines only (a Replace All without line ends),
-// whose steps leave every line where it is. Keyed by the action's index in
-// the undo history. A plain value.
+// opposite step brings them back with their references. Keyed by the
+// action's index in the undo history. A plain value.
 class cChangeBarHistory {
  public:
   enum class eStep { doing, undoing };
@@ -28,10 +25,8 @@ class cChangeBarHistory {
   // step removed exactly that many, they go back into lines where they
   // were and the answer is true.
   bool restore(int index, eStep step, int count, cChangeBarLines& lines);
-  void keepLinesFor(int index) { lineKeeping_.insert(index); }
-  bool keepsLines(int index) const { return lineKeeping_.count(index) != 0; }
   void clear();
-  bool empty() const { return removals_.empty() && lineKeeping_.empty(); }
+  bool empty() const { return removals_.empty(); }
 
  private:
   struct cRemoval {
@@ -44,7 +39,6 @@ class cChangeBarHistory {
   };
 
   std::map<int, cRemovals> removals_;
-  std::set<int> lineKeeping_;
 };
 
 }  // namespace oxScintilla

@@ -218,6 +218,7 @@ bool cOxScintilla::clearEditorForced() {
   sendCallBack(cOxTextEditorAction(textEditorAction::cb_file_changed, std::string(), viewId));
   updateMenuItemActivation(false);
   changeBarHistory.clear();
+  replaceAllRecords_.clear();
   changeBarLines.clear();
   MarkerDeleteAll(unsavedChangeMarker);
   MarkerDeleteAll(savedChangeMarker);

@@ -1,6 +1,7 @@
 #ifndef OX_EDITOR_VIEW_COXSCINTILLA_H
 #define OX_EDITOR_VIEW_COXSCINTILLA_H
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "editor/actions/cOxTextEditorAction.h"
 #include "editor/view/cChangeBarHistory.h"
 #include "editor/view/cChangeBarLines.h"
+#include "editor/view/cReplaceAll.h"
 #include "editor/view/cOxScintillaConfiguration.h"
 #include "editor/view/cOxScintillaStyles.h"
 #include "editor/view/oxScintillaFileStamp.h"
@@ -64,6 +66,9 @@ class cOxScintilla : public cOxScintillaStyles {
   // The undo token of the marker action that takes a document changed on
   // disk away from its save point.
   static constexpr int changedOnDiskUndoToken = 3333;
+  // The undo tokens of Replace All steps the view undoes itself, cycling.
+  static constexpr int replaceAllFirstUndoToken = 5000;
+  static constexpr int replaceAllTokenCount = 1000;
   // Looked for in the settings' library directory; without it the built-in
   // SPICE and UPF lexers serve under the reserved name.
   static constexpr const char* lexerLibraryFileName = "libox_vntedit_lex.so";
@@ -286,8 +291,15 @@ class cOxScintilla : public cOxScintillaStyles {
   void resetSearchPass();
   int currentUndoAction() { return static_cast<int>(GetCurrentUndoAction()); }
   struct cReplacedPiece;
-  // The start of the next match at or after from; -1 for none.
-  long long nextMatch(long long from, const std::string& search, int flags);
+  // The matches from from to to, nothing replaced yet.
+  oxScintilla::cReplaceAll findAllMatches(int from, int to);
+  void replaceEachMatch(const oxScintilla::cReplaceAll& record);
+  void replaceWithOwnUndo(oxScintilla::cReplaceAll record);
+  // Forward the matches become the replacement, backward they come back;
+  // outside the control's undo history.
+  void replaceAllRuns(const oxScintilla::cReplaceAll& record, bool forward);
+  // After an undo or redo step that took a Replace All's mark: its text.
+  void replayReplaceAll();
   // Replaces the piece's range with its text; the change in length.
   long long handOverReplacedPiece(const cReplacedPiece& piece);
   // The control's text from start to end, valid until it changes.
@@ -325,9 +337,16 @@ class cOxScintilla : public cOxScintillaStyles {
   std::string lexerLibraryPath() const;
 
   bool openingDeclined_ = false;
-  // While Replace All rewrites text that holds no line end: its steps leave
-  // every line where it is.
-  bool replacingWithinLines_ = false;
+  // While Replace All rewrites text outside the undo history: its
+  // modifications leave every line where it is and record nothing.
+  bool replacingOutsideUndo_ = false;
+  std::map<int, oxScintilla::cReplaceAll> replaceAllRecords_;
+  int nextReplaceAllToken_ = 0;
+  struct cPendingReplay {
+    int token = 0;
+    bool redo = false;
+  };
+  cPendingReplay pendingReplay_;
   // The user answered for a vanished file; cleared once it is back.
   bool keptWhileGone_ = false;
   // Where the undo history stood right after the mark of a change on disk;

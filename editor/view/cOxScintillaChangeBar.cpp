@@ -74,6 +74,13 @@ void cOxScintilla::handleChangeBarModifications(const SCNotification& notificati
     fixChangeBarLines(notification);
     return;
   }
+  if (replacingOutsideUndo_) return;
+  // An undo or redo step of a container action carries its token as the
+  // position.
+  const bool stepped = (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) != 0;
+  const int token = static_cast<int>(notification.token != 0 ? notification.token : notification.position);
+  if ((type & SC_MOD_CONTAINER) != 0 && stepped && replaceAllRecords_.count(token) != 0)
+    pendingReplay_ = {token, (type & SC_PERFORMED_REDO) != 0};
   // The index of the undo action the modification belongs to: after an
   // undo step the history stands just below it, otherwise just above.
   const int current = currentUndoAction();
@@ -85,10 +92,9 @@ void cOxScintilla::handleChangeBarModifications(const SCNotification& notificati
   } else if ((type & SC_PERFORMED_REDO) == 0) {
     if ((type & SC_PERFORMED_USER) == 0) return;
     changeBarHistory.userAction(index);
-    if (replacingWithinLines_) changeBarHistory.keepLinesFor(index);
+    std::erase_if(replaceAllRecords_, [index](const auto& entry) { return entry.second.undoIndex >= index; });
   }
   if ((type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) == 0 || notification.linesAdded == 0) return;
-  if (changeBarHistory.keepsLines(index)) return;
   followChangeBarLines(notification, step, index);
 }
 
@@ -109,15 +115,19 @@ void cOxScintilla::followChangeBarLines(const SCNotification& notification, cCha
   changeBarLines.insertAbsent(at, added);
 }
 
+// A Replace All's own step changes the text once the control's step is
+// over: the control takes no change of the text while it undoes.
 void cOxScintilla::Undo() {
   if (!CanUndo()) return;
   cOxScintillaStyles::Undo();
+  replayReplaceAll();
   showChangeBarMarks();
 }
 
 void cOxScintilla::Redo() {
   if (!CanRedo()) return;
   cOxScintillaStyles::Redo();
+  replayReplaceAll();
   showChangeBarMarks();
 }
 
@@ -132,6 +142,7 @@ void cOxScintilla::clearChangeBarHistory() {
   for (int line = 0; line < held; ++line)
     if (changeBarMarks(line) == kUnsavedMask) changeBarLines.set(line, oxScintilla::cLineReference());
   changeBarHistory.clear();
+  replaceAllRecords_.clear();
   MarkerDeleteAll(unsavedChangeMarker);
   EmptyUndoBuffer(false);
   showChangeBarMarks();

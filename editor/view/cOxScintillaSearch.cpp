@@ -223,73 +223,134 @@ struct cOxScintilla::cReplacedPiece {
 
 void cOxScintilla::replaceAllMatchesImpl(int from, int to) {
   const oxScintillaConfiguration::cFindReplaceConfiguration& settings = individualFindReplaceConf();
-  const std::string search = settings.currentSearchString;
-  const std::string replacement = settings.currentReplaceString;
-  if (search.empty()) return;
-  // Text with line ends moves lines: each match is replaced by itself, so
-  // that the change bar marks only the lines that changed.
-  const bool withinLines =
-      search.find_first_of("\r\n") == std::string::npos && replacement.find_first_of("\r\n") == std::string::npos;
-  const std::size_t pieceBytes = withinLines ? kReplacedPieceBytes : 0;
+  if (settings.currentSearchString.empty()) return;
   saveViewPort();
-  const int savedBefore[] = {savedCurrentPos, savedSelectionStart, savedSelectionEnd};
-  int matchesBefore[] = {0, 0, 0};
-  msg(SCI_SETSEARCHFLAGS, static_cast<unsigned long long>(initializeSearchFlags()), 0);
-  // Room for the longer text at once: growing the buffer piece by piece
-  // would copy the whole text each time.
-  if (replacement.size() > search.size())
-    msg(SCI_ALLOCATE, static_cast<unsigned long long>(GetLength() + GetLength() / 4 + 1), 0);
-  BeginUndoAction();
-  replacingWithinLines_ = withinLines;
-  cReplacedPiece piece;
-  long long position = from, end = to, shift = 0;
-  long long count = 0;
-  const int flags = initializeSearchFlags();
-  while (true) {
-    const long long hit = nextMatch(position, search, flags);
-    if (hit < 0 || hit >= end) break;
-    const long long matchEnd = flags == SCFIND_MATCHCASE ? hit + static_cast<long long>(search.size())
-                                                         : msg(SCI_GETTARGETEND, 0, 0);
-    if (piece.start < 0)
-      piece = {hit, hit, std::string()};
-    else
-      piece.text.append(textRange(piece.end, hit));
-    piece.text += replacement;
-    piece.end = matchEnd;
-    ++count;
-    // The saved caret and selection after a match move with it.
-    for (int i = 0; i < 3; ++i)
-      if (savedBefore[i] > hit - shift) ++matchesBefore[i];
-    position = matchEnd;
-    if (piece.text.size() >= pieceBytes) {
-      const long long moved = handOverReplacedPiece(piece);
-      shift += moved;
-      end += moved;
-      position = piece.start + static_cast<long long>(piece.text.size());
-      piece = cReplacedPiece();
-    }
+  oxScintilla::cReplaceAll record = findAllMatches(from, to);
+  const std::size_t count = record.starts.size();
+  // The saved caret and selection after a match move with it.
+  const long long delta = static_cast<long long>(record.replacement.size()) - static_cast<long long>(record.search.size());
+  for (int* saved : {&savedCurrentPos, &savedSelectionStart, &savedSelectionEnd}) {
+    const auto before = std::lower_bound(record.starts.begin(), record.starts.end(), static_cast<long long>(*saved));
+    *saved += static_cast<int>(delta * (before - record.starts.begin()));
   }
-  if (piece.start >= 0) handOverReplacedPiece(piece);
-  replacingWithinLines_ = false;
-  const int delta = static_cast<int>(replacement.size()) - static_cast<int>(search.size());
-  int* saved[] = {&savedCurrentPos, &savedSelectionStart, &savedSelectionEnd};
-  for (int i = 0; i < 3; ++i) *saved[i] += matchesBefore[i] * delta;
+  BeginUndoAction();
+  if (count > 0) {
+    if (record.withinLines())
+      replaceWithOwnUndo(std::move(record));
+    else
+      replaceEachMatch(record);
+  }
   restoreViewPort();
   EndUndoAction();
   sendStatusMessage(count == 1 ? "Replaced %% match." : "Replaced %% matches.", std::to_string(count), 1);
 }
 
-long long cOxScintilla::nextMatch(long long from, const std::string& search, int flags) {
-  const long long length = GetLength();
+oxScintilla::cReplaceAll cOxScintilla::findAllMatches(int from, int to) {
+  const oxScintillaConfiguration::cFindReplaceConfiguration& settings = individualFindReplaceConf();
+  oxScintilla::cReplaceAll record;
+  record.search = settings.currentSearchString;
+  record.replacement = settings.currentReplaceString;
+  const int flags = initializeSearchFlags();
   // An exact search needs no word or case rules: the text itself is looked
   // through, far faster than the control's search.
   if (flags == SCFIND_MATCHCASE) {
-    const std::string_view text = textRange(from, length);
-    const std::size_t at = text.find(search);
-    return at == std::string_view::npos ? -1 : from + static_cast<long long>(at);
+    const std::string_view text = textRange(0, GetLength());
+    for (std::size_t at = text.find(record.search, static_cast<std::size_t>(std::max(from, 0)));
+         at != std::string_view::npos && static_cast<long long>(at) < to;
+         at = text.find(record.search, at + record.search.size()))
+      record.add(static_cast<long long>(at), record.search);
+    return record;
   }
-  msg(SCI_SETTARGETRANGE, static_cast<unsigned long long>(from), length);
-  return msg(SCI_SEARCHINTARGET, search.size(), reinterpret_cast<long long>(search.data()));
+  msg(SCI_SETSEARCHFLAGS, static_cast<unsigned long long>(flags), 0);
+  for (long long position = from;;) {
+    msg(SCI_SETTARGETRANGE, static_cast<unsigned long long>(position), GetLength());
+    const long long hit =
+        msg(SCI_SEARCHINTARGET, record.search.size(), reinterpret_cast<long long>(record.search.data()));
+    if (hit < 0 || hit >= to) break;
+    const long long matchEnd = msg(SCI_GETTARGETEND, 0, 0);
+    record.add(hit, textRange(hit, matchEnd));
+    position = matchEnd;
+  }
+  return record;
+}
+
+// Every match by itself, each an undo action of the step: text with line
+// ends moves lines, and the change bar follows each move.
+void cOxScintilla::replaceEachMatch(const oxScintilla::cReplaceAll& record) {
+  long long shift = 0;
+  for (std::size_t i = 0; i < record.starts.size(); ++i) {
+    const long long start = record.starts[i] + shift;
+    const long long length = record.matchLength(i);
+    msg(SCI_SETTARGETRANGE, static_cast<unsigned long long>(start), start + length);
+    msg(SCI_REPLACETARGET, record.replacement.size(), reinterpret_cast<long long>(record.replacement.data()));
+    shift += static_cast<long long>(record.replacement.size()) - length;
+  }
+}
+
+// Text within lines is replaced outside the control's undo history, which
+// would keep the old and the new text of every piece; the step's undo
+// action is a mark the view undoes and redoes itself from the matches.
+void cOxScintilla::replaceWithOwnUndo(oxScintilla::cReplaceAll record) {
+  replaceAllRuns(record, true);
+  record.token = replaceAllFirstUndoToken + nextReplaceAllToken_;
+  nextReplaceAllToken_ = (nextReplaceAllToken_ + 1) % replaceAllTokenCount;
+  AddUndoAction(record.token, 0);
+  record.undoIndex = currentUndoAction() - 1;
+  replaceAllRecords_.erase(record.token);
+  const int token = record.token;
+  replaceAllRecords_.emplace(token, std::move(record));
+}
+
+void cOxScintilla::replaceAllRuns(const oxScintilla::cReplaceAll& record, bool forward) {
+  const bool collecting = GetUndoCollection();
+  SetUndoCollection(false);
+  replacingOutsideUndo_ = true;
+  cReplacedPiece piece;
+  long long shift = 0;
+  // Positions in the text before any piece went in: forward the text as
+  // found, backward the text as replaced.
+  long long replacedSoFar = 0;
+  // The text from a point on, read once until the next piece goes in.
+  long long readFrom = 0;
+  std::string_view rest = textRange(0, GetLength());
+  for (std::size_t i = 0; i < record.starts.size(); ++i) {
+    const long long length = forward ? record.matchLength(i) : static_cast<long long>(record.replacement.size());
+    const long long start = forward ? record.starts[i] : record.starts[i] + replacedSoFar;
+    replacedSoFar += static_cast<long long>(record.replacement.size()) - record.matchLength(i);
+    const long long hit = start + shift;
+    if (piece.start < 0)
+      piece = {hit, hit, std::string()};
+    else
+      piece.text.append(rest.substr(static_cast<std::size_t>(piece.end - readFrom),
+                                    static_cast<std::size_t>(hit - piece.end)));
+    const std::string_view text = forward ? std::string_view(record.replacement) : record.original(i);
+    piece.text.append(text);
+    piece.end = hit + length;
+    if (piece.text.size() >= kReplacedPieceBytes) {
+      shift += handOverReplacedPiece(piece);
+      readFrom = piece.start + static_cast<long long>(piece.text.size());
+      rest = textRange(readFrom, GetLength());
+      piece = cReplacedPiece();
+    }
+  }
+  if (piece.start >= 0) handOverReplacedPiece(piece);
+  replacingOutsideUndo_ = false;
+  SetUndoCollection(collecting);
+}
+
+void cOxScintilla::replayReplaceAll() {
+  if (pendingReplay_.token == 0) return;
+  const auto found = replaceAllRecords_.find(pendingReplay_.token);
+  const bool forward = pendingReplay_.redo;
+  pendingReplay_ = {};
+  if (found == replaceAllRecords_.end()) {
+    logger().errorMsg("Replace All: the replaced text to bring back is no longer known.");
+    return;
+  }
+  replaceAllRuns(found->second, forward);
+  // The control reached its save point before the text came back: the
+  // text is the saved one only now.
+  if (!GetModify()) changeBarMarkAsSaved();
 }
 
 long long cOxScintilla::handOverReplacedPiece(const cReplacedPiece& piece) {

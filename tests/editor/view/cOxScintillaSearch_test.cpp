@@ -156,10 +156,28 @@ TEST_F(cOxScintillaSearchTest, ReplaceAllSaysHowManyAndMarksOnlyTheLinesItChange
     EXPECT_EQ(f.owner.of(73)[0].stringArguments,
               (std::vector<std::string>{row.said == std::string("1") ? "Replaced %% match." : "Replaced %% matches.",
                                         row.said}));
+    // One undo step takes it all back, and redo brings it again.
     v->Undo();
     EXPECT_FALSE(v->GetModify());
+    EXPECT_FALSE(v->CanUndo());
     EXPECT_EQ(marks(), std::vector<int>(6, 0));
+    v->Redo();
+    EXPECT_EQ(v->GetTextStd(), row.text);
+    EXPECT_EQ(marks(), row.marks);
+    v->Undo();
+    EXPECT_EQ(v->GetTextStd().substr(0, 16), "M1 d g s b nmos\n");
   }
+  // Case aside, each match comes back with its own letters.
+  editorWriteBytes(path, "NMOS nmos Nmos\n");
+  ASSERT_TRUE(v->openFileForced(path, false, -1));
+  search("nmos");
+  f.settings.findReplace.currentReplaceString = "pmos";
+  f.settings.findReplace.flagCaseSensitive = false;
+  cOxTextEditorAction all(16);
+  v->executeAction(all);
+  EXPECT_EQ(v->GetTextStd(), "pmos pmos pmos\n");
+  v->Undo();
+  EXPECT_EQ(v->GetTextStd(), "NMOS nmos Nmos\n");
 }
 
 TEST_F(cOxScintillaSearchTest, ReplaceCurrentOnlyAtAMatchAndNothingInAReadOnlyView) {
