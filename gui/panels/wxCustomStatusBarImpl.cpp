@@ -233,7 +233,10 @@ void wxCustomStatusBarImpl::updateLogMessage() {
   const wxCustomStatusBarState::snapshot stored = state_.take();
   const unsigned severity = stored.severity;
   if (severity < 1 || severity > 7) return;
-  const bool isError = severity == 2 || severity == 3;
+  const bool isError = wxCustomStatusBarState::isError(severity);
+  // A shown error keeps the line for its lock against lesser messages,
+  // which the message pages still list.
+  if (!isError && checkLogMessageIsLocked()) return;
   if (progressShown_) {
     // Other messages wait for the next progress update.
     if (isError) {

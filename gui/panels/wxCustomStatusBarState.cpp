@@ -5,13 +5,7 @@
 bool wxCustomStatusBarState::storeMessage(unsigned severity, const std::string& message, const std::string& text) {
   if (!acceptsMessages()) return false;
   ox3::cOxScopedLock lock(mutex);
-  // The bar hands both to Pango, which takes valid UTF-8 only; the text
-  // is often a file name from outside.
-  if (!message.empty()) {
-    shared.severity = severity;
-    shared.message = ox3::oxUtf8Text::escapeInvalid(message);
-    shared.text = ox3::oxUtf8Text::escapeInvalid(text);
-  }
+  storeText(severity, message, text);
   return true;
 }
 
@@ -22,15 +16,22 @@ bool wxCustomStatusBarState::storeProgress(const std::string& message, const std
   shared.interruptEnabled = interruptible;
   // Negative percentages count as large values, as the gauge reads them.
   shared.progress = static_cast<unsigned>(percent);
-  if (!message.empty()) {
-    shared.severity = 1;
-    shared.message = ox3::oxUtf8Text::escapeInvalid(message);
-    shared.text = ox3::oxUtf8Text::escapeInvalid(text);
-  }
+  storeText(1, message, text);
   return true;
+}
+
+void wxCustomStatusBarState::storeText(unsigned severity, const std::string& message, const std::string& text) {
+  if (message.empty() || (!taken && isError(shared.severity) && !isError(severity))) return;
+  shared.severity = severity;
+  // The bar hands both to Pango, which takes valid UTF-8 only; the text
+  // is often a file name from outside.
+  shared.message = ox3::oxUtf8Text::escapeInvalid(message);
+  shared.text = ox3::oxUtf8Text::escapeInvalid(text);
+  taken = false;
 }
 
 wxCustomStatusBarState::snapshot wxCustomStatusBarState::take() {
   ox3::cOxScopedLock lock(mutex);
+  taken = true;
   return shared;
 }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <string>
 
+#include "base/cOxLoggerCallBack.h"
 #include "base/cOxMutex.h"
 
 // What the status bar shares between threads: the active and enable flags
@@ -24,11 +25,18 @@ class wxCustomStatusBarState {
 
   wxCustomStatusBarState() : mutex("customStatusBar") {}
 
+  // The logger's error levels, which the bar keeps in view.
+  static bool isError(unsigned severity) {
+    return severity == ox3::oxLogLevel::log_fatal_error || severity == ox3::oxLogLevel::log_error;
+  }
+
   bool acceptsMessages() const { return active.load() && enable.load(); }
   // False (nothing stored) while inactive or disabled. An empty message
-  // keeps the stored one and its severity.
+  // keeps the stored one and its severity, and so does any message but an
+  // error while an error waits to be taken: two stores before the GUI
+  // thread looks would otherwise lose the error unseen.
   bool storeMessage(unsigned severity, const std::string& message, const std::string& text);
-  // A non-empty message is stored with severity 1.
+  // A non-empty message is stored with severity 1, unless an error waits.
   bool storeProgress(const std::string& message, const std::string& text, int percent, bool interruptible);
   snapshot take();
 
@@ -36,8 +44,12 @@ class wxCustomStatusBarState {
   std::atomic<bool> enable{true};
 
  private:
+  // Under the mutex: replaces the stored message unless an error waits.
+  void storeText(unsigned severity, const std::string& message, const std::string& text);
+
   ox3::cOxMutex mutex;
   snapshot shared;
+  bool taken = true;
 };
 
 #endif  // OX_GUI_PANELS_WXCUSTOMSTATUSBARSTATE_H

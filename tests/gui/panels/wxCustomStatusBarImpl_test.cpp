@@ -119,6 +119,24 @@ TEST_F(wxCustomStatusBarImplWallClockTest, AMessageShowsTheBarInTheCornerUntilTh
   EXPECT_FALSE(bar->getFlagStatusBarShown());
 }
 
+// An error keeps the line against the messages that follow it at once,
+// shown from the GUI thread or stored by others before the GUI thread
+// looked, until its lock ends; the message after that shows.
+TEST_F(wxCustomStatusBarImplWallClockTest, AnErrorKeepsTheLineUntilItsLockEnds) {
+  bar->setClearLogTimerDelay(60);
+  ASSERT_TRUE(bar->printMessage(3, "Refused.", ""));
+  ASSERT_TRUE(bar->printMessage(1, "Parsed.", ""));
+  EXPECT_EQ(bar->getCurrentMessage(), "Refused.");
+  bar->printMessageThreadsafe(3, "Refused again.", "");
+  bar->printMessageThreadsafe(5, "Parsed again.", "");
+  ASSERT_TRUE(gtkPumpUntil([&] { return bar->getCurrentMessage() == "Refused again."; }));
+  gtkPumpFor(100);
+  EXPECT_EQ(bar->getCurrentMessage(), "Refused again.");
+  ASSERT_TRUE(gtkPumpUntil([&] { return !bar->checkLogMessageIsLocked(); }));
+  ASSERT_TRUE(bar->printMessage(1, "Parsed.", ""));
+  EXPECT_EQ(bar->getCurrentMessage(), "Parsed.");
+}
+
 TEST_F(wxCustomStatusBarImplWallClockTest, TheBarDrawsTheFrameOfItsFrameKind) {
   EXPECT_EQ(bar->getFrameKind(), oxSystemSettings::frame_shade);
   bar->setClearLogTimerDelay(60);

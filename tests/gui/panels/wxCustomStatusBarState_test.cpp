@@ -39,3 +39,22 @@ TEST(wxCustomStatusBarStateTest, InactiveOrDisabledStoresNothing) {
   EXPECT_EQ(copy.severity, 1u);
   EXPECT_GT(copy.progress, 99u);
 }
+
+// Messages stored from other threads before the GUI thread looks do not
+// hide an error: only a later error replaces it, and once taken any message
+// does. The progress goes on meanwhile.
+TEST(wxCustomStatusBarStateTest, AWaitingErrorOutlastsLesserMessagesUntilTaken) {
+  wxCustomStatusBarState state;
+  state.storeMessage(3, "refused", "");
+  state.storeMessage(1, "parsed", "");
+  state.storeProgress("working", "", 40, true);
+  auto copy = state.take();
+  EXPECT_EQ(copy.message, "refused");
+  EXPECT_EQ(copy.severity, 3u);
+  EXPECT_EQ(copy.progress, 40u);
+  state.storeMessage(1, "parsed", "");
+  EXPECT_EQ(state.take().message, "parsed");
+  state.storeMessage(3, "refused", "");
+  state.storeMessage(2, "fatal", "");
+  EXPECT_EQ(state.take().message, "fatal");
+}
