@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks that every source of the project's libraries compiles on its own:
-# a syntax-only pass over each .cpp with the flags its library builds with.
-# The unity build puts several sources in one unit, where a header one of
-# them includes also serves the next; the one-unit-per-source fuzz build
-# (scripts/fuzz.sh) meets a source that leans on that as an error.
+# a syntax-only pass with the flags its library builds with over each .cpp
+# that the unity build puts after another. The unity build puts several
+# sources in one unit, where a header one of them includes also serves the
+# next; the one-unit-per-source fuzz build (scripts/fuzz.sh) meets a source
+# that leans on that as an error.
 #
 #   scripts/check-sources-alone.sh [build dir]
 #
@@ -20,7 +21,7 @@ trap 'rm -rf "$scratch"' EXIT
 
 # One line per source: the flags, then the source.
 python3 - "$dir/compile_commands.json" "$scratch" <<'EOF'
-import json, os, shlex, sys
+import glob, json, os, re, shlex, sys
 entries = json.load(open(sys.argv[1]))
 scratch = sys.argv[2]
 libraries = ["base", "devices", "gui", "waveform", "viewer", "editor", "embed", "app"]
@@ -62,13 +63,20 @@ flags = {library: common + [w for w in flags[library] if w.startswith("-D") and 
          for library in libraries}
 with open(os.path.join(scratch, "flags"), "w") as out:
     out.write(" ".join(shlex.quote(w) for w in common) + "\n")
+# Only a source that follows another in its unity unit can lean on what an
+# earlier one included: the first of each unit, and a source outside any
+# unit (an entry point), the build itself compiles with nothing before it
+# but the standard headers, which the prelude holds too.
+build = os.path.dirname(os.path.abspath(sys.argv[1]))
+include = re.compile(r'^#include "(.*)"$')
 with open(os.path.join(scratch, "sources"), "w") as out:
     for library in libraries:
-        for root, _, files in os.walk(library):
-            for name in sorted(files):
-                if name.endswith(".cpp"):
-                    out.write(" ".join(shlex.quote(w) for w in flags[library]) + " " +
-                              shlex.quote(os.path.join(root, name)) + "\n")
+        units = glob.glob(os.path.join(build, library, "CMakeFiles", f"ox_{library}.dir", "Unity", "unity_*_cxx.cxx"))
+        for unit in sorted(units):
+            sources = [m.group(1) for m in map(include.match, open(unit).read().splitlines()) if m]
+            for source in sources[1:]:
+                out.write(" ".join(shlex.quote(w) for w in flags[library]) + " " +
+                          shlex.quote(os.path.relpath(source)) + "\n")
 EOF
 
 cat >"$scratch/prelude.h" <<'EOF'
