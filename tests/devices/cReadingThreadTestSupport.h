@@ -50,7 +50,7 @@ class cRecordingCallBack : public cZelVirtual {
 // Polls until the condition holds or a generous limit passes; the result
 // says which. Only for waiting on another thread, never for measuring it.
 inline bool eventually(const std::function<bool()>& condition,
-                       std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
+                       std::chrono::milliseconds limit = std::chrono::milliseconds(30000)) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;

@@ -50,7 +50,7 @@ class gtkDidIvovWidgetAccessTest : public embedViewerFixture {
     const std::string command = "open_file \"" + (dir / "rc.raw").string() + "\"";
     const int code = gtk_didivov_execute_command(id, command.c_str());
     EXPECT_TRUE(code == 0 || code == 11) << code;
-    EXPECT_TRUE(gtkPumpUntil([&] { return waitReady(id) && sectionCountByCommand() > before; }, 20000));
+    EXPECT_TRUE(gtkPumpUntil([&] { return waitReady(id) && sectionCountByCommand() > before; }));
     return !HasFailure();
   }
 

@@ -189,7 +189,7 @@ TEST_F(gtkDidIvovWidgetExportGuardTest, AnExportRefusesTheSettingsFilesTheProgra
   ASSERT_FALSE(viewerSettings.empty());
 
   ASSERT_EQ(run("open_file \"" + path("rc.raw") + "\""), 0);
-  ASSERT_TRUE(gtkPumpUntil([&] { return run("get_number_of_sections") == 0 && results(id) == std::vector<std::string>{"1"}; }, 10000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return run("get_number_of_sections") == 0 && results(id) == std::vector<std::string>{"1"}; }));
   ASSERT_EQ(run("set_option export_only_selected 0"), 0);
   ASSERT_EQ(run("add_plot P analog"), 0);
   ASSERT_EQ(run("add_curve_to_plot_by_name P rc.raw v(out) 0"), 0);

@@ -37,7 +37,7 @@ class wxDidIvovCommandLoggerTest : public embedViewerFixture {
     return copy;
   }
   bool shows(const std::string& text) const {
-    return gtkPumpUntil([&] { return shown() == text; }, 5000);
+    return gtkPumpUntil([&] { return shown() == text; });
   }
   void press(long event) {
     gtkOxButton* button = logger->getButtonBar()->findButton(event);

@@ -184,7 +184,7 @@ TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, GuiStartsRunAtOnceOrWhenTheLockIs
   const std::string second = write("second.cmd", "add_section \"from the worker\"\n");
   EXPECT_EQ(viewer().executeCommandFileStartThread(second, true), 11);
   EXPECT_EQ(viewer().executeCommandFileStartThread(second, true), 1);
-  ASSERT_TRUE(gtkPumpUntil([&] { return !handedOver() && !viewer().checkWorkerRunning(); }, 10000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return !handedOver() && !viewer().checkWorkerRunning(); }));
   holder.join();
   EXPECT_EQ(sections(), 2);
 }
@@ -212,11 +212,11 @@ TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, AddPlotFromTheEditorJoinsNoPageTh
     gtkPumpFor(200);
   };
   runFromEditor(write("c3.cmd", "add_plot firstplot analog 0\n"));
-  EXPECT_TRUE(gtkPumpUntil([&] { return !pageOf("firstplot").empty(); }, 10000));
+  EXPECT_TRUE(gtkPumpUntil([&] { return !pageOf("firstplot").empty(); }));
   EXPECT_EQ(pageOf("firstplot"), "firstplot");
 
   runFromEditor(write("two.cmd", "add_plot myplot analog 0\nadd_plot joined analog 0\n"));
-  EXPECT_TRUE(gtkPumpUntil([&] { return !pageOf("joined").empty(); }, 10000));
+  EXPECT_TRUE(gtkPumpUntil([&] { return !pageOf("joined").empty(); }));
   EXPECT_EQ(pageOf("myplot"), "myplot");
   EXPECT_EQ(pageOf("joined"), "myplot") << "the second plot joins the page the run created";
   ASSERT_EQ(gtk_didivov_execute_command(id, "get_number_of_plots"), 0);
@@ -337,7 +337,7 @@ TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, EveryLineAfterAWaitRunsOrSaysWhyI
 TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, AWaitPausesTheFileNotTheViewer) {
   const std::string worker = write("worker.cmd", "add_section \"first\"\nwait 2\nadd_section \"last\"\n");
   EXPECT_EQ(gtk_didivov_execute_command(id, ("execute_command_file \"" + worker + "\"").c_str()), 11);
-  ASSERT_TRUE(gtkPumpUntil([&] { return sections() == 1; }, 10000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return sections() == 1; }));
   gtkPumpFor(200);
   EXPECT_NE(gtk_didivov_execute_command(id, "get_status"), 11) << "the host would hold its plot back";
   EXPECT_EQ(gtk_didivov_execute_command(id, "add_plot live analog"), 0);
@@ -345,7 +345,7 @@ TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, AWaitPausesTheFileNotTheViewer) {
   EXPECT_TRUE(viewer().checkWorkerRunning()) << "the file still waits";
   // No second file starts while the first one waits.
   EXPECT_EQ(gtk_didivov_execute_command(id, ("execute_command_file \"" + worker + "\"").c_str()), 1);
-  ASSERT_TRUE(gtkPumpUntil([&] { return !viewer().checkWorkerRunning(); }, 10000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return !viewer().checkWorkerRunning(); }));
   EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), 0);
   EXPECT_EQ(sections(), 2);
 

@@ -60,12 +60,12 @@ TEST_F(wxDidIvovWidgetWrapperCommandLineTest, ACommandFileRunsUnlessASocketIsGiv
   EXPECT_EQ(process({"host", "--command_file", file("fourth"), "--Socket", "127.0.0.1", std::to_string(server.boundPort)}),
             0);
   pollfd waiting{server.fd, POLLIN, 0};
-  ASSERT_TRUE(gtkPumpUntil([&] { return ::poll(&waiting, 1, 0) == 1; }, 10000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return ::poll(&waiting, 1, 0) == 1; }));
   const int connection = ::accept(server.fd, nullptr, nullptr);
   ASSERT_GE(connection, 0);
   char greeting[8] = {};
   pollfd reading{connection, POLLIN, 0};
-  ASSERT_TRUE(gtkPumpUntil([&] { return ::poll(&reading, 1, 0) == 1; }, 10000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return ::poll(&reading, 1, 0) == 1; }));
   EXPECT_EQ(::recv(connection, greeting, sizeof greeting, 0), 2);
   EXPECT_EQ(std::string(greeting), "0\n");
   ::close(connection);
@@ -102,7 +102,7 @@ TEST_F(wxDidIvovWidgetWrapperCommandLineTest, LogNocliAndFilesToOpen) {
   viewer().processCommandLineArguments(static_cast<const char*>(nullptr));
   viewer().processCommandLineArguments("");
   EXPECT_EQ(openingsStarted(), 1u);
-  EXPECT_TRUE(gtkPumpUntil([&] { return sections() == 1; }, 10000)) << "the named table was not opened";
+  EXPECT_TRUE(gtkPumpUntil([&] { return sections() == 1; })) << "the named table was not opened";
 }
 
 }  // namespace

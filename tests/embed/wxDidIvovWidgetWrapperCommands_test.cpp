@@ -229,7 +229,7 @@ TEST_F(wxDidIvovWidgetWrapperCommandsTest, BusyCommandLockAnswersOnlyStatusAndPa
   std::thread([&] { otherThread = viewer().lockAndExecuteCommand("show_command_logger 1"); }).join();
   EXPECT_EQ(otherThread, 1);
 
-  ASSERT_TRUE(gtkPumpUntil([&] { return !handedOver(); }, 10000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return !handedOver(); }));
   holder.join();
   EXPECT_EQ(threadCode, 0);
 }

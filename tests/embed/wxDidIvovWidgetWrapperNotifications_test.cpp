@@ -53,7 +53,7 @@ TEST_F(wxDidIvovWidgetWrapperNotificationsTest, QueueIsDeliveredInOrderOnTheGuiT
     for (unsigned i = 1; i <= 3; ++i) viewer().pushNotification({9, "step " + std::to_string(i), i * 10});
   });
   worker.join();
-  ASSERT_TRUE(gtkPumpUntil([&] { return host.of(9).size() >= 3; }, 5000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return host.of(9).size() >= 3; }));
   gtkTestDrain();
   const auto progress = host.of(9);
   ASSERT_EQ(progress.size(), 3u);

@@ -49,7 +49,7 @@ TEST_F(wxDidIvovWidgetWrapperOpenPermissionTest, FilesOfTheHostsCommandLineAreOp
   ASSERT_TRUE(writeTable(second));
   std::vector<const char*> argv{"host", first.c_str(), second.c_str()};
   EXPECT_EQ(gtk_didivov_process_command_line(id, int(argv.size()), argv.data()), 0);
-  ASSERT_TRUE(gtkPumpUntil([&] { return sections() == 2; }, 20000)) << "sections: " << sections();
+  ASSERT_TRUE(gtkPumpUntil([&] { return sections() == 2; })) << "sections: " << sections();
   EXPECT_EQ(sectionFiles(), (std::set<std::string>{first, second}));
 }
 

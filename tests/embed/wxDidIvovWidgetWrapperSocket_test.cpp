@@ -252,7 +252,7 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, TheHostsCommandsRunWhileADialogueIsOpen
     return gtk_didivov_execute_command(id, "get_number_of_sections") == 0 ? viewer().commandResults()
                                                                           : std::vector<std::string>();
   };
-  ASSERT_TRUE(gtkPumpUntil([&] { return sections() == std::vector<std::string>{"1"}; }, 10000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return sections() == std::vector<std::string>{"1"}; }));
   ASSERT_TRUE(viewer().checkWorkerRunning());
   EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), 11);
   EXPECT_EQ(gtk_didivov_execute_command(id, "add_section \"from the host\""), 0);
@@ -281,7 +281,7 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, LinesWaitForTheHostsCommandsFromAnother
   const std::vector<std::string> replies = server.finish();
   stop = true;
   // Its last command needs the GUI thread.
-  EXPECT_TRUE(gtkPumpUntil([&] { return hostDone.load(); }, 10000));
+  EXPECT_TRUE(gtkPumpUntil([&] { return hostDone.load(); }));
   host.join();
   ASSERT_EQ(replies.size(), 102u);
   EXPECT_EQ(std::count(replies.begin() + 1, replies.end() - 1, "0 \"0\""), 100);
@@ -446,7 +446,7 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, CloseClosesTheFilesAsksTheHostAndTheDia
 TEST_F(wxDidIvovWidgetWrapperSocketTest, ADialogueIsEndedWhenTheViewerGoes) {
   socketServer server(dir, {{"read", "", 1}, {"quiet", "", 10}});
   ASSERT_EQ(start(server.port), 11);
-  ASSERT_TRUE(gtkPumpUntil([&] { return logged(1, "The interactive mode is enabled."); }, 10000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return logged(1, "The interactive mode is enabled."); }));
   const auto before = std::chrono::steady_clock::now();
   gtk_didivov_destroy_widget(id);
   id = nullptr;

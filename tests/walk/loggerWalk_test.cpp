@@ -37,8 +37,7 @@ class loggerWalk : public ::testing::Test {
     frame = user.geometry(main);
     // Started up when the connection badge turns green and the page in
     // front has stopped changing.
-    ASSERT_TRUE(programEventually([&] { return user.colouredPixels(connectionBadge(), 0x00FF00) > 100; }, kWindowWait))
-        << "the demo module never showed as connected";
+    ASSERT_TRUE(user.waitUntilConnected(frame)) << "the demo module never showed as connected";
     user.parkPointer();
     ASSERT_TRUE(user.waitUntilStill(pageArea()));
   }
@@ -50,7 +49,6 @@ class loggerWalk : public ::testing::Test {
   }
   virtual std::vector<std::string> arguments() const { return {}; }
 
-  cScreenRect connectionBadge() const { return {frame.x + 5, frame.y + 80, 200, 35}; }
   // Below the plot of live values and its tab strip: the notebook's page.
   cScreenRect pageArea() const {
     return {frame.x + 60, frame.y + frame.height * 55 / 100, frame.width - 80, frame.height * 40 / 100};

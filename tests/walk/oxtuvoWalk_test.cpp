@@ -61,8 +61,7 @@ class oxtuvoWalk : public ::testing::Test {
         << buttons.size() << " icons in the main tool bar";
     // Started up when the connection badge turns green and the page in
     // front has stopped changing.
-    ASSERT_TRUE(programEventually([&] { return user.colouredPixels(connectionBadge(), 0x00FF00) > 100; }, kWindowWait))
-        << "the demo module never showed as connected";
+    ASSERT_TRUE(user.waitUntilConnected(frame)) << "the demo module never showed as connected";
     ASSERT_TRUE(user.waitUntilStill(pageArea()));
   }
   // A program the case did not end goes before the next case looks for
@@ -79,8 +78,6 @@ class oxtuvoWalk : public ::testing::Test {
   virtual std::filesystem::path workingFolder() const { return {}; }
 
   cScreenRect toolBarBand() const { return {frame.x, frame.y + 8, frame.width, 28}; }
-  // Left under the connection line: "Connected" on green once connected.
-  cScreenRect connectionBadge() const { return {frame.x + 5, frame.y + 80, 200, 35}; }
   // Below the plot of live values: the notebook's current page.
   cScreenRect pageArea() const {
     return {frame.x + 60, frame.y + frame.height * 55 / 100, frame.width - 80, frame.height * 40 / 100};
@@ -159,6 +156,9 @@ class oxtuvoWalk : public ::testing::Test {
   void plotOutOfFile(const std::string& path, size_t curves, size_t which, size_t pixels,
                      const std::string& names) {
     ASSERT_TRUE(openThroughChooser(path)) << "the file is not listed";
+    // The user presses once the list has stopped moving under the closing
+    // chooser; a press during its layout meets another spot.
+    ASSERT_TRUE(user.waitUntilStill(browserList()));
     // The file's line is the last; its expander lies left of its name.
     const std::vector<cScreenRect> lines = user.textLines(browserList());
     user.pressAt(openFileButton().centreX() - 3, lines.back().centreY());

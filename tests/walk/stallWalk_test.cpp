@@ -280,7 +280,8 @@ TEST_F(stallWalk, SigtermWritesBothSettingsFilesOwnerOnly) {
   main = user.waitForWindow(kMainTitle);
   ASSERT_NE(main, 0u) << "the main window did not come";
   ASSERT_TRUE(user.waitUntilSettled(main));
-  std::this_thread::sleep_for(std::chrono::seconds(3));
+  // Ended once started up, as the end of a session meets it.
+  ASSERT_TRUE(user.waitUntilConnected(user.geometry(main))) << "the demo module never showed as connected";
   const std::filesystem::path edition = program.home() / ".Marnel/hv_control_conf.db",
                               viewer = program.home() / ".Marnel/conf.db";
   const auto before = std::filesystem::file_time_type::clock::now();

@@ -104,6 +104,13 @@ class cWalkUser {
   bool waitUntilGone(const std::string& title, std::chrono::milliseconds limit = kWindowWait) {
     return programEventually([&] { return windowsTitled(title).empty(); }, limit);
   }
+  // Waits until the main window's connection badge, left under the
+  // connection line, shows "Connected" on green: the program has started up
+  // and reached the demo module.
+  bool waitUntilConnected(const cScreenRect& mainFrame, std::chrono::milliseconds limit = kWindowWait) {
+    const cScreenRect badge{mainFrame.x + 5, mainFrame.y + 80, 200, 35};
+    return programEventually([&] { return colouredPixels(badge, 0x00FF00) > 100; }, limit);
+  }
   // A window's place and size on the screen, as the user sees it.
   cScreenRect geometry(Window window) {
     cScreenRect r;
@@ -115,9 +122,14 @@ class cWalkUser {
     r.height = attributes.height;
     return r;
   }
-  // Waits until the window is viewable and its size holds for a while, so
-  // that its layout is done and its first paint is on the screen.
+  // Waits until the window is viewable, its size holds for a while and its
+  // picture holds but for live values, so that its layout is done and its
+  // first paint is on the screen. The main window's plot of live values
+  // moves on with every reading, and on two busy cores ten looks at a whole
+  // window can take longer than the span between two readings.
   bool waitUntilSettled(Window window, std::chrono::milliseconds limit = kWindowWait) {
+    constexpr double kLiveShare = 0.05;
+    constexpr int kStillLooks = 10;
     cScreenRect last = geometry(window);
     std::vector<unsigned> lastPixels;
     int still = 0;
@@ -125,12 +137,12 @@ class cWalkUser {
         [&] {
           const cScreenRect now = geometry(window);
           const std::vector<unsigned> pixels = x_.isViewable(window) ? area(now) : std::vector<unsigned>();
-          const bool same = now.width == last.width && now.height == last.height && pixels == lastPixels &&
-                            !pixels.empty();
+          const bool same = now.width == last.width && now.height == last.height && !pixels.empty() &&
+                            difference(pixels, lastPixels) <= kLiveShare;
           still = same ? still + 1 : 0;
           last = now;
           lastPixels = pixels;
-          return still >= 10;
+          return still >= kStillLooks;
         },
         limit);
   }

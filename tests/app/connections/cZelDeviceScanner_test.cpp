@@ -118,7 +118,7 @@ TEST_F(cZelDeviceScannerTest, ADeviceFoundByALoopbackScanIsAddedAndRuns) {
   owner.requests.clear();
   startWith(server.connection());
   EXPECT_FALSE(form->getFlagEnabled());
-  ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete.", 20000));
+  ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete."));
   EXPECT_TRUE(form->getFlagEnabled());
   const std::vector<cZelAction> added = recorded(236);
   ASSERT_EQ(added.size(), 1u);
@@ -133,7 +133,7 @@ TEST_F(cZelDeviceScannerTest, ADeviceFoundByALoopbackScanIsAddedAndRuns) {
   ASSERT_NE(controlled, nullptr);
   const unsigned before = server.answered();
   ASSERT_TRUE(controlled->deviceVirtualStartReadingOfData());
-  EXPECT_TRUE(gtkPumpUntil([&] { return server.answered() > before + 3; }, 10000));
+  EXPECT_TRUE(gtkPumpUntil([&] { return server.answered() > before + 3; }));
   controlled->deviceVirtualStopReadingOfData();
 }
 
@@ -145,7 +145,7 @@ TEST_F(cZelDeviceScannerTest, ANetworkScanOfLoopbackAgentsAddsAndRemembersTheCra
   owner.requests.clear();
   const std::string connection = "snmp://127.0.19.71:" + std::to_string(port) + ":hidden-word";
   startWith(connection);
-  ASSERT_TRUE(pumpUntilRecorded(15, "Network scan complete.", 10000));
+  ASSERT_TRUE(pumpUntilRecorded(15, "Network scan complete."));
   ASSERT_EQ(recorded(236).size(), 1u);
   EXPECT_EQ(data->getFoundDevices().size(), 1u);
   EXPECT_EQ(data->mPreviouslyConnectedDevices.front(), connection);
@@ -167,7 +167,7 @@ TEST_F(cZelDeviceScannerTest, AScanThatCannotStartEndsAtOnce) {
   EXPECT_EQ(recorded(150).back().getIntArgument(0), 1);
   act(337);
   EXPECT_EQ(texts(15), (std::vector<std::string>{"Network scan interrupted."}));
-  ASSERT_TRUE(gtkPumpUntil([&] { return !form->getNetworkScan().getFlagRunning(); }, 5000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return !form->getNetworkScan().getFlagRunning(); }));
   ox3::test::gtkPumpFor(50);
   EXPECT_EQ(texts(15), (std::vector<std::string>{"Network scan interrupted."}));
 }

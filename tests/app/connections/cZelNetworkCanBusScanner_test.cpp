@@ -53,7 +53,7 @@ TEST_F(cZelNetworkCanBusScannerWallClockTest, ALookupOfALoopbackGatewayAddsTheDe
   act(336);
   EXPECT_EQ(form->getScan().expectedInterfaceType, zel::interface_network_can);
   EXPECT_TRUE(form->getAddressField().checkWidgetIsEnabled()) << "nothing is disabled";
-  ASSERT_TRUE(pumpUntilRecorded(15, "Network CAN lookup complete.", 15000));
+  ASSERT_TRUE(pumpUntilRecorded(15, "Network CAN lookup complete."));
   const std::vector<cZelAction> added = recorded(236);
   ASSERT_EQ(added.size(), 1u);
   ox3::cDevice* device = data->findCrate(static_cast<unsigned>(added[0].getIntArgument(0)));
@@ -74,7 +74,7 @@ TEST_F(cZelNetworkCanBusScannerWallClockTest, PortTextsThatAreNoNumbersBecomePor
   act(336);
   act(337);
   EXPECT_EQ(texts(15), (std::vector<std::string>{"Newtork CAN lookup interrupted."}));
-  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return !recorded(150).empty(); }, 15000));
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return !recorded(150).empty(); }));
   EXPECT_EQ(texts(15), (std::vector<std::string>{"Newtork CAN lookup interrupted."}));
   bool portZero = false;
   for (const std::string& text : texts(16))

@@ -33,7 +33,7 @@ class connectionsFixture : public pagesFixture {
     for (const cZelAction& a : recorded(type)) out.push_back(a.getStringArgument(0));
     return out;
   }
-  bool pumpUntilRecorded(unsigned type, const std::string& text, int timeoutMs = 5000) {
+  bool pumpUntilRecorded(unsigned type, const std::string& text, int timeoutMs = kGtkWaitMs) {
     return gtkPumpUntil(
         [&] {
           for (const cZelAction& a : owner.requests)

@@ -122,7 +122,7 @@ class ZelMainPageCommon : public testing::Test {
     return static_cast<scriptedDevice*>(data().appendManagedDevice(std::make_unique<scriptedDevice>()));
   }
   const cMessage& lastMessage() { return data().getMessages().back(); }
-  bool statusBarShows(const std::string& text, int timeoutMs = 3000) {
+  bool statusBarShows(const std::string& text, int timeoutMs = ox3::test::kGtkWaitMs) {
     return gtkPumpUntil([&] { return controller_->getStatusBar()->getCurrentMessage() == text; },
                         timeoutMs);
   }
@@ -188,7 +188,7 @@ TEST_F(ZelMainPageCommon, DeviceMessagesReachTheStatusBarOnlyInTheEditionsAndUpT
     controller_->executeCallBackActionFromThread(message);
     EXPECT_EQ(c.storedAs, message.type);
     EXPECT_EQ(text, lastMessage().mText);
-    EXPECT_EQ(c.onStatusBar, statusBarShows(text, c.onStatusBar ? 3000 : 300)) << text;
+    EXPECT_EQ(c.onStatusBar, statusBarShows(text, c.onStatusBar ? ox3::test::kGtkWaitMs : 300)) << text;
   }
 }
 
@@ -322,7 +322,7 @@ TEST_F(ZelMainPageCommon, RemovedSnmpCratesAreDeletedWhenTheQueueAnswers) {
   cZelAction removeAll(258);
   ASSERT_TRUE(controller_->zelVirtualCallBack(removeAll));
   EXPECT_EQ(2u, data().getRemovedDevices().size());
-  EXPECT_TRUE(gtkPumpUntil([&] { return data().getRemovedDevices().empty(); }, 5000));
+  EXPECT_TRUE(gtkPumpUntil([&] { return data().getRemovedDevices().empty(); }));
 }
 
 TEST_F(ZelMainPageCommon, MainPageWindowSizeAndCrateSelection) {

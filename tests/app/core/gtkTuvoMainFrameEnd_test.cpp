@@ -160,7 +160,7 @@ TEST_F(gtkTuvoMainFrameEnd, AnUnreadableSettingsFileIsToldAtTheStartAndKept) {
   const std::string bytes = writeRandomBytes(settings());
   open();
   cZelGuiMainData& data = window_->getMainData();
-  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return data.mFlagStarted; }, 20000));
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return data.mFlagStarted; }));
   std::string told;
   ASSERT_TRUE(ox3::test::gtkPumpUntil(
       [&] {
@@ -207,7 +207,7 @@ TEST_F(gtkTuvoMainFrameEnd, AnUnreadableSettingsFileIsToldOnTheMessagesPageAndTh
     const std::string bytes = writeRandomBytes(file);
     const char* argv[] = {"oxtuvo", e.word};
     open(cZelProgramCommandLine(2, argv));
-    ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return window_->getMainData().mFlagStarted; }, 20000));
+    ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return window_->getMainData().mFlagStarted; }));
     const std::string told = "Could not read the configuration file " + file.string() +
                              " (file is not a database). The program runs on the default settings and will not "
                              "write over that file.";
@@ -227,7 +227,7 @@ TEST_F(gtkTuvoMainFrameEnd, AnUnreadableSettingsFileIsToldOnTheMessagesPageAndTh
       std::replace(shown.begin(), shown.end(), '\n', ' ');
       return shown;
     };
-    EXPECT_TRUE(ox3::test::gtkPumpUntil([&] { return onTheBar() == told; }, 5000)) << onTheBar();
+    EXPECT_TRUE(ox3::test::gtkPumpUntil([&] { return onTheBar() == told; })) << onTheBar();
     // Ticks pass that would save in the background and show other lines.
     ox3::test::gtkPumpFor(2000);
     rows = messagesPageRows();
@@ -245,7 +245,7 @@ TEST_F(gtkTuvoMainFrameEnd, ASignalDuringTheExitQuestionEndsTheProgram) {
   // A folder where the settings file would be: no store opens there.
   std::filesystem::create_directories(settings());
   window_->getMainData().mFlagOptionsChanged = true;
-  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return window_->getMainData().mFlagStarted; }, 20000));
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return window_->getMainData().mFlagStarted; }));
   // Raised from the question's own loop, once it is open.
   g_timeout_add(
       300,

@@ -305,7 +305,7 @@ TEST_F(cZelTabsViewerEndWallClockTest, TheViewersOwnExitTakesItsPageOutAndKeepsI
   wxZeruZarurereCommandFileEditor* editor = cZelTabsViewerCommandFileEditor(viewer);
   ASSERT_NE(editor, nullptr);
   EXPECT_TRUE(editor->getTextEditor()->ctrlAndKeyPressed('q'));
-  ASSERT_TRUE(gtkPumpUntil([&] { return closed && !tabs->getNotebookPageIndex(viewer, index); }, 10000))
+  ASSERT_TRUE(gtkPumpUntil([&] { return closed && !tabs->getNotebookPageIndex(viewer, index); }))
       << "the viewer's Exit takes its page out";
   EXPECT_EQ(tabs->getWaveViewerPage(), viewer);
   ASSERT_NE(viewer->getWrapper(), nullptr);
@@ -332,7 +332,7 @@ TEST_F(cZelTabsViewerEndWallClockTest, TheViewersOwnExitTakesItsPageOutAndKeepsI
   editor->executeCurrentCommandFile();
   EXPECT_FALSE(view->GetModify());
   EXPECT_EQ(readWholeFile(file), typed);
-  EXPECT_TRUE(gtkPumpUntil([&] { return std::filesystem::exists(ran); }, 10000)) << "the command file ran";
+  EXPECT_TRUE(gtkPumpUntil([&] { return std::filesystem::exists(ran); })) << "the command file ran";
   cZelAction clean(72);
   tabs->executeAction(clean);
   EXPECT_FALSE(clean.handled) << "nothing unsaved: the program ends at once";

@@ -160,7 +160,7 @@ TEST_F(cZelWaveViewerTabTest, TheViewersOwnTabsAnswerNoPlotRequest) {
   ASSERT_EQ(wrapper.getPendingPlotRequests(), std::list<int>{7});
   owner.requests.clear();
   ASSERT_EQ(wrapper.cmdStd("show_text_editor 1"), 0);
-  ASSERT_TRUE(gtkPumpUntil([&] { return !owner.requests.empty(); }, 5000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return !owner.requests.empty(); }));
   EXPECT_EQ(owner.requests[0].type, 23u);
   EXPECT_EQ(owner.requests[0].getStringArgument(0), "Text Editor");
   EXPECT_TRUE(owner.requests[0].intArguments.empty());
@@ -211,7 +211,7 @@ TEST_F(cZelWaveViewerTabTest, TheProgramsCommandsMadeWhileACommandFileRunsAreSen
   // A held viewer takes no exit question: nothing is asked, nothing refused.
   EXPECT_TRUE(wrapper.askToExit());
 
-  ASSERT_TRUE(gtkPumpUntil([&] { return std::filesystem::exists(saved) && wrapper.cmdStd("# probe") == 0; }, 10000))
+  ASSERT_TRUE(gtkPumpUntil([&] { return std::filesystem::exists(saved) && wrapper.cmdStd("# probe") == 0; }))
       << "the command file did not end";
   gtkPumpFor(100);
   for (const cZelAction& report : owner.requests) {

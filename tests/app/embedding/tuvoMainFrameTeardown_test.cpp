@@ -38,7 +38,7 @@ TEST(tuvoMainFrameTeardownWallClockTest, TheWindowGoesWhileTheLivePlotShowsTheMo
   ASSERT_TRUE(clientViewerReady(viewer->getWrapper()->getDidIvovWidget()));
   cZelPlotWidgetWrapper* live = controller->getPlot();
   ASSERT_NE(live, nullptr);
-  ASSERT_TRUE(gtkPumpUntil([&] { return !live->checkIsEmpty(); }, 20000)) << "no viewer plot in the live plot";
+  ASSERT_TRUE(gtkPumpUntil([&] { return !live->checkIsEmpty(); })) << "no viewer plot in the live plot";
   cZelGenericPage* channelList = controller->getTabs()->getSingleDetailsPage();
   ASSERT_NE(channelList, nullptr);
   ASSERT_TRUE(gtkPumpUntil(

@@ -540,7 +540,7 @@ TEST_F(ZelGenericPageWallClockTest, OutputModeSevenChosenFromTheButtonMenuSendsM
   ox3::test::gtkPumpFor(200);
   // Two polarities, then modes 0 to 7: the tenth entry.
   chooseFromButtonMenu(*page, 15229, 10);
-  ASSERT_TRUE(gtkPumpUntil([&] { return !owner.requests.empty(); }, 5000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return !owner.requests.empty(); }));
   ASSERT_EQ(202u, owner.requests[0].type);
   EXPECT_EQ(110u, static_cast<unsigned>(owner.requests[0].mProperties.at(0).type)) << "mode 7, not clear events";
   delete page;

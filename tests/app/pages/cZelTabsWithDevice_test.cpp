@@ -225,7 +225,7 @@ TEST_F(cZelTabsWithDevice, TheTuvoEditionStartsWithEveryTabAlive) {
   auto window = startTuvoLvHv();
   ASSERT_NE(window, nullptr);
   cZelTabs& tabs = *window->getController()->getTabs();
-  ASSERT_TRUE(gtkPumpUntil([&] { return window->getMainData().mFlagStarted; }, 15000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return window->getMainData().mFlagStarted; }));
   gtkPumpFor(300);
   EXPECT_EQ(tabTitles(tabs), (std::vector<std::string>{"Connection", "Channel List", "Properties", "Messages",
                                                        "File Logger", "Flags"}));
@@ -266,7 +266,7 @@ TEST_F(cZelTabsWithDevice, AReconnectedModuleBringsItsCrateOnTheChannelListToThe
       15000))
       << "the module's channels in the spreadsheet; rows: " << sheet->getRows().size();
   EXPECT_GT(module.answered(), 0u);
-  EXPECT_TRUE(gtkPumpUntil([&] { return showsDeviceButton(*channelList, "Reconnect"); }, 15000))
+  EXPECT_TRUE(gtkPumpUntil([&] { return showsDeviceButton(*channelList, "Reconnect"); }))
       << "a Reconnect button on the channel list";
   window.reset();
 }
@@ -334,7 +334,7 @@ TEST_F(cZelTabsWithDevice, AStyleChangeNeverEndsARunningLog) {
     data.mGuiStyle = style;
     window->getController()->zelVirtualCallBack(8u);
     const size_t before = readFileLines(log).size();
-    EXPECT_TRUE(gtkPumpUntil([&] { return readFileLines(log).size() > before + 1; }, 5000)) << "no rows written";
+    EXPECT_TRUE(gtkPumpUntil([&] { return readFileLines(log).size() > before + 1; })) << "no rows written";
     logger = tabs.getFileLoggerPage()->getContents()->getFileLogger();
     ASSERT_NE(logger, nullptr);
     EXPECT_TRUE(logger->checkLoggerIsRunning());
@@ -427,7 +427,7 @@ TEST_F(cZelTabsWithDevice, CompleteAfterASinglePageStartShowsTheViewerAsAComplet
   cZelGuiMainData& data = window->getMainData();
   ASSERT_EQ(data.mGuiStyle, unsigned(zel::style_single_page));
   cZelTabs& tabs = *window->getController()->getTabs();
-  ASSERT_TRUE(gtkPumpUntil([&] { return data.mFlagStarted && data.getManagedDevices().size() == 1; }, 15000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return data.mFlagStarted && data.getManagedDevices().size() == 1; }));
   gtkPumpFor(600);
   cZelAction configuration(zel::act_show_configuration);
   tabs.executeAction(configuration);

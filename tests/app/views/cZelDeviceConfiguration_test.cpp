@@ -428,7 +428,7 @@ TEST(ZelDeviceConfigurationWallClockTest, AnEditReachesTheSimulatedModule) {
       10000));
   delete top;
   module->deviceVirtualStopReadingOfData();
-  EXPECT_TRUE(ox3::test::gtkPumpUntil([&] { return module->deviceVirtualCheckCanBeRemoved(); }, 5000));
+  EXPECT_TRUE(ox3::test::gtkPumpUntil([&] { return module->deviceVirtualCheckCanBeRemoved(); }));
   window.reset();
 }
 

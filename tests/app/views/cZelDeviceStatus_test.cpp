@@ -160,7 +160,7 @@ TEST(ZelDeviceStatusWallClockTest, ChannelOfTheSimulatedModule) {
               "Channel Status Flags");
   }
   module->deviceVirtualStopReadingOfData();
-  EXPECT_TRUE(ox3::test::gtkPumpUntil([&] { return module->deviceVirtualCheckCanBeRemoved(); }, 5000));
+  EXPECT_TRUE(ox3::test::gtkPumpUntil([&] { return module->deviceVirtualCheckCanBeRemoved(); }));
   data.removeAllDevices();
   data.deleteAllDevices();
 }

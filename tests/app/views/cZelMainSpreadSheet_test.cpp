@@ -472,7 +472,7 @@ TEST_F(MainSpreadSheetWallClockTest, AValueTypedIntoAVsetCellReachesTheSimulated
     for (const auto& row : sheet->getRows()) n += row.mRow.type == 32 ? 1 : 0;
     return n;
   };
-  ASSERT_TRUE(gtkPumpUntil([&] { return channelRows() >= 4; }, 20000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return channelRows() >= 4; }));
   unsigned vset = 0, channel3 = 0;
   for (unsigned c = 0; c < sheet->treeGridVirtualGetNumberOfColumns(); ++c)
     if (sheet->treeGridVirtualGetColHeaderLabel(c).rfind("Vset", 0) == 0) vset = c;
@@ -506,8 +506,7 @@ TEST_F(MainSpreadSheetWallClockTest, AValueTypedIntoAVsetCellReachesTheSimulated
         sheet->executeAction(tick);
         if (seen.empty() || seen.back() != channel3Vset()) seen.push_back(channel3Vset());
         return moduleVset(3) == 1250.0;
-      },
-      20000))
+      }))
       << moduleVset(3);
   EXPECT_EQ(seen, std::vector<std::string>{"1250"});
   EXPECT_EQ(channel3Vset(), "1250");

@@ -84,7 +84,7 @@ TEST(cQuarnDudiDeviceCycleWallClockTest, ThroughTheNetworkGateway) {
   const int structureBefore = device.getStructureUpdateIndex();
   ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
 
-  ASSERT_TRUE(eventually([&] { return identified(device); }, std::chrono::seconds(20)));
+  ASSERT_TRUE(eventually([&] { return identified(device); }));
   EXPECT_TRUE(contains(callBack.texts(kCrateLog), "CAN connection established"));
   EXPECT_GT(device.getStructureUpdateIndex(), structureBefore);
   {
@@ -162,7 +162,7 @@ TEST(cQuarnDudiDeviceCycleWallClockTest, ThroughTheNetworkGateway) {
   cDeviceProperty reconnect(static_cast<deviceProperty::property_type>(129));
   ASSERT_TRUE(device.deviceVirtualWriteData(reconnect, device::cWriteDataOptions()));
   ASSERT_TRUE(eventually([&] { return contains(callBack.texts(kCrateLog), "Reconnecting"); }));
-  ASSERT_TRUE(eventually([&] { return identified(device); }, std::chrono::seconds(20)));
+  ASSERT_TRUE(eventually([&] { return identified(device); }));
   device.deviceVirtualStopReadingOfData();
   ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
 
@@ -227,7 +227,7 @@ TEST(cQuarnDudiDeviceCycleWallClockTest, ThroughTheSerialAdapter) {
   device.mInterfaceType = zel::interface_serial_can_dudi_250k;
   device.mPortName = line.slaveName;
   ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
-  ASSERT_TRUE(eventually([&] { return identified(device); }, std::chrono::seconds(20)));
+  ASSERT_TRUE(eventually([&] { return identified(device); }));
   const std::vector<std::string> commands = adapter.commands();
   EXPECT_TRUE(contains(commands, "S5")) << "250 kbit/s";
 

@@ -56,7 +56,7 @@ enum class drop {
 void dropAndReconnect(drop how, cQuarnDudiNetworkCanDevice& device, test::cSimulatedGateway& gateway,
                       test::cRecordingCallBack& callBack) {
   gateway.silent = true;
-  ASSERT_TRUE(eventually([&] { return !rowsOf(device).responding; }, std::chrono::seconds(10)));
+  ASSERT_TRUE(eventually([&] { return !rowsOf(device).responding; }));
   if (how == drop::moduleLogsOnAgain) {
     cOxScopedLock lock(gateway.agent.mMutex);
     gateway.agent.modules()[0].createPropertyIntegerValue(deviceProperty::type_connection_status, 3);
@@ -164,7 +164,7 @@ TEST(cQuarnDudiDeviceDropWallClockTest, AWriteWhileTheBusIsLostIsSaidAsNotWritte
   gateway.silent = false;
   cDeviceProperty reconnect(deviceProperty::type_reconnect);
   ASSERT_TRUE(device.deviceVirtualWriteData(reconnect, device::cWriteDataOptions()));
-  ASSERT_TRUE(eventually([&] { return rowsOf(device).responding; }, std::chrono::seconds(20)));
+  ASSERT_TRUE(eventually([&] { return rowsOf(device).responding; }));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(agentVset(), before) << "nothing is sent again by itself";
   device.deviceVirtualStopReadingOfData();

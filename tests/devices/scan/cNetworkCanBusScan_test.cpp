@@ -19,7 +19,7 @@ TEST(cNetworkCanBusScanWallClockTest, FindsTheModulesBehindTheGateway) {
   scan.expectedInterfaceType = zel::interface_network_can;
   ASSERT_TRUE(scan.scan("127.0.0.2", gateway.sendPort(), gateway.receivePort));
   scan.interrupt();
-  ASSERT_TRUE(test::eventually([&] { return scan.getFlagCompleted(); }, std::chrono::seconds(10)));
+  ASSERT_TRUE(test::eventually([&] { return scan.getFlagCompleted(); }));
   EXPECT_TRUE(scan.getFlagInterrupted()) << "marked, but the single probe ran to its end";
 
   const std::string connection = "network-can://127.0.0.2:" + std::to_string(gateway.sendPort()) +
@@ -55,7 +55,7 @@ TEST(cNetworkCanBusScanWallClockTest, SilentBusOrNoAddressFindsNothing) {
   cNetworkCanBusScan scan(callBack, registry);
   ASSERT_TRUE(scan.scan("127.0.0.2", gateway.sendPort(), gateway.receivePort));
   ASSERT_TRUE(scan.scan("no.such.host", 10002, 10001)) << "waits for the first scan";
-  ASSERT_TRUE(test::eventually([&] { return scan.getFlagCompleted(); }, std::chrono::seconds(10)));
+  ASSERT_TRUE(test::eventually([&] { return scan.getFlagCompleted(); }));
   std::vector<cQuarnDudiDevice<cNetworkCanBusDevice>> found;
   scan.getSucceeded(found);
   EXPECT_TRUE(found.empty());

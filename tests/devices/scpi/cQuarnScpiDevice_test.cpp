@@ -337,7 +337,7 @@ TEST(cQuarnScpiDeviceWallClockTest, MisbehavingPeersOverTcp) {
     device.mCallBack = &callBack;
     device.initForNetworkScpi("network-scpi://127.0.0.1:" + std::to_string(module.port));
     ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
-    ASSERT_TRUE(eventually([&] { return channelCount(device) == 16; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(eventually([&] { return channelCount(device) == 16; }));
     EXPECT_TRUE(containsPart(callBack.texts(kCrateLog), "is not a recognised Quarn module"));
     device.deviceVirtualStopReadingOfData();
     ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
@@ -363,11 +363,11 @@ TEST(cQuarnScpiDeviceWallClockTest, MisbehavingPeersOverTcp) {
     cQuarnScpiNetworkDevice device;
     device.initForNetworkScpi("network-scpi://127.0.0.1:" + std::to_string(module.port));
     ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
-    ASSERT_TRUE(eventually([&] { return module.connections() >= 2; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(eventually([&] { return module.connections() >= 2; }));
     const size_t asked = module.lines().size();
     EXPECT_LE(device.getStructureUpdateIndex(), 1 + 2 * module.connections());
     module.setBehaviour(test::cScpiTcpModule::behaviour::normal);
-    ASSERT_TRUE(eventually([&] { return channelCount(device) == 16; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(eventually([&] { return channelCount(device) == 16; }));
     EXPECT_GE(module.lines().size(), asked);
     device.deviceVirtualStopReadingOfData();
     ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));

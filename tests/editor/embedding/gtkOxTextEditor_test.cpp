@@ -228,7 +228,7 @@ TEST_F(gtkOxTextEditorWallClockTest, ClosingAWindowOverAnEditedFileNotifiesTheHo
     bool answered = false;
     editorAnswerQuestionLater(xClient, "File Has Not Be Saved", answer.keys, &answered);
     xClient.sendDeleteWindow(x);
-    ASSERT_TRUE(gtkPumpUntil([&] { return answered; }, 10000));
+    ASSERT_TRUE(gtkPumpUntil([&] { return answered; }));
     // The confirmed close reaches the host from the main loop.
     gtkPumpUntil([&] { return record.types.size() == answer.notifications; }, 2000);
     gtkPumpFor(300);

@@ -523,7 +523,7 @@ TEST_F(cOxTextEditorWallClockTest, ChoosingTheTabOfItsHostPageGivesTheViewTheFoc
     SCOPED_TRACE(round);
     ASSERT_TRUE(clickTab(0));
     ASSERT_TRUE(clickTab(1));
-    EXPECT_TRUE(gtkPumpUntil([&] { return view()->checkWidgetHasFocus(); }, 1500));
+    EXPECT_TRUE(gtkPumpUntil([&] { return view()->checkWidgetHasFocus(); }));
     f.typeText("q");
   }
   EXPECT_EQ(view()->GetTextStd(), "qqtext\n");
@@ -548,7 +548,7 @@ TEST_F(cOxTextEditorWallClockTest, EscapeClosingABarGivesTheViewBackTheFocus) {
     ASSERT_TRUE(gtkPumpUntil([&] { return row.bar() != nullptr && row.bar()->checkWidgetOrChildHasFocus(); }));
     f.type(XK_Escape);
     ASSERT_TRUE(gtkPumpUntil([&] { return !row.bar()->getFlagShown(); }));
-    EXPECT_TRUE(gtkPumpUntil([&] { return view()->checkWidgetHasFocus(); }, 1500));
+    EXPECT_TRUE(gtkPumpUntil([&] { return view()->checkWidgetHasFocus(); }));
     f.typeText("w");
   }
   EXPECT_EQ(view()->GetTextStd(), "wwtext\n");
@@ -568,12 +568,12 @@ TEST_F(cOxTextEditorWallClockTest, ReturnInTheGotoLineBarGivesTheTextTheFocusAtT
   }));
   f.typeText("2");
   f.type(XK_Return);
-  EXPECT_TRUE(gtkPumpUntil([&] { return view()->checkWidgetHasFocus(); }, 1500));
+  EXPECT_TRUE(gtkPumpUntil([&] { return view()->checkWidgetHasFocus(); }));
   EXPECT_EQ(view()->GetSelectionStart(), view()->GetSelectionEnd()) << "nothing selected";
   EXPECT_TRUE(gtkPumpUntil([&] { return !page->checkGotoLineDialogIsShown(); }));
   EXPECT_FALSE(settings.findReplace.gotoLineBarShown);
   f.typeText("w");
-  EXPECT_TRUE(gtkPumpUntil([&] { return view()->GetTextStd() == "zero\nwone\ntwo\n"; }, 1500))
+  EXPECT_TRUE(gtkPumpUntil([&] { return view()->GetTextStd() == "zero\nwone\ntwo\n"; }))
       << view()->GetTextStd();
 }
 

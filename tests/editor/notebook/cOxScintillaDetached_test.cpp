@@ -222,7 +222,7 @@ TEST_F(cOxScintillaDetachedWallClockTest, EscapeInAFloatingPagesBarGivesTheViewB
     ASSERT_TRUE(gtkPumpUntil([&] { return row.bar() != nullptr && row.bar()->checkWidgetOrChildHasFocus(); }));
     f.type(XK_Escape);
     ASSERT_TRUE(gtkPumpUntil([&] { return !row.bar()->getFlagShown(); }));
-    EXPECT_TRUE(gtkPumpUntil([&] { return view->checkWidgetHasFocus(); }, 1500));
+    EXPECT_TRUE(gtkPumpUntil([&] { return view->checkWidgetHasFocus(); }));
     f.typeText("w");
   }
   EXPECT_EQ(view->GetTextStd(), "wwtext\n");

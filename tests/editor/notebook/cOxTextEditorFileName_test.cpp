@@ -92,7 +92,7 @@ TEST_F(cOxTextEditorFileNameWallClockTest, CopyFilePathPutsTheWholePathOnTheClip
   // The menu's one entry, chosen by keys.
   typeLater(f.xClient, {XK_Down, XK_Return}, 300);
   f.xClient.click(x, y, 3);
-  ASSERT_TRUE(gtkPumpUntil([&] { return fileNameClipboardText() == kLongFileNamePath; }, 4000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return fileNameClipboardText() == kLongFileNamePath; }));
   // The command itself copies as well; others do nothing.
   gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), "other", -1);
   label->onMenuImpl(50001);

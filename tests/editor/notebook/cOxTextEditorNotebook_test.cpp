@@ -426,7 +426,7 @@ TEST_F(cOxTextEditorNotebookWallClockTest, ChoosingAFileTabOrEscapingTheGotoLine
   f.xClient.button(1, true);
   f.xClient.button(1, false);
   ASSERT_TRUE(gtkPumpUntil([&] { return current() == first; }));
-  EXPECT_TRUE(gtkPumpUntil([&] { return view->checkWidgetHasFocus(); }, 1500));
+  EXPECT_TRUE(gtkPumpUntil([&] { return view->checkWidgetHasFocus(); }));
   f.typeText("q");
   // The bar of the editor page over the docked page; Escape reaches the
   // editor page, which hides it.
@@ -436,7 +436,7 @@ TEST_F(cOxTextEditorNotebookWallClockTest, ChoosingAFileTabOrEscapingTheGotoLine
   }));
   f.type(XK_Escape);
   ASSERT_TRUE(gtkPumpUntil([&] { return !page->checkGotoLineDialogIsShown(); }));
-  EXPECT_TRUE(gtkPumpUntil([&] { return view->checkWidgetHasFocus(); }, 1500));
+  EXPECT_TRUE(gtkPumpUntil([&] { return view->checkWidgetHasFocus(); }));
   f.typeText("w");
   EXPECT_EQ(view->GetTextStd(), "qwa\n");
 }

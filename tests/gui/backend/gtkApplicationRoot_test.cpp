@@ -75,14 +75,14 @@ TEST_F(gtkApplicationRootWallClockTest, AWidgetDestroyedByAHandlerGetsNothingMor
 TEST_F(gtkApplicationRootWallClockTest, AThreadEventFromAWorkerArrivesThroughTheMainLoop) {
   std::thread worker([this] { widget->insertThreadEvent(7); });
   worker.join();
-  ASSERT_TRUE(gtkPumpUntil([&] { return widget->has("command 12"); }, 2000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return widget->has("command 12"); }));
   EXPECT_EQ(widget->log, (std::vector<std::string>{"thread 7", "command 12"}));
 }
 
 TEST_F(gtkApplicationRootWallClockTest, ADueTimerArrivesThroughTheMainLoop) {
   widget->insertTimerEvent(31);
   widget->startEventTimer(31, 20, true);
-  ASSERT_TRUE(gtkPumpUntil([&] { return widget->has("timer 31"); }, 2000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return widget->has("timer 31"); }));
 }
 
 TEST_F(gtkApplicationRootWallClockTest, AWidgetWithoutNativeWidgetDropsItsEvents) {

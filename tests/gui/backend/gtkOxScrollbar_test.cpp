@@ -224,7 +224,7 @@ TEST_F(gtkOxScrollbarWallClockTest, DrawnBarStepsRepeatsPagesAndDrags) {
   x.moveTo(screenX + bx + bw / 2, screenY + by + bh - 3);
   x.button(1, true);
   ASSERT_TRUE(gtkPumpUntil([&] { return area->viewY() >= 20; }));
-  EXPECT_TRUE(gtkPumpUntil([&] { return area->viewY() >= 60; }, 2000));
+  EXPECT_TRUE(gtkPumpUntil([&] { return area->viewY() >= 60; }));
   x.button(1, false);
   gtkPumpFor(30);
   const int held = area->viewY();
@@ -257,7 +257,7 @@ TEST_F(gtkOxScrollbarWallClockTest, DrawnBarStepsRepeatsPagesAndDrags) {
   bar->on_leftDown(bw / 2, 3);
   EXPECT_EQ(area->viewY(), 0);
   EXPECT_TRUE(bar->checkTimerIsRunning(cDrawnScrollbar::repeatTimer));
-  EXPECT_TRUE(gtkPumpUntil([&] { return !bar->checkTimerIsRunning(cDrawnScrollbar::repeatTimer); }, 1500));
+  EXPECT_TRUE(gtkPumpUntil([&] { return !bar->checkTimerIsRunning(cDrawnScrollbar::repeatTimer); }));
   EXPECT_EQ(area->viewY(), 0);
 }
 

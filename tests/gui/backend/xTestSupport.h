@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -22,10 +23,15 @@
 
 namespace ox3::test {
 
+// Long enough for a sanitized test program on two busy cores; a wait that
+// holds returns at once, so only a failure costs the whole limit. A wait for
+// something that must not happen names its own short limit.
+inline constexpr int kGtkWaitMs = 30000;
+
 // Runs GTK's main loop one non-blocking iteration at a time until the
 // condition holds or the time is up. The application root's event source is
 // always ready, so "while events are pending" would never end.
-inline bool gtkPumpUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
+inline bool gtkPumpUntil(const std::function<bool()>& done, int timeoutMs = kGtkWaitMs) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return false;
@@ -153,12 +159,20 @@ class cXTestClient {
     XImage* image = XGetImage(display_, DefaultRootWindow(display_), x, y, unsigned(width), unsigned(height), AllPlanes,
                               ZPixmap);
     if (image == nullptr) return pixels;
-    pixels.reserve(size_t(width) * size_t(height));
-    for (int row = 0; row < height; ++row)
-      for (int column = 0; column < width; ++column) {
-        const unsigned long pixel = XGetPixel(image, column, row);
-        pixels.push_back(((pixel >> 16) & 0xFF) | (pixel & 0xFF00) | ((pixel & 0xFF) << 16));
+    pixels.resize(size_t(width) * size_t(height));
+    // A look at a whole window is a million pixels: read one at a time
+    // through Xlib, ten looks take a sanitized test most of a second on a
+    // busy core, three times as long as row by row.
+    const bool plainWords = image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
+                            image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 && image->blue_mask == 0xFF;
+    unsigned* out = pixels.data();
+    for (int row = 0; row < height; ++row) {
+      if (plainWords) std::memcpy(out, image->data + size_t(row) * size_t(image->bytes_per_line), size_t(width) * 4);
+      for (int column = 0; column < width; ++column, ++out) {
+        const unsigned long pixel = plainWords ? *out : XGetPixel(image, column, row);
+        *out = unsigned(((pixel >> 16) & 0xFF) | (pixel & 0xFF00) | ((pixel & 0xFF) << 16));
       }
+    }
     XDestroyImage(image);
     return pixels;
   }

@@ -64,7 +64,7 @@ TEST_F(cOxAutoHiddenToolBarWallClockTest, ItSlidesInStepByStepAndOutAgainWhenThe
   ASSERT_TRUE(gtkPumpUntil([&] { return bar->getCurrentPosition() == autoHiddenWidget::position_shown; }));
   EXPECT_EQ(geometry(), std::vector<int>({0, 160, 300, 40}));
   EXPECT_TRUE(bar->checkTimerIsRunning(10128));
-  ASSERT_TRUE(gtkPumpUntil([&] { return bar->getCurrentPosition() == autoHiddenWidget::position_hidden; }, 4000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return bar->getCurrentPosition() == autoHiddenWidget::position_hidden; }));
   EXPECT_FALSE(bar->checkWidgetIsShown());
 }
 
@@ -78,7 +78,7 @@ TEST_F(cOxAutoHiddenToolBarWallClockTest, TheMouseOverTheBarKeepsItShown) {
   EXPECT_EQ(bar->getCurrentPosition(), autoHiddenWidget::position_shown);
   EXPECT_LT(bar->getIdleTicks(), 8u);
   x.moveTo(sx(150), sy(150));
-  ASSERT_TRUE(gtkPumpUntil([&] { return bar->getCurrentPosition() == autoHiddenWidget::position_hidden; }, 4000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return bar->getCurrentPosition() == autoHiddenWidget::position_hidden; }));
 }
 
 TEST_F(cOxAutoHiddenToolBarWallClockTest, TheUserDragsTheBottomBorderWithoutUpperLimit) {

@@ -39,7 +39,7 @@ class cOxAutoHiddenWidgetWallClockTest : public cControlWindowTest {
     // The pointer starts away from the window.
     x.moveTo(5, 5);
   }
-  bool reaches(current_position_type state, int ms = 3000) {
+  bool reaches(current_position_type state, int ms = kGtkWaitMs) {
     return gtkPumpUntil([&] { return panel->getCurrentPosition() == state; }, ms);
   }
   void screenOf(gtkOxWidget* w, int dx, int dy, int& sx, int& sy) {

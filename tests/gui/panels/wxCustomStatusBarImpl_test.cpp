@@ -302,7 +302,7 @@ TEST_F(wxCustomStatusBarImplWallClockTest, AWorkerThreadIsInterruptedThroughTheB
   bar->getWidgetPosition(bx, by);
   bar->interruptButton().getWidgetPosition(ix, iy);
   x.click(screenX + bx + ix + 5, screenY + by + iy + 5);
-  const bool done = gtkPumpUntil([&] { return stopped.load(); }, 5000);
+  const bool done = gtkPumpUntil([&] { return stopped.load(); });
   worker.join();
   ASSERT_TRUE(done);
   EXPECT_LT(steps.load(), 1999);

@@ -266,7 +266,7 @@ TEST_F(cOxButtonBarToolTipWallClockTest, NoTipAfterAPressNorOverTheMenuItOpens) 
                  });
     x.button(1, true);
     x.button(1, false);
-    ASSERT_TRUE(gtkPumpUntil([&] { return tipOverMenu != "menu not shown" && gtkShownWindow("") == nullptr; }, 5000));
+    ASSERT_TRUE(gtkPumpUntil([&] { return tipOverMenu != "menu not shown" && gtkShownWindow("") == nullptr; }));
     EXPECT_EQ(tipOverMenu, "") << "jumped " << jumped;
   }
 }

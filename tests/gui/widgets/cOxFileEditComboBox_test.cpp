@@ -85,7 +85,7 @@ TEST_F(cOxFileEditComboBoxWallClockTest, AClickOnBrowseStartsInTheFilesDirectory
   ASSERT_TRUE(gtkPumpUntil([&] { return field->button()->getFlagMouseOver(); }));
   x.button(1, true);
   x.button(1, false);
-  ASSERT_TRUE(gtkPumpUntil([&] { return host->has("command 901"); }, 5000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return host->has("command 901"); }));
   EXPECT_EQ(chooserTitle, "Save File");
   EXPECT_EQ(chooserFolder, dir->string());
   const std::string chosen = dir->string() + "/new.csv";

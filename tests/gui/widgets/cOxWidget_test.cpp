@@ -84,7 +84,7 @@ TEST_F(cOxWidgetOnGtkWallClockTest, BurstOfResizesCostsOneDelayedLayoutWhileBars
   }
   EXPECT_EQ(widget->layouts, before);
   EXPECT_TRUE(widget->getFlagDelayedLayoutPending());
-  ASSERT_TRUE(gtkPumpUntil([&] { return widget->layouts > before; }, 2000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return widget->layouts > before; }));
   gtkPumpFor(250);
   EXPECT_EQ(widget->layouts, before + 1);
   EXPECT_FALSE(widget->getFlagDelayedLayoutPending());

@@ -277,10 +277,10 @@ TEST_F(wxZeruZarurereBarsMenuBarTest, PluginEntriesNumberedFromTheExtensionsMenu
 TEST_F(wxZeruZarurereBarsMenuBarTest, AQueuedPickRunsThroughTheCommandQueue) {
   viewer->passForward = true;
   viewer->startup();
-  ASSERT_TRUE(gtkPumpUntil([&] { return host.count(301) == 1 && viewer->flagReloadEnabled; }, 10000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return host.count(301) == 1 && viewer->flagReloadEnabled; }));
   const int pages = viewer->notebook()->getNbOfNotebookPages();
   gtk_menu_item_activate(GTK_MENU_ITEM(item({"Page", "New Spreadsheet Page"})));
-  ASSERT_TRUE(gtkPumpUntil([&] { return viewer->notebook()->getNbOfNotebookPages() == pages + 1; }, 5000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return viewer->notebook()->getNbOfNotebookPages() == pages + 1; }));
   EXPECT_TRUE(viewer->commandQueue.empty());
 }
 

@@ -42,11 +42,11 @@ TEST_F(wxZeruZarurereBarsSidebarTest, TheBrowserListsWhatTheViewerOpens) {
   ASSERT_TRUE(dir.ok());
   ASSERT_TRUE(runNgspice(dir, shellTransientCircuit("bars rc", "10u"), "rc.raw", false));
   viewer->startup();
-  ASSERT_TRUE(gtkPumpUntil([&] { return host.count(301) == 1 && viewer->flagReloadEnabled; }, 10000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return host.count(301) == 1 && viewer->flagReloadEnabled; }));
   ASSERT_EQ(viewer->browserPage->mTree->mRows.size(), 0u);
   viewer->addToFilesToOpen((dir / "rc.raw").string());
   viewer->checkForToFilesToOpen(true);
-  ASSERT_TRUE(gtkPumpUntil([&] { return !viewer->browserPage->mTree->mRows.empty(); }, 20000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return !viewer->browserPage->mTree->mRows.empty(); }));
   viewer->closeAllImpl();
   EXPECT_EQ(viewer->browserPage->mTree->mRows.size(), 0u);
 }

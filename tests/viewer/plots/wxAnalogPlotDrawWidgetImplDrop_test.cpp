@@ -87,9 +87,9 @@ TEST_F(analogPageDropWallClockTest, ACurveDraggedToTheOtherPlotMovesAndUndoBring
   ASSERT_EQ(v.size(), 1u);
   dragBetweenPlots(x, *upper, 5e-4, v[0], true);
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(gtkPumpUntil([&] { return lower->curves.size() == lowerBefore.size() + 1; }, 3000))
+  ASSERT_TRUE(gtkPumpUntil([&] { return lower->curves.size() == lowerBefore.size() + 1; }))
       << "upper " << upper->curves.size() << " lower " << lower->curves.size();
-  ASSERT_TRUE(gtkPumpUntil([&] { return upper->curves.size() == 1; }, 3000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return upper->curves.size() == 1; }));
   EXPECT_EQ(names(*upper), std::vector<std::string>{before[0]});
   EXPECT_EQ(names(*lower).back(), moved);
 
@@ -115,7 +115,7 @@ TEST_F(analogPageDropWallClockTest, ACurrentDroppedOnAVoltagePlotTakesTheSecondA
   ASSERT_EQ(i.size(), 1u);
   dragBetweenPlots(x, *lower, 5e-4, i[0], false);
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(gtkPumpUntil([&] { return upper->curves.size() == 2; }, 3000)) << upper->curves.size();
+  ASSERT_TRUE(gtkPumpUntil([&] { return upper->curves.size() == 2; })) << upper->curves.size();
   settle();
   ASSERT_EQ(names(*upper).back(), "i(v1)");
   const auto& dropped = upper->curves.back();

@@ -117,14 +117,14 @@ TEST_F(multiPlotKeysWallClockTest, KeysAfterAClickInThePlotReachThePage) {
   x.button(1, true);
   ox3::test::gtkPumpFor(60);
   x.button(1, false);
-  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return page->checkWidgetHasFocus(); }, 3000));
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return page->checkWidgetHasFocus(); }));
   const double x0 = plot->xAxis.minValue;
   x.key(XK_Right, true);
   x.key(XK_Right, false);
-  EXPECT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->xAxis.minValue != x0; }, 3000));
+  EXPECT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->xAxis.minValue != x0; }));
   x.key(XK_plus, true);
   x.key(XK_plus, false);
-  EXPECT_TRUE(ox3::test::gtkPumpUntil([&] { return !host.keysDown.empty(); }, 3000));
+  EXPECT_TRUE(ox3::test::gtkPumpUntil([&] { return !host.keysDown.empty(); }));
 }
 
 TEST_F(multiPlotKeysWallClockTest, TheWheelReachesThePlotUnderTheMouse) {

@@ -152,7 +152,7 @@ TEST_F(singlePlotAnnotationsFixture, TextCommandAddsAPermanentLabelCentredOnTheP
   EXPECT_EQ(plot->getNumberOfAnnotations(), 1);
   EXPECT_EQ(plot->getNumberOfPendingAnnotations(), 0);
   // The active plot paints the new label (measuring it on the way).
-  EXPECT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->y1Annotations[0].textWidth > 0; }, 2000));
+  EXPECT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->y1Annotations[0].textWidth > 0; }));
 }
 
 TEST_F(singlePlotAnnotationsFixture, PlotListsReplaceEqualEntriesAndClearPendingOnes) {

@@ -64,7 +64,7 @@ class shellCommandFixture : public shellFixture {
     return false;
   }
   // Waits until the queue ran out and the viewer is ready again.
-  bool settled(wxZeruZarurereWidgetImpl* target = nullptr, int timeoutMs = 10000) {
+  bool settled(wxZeruZarurereWidgetImpl* target = nullptr, int timeoutMs = kGtkWaitMs) {
     wxZeruZarurereWidgetImpl& on = target != nullptr ? *target : *viewer;
     return gtkPumpUntil(
         [&] {

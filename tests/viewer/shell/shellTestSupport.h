@@ -116,7 +116,7 @@ class shellFixture : public ::testing::Test {
     ASSERT_TRUE(gtkPumpUntil([&] { return viewer->checkWidgetIsShown(); }));
     if (startViewer) {
       viewer->startup();
-      ASSERT_TRUE(gtkPumpUntil([&] { return host.count(301) == 1 && ready(); }, 10000));
+      ASSERT_TRUE(gtkPumpUntil([&] { return host.count(301) == 1 && ready(); }));
     }
   }
   void TearDown() override {

@@ -173,7 +173,7 @@ TEST_F(commandFileEditorWallClockTest, RunningTheEditedFileSavesItAndRunsWhatIsO
   host.reset();
 
   runFromEditor();
-  ASSERT_TRUE(gtkPumpUntil([&] { return runDone.load(); }, 10000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return runDone.load(); }));
   EXPECT_EQ(readBack(file), "add_section Q1\nadd_section Q2\nadd_section Q1\n");
   EXPECT_FALSE(view()->GetModify());
   const auto runs = host.numbered(202);
@@ -223,7 +223,7 @@ TEST_F(commandFileEditorWallClockTest, TheRunButtonOfTheToolBarSavesAndRunsTheFi
 
   cXTestClient x;
   ASSERT_TRUE(editorClickButton(x, bar, runId));
-  ASSERT_TRUE(gtkPumpUntil([&] { return runDone.load(); }, 10000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return runDone.load(); }));
   EXPECT_EQ(readBack(file), "add_section C1\nadd_section C2\n");
   EXPECT_FALSE(view()->GetModify());
   EXPECT_EQ(host.count(202), 1u);
@@ -237,7 +237,7 @@ TEST_F(commandFileEditorWallClockTest, AddPlotWithoutAPageToJoinOpensOne) {
   const std::string file = write("plots.cmd", "add_plot P analog 0\nadd_plot Q analog 0\nget_number_of_plots\n");
   ASSERT_EQ(run("show_command_file_in_text_editor " + file), 0);
   runFromEditor();
-  ASSERT_TRUE(gtkPumpUntil([&] { return runDone.load(); }, 10000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return runDone.load(); }));
   gtkPumpFor(100);
   EXPECT_EQ(runCodes, (std::vector<int>{0, 0, 0}));
   std::vector<std::string> count;
@@ -393,7 +393,7 @@ TEST_F(commandFileEditorWallClockTest, UnsavedChangesAreAskedAboutBeforeThePageG
   commandFileEditorDialogCloser closer("File Has Not Be Saved");
   EXPECT_EQ(run("show_text_editor 0"), 3);
   EXPECT_TRUE(isTab());
-  ASSERT_TRUE(gtkPumpUntil([&] { return closer.closed() == 1; }, 8000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return closer.closed() == 1; }));
   EXPECT_TRUE(isTab());
   EXPECT_EQ(readBack(file), "wait 0\n");
   EXPECT_EQ(page()->getPendingAction().actionNumber(), 162u) << "held for the editor's report";
@@ -404,13 +404,13 @@ TEST_F(commandFileEditorWallClockTest, UnsavedChangesAreAskedAboutBeforeThePageG
   editor()->textEditorVirtualExecuteCallBackAction(finished);
   EXPECT_TRUE(finished.handled);
   EXPECT_EQ(page()->getPendingAction().actionNumber(), 0u);
-  EXPECT_TRUE(gtkPumpUntil([&] { return !isTab(); }, 8000));
+  EXPECT_TRUE(gtkPumpUntil([&] { return !isTab(); }));
 
   // A new request discards what is held: a later report sends nothing.
   ASSERT_EQ(run("show_text_editor 1"), 0);
   wxZeruZarurereAction ask(false, 161);
   EXPECT_EQ(page()->executeAction(ask), 3);
-  ASSERT_TRUE(gtkPumpUntil([&] { return closer.closed() == 2; }, 8000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return closer.closed() == 2; }));
   EXPECT_EQ(page()->getPendingAction().actionNumber(), 163u);
   wxZeruZarurereAction query(false, 160);
   page()->executeAction(query);

@@ -183,7 +183,7 @@ TEST_F(detachedPageExportWallClockTest, ADetachedPlotPageExportsItsCurvesToTheCh
   clickAt(sx, sy);
   ASSERT_TRUE(gtkPumpUntil([&] { return !shownLabels.empty(); }));
   EXPECT_EQ(shownLabels, std::vector<std::string>{"Export Data"});
-  ASSERT_TRUE(gtkPumpUntil([&] { return dialogSeen && gtkShownWindow("Export Data") == nullptr; }, 8000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return dialogSeen && gtkShownWindow("Export Data") == nullptr; }));
   EXPECT_EQ(configuration.exportFileName, file);
   const std::vector<double> back = compareWithNgspice(file);
   ASSERT_EQ(back.size(), 4u) << readBytes(file).substr(0, 300);
@@ -223,7 +223,7 @@ TEST_F(detachedPageExportWallClockTest, ADetachedSpreadsheetPageExportsThroughIt
   const std::string file = path("table_export.csv");
   answerExportDialog(file);
   clickAt(sx, sy);
-  ASSERT_TRUE(gtkPumpUntil([&] { return dialogSeen && gtkShownWindow("Export Data") == nullptr; }, 8000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return dialogSeen && gtkShownWindow("Export Data") == nullptr; }));
   const std::vector<double> back = compareWithNgspice(file);
   ASSERT_EQ(back.size(), 4u) << readBytes(file).substr(0, 300);
   EXPECT_LT(back[0], 1e-9);
@@ -265,7 +265,7 @@ TEST_P(detachedPageEndTest, TheCurvesOfADetachedPagesExportGoWithTheirSections) 
   answerExportDialog(file);
   if (GetParam().exportTool == 14200) pickFromMenu("Export Data");
   clickAt(sx, sy);
-  ASSERT_TRUE(gtkPumpUntil([&] { return dialogSeen && gtkShownWindow("Export Data") == nullptr; }, 8000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return dialogSeen && gtkShownWindow("Export Data") == nullptr; }));
   ASSERT_EQ(compareWithNgspice(file).size(), 4u) << readBytes(file).substr(0, 300);
 
   switch (GetParam().end) {

@@ -82,7 +82,7 @@ TEST_F(calculatorCommandsWallClockTest, AnEquationShowsItsValueAndItsCurve) {
   EXPECT_EQ(answer("get_curve_name \"" + calculator + "\" 1"), "dv");
 
   // The terminal window shows the lines; the command file reaches them.
-  ASSERT_TRUE(gtkPumpUntil([&] { return viewer->stdOutTerminal != nullptr; }, 5000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return viewer->stdOutTerminal != nullptr; }));
   gtkPumpFor(20);
   const std::string shown = viewer->stdOutTerminal->getTextEdit()->getMultiLineEdit()->getText().c_str();
   EXPECT_NE(shown.find(results[0]), std::string::npos) << shown;
@@ -122,14 +122,14 @@ TEST_F(calculatorCommandsWallClockTest, TheTerminalShowsEachResultOnALineOfItsOw
   const auto [firstCode, first] = run("add_algebraic_equation calc \"vout = " + curve + "\"");
   ASSERT_EQ(firstCode, 0);
   ASSERT_EQ(first.size(), 1u);
-  ASSERT_TRUE(gtkPumpUntil([&] { return viewer->stdOutTerminal != nullptr; }, 5000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return viewer->stdOutTerminal != nullptr; }));
   gtkPumpFor(20);
   const auto [secondCode, second] = run("add_algebraic_equation calc \"dvout = derivative(" + curve + ")\"");
   ASSERT_EQ(secondCode, 0);
   ASSERT_EQ(second.size(), 1u);
   const std::string expected = first[0] + "\n" + second[0] + "\n";
   auto shown = [&] { return std::string(viewer->stdOutTerminal->getTextEdit()->getMultiLineEdit()->getText().c_str()); };
-  EXPECT_TRUE(gtkPumpUntil([&] { return shown() == expected; }, 5000)) << shown();
+  EXPECT_TRUE(gtkPumpUntil([&] { return shown() == expected; })) << shown();
 }
 
 // The "Std Out" window opens clear of the viewer's tool bar, and where the
@@ -146,7 +146,7 @@ TEST_F(calculatorCommandsWallClockTest, TheTerminalOpensClearOfTheToolBarAndWher
     return at;
   };
   ASSERT_EQ(run("add_algebraic_equation calc \"vmax = max(" + curve + ")\"").first, 0);
-  ASSERT_TRUE(gtkPumpUntil([&] { return viewer->stdOutTerminal != nullptr; }, 5000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return viewer->stdOutTerminal != nullptr; }));
   gtkPumpFor(50);
   int viewerX = 0, viewerY = 0;
   viewer->getWidgetScreenPosition(viewerX, viewerY);
@@ -160,7 +160,7 @@ TEST_F(calculatorCommandsWallClockTest, TheTerminalOpensClearOfTheToolBarAndWher
   viewer->stdOutTerminal.reset();
   ASSERT_EQ(fromThread("read_configuration_file " + path("conf.db")), 0);
   ASSERT_EQ(run("add_algebraic_equation calc \"vmin = min(" + curve + ")\"").first, 0);
-  ASSERT_TRUE(gtkPumpUntil([&] { return viewer->stdOutTerminal != nullptr; }, 5000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return viewer->stdOutTerminal != nullptr; }));
   gtkPumpFor(50);
   EXPECT_EQ(terminalPosition(), std::make_pair(123, 234));
 }

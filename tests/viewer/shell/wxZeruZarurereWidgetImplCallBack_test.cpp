@@ -75,7 +75,7 @@ TEST_F(callBackCommandsWallClockTest, UnreadableDropsGoToTheHostAndFileListsOpen
   files.stringArguments.push_back("text/uri-list");
   EXPECT_TRUE(viewer->executeActionReceivedPasteOrDrop(files, forward));
   EXPECT_FALSE(forward);
-  ASSERT_TRUE(gtkPumpUntil([&] { return viewer->dataFile.sectionCount == 1; }, 20000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return viewer->dataFile.sectionCount == 1; }));
   ASSERT_TRUE(settled());
 }
 

@@ -137,7 +137,7 @@ TEST_F(shellCommandsWallClockTest, WaitDefersLaterCommandsUntilItsTimerFires) {
   EXPECT_EQ(fromThread("get_number_of_sections"), 27);
   EXPECT_EQ(fromThread("get_status"), 27);
   EXPECT_EQ(viewer->commandQueue.size(), 1u);
-  ASSERT_TRUE(gtkPumpUntil([&] { return !viewer->flagWaiting && viewer->commandQueue.empty(); }, 5000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return !viewer->flagWaiting && viewer->commandQueue.empty(); }));
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(450));
   EXPECT_EQ(fromThread("get_status"), 0);
 }
@@ -176,7 +176,7 @@ TEST_F(shellCommandsWallClockTest, AQueuedCommandIsRecordedOnceInArrivalOrder) {
   configuration.flagRecordingEnabled = true;
   for (const char* line : {"get_number_of_sections", "wait 0.2", "get_number_of_sections", "get_status"})
     fromThread(line);
-  ASSERT_TRUE(gtkPumpUntil([&] { return !viewer->flagWaiting && viewer->commandQueue.empty(); }, 5000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return !viewer->flagWaiting && viewer->commandQueue.empty(); }));
   // "execute_command_file" itself is never written.
   fromThread("execute_command_file /tmp/none.cmd");
   ASSERT_TRUE(configuration.closeExportCommandFile(file));
@@ -276,7 +276,7 @@ TEST_F(shellCommandsWallClockTest, ARecordedFileWithAQueuedSectionReplaysIntoAFr
   std::vector<int> codes;
   for (const char* line : {"wait 0.2", "add_section Q", "get_number_of_sections"}) codes.push_back(fromThread(line));
   EXPECT_EQ(codes, (std::vector<int>{0, 27, 27}));
-  ASSERT_TRUE(gtkPumpUntil([&] { return !viewer->flagWaiting && viewer->commandQueue.empty(); }, 5000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return !viewer->flagWaiting && viewer->commandQueue.empty(); }));
   ASSERT_TRUE(configuration.closeExportCommandFile(file));
   const std::string recorded = readBytes(file);
   EXPECT_EQ(recorded,
@@ -295,14 +295,14 @@ TEST_F(shellCommandsWallClockTest, ARecordedFileWithAQueuedSectionReplaysIntoAFr
   gtk_widget_show_all(freshWindow);
   ASSERT_TRUE(gtkPumpUntil([&] { return fresh->checkWidgetIsShown(); }));
   fresh->startup();
-  ASSERT_TRUE(gtkPumpUntil([&] { return freshHost.count(301) == 1 && fresh->flagQueueReleased; }, 10000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return freshHost.count(301) == 1 && fresh->flagQueueReleased; }));
   std::istringstream lines(recorded);
   std::string line;
   std::getline(lines, line);
   while (std::getline(lines, line)) {
     wxZeruZarurereCommand command = parsed(line);
     const int code = fresh->executeCommand(command, false);
-    ASSERT_TRUE(gtkPumpUntil([&] { return !fresh->flagWaiting && fresh->commandQueue.empty(); }, 5000));
+    ASSERT_TRUE(gtkPumpUntil([&] { return !fresh->flagWaiting && fresh->commandQueue.empty(); }));
     EXPECT_NE(code, 3) << line;
   }
   EXPECT_EQ(fresh->dataFile.sectionCount, 1u);

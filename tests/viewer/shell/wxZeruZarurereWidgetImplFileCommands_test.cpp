@@ -69,7 +69,7 @@ TEST_F(fileCommandsWallClockTest, AnAsynchronousOpenAnswersQueuedUntilTheReadEnd
   wxZeruZarurereCommand open = parsed("open_file " + path("async.raw"));
   EXPECT_EQ(fromThread(open, true), 27);
   int status = 27;
-  ASSERT_TRUE(gtkPumpUntil([&] { return (status = fromThread("get_status")) != 27; }, 20000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return (status = fromThread("get_status")) != 27; }));
   EXPECT_EQ(status, 0);
   EXPECT_EQ(answer("get_number_of_sections"), "1");
 

@@ -172,7 +172,7 @@ TEST_F(shellFilesWallClockTest, TheOneFileReloadWaitsForTheJobLock) {
   EXPECT_EQ(viewer->launcher.getThreadState(), ox3::oxThread::thread_running)
       << "the reload ran while the job lock was held";
   viewer->waitMutex.unlock();
-  EXPECT_TRUE(gtkPumpUntil([&] { return host.count(183) > enabled; }, 20000));
+  EXPECT_TRUE(gtkPumpUntil([&] { return host.count(183) > enabled; }));
   EXPECT_EQ(viewer->lastStatus, rc_ok);
 }
 
@@ -216,7 +216,7 @@ TEST_F(shellFilesWallClockTest, AReloadRefusedByABusyJobLockLooksAgainLater) {
   }
   changed.notify_all();
   holder.join();
-  EXPECT_TRUE(gtkPumpUntil([&] { return host.count(183) > enabled; }, 20000));
+  EXPECT_TRUE(gtkPumpUntil([&] { return host.count(183) > enabled; }));
   configuration.autoReloadInterval = 0.0;
 }
 

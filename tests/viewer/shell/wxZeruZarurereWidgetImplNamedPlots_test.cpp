@@ -229,7 +229,7 @@ class namedPlotsNotShownWallClockTest : public namedPlotsWallClockTest {
     gtk_window_set_default_size(GTK_WINDOW(window), 900, 650);
     viewer = new wxZeruZarurereWidgetImpl(*app, window, configuration, host, 0, 0, 900, 650);
     viewer->startup();
-    ASSERT_TRUE(gtkPumpUntil([&] { return host.count(301) == 1 && ready(); }, 10000));
+    ASSERT_TRUE(gtkPumpUntil([&] { return host.count(301) == 1 && ready(); }));
   }
 };
 
@@ -249,7 +249,7 @@ TEST_F(namedPlotsNotShownWallClockTest, ZoomAndCursorBeforeTheLayoutAreRefusedAn
   EXPECT_FALSE(plot->fixedRuler.flagActive);
 
   gtk_widget_show_all(window);
-  ASSERT_TRUE(gtkPumpUntil([&] { return plot->checkLaidOutOnScreen(); }, 5000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return plot->checkLaidOutOnScreen(); }));
   gtkPumpFor(100);
   EXPECT_TRUE(errorsOf("zoom S 0 2e-4 0 1", 0).empty());
   gtkPumpFor(100);

@@ -61,7 +61,7 @@ TEST_F(otherCommandsWallClockTest, ACommandFileRecordedByCommandReplaysIntoAFres
   gtk_widget_show_all(freshWindow);
   ASSERT_TRUE(gtkPumpUntil([&] { return fresh->checkWidgetIsShown(); }));
   fresh->startup();
-  ASSERT_TRUE(gtkPumpUntil([&] { return freshHost.count(301) == 1 && fresh->flagQueueReleased; }, 10000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return freshHost.count(301) == 1 && fresh->flagQueueReleased; }));
   std::istringstream lines(expected);
   std::string line;
   std::getline(lines, line);

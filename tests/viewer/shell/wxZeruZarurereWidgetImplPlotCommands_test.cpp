@@ -208,7 +208,7 @@ TEST_F(plotCommandsWallClockTest, ADroppedCurveListPlotsEachCurveWithNgspicesVal
   wxZeruZarurereAction drop("P", zeruZarurereAction::act_type(254));
   drop.stringArguments = {xml, "marnel/didIvovXml"};
   viewer->zeruZarurereVirtualCallBackAction(drop);
-  ASSERT_TRUE(settled(nullptr, 20000));
+  ASSERT_TRUE(settled());
   gtkPumpFor(50);
   expectEveryCurveOfTheRun("P", written);
 }

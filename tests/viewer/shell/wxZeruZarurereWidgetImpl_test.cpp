@@ -33,7 +33,7 @@ TEST_F(shellUnstartedWallClockTest, TheViewerIsReadyOnlyAfterItsStartupJobReport
   EXPECT_FALSE(viewer->setFlagEnableReload(true));
 
   viewer->startup();
-  ASSERT_TRUE(gtkPumpUntil([&] { return host.count(301) == 1 && ready(); }, 10000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return host.count(301) == 1 && ready(); }));
   EXPECT_TRUE(viewer->flagStartupDone);
   EXPECT_EQ(host.count(266), 1u);
   EXPECT_EQ(host.count(267), 1u);
