@@ -107,6 +107,9 @@ void wxCustomStatusBarImpl::estimateMaxSize(int& width, int& height, int& maxWid
 }
 
 void wxCustomStatusBarImpl::setStatusBarPosition() {
+  // A message that came while the host was still small (during its first
+  // layout) would otherwise keep lines of a few letters each.
+  wrapShownMessage();
   int parentWidth = 1, parentHeight = 1, maxWidth = 1, maxHeight = 1;
   estimateMaxSize(parentWidth, parentHeight, maxWidth, maxHeight);
   setWidgetMaximumSize(maxWidth, maxHeight);
@@ -132,7 +135,10 @@ void wxCustomStatusBarImpl::raiseStatusBar() {
 
 void wxCustomStatusBarImpl::activateStatusBar(bool active) {
   state_.active = active;
-  if (!active) hideImpl();
+  if (!active) {
+    hideImpl();
+    clearThreadEvents();
+  }
 }
 
 void wxCustomStatusBarImpl::setFlagEnable(bool enable) {
@@ -178,7 +184,6 @@ void wxCustomStatusBarImpl::hideImpl() {
   progress_ = 100;
   hideWidget();
   lowerWidget();
-  clearThreadEvents();
 }
 
 bool wxCustomStatusBarImpl::isHiddenOrShuttingDown() const {
@@ -224,8 +229,14 @@ void wxCustomStatusBarImpl::setMessageAndSeverity(unsigned severity, const wxCus
     }
     lastSeverity_ = severity;
   }
+  shownMessage_ = stored.message;
+  shownText_ = stored.text;
+  wrapShownMessage();
+}
+
+void wxCustomStatusBarImpl::wrapShownMessage() {
   currentMessage_ = wxCustomStatusBarText::computeCurrentMessage(
-      stored.message, stored.text, textRoom(), [this](const std::string& s) { return measure(s); });
+      shownMessage_, shownText_, textRoom(), [this](const std::string& s) { return measure(s); });
   if (text_->getLabel() != currentMessage_) text_->setLabel(currentMessage_);
 }
 
@@ -261,7 +272,9 @@ void wxCustomStatusBarImpl::updateLogMessage() {
 void wxCustomStatusBarImpl::updateProgressBar(unsigned percent) {
   const wxCustomStatusBarState::snapshot stored = state_.take();
   bool interruptEnabled = stored.interruptEnabled;
-  clearThreadEvents();
+  // The snapshot holds the latest progress; a message queued meanwhile
+  // still comes.
+  removeThreadEvent(progressThreadEvent);
   if (percent > 99) {
     startClearTimer();
     percent = 100;

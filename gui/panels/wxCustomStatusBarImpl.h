@@ -67,7 +67,8 @@ class wxCustomStatusBarImpl : public gtkOxWidget {
 
   // --- further operations ---
   void showImpl();
-  // Hides the bar and resets progress, lock and interrupt state.
+  // Hides the bar and resets progress, lock and interrupt state; messages
+  // other threads queued meanwhile still come.
   void hideImpl();
   bool isHiddenOrShuttingDown() const;
   // Progress updates leave the line alone for 2 s.
@@ -107,6 +108,8 @@ class wxCustomStatusBarImpl : public gtkOxWidget {
   void updateLogMessage();
   void updateProgressBar(unsigned percent);
   void setMessageAndSeverity(unsigned severity, const wxCustomStatusBarState::snapshot& stored);
+  // Breaks the shown message into lines for the room the host gives now.
+  void wrapShownMessage();
   void showIfActive();
   void startClearTimer();
   void lockFor2Seconds();
@@ -126,6 +129,8 @@ class wxCustomStatusBarImpl : public gtkOxWidget {
   std::int32_t logMessageIsBlocked_ = 0;
   unsigned lastSeverity_ = 100;
   double clearDelay_ = 2.0;
+  // The message and text the line shows, before they are broken into lines.
+  std::string shownMessage_, shownText_;
   std::string currentMessage_;
   unsigned progress_ = 100;
 };

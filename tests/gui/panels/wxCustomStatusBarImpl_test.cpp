@@ -137,6 +137,18 @@ TEST_F(wxCustomStatusBarImplWallClockTest, AnErrorKeepsTheLineUntilItsLockEnds) 
   EXPECT_EQ(bar->getCurrentMessage(), "Parsed.");
 }
 
+// A message another thread stored shows even when the bar hides before the
+// GUI thread takes it, as at the end of the clear delay or at a resize of
+// the host while hidden.
+TEST_F(wxCustomStatusBarImplWallClockTest, AMessageQueuedBeforeTheBarHidesStillShows) {
+  bar->setClearLogTimerDelay(60);
+  bar->printMessageThreadsafe(3, "Refused.", "");
+  bar->hideImpl();
+  bar->setStatusBarPosition();
+  ASSERT_TRUE(gtkPumpUntil([&] { return shown() && bar->getCurrentMessage() == "Refused."; }))
+      << bar->getCurrentMessage();
+}
+
 TEST_F(wxCustomStatusBarImplWallClockTest, TheBarDrawsTheFrameOfItsFrameKind) {
   EXPECT_EQ(bar->getFrameKind(), oxSystemSettings::frame_shade);
   bar->setClearLogTimerDelay(60);
@@ -212,6 +224,21 @@ TEST_F(wxCustomStatusBarImplWallClockTest, TheWidthFollowsTheHostAndLongTextsSho
   // its characters.
   bar->printMessage(1, std::string(400, 'm'), "");
   expectWhole(std::string(400, 'm'));
+  expectInCorner();
+}
+
+// A message that came while the host was narrow, as during a window's
+// first layout, breaks into lines for the room the host gives once grown.
+TEST_F(wxCustomStatusBarImplWallClockTest, AMessageFromANarrowHostBreaksAgainWhenTheHostGrows) {
+  bar->setClearLogTimerDelay(60);
+  resizeHost(200, 300);
+  const std::string said = "\"abc\" is not a value: nothing was written to channel 2.";
+  ASSERT_TRUE(bar->printMessage(3, "%%", said));
+  ASSERT_GT(linesOf(bar->getCurrentMessage()).size(), 2u) << bar->getCurrentMessage();
+  resizeHost(1000, 300);
+  bar->setStatusBarPosition();
+  EXPECT_EQ(bar->getCurrentMessage(), said);
+  EXPECT_EQ(bar->text().getLabel(), said);
   expectInCorner();
 }
 
