@@ -146,18 +146,17 @@ TEST(ZelDeviceStatusWallClockTest, ChannelOfTheSimulatedModule) {
   {
     deviceStatusWindow window(root, data, owner);
     window.status->createPage(0);
-    EXPECT_TRUE(ox3::test::gtkPumpUntil(
-        [&] {
-          cZelAction channel(281, module->mDeviceId, 0, 1);
-          return window.status->executeAction(channel);
-        },
-        20000));
+    // The flag table lists a group once the module has answered for it,
+    // the status flags first.
+    const auto firstRow = [&] { return window.status->getMainPage()->getFlagTable()->treeGridVirtualGetRowHeaderLabel(0); };
+    EXPECT_TRUE(ox3::test::gtkPumpUntil([&] {
+      cZelAction channel(281, module->mDeviceId, 0, 1);
+      return window.status->executeAction(channel) && firstRow() == "Channel Status Flags";
+    })) << firstRow();
     const std::string prefix = module->generateDevicePrefix(module->mDeviceId, 0, 1);
     EXPECT_NE(prefix, "");
     EXPECT_EQ(window.status->getStatusDeviceName(), prefix);
     EXPECT_EQ(window.label(), prefix);
-    EXPECT_EQ(window.status->getMainPage()->getFlagTable()->treeGridVirtualGetRowHeaderLabel(0),
-              "Channel Status Flags");
   }
   module->deviceVirtualStopReadingOfData();
   EXPECT_TRUE(ox3::test::gtkPumpUntil([&] { return module->deviceVirtualCheckCanBeRemoved(); }));
