@@ -85,7 +85,8 @@ wxZeruZarurereConfiguration& cZelTabsViewerConfiguration(cZelWaveViewerTab* page
   return gtkDidIvovWidgetMemory().find(page->getWrapper()->getDidIvovWidget())->getConfiguration();
 }
 
-// Answers a question of the viewer through the keyboard, so runs alone.
+// Answers a question of the viewer through the keyboard, so runs on an X
+// server of its own.
 class cZelTabsViewerEndWallClockTest : public cZelTabsViewerTest {
  protected:
   // The program's tabs with the viewer's page shown; null unless its

@@ -199,7 +199,8 @@ TEST_F(cZelTextEditorPageTest, TheNotebookShowsClosesAndReusesTheEditorPage) {
   delete tabs;
 }
 
-// Answers a question of the editor through the keyboard, so runs alone.
+// Answers a question of the editor through the keyboard, so runs on an X
+// server of its own.
 class cZelTextEditorPageEndWallClockTest : public cZelTextEditorPageTest {};
 
 // Ending the program (72) asks the Tuvo LV|HV editor page as the editor's

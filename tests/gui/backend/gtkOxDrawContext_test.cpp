@@ -261,8 +261,8 @@ TEST_F(gtkOxDrawContextTest, BitmapsPixbufsAndChangedColours) {
   EXPECT_GT(coloured, 0);
 }
 
-// Reads the screen back, so it runs alone (the WallClockTest suffix): no
-// other test's window may cover its own.
+// Reads the screen back, so it runs on an X server of its own (the
+// WallClockTest suffix): no other test's window may cover its own.
 class gtkOxDrawContextScreenWallClockTest : public gtkOxDrawContextTest {};
 
 TEST_F(gtkOxDrawContextScreenWallClockTest, BufferedContextCopiesTheBufferToTheWindowWhenItEnds) {

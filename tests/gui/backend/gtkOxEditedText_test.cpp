@@ -8,8 +8,8 @@
 namespace ox3::test {
 namespace {
 
-// Runs alone (the WallClockTest suffix): the keyboard focus of the display
-// is one for all tests on it.
+// Runs on an X server of its own (the WallClockTest suffix): the keyboard
+// focus of a display is one for all tests on it.
 class gtkOxEditedTextWallClockTest : public cControlWindowTest {
  public:
   void SetUp() override {

@@ -184,8 +184,8 @@ class treeGridWidgetFixture : public ::testing::Test {
   wxTreeGridImpl* grid = nullptr;
 };
 
-// The same for suites that drive the shared X server with clicks and keys
-// (their names end in WallClockTest, so they run alone).
+// The same for suites that drive the X server with clicks and keys (their
+// names end in WallClockTest, so each has an X server of its own).
 class treeGridWidgetInputFixture : public treeGridWidgetFixture {
  public:
   void SetUp() override {
