@@ -2,6 +2,7 @@
 
 #include "base/files/cOxFilePath.h"
 #include "editor/notebook/cOxScintillaDetached.h"
+#include "editor/view/cOxScintilla.h"
 #include "editor/view/cOxScintillaConfiguration.h"
 #include "gui/panels/wxLogWidgetImpl.h"
 

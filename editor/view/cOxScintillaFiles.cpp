@@ -1,3 +1,5 @@
+#include <SciLexer.h>
+
 #include "base/files/cOxFilePath.h"
 #include "editor/view/cOxScintilla.h"
 #include "editor/view/cOxScintillaCodeCompletion.h"
