@@ -50,6 +50,11 @@ class cChangeBarLines {
   // Before the line's text changes: the text it holds (current) becomes
   // the reference wherever that was "as it is". Negative lines are ignored.
   void fix(int line, lineText current);
+  // Whether fix would change anything: a reference still "as it is".
+  bool needsFix(int line) const {
+    const cLineReference reference = at(line);
+    return line >= 0 && (reference.saved == lineAsItIs || reference.opened == lineAsItIs);
+  }
 
   // count lines that did not exist become lines at..at + count - 1; the
   // lines from at move down.

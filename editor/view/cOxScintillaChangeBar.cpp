@@ -65,7 +65,23 @@ void cOxScintilla::fixChangeBarLines(const SCNotification& notification) {
   const int last = (notification.modificationType & SC_MOD_BEFOREDELETE) != 0
                        ? static_cast<int>(LineFromPosition(static_cast<int>(position + notification.length)))
                        : first;
-  for (int line = first; line <= last; ++line) changeBarLines.fix(line, changeBarTextOf(line));
+  if (first == last) {
+    if (changeBarLines.needsFix(first)) changeBarLines.fix(first, changeBarTextOf(first));
+    return;
+  }
+  // Many lines (a removal, a Replace All's piece): their text read at once
+  // and cut at the line ends as the control cuts it.
+  const long long start = PositionFromLine(first);
+  const long long end = msg(SCI_GETLINEENDPOSITION, static_cast<unsigned long long>(last), 0);
+  const std::string_view text = textRange(start, end);
+  std::size_t from = 0;
+  for (int line = first; line <= last; ++line) {
+    std::size_t to = from;
+    while (to < text.size() && text[to] != '\n' && text[to] != '\r') ++to;
+    if (changeBarLines.needsFix(line)) changeBarLines.fix(line, cChangeBarLines::textOf(text.substr(from, to - from)));
+    from = to < text.size() && text[to] == '\r' && to + 1 < text.size() && text[to + 1] == '\n' ? to + 2 : to + 1;
+    if (from > text.size()) break;
+  }
 }
 
 void cOxScintilla::handleChangeBarModifications(const SCNotification& notification) {
