@@ -1,0 +1,268 @@
+// A test engineer's day of simulation results handled without a click: a
+// command file full of the mistakes script writers make, and a command
+// dialogue that runs a file, counts and names the plots, asks for the status
+// after a failure and closes the viewer. Judged by the viewer's log, the
+// files it writes and the answers a server of the user's own gets.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/select.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/walk/walkTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+const std::string kMainTitle = "Marnel - Tuvo";
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+size_t count(const std::string& text, const std::string& word) {
+  size_t n = 0;
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+  return n;
+}
+
+// The engineer's own RC step, written by ngspice as an ASCII raw file so that
+// the values can be read back here without a binary reader.
+bool simulateRc(const std::filesystem::path& folder) {
+  std::ofstream(folder / "rc.cir") << "* rc step\n"
+                                      "V1 in 0 PULSE(0 1 1u 10n 10n 50u 100u)\n"
+                                      "R1 in out 1k\n"
+                                      "C1 out 0 1n\n"
+                                      ".control\n"
+                                      "set filetype=ascii\n"
+                                      "tran 10n 20u\n"
+                                      "write " +
+                                          (folder / "rc.raw").string() +
+                                          " v(in) v(out)\n"
+                                          "quit\n"
+                                          ".endc\n"
+                                          ".end\n";
+  const std::string line =
+      "ngspice -b " + (folder / "rc.cir").string() + " > " + (folder / "ngspice.log").string() + " 2>&1";
+  return std::system(line.c_str()) == 0 && std::filesystem::exists(folder / "rc.raw");
+}
+
+// v(out) of each point of the ASCII raw file (time, v(in), v(out)).
+std::vector<std::pair<double, double>> simulatedOut(const std::filesystem::path& path) {
+  const std::string text = fileText(path);
+  std::istringstream values(text.substr(text.find("Values:") + 7));
+  std::vector<std::pair<double, double>> points;
+  long index;
+  double t, in, out;
+  while (values >> index >> t >> in >> out) points.emplace_back(t, out);
+  return points;
+}
+
+std::vector<std::pair<double, double>> exportedRows(const std::filesystem::path& path) {
+  std::istringstream lines(fileText(path));
+  std::vector<std::pair<double, double>> rows;
+  std::string line;
+  std::getline(lines, line);
+  while (std::getline(lines, line)) {
+    const size_t comma = line.find(',');
+    if (comma == std::string::npos) continue;
+    rows.emplace_back(std::strtod(line.c_str(), nullptr), std::strtod(line.c_str() + comma + 1, nullptr));
+  }
+  return rows;
+}
+
+class scriptDayWalk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(user.valid()) << "no X display";
+    if (!simulateRc(folder.path())) GTEST_SKIP() << "ngspice is not installed";
+  }
+  void TearDown() override {
+    if (!program) return;
+    EXPECT_EQ(program->terminate(), 0);
+    EXPECT_TRUE(user.waitUntilGone(kMainTitle));
+    program.reset();
+  }
+  std::filesystem::path log() const { return folder / "viewer.log"; }
+
+  cWalkUser user;
+  oxTestTempDirectory folder{"oxwalkday"};
+  std::unique_ptr<cWalkProgram> program;
+};
+
+// Each mistake names its file, its line and why; the lines around it still
+// run, so the export at the end, into the home folder named by "~/", holds
+// the simulator's numbers.
+TEST_F(scriptDayWalk, EveryMistakeOfAScriptNamesItsLineAndTheRestStillRuns) {
+  std::ofstream(folder / "day.cmd") << "open_file rc.raw\n"
+                                       "set_option export_file_format csv\n"
+                                       "set_option export_only_selected 0\n"
+                                       "set_option export_precision 15\n"
+                                       "add_plot P analog 0 1\n"
+                                       "add_curve_to_plot_by_name P rc.raw v(out) 0\n"
+                                       "ad_plot Q analog 0 1\n"
+                                       "set_x_axis_type P logg\n"
+                                       "add_plot Q analog 0.5 1\n"
+                                       "set_x_axis_label P \"unclosed\n"
+                                       "add_curve_to_plot_by_name P rc.raw\n"
+                                       "set_cursor NOPLOT 5e-6\n"
+                                       "open_file rc.cir\n"
+                                       "add_curve_to_plot_by_index P rc.raw 1.5 0\n"
+                                       "export_as_data P ~/day.csv\n";
+  program = std::make_unique<cWalkProgram>(
+      std::vector<std::string>{"--command_file=day.cmd", "--log", log().string()}, folder.path());
+  ASSERT_NE(user.waitForWindow(kMainTitle), 0u) << "the main window did not come";
+  const std::filesystem::path exported = program->home().path() / "day.csv";
+  ASSERT_TRUE(waitForFile(exported, kWindowWait)) << "no export in the home folder; the log says:\n"
+                                                  << fileText(log());
+
+  const std::string text = fileText(log());
+  // A script writer finds the line by its number and fixes it by the reason.
+  for (const std::string& expected : {
+           std::string("day.cmd:7: ad_plot Q analog 0 1: unknown command"),
+           std::string("day.cmd:8: set_x_axis_type P logg: word 2 \"logg\" is none of"),
+           std::string("day.cmd:9: add_plot Q analog 0.5 1: word 3 \"0.5\" is not a flag"),
+           std::string("day.cmd:10: set_x_axis_label P \"unclosed: word 2 \"unclosed has no closing double quote"),
+           std::string("day.cmd:11: add_curve_to_plot_by_name P rc.raw: word 3 (a text) is missing"),
+           std::string("day.cmd:12: set_cursor NOPLOT 5e-6: The plot \"NOPLOT\" does not exist"),
+           std::string("day.cmd:13: open_file rc.cir: "),
+           std::string("day.cmd:14: add_curve_to_plot_by_index P rc.raw 1.5 0: word 3 \"1.5\" is not an integer"),
+       })
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\nnot in:\n" << text;
+  // The good lines leave no error behind: one line per mistake.
+  EXPECT_EQ(count(text, " - E - "), 8u) << text;
+
+  const std::vector<std::pair<double, double>> simulated = simulatedOut(folder / "rc.raw");
+  const std::vector<std::pair<double, double>> rows = exportedRows(exported);
+  ASSERT_GT(simulated.size(), 100u);
+  ASSERT_EQ(rows.size(), simulated.size());
+  double worst = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_NEAR(rows[i].first, simulated[i].first, 1e-15) << "time of row " << i;
+    worst = std::max(worst, std::fabs(rows[i].second - simulated[i].second));
+  }
+  EXPECT_LT(worst, 1e-12) << "v(out) differs from ngspice's by up to " << worst;
+}
+
+// A server of the user's own: a command file run over the dialogue is
+// answered at once, the plot count and the plot names agree, a failure's
+// status holds however often it is asked, and closing the viewer leaves the
+// dialogue answering until the server ends it.
+TEST_F(scriptDayWalk, ADialogueRunsAFileCountsItsPlotsAndOutlivesTheViewersClose) {
+  const int server = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(server, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(::getsockname(server, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  ASSERT_EQ(::listen(server, 1), 0);
+  const std::string port = std::to_string(ntohs(address.sin_port));
+  std::ofstream(folder / "t.cmd") << "add_plot T analog 1 1\n"
+                                     "add_curve_to_plot_by_name T rc.raw v(in) 0\n";
+
+  program = std::make_unique<cWalkProgram>(
+      std::vector<std::string>{"--socket", "127.0.0.1", port, "--log", log().string()}, folder.path());
+  ASSERT_NE(user.waitForWindow(kMainTitle), 0u) << "the main window did not come";
+  int connection = -1;
+  ASSERT_TRUE(programEventually(
+      [&] {
+        timeval none{0, 100000};
+        fd_set ready;
+        FD_ZERO(&ready);
+        FD_SET(server, &ready);
+        if (::select(server + 1, &ready, nullptr, nullptr, &none) > 0) connection = ::accept(server, nullptr, nullptr);
+        return connection >= 0;
+      },
+      kWindowWait))
+      << "the viewer did not connect";
+  ::close(server);
+  timeval limit{30, 0};
+  ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  std::string pending;
+  auto answer = [&]() {
+    while (pending.find('\n') == std::string::npos) {
+      char buffer[4096];
+      const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
+      if (got <= 0) return std::string("<none>");
+      pending.append(buffer, size_t(got));
+    }
+    const std::string line = pending.substr(0, pending.find('\n'));
+    pending.erase(0, line.size() + 1);
+    return line;
+  };
+  // A viewer busy with the program's live data answers 2: a server asks again.
+  auto ask = [&](const std::string& command) {
+    const std::string line = command + "\n";
+    std::string reply;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      if (::send(connection, line.data(), line.size(), MSG_NOSIGNAL) != ssize_t(line.size()))
+        return std::string("<unsent>");
+      reply = answer();
+      if (reply != "2") break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return reply;
+  };
+  EXPECT_EQ(answer(), "0") << "no greeting";
+  EXPECT_EQ(ask("open_file " + (folder / "rc.raw").string()), "0");
+  EXPECT_EQ(ask("execute_command_file " + (folder / "t.cmd").string()), "0");
+
+  // The names asked one by one are as many as the count says, and the
+  // file's plot is among them once its lines have run.
+  std::set<std::string> names;
+  int plots = -1;
+  EXPECT_TRUE(programEventually(
+      [&] {
+        const std::string reply = ask("get_number_of_plots");
+        plots = reply.size() > 4 ? std::atoi(reply.c_str() + 3) : -1;
+        names.clear();
+        for (int k = 0; k < plots; ++k) {
+          const std::string name = ask("get_plot_name " + std::to_string(k));
+          if (name.rfind("0 \"", 0) == 0) names.insert(name.substr(2));
+        }
+        return names.count("\"T\"") == 1;
+      },
+      kWindowWait))
+      << "T is not among the " << plots << " plots named";
+  EXPECT_EQ(int(names.size()), plots) << "the names asked are not as many as the count";
+  EXPECT_EQ(ask("get_plot_name " + std::to_string(plots)), "1") << "a plot past the count has a name";
+
+  EXPECT_EQ(ask("export_as_data NOPE nope.csv"), "1");
+  for (int look = 0; look < 3; ++look) EXPECT_EQ(ask("get_status"), "1") << "look " << look;
+
+  EXPECT_EQ(ask("close 1"), "0");
+  const std::string after = ask("get_number_of_plots");
+  EXPECT_EQ(after.rfind("0 \"", 0), 0u) << "the dialogue stopped answering after the close: " << after;
+  ::shutdown(connection, SHUT_RDWR);
+  ::close(connection);
+
+  EXPECT_TRUE(programEventually(
+      [&] { return fileText(log()).find("the controlling program closed the connection") != std::string::npos; },
+      kWindowWait))
+      << fileText(log());
+  const std::string text = fileText(log());
+  EXPECT_NE(text.find("\"export_as_data NOPE nope.csv\" failed: The plot \"NOPE\" does not exist"), std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("\"execute_command_file"), std::string::npos) << "the file's run failed:\n" << text;
+}
+
+}  // namespace
+}  // namespace ox3::test
