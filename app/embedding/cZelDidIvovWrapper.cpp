@@ -166,10 +166,10 @@ bool cZelDidIvovWrapper::executeAction(cZelAction& action) {
       if (!askToExit()) action.handled = true;
       return false;
     case zel::act_closing:
-      // While its session lasts: "close 1" ends it, and commands with it.
-      cmdStd("save_configuration_file");
+      // The program's end is its own act: the session ends whatever holds
+      // the viewer's commands, and the viewer's settings are written.
+      endSession();
       withdrawAll();
-      cmdClose(true);
       return false;
     case zel::act_selection_reset:
     case zel::act_configuration_changed: registerAllCallbackFunctions(); return true;

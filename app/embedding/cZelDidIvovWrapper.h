@@ -34,13 +34,15 @@ class cZelGuiMainData;
 // while a command file or a dialogue holds the viewer's commands, they
 // wait here in the order given and go at an update tick (act_update_tick),
 // so the user's file meets none of them and the log no refusal of one.
-// The commands whose answer is read at once (a split, the settings, the
-// close at the end) are sent at once.
+// A split, whose new plot's name is read at once, is sent at once.
 //
 // The viewer keeps its settings (recent files among them) in its own
 // settings file from one run of the program to the next: they are read
 // when the viewer is created and written when the program ends (action
-// 73), which every way out of the program passes.
+// 73), which every way out of the program passes. The end is the
+// program's own act and waits for no command file: the viewer's end of
+// session stops what holds its commands, says so in its log, and writes
+// the settings.
 //
 // Action 72 (may the program end) asks the viewer as its own "Exit" does:
 // unsaved editor text brings up the editor's question, and the action is

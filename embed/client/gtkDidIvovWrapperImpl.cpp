@@ -116,6 +116,11 @@ int gtkDidIvovWrapperImpl::cmdOpenFiles(const std::list<std::string>& files) {
 
 int gtkDidIvovWrapperImpl::cmdClose(bool force) { return cmd(force ? "close 1" : "close 0"); }
 
+int gtkDidIvovWrapperImpl::endSession() {
+  if (mId == nullptr) return 1;
+  return gtk_didivov_end_session(mId);
+}
+
 // --- call-back records and plug-ins ---
 
 void gtkDidIvovWrapperImpl::registerCallbackFunctions() {

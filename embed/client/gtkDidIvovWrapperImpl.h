@@ -64,6 +64,10 @@ class gtkDidIvovWrapperImpl {
   int cmdOpenFiles(const std::list<std::string>& files);
   // "close 1" or "close 0".
   int cmdClose(bool force);
+  // The host's end of the viewer's session whatever holds its commands
+  // (gtk_didivov_end_session): what runs is stopped, the settings are
+  // written, and no command runs afterwards.
+  int endSession();
 
   // --- call-back records and plug-ins ---
   void registerCallbackFunctions();

@@ -187,6 +187,14 @@ int gtk_didivov_check_commands_run_now(GtkWidget* id) {
   return viewer->checkCommandsRunNow() ? 1 : 0;
 }
 
+int gtk_didivov_end_session(GtkWidget* id) {
+  ox3::cOxScopedTryLock gate(didIvovGate);
+  if (!gate.acquired()) return ox_wp_thread_error;
+  gtkDidIvovWidget* viewer = didIvovFindGated(id);
+  if (viewer == nullptr) return ox_wp_bad_pointer;
+  return viewer->endHostSession();
+}
+
 void gtk_didivov_get_widget_info(GtkWidget* id, ox_didivov_gtk_widget_info_type* info) {
   if (info == nullptr) return;
   info->handle = nullptr;

@@ -162,6 +162,15 @@ int gtk_didivov_protect_settings_file(GtkWidget* id, const char* file_name);
    file holds them or the viewer ends, 12 for an unknown id. */
 int gtk_didivov_check_commands_run_now(GtkWidget* id);
 
+/* The host's end of the viewer's session, for a host that ends: a command
+   file or a dialogue that holds the viewer's commands is stopped, not
+   waited for, with an info line naming it; the viewer's settings are
+   written as "save_configuration_file" writes them; then the viewer takes
+   no more commands, as after "close 1", and does not notify the host.
+   0; 1 when the settings could not be written or the session has ended
+   already, 13 while another call holds the viewers, 12 for an unknown id. */
+int gtk_didivov_end_session(GtkWidget* id);
+
 void gtk_didivov_get_widget_info(GtkWidget* id, ox_didivov_gtk_widget_info_type* info);
 /* A plug-in the host loaded itself; 0 whenever the id is known. */
 int gtk_didivov_register_plugin(GtkWidget* id, const ox_didivov_gtk_plugin_type* plugin);

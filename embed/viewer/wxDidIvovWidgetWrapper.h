@@ -119,10 +119,19 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // Notification 1, delivered at once.
   void userCallBackExitApplication();
   void saveConfigurationInThread();
-  // Set by the host's forced close ("close 1"): from then on no command
-  // runs (each refused with an error line) and every close passes. A
-  // file's or a dialogue's "close" leaves it alone.
+  // Set by the host's forced close ("close 1") and by endHostSession: from
+  // then on no command runs (each refused with an error line) and every
+  // close passes. A file's or a dialogue's "close" leaves it alone.
   bool getFlagExiting() const { return flagExiting_; }
+  // GUI thread: the host's end of the viewer's session, whatever holds its
+  // commands. A command file or a dialogue that runs is stopped, not waited
+  // for (a file's export may run for hours), and an info line names it;
+  // the settings are written as "save_configuration_file" writes them (a
+  // viewer that saves by itself writes them when it goes); then the viewer
+  // takes no more commands, as after the host's "close 1", without telling
+  // the host, which ends. 0, or 1 when the viewer has ended already or the
+  // settings could not be written (the save's error line says why).
+  int endHostSession();
 
   // ---- relays of the top widget, each one notification
   bool zeruZarurereVirtualStatusBarMessage(unsigned severity, const std::string& format,
@@ -307,6 +316,12 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   int closeForScript(bool background);
   // A command after the host's "close 1": one error line naming it; 1.
   int refuseAfterClose(const std::string& text);
+  // The line that says the host's end stops the command file or the dialogue
+  // that runs, naming it; empty when none runs.
+  std::string hostEndStopsJobLine() const;
+  // "save_configuration_file" in a record of its own: the line of a file
+  // that the end cuts short may still be in the command member.
+  int saveSettingsAtHostEnd();
   // "start_interactive_socket": refused with its reason inside a command
   // file, since one worker runs either a file or a dialogue.
   int startSocketCommand(bool background);

@@ -109,6 +109,25 @@ int wxDidIvovWidgetWrapper::refuseAfterClose(const std::string& text) {
   return ox_wp_error;
 }
 
+int wxDidIvovWidgetWrapper::endHostSession() {
+  if (explorer_ == nullptr || flagExiting_) return ox_wp_error;
+  if (const std::string stopped = hostEndStopsJobLine(); !stopped.empty()) logger().infoMsg(stopped);
+  // The job sees the end at its next line or step; one that blocks in a
+  // read goes with the worker when the viewer is destroyed.
+  shutDownSocket();
+  const int saved = configuration_.saveAutomatically ? int(ox_wp_ok) : saveSettingsAtHostEnd();
+  flagExiting_ = true;
+  return saved;
+}
+
+int wxDidIvovWidgetWrapper::saveSettingsAtHostEnd() {
+  wxZeruZarurereCommand save;
+  save.parseCommandString("save_configuration_file", logger());
+  save.road = wxZeruZarurereCommand::road_host;
+  // A failure has said why in the dispatcher's error line.
+  return commandsMapCode(explorer_->executeCommandFromThread(save, false));
+}
+
 bool wxDidIvovWidgetWrapper::checkCommandsRunNow() {
   if (flagExiting_ || flagThreadBusy_) return false;
   ox3::cOxScopedTryLock probe(commandLock_);

@@ -55,6 +55,22 @@ void wxDidIvovWidgetWrapper::executeThread(unsigned job) {
   }
 }
 
+std::string wxDidIvovWidgetWrapper::hostEndStopsJobLine() const {
+  const std::string ends = "its host ends the viewer's session, so ";
+  if (checkWorkerRunning()) {
+    if (worker_.job == socketJobDialogue)
+      return "Interactive Mode: " + ends + "the dialogue with the socket " + socketWhere(socketHost_, socketPort_) +
+             " is stopped.";
+    return "Command File Execution: " + ends + "the file \"" + workerFileName_ +
+           "\" is stopped; its remaining lines do not run.";
+  }
+  // A file run on the GUI thread: the end comes from an event that the
+  // file's wait handles, so its stack stands still meanwhile.
+  if (commandFileStack_.empty()) return std::string();
+  return "Command File Execution: " + ends + "the file \"" + commandFileStack_.front() +
+         "\" is stopped; its remaining lines do not run.";
+}
+
 void wxDidIvovWidgetWrapper::stopWorkerThread() {
   flagSocketStop_ = true;
   socket_.shutDown();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -441,6 +442,29 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, CloseClosesTheFilesAsksTheHostAndTheDia
   EXPECT_TRUE(logged(3, "Interactive Mode: the command \"get_number_of_sections\" failed: the viewer was closed"));
   EXPECT_EQ(next.finish(), (std::vector<std::string>{"0", "<closed>"}));
   EXPECT_TRUE(logged(1, "Interactive Mode: the viewer was closed by its host; the dialogue ends."));
+}
+
+// The host's end of the session stops a dialogue without waiting for it,
+// says so, writes the viewer's settings and takes no command after; an
+// end that comes again, or for no viewer, does nothing.
+TEST_F(wxDidIvovWidgetWrapperSocketTest, TheHostsEndStopsTheDialogueAndWritesTheSettings) {
+  const auto settings = dir / "settings.db";
+  const std::string keep = "save_configuration_file \"" + settings.string() + "\"";
+  ASSERT_EQ(gtk_didivov_execute_command(id, keep.c_str()), 0);
+  std::filesystem::remove(settings);
+  socketServer server(dir, {{"read", "", 1}, {"quiet", "", 10}});
+  ASSERT_EQ(start(server.port), 11);
+  ASSERT_TRUE(gtkPumpUntil([&] { return logged(1, "The interactive mode is enabled."); }, 10000));
+
+  EXPECT_EQ(gtk_didivov_end_session(id), 0);
+  EXPECT_TRUE(std::filesystem::exists(settings));
+  EXPECT_TRUE(logged(1, "Interactive Mode: its host ends the viewer's session, so the dialogue with the socket "
+                        "( ip = 127.0.0.1 port = " + std::to_string(server.port) + " ) is stopped."));
+  EXPECT_EQ(server.finish(), (std::vector<std::string>{"0", "<closed>"}));
+  EXPECT_EQ(gtk_didivov_end_session(id), 1);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections"), 1);
+  EXPECT_TRUE(logged(3, "Interactive Mode: the command \"get_number_of_sections\" failed: the viewer was closed"));
+  EXPECT_EQ(gtk_didivov_end_session(nullptr), 12);
 }
 
 TEST_F(wxDidIvovWidgetWrapperSocketTest, ADialogueIsEndedWhenTheViewerGoes) {

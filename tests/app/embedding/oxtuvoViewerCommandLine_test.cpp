@@ -1,13 +1,21 @@
 // The real main window built from a program command line: the viewer of its
 // "Waveform Viewer" page reads its options and files from that line, and
 // its text-editor tab (where a command file is shown) comes into the
-// page's notebook without a container still listing it.
+// page's notebook without a container still listing it. Every end of the
+// program while the line's command file still runs writes the viewer's
+// settings.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -48,6 +56,33 @@ void expectContainersOwnTheirChildren(GtkWidget* widget, int& checked) {
   }
 }
 
+// A command file that does not end: a pipe the test keeps open, holding one
+// line. The viewer's worker waits in its read with the viewer's commands
+// held, as it holds them through a file's long export.
+class cEndlessCommandFile {
+ public:
+  explicit cEndlessCommandFile(const std::filesystem::path& path) : path_(path.string()) {
+    if (::mkfifo(path_.c_str(), 0600) != 0) return;
+    fd_ = ::open(path_.c_str(), O_RDWR);
+    const std::string line = "# held by the test\n";
+    if (fd_ >= 0 && ::write(fd_, line.data(), line.size()) != ssize_t(line.size())) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~cEndlessCommandFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  cEndlessCommandFile(const cEndlessCommandFile&) = delete;
+  cEndlessCommandFile& operator=(const cEndlessCommandFile&) = delete;
+  bool ready() const { return fd_ >= 0; }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+};
+
 class oxtuvoViewerCommandLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -71,6 +106,33 @@ class oxtuvoViewerCommandLineTest : public ::testing::Test {
     if (page == nullptr || page->getWrapper() == nullptr) return nullptr;
     EXPECT_TRUE(clientViewerReady(page->getWrapper()->getDidIvovWidget()));
     return page->getWrapper();
+  }
+  // Runs the main loop until the end started from it has ended it; false
+  // when it did not within a minute.
+  bool endFromTheMainLoop(const std::function<void(gtkTuvoMainFrame&)>& start) {
+    struct cStart {
+      const std::function<void(gtkTuvoMainFrame&)>* start;
+      gtkTuvoMainFrame* frame;
+    } begin{&start, window.get()};
+    g_idle_add(
+        [](gpointer data) -> gboolean {
+          auto* b = static_cast<cStart*>(data);
+          (*b->start)(*b->frame);
+          return G_SOURCE_REMOVE;
+        },
+        &begin);
+    bool expired = false;
+    const guint limit = g_timeout_add(
+        60000,
+        [](gpointer flag) -> gboolean {
+          *static_cast<bool*>(flag) = true;
+          gtk_main_quit();
+          return G_SOURCE_REMOVE;
+        },
+        &expired);
+    gtk_main();
+    if (!expired) g_source_remove(limit);
+    return !expired;
   }
   // A viewer command's first result line, "" when it failed.
   static std::string ask(cZelDidIvovWrapper& viewer, const std::string& line) {
@@ -214,6 +276,62 @@ TEST_F(oxtuvoViewerCommandLineTest, WhatTheCommandLineNamesForTheViewerIsInFront
     }
     window.reset();
     root.reset();
+  }
+}
+
+// The end is the program's own act and cannot wait for the command file
+// of its line (it may export for hours): at each end the file is stopped,
+// the viewer's log says so, the viewer's settings are written with what
+// the user chose, and no command the user never gave is refused there.
+TEST_F(oxtuvoViewerCommandLineTest, EveryEndWhileTheCommandFileHoldsTheViewerWritesItsSettings) {
+  struct cEnd {
+    const char* name;
+    std::function<void(gtkTuvoMainFrame&)> start;
+  };
+  const cEnd ends[] = {
+      {"Exit", [](gtkTuvoMainFrame& f) { cZelAction quit(zel::act_quit); f.zelVirtualCallBack(quit); }},
+      {"the window's close", [](gtkTuvoMainFrame& f) { f.handleDelete(); }},
+      {"SIGTERM", [](gtkTuvoMainFrame&) { ::kill(::getpid(), SIGTERM); }},
+      {"SIGINT", [](gtkTuvoMainFrame&) { ::kill(::getpid(), SIGINT); }},
+      {"SIGHUP", [](gtkTuvoMainFrame&) { ::kill(::getpid(), SIGHUP); }},
+  };
+  const auto settings = home / ".Marnel" / "conf.db";
+  for (const cEnd& end : ends) {
+    SCOPED_TRACE(end.name);
+    std::filesystem::remove(settings);
+    const auto file = home / (std::string("held-") + std::to_string(&end - ends) + ".cmd");
+    cEndlessCommandFile held(file);
+    ASSERT_TRUE(held.ready());
+    const std::string log = (home / "viewer.log").string();
+    std::filesystem::remove(log);
+    cZelDidIvovWrapper* viewer = open({"--hv_control", "--log", log, "--command_file=" + held.path()});
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(gtkPumpUntil(
+        [&] { return readBytes(log).find("Reading command file") != std::string::npos && !viewer->checkCommandsRunNow(); },
+        30000))
+        << "the command file does not hold the viewer\n"
+        << readBytes(log);
+    // A choice of the user's in the viewer's settings dialog.
+    wxZeruZarurereConfiguration& chosen = gtkDidIvovWidgetMemory().find(viewer->getDidIvovWidget())->getConfiguration();
+    chosen.timeZoneType = zeruZarurereConfiguration::time_zone_universal;
+
+    ASSERT_TRUE(endFromTheMainLoop(end.start)) << "the main loop was never ended";
+    const std::string said = readBytes(log);
+    EXPECT_NE(said.find("Command File Execution: its host ends the viewer's session, so the file \"" + held.path() +
+                        "\" is stopped; its remaining lines do not run."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find(" - E - "), std::string::npos) << said;
+    ASSERT_TRUE(std::filesystem::exists(settings)) << said;
+    window.reset();
+    root.reset();
+
+    // Another viewer that reads the stored settings starts with the choice.
+    GtkWidget* reader = gtk_didivov_create_widget(0, 0, 200, 200, 64);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(gtkDidIvovWidgetMemory().find(reader)->getConfiguration().timeZoneType,
+              unsigned(zeruZarurereConfiguration::time_zone_universal));
+    EXPECT_EQ(gtk_didivov_destroy_widget(reader), 0);
   }
 }
 
