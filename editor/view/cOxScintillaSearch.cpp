@@ -233,15 +233,17 @@ void cOxScintilla::replaceAllMatchesImpl(int from, int to) {
     const auto before = std::lower_bound(record.starts.begin(), record.starts.end(), static_cast<long long>(*saved));
     *saved += static_cast<int>(delta * (before - record.starts.begin()));
   }
-  BeginUndoAction();
-  if (count > 0) {
-    if (record.withinLines())
-      replaceWithOwnUndo(std::move(record));
-    else
-      replaceEachMatch(record);
+  // Switching the control's undo collection off and on, as the own step
+  // does, ends any undo group open around it: that step takes no group,
+  // its mark is a step by itself.
+  if (count > 0 && record.withinLines()) {
+    replaceWithOwnUndo(std::move(record));
+  } else if (count > 0) {
+    BeginUndoAction();
+    replaceEachMatch(record);
+    EndUndoAction();
   }
   restoreViewPort();
-  EndUndoAction();
   sendStatusMessage(count == 1 ? "Replaced %% match." : "Replaced %% matches.", std::to_string(count), 1);
 }
 

@@ -176,6 +176,17 @@ TEST_F(cOxScintillaSearchTest, ReplaceAllSaysHowManyAndMarksOnlyTheLinesItChange
   cOxTextEditorAction all(16);
   v->executeAction(all);
   EXPECT_EQ(v->GetTextStd(), "pmos pmos pmos\n");
+  // Typed after it, undone and redone across it, every step lands.
+  v->InsertTextStd(5, "x");
+  v->Undo();
+  v->Undo();
+  EXPECT_EQ(v->GetTextStd(), "NMOS nmos Nmos\n");
+  EXPECT_FALSE(v->GetModify());
+  v->Redo();
+  v->Redo();
+  EXPECT_EQ(v->GetTextStd(), "pmos xpmos pmos\n");
+  EXPECT_EQ(marks()[0], 23);
+  v->Undo();
   v->Undo();
   EXPECT_EQ(v->GetTextStd(), "NMOS nmos Nmos\n");
 }
