@@ -183,14 +183,7 @@ bool cZelDidIvovWrapper::executeAction(cZelAction& action) {
       registerAllCallbackFunctions();
       whenViewerFree([this, plot] { return cmdCreate3dPlot(plot); });
       return false;
-    case zel::act_split_plot: {
-      cmdStd("enable_plot_window_close_button " + zelDidIvovQuoted(plot) + " 0");
-      std::string text;
-      cmdStd("split_horizontally " + zelDidIvovQuoted(plot), text);
-      action.setStringReturnValue(text, 0);
-      action.handled = true;
-      return false;
-    }
+    case zel::act_split_plot: splitPlot(action); return false;
     case zel::act_minimize_plot: sendProgramCommand("minimize_plot " + zelDidIvovQuoted(plot)); return false;
     case zel::act_maximize_plot: sendProgramCommand("maximize_plot " + zelDidIvovQuoted(plot)); return false;
     case zel::act_viewer_command: {
@@ -232,6 +225,27 @@ void cZelDidIvovWrapper::sendPlotRequest(const std::string& plot, int requester)
     cmdStd("set_option legend_position \"No Legend\"");
     return cmdCreateAnalogPlot(plot, true, false);
   });
+}
+
+// The requester reads the new plot's name from the action as soon as it
+// returns, so the split cannot wait with the program's other steps: it
+// goes after them, or not at all while the viewer is held.
+void cZelDidIvovWrapper::splitPlot(cZelAction& action) {
+  const std::string plot = action.getStringArgument(0);
+  sendWaitingSteps();
+  if (!mWaitingSteps.empty() || !checkCommandsRunNow()) {
+    const std::string text = "The plot \"" + plot +
+                             "\" is not split now: a command file or a command dialogue holds the viewer's "
+                             "commands; ask for the two plots again once it has ended.";
+    onLoggerMessage(severity_warning, text);
+    onStatusBarMessage(severity_warning, text);
+    return;
+  }
+  cmdStd("enable_plot_window_close_button " + zelDidIvovQuoted(plot) + " 0");
+  std::string text;
+  cmdStd("split_horizontally " + zelDidIvovQuoted(plot), text);
+  action.setStringReturnValue(text, 0);
+  action.handled = true;
 }
 
 bool cZelDidIvovWrapper::annotateCurve(cZelAction& action) {

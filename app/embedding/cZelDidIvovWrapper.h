@@ -34,7 +34,9 @@ class cZelGuiMainData;
 // while a command file or a dialogue holds the viewer's commands, they
 // wait here in the order given and go at an update tick (act_update_tick),
 // so the user's file meets none of them and the log no refusal of one.
-// A split, whose new plot's name is read at once, is sent at once.
+// A split (act_split_plot), whose new plot's name is read at once, goes
+// after the waiting steps; while the viewer is held it is not sent, and
+// the status bar and the Messages page say so with a warning.
 //
 // The viewer keeps its settings (recent files among them) in its own
 // settings file from one run of the program to the next: they are read
@@ -104,6 +106,7 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
   void showDeviceCurve(cZelAction& action, unsigned int unit);
   void setSlidingPlot(const std::string& plot);
   void sendPlotRequest(const std::string& plot, int requester);
+  void splitPlot(cZelAction& action);
   // The options the live plots need, once however often asked before
   // they went.
   void sendPlotOptions();

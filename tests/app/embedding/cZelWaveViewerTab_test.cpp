@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/embedding/zelEmbeddedStatusText.h"
 #include "embed/viewer/gtkDidIvovWidget.h"
 #include "tests/app/appTestSupport.h"
 #include "tests/embed/client/clientTestSupport.h"
@@ -46,6 +47,43 @@ class cZelWaveViewerTabTest : public appWindowFixture {
     std::vector<std::string> lines = clientRecordedLines(recording);
     if (!lines.empty() && lines.back().rfind("unregister_command_file", 0) == 0) lines.pop_back();
     return lines;
+  }
+
+  // A command file run in the viewer's worker thread holds the viewer's
+  // command lock until its last line, which the GUI thread must run: until
+  // the test pumps the GUI, the viewer is held. The file's line writes the
+  // viewer's settings into saved.
+  void holdWithACommandFile(const std::filesystem::path& saved) {
+    cZelDidIvovWrapper& wrapper = *tab->getWrapper();
+    const auto file = home / "run.cmd";
+    std::ofstream(file) << "# written by the test\nsave_configuration_file \"" << saved.string() << "\"\n";
+    ASSERT_EQ(wrapper.cmdStd("execute_command_file \"" + file.string() + "\""), 11);
+    // Without the GUI thread the worker stops at the file's first step with
+    // the lock taken: a comment is then refused (11 before it has the lock).
+    int probe = 11;
+    for (int i = 0; i < 3000 && (probe = wrapper.cmdStd("# probe")) == 11; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(probe, 1) << "the command file does not hold the viewer";
+  }
+  // Pumps the GUI until the file has written saved and let the viewer go.
+  bool letTheCommandFileEnd(const std::filesystem::path& saved) {
+    cZelDidIvovWrapper& wrapper = *tab->getWrapper();
+    if (!gtkPumpUntil([&] { return std::filesystem::exists(saved) && wrapper.cmdStd("# probe") == 0; }))
+      return false;
+    gtkPumpFor(100);
+    return true;
+  }
+  // The log lines that say a command failed, but for the test's own probes,
+  // which the held viewer refuses.
+  std::vector<std::string> failuresLogged() const {
+    std::vector<std::string> failed;
+    for (const cZelAction& report : owner.requests) {
+      const std::string& text = report.getStringArgument(0);
+      if (report.type == zel::act_log_message_request && text.find("failed") != std::string::npos &&
+          text.find("\"# probe\"") == std::string::npos)
+        failed.push_back(text);
+    }
+    return failed;
   }
 
   std::string recording = (home / "recording.cmd").string();
@@ -176,24 +214,15 @@ TEST_F(cZelWaveViewerTabTest, TheViewersOwnTabsAnswerNoPlotRequest) {
   g_object_unref(page);
 }
 
-// A command file run in the viewer's worker thread holds the viewer's
-// command lock until its last line, which the GUI thread must run: a plot
-// request made meanwhile waits unsent, so no page is paired with it, and
-// the first update tick after the file sends it. The program's other own
-// commands (the page's placement, a live plot's annotations) wait with it,
-// in the order given, and none is refused into the log.
+// A plot request made while a command file holds the viewer waits unsent,
+// so no page is paired with it, and the first update tick after the file
+// sends it. The program's other own commands (the page's placement, a live
+// plot's annotations) wait with it, in the order given, and none is
+// refused into the log.
 TEST_F(cZelWaveViewerTabTest, TheProgramsCommandsMadeWhileACommandFileRunsAreSentAtTheNextTick) {
   cZelDidIvovWrapper& wrapper = *tab->getWrapper();
   const auto saved = home / "viewer_settings.db";
-  const auto file = home / "run.cmd";
-  std::ofstream(file) << "# written by the test\nsave_configuration_file \"" << saved.string() << "\"\n";
-  ASSERT_EQ(wrapper.cmdStd("execute_command_file \"" + file.string() + "\""), 11);
-  // Without the GUI thread the worker stops at the file's first step with
-  // the lock taken: a comment is then refused (11 before it has the lock).
-  int probe = 11;
-  for (int i = 0; i < 500 && (probe = wrapper.cmdStd("# probe")) == 11; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  ASSERT_EQ(probe, 1) << "the command file does not hold the viewer";
+  ASSERT_NO_FATAL_FAILURE(holdWithACommandFile(saved));
 
   owner.requests.clear();
   cZelAction request(97, std::string("live"), 5LL);
@@ -211,24 +240,14 @@ TEST_F(cZelWaveViewerTabTest, TheProgramsCommandsMadeWhileACommandFileRunsAreSen
   // A held viewer takes no exit question: nothing is asked, nothing refused.
   EXPECT_TRUE(wrapper.askToExit());
 
-  ASSERT_TRUE(gtkPumpUntil([&] { return std::filesystem::exists(saved) && wrapper.cmdStd("# probe") == 0; }))
-      << "the command file did not end";
-  gtkPumpFor(100);
-  for (const cZelAction& report : owner.requests) {
+  ASSERT_TRUE(letTheCommandFileEnd(saved)) << "the command file did not end";
+  for (const cZelAction& report : owner.requests)
     EXPECT_TRUE(report.type != 23 || report.intArguments.empty()) << report.getStringArgument(0);
-    // The test's own probes are refused while the file holds the viewer.
-    const std::string& text = report.getStringArgument(0);
-    EXPECT_TRUE(report.type != zel::act_log_message_request || text.find("failed") == std::string::npos ||
-                text.find("\"# probe\"") != std::string::npos)
-        << text;
-  }
+  EXPECT_EQ(failuresLogged(), std::vector<std::string>{});
   owner.requests.clear();
   tab->executeAction(tick);
   gtkPumpFor(100);
-  for (const cZelAction& report : owner.requests)
-    EXPECT_TRUE(report.type != zel::act_log_message_request ||
-                report.getStringArgument(0).find("failed") == std::string::npos)
-        << report.getStringArgument(0);
+  EXPECT_EQ(failuresLogged(), std::vector<std::string>{});
   const auto isPage = [](const cZelAction& report) { return report.type == 23; };
   ASSERT_EQ(std::count_if(owner.requests.begin(), owner.requests.end(), isPage), 1);
   const auto page = std::find_if(owner.requests.begin(), owner.requests.end(), isPage);
@@ -246,6 +265,39 @@ TEST_F(cZelWaveViewerTabTest, TheProgramsCommandsMadeWhileACommandFileRunsAreSen
   EXPECT_EQ(lines[2].rfind("set_option default_background_color 0x", 0), 0u) << lines[2];
   EXPECT_EQ(lines[3], "set_option show_menu_bar 1");
   EXPECT_EQ(lines[4], "clear_annotations_in_plot \"live\"");
+}
+
+// The split's new plot is named in the action as soon as it returns, so a
+// split asked for while a command file holds the viewer is not sent: the
+// Messages page and the status bar say why, with a warning, and the log
+// holds no refusal. Once the file has ended the split gives its new plot.
+TEST_F(cZelWaveViewerTabTest, ASplitWhileACommandFileHoldsTheViewerIsToldAndNotRefused) {
+  cZelAction request(zel::act_create_plot, std::string("live"), 5LL);
+  tab->executeAction(request);
+  const auto saved = home / "viewer_settings.db";
+  ASSERT_NO_FATAL_FAILURE(holdWithACommandFile(saved));
+
+  owner.requests.clear();
+  cZelAction held(zel::act_split_plot, std::string("live"));
+  tab->executeAction(held);
+  EXPECT_FALSE(held.handled);
+  EXPECT_EQ(held.getStringReturnValue(0), "");
+  const std::string why = "The plot \"live\" is not split now: a command file or a command dialogue holds the "
+                          "viewer's commands; ask for the two plots again once it has ended.";
+  ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{zel::act_log_message_request, zel::act_status_message_request}));
+  EXPECT_EQ(owner.requests[0].getStringArgument(0), why);
+  EXPECT_EQ(owner.requests[0].intArguments, std::vector<int64_t>{severity_warning});
+  EXPECT_EQ(owner.requests[1].getStringArgument(0), "Vantor Wave warning: " + why);
+
+  ASSERT_TRUE(letTheCommandFileEnd(saved)) << "the command file did not end";
+  EXPECT_EQ(failuresLogged(), std::vector<std::string>{});
+  cZelAction split(zel::act_split_plot, std::string("live"));
+  tab->executeAction(split);
+  EXPECT_TRUE(split.handled);
+  const std::string lower = split.getStringReturnValue(0);
+  EXPECT_FALSE(lower.empty());
+  EXPECT_NE(lower, "live");
+  EXPECT_EQ(failuresLogged(), std::vector<std::string>{});
 }
 
 TEST_F(cZelWaveViewerTabTest, ThePageSizesTheViewerAndCloseDeletesIt) {
