@@ -1,0 +1,204 @@
+// A circuit designer editing a deck in the viewer's text editor while other
+// programs change and remove it on disk: whatever the questions ask, the
+// text typed is never lost, and what is saved is whole.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/walk/walkTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+const std::string kMainTitle = "Marnel - Tuvo";
+
+// The main tool bar's buttons in the "Complete" style, left to right.
+enum mainButton : size_t { kExit, kWaveformViewer = 5, kMainButtons = 8 };
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A deck with what a designer's decks hold: a title, comments, a
+// subcircuit, its instance and a control block.
+const std::string kDeck =
+    "* two-stage amplifier\n"
+    "* bias network for the input pair\n"
+    ".param vdd=3.3\n"
+    ".subckt opamp inp inn out vdd vss\n"
+    "M1 n1 inp tail vss nmos W=2u L=0.18u\n"
+    "M2 n2 inn tail vss nmos W=2u L=0.18u\n"
+    "Itail tail vss 20u\n"
+    ".ends opamp\n"
+    "Xamp in fb out vdd 0 opamp\n"
+    "Vdd vdd 0 {vdd}\n"
+    ".control\n"
+    "tran 1u 5m\n"
+    ".endc\n"
+    ".end\n";
+
+class deckEditingWalk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(user.valid()) << "no X display";
+    std::ofstream(deck(), std::ios::binary) << kDeck;
+    program = std::make_unique<cWalkProgram>(std::vector<std::string>{}, folder.path());
+    main = user.waitForWindow(kMainTitle);
+    ASSERT_NE(main, 0u) << "the main window did not come";
+    ASSERT_TRUE(programEventually(
+        [&] {
+          frame = user.geometry(main);
+          user.parkPointer();
+          buttons = user.iconsInBand({frame.x, frame.y + 8, frame.width, 28});
+          return buttons.size() == kMainButtons;
+        },
+        kWindowWait))
+        << buttons.size() << " icons in the main tool bar";
+    // Started up once the connection badge is green: the viewer's page
+    // is then built and takes the button.
+    ASSERT_TRUE(programEventually(
+        [&] { return user.colouredPixels({frame.x + 5, frame.y + 80, 200, 35}, 0x00FF00) > 100; }, kWindowWait))
+        << "the demo module never showed as connected";
+  }
+  void TearDown() override {
+    if (!program) return;
+    if (!ended) {
+      EXPECT_EQ(program->terminate(), 0);
+      EXPECT_TRUE(user.waitUntilGone(kMainTitle));
+    }
+    program.reset();
+  }
+  std::filesystem::path deck() const { return folder / "amp.cir"; }
+  void restPointerInWindow() { user.x().moveTo(frame.x + frame.width - 30, frame.y + 100); }
+
+  // The viewer's page, then its "Text Editor" pencil (its tool bar's
+  // orange icon), then the editor's Open File button: the first icon of
+  // the editor's own tool bar, right of the browser.
+  void openEditor() {
+    restPointerInWindow();
+    user.pressAt(buttons[kWaveformViewer].centreX(), buttons[kWaveformViewer].centreY());
+    std::vector<cScreenRect> viewerButtons;
+    ASSERT_TRUE(programEventually(
+        [&] {
+          const int top = frame.y + frame.height * 45 / 100;
+          viewerButtons = user.toolBarIn({frame.x + 2, top, frame.width - 4, frame.y + frame.height - 25 - top}, 15);
+          return !viewerButtons.empty();
+        },
+        kWindowWait))
+        << "no viewer tool bar";
+    const cScreenRect viewerOpen = viewerButtons.front();
+    cScreenRect pencil;
+    for (const cScreenRect& icon : user.iconsInBand({frame.x + 2, viewerOpen.y - 6, frame.width - 4, 18}))
+      if (user.colouredPixels(icon, 0x0080F0) >= 4) pencil = icon;
+    ASSERT_GT(pencil.width, 0) << "no \"Text Editor\" pencil";
+    restPointerInWindow();
+    user.pressAt(pencil.centreX(), pencil.centreY());
+    std::vector<cScreenRect> tools;
+    ASSERT_TRUE(programEventually(
+        [&] {
+          for (int y = viewerOpen.y + 40; y < viewerOpen.y + 140; y += 2) {
+            tools = user.iconsInBand({viewerOpen.centreX() + 150, y, 400, 6});
+            tools.erase(std::remove_if(tools.begin(), tools.end(),
+                                       [](const cScreenRect& r) { return r.width < 12 || r.width > 30; }),
+                        tools.end());
+            if (tools.size() >= 6) return true;
+          }
+          return false;
+        },
+        kChangeWait))
+        << "the text editor did not show";
+    editorOpen = tools.front();
+    // Inside the text, below the tool bar and the file's name.
+    inText = {editorOpen.x + 300, editorOpen.y + 110, 1, 1};
+  }
+  bool openDeck() {
+    restPointerInWindow();
+    user.pressAt(editorOpen.centreX(), editorOpen.centreY() + 2);
+    const Window chooser = user.waitForWindow("Open File");
+    if (chooser == 0) return false;
+    const cScreenRect box = user.geometry(chooser);
+    user.x().moveTo(box.centreX(), box.y + 12);
+    user.x().focusWindow(chooser);
+    // The location field may come filled late: select it all, type over
+    // it, and look again before confirming.
+    user.x().type(XK_l, {XK_Control_L});
+    user.waitUntilStill(box, 5);
+    user.x().type(XK_a, {XK_Control_L});
+    user.typeText(deck().string());
+    user.waitUntilStill(box, 5);
+    user.typeText("\n");
+    return user.waitUntilGone("Open File");
+  }
+  // A press in the text, as a user returning to the editor does; the
+  // editor looks at the disk then and asks.
+  bool pressInTextAndMeet(const std::string& question) {
+    user.pressAt(inText.x, inText.y);
+    const Window asked = user.waitForWindow(question);
+    if (asked == 0) return false;
+    user.x().focusWindow(asked);
+    return true;
+  }
+  bool answerWithEscape(const std::string& question) {
+    user.x().type(XK_Escape);
+    return user.waitUntilGone(question);
+  }
+  void typeAtEnd(const std::string& text) {
+    user.x().type(XK_End, {XK_Control_L});
+    user.typeText(text);
+  }
+
+  cWalkUser user;
+  oxTestTempDirectory folder{"oxwalkdeck"};
+  std::unique_ptr<cWalkProgram> program;
+  Window main = 0;
+  cScreenRect frame;
+  std::vector<cScreenRect> buttons;
+  cScreenRect editorOpen, inText;
+  bool ended = false;
+};
+
+// Another program appends to the deck and later removes it while the
+// designer's line is not saved: keeping the editor's text at either
+// question and saving writes the deck whole with the designer's line,
+// and once saved, Exit has nothing to ask and the program ends.
+TEST_F(deckEditingWalk, EditsSurviveADeckChangedAndRemovedOnDisk) {
+  openEditor();
+  ASSERT_TRUE(openDeck()) << "the editor's chooser took no typed name";
+  user.pressAt(inText.x, inText.y);
+  typeAtEnd("* mine\n");
+
+  std::ofstream(deck(), std::ios::app) << "* theirs\n";
+  ASSERT_TRUE(pressInTextAndMeet("File Changed")) << "no question about the deck changed on disk; "
+                                                  << user.describePointer();
+  ASSERT_TRUE(answerWithEscape("File Changed")) << "Escape did not take the question away";
+  user.x().type(XK_s, {XK_Control_L});
+  EXPECT_TRUE(programEventually([&] { return fileText(deck()) == kDeck + "* mine\n"; }, kChangeWait))
+      << "the saved deck is not the editor's text:\n"
+      << fileText(deck());
+
+  typeAtEnd("* again\n");
+  std::filesystem::remove(deck());
+  ASSERT_TRUE(pressInTextAndMeet("File No Longer Exists")) << "no question about the removed deck; "
+                                                           << user.describePointer();
+  ASSERT_TRUE(answerWithEscape("File No Longer Exists"));
+  user.x().type(XK_s, {XK_Control_L});
+  EXPECT_TRUE(programEventually([&] { return fileText(deck()) == kDeck + "* mine\n* again\n"; }, kChangeWait))
+      << "the removed deck was not written back whole:\n"
+      << fileText(deck());
+
+  restPointerInWindow();
+  user.pressAt(buttons[kExit].centreX(), buttons[kExit].centreY());
+  EXPECT_EQ(program->process().waitForExit(kWindowWait), 0) << "Exit did not end the program after the save";
+  ended = true;
+}
+
+}  // namespace
+}  // namespace ox3::test
