@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app/demo/cZelDemoModule.h"
+#include "app/demo/zelDemoHome.h"
 #include "app/demo/zelDemoSettings.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
 
@@ -70,6 +71,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string connection = module.connection();
+  // Not fatal: without it the program only loses its list of recent files.
+  if (const std::string reason = zelPrepareDemoDataFolder(); !reason.empty())
+    std::fprintf(stderr, "Could not make %s for the program's recent files (%s).\n", zelDemoDataFolder().c_str(),
+                 reason.c_str());
   const zelDemoSeeding seeding = zelSeedDemoSettings(connection);
   if (seeding.result == zelDemoSeeding::outcome::inUse) {
     std::fprintf(stderr, "Did not seed the demo settings: %s (%s); the program says so and ends.\n",

@@ -34,7 +34,8 @@ std::string writeRandomBytes(const std::filesystem::path& file) {
 
 // A settings file that does not read is the program's to tell of: the
 // launcher says it did not seed it, leaves it byte for byte and still starts
-// the program, which ends on the launcher's timed SIGTERM.
+// the program, which ends on the launcher's timed SIGTERM. The fresh home
+// gets the folder GTK keeps its recent files in.
 TEST(DemoLauncherWallClockTest, AnUnreadableSettingsFileIsLeftAsItIsAndTheProgramStillStarts) {
   OX_REQUIRE_DISPLAY();
   oxTestTempDirectory home;
@@ -53,6 +54,10 @@ TEST(DemoLauncherWallClockTest, AnUnreadableSettingsFileIsLeftAsItIsAndTheProgra
   EXPECT_NE(std::string::npos, said.find("Ending on SIGTERM: saving the settings and closing the devices."))
       << "the program did not run: " << said;
   EXPECT_EQ(bytes, bytesOf(settings));
+  // GTK writes its list of recent files there after a file chooser and
+  // warns on the terminal when the folder is missing.
+  EXPECT_TRUE(std::filesystem::is_directory(home / ".local/share"));
+  EXPECT_EQ(std::string::npos, said.find("Could not make")) << said;
 }
 
 }  // namespace
