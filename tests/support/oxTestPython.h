@@ -13,19 +13,24 @@ namespace ox3::test {
 inline constexpr const char* kPython = "/usr/bin/python3";
 
 // Runs a Python program (given on its command line, so no file is left
-// behind) and reads the numbers it prints, separated by white space.
-inline std::vector<double> pythonNumbers(const std::string& program) {
+// behind) and answers what it prints.
+inline std::string pythonOutput(const std::string& program) {
   std::string quoted = "'";
   for (char c : program) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   quoted += "'";
-  std::vector<double> numbers;
-  FILE* pipe = ::popen((std::string(kPython) + " -c " + quoted).c_str(), "r");
-  if (pipe == nullptr) return numbers;
   std::string output;
+  FILE* pipe = ::popen((std::string(kPython) + " -c " + quoted).c_str(), "r");
+  if (pipe == nullptr) return output;
   char chunk[4096];
   for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) output.append(chunk, got);
   ::pclose(pipe);
-  std::istringstream in(output);
+  return output;
+}
+
+// The numbers such a program prints, separated by white space.
+inline std::vector<double> pythonNumbers(const std::string& program) {
+  std::vector<double> numbers;
+  std::istringstream in(pythonOutput(program));
   for (double v; in >> v;) numbers.push_back(v);
   return numbers;
 }

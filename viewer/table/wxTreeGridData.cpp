@@ -310,7 +310,7 @@ std::string wxTreeGridData::treeGridVirtualGetColHeaderToolTip(unsigned column) 
 }
 
 std::string wxTreeGridData::treeGridVirtualGetValue(unsigned column, unsigned row) {
-  return gridList.getValueImpl(column, row);
+  return gridList.getValueApartImpl(column, row);
 }
 
 double wxTreeGridData::treeGridVirtualGetDoubleValue(unsigned column, unsigned row) {

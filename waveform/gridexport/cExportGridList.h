@@ -155,6 +155,10 @@ class cExportGridList {
   bool initializeCurrentRowIndex(unsigned row);
   unsigned getNumberOfRows() const { return numberOfRows; }
   std::string getValueImpl(unsigned col, unsigned row);
+  // The same text, except that a real sweep value shown with the grid's
+  // precision gets the digits that keep it apart from the rows before and
+  // after it, so that distinct steps never read as one number on screen.
+  std::string getValueApartImpl(unsigned col, unsigned row);
   double getDoubleValueImpl(unsigned col, unsigned row);
   // Rows 0 to rows - 1 of column col as getDoubleValueImpl gives them, when
   // a grid of one section reads them straight from one array; false

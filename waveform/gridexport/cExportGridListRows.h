@@ -10,6 +10,7 @@
 
 #include "waveform/gridexport/cExportGridList.h"
 #include "waveform/gridexport/cExportGridSectionDataRows.h"
+#include "waveform/gridexport/gridNumberText.h"
 
 namespace ox3 {
 
@@ -254,6 +255,22 @@ std::string cExportGridList<S, D>::getValueImpl(unsigned col, unsigned row) {
   const auto& [data, i] = columnMap[col - n];
   return data->getCurrentValue(i, current, allSweeps(), interpolateMissingValues, precision, scientific,
                                globalDigitalBusType);
+}
+
+template <class S, class D>
+std::string cExportGridList<S, D>::getValueApartImpl(unsigned col, unsigned row) {
+  initializeCurrentRowIndex(row);
+  if (col >= getNumberOfSweepVariables() || exactSweepTexts || current[col].kind != cSweepValue::kind_real)
+    return getValueImpl(col, row);
+  const double value = current[col].realValue;
+  double neighbours[2];
+  size_t count = 0;
+  if (row > 0) neighbours[count++] = getDoubleValueImpl(col, row - 1);
+  if (row + 1 < getNumberOfRows()) neighbours[count++] = getDoubleValueImpl(col, row + 1);
+  // The cells of the row asked for are read next.
+  initializeCurrentRowIndex(row);
+  if (std::isnan(value)) return getValueImpl(col, row);
+  return gridNumberText::apartRealText(value, neighbours, count, precision, scientific);
 }
 
 template <class S, class D>

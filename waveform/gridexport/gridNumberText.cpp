@@ -204,6 +204,24 @@ std::string exactRealText(double value, unsigned precision, bool scientific) {
   return text;
 }
 
+std::string apartRealText(double value, const double* neighbours, size_t count, unsigned precision,
+                          bool scientific) {
+  constexpr unsigned kMostDigits = 17;
+  const auto apart = [&](const std::string& text, unsigned digits) {
+    for (size_t i = 0; i < count; ++i) {
+      const double other = neighbours[i];
+      if (other == value || std::isnan(other)) continue;
+      if (realText(other, digits, scientific) == text) return false;
+    }
+    return true;
+  };
+  std::string text = realText(value, precision, scientific);
+  if (!std::isfinite(value)) return text;
+  for (unsigned digits = precision; digits < kMostDigits && !apart(text, digits);)
+    text = realText(value, ++digits, scientific);
+  return text;
+}
+
 char* writeExactRealText(char* out, double value, unsigned precision, bool scientific) {
   if (!scientific || !std::isfinite(value)) return writeText(out, exactRealText(value, precision, scientific));
   if (value == 0) return writeRealText(out, value, precision, scientific);

@@ -18,6 +18,13 @@ void appendRealText(std::string& out, double value, unsigned precision, bool sci
 // with as many more digits as reading back exactly needs (at most 17). A
 // sweep value written so keeps distinct steps distinct in the file.
 std::string exactRealText(double value, unsigned precision, bool scientific);
+// The same text when it differs from the texts of the neighbours (those
+// equal to the value, and NaNs, aside); else the same form with as many
+// more digits as telling them apart needs (at most 17). A sweep value shown
+// so keeps a row apart from the rows beside it without the long digits of
+// exactRealText.
+std::string apartRealText(double value, const double* neighbours, size_t count, unsigned precision,
+                          bool scientific);
 
 // ---- the same texts written in place, for writers of millions of cells
 // Room a text of that precision may need.

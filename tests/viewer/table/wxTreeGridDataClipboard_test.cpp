@@ -140,8 +140,12 @@ TEST_F(tableClipboardFixture, CopiesKeepEveryXValueApart) {
     }
     EXPECT_EQ(distinct.size(), std::set<double>(times.begin(), times.end()).size());
   }
-  // The screen keeps five digits.
-  EXPECT_LE(tableSignificantDigits(table->treeGridVirtualGetValue(0, unsigned(plot.points - 2))), 5u);
+  // The screen keeps five digits for the voltages and, for the times, what
+  // keeps a row apart from the rows beside it.
+  const unsigned last = unsigned(plot.points - 2);
+  EXPECT_LE(tableSignificantDigits(table->treeGridVirtualGetValue(1, last)), 5u);
+  ASSERT_NE(times[last], times[last - 1]);
+  EXPECT_NE(table->treeGridVirtualGetValue(0, last), table->treeGridVirtualGetValue(0, last - 1));
 }
 
 TEST_F(tableClipboardFixture, CopiedColumnsPasteIntoAnotherTableAsOneUndoEntry) {

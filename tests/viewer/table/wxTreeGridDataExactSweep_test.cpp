@@ -1,6 +1,12 @@
 #include "viewer/table/wxTreeGridData.h"
 
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "tests/viewer/table/tableTestSupport.h"
+#include "waveform/gridexport/gridNumberText.h"
 
 namespace ox3::test {
 namespace {
@@ -52,6 +58,53 @@ TEST_F(tableFixture, CsvTimesAtTheDefaultPrecisionReadBackAsNgspicesTimes) {
   const std::string text = readBytes(file("edges.csv"));
   const size_t first = text.find('\n') + 1;
   EXPECT_EQ(text.substr(first, 12), "0,0\n1e-10,0\n") << text.substr(0, 200);
+}
+
+// numpy prints, per raw point, the time and '%.5g' of v(out) as the
+// sheet's five digits should show it.
+std::vector<std::string> ngspiceTimesAndFiveDigits(const std::string& rawPath) {
+  const std::string lines = pythonOutput(
+      "import numpy as np\n"
+      "data = open('" + rawPath + "', 'rb').read()\n"
+      "head, body = data.split(b'Binary:\\n', 1)\n"
+      "lines = head.decode().splitlines()\n"
+      "n = int([l for l in lines if l.startswith('No. Variables:')][0].split(':')[1])\n"
+      "p = int([l for l in lines if l.startswith('No. Points:')][0].split(':')[1])\n"
+      "raw = np.frombuffer(body[:8 * n * p], dtype='<f8').reshape(p, n)\n"
+      "for t, v in zip(raw[:, 0], raw[:, 2]): print(repr(float(t)), '%.5g' % v)\n");
+  std::vector<std::string> words;
+  std::istringstream in(lines);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// On screen the time column shows each time point apart from the rows
+// beside it, though ngspice's steps at the edges are far finer than the
+// sheet's five digits; the voltage column keeps those five digits.
+TEST_F(tableFixture, ShownTimesKeepNeighbouringStepsApartAndValuesKeepFiveDigits) {
+  OX_SKIP_WITHOUT_NGSPICE();
+  cCurvePlotDataSection* section = simulate(fineStepCircuit, "edges.raw");
+  ASSERT_NE(section, nullptr);
+  ASSERT_TRUE(add(section, 1));
+  ASSERT_EQ(table->gridList.getPrecision(), 5u);
+  const std::vector<std::string> expected = ngspiceTimesAndFiveDigits(file("edges.raw"));
+  const unsigned rows = table->treeGridVirtualGetNumberOfRows();
+  ASSERT_EQ(expected.size(), 2u * rows);
+
+  unsigned widened = 0;
+  std::string before;
+  for (unsigned r = 0; r < rows; ++r) {
+    const double time = std::stod(expected[2 * r]);
+    const std::string shown = table->treeGridVirtualGetValue(0, r);
+    EXPECT_NEAR(std::stod(shown), time, 5e-5 * std::fabs(time)) << "row " << r << ": " << shown;
+    if (r > 0 && time != std::stod(expected[2 * r - 2])) {
+      EXPECT_NE(shown, before) << "rows " << r - 1 << " and " << r << " show one time";
+    }
+    if (shown != gridNumberText::realText(time, 5, false)) ++widened;
+    EXPECT_EQ(table->treeGridVirtualGetValue(1, r), expected[2 * r + 1]) << "row " << r;
+    before = shown;
+  }
+  EXPECT_GT(widened, 0u) << "the edges' steps need more than five digits";
 }
 
 }  // namespace
