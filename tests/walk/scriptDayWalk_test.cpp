@@ -3,10 +3,6 @@
 // dialogue that runs a file, counts and names the plots, asks for the status
 // after a failure and closes the viewer. Judged by the viewer's log, the
 // files it writes and the answers a server of the user's own gets.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/select.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -22,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/walk/walkCommandServer.h"
 #include "tests/walk/walkTestSupport.h"
 
 namespace ox3::test {
@@ -165,65 +162,18 @@ TEST_F(scriptDayWalk, EveryMistakeOfAScriptNamesItsLineAndTheRestStillRuns) {
 // status holds however often it is asked, and closing the viewer leaves the
 // dialogue answering until the server ends it.
 TEST_F(scriptDayWalk, ADialogueRunsAFileCountsItsPlotsAndOutlivesTheViewersClose) {
-  const int server = ::socket(AF_INET, SOCK_STREAM, 0);
-  ASSERT_GE(server, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  socklen_t length = sizeof address;
-  ASSERT_EQ(::getsockname(server, reinterpret_cast<sockaddr*>(&address), &length), 0);
-  ASSERT_EQ(::listen(server, 1), 0);
-  const std::string port = std::to_string(ntohs(address.sin_port));
+  cWalkCommandServer server;
+  ASSERT_TRUE(server.listening());
   std::ofstream(folder / "t.cmd") << "add_plot T analog 1 1\n"
                                      "add_curve_to_plot_by_name T rc.raw v(in) 0\n";
 
   program = std::make_unique<cWalkProgram>(
-      std::vector<std::string>{"--socket", "127.0.0.1", port, "--log", log().string()}, folder.path());
+      std::vector<std::string>{"--socket", "127.0.0.1", server.port(), "--log", log().string()}, folder.path());
   ASSERT_NE(user.waitForWindow(kMainTitle), 0u) << "the main window did not come";
-  int connection = -1;
-  ASSERT_TRUE(programEventually(
-      [&] {
-        timeval none{0, 100000};
-        fd_set ready;
-        FD_ZERO(&ready);
-        FD_SET(server, &ready);
-        if (::select(server + 1, &ready, nullptr, nullptr, &none) > 0) connection = ::accept(server, nullptr, nullptr);
-        return connection >= 0;
-      },
-      kWindowWait))
-      << "the viewer did not connect";
-  ::close(server);
-  timeval limit{30, 0};
-  ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-  std::string pending;
-  auto answer = [&]() {
-    while (pending.find('\n') == std::string::npos) {
-      char buffer[4096];
-      const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
-      if (got <= 0) return std::string("<none>");
-      pending.append(buffer, size_t(got));
-    }
-    const std::string line = pending.substr(0, pending.find('\n'));
-    pending.erase(0, line.size() + 1);
-    return line;
-  };
-  // A viewer busy with the program's live data answers 2: a server asks again.
-  auto ask = [&](const std::string& command) {
-    const std::string line = command + "\n";
-    std::string reply;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      if (::send(connection, line.data(), line.size(), MSG_NOSIGNAL) != ssize_t(line.size()))
-        return std::string("<unsent>");
-      reply = answer();
-      if (reply != "2") break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return reply;
-  };
-  EXPECT_EQ(answer(), "0") << "no greeting";
-  EXPECT_EQ(ask("open_file " + (folder / "rc.raw").string()), "0");
-  EXPECT_EQ(ask("execute_command_file " + (folder / "t.cmd").string()), "0");
+  ASSERT_TRUE(server.acceptProgram()) << "the viewer did not connect";
+  EXPECT_EQ(server.answer(), "0") << "no greeting";
+  EXPECT_EQ(server.ask("open_file " + (folder / "rc.raw").string()), "0");
+  EXPECT_EQ(server.ask("execute_command_file " + (folder / "t.cmd").string()), "0");
 
   // The names asked one by one are as many as the count says, and the
   // file's plot is among them once its lines have run.
@@ -231,11 +181,10 @@ TEST_F(scriptDayWalk, ADialogueRunsAFileCountsItsPlotsAndOutlivesTheViewersClose
   int plots = -1;
   EXPECT_TRUE(programEventually(
       [&] {
-        const std::string reply = ask("get_number_of_plots");
-        plots = reply.size() > 4 ? std::atoi(reply.c_str() + 3) : -1;
+        plots = server.askCount("get_number_of_plots");
         names.clear();
         for (int k = 0; k < plots; ++k) {
-          const std::string name = ask("get_plot_name " + std::to_string(k));
+          const std::string name = server.ask("get_plot_name " + std::to_string(k));
           if (name.rfind("0 \"", 0) == 0) names.insert(name.substr(2));
         }
         return names.count("\"T\"") == 1;
@@ -243,16 +192,15 @@ TEST_F(scriptDayWalk, ADialogueRunsAFileCountsItsPlotsAndOutlivesTheViewersClose
       kWindowWait))
       << "T is not among the " << plots << " plots named";
   EXPECT_EQ(int(names.size()), plots) << "the names asked are not as many as the count";
-  EXPECT_EQ(ask("get_plot_name " + std::to_string(plots)), "1") << "a plot past the count has a name";
+  EXPECT_EQ(server.ask("get_plot_name " + std::to_string(plots)), "1") << "a plot past the count has a name";
 
-  EXPECT_EQ(ask("export_as_data NOPE nope.csv"), "1");
-  for (int look = 0; look < 3; ++look) EXPECT_EQ(ask("get_status"), "1") << "look " << look;
+  EXPECT_EQ(server.ask("export_as_data NOPE nope.csv"), "1");
+  for (int look = 0; look < 3; ++look) EXPECT_EQ(server.ask("get_status"), "1") << "look " << look;
 
-  EXPECT_EQ(ask("close 1"), "0");
-  const std::string after = ask("get_number_of_plots");
+  EXPECT_EQ(server.ask("close 1"), "0");
+  const std::string after = server.ask("get_number_of_plots");
   EXPECT_EQ(after.rfind("0 \"", 0), 0u) << "the dialogue stopped answering after the close: " << after;
-  ::shutdown(connection, SHUT_RDWR);
-  ::close(connection);
+  server.hangUp();
 
   EXPECT_TRUE(programEventually(
       [&] { return fileText(log()).find("the controlling program closed the connection") != std::string::npos; },

@@ -1,9 +1,6 @@
 // The viewer driven by script, as a test engineer does it: a command file
 // given on the program's command line and a command dialogue with a server
 // of the user's own, judged by the files the viewer writes and its log.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -18,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/walk/walkCommandServer.h"
 #include "tests/walk/walkTestSupport.h"
 
 namespace ox3::test {
@@ -153,83 +151,31 @@ TEST_F(scriptingWalk, ACommandFileExportsThePlottedCurveWithTheSimulatorsValues)
 // answered with its code; closing one plot leaves the others, and the
 // server's orderly close of the connection is no error in the log.
 TEST_F(scriptingWalk, ACommandDialogueClosesOnePlotAndEndsWithoutAnError) {
-  const int server = ::socket(AF_INET, SOCK_STREAM, 0);
-  ASSERT_GE(server, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  socklen_t length = sizeof address;
-  ASSERT_EQ(::getsockname(server, reinterpret_cast<sockaddr*>(&address), &length), 0);
-  ASSERT_EQ(::listen(server, 1), 0);
-  const std::string port = std::to_string(ntohs(address.sin_port));
+  cWalkCommandServer server;
+  ASSERT_TRUE(server.listening());
 
   program = std::make_unique<cWalkProgram>(
-      std::vector<std::string>{"--socket", "127.0.0.1", port, "--log", log().string()}, folder.path());
+      std::vector<std::string>{"--socket", "127.0.0.1", server.port(), "--log", log().string()}, folder.path());
   ASSERT_NE(user.waitForWindow(kMainTitle), 0u) << "the main window did not come";
-  int connection = -1;
-  ASSERT_TRUE(programEventually(
-      [&] {
-        timeval none{0, 100000};
-        fd_set ready;
-        FD_ZERO(&ready);
-        FD_SET(server, &ready);
-        if (::select(server + 1, &ready, nullptr, nullptr, &none) > 0) connection = ::accept(server, nullptr, nullptr);
-        return connection >= 0;
-      },
-      kWindowWait))
-      << "the viewer did not connect";
-  ::close(server);
-  timeval limit{30, 0};
-  ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-  std::string pending;
-  auto answer = [&]() {
-    while (pending.find('\n') == std::string::npos) {
-      char buffer[4096];
-      const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
-      if (got <= 0) return std::string("<none>");
-      pending.append(buffer, size_t(got));
-    }
-    const std::string line = pending.substr(0, pending.find('\n'));
-    pending.erase(0, line.size() + 1);
-    return line;
-  };
-  // A viewer still busy (reading the live data at the start) answers 2: a
-  // server asks again.
-  auto ask = [&](const std::string& command) {
-    const std::string line = command + "\n";
-    std::string reply;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      if (::send(connection, line.data(), line.size(), MSG_NOSIGNAL) != ssize_t(line.size()))
-        return std::string("<unsent>");
-      reply = answer();
-      if (reply != "2") break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return reply;
-  };
-  EXPECT_EQ(answer(), "0") << "no greeting";
-  EXPECT_EQ(ask("open_file " + (folder / "rc.raw").string()), "0");
+  ASSERT_TRUE(server.acceptProgram()) << "the viewer did not connect";
+  EXPECT_EQ(server.answer(), "0") << "no greeting";
+  EXPECT_EQ(server.ask("open_file " + (folder / "rc.raw").string()), "0");
   // The program's own live plots count as well.
-  const auto plots = [&] {
-    const std::string reply = ask("get_number_of_plots");
-    return reply.size() > 4 ? std::atoi(reply.c_str() + 3) : -1;
-  };
+  const auto plots = [&] { return server.askCount("get_number_of_plots"); };
   const int before = plots();
   ASSERT_GE(before, 0);
-  EXPECT_EQ(ask("add_plot A analog 0 1"), "0 \"A\"");
-  EXPECT_EQ(ask("add_curve_to_plot_by_name A rc.raw v(in) 0"), "0");
-  EXPECT_EQ(ask("add_plot B analog 0 1"), "0 \"B\"");
-  EXPECT_EQ(ask("add_curve_to_plot_by_name B rc.raw v(out) 0"), "0");
+  EXPECT_EQ(server.ask("add_plot A analog 0 1"), "0 \"A\"");
+  EXPECT_EQ(server.ask("add_curve_to_plot_by_name A rc.raw v(in) 0"), "0");
+  EXPECT_EQ(server.ask("add_plot B analog 0 1"), "0 \"B\"");
+  EXPECT_EQ(server.ask("add_curve_to_plot_by_name B rc.raw v(out) 0"), "0");
   EXPECT_EQ(plots(), before + 2);
-  EXPECT_EQ(ask("close_plot B"), "0");
+  EXPECT_EQ(server.ask("close_plot B"), "0");
   EXPECT_EQ(plots(), before + 1) << "closing B took other plots along";
   bool keptA = false;
-  for (int k = 0; k < before + 1; ++k) keptA = keptA || ask("get_plot_name " + std::to_string(k)) == "0 \"A\"";
+  for (int k = 0; k < before + 1; ++k) keptA = keptA || server.ask("get_plot_name " + std::to_string(k)) == "0 \"A\"";
   EXPECT_TRUE(keptA) << "A went with B";
-  EXPECT_EQ(ask("export_as_data NOPE nope.csv"), "1");
-  ::shutdown(connection, SHUT_RDWR);
-  ::close(connection);
+  EXPECT_EQ(server.ask("export_as_data NOPE nope.csv"), "1");
+  server.hangUp();
 
   EXPECT_TRUE(programEventually(
       [&] { return fileText(log()).find("the controlling program closed the connection") != std::string::npos; },

@@ -1,0 +1,131 @@
+#ifndef OX_TESTS_WALK_WALKCOMMANDSERVER_H
+#define OX_TESTS_WALK_WALKCOMMANDSERVER_H
+
+// The user's own command server for the viewer's dialogue, as a script
+// writer builds one: it listens on the loopback, the program connects to it
+// (`--socket 127.0.0.1 <port>`), and it sends command lines and reads their
+// answer lines. Nothing here knows the program beyond its line protocol.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/select.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "tests/walk/walkTestSupport.h"
+
+namespace ox3::test {
+
+class cWalkCommandServer {
+ public:
+  // Listens on a free port of 127.0.0.1; listening() says whether it could.
+  cWalkCommandServer() {
+    server_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (server_ < 0) return;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(server_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(server_, reinterpret_cast<sockaddr*>(&address), &length) != 0 || ::listen(server_, 1) != 0) {
+      closeServer();
+      return;
+    }
+    port_ = std::to_string(ntohs(address.sin_port));
+  }
+  ~cWalkCommandServer() {
+    closeServer();
+    hangUp();
+  }
+  cWalkCommandServer(const cWalkCommandServer&) = delete;
+  cWalkCommandServer& operator=(const cWalkCommandServer&) = delete;
+
+  bool listening() const { return server_ >= 0; }
+  const std::string& port() const { return port_; }
+
+  // Waits for the program's connection, then listens no more. Its answers
+  // may take up to 30 s each before answer() gives up.
+  bool acceptProgram(std::chrono::milliseconds limit = kWindowWait) {
+    programEventually(
+        [&] {
+          timeval none{0, 100000};
+          fd_set ready;
+          FD_ZERO(&ready);
+          FD_SET(server_, &ready);
+          if (::select(server_ + 1, &ready, nullptr, nullptr, &none) > 0)
+            connection_ = ::accept(server_, nullptr, nullptr);
+          return connection_ >= 0;
+        },
+        limit);
+    closeServer();
+    if (connection_ < 0) return false;
+    timeval answerLimit{30, 0};
+    ::setsockopt(connection_, SOL_SOCKET, SO_RCVTIMEO, &answerLimit, sizeof answerLimit);
+    return true;
+  }
+
+  // The next answer line; "<none>" when the program closed the connection
+  // or said nothing in time.
+  std::string answer() {
+    while (pending_.find('\n') == std::string::npos) {
+      char buffer[4096];
+      const ssize_t got = ::recv(connection_, buffer, sizeof buffer, 0);
+      if (got <= 0) return "<none>";
+      pending_.append(buffer, size_t(got));
+    }
+    const std::string line = pending_.substr(0, pending_.find('\n'));
+    pending_.erase(0, line.size() + 1);
+    return line;
+  }
+
+  // One command and its answer. A viewer still busy (with the program's
+  // live data, say) answers 2 and has not taken the command: a server asks
+  // again. "<unsent>" when the line could not be sent.
+  std::string ask(const std::string& command) {
+    const std::string line = command + "\n";
+    std::string reply;
+    for (int attempt = 0; attempt < kBusyAttempts; ++attempt) {
+      if (::send(connection_, line.data(), line.size(), MSG_NOSIGNAL) != ssize_t(line.size())) return "<unsent>";
+      reply = answer();
+      if (reply != "2") break;
+      std::this_thread::sleep_for(kBusyPause);
+    }
+    return reply;
+  }
+
+  // The count of an answer "0 "N"", -1 for any other answer.
+  int askCount(const std::string& command) {
+    const std::string reply = ask(command);
+    return reply.rfind("0 \"", 0) == 0 ? std::atoi(reply.c_str() + 3) : -1;
+  }
+
+  // The server's orderly end of the dialogue.
+  void hangUp() {
+    if (connection_ < 0) return;
+    ::shutdown(connection_, SHUT_RDWR);
+    ::close(connection_);
+    connection_ = -1;
+  }
+
+ private:
+  static constexpr int kBusyAttempts = 100;
+  static constexpr std::chrono::milliseconds kBusyPause{100};
+
+  void closeServer() {
+    if (server_ >= 0) ::close(server_);
+    server_ = -1;
+  }
+
+  int server_ = -1;
+  int connection_ = -1;
+  std::string port_;
+  std::string pending_;
+};
+
+}  // namespace ox3::test
+
+#endif  // OX_TESTS_WALK_WALKCOMMANDSERVER_H
