@@ -165,6 +165,9 @@ class cZelMainSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual, pub
   bool sendEdit(const zelMainTreeGrid::cChannel& row, ox3::cDeviceProperty& property);
   // A channel's value its device took: the cell shows it at once.
   void showValueBeingWritten(const ox3::cDeviceProperty& cell, double value);
+  // A value the devices took for every channel of a system, crate or module
+  // row: the waits of its channels' cells know it as a write on its way.
+  void noteWriteForChannelsOf(const ox3::cDeviceProperty& row, ox3::deviceProperty::property_type type, double value);
   // Refreshes the row's cells from its device when cell is marked.
   void refreshCell(zelMainTreeGrid::cChannel& row, ox3::cDeviceProperty& cell);
 

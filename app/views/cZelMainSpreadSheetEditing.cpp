@@ -183,8 +183,22 @@ void cZelMainSpreadSheet::treeGridVirtualSetStringValue(unsigned column, unsigne
     return;
   }
   copy.realValue = value;
-  const bool channel = r.mRow.type == kChannel;
-  if (sendEdit(r, copy) && channel) showValueBeingWritten(copy, value);
+  if (!sendEdit(r, copy)) return;
+  if (r.mRow.type == kChannel)
+    showValueBeingWritten(copy, value);
+  else
+    noteWriteForChannelsOf(r.mRow, copy.type, value);
+}
+
+void cZelMainSpreadSheet::noteWriteForChannelsOf(const cDeviceProperty& row, ox3::deviceProperty::property_type type,
+                                                 double value) {
+  constexpr uint32_t kAny = cDeviceProperty::noIndex;
+  if (row.type == kSystem)
+    pendingWrites_.noteForChannelsWithin(kAny, kAny, type, value);
+  else if (checkIsCrateKind(row.type))
+    pendingWrites_.noteForChannelsWithin(row.crateIndex, kAny, type, value);
+  else if (row.type == kModule)
+    pendingWrites_.noteForChannelsWithin(row.crateIndex, row.slotIndex, type, value);
 }
 
 void cZelMainSpreadSheet::treeGridVirtualToggleBooleanValue(unsigned column, unsigned row) {

@@ -25,6 +25,15 @@ bool cZelPendingWrites::sameChannel(const cWait& wait, const cDeviceProperty& pr
   return wait.crate == property.crateIndex && wait.slot == property.slotIndex && wait.channel == property.channelIndex;
 }
 
+bool cZelPendingWrites::reaches(const cWriteWithin& write, uint32_t crate, uint32_t slot) {
+  return (write.crate == cDeviceProperty::noIndex || write.crate == crate) &&
+         (write.slot == cDeviceProperty::noIndex || write.slot == slot);
+}
+
+void cZelPendingWrites::forgetOldWritesWithin(std::chrono::steady_clock::time_point now) {
+  std::erase_if(writesWithin_, [&](const cWriteWithin& write) { return now - write.time > kLimit; });
+}
+
 void cZelPendingWrites::note(const cDeviceProperty& cell, double written) {
   const auto now = std::chrono::steady_clock::now();
   for (cWait& wait : waits_)
@@ -33,7 +42,25 @@ void cZelPendingWrites::note(const cDeviceProperty& cell, double written) {
       wait.lastWrite = now;
       return;
     }
-  waits_.push_back({cell.crateIndex, cell.slotIndex, cell.channelIndex, cell.type, {cell.realValue, written}, now});
+  forgetOldWritesWithin(now);
+  cWait wait{cell.crateIndex, cell.slotIndex, cell.channelIndex, cell.type, {cell.realValue}, now};
+  for (const cWriteWithin& write : writesWithin_)
+    if (write.type == cell.type && reaches(write, cell.crateIndex, cell.slotIndex)) wait.values.push_back(write.value);
+  wait.values.push_back(written);
+  waits_.push_back(std::move(wait));
+}
+
+void cZelPendingWrites::noteForChannelsWithin(uint32_t crate, uint32_t slot, ox3::deviceProperty::property_type type,
+                                              double written) {
+  const auto now = std::chrono::steady_clock::now();
+  forgetOldWritesWithin(now);
+  const cWriteWithin write{crate, slot, type, written, now};
+  writesWithin_.push_back(write);
+  for (cWait& wait : waits_)
+    if (wait.type == type && reaches(write, wait.crate, wait.slot)) {
+      wait.values.push_back(written);
+      wait.lastWrite = now;
+    }
 }
 
 bool cZelPendingWrites::waitsFor(const cDeviceProperty& channel) const {

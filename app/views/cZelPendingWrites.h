@@ -16,7 +16,8 @@ class cDevice;
 // being written, never the old one, which would look like a refusal.
 //
 // The wait of a cell ends when its read-back equals the last value written
-// (taken), when the read-back is none of the values since the wait began,
+// (taken), when the read-back is none of the values since the wait began
+// (a row above the channel's written for all its channels counts too),
 // old or written (the module set another; a value not read yet is none), when the channel's status turns
 // to an error (a value said as not written) or to connecting (the link is
 // down), and at the latest kLimit after the last write. Cells are known by
@@ -28,12 +29,21 @@ class cZelPendingWrites {
   // The value handed to the device for the cell, which shows its value
   // before the write (or the value of a write still waiting).
   void note(const ox3::cDeviceProperty& cell, double written);
+  // A value handed to the devices for every channel within reach: of one
+  // module, of a crate (slot noIndex) or of all (crate noIndex too). Its
+  // writes go out one channel after the other, so a channel's read-back may
+  // tell it while a later write to the channel is still on its way.
+  void noteForChannelsWithin(uint32_t crate, uint32_t slot, ox3::deviceProperty::property_type type,
+                             double written);
   // After the channel's cells were read from its device: the cells still
   // waiting take the value being written.
   void apply(ox3::cDevice& device, const ox3::cDeviceProperty& channel, std::vector<ox3::cDeviceProperty>& cells);
   bool waitsFor(const ox3::cDeviceProperty& channel) const;
   bool empty() const { return waits_.empty(); }
-  void clear() { waits_.clear(); }
+  void clear() {
+    waits_.clear();
+    writesWithin_.clear();
+  }
 
  private:
   struct cWait {
@@ -42,12 +52,21 @@ class cZelPendingWrites {
     std::vector<double> values;  // the read-back before the wait, then each value written
     std::chrono::steady_clock::time_point lastWrite;
   };
+  struct cWriteWithin {
+    uint32_t crate, slot;
+    ox3::deviceProperty::property_type type;
+    double value;
+    std::chrono::steady_clock::time_point time;
+  };
   static bool sameChannel(const cWait& wait, const ox3::cDeviceProperty& property);
+  static bool reaches(const cWriteWithin& write, uint32_t crate, uint32_t slot);
+  void forgetOldWritesWithin(std::chrono::steady_clock::time_point now);
   // Whether the cell's fresh read-back still leaves the wait standing.
   static bool stillWaiting(const cWait& wait, double readBack, bool channelFailed);
   static bool channelFailed(ox3::cDevice& device, const ox3::cDeviceProperty& channel);
 
   std::vector<cWait> waits_;
+  std::vector<cWriteWithin> writesWithin_;  // in the order handed over, none older than kLimit
 };
 
 #endif  // OX_APP_VIEWS_CZELPENDINGWRITES_H

@@ -333,7 +333,11 @@ class cWritingOwner : public cRecordingOwner {
  public:
   using cZelVirtual::zelVirtualCallBack;
   bool zelVirtualCallBack(cZelAction& action) override {
-    if (action.type == zel::act_write_device_request && takes) action.setIntReturnValue(true, 0);
+    const bool write = action.type == zel::act_write_device_request ||
+                       action.type == zel::act_write_all_module_channels_request ||
+                       action.type == zel::act_write_all_crate_channels_request ||
+                       action.type == zel::act_write_all_system_channels_request;
+    if (write && takes) action.setIntReturnValue(true, 0);
     return cRecordingOwner::zelVirtualCallBack(action);
   }
   bool takes = true;
@@ -387,6 +391,56 @@ TEST_F(MainSpreadSheet, ACellShowsTheValueBeingWrittenUntilTheReadBackReplacesIt
   sheet->treeGridVirtualSetStringValue(vset, kChannel0, "400");
   EXPECT_EQ(shown(), "104") << "a write the device did not take";
   EXPECT_EQ(writer.numbers().back(), 202u);
+}
+
+// A value written for all channels of a module, crate or system goes out
+// one channel after the other: a channel's read-back of it, while the
+// channel's own later write is still on its way, is no end of that wait.
+TEST_F(MainSpreadSheet, AReadBackOfAnEarlierWriteForTheWholeModuleLeavesTheChannelsWait) {
+  cScriptedModuleCrate* crate = addCrate(1, 1);
+  cWritingOwner writer;
+  sheet = new cZelMainSpreadSheet(holder, *data, writer, 4);
+  sheet->resizeWidget(0, 0, 880, 600);
+  act(108);
+  // Rows: 0 System, 1 Crate, 2 Module 0, 3 Channel 0; the module reads 100 + offset.
+  const unsigned vset = column("Vset");
+  constexpr unsigned kSystemRow = 0, kCrateRow = 1, kModuleRow = 2, kChannel0 = 3;
+  const auto shown = [&] { return sheet->treeGridVirtualGetValue(vset, kChannel0); };
+  const auto readBack = [&] {
+    crate->changeValues();
+    act(276);
+  };
+  struct {
+    unsigned row;
+    const char* text;
+  } const rowsAbove[] = {{kModuleRow, "module"}, {kCrateRow, "crate"}, {kSystemRow, "system"}};
+  for (const auto& above : rowsAbove) {
+    SCOPED_TRACE(above.text);
+    const int held = 100 + crate->offset;
+    const std::string earlier = std::to_string(held + 1), last = std::to_string(held + 2);
+    sheet->treeGridVirtualSetStringValue(vset, above.row, earlier);
+    sheet->treeGridVirtualSetStringValue(vset, kChannel0, last);
+    EXPECT_EQ(shown(), last);
+    readBack();
+    EXPECT_EQ(shown(), last) << "the read-back of the write for the whole row";
+    readBack();
+    EXPECT_EQ(shown(), last);
+    readBack();
+    EXPECT_EQ(shown(), std::to_string(held + 3)) << "the wait is over";
+  }
+
+  // The channel's own write first, then one for the whole module: the
+  // module's value is the last on its way.
+  const int held = 100 + crate->offset;
+  sheet->treeGridVirtualSetStringValue(vset, kChannel0, std::to_string(held + 1));
+  sheet->treeGridVirtualSetStringValue(vset, kModuleRow, std::to_string(held + 2));
+  act(276);
+  EXPECT_EQ(shown(), std::to_string(held + 2));
+  readBack();
+  EXPECT_EQ(shown(), std::to_string(held + 2));
+  readBack();
+  readBack();
+  EXPECT_EQ(shown(), std::to_string(held + 3));
 }
 
 TEST_F(MainSpreadSheet, OnOffClicksSendSwitchCommandsOfTheRowsLevel) {
