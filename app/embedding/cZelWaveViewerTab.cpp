@@ -15,7 +15,10 @@ cZelWaveViewerTab::cZelWaveViewerTab(gtkOxWidget* parent, cZelGuiMainData& data,
 }
 
 // The viewer goes with the wrapper before the page's own widget.
-cZelWaveViewerTab::~cZelWaveViewerTab() { mWrapper.reset(); }
+cZelWaveViewerTab::~cZelWaveViewerTab() {
+  mWrapper.reset();
+  mEndedWrapper.reset();
+}
 
 void cZelWaveViewerTab::createWaveViewer() {
   mWrapper.reset();
@@ -70,8 +73,19 @@ bool cZelWaveViewerTab::executeAction(cZelAction& action) {
   if (action.type == zel::act_page_in_notebook || action.type == zel::act_page_floating)
     placed(action.type == zel::act_page_floating);
   const bool result = mWrapper->executeAction(action);
-  if (action.type == zel::act_closing) mWrapper.reset();
+  if (action.type == zel::act_closing) retireWrapper();
   return result;
+}
+
+// An end that comes from inside a nested main loop (the wait of a command
+// file the viewer runs on the GUI thread, a dialog's loop) returns into
+// code that still uses the viewer: the ended viewer then goes with the
+// page, once that code has returned.
+void cZelWaveViewerTab::retireWrapper() {
+  if (g_main_depth() > 1)
+    mEndedWrapper = std::move(mWrapper);
+  else
+    mWrapper.reset();
 }
 
 bool cZelWaveViewerTab::zelVirtualCallBack(cZelAction& action) { return mParentCallBack.zelVirtualCallBack(action); }

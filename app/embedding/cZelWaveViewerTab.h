@@ -15,8 +15,9 @@ class cZelGuiMainData;
 // wrapper and passes what the viewer raises on to the notebook. Action 76
 // (placed in the notebook) hides the viewer's menu bar, 77 (floating in a
 // window of its own) shows it; both set the background colour. Action 73
-// deletes the wrapper and with it the viewer; the page then stays empty and
-// answers false. Once started, the viewer reads its options and files
+// ends the viewer's session and deletes the wrapper and with it the viewer
+// (from inside a nested main loop, only once the page goes); the page then
+// stays empty and answers false. Once started, the viewer reads its options and files
 // from the program's command line (the application data's arguments).
 //
 // The data and the notebook outlive the page. GUI thread only.
@@ -41,10 +42,13 @@ class cZelWaveViewerTab : public gtkOxWidget, public cZelVirtual {
  private:
   void placed(bool detached);
   void passProgramCommandLine();
+  void retireWrapper();
 
   cZelGuiMainData& mMainData;
   cZelVirtual& mParentCallBack;
   std::unique_ptr<cZelDidIvovWrapper> mWrapper;
+  // A wrapper whose session has ended, kept until the page goes.
+  std::unique_ptr<cZelDidIvovWrapper> mEndedWrapper;
 };
 
 #endif  // OX_APP_EMBEDDING_CZELWAVEVIEWERTAB_H

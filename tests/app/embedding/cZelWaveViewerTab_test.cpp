@@ -321,6 +321,42 @@ TEST_F(cZelWaveViewerTabTest, ThePageSizesTheViewerAndCloseDeletesIt) {
   EXPECT_FALSE(tab->executeAction(floating));
 }
 
+// The program's end from an event that a command file's wait handles (a
+// file run on the GUI thread from the viewer's text editor): the file
+// stops in its wait and runs no more lines, the viewer's settings are
+// written, and the viewer goes only with the page, after the file's code
+// has returned.
+TEST_F(cZelWaveViewerTabTest, AnEndDuringTheWaitOfAFileRunOnTheGuiThreadStopsIt) {
+  const auto file = home / "gui.cmd";
+  const auto after = home / "after_the_wait.db";
+  std::ofstream(file) << "wait 600\nsave_configuration_file \"" << after.string() << "\"\n";
+  struct cRun {
+    cZelWaveViewerTab* tab;
+    std::string file;
+    bool returned = false;
+  } run{tab, file.string()};
+  g_idle_add(
+      [](gpointer data) -> gboolean {
+        auto* r = static_cast<cRun*>(data);
+        gtkDidIvovWidgetMemory().find(r->tab->getWrapper()->getDidIvovWidget())->tryLockAndExecuteCommandFile(r->file);
+        r->returned = true;
+        return G_SOURCE_REMOVE;
+      },
+      &run);
+  g_timeout_add(
+      500,
+      [](gpointer data) -> gboolean {
+        cZelAction closing(zel::act_closing);
+        static_cast<cRun*>(data)->tab->executeAction(closing);
+        return G_SOURCE_REMOVE;
+      },
+      &run);
+  ASSERT_TRUE(gtkPumpUntil([&] { return run.returned; })) << "the file's wait did not end";
+  EXPECT_EQ(tab->getWrapper(), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(after));
+  EXPECT_TRUE(std::filesystem::exists(home / ".Marnel" / "conf.db"));
+}
+
 // A white background and the local time zone are where a viewer without
 // settings starts; the user's choices, once saved with the viewer's
 // settings, are the ones the next page starts on.
