@@ -298,6 +298,7 @@ class cOxScintilla : public cOxScintillaStyles {
   // Forward the matches become the replacement, backward they come back;
   // outside the control's undo history.
   void replaceAllRuns(const oxScintilla::cReplaceAll& record, bool forward);
+  void replaceWholeText(const oxScintilla::cReplaceAll& record, bool forward);
   // After an undo or redo step that took a Replace All's mark: its text.
   void replayReplaceAll();
   // Replaces the piece's range with its text; the change in length.

@@ -12,6 +12,13 @@ using oxScintilla::cChangeBarLines;
 constexpr long long kUnsavedMask = 1LL << cOxScintilla::unsavedChangeMarker;
 constexpr long long kSavedMask = 1LL << cOxScintilla::savedChangeMarker;
 
+// Where the line from `from` ends. A text without carriage returns has
+// only line feeds to look for, which is far faster.
+std::size_t lineEndFrom(std::string_view text, std::size_t from, bool feedsOnly) {
+  const std::size_t to = feedsOnly ? text.find('\n', from) : text.find_first_of("\r\n", from);
+  return to == std::string_view::npos ? text.size() : to;
+}
+
 }  // namespace
 
 oxScintilla::lineText cOxScintilla::changeBarTextOf(int line) {
@@ -74,10 +81,10 @@ void cOxScintilla::fixChangeBarLines(const SCNotification& notification) {
   const long long start = PositionFromLine(first);
   const long long end = msg(SCI_GETLINEENDPOSITION, static_cast<unsigned long long>(last), 0);
   const std::string_view text = textRange(start, end);
+  const bool feedsOnly = text.find('\r') == std::string_view::npos;
   std::size_t from = 0;
   for (int line = first; line <= last; ++line) {
-    std::size_t to = from;
-    while (to < text.size() && text[to] != '\n' && text[to] != '\r') ++to;
+    const std::size_t to = lineEndFrom(text, from, feedsOnly);
     if (changeBarLines.needsFix(line)) changeBarLines.fix(line, cChangeBarLines::textOf(text.substr(from, to - from)));
     from = to < text.size() && text[to] == '\r' && to + 1 < text.size() && text[to + 1] == '\n' ? to + 2 : to + 1;
     if (from > text.size()) break;

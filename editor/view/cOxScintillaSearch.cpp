@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -204,17 +206,7 @@ bool cOxScintilla::replaceCurrentSelection() {
   return true;
 }
 
-namespace {
-
-// Replace All hands the control the replaced text a piece of about this
-// size at a time: few modifications, and an undo history that grows by
-// the text replaced and no more.
-constexpr std::size_t kReplacedPieceBytes = 1u << 20;
-
-}  // namespace
-
-// The replaced text of a run of matches not yet handed to the control:
-// from the first match's start to the last match's end.
+// A range of the control's text and the text that replaces it.
 struct cOxScintilla::cReplacedPiece {
   long long start = -1;
   long long end = -1;
@@ -307,37 +299,64 @@ void cOxScintilla::replaceAllRuns(const oxScintilla::cReplaceAll& record, bool f
   const bool collecting = GetUndoCollection();
   SetUndoCollection(false);
   replacingOutsideUndo_ = true;
-  cReplacedPiece piece;
-  long long shift = 0;
-  // Positions in the text before any piece went in: forward the text as
-  // found, backward the text as replaced.
-  long long replacedSoFar = 0;
-  // The text from a point on, read once until the next piece goes in.
-  long long readFrom = 0;
-  std::string_view rest = textRange(0, GetLength());
-  for (std::size_t i = 0; i < record.starts.size(); ++i) {
-    const long long length = forward ? record.matchLength(i) : static_cast<long long>(record.replacement.size());
-    const long long start = forward ? record.starts[i] : record.starts[i] + replacedSoFar;
-    replacedSoFar += static_cast<long long>(record.replacement.size()) - record.matchLength(i);
-    const long long hit = start + shift;
-    if (piece.start < 0)
-      piece = {hit, hit, std::string()};
-    else
-      piece.text.append(rest.substr(static_cast<std::size_t>(piece.end - readFrom),
-                                    static_cast<std::size_t>(hit - piece.end)));
-    const std::string_view text = forward ? std::string_view(record.replacement) : record.original(i);
-    piece.text.append(text);
-    piece.end = hit + length;
-    if (piece.text.size() >= kReplacedPieceBytes) {
-      shift += handOverReplacedPiece(piece);
-      readFrom = piece.start + static_cast<long long>(piece.text.size());
-      rest = textRange(readFrom, GetLength());
-      piece = cReplacedPiece();
-    }
-  }
-  if (piece.start >= 0) handOverReplacedPiece(piece);
+  replaceWholeText(record, forward);
   replacingOutsideUndo_ = false;
   SetUndoCollection(collecting);
+}
+
+namespace {
+
+// The text with the record's matches replaced (forward) or brought back
+// (backward, the text as replaced). Each position given moves with the
+// text before it; one within a match goes to the match's start.
+std::string textReplacedAll(std::string_view text, const oxScintilla::cReplaceAll& record, bool forward,
+                            std::span<long long, 2> positions) {
+  const long long count = static_cast<long long>(record.starts.size());
+  const long long replacementLength = static_cast<long long>(record.replacement.size());
+  const long long matchedLength = record.lengths.empty() ? count * static_cast<long long>(record.search.size())
+                                                         : static_cast<long long>(record.originals.size());
+  const long long grown = count * replacementLength - matchedLength;
+  std::string out;
+  out.reserve(text.size() + static_cast<std::size_t>(std::max(0LL, forward ? grown : -grown)));
+  std::array<bool, 2> moved{};
+  long long from = 0;
+  long long replacedSoFar = 0;
+  for (std::size_t i = 0; i < record.starts.size(); ++i) {
+    const long long start = forward ? record.starts[i] : record.starts[i] + replacedSoFar;
+    const long long length = forward ? record.matchLength(i) : replacementLength;
+    replacedSoFar += replacementLength - record.matchLength(i);
+    out.append(text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(start - from)));
+    for (std::size_t p = 0; p < positions.size(); ++p) {
+      if (moved[p] || positions[p] >= start + length) continue;
+      positions[p] = static_cast<long long>(out.size()) - start + std::min(positions[p], start);
+      moved[p] = true;
+    }
+    out.append(forward ? std::string_view(record.replacement) : record.original(i));
+    from = start + length;
+  }
+  for (std::size_t p = 0; p < positions.size(); ++p)
+    if (!moved[p]) positions[p] += static_cast<long long>(out.size()) - from;
+  out.append(text.substr(static_cast<std::size_t>(from)));
+  return out;
+}
+
+}  // namespace
+
+// The control drops its line index at once when the whole text goes,
+// where removing a piece walks it line by line, and it takes the grown
+// text into one buffer. The caret, the selection and the scroll stay with
+// the text around them.
+void cOxScintilla::replaceWholeText(const oxScintilla::cReplaceAll& record, bool forward) {
+  const long long firstVisible = GetFirstVisibleLine();
+  const long long xOffset = GetXOffset();
+  std::array<long long, 2> selection{GetAnchor(), GetCurrentPos()};
+  const cReplacedPiece whole{0, GetLength(), textReplacedAll(textRange(0, GetLength()), record, forward, selection)};
+  handOverReplacedPiece(whole);
+  SetAnchor(static_cast<int>(selection[0]));
+  SetCurrentPos(static_cast<int>(selection[1]));
+  SetFirstVisibleLine(static_cast<int>(firstVisible));
+  SetXOffset(static_cast<int>(xOffset));
+  showChangeBarMarks();
 }
 
 void cOxScintilla::replayReplaceAll() {

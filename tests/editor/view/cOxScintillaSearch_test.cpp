@@ -191,6 +191,35 @@ TEST_F(cOxScintillaSearchTest, ReplaceAllSaysHowManyAndMarksOnlyTheLinesItChange
   EXPECT_EQ(v->GetTextStd(), "NMOS nmos Nmos\n");
 }
 
+// Undone and redone, Replace All leaves the caret, the selection and the
+// scroll with the text around them.
+TEST_F(cOxScintillaSearchTest, ReplaceAllKeepsTheCaretTheSelectionAndTheScroll) {
+  std::string deck;
+  for (int i = 0; i < 200; ++i) deck += "M" + std::to_string(i) + " d g s b nmos\n";
+  v->SetText(deck);
+  v->EmptyUndoBuffer(false);
+  search("nmos");
+  f.settings.findReplace.currentReplaceString = "nmos_lvt";
+  // From the match of line 150 into line 151.
+  const long long line150 = v->PositionFromLine(150);
+  v->msg(SCI_SETSEL, static_cast<unsigned long long>(line150 + 13), line150 + 17 + 5);
+  v->SetFirstVisibleLine(140);
+  cOxTextEditorAction all(16);
+  v->executeAction(all);
+  const long long grown = 150 * 4;
+  EXPECT_EQ(v->GetAnchor(), line150 + grown + 13);
+  EXPECT_EQ(v->GetCurrentPos(), line150 + grown + 21 + 5);
+  EXPECT_EQ(v->GetFirstVisibleLine(), 140);
+  v->Undo();
+  EXPECT_EQ(v->GetTextStd(), deck);
+  EXPECT_EQ(v->GetAnchor(), line150 + 13);
+  EXPECT_EQ(v->GetCurrentPos(), line150 + 17 + 5);
+  EXPECT_EQ(v->GetFirstVisibleLine(), 140);
+  v->Redo();
+  EXPECT_EQ(v->GetCurrentPos(), line150 + grown + 21 + 5);
+  EXPECT_EQ(v->GetFirstVisibleLine(), 140);
+}
+
 TEST_F(cOxScintillaSearchTest, ReplaceCurrentOnlyAtAMatchAndNothingInAReadOnlyView) {
   v->SetText("one two one");
   search("one");
