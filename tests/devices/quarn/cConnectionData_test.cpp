@@ -383,11 +383,12 @@ TEST(ConnectionDataReads, ChannelStatusMessageCountsTheModulesResponse) {
     std::string message;
     unsigned severity;
   } steps[] = {
-      {true, false, "Status changed to \"Connecting\".", 2},
-      {true, true, "Status changed to \"Switched On\".", 1},
+      {true, false, "", 0},  // the module not answering before its channel was read
+      {true, true, "", 0},   // the first reading is no change
       {true, true, "", 0},
       {false, true, "Status changed to \"Connecting\".", 2},
       {true, false, "", 0},
+      {true, true, "Status changed to \"Switched On\".", 1},
   };
   for (const auto& s : steps) {
     data.moduleList[0].moduleResponding = s.moduleResponding;
