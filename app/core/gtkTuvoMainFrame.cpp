@@ -5,6 +5,8 @@
 
 #include "app/core/cZelQueuedWritesAtEnd.h"
 #include "app/core/zelWindowIcons.h"
+#include "app/embedding/cZelWaveViewerTab.h"
+#include "app/pages/cZelTabs.h"
 #include "base/cOxLogger.h"
 #include "gui/framework/oxDialogBoxes.h"
 #include "gui/backend/gtkApplicationRoot.h"
@@ -101,6 +103,7 @@ void gtkTuvoMainFrame::endWithoutQuestions(const std::string& signalName) {
   // that, so that nothing it uses has gone.
   if (g_main_depth() > 1) {
     answerOpenDialogs();
+    endTheViewersSession();
     endOnceTheDialogsAreAnswered(signalName);
     return;
   }
@@ -120,6 +123,12 @@ void gtkTuvoMainFrame::answerOpenDialogs() {
     if (GTK_IS_DIALOG(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data)))
       gtk_dialog_response(GTK_DIALOG(item->data), GTK_RESPONSE_DELETE_EVENT);
   g_list_free(windows);
+}
+
+void gtkTuvoMainFrame::endTheViewersSession() {
+  cZelTabs* tabs = mController != nullptr ? mController->getTabs() : nullptr;
+  cZelWaveViewerTab* viewer = tabs != nullptr ? tabs->getWaveViewerPage() : nullptr;
+  if (viewer != nullptr && viewer->getWrapper() != nullptr) viewer->getWrapper()->endSession();
 }
 
 void gtkTuvoMainFrame::endOnceTheDialogsAreAnswered(const std::string& signalName) {

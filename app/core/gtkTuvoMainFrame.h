@@ -68,6 +68,10 @@ class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
  private:
   // Every dialog open in a loop of its own takes its close as answer.
   static void answerOpenDialogs();
+  // A command file the viewer runs on the GUI thread waits in a loop of its
+  // own, as a dialog does, and may wait for hours: the viewer's session
+  // ends at once, which stops the file and writes the viewer's settings.
+  void endTheViewersSession();
   void endOnceTheDialogsAreAnswered(const std::string& signalName);
   // False when the user keeps the program running rather than leave the
   // writes still queued to the end's bound.

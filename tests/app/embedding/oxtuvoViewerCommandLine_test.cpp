@@ -335,5 +335,28 @@ TEST_F(oxtuvoViewerCommandLineTest, EveryEndWhileTheCommandFileHoldsTheViewerWri
   }
 }
 
+// A signal's end waits for a dialog's loop to return; a command file run on
+// the GUI thread (from the viewer's text editor) waits in such a loop, for
+// as long as its "wait" says: the end stops the file instead, which runs
+// no more lines, and writes the viewer's settings.
+TEST_F(oxtuvoViewerCommandLineTest, ASignalDuringTheWaitOfAFileRunOnTheGuiThreadEndsAtOnce) {
+  cZelDidIvovWrapper* viewer = open({"--hv_control"});
+  ASSERT_NE(viewer, nullptr);
+  const auto file = home / "gui.cmd";
+  const auto after = home / "after_the_wait.db";
+  // Longer than the main loop is given to end.
+  std::ofstream(file) << "wait 120\nsave_configuration_file \"" << after.string() << "\"\n";
+  gtkDidIvovWidget* widget = gtkDidIvovWidgetMemory().find(viewer->getDidIvovWidget());
+  ASSERT_TRUE(endFromTheMainLoop([&](gtkTuvoMainFrame&) {
+    g_timeout_add(500, [](gpointer) -> gboolean {
+      ::kill(::getpid(), SIGTERM);
+      return G_SOURCE_REMOVE;
+    }, nullptr);
+    widget->tryLockAndExecuteCommandFile(file.string());
+  })) << "the main loop was never ended";
+  EXPECT_FALSE(std::filesystem::exists(after));
+  EXPECT_TRUE(std::filesystem::exists(home / ".Marnel" / "conf.db"));
+}
+
 }  // namespace
 }  // namespace ox3::test
