@@ -1,7 +1,5 @@
 #include <algorithm>
-#include <array>
 #include <climits>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -306,38 +304,68 @@ void cOxScintilla::replaceAllRuns(const oxScintilla::cReplaceAll& record, bool f
 
 namespace {
 
-// The text with the record's matches replaced (forward) or brought back
-// (backward, the text as replaced). Each position given moves with the
-// text before it; one within a match goes to the match's start.
-std::string textReplacedAll(std::string_view text, const oxScintilla::cReplaceAll& record, bool forward,
-                            std::span<long long, 2> positions) {
-  const long long count = static_cast<long long>(record.starts.size());
-  const long long replacementLength = static_cast<long long>(record.replacement.size());
-  const long long matchedLength = record.lengths.empty() ? count * static_cast<long long>(record.search.size())
-                                                         : static_cast<long long>(record.originals.size());
-  const long long grown = count * replacementLength - matchedLength;
-  std::string out;
-  out.reserve(text.size() + static_cast<std::size_t>(std::max(0LL, forward ? grown : -grown)));
-  std::array<bool, 2> moved{};
-  long long from = 0;
-  long long replacedSoFar = 0;
-  for (std::size_t i = 0; i < record.starts.size(); ++i) {
-    const long long start = forward ? record.starts[i] : record.starts[i] + replacedSoFar;
-    const long long length = forward ? record.matchLength(i) : replacementLength;
-    replacedSoFar += replacementLength - record.matchLength(i);
-    out.append(text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(start - from)));
-    for (std::size_t p = 0; p < positions.size(); ++p) {
-      if (moved[p] || positions[p] >= start + length) continue;
-      positions[p] = static_cast<long long>(out.size()) - start + std::min(positions[p], start);
-      moved[p] = true;
-    }
-    out.append(forward ? std::string_view(record.replacement) : record.original(i));
-    from = start + length;
+// Where the record's matches start and how long they are in the text
+// they are found in: forward the text as found, backward the text as
+// replaced; and what each becomes.
+class cReplacedMatches {
+ public:
+  cReplacedMatches(const oxScintilla::cReplaceAll& record, bool forward) : record_(record), forward_(forward) {}
+  std::size_t size() const { return record_.starts.size(); }
+  // Called in order of i: the start moves by what the matches before changed.
+  long long start(std::size_t i) {
+    const long long at = forward_ ? record_.starts[i] : record_.starts[i] + replacedSoFar_;
+    replacedSoFar_ += replacementLength() - record_.matchLength(i);
+    return at;
   }
-  for (std::size_t p = 0; p < positions.size(); ++p)
-    if (!moved[p]) positions[p] += static_cast<long long>(out.size()) - from;
+  long long length(std::size_t i) const { return forward_ ? record_.matchLength(i) : replacementLength(); }
+  std::string_view becomes(std::size_t i) const {
+    return forward_ ? std::string_view(record_.replacement) : record_.original(i);
+  }
+  // The length of the text once every match is replaced or back.
+  std::size_t lengthAfter(std::size_t textLength) const {
+    const long long count = static_cast<long long>(size());
+    const long long matched = record_.lengths.empty() ? count * static_cast<long long>(record_.search.size())
+                                                      : static_cast<long long>(record_.originals.size());
+    const long long grown = count * replacementLength() - matched;
+    return textLength + static_cast<std::size_t>(forward_ ? grown : -grown);
+  }
+
+ private:
+  long long replacementLength() const { return static_cast<long long>(record_.replacement.size()); }
+  const oxScintilla::cReplaceAll& record_;
+  const bool forward_;
+  long long replacedSoFar_ = 0;
+};
+
+// The text with the record's matches replaced (forward) or brought back
+// (backward, the text as replaced).
+std::string textReplacedAll(std::string_view text, const oxScintilla::cReplaceAll& record, bool forward) {
+  cReplacedMatches matches(record, forward);
+  std::string out;
+  out.reserve(matches.lengthAfter(text.size()));
+  long long from = 0;
+  for (std::size_t i = 0; i < matches.size(); ++i) {
+    const long long start = matches.start(i);
+    out.append(text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(start - from)));
+    out.append(matches.becomes(i));
+    from = start + matches.length(i);
+  }
   out.append(text.substr(static_cast<std::size_t>(from)));
   return out;
+}
+
+// Where a position moves with the text before it; one within a match
+// goes to the match's start.
+long long positionReplacedAll(long long position, const oxScintilla::cReplaceAll& record, bool forward) {
+  cReplacedMatches matches(record, forward);
+  long long moved = 0;
+  for (std::size_t i = 0; i < matches.size(); ++i) {
+    const long long start = matches.start(i);
+    const long long end = start + matches.length(i);
+    if (position < end) return std::min(position, start) + moved;
+    moved += static_cast<long long>(matches.becomes(i).size()) - (end - start);
+  }
+  return position + moved;
 }
 
 }  // namespace
@@ -349,11 +377,12 @@ std::string textReplacedAll(std::string_view text, const oxScintilla::cReplaceAl
 void cOxScintilla::replaceWholeText(const oxScintilla::cReplaceAll& record, bool forward) {
   const long long firstVisible = GetFirstVisibleLine();
   const long long xOffset = GetXOffset();
-  std::array<long long, 2> selection{GetAnchor(), GetCurrentPos()};
-  const cReplacedPiece whole{0, GetLength(), textReplacedAll(textRange(0, GetLength()), record, forward, selection)};
+  const long long anchor = positionReplacedAll(GetAnchor(), record, forward);
+  const long long caret = positionReplacedAll(GetCurrentPos(), record, forward);
+  const cReplacedPiece whole{0, GetLength(), textReplacedAll(textRange(0, GetLength()), record, forward)};
   handOverReplacedPiece(whole);
-  SetAnchor(static_cast<int>(selection[0]));
-  SetCurrentPos(static_cast<int>(selection[1]));
+  SetAnchor(static_cast<int>(anchor));
+  SetCurrentPos(static_cast<int>(caret));
   SetFirstVisibleLine(static_cast<int>(firstVisible));
   SetXOffset(static_cast<int>(xOffset));
   showChangeBarMarks();
