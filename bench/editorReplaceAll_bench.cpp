@@ -5,8 +5,8 @@
 // at most twice the text in memory for the step ("memory_per_text": what
 // the program holds more once the replacement is done, its undo step
 // included). The peak on the way ("peak_per_text") is printed beside it:
-// the control copies its text and style bytes when the text outgrows its
-// buffer. Needs a display (xvfb-run).
+// the replaced text is built beside the control's before the control
+// takes it into new text and style buffers. Needs a display (xvfb-run).
 
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>

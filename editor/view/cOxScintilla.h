@@ -290,7 +290,6 @@ class cOxScintilla : public cOxScintillaStyles {
   // The search pass and the remembered start of the settings begin anew.
   void resetSearchPass();
   int currentUndoAction() { return static_cast<int>(GetCurrentUndoAction()); }
-  struct cReplacedPiece;
   // The matches from from to to, nothing replaced yet.
   oxScintilla::cReplaceAll findAllMatches(int from, int to);
   void replaceEachMatch(const oxScintilla::cReplaceAll& record);
@@ -301,8 +300,6 @@ class cOxScintilla : public cOxScintillaStyles {
   void replaceWholeText(const oxScintilla::cReplaceAll& record, bool forward);
   // After an undo or redo step that took a Replace All's mark: its text.
   void replayReplaceAll();
-  // Replaces the piece's range with its text; the change in length.
-  long long handOverReplacedPiece(const cReplacedPiece& piece);
   // The control's text from start to end, valid until it changes.
   std::string_view textRange(long long start, long long end);
   // The change bar's hash of a line's text now.

@@ -76,7 +76,7 @@ void cOxScintilla::fixChangeBarLines(const SCNotification& notification) {
     if (changeBarLines.needsFix(first)) changeBarLines.fix(first, changeBarTextOf(first));
     return;
   }
-  // Many lines (a removal, a Replace All's piece): their text read at once
+  // Many lines (a removal, a Replace All's whole text): their text read at once
   // and cut at the line ends as the control cuts it.
   const long long start = PositionFromLine(first);
   const long long end = msg(SCI_GETLINEENDPOSITION, static_cast<unsigned long long>(last), 0);

@@ -204,13 +204,6 @@ bool cOxScintilla::replaceCurrentSelection() {
   return true;
 }
 
-// A range of the control's text and the text that replaces it.
-struct cOxScintilla::cReplacedPiece {
-  long long start = -1;
-  long long end = -1;
-  std::string text;
-};
-
 void cOxScintilla::replaceAllMatchesImpl(int from, int to) {
   const oxScintillaConfiguration::cFindReplaceConfiguration& settings = individualFindReplaceConf();
   if (settings.currentSearchString.empty()) return;
@@ -280,8 +273,8 @@ void cOxScintilla::replaceEachMatch(const oxScintilla::cReplaceAll& record) {
 }
 
 // Text within lines is replaced outside the control's undo history, which
-// would keep the old and the new text of every piece; the step's undo
-// action is a mark the view undoes and redoes itself from the matches.
+// would keep the old and the new text whole; the step's undo action is a
+// mark the view undoes and redoes itself from the matches.
 void cOxScintilla::replaceWithOwnUndo(oxScintilla::cReplaceAll record) {
   replaceAllRuns(record, true);
   record.token = replaceAllFirstUndoToken + nextReplaceAllToken_;
@@ -371,16 +364,17 @@ long long positionReplacedAll(long long position, const oxScintilla::cReplaceAll
 }  // namespace
 
 // The control drops its line index at once when the whole text goes,
-// where removing a piece walks it line by line, and it takes the grown
-// text into one buffer. The caret, the selection and the scroll stay with
-// the text around them.
+// where removing part of it walks the index line by line, and it takes
+// the grown text into one buffer. The caret, the selection and the
+// scroll stay with the text around them.
 void cOxScintilla::replaceWholeText(const oxScintilla::cReplaceAll& record, bool forward) {
   const long long firstVisible = GetFirstVisibleLine();
   const long long xOffset = GetXOffset();
   const long long anchor = positionReplacedAll(GetAnchor(), record, forward);
   const long long caret = positionReplacedAll(GetCurrentPos(), record, forward);
-  const cReplacedPiece whole{0, GetLength(), textReplacedAll(textRange(0, GetLength()), record, forward)};
-  handOverReplacedPiece(whole);
+  const std::string replaced = textReplacedAll(textRange(0, GetLength()), record, forward);
+  msg(SCI_SETTARGETRANGE, 0, GetLength());
+  msg(SCI_REPLACETARGET, replaced.size(), reinterpret_cast<long long>(replaced.data()));
   SetAnchor(static_cast<int>(anchor));
   SetCurrentPos(static_cast<int>(caret));
   SetFirstVisibleLine(static_cast<int>(firstVisible));
@@ -401,12 +395,6 @@ void cOxScintilla::replayReplaceAll() {
   // The control reached its save point before the text came back: the
   // text is the saved one only now.
   if (!GetModify()) changeBarMarkAsSaved();
-}
-
-long long cOxScintilla::handOverReplacedPiece(const cReplacedPiece& piece) {
-  msg(SCI_SETTARGETRANGE, static_cast<unsigned long long>(piece.start), piece.end);
-  msg(SCI_REPLACETARGET, piece.text.size(), reinterpret_cast<long long>(piece.text.data()));
-  return static_cast<long long>(piece.text.size()) - (piece.end - piece.start);
 }
 
 std::string_view cOxScintilla::textRange(long long start, long long end) {
