@@ -24,6 +24,12 @@ void tellAnotherCopyRuns(const cZelSettingsLock& lock) {
   GtkWidget* box = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s",
                                           text.c_str());
   gtk_window_set_title(GTK_WINDOW(box), cZelSettingsLock::kAnotherCopyTitle);
+  // Two copies started at once: the winner's main window maps later and
+  // would cover the question the user must answer.
+  gtk_window_set_keep_above(GTK_WINDOW(box), TRUE);
+  // The hint reaches the window's X hints only once the window exists.
+  gtk_widget_realize(box);
+  gtk_window_set_urgency_hint(GTK_WINDOW(box), TRUE);
   gtk_dialog_run(GTK_DIALOG(box));
   gtk_widget_destroy(box);
 }

@@ -1,5 +1,7 @@
 #include "app/core/gtkTuvoMainFrame.h"
 
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
 #include <gdk/gdkx.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,6 +102,31 @@ TEST(gtkTuvoMainFrameWallClockTest, ProgramReconnectsTheModuleItSavedAtClose) {
   EXPECT_EQ(std::list<std::string>{module.connection()}, saved.mPreviouslyConnectedDevices);
 }
 
+bool windowAsksToStayAbove(Display* display, Window window) {
+  const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+  const Atom above = XInternAtom(display, "_NET_WM_STATE_ABOVE", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data) !=
+          Success ||
+      data == nullptr)
+    return false;
+  const Atom* atoms = reinterpret_cast<const Atom*>(data);
+  const bool found = std::find(atoms, atoms + count, above) != atoms + count;
+  XFree(data);
+  return found;
+}
+
+bool windowAsksForUrgency(Display* display, Window window) {
+  XWMHints* hints = XGetWMHints(display, window);
+  if (hints == nullptr) return false;
+  const bool urgent = (hints->flags & XUrgencyHint) != 0;
+  XFree(hints);
+  return urgent;
+}
+
 // A second copy started on the same settings says on screen that another
 // copy runs on them and ends, without a window of its own, without talking
 // to the module and without writing the files; the first runs on.
@@ -134,6 +161,11 @@ TEST(gtkTuvoMainFrameWallClockTest, ASecondCopyOnTheSameSettingsSaysSoAndEndsWit
   Window told = 0;
   ASSERT_TRUE(eventually([&] { return (told = findProgramWindow(x, second.pid(), "Another Copy Runs")) != 0; }, 20s))
       << "the second copy says nothing on screen";
+  // Asked of the window manager: the question stays above the windows that
+  // map after it, the first copy's main window among them.
+  EXPECT_TRUE(eventually([&] { return windowAsksToStayAbove(x.display(), told); }, 20s))
+      << "the question may be covered";
+  EXPECT_TRUE(eventually([&] { return windowAsksForUrgency(x.display(), told); }, 20s));
   const auto before = files();
   const unsigned answered = module.answered();
   EXPECT_EQ(findProgramWindow(x, second.pid(), title), 0u) << "the second copy opened its window";
