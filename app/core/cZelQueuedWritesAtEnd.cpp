@@ -35,10 +35,13 @@ std::string cZelQueuedWritesAtEnd::waitingText(size_t count, std::chrono::millis
 
 size_t cZelQueuedWritesAtEnd::sendWithin(std::chrono::milliseconds bound, const std::function<void()>& whileWaiting,
                                          const std::function<void(const std::string&)>& say) {
+  // From here to the end the reading threads send the queued writes and
+  // nothing else: a reading after them would reach the module as the link
+  // closes.
+  setSendOnly();
   const size_t queued = count();
   if (queued == 0) return 0;
   say(waitingText(queued, bound));
-  setSendOnly(true);
   const auto deadline = std::chrono::steady_clock::now() + bound;
   while (count() > 0 && std::chrono::steady_clock::now() < deadline) {
     if (whileWaiting) whileWaiting();
@@ -46,12 +49,11 @@ size_t cZelQueuedWritesAtEnd::sendWithin(std::chrono::milliseconds bound, const 
   }
   const std::vector<std::string> left = takeWhatIsLeft();
   for (const std::string& line : left) say(line);
-  setSendOnly(false);
   return left.size();
 }
 
-void cZelQueuedWritesAtEnd::setSendOnly(bool on) {
-  for (const auto& device : mRegistry.getManagedDevices()) device->deviceVirtualSetSendOnlyQueuedWrites(on);
+void cZelQueuedWritesAtEnd::setSendOnly() {
+  for (const auto& device : mRegistry.getManagedDevices()) device->deviceVirtualSetSendOnlyQueuedWrites(true);
 }
 
 std::vector<std::string> cZelQueuedWritesAtEnd::takeWhatIsLeft() {

@@ -33,16 +33,17 @@ class cZelQueuedWritesAtEnd {
   // "Sending 16 queued writes …": said once before the wait.
   static std::string waitingText(size_t count, std::chrono::milliseconds bound);
 
-  // Says the wait through `say`, lets the devices send, calls `whileWaiting`
-  // between looks (it keeps a window painted; it may be empty) until the
-  // queues are empty or `bound` has passed, then takes the writes still
-  // queued and says each ("Not sent before the end: … of <connection>.").
-  // The number of writes not sent.
+  // Has the devices send only their queued writes from now until they are
+  // deleted. Says the wait through `say`, lets the devices send, calls
+  // `whileWaiting` between looks (it keeps a window painted; it may be
+  // empty) until the queues are empty or `bound` has passed, then takes the
+  // writes still queued and says each ("Not sent before the end: … of
+  // <connection>."). The number of writes not sent.
   size_t sendWithin(std::chrono::milliseconds bound, const std::function<void()>& whileWaiting,
                     const std::function<void(const std::string&)>& say);
 
  private:
-  void setSendOnly(bool on);
+  void setSendOnly();
   // Each device's writes still queued, taken out of its queue, as lines.
   std::vector<std::string> takeWhatIsLeft();
 

@@ -238,11 +238,21 @@ class slowLinkWalk : public ::testing::Test {
   cScreenRect frame;
 };
 
+// What reached the module after the last of the writes of a value.
+std::string sentAfterLastWriteOf(const std::string& sent, const std::string& value) {
+  const size_t last = sent.rfind(":VOLT " + value + ",");
+  if (last == std::string::npos) return sent;
+  const size_t lineEnd = sent.find('\n', last);
+  return lineEnd == std::string::npos ? std::string() : sent.substr(lineEnd + 1);
+}
+
+class slowLinkWalkEnd : public slowLinkWalk, public ::testing::WithParamInterface<int> {};
+
 // A module row's Vset, confirmed, goes out one channel at a time; the end of
-// the session by SIGTERM while most of them still wait sends every one of
-// them to the module, and standard error says that queued writes are being
-// sent before the program ends.
-TEST_F(slowLinkWalk, SigtermWithAModuleRowsWritesQueuedSendsThemAll) {
+// the session by a signal while most of them still wait sends every one of
+// them to the module and no reading after them, and standard error says
+// that queued writes are being sent before the program ends.
+TEST_P(slowLinkWalkEnd, ASignalWithAModuleRowsWritesQueuedSendsThemAllAndNothingElse) {
   ASSERT_NO_FATAL_FAILURE(startThroughRelay());
   ASSERT_TRUE(channelListMeasured()) << "the channel list never showed the module's readings";
   ASSERT_GE(relay->links(), 1) << "the program does not talk through the relay";
@@ -262,16 +272,23 @@ TEST_F(slowLinkWalk, SigtermWithAModuleRowsWritesQueuedSendsThemAll) {
   // other fifteen are still queued then.
   ASSERT_TRUE(programEventually([&] { return writesArrived("444") >= 1; }, kWindowWait))
       << "the module row's Vset never reached the module";
-  ::kill(process->pid(), SIGTERM);
+  ::kill(process->pid(), GetParam());
   EXPECT_EQ(process->waitForExit(kWindowWait), 0);
   ended = true;
 
   EXPECT_TRUE(programEventually([&] { return writesArrived("444") == 16; }, kChangeWait))
       << writesArrived("444") << " of the sixteen writes reached the module";
+  EXPECT_EQ(sentAfterLastWriteOf(relay->toModule(), "444"), "") << "the end sent more than the queued writes";
   const std::string said = fileText(errorOutput());
   EXPECT_NE(said.find("queued writes to the devices before ending"), std::string::npos)
       << "standard error did not say the queued writes were being sent: " << said;
 }
+
+std::string signalName(const ::testing::TestParamInfo<int>& info) {
+  return info.param == SIGTERM ? "Sigterm" : info.param == SIGINT ? "Sigint" : "Sighup";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, slowLinkWalkEnd, ::testing::Values(SIGTERM, SIGINT, SIGHUP), signalName);
 
 }  // namespace
 }  // namespace ox3::test
