@@ -434,7 +434,10 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, CloseClosesTheFilesAsksTheHostAndTheDia
   // The host's own "close 1" ends the viewer's session: what it is given
   // after that is refused, each with its line, and a dialogue ends with a
   // line saying why.
-  socketServer next(dir, {{"read", "", 1}, {"pause", "", 0.5}, {"send", "get_number_of_sections\n"}, {"quiet", "", 5}});
+  // The server's line comes well after the host's close, so that it meets
+  // the closed viewer and not a worker still taking it: on two busy cores
+  // the host's close can come a second after the dialogue started.
+  socketServer next(dir, {{"read", "", 1}, {"pause", "", 3}, {"send", "get_number_of_sections\n"}, {"quiet", "", 5}});
   ASSERT_EQ(start(next.port), 11);
   ASSERT_TRUE(gtkPumpUntil([&] { return logged(1, "The interactive mode is enabled."); }, 10000));
   EXPECT_EQ(gtk_didivov_execute_command(id, "close 1"), 0);
