@@ -70,7 +70,9 @@ void cZelDidIvovWrapper::sendPlotOptions() {
   mFlagPlotOptionsUnsent = true;
   whenViewerFree([this] {
     mFlagPlotOptionsUnsent = false;
-    cmdStd("set_option auto_connect_plots 1");
+    // The plots of an analog page stay apart until the user connects them:
+    // files of different lengths side by side keep their own x ranges, and a
+    // cursor stays in its plot. A bus page shares its x axis by itself.
     cmdStd("set_option minimum_analog_plot_height 120");
     cmdStd("set_option draw_delta_labels 0");
     return cmdStd("set_option use_graph_instead_of_plot 1");

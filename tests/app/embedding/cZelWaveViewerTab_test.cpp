@@ -16,7 +16,16 @@
 #include "embed/viewer/gtkDidIvovWidget.h"
 #include "tests/app/appTestSupport.h"
 #include "tests/embed/client/clientTestSupport.h"
+#include "tests/support/oxTestPython.h"
+#include "tests/waveform/readers/ngspiceTestSupport.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/plots/wxAnalogPlotDrawWidgetImpl.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "viewer/shell/wxCurveDrawWidgetImpl.h"
+#include "viewer/shell/wxZeruZarurereNotebook.h"
+#include "viewer/shell/wxZeruZarurereNotebookType.h"
+#include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 
 namespace ox3::test {
 namespace {
@@ -355,6 +364,67 @@ TEST_F(cZelWaveViewerTabTest, AnEndDuringTheWaitOfAFileRunOnTheGuiThreadStopsIt)
   EXPECT_EQ(tab->getWrapper(), nullptr);
   EXPECT_FALSE(std::filesystem::exists(after));
   EXPECT_TRUE(std::filesystem::exists(home / ".Marnel" / "conf.db"));
+}
+
+// Two plots side by side on a split page of the program's viewer, the
+// left with a 20 ms transient, the right with a 100 us one dropped into
+// it: unless the user connects them, each keeps its own x range, also
+// when the left one is unzoomed.
+TEST_F(cZelWaveViewerTabTest, PlotsSideBySideOnOnePageKeepTheirOwnXRanges) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(runNgspice(home, "slow\nv1 in 0 pulse(0 1 1m 1u 1u 5m 10m)\nr1 in 0 1k\n.tran 10u 20m\n.end\n",
+                         "slow.raw", false));
+  ASSERT_TRUE(runNgspice(home, "fast\nv1 n0 0 pulse(0 1 1u 1n 1n 50u 100u)\nr1 n0 0 1k\n.tran 100n 100u\n.end\n",
+                         "fast.raw", false));
+  cZelDidIvovWrapper& viewer = *tab->getWrapper();
+  const auto configuration = [&]() -> wxZeruZarurereConfiguration& {
+    return gtkDidIvovWidgetMemory().find(viewer.getDidIvovWidget())->getConfiguration();
+  };
+  // The program's plot options are the last of its start-up.
+  ASSERT_TRUE(gtkPumpUntil([&] { return configuration().minimumPlotHeight == 120; }));
+  wxZeruZarurereWidgetImpl* explorer = gtkDidIvovWidgetMemory().find(viewer.getDidIvovWidget())->getExplorer();
+  const auto page = [&] {
+    return dynamic_cast<wxCurveDrawWidgetImpl<wxAnalogPlotDrawWidgetImpl>*>(
+        explorer->notebook()->getDrawArea(std::string("L")));
+  };
+  const auto plots = [&]() -> std::vector<wxSinglePlotWidgetImpl*> {
+    if (page() == nullptr || page()->contentImpl == nullptr) return {};
+    return {page()->contentImpl->plotWindows.begin(), page()->contentImpl->plotWindows.end()};
+  };
+  // As a user's command files, run in the viewer's worker as the program runs one.
+  const auto run = [&](const std::string& name, const std::string& lines) {
+    std::ofstream(home / name) << lines;
+    viewer.cmdStd("execute_command_file \"" + (home / name).string() + "\"");
+    return gtkPumpUntil([&] { return viewer.cmdStd("# probe") == 0; });
+  };
+  ASSERT_TRUE(run("left.cmd", "open_file \"" + (home / "slow.raw").string() + "\"\nopen_file \"" +
+                                  (home / "fast.raw").string() + "\"\nadd_plot L analog 0 1\n" +
+                                  "add_curve_to_plot_by_name L slow.raw v(in) 0\nsplit_vertically L\n"));
+  ASSERT_EQ(plots().size(), 2u) << ::testing::PrintToString(failuresLogged());
+  wxSinglePlotWidgetImpl& left = *plots()[0];
+  wxSinglePlotWidgetImpl& right = *plots()[1];
+  // The right curve comes as a drop from the browser ends: the loaded curve
+  // offered to the plot under the pointer.
+  wxZeruZarurereConfiguration& clip = configuration();
+  ox3::cCurvePlotDataSection* fast = clip.dataFile->getDataSectionPtrFromName("fast.raw");
+  ASSERT_NE(fast, nullptr);
+  clip.initDragAndDropCopyOperation();
+  clip.dragAndDropEntries.emplace_back(wxCurveDescription(fast, fast->findVariableIndex("v(n0)")));
+  wxZeruZarurereAction drop(false, zeruZarurereActionNumber::act_drop_curves_in_plot);
+  right.executeAction(drop);
+  ASSERT_EQ(right.curves.size(), 1u) << ::testing::PrintToString(failuresLogged());
+  gtkPumpFor(100);
+  // The shown range has a margin of 1 % beyond the data.
+  const auto expectOwnRanges = [&] {
+    EXPECT_NEAR(left.xAxis.maxValue, 20e-3 * 1.0101, 1e-6);
+    EXPECT_NEAR(right.xAxis.maxValue, 100e-6 * 1.0101, 1e-8);
+  };
+  expectOwnRanges();
+  EXPECT_FALSE(page()->contentImpl->checkIfPlotIsConnected(&left)) << "the program connected the page's plots";
+  // "Unzoom" in the left plot.
+  left.unzoom(true);
+  gtkPumpFor(100);
+  expectOwnRanges();
 }
 
 // A white background and the local time zone are where a viewer without
