@@ -286,7 +286,17 @@ void cOxTextEditor::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& 
       action.convertToForwardAction();
       if (dialogs_ != nullptr) dialogs_->executeAction(action);
       break;
-    case cb_answer_close_pages:
+    case cb_answer_close_pages: {
+      // The pages close once the question's window is gone; until then
+      // they must not take their file's change for a new one to ask about.
+      cOxTextEditorAction keep(req_answer_keep);
+      keep.intArguments = action.intArguments;
+      executeAction(keep);
+      action.convertToForwardAction();
+      deferredAction_ = action;
+      insertCommandEvent(cmd_deferred_action);
+      break;
+    }
     case cb_remove_page:
       action.convertToForwardAction();
       deferredAction_ = action;

@@ -96,6 +96,9 @@ bool cOxScintilla::executeFileAction(cOxTextEditorAction& action) {
     case req_answer_discard: runPendingAction(); break;
     case req_answer_reload: reloadFile(); break;
     case req_answer_keep: updateLastWriteTime(); break;
+    // A page of its own closes its file; a notebook closes the page before
+    // the answer reaches it.
+    case req_answer_close_pages: clearEditorForced(); break;
     case req_remove_page_after_check:
       sendCallBack(cOxTextEditorAction(cb_remove_page, static_cast<long long>(viewId)));
       break;

@@ -81,10 +81,13 @@ bool cOxDialogMain::on_keyDown(oxSystemSettings::key_code_type key, const std::s
   switch (key) {
     case oxSystemSettings::key_return: {
       // Contents without a bar leave Return to the window, which activates
-      // the default widget they named.
+      // the default widget they named. The default follows the focus among
+      // the bar's buttons, so this is the focused button's answer. It is
+      // given at once, as a click gives it: a queued event would wait for
+      // the modal loop the dialog runs in to end.
       if (buttonBar == nullptr) return false;
       const long id = buttonBar->getDefaultButtonEventId();
-      if (id != 0) insertCommandEvent(id);
+      if (id != 0) on_commandEvent(id);
       return true;
     }
     case oxSystemSettings::key_tab:

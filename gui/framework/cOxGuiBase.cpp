@@ -227,7 +227,8 @@ void cOxGuiBase::computeKeyString(unsigned keyValue, unsigned state, oxSystemSet
     case 0xFE20: code = key_shift_tab; return;
     case 0xFF08: code = key_backspace; return;
     case 0xFF09: code = shift ? key_shift_tab : key_tab; return;
-    case 0xFF0D: code = key_return; return;
+    case 0xFF0D:
+    case 0xFF8D: code = key_return; return;
     case 0xFF1B: code = key_escape; return;
     case 0xFF50: code = key_home; return;
     case 0xFF51: code = key_left; return;

@@ -146,8 +146,8 @@ class deckEditingWalk : public ::testing::Test {
     user.x().focusWindow(asked);
     return true;
   }
-  bool answerWithEscape(const std::string& question) {
-    user.x().type(XK_Escape);
+  bool answerWithKey(const std::string& question, KeySym key) {
+    user.x().type(key);
     return user.waitUntilGone(question);
   }
   void typeAtEnd(const std::string& text) {
@@ -178,7 +178,8 @@ TEST_F(deckEditingWalk, EditsSurviveADeckChangedAndRemovedOnDisk) {
   std::ofstream(deck(), std::ios::app) << "* theirs\n";
   ASSERT_TRUE(pressInTextAndMeet("File Changed")) << "no question about the deck changed on disk; "
                                                   << user.describePointer();
-  ASSERT_TRUE(answerWithEscape("File Changed")) << "Escape did not take the question away";
+  // Over edits not saved, Return takes the default: keep them.
+  ASSERT_TRUE(answerWithKey("File Changed", XK_Return)) << "Return did not take the question away";
   user.x().type(XK_s, {XK_Control_L});
   EXPECT_TRUE(programEventually([&] { return fileText(deck()) == kDeck + "* mine\n"; }, kChangeWait))
       << "the saved deck is not the editor's text:\n"
@@ -188,7 +189,9 @@ TEST_F(deckEditingWalk, EditsSurviveADeckChangedAndRemovedOnDisk) {
   std::filesystem::remove(deck());
   ASSERT_TRUE(pressInTextAndMeet("File No Longer Exists")) << "no question about the removed deck; "
                                                            << user.describePointer();
-  ASSERT_TRUE(answerWithEscape("File No Longer Exists"));
+  // From the first button, Save As, to Cancel, which keeps the text.
+  user.x().type(XK_Tab);
+  ASSERT_TRUE(answerWithKey("File No Longer Exists", XK_KP_Enter)) << "Enter did not take the question away";
   user.x().type(XK_s, {XK_Control_L});
   EXPECT_TRUE(programEventually([&] { return fileText(deck()) == kDeck + "* mine\n* again\n"; }, kChangeWait))
       << "the removed deck was not written back whole:\n"

@@ -104,6 +104,7 @@ TEST_F(cOxTextEditorDiskQuestionsWallClockTest, AQuestionPutAsideIsNotAskedAgain
          x.type(XK_Tab);
          x.type(XK_Return);
        }},
+      {"the window's close button", [](cXTestClient& x) { x.sendDeleteWindow(x.findWindowByTitle("File Changed")); }},
   };
   long long stamp = 1700000000;
   for (const cRow& row : rows) {
@@ -127,6 +128,22 @@ TEST_F(cOxTextEditorDiskQuestionsWallClockTest, AQuestionPutAsideIsNotAskedAgain
   owner.clear();
   checkAnswering("File Changed", [](cXTestClient& x) { x.type(XK_Escape); });
   EXPECT_EQ(questions(), 1);
+}
+
+// Close, chosen from the keyboard, closes the file: nothing is left to ask
+// about, however often the page checks.
+TEST_F(cOxTextEditorDiskQuestionsWallClockTest, CloseClosesTheFileAndAsksNoMore) {
+  changeOnDisk("* changed on disk\n", 1700000050);
+  owner.clear();
+  // From the default Reload to Close.
+  checkAnswering("File Changed", [](cXTestClient& x) {
+    x.type(XK_Tab);
+    x.type(XK_KP_Enter);
+  });
+  ASSERT_TRUE(gtkPumpUntil([&] { return view()->getFileName().empty(); })) << "the file stayed open";
+  EXPECT_EQ(view()->GetTextStd(), "");
+  tickAgain();
+  EXPECT_EQ(questions(), 1) << "asked again";
 }
 
 // A click into the text of a file changed on disk: the question comes
