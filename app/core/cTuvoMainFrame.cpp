@@ -200,6 +200,7 @@ bool cTuvoMainFrame::executeAction(cZelAction& action) {
     case zel::act_relayout: generateLayout(); return true;
     case zel::act_update_tick:
       handleUpdateTimer();
+      if (mPlot != nullptr) mPlot->executeAction(action);
       passToTabsAndStatusLine(action);
       return true;
     case zel::act_device_added: selectCrate(action); return true;

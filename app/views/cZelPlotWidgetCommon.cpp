@@ -102,6 +102,7 @@ void cZelPlotWidgetCommon::getFlags(bool& voltages, bool& currents, bool& temper
 }
 
 void cZelPlotWidgetCommon::showCurvesFromContents() {
+  curvesAwaitViewer_ = false;
   bool voltages = false, currents = false, temperatures = false, powers = false, twoPlots = false;
   getFlags(voltages, currents, temperatures, powers, twoPlots);
   if (!twoPlots) {
@@ -145,8 +146,13 @@ bool cZelPlotWidgetCommon::showCurvesForProperty(ox3::cDevice* device, const cDe
   bool any = false;
   for (zel::cCurveDefinition& curve : curves) {
     if (!admitted(curve, voltages, currents, temperatures, powers)) continue;
+    const uint64_t section = curve.getSectionId();
+    if (section == 0) {
+      curvesAwaitViewer_ = true;
+      continue;
+    }
     cZelAction add(hardware == 1 ? 225 : 226, plot);
-    add.setIntArgument(static_cast<long long>(curve.getSectionId()), 0);
+    add.setIntArgument(static_cast<long long>(section), 0);
     add.setIntArgument(curve.mVariableIndex, 1);
     controller_.zelVirtualCallBack(add);
     any = true;

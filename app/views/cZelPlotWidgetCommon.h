@@ -38,7 +38,9 @@ class cZelPlotWidgetCommon {
   void removeCurves(bool upper, bool lower);
   // Request 252 for the upper plot, then for the lower one when it has a name.
   void clearAnnotations();
-  // The curves of the selection in the mode's plots and kinds.
+  // The curves of the selection in the mode's plots and kinds. A curve
+  // whose live data the viewer has not read yet has no section number to
+  // be named by: it is left out, and checkCurvesAwaitViewer tells so.
   void showCurvesFromContents();
   void showCurvesFromContents(bool voltages, bool currents, bool temperatures, bool powers,
                               const std::string& plot);
@@ -71,6 +73,9 @@ class cZelPlotWidgetCommon {
   const zel::cPageContents& getPageContents() const { return contents_; }
   // 0 until a mode action arrives; else 117 to 122.
   unsigned getPlotMode() const { return mode_; }
+  // True when the last showing left curves out for want of their section
+  // number; the selection is to be shown again at a later tick.
+  bool checkCurvesAwaitViewer() const { return curvesAwaitViewer_; }
 
  protected:
   bool checkSingleDeviceEdition() const;
@@ -86,6 +91,7 @@ class cZelPlotWidgetCommon {
   std::string lowerName_;
   zel::cPageContents contents_;
   unsigned mode_ = 0;
+  bool curvesAwaitViewer_ = false;
 };
 
 #endif  // OX_APP_VIEWS_CZELPLOTWIDGETCOMMON_H

@@ -26,6 +26,11 @@ bool cZelPlotWidgetWrapper::executeAction(cZelAction& action) {
       if (checkSingleDeviceEdition()) applyMode(mode_ == zel::act_none ? zel::act_plot_mode_voltages : mode_);
       break;
     case zel::act_plot_created: embed(action); return true;
+    case zel::act_update_tick:
+      // The viewer reads the live data file in its own time, after a
+      // command file that held it, say: the left-out curves go once it has.
+      if (checkCurvesAwaitViewer()) insertCommandEvent(kShowContents);
+      break;
     case zel::act_show_system_details:
     case zel::act_system_shown:
     case zel::act_plot_system:

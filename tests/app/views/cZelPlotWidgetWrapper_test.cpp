@@ -29,7 +29,7 @@ class curveCrate : public ox3::cDevice {
     cOxWpDataSection* section = mCurveData.load()->lockAndFindOrPushSection("crate");
     {
       ox3::cOxScopedLock lock(section->mutex());
-      section->setSectionIdentifier(kSection);
+      section->setSectionIdentifier(identifier);
       section->setSeparateXValuesLocked(false);
       if (section->getNumberOfVariables() == 0) {
         section->findOrPushVariableLocked("time", 8);
@@ -48,6 +48,8 @@ class curveCrate : public ox3::cDevice {
   unsigned deviceVirtualGetHardwareType(const ox3::cDeviceProperty&) const override { return hardware; }
   std::vector<ox3::cDeviceProperty> asked;
   unsigned hardware = 2;
+  // 0 until the viewer has read the live data file.
+  uint64_t identifier = kSection;
 };
 
 // The controller as the plot sees it: records every request and answers the
@@ -206,6 +208,27 @@ TEST_F(ZelPlotWidgetWrapper, ModesChooseCurvesAndPlots) {
   EXPECT_TRUE(controller_.take().empty());
   run(cZelAction(333, id));
   EXPECT_EQ(controller_.take(), (lines{"229 Plot 1", "229 Plot 2"}));
+}
+
+// The viewer reads the live data file in its own time (a command file may
+// hold it at start): a curve without its section number is asked for at a
+// tick once the number is known, and no tick asks again after that.
+TEST_F(ZelPlotWidgetWrapper, CurvesWhoseDataTheViewerHasNotReadGoAtALaterTick) {
+  crate_->identifier = 0;
+  embed();
+  ox3::test::gtkPumpFor(100);
+  controller_.take();
+  run(cZelAction(281, crate_->mDeviceId, 1, 2));
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return !crate_->asked.empty(); }));
+  ox3::test::gtkPumpFor(50);
+  EXPECT_EQ(controller_.take(), lines{"230 Plot 1"}) << "a curve was asked for with no section number";
+  crate_->identifier = kSection;
+  run(cZelAction(zel::act_update_tick));
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return controller_.requests.size() >= 2; }));
+  EXPECT_EQ(controller_.take(), (lines{"230 Plot 1", "226 Plot 1 3"}));
+  run(cZelAction(zel::act_update_tick));
+  ox3::test::gtkPumpFor(100);
+  EXPECT_TRUE(controller_.take().empty()) << "a tick showed the curves again";
 }
 
 TEST_F(ZelPlotWidgetWrapper, TheOverviewShowsEveryDeviceOnlyWhereItIsTheOnlyView) {
