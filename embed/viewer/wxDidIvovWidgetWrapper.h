@@ -336,6 +336,12 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // commandFilesQueuedLineLimit; past that it is taken out of the queue and
   // fails with its reason.
   int awaitQueuedLine();
+  // A worker's "show" while its host is still bringing the viewer to the
+  // front (a program that starts with a command file): the viewer is shown
+  // and looked at again until it is on screen, at most
+  // commandFilesShowLimit; the command then runs as usual and fails with
+  // its reason only if the viewer is still not on screen.
+  void awaitViewerOnScreen();
   // The lines of an open command file in order, each through
   // executeCommand; 0, 11 when a nested file's worker was started, 1 when a
   // line failed (the rest still runs).

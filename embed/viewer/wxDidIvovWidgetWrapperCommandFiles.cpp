@@ -11,6 +11,7 @@
 #include "base/files/cOxFilePath.h"
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
 #include "gui/framework/oxDialogBoxes.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/pluginInterface/oxWaveformPluginInterface.h"
@@ -25,6 +26,9 @@ constexpr auto commandFilesPollInterval = std::chrono::milliseconds(10);
 constexpr int commandFilesMostEventsAStep = 100;
 // How long a file's line may stay in the viewer's queue before it fails.
 constexpr auto commandFilesQueuedLineLimit = std::chrono::seconds(30);
+// How long a "show" of a worker waits for its host to put the viewer on
+// screen.
+constexpr auto commandFilesShowLimit = std::chrono::seconds(20);
 // A longer "wait" is cut to this (a year), so that the clock cannot
 // overflow.
 constexpr unsigned long long commandFilesLongestWaitMs = 365ULL * 24 * 3600 * 1000;
@@ -311,6 +315,23 @@ int wxDidIvovWidgetWrapper::awaitQueuedLine() {
                           " s, so it did not run; it is taken out of the queue";
   logger().errorMsg(dropped.failureLine(ox_wp_error));
   return ox_wp_error;
+}
+
+void wxDidIvovWidgetWrapper::awaitViewerOnScreen() {
+  if (root_.compareThreadId()) return;
+  const auto giveUp = std::chrono::steady_clock::now() + commandFilesShowLimit;
+  const auto onScreen = [this] {
+    // The host's answer alone: the command's own failure line is the
+    // command's to give.
+    wxZeruZarurereAction show(false, zeruZarurereActionNumber::act_show_viewer);
+    zeruZarurereVirtualCallBackAction(show);
+    return show.handled ? int(ox3::rc_ok) : int(ox3::rc_failed);
+  };
+  while (explorer_ != nullptr && !flagExiting_ && !flagSocketStop_ && !flagFileStopped_) {
+    if (explorer_->executeJobFromThread(onScreen) == ox3::rc_ok) return;
+    if (std::chrono::steady_clock::now() >= giveUp) return;
+    commandFileIdleStep();
+  }
 }
 
 void wxDidIvovWidgetWrapper::executeCommandFileDialog() {

@@ -242,6 +242,7 @@ int wxDidIvovWidgetWrapper::runWrapperCommand(bool background, bool& handled) {
       // a file's or a dialogue's leaves the viewer to its host.
       if (command_.road == wxZeruZarurereCommand::road_host) break;
       return closeForScript(background);
+    case cmd_show: awaitViewerOnScreen(); break;
     case cmd_wait:
       if (!flagReadingFileLine_) break;
       return pauseCommandFile(command_.numberArgument);

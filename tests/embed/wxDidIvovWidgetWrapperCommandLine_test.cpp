@@ -73,6 +73,25 @@ TEST_F(wxDidIvovWidgetWrapperCommandLineTest, ACommandFileRunsUnlessASocketIsGiv
   EXPECT_EQ(sections(), 3);
 }
 
+// A program that starts with a command file brings its viewer to the
+// front while the file runs: the file's "show" waits for the screen and
+// succeeds, with no failure in the log.
+TEST_F(wxDidIvovWidgetWrapperCommandLineTest, AStartFilesShowWaitsForItsHostToShowTheViewer) {
+  embedRecordingHost host;
+  ASSERT_EQ(gtk_didivov_register_callback(id, &host.record), 0);
+  gtk_widget_hide(window);
+  gtkPumpFor(100);
+  const std::string path = (dir / "start.cmd").string();
+  std::ofstream(path) << "add_section early\nshow\nadd_section late\n";
+  EXPECT_EQ(process({"host", "--command_file=" + path}), 0);
+  gtkPumpFor(300);
+  gtk_widget_show(window);
+  EXPECT_EQ(fileStatus(), 0);
+  EXPECT_EQ(sections(), 2);
+  viewer().handleNotifications();
+  for (const auto& n : host.of(7)) EXPECT_NE(n.value, 3) << n.text;
+}
+
 TEST_F(wxDidIvovWidgetWrapperCommandLineTest, LogNocliAndFilesToOpen) {
   embedRecordingHost host;
   ASSERT_EQ(gtk_didivov_register_callback(id, &host.record), 0);
