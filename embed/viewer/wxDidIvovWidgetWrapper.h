@@ -358,6 +358,10 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // command held the lock.
   size_t runSocketBlock(const std::vector<std::optional<std::string>>& block, size_t next, size_t end,
                         std::string& replies);
+  // GUI thread: a socket line that the viewer queued (busy: answered 2)
+  // is not carried out later; the commands it queued after the first
+  // queuedBefore go, and the log says so.
+  void takeBackQueuedSocketLine(size_t queuedBefore, const std::string& line);
   // The dialogue's worker: a line that runs a command file, run here under
   // the command lock as the worker runs a file given on the command line;
   // its reply line.

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstddef>
 #include <exception>
+#include <iterator>
+#include <list>
 #include <optional>
 #include <string>
 #include <thread>
@@ -280,12 +283,14 @@ size_t wxDidIvovWidgetWrapper::runSocketBlock(const std::vector<std::optional<st
     if (!line->empty()) {
       command_.commandSource.clear();
       flagCountingParseFailures_ = true;
+      const size_t queuedBefore = explorer_->commandQueue.size();
       try {
         code = executeCommand(*line, false);
       } catch (const std::exception&) {
         code = ox_wp_error;
       }
       flagCountingParseFailures_ = false;
+      if (code == ox_wp_queued) takeBackQueuedSocketLine(queuedBefore, *line);
     }
     // The stop is answered; what follows it is not run.
     if (flagSocketStop_) {
@@ -295,6 +300,17 @@ size_t wxDidIvovWidgetWrapper::runSocketBlock(const std::vector<std::optional<st
     replies += didIvovCommandSocket::replyLine(code, commandResults_);
   }
   return next;
+}
+
+// The client that hears 2 sends the line again: run later as well, it
+// would run twice.
+void wxDidIvovWidgetWrapper::takeBackQueuedSocketLine(size_t queuedBefore, const std::string& line) {
+  std::list<wxZeruZarurereCommand>& queue = explorer_->commandQueue;
+  if (queue.size() <= queuedBefore) return;
+  queue.erase(std::next(queue.begin(), static_cast<std::ptrdiff_t>(queuedBefore)), queue.end());
+  logger().infoMsg("Interactive Mode: the command \"" +
+                   didIvovCommandSocket::printableText(line, didIvovCommandSocket::parseFailureShown) +
+                   "\" is not run: the viewer is busy (answered 2); send it again.");
 }
 
 void wxDidIvovWidgetWrapper::reportSocketJunk(bool now) {

@@ -236,6 +236,34 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, EveryLineIsAnsweredWhateverThePackets) 
   EXPECT_TRUE(logged(1, "Exitting interactive socket mode."));
 }
 
+// A wait holds the lines after it: one answered 2 is not carried out later
+// (the client sends it again), and the status stays the result of the last
+// command that ran, during the wait and after it.
+TEST_F(wxDidIvovWidgetWrapperSocketTest, ALineAnsweredBusyIsNotRunAndTheStatusKeepsTheLastResult) {
+  const std::string missing = (dir / "nonexistent.cmd").string();
+  socketServer server(dir, {
+                               {"read", "", 1},
+                               {"send", "wait 2\nexecute_command_file " + missing +
+                                            "\nget_status\nget_status\nadd_section late\nget_status\n"},
+                               {"read", "", 6},
+                               {"pause", "", 3.0},
+                               {"send", "get_status\nget_number_of_sections\n"},
+                               {"read", "", 2},
+                           });
+  ASSERT_EQ(start(server.port), 11);
+  const std::vector<std::string> expected = {
+      "0",            // greeting
+      "0", "1",       // the wait, the missing file
+      "1", "1",       // the file's result, asked twice during the wait
+      "2", "1",       // busy: not run, and the status is still the file's
+      "1", "0 \"0\"",  // after the wait: the same, and no section was added
+  };
+  EXPECT_EQ(server.finish(), expected);
+  EXPECT_EQ(waitForStatus(), 0);
+  EXPECT_TRUE(logged(3, "was not found"));
+  EXPECT_TRUE(logged(1, "Interactive Mode: the command \"add_section late\" is not run: the viewer is busy"));
+}
+
 // A dialogue that stays open shares the viewer with its host: the host's
 // commands run between the socket's, and each side sees the other's work.
 TEST_F(wxDidIvovWidgetWrapperSocketTest, TheHostsCommandsRunWhileADialogueIsOpen) {

@@ -34,7 +34,10 @@ int wxZeruZarurereWidgetImpl::executeCommandImpl(wxZeruZarurereCommand& command,
     }
   }
   if (flagWaiting) {
-    if (number != cmd_get_status) commandQueue.push_back(command);
+    // A wait holds the commands after it, not the result of the one
+    // before it: with nothing held, that result is the status.
+    if (number == cmd_get_status) return commandQueue.empty() ? int(lastStatus) : int(ox3::rc_queued);
+    commandQueue.push_back(command);
     return ox3::rc_queued;
   }
   return dispatchAndReport(command, asyncFileRead);
