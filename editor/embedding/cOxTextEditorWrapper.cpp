@@ -17,6 +17,17 @@ constexpr int kInterfaceDone = 0;
 constexpr int kInterfaceFailed = 1;
 constexpr int kInterfaceQueued = 11;
 
+// The types of the notifications to the host (gtkOxTextEditorInterface.h).
+constexpr unsigned kNotifyClose = 1;
+constexpr unsigned kNotifyStatusMessage = 8;
+
+// A status format with the text in place of its "%%".
+std::string wrapperStatusText(const cOxTextEditorAction& action) {
+  std::string message = action.getStringArgument(0);
+  if (const size_t at = message.find("%%"); at != std::string::npos) message.replace(at, 2, action.getStringArgument(1));
+  return message;
+}
+
 }  // namespace
 
 namespace oxTextEditorWrapper {
@@ -148,12 +159,25 @@ template <class Managed, class Settings>
 void cOxTextEditorWrapperCommon<Managed, Settings>::executeCallBackFunctionCommon(cOxTextEditorAction& action) {
   if (action.type == textEditorAction::cb_close_editor || action.type == textEditorAction::cb_quit_key)
     closeButtonWasHit();
+  // The embedded page has no status bar of its own: what it says there
+  // (a Replace All's count, a refusal) is the host's to show.
+  if (action.type == textEditorAction::cb_status_message) statusMessageWasGiven(action);
+}
+
+template <class Managed, class Settings>
+void cOxTextEditorWrapperCommon<Managed, Settings>::statusMessageWasGiven(const cOxTextEditorAction& action) {
+  long long severity = 0;
+  if (notify_ == nullptr || !action.getIntArgument(severity, 0)) return;
+  const std::string text = wrapperStatusText(action);
+  const ox_vnttext_callback_notification_type notification = {kNotifyStatusMessage, text.c_str(),
+                                                               static_cast<unsigned>(severity)};
+  notify_(user_, &notification);
 }
 
 template <class Managed, class Settings>
 void cOxTextEditorWrapperCommon<Managed, Settings>::closeButtonWasHit() {
   if (notify_ == nullptr) return;
-  const ox_vnttext_callback_notification_type notification = {1, nullptr, 0};
+  const ox_vnttext_callback_notification_type notification = {kNotifyClose, nullptr, 0};
   notify_(user_, &notification);
 }
 

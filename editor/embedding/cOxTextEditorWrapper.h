@@ -60,7 +60,7 @@ class cOxTextEditorImpl : public cOxTextEditor, public ox3::cOxLoggerCallBack {
 // runs command lines and command-line files against the page, loads the
 // settings (flag 0x20) when it is built and saves them when it goes, and
 // turns the page's close requests (cb_close_editor, cb_quit_key) into the host's notification
-// "close" (type 1).
+// "close" (type 1) and its status messages into "status message" (type 8).
 //
 // The managed page is attached once and not owned (the widget tree
 // destroys it, before the wrapper). No lock of its own: the interface lock
@@ -88,10 +88,14 @@ class cOxTextEditorWrapperCommon : public cOxTextEditorVirtual {
   // Opens every plain argument; 1 when one failed or there is no page.
   int processCommandLineArguments(int argc, const char* const* argv);
   int processCommandLineArguments(ox3::cCommandLineParser& parser);
-  // cb_close_editor and cb_quit_key notify "close"; the handled flag is never set.
+  // cb_close_editor and cb_quit_key notify "close", cb_status_message the
+  // status message; the handled flag is never set.
   void executeCallBackFunctionCommon(cOxTextEditorAction& action);
   // {1, null, 0} to the notify function when one is registered.
   void closeButtonWasHit();
+  // {8, the format with its text in place of "%%", the severity} when a
+  // notify function is registered.
+  void statusMessageWasGiven(const cOxTextEditorAction& action);
   // Once; the page then makes its file browser.
   void setManagedWidgetPtr(Managed* page);
   Managed* getManagedWidgetPtr() const { return managed_; }

@@ -21,7 +21,9 @@ extern "C" {
 #endif
 
 /* What the editor tells its host: type 1, close requested (text null,
-   value 0). Valid for the duration of one call of the notify function. */
+   value 0); type 8, a status message (text the message, value its
+   severity, 1 information ... 7). Valid for the duration of one call of
+   the notify function. */
 typedef struct _ox_vnttext_callback_notification_type {
   unsigned int type;
   const char* text;

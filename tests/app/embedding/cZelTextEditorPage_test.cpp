@@ -10,6 +10,7 @@
 #include "app/pages/cZelTabs.h"
 #include "app/pages/zelPageFlags.h"
 #include "editor/frame/cOxTextEditor.h"
+#include "editor/view/cOxScintilla.h"
 #include "tests/app/appTestSupport.h"
 #include "tests/editor/editorPageTestSupport.h"
 #include "tests/embed/client/vntTextTestSupport.h"
@@ -133,6 +134,27 @@ TEST_F(cZelTextEditorPageTest, ActionsOpenFilesAndTheFlagHelpTextAndRunLines) {
   const std::string written = readWholeFile(file);
   EXPECT_FALSE(written.empty());
   EXPECT_EQ(vntTextShownText(id), written);
+}
+
+// The page has no status bar: a Replace All's count goes to the program's
+// status road, named as the editor's.
+TEST_F(cZelTextEditorPageTest, ReplaceAllSaysItsCountOnTheProgramsStatusRoad) {
+  data->mFlagStarted = true;
+  const std::string deck = (home / "amp.cir").string();
+  vntTextWriteFile(deck, "M1 d g s b nmos\nM2 d g s b nmos\n");
+  cZelAction open(136, deck);
+  page->executeAction(open);
+  auto* editor = cZelTextEditorPageEditor(id)->getManagedWidgetPtr();
+  cOxScintilla* view = editor->getCurrentScintillaPage();
+  ASSERT_NE(view, nullptr);
+  editor->getSettings().findReplace.currentSearchString = "nmos";
+  editor->getSettings().findReplace.currentReplaceString = "nmos_hv";
+  owner.requests.clear();
+  cOxTextEditorAction all(textEditorAction::req_replace_all);
+  view->executeAction(all);
+  EXPECT_EQ(view->GetTextStd(), "M1 d g s b nmos_hv\nM2 d g s b nmos_hv\n");
+  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{14});
+  EXPECT_EQ(owner.requests.front().getStringArgument(0), "Vantor Text: Replaced 2 matches.");
 }
 
 // 74 registers the record once more and counts it; 73 withdraws it and

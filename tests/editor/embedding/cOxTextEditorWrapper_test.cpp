@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/cCommandLineParser.h"
 #include "base/files/cOxFilePath.h"
 #include "editor/view/cOxScintilla.h"
@@ -12,6 +15,19 @@ namespace {
 
 int wrapperNotify(void* user, const ox_vnttext_callback_notification_type* notification) {
   static_cast<std::vector<unsigned>*>(user)->push_back(notification->type);
+  return 1;
+}
+
+struct cNotification {
+  unsigned type;
+  std::string text;
+  unsigned value;
+  bool operator==(const cNotification&) const = default;
+};
+
+int wrapperRecord(void* user, const ox_vnttext_callback_notification_type* notification) {
+  static_cast<std::vector<cNotification>*>(user)->push_back(
+      {notification->type, notification->text != nullptr ? notification->text : "", notification->value});
   return 1;
 }
 
@@ -93,6 +109,35 @@ TEST_F(cOxTextEditorWrapperWallClockTest, LinesAndCommandLineFilesRunAgainstTheP
   wrapper->registerCallback(&callbacks);
   EXPECT_FALSE(page->ctrlAndKeyPressed('q'));
   EXPECT_EQ(notified, std::vector<unsigned>{1});
+}
+
+// The page has no status bar: what it would say there, a Replace All's
+// count among it, is handed to the host whole.
+TEST_F(cOxTextEditorWrapperWallClockTest, StatusMessagesOfThePageReachTheHost) {
+  open(0x02);
+  const std::string deck = ox3::cOxFilePath((dir / "amp.cir").string()).name();
+  editorWriteBytes(deck, "M1 d g s b nmos\nM2 d g s b nmos\nM3 d g s b pmos\n");
+  ASSERT_EQ(wrapper->lockAndExecuteCommand("open_file " + deck), 0);
+  std::vector<cNotification> said;
+  const ox_vnttext_callback_type callbacks = {&said, nullptr, wrapperRecord};
+  wrapper->registerCallback(&callbacks);
+  cOxScintilla* view = page->getCurrentScintillaPage();
+  ASSERT_NE(view, nullptr);
+  struct cRow {
+    const char* search;
+    const char* said;
+  };
+  for (const cRow& row : {cRow{"nmos", "Replaced 2 matches."}, cRow{"pmos", "Replaced 1 match."},
+                          cRow{"cmos", "Replaced 0 matches."}}) {
+    SCOPED_TRACE(row.search);
+    said.clear();
+    wrapper->confData().findReplace.currentSearchString = row.search;
+    wrapper->confData().findReplace.currentReplaceString = "nmos_hv";
+    cOxTextEditorAction all(textEditorAction::req_replace_all);
+    view->executeAction(all);
+    EXPECT_EQ(said, (std::vector<cNotification>{{8, row.said, 1}}));
+  }
+  EXPECT_EQ(view->GetTextStd(), "M1 d g s b nmos_hv\nM2 d g s b nmos_hv\nM3 d g s b nmos_hv\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <list>
 #include <memory>
@@ -113,6 +114,11 @@ TEST_F(gtkVntTextWrapperTest, OneEditorOpensFilesAndIsForgottenAfterClose) {
   EXPECT_TRUE(lines.empty());
   EXPECT_EQ(client.getCommandResult(), nullptr);
 
+  // What the editor would say on a status bar of its own reaches the host.
+  EXPECT_NE(std::find(client.calls.begin(), client.calls.end(), "status 1 Opened file \"" + other + "\"."),
+            client.calls.end())
+      << ::testing::PrintToString(client.calls);
+  client.calls.clear();
   EXPECT_EQ(client.cmdClose(false), 0);
   EXPECT_EQ(client.calls, std::vector<std::string>{"close"});
   EXPECT_EQ(client.getVnttextWidget(), nullptr);
