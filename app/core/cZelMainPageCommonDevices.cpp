@@ -72,7 +72,8 @@ bool cZelMainPageCommon<T>::writeDeviceData(cZelAction& action, bool skipConfirm
 
 // The single-device writes that extend the request to a crate's or a
 // module's members: an SNMP crate gets a new act_write_device that the crate
-// fills, a directly driven device writes itself.
+// fills, a directly driven device writes itself. The request's return value
+// says whether the device took the writes, as for a single write.
 template <class T>
 bool cZelMainPageCommon<T>::writeExtended(cZelAction& action, bool skipConfirmation,
                                           bool convertFirst, extendMember extend,
@@ -87,9 +88,11 @@ bool cZelMainPageCommon<T>::writeExtended(cZelAction& action, bool skipConfirmat
     (device->*extend)(action.mProperties, request.mProperties);
     device->mFlagUpdating = false;
     this->mMainData.queueSnmpRequest(this, request, false);
-  } else if (checkIsDirectlyDriven(*device)) {
-    (device->*writeAll)(action.mProperties, this->mMainData.mWriteOptions);
+  } else if (!checkIsDirectlyDriven(*device) ||
+             !(device->*writeAll)(action.mProperties, this->mMainData.mWriteOptions)) {
+    return false;
   }
+  action.setIntReturnValue(true, 0);
   return false;
 }
 
@@ -138,6 +141,7 @@ bool cZelMainPageCommon<T>::writeToEveryDevice(cZelAction& action, bool skipConf
   for (const auto& device : this->mMainData.getManagedDevices()) {
     cZelAction copy = addressedTo(action, type, device->mDeviceId);
     (this->*write)(copy, true);
+    if (copy.getIntReturnValueAsBool(0, false)) action.setIntReturnValue(true, 0);
   }
   return false;
 }

@@ -576,12 +576,21 @@ TEST_F(MainSpreadSheetWallClockTest, AValueTypedIntoAVsetCellReachesTheSimulated
 class MainSpreadSheetConfirmWallClockTest : public scpiModuleFixture {
  protected:
   std::string moduleConnection() override {
-    proxy.delayReplies(std::chrono::milliseconds(900));
+    proxy.delayReplies(replyDelay);
     return "network-scpi://127.0.0.1:" + std::to_string(proxy.port());
   }
 
   // Whether every step found what it waited for.
+  struct cTyping {
+    std::string value;
+    int cellY;
+  };
   static bool typeValues(const std::vector<std::string>& values, int cellX, int cellY, Window main) {
+    std::vector<cTyping> typings;
+    for (const std::string& value : values) typings.push_back({value, cellY});
+    return typeValues(typings, cellX, main);
+  }
+  static bool typeValues(const std::vector<cTyping>& typings, int cellX, Window main) {
     cXTestClient x;
     if (!x.valid()) return false;
     const auto until = [&](const std::function<bool()>& done) {
@@ -592,7 +601,7 @@ class MainSpreadSheetConfirmWallClockTest : public scpiModuleFixture {
       }
       return true;
     };
-    for (const std::string& value : values) {
+    for (const auto& [value, cellY] : typings) {
       x.focusWindow(main);
       x.moveTo(cellX, cellY);
       for (int press = 0; press < 2; ++press) {
@@ -610,6 +619,7 @@ class MainSpreadSheetConfirmWallClockTest : public scpiModuleFixture {
     }
     return true;
   }
+  std::chrono::milliseconds replyDelay{900};
   oxTestLoopbackProxy proxy{server.port()};
   // What the module's channel said of the value: written or not.
   bool toldOf(const std::string& value) {
@@ -681,6 +691,96 @@ TEST_F(MainSpreadSheetConfirmWallClockTest, EveryConfirmedValueIsWrittenOrSaidNo
       << "the module holds " << moduleVset(3);
   for (const std::string& value : values) EXPECT_TRUE(toldOf(value)) << value << " went nowhere";
   EXPECT_EQ(sheet->treeGridVirtualGetValue(vset, static_cast<unsigned>(channel3())), "1010");
+  delete holder;
+}
+
+// The module row's Vset confirmed, then at once a channel's own: the
+// module's sixteen writes go out one after the other and the channel's
+// last. The channel's cell shows its own value from the moment it is
+// typed on, also while the module reads back the row's value for it. The
+// replies come late, but all writes go out within the bound of a wait.
+class MainSpreadSheetModuleRowWallClockTest : public MainSpreadSheetConfirmWallClockTest {
+ protected:
+  MainSpreadSheetModuleRowWallClockTest() { replyDelay = std::chrono::milliseconds(150); }
+};
+
+TEST_F(MainSpreadSheetModuleRowWallClockTest, AChannelsValueTypedAfterItsModuleRowsShowsUntilItIsReadBack) {
+  data().mFlagConfirmWrites = true;
+  cTestWindow list("channel list", 50, 50, 820, 420);
+  auto* holder = new cRecordingWidget(*root, list.window);
+  holder->resizeWidget(0, 0, 820, 420);
+  auto* sheet = new cZelMainSpreadSheet(holder, data(), *controller, 4);  // owned by the holder
+  sheet->resizeWidget(0, 0, 800, 400);
+  gtk_widget_show_all(list.window);
+  ASSERT_TRUE(gtkPumpUntil([&] { return sheet->checkWidgetIsShown(); }));
+  const auto rowOf = [&](int type, uint32_t channel) -> int {
+    for (unsigned r = 0; r < sheet->getRows().size(); ++r)
+      if (sheet->getRows()[r].mRow.type == type && (type != 32 || sheet->getRows()[r].mRow.channelIndex == channel))
+        return int(r);
+    return -1;
+  };
+  constexpr int kModuleKind = 29, kChannelKind = 32;
+  constexpr unsigned kChannel = 3;
+  ASSERT_TRUE(gtkPumpUntil(
+      [&] {
+        cZelAction overview(108);
+        sheet->executeAction(overview);
+        return rowOf(kChannelKind, kChannel) >= 0 && rowOf(kModuleKind, 0) >= 0;
+      },
+      20000));
+  unsigned vset = 0;
+  for (unsigned c = 0; c < sheet->treeGridVirtualGetNumberOfColumns(); ++c)
+    if (sheet->treeGridVirtualGetColHeaderLabel(c).rfind("Vset", 0) == 0) vset = c;
+  const auto shown = [&] {
+    const int row = rowOf(kChannelKind, kChannel);
+    return row < 0 ? std::string("no row") : sheet->treeGridVirtualGetValue(vset, static_cast<unsigned>(row));
+  };
+  // The user waits for the channel's values before typing.
+  ASSERT_TRUE(gtkPumpUntil(
+      [&] {
+        cZelAction tick(276);
+        sheet->executeAction(tick);
+        return moduleVset(kChannel) >= 0 && shown() == std::to_string(std::lround(moduleVset(kChannel)));
+      },
+      30000))
+      << shown();
+  sheet->computeEffectiveColXStartPositions();
+  unsigned effective = 0;
+  while (effective < sheet->effectiveToTotalCol.size() && sheet->effectiveToTotalCol[effective] != vset) ++effective;
+  ASSERT_LT(effective, sheet->effectiveToTotalCol.size());
+  gtkPumpFor(200);
+  int sx = 0, sy = 0;
+  sheet->dataWindow->getWidgetScreenPosition(sx, sy);
+  const int cellX = sx + static_cast<int>(sheet->effectiveColXStart[effective]) + sheet->colWidths[vset] / 2;
+  const auto cellY = [&](int row) { return sy + row * sheet->rowHeight + sheet->rowHeight / 2; };
+  const std::vector<cTyping> typings = {{"700", cellY(rowOf(kModuleKind, 0))},
+                                        {"777", cellY(rowOf(kChannelKind, kChannel))}};
+
+  std::atomic<int> typed{-1};
+  std::thread user([&] { typed = typeValues(typings, cellX, GDK_WINDOW_XID(list.window->window)) ? 1 : 0; });
+  std::vector<std::string> seen;
+  const auto tickAndLook = [&] {
+    cZelAction tick(276);
+    sheet->executeAction(tick);
+    if ((shown() == "777" || !seen.empty()) && (seen.empty() || seen.back() != shown())) seen.push_back(shown());
+  };
+  const bool done = gtkPumpUntil(
+      [&] {
+        tickAndLook();
+        return typed >= 0;
+      },
+      120000);
+  user.join();
+  ASSERT_TRUE(done);
+  ASSERT_EQ(typed, 1) << "a confirmation did not come or did not go";
+  EXPECT_TRUE(gtkPumpUntil(
+      [&] {
+        tickAndLook();
+        return moduleVset(kChannel) == 777.0 && moduleVset(15) == 700.0 && toldOf("777");
+      },
+      90000))
+      << "the module holds " << moduleVset(kChannel) << " and " << moduleVset(15);
+  EXPECT_EQ(seen, std::vector<std::string>{"777"});
   delete holder;
 }
 
