@@ -20,11 +20,12 @@ using namespace zeruZarurereCommandNumber;
 
 namespace {
 
-// The section of a complete name, or null.
-ox3::cCurvePlotDataSection* wxZeruZarurereWidgetImplSectionByCompleteName(ox3::cCurvePlotDataFile& data,
-                                                                          const std::string& name) {
-  unsigned index = 0;
-  return data.getDataSectionIndexFromCompleteName(name, index) ? data.getDataSectionFromIndex(index) : nullptr;
+// The section a command's section word names, by the rule every command
+// follows (complete name, file name, unique short file name, plain name),
+// or null.
+ox3::cCurvePlotDataSection* wxZeruZarurereWidgetImplSectionByName(ox3::cCurvePlotDataFile& data,
+                                                                  const std::string& name) {
+  return data.getDataSectionPtrFromName(name);
 }
 
 // findKeyBinding's answer for a key bound to no command.
@@ -250,9 +251,11 @@ void wxZeruZarurereWidgetImpl::newTabOfKind(wxZeruZarurereAction& action) {
 }
 
 void wxZeruZarurereWidgetImpl::answerSectionCount(wxZeruZarurereAction& action) {
-  ox3::cCurvePlotDataSection* section =
-      wxZeruZarurereWidgetImplSectionByCompleteName(dataFile, action.getStringArgument(0));
-  if (section == nullptr) return;
+  ox3::cCurvePlotDataSection* section = wxZeruZarurereWidgetImplSectionByName(dataFile, action.getStringArgument(0));
+  if (section == nullptr) {
+    action.failureReason = "The section \"" + action.getStringArgument(0) + "\" was not found.";
+    return;
+  }
   unsigned count = 0;
   if (action.actionNumber() == cmd_get_section_number_of_cuts) {
     if (section->checkDefinesSweepMatrix()) {

@@ -13,16 +13,13 @@ using namespace zeruZarurereCommandNumber;
 
 namespace {
 
-// The section of that complete name. Null with message 1 when no section
-// has the name and, when `messageWithoutObject`, also when it has no
-// object.
+// The section a command's section word names, by the rule every command
+// follows (complete name, file name, unique short file name, plain name;
+// the first exact match). Null with message 1 when none matches.
 ox3::cCurvePlotDataSection* fileCommandsSection(ox3::cCurvePlotDataFile& data, ox3::cOxLogger& logger,
-                                                const std::string& name, bool messageWithoutObject) {
-  unsigned index = 0;
-  const bool named = data.getDataSectionIndexFromCompleteName(name, index);
-  ox3::cCurvePlotDataSection* section = named ? data.getDataSectionFromIndex(index) : nullptr;
-  if (section == nullptr && (!named || messageWithoutObject))
-    logger.highWarnMsg("The section \"" + name + "\" was not found.");
+                                                const std::string& name) {
+  ox3::cCurvePlotDataSection* section = data.getDataSectionPtrFromName(name);
+  if (section == nullptr) logger.highWarnMsg("The section \"" + name + "\" was not found.");
   return section;
 }
 
@@ -69,7 +66,7 @@ int wxZeruZarurereWidgetImpl::executeFileCommand(wxZeruZarurereCommand& command,
 }
 
 int wxZeruZarurereWidgetImpl::sectionCurveCountCommand(wxZeruZarurereCommand& command) {
-  ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), command.sectionName, false);
+  ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), command.sectionName);
   if (section == nullptr) return ox3::rc_failed;
   long count = 0;
   for (const auto& sweep : section->mSweepVariables) count += sweep.checkMustClose() ? 0 : 1;
@@ -82,20 +79,22 @@ int wxZeruZarurereWidgetImpl::sectionNameCommand(wxZeruZarurereCommand& command)
   const auto index = unsigned(command.sectionIndex);
   const ox3::cCurvePlotDataSection* section =
       index < dataFile.sectionCount ? dataFile.getDataSectionFromIndex(index) : nullptr;
-  if (section == nullptr) return ox3::rc_failed;
+  if (section == nullptr)
+    return command.fail("There is no section number " + std::to_string(command.sectionIndex) + ": " +
+                        std::to_string(dataFile.sectionCount) + " sections are open.");
   command.returnValues.push_back(section->completeName(false));
   return ox3::rc_ok;
 }
 
 int wxZeruZarurereWidgetImpl::sectionFileNameCommand(wxZeruZarurereCommand& command) {
-  ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), command.sectionName, false);
+  ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), command.sectionName);
   if (section == nullptr) return ox3::rc_failed;
   command.returnValues.push_back(section->fileName());
   return ox3::rc_ok;
 }
 
 int wxZeruZarurereWidgetImpl::sectionXUnitCommand(wxZeruZarurereCommand& command) {
-  ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), command.sectionName, false);
+  ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), command.sectionName);
   if (section == nullptr || section->mSweepVariables.empty()) return ox3::rc_failed;
   const auto& sweep = section->mSweepVariables.front();
   if (sweep.checkMustClose() || sweep.type == nullptr) return ox3::rc_failed;
@@ -105,7 +104,7 @@ int wxZeruZarurereWidgetImpl::sectionXUnitCommand(wxZeruZarurereCommand& command
 
 int wxZeruZarurereWidgetImpl::curveYUnitCommand(wxZeruZarurereCommand& command) {
   const std::string& name = command.sectionName;
-  ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name, false);
+  ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name);
   if (section == nullptr) return ox3::rc_failed;
   const ox3::cCurvePlotVariable* curve = fileCommandsCurve(*section, logger(), name, command.curveName);
   if (curve == nullptr || curve->type == nullptr) return ox3::rc_failed;
@@ -115,7 +114,7 @@ int wxZeruZarurereWidgetImpl::curveYUnitCommand(wxZeruZarurereCommand& command) 
 
 int wxZeruZarurereWidgetImpl::curveXUnitCommand(wxZeruZarurereCommand& command) {
   const std::string& name = command.sectionName;
-  ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name, true);
+  ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name);
   if (section == nullptr) return ox3::rc_failed;
   // The curve is looked up first: a sweep unit is no answer for a curve
   // that does not exist.
@@ -146,7 +145,7 @@ int wxZeruZarurereWidgetImpl::addSectionCommand(wxZeruZarurereCommand& command) 
 }
 
 int wxZeruZarurereWidgetImpl::closeSectionCommand(wxZeruZarurereCommand& command) {
-  ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), command.sectionName, false);
+  ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), command.sectionName);
   if (section == nullptr) return ox3::rc_failed;
   section->setFlagMustClose(true);
   closeSectionInBrowser(*section);
@@ -231,7 +230,7 @@ int wxZeruZarurereWidgetImpl::openFileCommand(wxZeruZarurereCommand& command, bo
 
 int wxZeruZarurereWidgetImpl::curveNameCommand(wxZeruZarurereCommand& command) {
   const std::string& name = command.sectionName;
-  ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name, true);
+  ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name);
   if (section == nullptr) return ox3::rc_failed;
   std::vector<unsigned> permutation;
   unsigned cuts = 1;

@@ -63,6 +63,37 @@ TEST_F(fileCommandsWallClockTest, ARawFileOfNgspiceOpensByCommandOnceWithItsCurv
   EXPECT_EQ(answer("get_number_of_sections"), "0");
 }
 
+// The section word of a query is found as the plotting commands find it
+// (the file's name names its first run), and a query that finds nothing
+// says what it looked for.
+TEST_F(fileCommandsWallClockTest, SectionQueriesFindSectionsAsPlotsDoAndNameWhatTheyMiss) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(simulate("three runs\nv1 in 0 pulse(0 1 1u 10n 10n 50u 100u)\nr1 in out 1k\nc1 out 0 1n\n"
+                       ".control\nset appendwrite\nforeach c 0.5n 1n 2n\nalter c1 $c\ntran 100n 5u\n"
+                       "write runs.raw v(in) v(out)\nend\nquit 0\n.endc\n.end\n",
+                       ""));
+  EXPECT_EQ(fromThread("open_file " + path("runs.raw")), 0);
+  ASSERT_TRUE(settled());
+  ASSERT_EQ(answer("get_number_of_sections"), "3");
+  const std::string first = answer("get_section_name 0");
+  EXPECT_EQ(answer("get_section_number_of_curves runs.raw"), answer("get_section_number_of_curves \"" + first + "\""));
+  EXPECT_EQ(answer("get_curve_name runs.raw 1"), answer("get_curve_name \"" + first + "\" 1"));
+  EXPECT_EQ(answer("get_section_number_of_sweep_variables runs.raw"), "1");
+  struct miss {
+    std::string line, reason;
+  };
+  for (const miss& m : {miss{"get_section_name 5", "There is no section number 5: 3 sections are open."},
+                        miss{"get_section_number_of_sweep_variables nope.raw", "The section \"nope.raw\" was not found."},
+                        miss{"get_section_number_of_curves nope.raw", "The section \"nope.raw\" was not found."}}) {
+    SCOPED_TRACE(m.line);
+    const size_t before = host.logged(3).size();
+    EXPECT_EQ(fromThread(m.line), 3);
+    const std::vector<std::string> lines = host.logged(3);
+    ASSERT_EQ(lines.size(), before + 1);
+    EXPECT_NE(lines.back().find(m.reason), std::string::npos) << lines.back();
+  }
+}
+
 TEST_F(fileCommandsWallClockTest, AnAsynchronousOpenAnswersQueuedUntilTheReadEnds) {
   if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
   ASSERT_TRUE(simulate(shellTransientCircuit("rc async", "1u"), "async.raw"));
