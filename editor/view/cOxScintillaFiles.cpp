@@ -45,6 +45,11 @@ bool cOxScintilla::openFileForced(const std::string& name, bool readOnly, int co
   bool undoable = false;
   bool viewPortSaved = false;
   const bool another = full != fileName;
+  // Shown again with a word tree (a SPICE deck run as a command file), a
+  // file keeps the lexer its name chose: the tree colours only a file
+  // that has none. Judged before a reload clears the lexer away.
+  const bool keepsLexer =
+      !another && codeCompletionIndex >= 0 && lexerMode != SCLEX_NULL && lexerMode != SCLEX_CONTAINER;
   if (another) {
     clearEditorForced();
     load = true;
@@ -63,12 +68,8 @@ bool cOxScintilla::openFileForced(const std::string& name, bool readOnly, int co
   }
   fileName = full;
   lastWriteTime = stamp;
-  // Shown again with a word tree (a SPICE deck run as a command file), a
-  // file keeps the lexer its name chose: the tree colours only a file
-  // that has none.
-  const bool keepsLexer =
-      !another && codeCompletionIndex >= 0 && lexerMode != SCLEX_NULL && lexerMode != SCLEX_CONTAINER;
-  if (codeCompletionIndex < 0)
+  const bool lexerCleared = lexerMode == SCLEX_NULL;
+  if (codeCompletionIndex < 0 || (keepsLexer && lexerCleared))
     defineLexerMode(path.fileName(), path.extensionLowerCase());
   else if (!keepsLexer)
     setCodeCompletion(codeCompletionIndex);

@@ -206,6 +206,25 @@ TEST_F(commandFileEditorWallClockTest, ADeckShownAgainAsTheFileRunningKeepsItsLe
   EXPECT_EQ(view()->lexerMode, static_cast<unsigned>(SCLEX_CONTAINER));
 }
 
+// Changed on disk since it was shown, a deck run as a command file is read
+// again and keeps its SPICE colouring and folding.
+TEST_F(commandFileEditorWallClockTest, ADeckChangedOnDiskAndRunKeepsItsLexerAndFolds) {
+  const std::string deck = write("amp.sp", "* amp\n.subckt amp in out\nR1 in out 1k\n.ends\n");
+  ASSERT_EQ(run("show_file_in_text_editor " + deck), 0);
+  ASSERT_EQ(view()->lexerMode, cOxScintilla::spiceLexerMode);
+  auto foldOfSubcircuit = [&] {
+    view()->msg(SCI_COLOURISE, 0, -1);
+    return view()->msg(SCI_GETFOLDLEVEL, 1, 0);
+  };
+  const auto folded = foldOfSubcircuit();
+  std::ofstream(deck, std::ios::app) << "* x\n";
+  ASSERT_TRUE(viewSetModificationTime(deck, 1700000000, 0));
+  ASSERT_EQ(run("show_command_file_in_text_editor " + deck), 0);
+  EXPECT_EQ(view()->GetTextStd(), "* amp\n.subckt amp in out\nR1 in out 1k\n.ends\n* x\n");
+  EXPECT_EQ(view()->lexerMode, cOxScintilla::spiceLexerMode);
+  EXPECT_EQ(foldOfSubcircuit(), folded);
+}
+
 // The editor's tool bar carries the run button: one real click on it saves
 // the file shown and runs what is on the screen.
 TEST_F(commandFileEditorWallClockTest, TheRunButtonOfTheToolBarSavesAndRunsTheFileShown) {
