@@ -4,11 +4,6 @@
 
 namespace {
 
-// A side bar the user has not sized takes at most this share of the width
-// beside the tool bar, whatever its pages would like (a measurements table
-// of many curves would take more and squeeze the plots).
-constexpr int sideBarLargestShareDivisor = 3;
-
 void place(cOxBoxSizerVirtual* widget, int x, int y, int w, int h) {
   widget->boxSizerVirtualResizeWidget(x, y, w, h);
   widget->boxSizerVirtualShowWidget();
@@ -97,7 +92,7 @@ void wxSidebarMainWidgetSizer::placeSideBar(wxSidebarWidget& sideBar, cOxBoxSize
   sideBar.availableSpaceChanged(area.x0, area.y0, area.aw, area.rh, true);
   int sw = 0, sh = 0;
   if (!sideBar.getFlagResizedByUser(sw, sh))
-    sideBar.getWidgetOptimumSize(sw, sh, area.aw / sideBarLargestShareDivisor, area.rh);
+    sideBar.getWidgetOptimumSize(sw, sh, area.aw / wxSidebarWidget::largestWidthShareDivisor, area.rh);
   const sidebar_style style = sidebarSettings.sidebarStyle;
   const bool left = sidebarSettings.checkGuiSidebarIsOnTheLeft();
   if (sidebarSettings.checkGuiUsePermanentSidebar()) {

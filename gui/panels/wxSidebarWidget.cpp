@@ -323,7 +323,7 @@ void wxSidebarWidget::getSidebarOptimumSize(int parentWidth, int parentHeight, i
     height = parentHeight;
     return;
   }
-  getWidgetOptimumSize(width, height, int(0.8 * parentWidth), int(0.8 * parentHeight));
+  getWidgetOptimumSize(width, height, parentWidth / largestWidthShareDivisor, int(0.8 * parentHeight));
 }
 
 void wxSidebarWidget::getSidebarOptimumSize(int& width, int& height) {
@@ -345,7 +345,7 @@ void wxSidebarWidget::layoutSidebar(int pw, int ph, int& x, int& y, int& w, int&
     w = temporaryWidth;
     h = temporaryHeight;
   } else {
-    getWidgetOptimumSize(w, h, int(0.8 * pw), int(0.8 * ph));
+    getWidgetOptimumSize(w, h, pw / largestWidthShareDivisor, int(0.8 * ph));
   }
   w = std::min(w, pw - 2);
   h = std::min(h, ph - 2);
@@ -413,6 +413,7 @@ void wxSidebarWidget::on_motion(int x, int y) {
   }
   if (checkIfResizingIsMaintained()) {
     if (userResizeWidget()) {
+      movedSinceResizeStarted = true;
       int w, h;
       getWidgetSize(w, h);
       if (permanentStyle()) {
@@ -472,6 +473,7 @@ void wxSidebarWidget::on_motion(int x, int y) {
 void wxSidebarWidget::on_leftDown(int x, int y) {
   if (!nearResizeBorder) on_motion(x, y);
   if (nearResizeBorder) {
+    movedSinceResizeStarted = false;
     setFlagResizing(true);
     getMouseCapture();
     return;
@@ -485,7 +487,7 @@ void wxSidebarWidget::on_leftUp(int x, int y) {
     setResizeBorderIndex(border_none);
     nearResizeBorder = false;
     releaseMouseCapture();
-    callback.sidebarWidgetVirtualResized();
+    if (movedSinceResizeStarted) callback.sidebarWidgetVirtualResized();
     return;
   }
   wxSidebarBook::on_leftUp(x, y);

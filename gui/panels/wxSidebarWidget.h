@@ -22,6 +22,10 @@ class wxSidebarWidget : public cOxAutoHiddenWidget<wxSidebarBook> {
  public:
   // Posted by a host: close a temporary side bar unless the mouse is on it.
   static constexpr long closeUnlessMouseOverCommand = 1028;
+  // A side bar the user has not sized takes at most this share of its
+  // host's width, whatever its pages would like (a measurements table of
+  // many curves would take more and squeeze the plots).
+  static constexpr int largestWidthShareDivisor = 3;
 
   // The name is not used.
   wxSidebarWidget(gtkOxWidget* parent, wxSidebarWidgetConfiguration& settings, wxSidebarWidgetVirtual& callback,
@@ -58,6 +62,8 @@ class wxSidebarWidget : public cOxAutoHiddenWidget<wxSidebarBook> {
   wxSidebarIndicatorWidget* getIndicator() const { return indicator; }
 
   // --- sizes ---
+  // Only a drag of the border that moved it makes the size the user's and
+  // tells the host; a press and release in place leaves both as they are.
   void setFlagResizedByUser(bool resized, int width, int height);
   bool getFlagResizedByUser() const;
   bool getFlagResizedByUser(int& width, int& height);
@@ -97,6 +103,7 @@ class wxSidebarWidget : public cOxAutoHiddenWidget<wxSidebarBook> {
   wxSidebarWidgetVirtual& callback;
   wxSidebarIndicatorWidget* indicator = nullptr;
   bool resizedPermanent = false, resizedTemporary = false;
+  bool movedSinceResizeStarted = false;
   int permanentWidth = 0, temporaryWidth = 0, temporaryHeight = 0;
   int resizeBarWidth = 4;
 };

@@ -343,7 +343,7 @@ void wxZeruZarurereBars::fitSideBarToPages() {
     shortfall = std::max(shortfall, sideBarGridShortfall(measurementsPage->cursorTable()));
   int parentWidth = 0, parentHeight = 0;
   sideBar->getParentWidgetSize(parentWidth, parentHeight);
-  const int wanted = std::min(width + shortfall, parentWidth / 2);
+  const int wanted = std::min(width + shortfall, parentWidth / wxSidebarWidget::largestWidthShareDivisor);
   if (shortfall <= 0 || wanted <= width) return;
   sideBar->setFlagResizedByUser(true, wanted, height);
   fittedSideBarWidth = wanted;

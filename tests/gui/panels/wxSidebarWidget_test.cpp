@@ -116,5 +116,42 @@ TEST_F(wxSidebarWidgetWallClockTest, SizesAreRememberedPerKindOfStyle) {
   EXPECT_EQ(h, 150);
 }
 
+// A page far wider than its host: unsized, the side bar takes a third of
+// the host's width at most, whether it slides in or is laid out at an edge.
+TEST_F(wxSidebarWidgetWallClockTest, AnUnsizedSideBarTakesAtMostAThirdOfItsHost) {
+  constexpr int hostWidth = 1200, hostHeight = 600, pageNaturalWidth = 900;
+  for (unsigned style : {2u, 3u, 4u}) {
+    make(style);
+    pages.front()->setWidgetMinimumSize(pageNaturalWidth, 40);
+    int px, py, pw, ph;
+    bar->layoutSidebar(hostWidth, hostHeight, px, py, pw, ph);
+    EXPECT_LE(pw, hostWidth / 3) << style;
+    int ow = 0, oh = 0;
+    bar->getSidebarOptimumSize(hostWidth, hostHeight, ow, oh);
+    EXPECT_LE(ow, hostWidth / 3) << style;
+    EXPECT_GT(ow, 0) << style;
+    pages.clear();
+  }
+}
+
+// A press and release on the border that does not move it leaves the width
+// the side bar's own and tells the host nothing to remember.
+TEST_F(wxSidebarWidgetWallClockTest, APressOnTheBorderWithoutADragIsNoResize) {
+  make(4);
+  bar->resizeWidget(0, 0, 120, 300);
+  ASSERT_TRUE(gtkPumpUntil([&] { return bar->checkWidgetIsShown(); }));
+  int bx, by;
+  bar->getWidgetPosition(bx, by);
+  x.moveTo(screenX + bx + 118, screenY + by + 100);
+  gtkPumpFor(50);
+  x.button(1, true);
+  ASSERT_TRUE(gtkPumpUntil([&] { return bar->getFlagResizing(); }));
+  x.button(1, false);
+  ASSERT_TRUE(gtkPumpUntil([&] { return !bar->getFlagResizing(); }));
+  gtkPumpFor(50);
+  EXPECT_EQ(host.count("resized"), 0);
+  EXPECT_FALSE(bar->getFlagResizedByUser());
+}
+
 }  // namespace
 }  // namespace ox3::test

@@ -330,8 +330,9 @@ TEST_F(wxZeruZarurerePageParametersTest, ShellKeepsTheBarsInStepWithItsNotebookA
 }
 
 // At the side bar's first width each panel shows its names and values
-// whole: the side bar widens for Page Parameters' value column, and the
-// Measurements table's row names fit their header.
+// whole: the side bar widens for Page Parameters' values, within a third
+// of the window, and the Measurements table's row names fit their
+// header. A width the side bar took by itself is not kept as the user's.
 TEST_F(wxZeruZarurerePageParametersTest, SideBarShowsThePanelsNamesAndValuesWhole) {
   viewer->passForward = true;
   page->updateProperties(analog(), false);
@@ -340,10 +341,15 @@ TEST_F(wxZeruZarurerePageParametersTest, SideBarShowsThePanelsNamesAndValuesWhol
   gtkPumpFor(100);
   int width = 0, height = 0;
   page->grid->getWidgetSize(width, height);
-  EXPECT_GE(width, page->grid->rowHeaderWidth + int(page->grid->getWidthOfAllActiveCells()));
+  const int wholeGrid = page->grid->rowHeaderWidth + int(page->grid->getWidthOfAllActiveCells());
+  constexpr int largestBarWidth = 900 / wxSidebarWidget::largestWidthShareDivisor;
   int barWidth = 0;
   viewer->sideBar->getWidgetSize(barWidth, height);
-  EXPECT_LE(barWidth, 900 / 2);
+  // The grid is cut only where the side bar has reached its largest width.
+  if (width < wholeGrid) {
+    EXPECT_EQ(barWidth, largestBarWidth);
+  }
+  EXPECT_LE(barWidth, largestBarWidth);
 
   viewer->showMeasurements();
   wxTreeGridImpl* table = viewer->measurementsPage->cursorTable();
@@ -354,6 +360,9 @@ TEST_F(wxZeruZarurerePageParametersTest, SideBarShowsThePanelsNamesAndValuesWhol
   for (size_t row = 0; row < table->rowHeader->labelTruncated.size(); ++row) {
     EXPECT_FALSE(table->rowHeader->labelTruncated[row]) << table->colLabels.at(row);
   }
+  viewer->sideBar->getWidgetSize(barWidth, height);
+  EXPECT_LE(barWidth, largestBarWidth);
+  EXPECT_EQ(configuration.sideBarWidth, -1);
 }
 
 }  // namespace
