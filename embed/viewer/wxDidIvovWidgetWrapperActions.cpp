@@ -55,6 +55,7 @@ void wxDidIvovWidgetWrapper::zeruZarurereVirtualCallBackAction(wxZeruZarurereAct
       return;
     case act_close_viewer_forced:
       flagExiting_ = true;
+      if (explorer_ != nullptr) explorer_->closeStdOutTerminal();
       userCallBackExitApplication();
       action.handled = true;
       return;

@@ -208,6 +208,26 @@ TEST_F(wxDidIvovWidgetWrapperCommandsTest, ShowAndMakeTabVisibleSayWhenTheViewer
   EXPECT_EQ(gtk_didivov_execute_command(id, "make_tab_visible P"), 0);
 }
 
+// The calculator's "Std Out" window is the viewer's: "close 1" takes it
+// away with the viewer.
+TEST_F(wxDidIvovWidgetWrapperCommandsTest, TheCalculatorsWindowGoesWithTheViewersClose) {
+  const auto terminalShown = [] {
+    GList* windows = gtk_window_list_toplevels();
+    bool shown = false;
+    for (GList* w = windows; w != nullptr; w = w->next) {
+      const char* title = gtk_window_get_title(GTK_WINDOW(w->data));
+      if (title != nullptr && std::string(title) == "Std Out" && gtk_widget_get_mapped(GTK_WIDGET(w->data)))
+        shown = true;
+    }
+    g_list_free(windows);
+    return shown;
+  };
+  ASSERT_EQ(gtk_didivov_execute_command(id, "add_algebraic_equation calc \"x = 1 + 2\""), 0);
+  ASSERT_TRUE(gtkPumpUntil(terminalShown, 10000));
+  EXPECT_EQ(gtk_didivov_execute_command(id, "close 1"), 0);
+  EXPECT_TRUE(gtkPumpUntil([&] { return !terminalShown(); }, 10000)) << "the window stayed on screen";
+}
+
 TEST_F(wxDidIvovWidgetWrapperCommandsTest, BusyCommandLockAnswersOnlyStatusAndPanels) {
   // A second thread holds the command lock while its command waits for
   // the GUI thread, which does not run it until the checks are done.

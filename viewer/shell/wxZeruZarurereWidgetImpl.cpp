@@ -437,6 +437,12 @@ void wxZeruZarurereWidgetImpl::placeStdOutTerminal() {
   constexpr int toolBarClearance = 64;
   x = viewerX + std::max(0, viewerWidth - width - margin);
   y = viewerY + std::max(toolBarClearance, viewerHeight - height - margin);
+  // A viewer that reaches the screen's edge would push the window and its
+  // Clear button past it.
+  const int screenWidth = gdk_screen_width(), screenHeight = gdk_screen_height();
+  constexpr int frameAllowance = 48;
+  if (screenWidth > 0) x = std::max(0, std::min(x, screenWidth - width - margin));
+  if (screenHeight > 0) y = std::max(0, std::min(y, screenHeight - height - frameAllowance));
   stdOutTerminal->moveTopWidget(x, y);
 }
 
@@ -446,6 +452,12 @@ void wxZeruZarurereWidgetImpl::keepStdOutTerminalPlace() {
   stdOutTerminal->getTopWidgetPosition(x, y);
   if (GtkWidget* window = stdOutTerminal->getGtkWidget()) gtk_window_get_size(GTK_WINDOW(window), &width, &height);
   if (width > 0 && height > 0) configuration.setStdOutWindowPlace(x, y, width, height);
+}
+
+void wxZeruZarurereWidgetImpl::closeStdOutTerminal() {
+  ox3::cOxScopedLock lock(terminalMutex);
+  keepStdOutTerminalPlace();
+  stdOutTerminal.reset();
 }
 
 // ---------------------------------------------------------------- browser page

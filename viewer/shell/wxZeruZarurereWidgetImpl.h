@@ -188,6 +188,9 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   void placeStdOutTerminal();
   // Its place into the configuration, so that a save keeps it.
   void keepStdOutTerminalPlace();
+  // The viewer's session ends ("close 1"): the window goes with it, its
+  // place kept.
+  void closeStdOutTerminal();
 
   // ---- worker thread and file jobs
   void parseFileInThread(std::string name);

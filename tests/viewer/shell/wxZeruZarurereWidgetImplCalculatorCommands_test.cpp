@@ -151,6 +151,22 @@ TEST_F(calculatorCommandsWallClockTest, TheTerminalOpensClearOfTheToolBarAndWher
   int viewerX = 0, viewerY = 0;
   viewer->getWidgetScreenPosition(viewerX, viewerY);
   EXPECT_GE(terminalPosition().second, viewerY + 64);
+  // A viewer whose lower edge is at the screen's keeps the whole window on
+  // the screen.
+  viewer->stdOutTerminal.reset();
+  gtk_window_move(GTK_WINDOW(window), 0, gdk_screen_height() - 300);
+  ASSERT_TRUE(gtkPumpUntil([&] {
+    int x = 0, y = 0;
+    viewer->getWidgetScreenPosition(x, y);
+    return y > gdk_screen_height() - 400;
+  }));
+  ASSERT_EQ(run("add_algebraic_equation calc \"vtop = max(" + curve + ")\"").first, 0);
+  ASSERT_TRUE(gtkPumpUntil([&] { return viewer->stdOutTerminal != nullptr; }));
+  gtkPumpFor(50);
+  int width = 0, height = 0;
+  viewer->stdOutTerminal->getTopWidgetSize(width, height);
+  EXPECT_GE(terminalPosition().second, 0);
+  EXPECT_LE(terminalPosition().second + height, gdk_screen_height()) << "the window runs past the screen";
 
   viewer->stdOutTerminal->moveTopWidget(123, 234);
   gtkPumpFor(50);
