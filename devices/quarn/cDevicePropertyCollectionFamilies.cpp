@@ -101,11 +101,9 @@ void cDevicePropertyCollection::initZavModule(bool simulated) {
 
 void cDevicePropertyCollection::initZudChannel(bool simulated) {
   deviceKind = kindZudChannel;
-  // A status word of 0 reads "Switched Off": until the module has told it,
-  // a channel has none and reads "Undefined".
-  if (simulated) insertIntegers(*this, {{type_status, 152}}, true);
   insertIntegers(*this,
-                 {{type_switch, 8},
+                 {{type_status, 152},
+                  {type_switch, 8},
                   {type_channel_event, 128},
                   {type_channel_event_mask, 0}},
                  simulated);

@@ -22,24 +22,14 @@ constexpr statusBitRule moduleStatusRules[] = {
     {6, true, status_input_error},
 };
 
-// A channel's status, once read, may be told only as a change: before the
-// first reading nothing was told, so that reading changes nothing.
-enum class firstReading { told, kept };
-
 // Shared by both status-change messages; `previousType` keeps the text
 // reported last so that only changes are logged.
 std::string statusChangeMessage(cDevicePropertyCollection& collection, device_status_type status,
-                                property_type previousType, unsigned int& severity, firstReading first) {
+                                property_type previousType, unsigned int& severity) {
   const std::string text = cDeviceProperty::getStatusTypeAsString(status);
   std::string previous;
-  const bool toldBefore = collection.getPropertyValueAsString(previousType, previous);
+  collection.getPropertyValueAsString(previousType, previous);
   if (previous == text) return "";
-  if (!toldBefore && first == firstReading::kept) {
-    // Neither a word not read yet nor a link down is a status to leave.
-    if (status != status_undefined && status != status_connecting)
-      collection.createPropertyStringValue(previousType, text);
-    return "";
-  }
   severity = cDevice::getSeverityForStatusMessage(status);
   collection.createPropertyStringValue(previousType, text);
   return "Status changed to \"" + text + "\".";
@@ -112,13 +102,13 @@ std::string cDevicePropertyCollection::getChannelStatusAsString(device_status_ty
 std::string cDevicePropertyCollection::generateLogMessageForModuleStatusChange(
     bool connected, unsigned int& severity) {
   return statusChangeMessage(*this, computeModuleStatus(connected), type_module_previous_status,
-                             severity, firstReading::told);
+                             severity);
 }
 
 std::string cDevicePropertyCollection::generateLogMessageForChannelStatusChange(
     bool connected, unsigned int& severity) {
   return statusChangeMessage(*this, computeChannelStatus(connected), type_previous_status,
-                             severity, firstReading::kept);
+                             severity);
 }
 
 // --- spreadsheet and flags ---

@@ -101,14 +101,9 @@ TEST(cZelDemoModuleTest, AnOnChannelFallingTowardALowerSetValueRampsDown) {
   cZelDemoModule module(agent);
   ASSERT_EQ(simulatedReply(agent, ":VOLT 500,(@0)"), "");
   module.settle();
-  unsigned severity = 0;
-  {
-    cOxScopedLock lock(agent.mMutex);
-    EXPECT_EQ(agent.modules()[0].channels[0].generateLogMessageForChannelStatusChange(true, severity), "")
-        << "the first reading is no change";
-  }
   sendThenAdvance(agent, module, ":VOLT 300,(@0)", 1);
   expectChannel0(agent, 480, "Ramping Down");
+  unsigned severity = 0;
   {
     cOxScopedLock lock(agent.mMutex);
     EXPECT_EQ(agent.modules()[0].channels[0].generateLogMessageForChannelStatusChange(true, severity),

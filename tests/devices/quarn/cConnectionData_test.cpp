@@ -383,12 +383,11 @@ TEST(ConnectionDataReads, ChannelStatusMessageCountsTheModulesResponse) {
     std::string message;
     unsigned severity;
   } steps[] = {
-      {true, false, "", 0},  // the module not answering before its channel was read
-      {true, true, "", 0},   // the first reading is no change
+      {true, false, "Status changed to \"Connecting\".", 2},
+      {true, true, "Status changed to \"Switched On\".", 1},
       {true, true, "", 0},
       {false, true, "Status changed to \"Connecting\".", 2},
       {true, false, "", 0},
-      {true, true, "Status changed to \"Switched On\".", 1},
   };
   for (const auto& s : steps) {
     data.moduleList[0].moduleResponding = s.moduleResponding;

@@ -157,15 +157,10 @@ TEST(cDevicePropertyCollectionStatus, statusChangesAreReportedOncePerChange) {
   EXPECT_EQ(module.generateLogMessageForModuleStatusChange(true, severity),
             "Status changed to \"Ok\".");
 
-  // A channel's first reading is no change: nothing was told of it before.
-  cDevicePropertyCollection channel;
-  severity = 99;
-  EXPECT_EQ(channel.generateLogMessageForChannelStatusChange(false, severity), "") << "never read, link down";
-  EXPECT_EQ(channel.generateLogMessageForChannelStatusChange(true, severity), "") << "never read";
-  EXPECT_EQ(channel.properties.count(type_previous_status), 0u);
-  channel = channelWith({statusBit(3), statusBit(13), -1});
-  EXPECT_EQ(channel.generateLogMessageForChannelStatusChange(true, severity), "");
-  EXPECT_EQ(severity, 99u);
+  cDevicePropertyCollection channel = channelWith({statusBit(3), statusBit(13), -1});
+  EXPECT_EQ(channel.generateLogMessageForChannelStatusChange(true, severity),
+            "Status changed to \"Current Trip\".");
+  EXPECT_EQ(severity, 2u);
   EXPECT_EQ(channel.properties.at(type_previous_status).text, "Current Trip");
   EXPECT_EQ(channel.generateLogMessageForChannelStatusChange(true, severity), "");
   channel.setPropertyIntegerValue(type_channel_event, 0);

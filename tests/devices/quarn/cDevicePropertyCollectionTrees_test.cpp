@@ -190,7 +190,7 @@ TEST(cDevicePropertyCollectionTrees, moduleTreeGroupsCurvesOfSeveralChannels) {
   EXPECT_EQ(entries[9].integerValue, 4);
   EXPECT_EQ(entries[11].name, "Module Monitoring");
   EXPECT_EQ(entries[11].auxIndex1, 1u);
-  EXPECT_EQ(entries[2].status, status_undefined) << "a channel whose status was never read is not off";
+  EXPECT_EQ(entries[2].status, status_switched_off) << "an unread status word holds 0";
 
   options.showCurves = false;
   entries.clear();
