@@ -158,6 +158,10 @@ class gtkOxWidget : public cOxWidget<gtkOxWidget>, public cOxBoxSizerVirtual {
   // Both edges included.
   bool checkMouseIsOverWidget() const;
   bool checkMouseIsOverWidget(int& x, int& y) const;
+  // True only where the pointer meets this widget itself: inside its
+  // rectangle, shown, and under no other window, its own child windows
+  // included.
+  bool checkPointerIsOnWidgetWindow() const;
 
   // --- geometry ---
   void getWidgetSize(int& width, int& height) const { getSizeWH(width, height); }

@@ -301,6 +301,14 @@ bool gtkOxWidget::checkMouseIsOverWidget() const {
   return checkMouseIsOverWidget(x, y);
 }
 
+bool gtkOxWidget::checkPointerIsOnWidgetWindow() const {
+  GdkWindow* own = getDrawableWindow();
+  if (own == nullptr || !checkWidgetIsShown() || !checkMouseIsOverWidget()) return false;
+  // The rectangle alone also holds where a menu, a dialogue or another
+  // program's window lies over the widget.
+  return gdk_window_at_pointer(nullptr, nullptr) == own;
+}
+
 bool gtkOxWidget::checkMouseIsOverWidget(int& x, int& y) const {
   getMousePositionOnWidget(x, y);
   int width, height;

@@ -565,6 +565,9 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void on_motion(int x, int y) override;
   void on_enter(int x, int y) override;
   void on_leave() override;
+  // A page change or a closed window hides the plot: the tool tip goes
+  // with it.
+  void on_hide() override;
   // Command events are menu commands (motionReplayEvent replays the mouse motion);
   // file reloading is allowed again afterwards.
   void on_commandEvent(long id) override;
@@ -866,7 +869,10 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // The pen of "no value defined".
   void useForegroundToolTipPen();
   void startToolTipCounterIfMouseOver();
+  // The automatic tool tip names the curve under the last motion: it shows
+  // only while the pointer still rests there on the plot itself.
   bool showToolTip();
+  bool checkPointerRestsAtLastMotion() const;
   void hideToolTip();
   void hideAutomaticToolTip();
   void stopToolTipCounter();

@@ -471,6 +471,11 @@ void wxSinglePlotWidgetImpl::on_leave() {
   if (flagMouseAutoScroll) stopTimer(timerMouseAutoScroll);
 }
 
+void wxSinglePlotWidgetImpl::on_hide() {
+  stopTimer(timerToolTip);
+  hideAutomaticToolTip();
+}
+
 void wxSinglePlotWidgetImpl::registerOnMotionEvent() {
   if (flagMotionEventQueued || !checkWidgetIsShown() || !checkMouseIsOverWidget()) return;
   flagMotionEventQueued = true;

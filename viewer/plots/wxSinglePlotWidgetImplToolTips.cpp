@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ namespace {
 
 const char* const toolTipNoValueText = "no value defined";
 constexpr long automaticToolTipDelayMs = 500;
+// How far the pointer may stand from the last motion the plot saw, whose
+// successor may still wait in the queue, for the tool tip of that motion.
+constexpr int toolTipPointerSlackPixels = 2;
 
 // A stage is its tool's first value plus one of these offsets. Interpolation
 // tools go on with points and preview, the two-point tools with the second
@@ -355,6 +359,7 @@ void wxSinglePlotWidgetImpl::startToolTipCounterIfMouseOver() {
 
 bool wxSinglePlotWidgetImpl::showToolTip() {
   const bool allowed = viewerConfiguration.showToolTips && mousePosition == mouse_position_plot &&
+                       checkPointerRestsAtLastMotion() &&
                        !flagZoomBoxPending && !moveBoxActive && flagCurvePicking &&
                        viewerConfiguration.closestCurvePicking;
   unsigned index = 0;
@@ -391,6 +396,14 @@ bool wxSinglePlotWidgetImpl::showToolTip() {
                                    {static_cast<double>(mouseX), static_cast<double>(mouseY)}, text.str());
   eventuallyRedraw(false, true);
   return true;
+}
+
+bool wxSinglePlotWidgetImpl::checkPointerRestsAtLastMotion() const {
+  if (!checkPointerIsOnWidgetWindow()) return false;
+  int x = 0, y = 0, width = 0, height = 0;
+  getMousePositionOnWidget(x, y);
+  getWidgetSize(width, height);
+  return std::abs(x - mouseX) <= toolTipPointerSlackPixels && std::abs(height - y - mouseY) <= toolTipPointerSlackPixels;
 }
 
 void wxSinglePlotWidgetImpl::hideToolTip() {

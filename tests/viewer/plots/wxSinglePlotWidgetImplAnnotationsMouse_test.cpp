@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "tests/viewer/drawing/drawingTestSupport.h"
 #include "tests/viewer/plots/plotsTestSupport.h"
 #include "tests/viewer/plots/shownPlotTestSupport.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 
 namespace {
@@ -118,6 +120,78 @@ TEST_F(singlePlotAnnotationsWallClockTest, ToolTipAppearsAfterTheMouseRestsOnACu
   EXPECT_EQ(plot->toolTipAnnotation.type, singlePlotWidgetAnnotations::annotation_none);
   x.button(1, false);
   ox3::test::gtkPumpFor(100);
+}
+
+// A window of another kind laid over the screen at (x, y), as a menu or a
+// dialogue lies over a plot.
+struct coveringWindow {
+  std::unique_ptr<GtkWidget, void (*)(GtkWidget*)> window{gtk_window_new(GTK_WINDOW_POPUP), gtk_widget_destroy};
+  coveringWindow(int x, int y, int side) {
+    gtk_window_move(GTK_WINDOW(window.get()), x - side / 2, y - side / 2);
+    gtk_widget_set_size_request(window.get(), side, side);
+    gtk_widget_show(window.get());
+  }
+  bool viewable() const { return window->window != nullptr && gdk_window_is_viewable(window->window); }
+};
+
+TEST_F(singlePlotAnnotationsWallClockTest, ToolTipShowsOnlyWhileThePointerRestsOnThePlotItself) {
+  OX_SKIP_WITHOUT_NGSPICE();
+  ox3::test::cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no X display";
+  ox3::cCurvePlotDataSection* tran = simulate(ox3::test::curvesTransientCircuit, "tran.raw");
+  ASSERT_NE(tran, nullptr);
+  wxCurveDescription d(tran, tran->findVariableIndex("v(out)"), ox3::test::plainStyle(ox3::test::red));
+  ASSERT_TRUE(plot->addToPlot(d));
+  plot->unzoom(false);
+  ox3::test::gtkTestDrain();
+  const std::vector<double> v = ox3::test::pythonNumbers("import numpy as np\nprint(repr(1 - np.exp(-0.5)))\n");
+  ASSERT_EQ(v.size(), 1u);
+  const int px = static_cast<int>(plot->xAxis.valueToPixel(5e-4));
+  const int py = static_cast<int>(plot->y1Axis.valueToPixel(v[0]));
+  const auto shown = [&] { return plot->toolTipAnnotation.type != singlePlotWidgetAnnotations::annotation_none; };
+  ASSERT_TRUE(pointerTo(x, px, py));
+  ASSERT_TRUE(ox3::test::gtkPumpUntil(shown, 3000));
+
+  // A window mapped over the resting pointer takes it from the plot: the
+  // tip goes, and the delay of the last motion does not bring it back.
+  int sx = 0, sy = 0;
+  plot->getWidgetScreenPosition(sx, sy);
+  {
+    coveringWindow cover(sx + px, sy + height - py, 60);
+    ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return cover.viewable(); }));
+    ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return !shown(); }, 3000));
+    EXPECT_FALSE(plot->showToolTip());
+    plot->startToolTipCounter();
+    ox3::test::gtkPumpFor(800);
+    EXPECT_FALSE(shown());
+  }
+
+  // The pointer away from the plot while the plot still holds its last
+  // motion over the curve (a drag that left keeps the zone): a note added
+  // there by command, with its redraw and motion replay, shows no tip.
+  ASSERT_TRUE(pointerTo(x, px + 1, py));
+  ASSERT_TRUE(pointerTo(x, px, py));
+  ASSERT_TRUE(ox3::test::gtkPumpUntil(shown, 3000));
+  x.moveTo(sx + width + 200, sy + height + 200);
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return !shown(); }, 3000));
+  plot->mousePosition = mouse_position_plot;
+  plot->mouseX = px;
+  plot->mouseY = py;
+  plot->addAnnotation(zeruZarurereCommandNumber::cmd_add_text_annotation_to_plot, px, py, true, "Channel 5: Output voltage set to 403 V.");
+  plot->startToolTipCounter();
+  ox3::test::gtkPumpFor(800);
+  EXPECT_EQ(plot->y1Annotations.size(), 1u);
+  EXPECT_FALSE(shown());
+  EXPECT_FALSE(plot->showToolTip());
+
+  // Hidden by a page change, the plot drops the tip it showed.
+  plot->clearAnnotations(true);
+  ASSERT_TRUE(pointerTo(x, px + 1, py));
+  ASSERT_TRUE(pointerTo(x, px, py));
+  ASSERT_TRUE(ox3::test::gtkPumpUntil(shown, 3000));
+  plot->hideWidget();
+  EXPECT_TRUE(ox3::test::gtkPumpUntil([&] { return !shown(); }, 3000));
+  plot->showWidget();
 }
 
 }  // namespace

@@ -466,9 +466,12 @@ TEST_F(singlePlotAnnotationsFixture, RestingOnACurveShowsItsNameAndThePointValue
   const std::vector<double> point =
       ox3::test::pythonNumbers("import numpy as np\nprint(repr(1 - np.exp(-0.5)))\n");  // RC = 1 ms
   ASSERT_EQ(point.size(), 1u);
-  plot->mouseX = static_cast<int>(plot->xAxis.valueToPixel(x));
-  plot->mouseY = static_cast<int>(plot->y1Axis.valueToPixel(point[0]));
-  plot->mousePosition = mouse_position_plot;
+  ox3::test::cXTestClient pointer;
+  if (!pointer.valid()) GTEST_SKIP() << "no X display";
+  // The tip names what lies under the real pointer only.
+  ASSERT_TRUE(pointerTo(pointer, static_cast<int>(plot->xAxis.valueToPixel(x)),
+                        static_cast<int>(plot->y1Axis.valueToPixel(point[0]))));
+  ASSERT_EQ(plot->mousePosition, mouse_position_plot);
   ASSERT_TRUE(plot->showToolTip());
   const wxAnnotation& tip = plot->toolTipAnnotation;
   EXPECT_EQ(tip.type, annotationKinds::annotation_text);
@@ -930,9 +933,9 @@ TEST_F(singlePlotAnnotationsFixture, ThePointerValueLabelLiesInsideItsBox) {
   if (!x.valid()) GTEST_SKIP() << "no X display";
   configuration.annotationFont = "Sans 24";
   ASSERT_NE(plotOutput(), nullptr);
-  plot->mouseX = static_cast<int>(plot->xAxis.valueToPixel(5e-4));
-  plot->mouseY = static_cast<int>(plot->y1Axis.valueToPixel(0.39));
-  plot->mousePosition = mouse_position_plot;
+  ASSERT_TRUE(pointerTo(x, static_cast<int>(plot->xAxis.valueToPixel(5e-4)),
+                        static_cast<int>(plot->y1Axis.valueToPixel(0.39))));
+  ASSERT_EQ(plot->mousePosition, mouse_position_plot);
   ASSERT_TRUE(plot->showToolTip());
   ox3::test::gtkPumpFor(500);
   int sx = 0, sy = 0;
