@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <sstream>
 
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/livedata/cZelCurveData.h"
@@ -182,13 +183,87 @@ void cSerialDevice::deviceVirtualCloseConnection() {
 
 bool cSerialDevice::serialDeviceVirtualReadData(unsigned&, unsigned&) { return false; }
 
+void cSerialDevice::serialDeviceVirtualCarryOutWrite(const cDeviceProperty&, unsigned&) {}
+
 void cSerialDevice::serialDeviceVirtualHandleAgentRequest(const cOxString&, cOxString& answer,
                                                           bool) {
   answer = "????";
 }
 
 void cSerialDevice::readingStep(unsigned& step, unsigned& channel) {
-  serialDeviceVirtualReadData(step, channel);
+  if (mSendOnlyQueuedWrites) sendQueuedWriteOnly(step);
+  else serialDeviceVirtualReadData(step, channel);
+}
+
+void cSerialDevice::sendQueuedWriteOnly(unsigned& step) {
+  openSerialInPass();
+  cDeviceProperty write;
+  bool taken = false;
+  {
+    cOxScopedLock lock(mMutex);
+    // A write waits for a line that answers; the end names it when none comes.
+    if (mFlagConnected && checkPortIsOpen()) taken = takeNextWriteLocked(write);
+  }
+  if (!taken) {
+    waitUnlessStopRequested(sendOnlyIdleMs);
+    return;
+  }
+  serialDeviceVirtualCarryOutWrite(write, step);
+  writeHandled();
+  updateConnectionStateWith([this](bool) {
+    if (pendingWrites.empty()) mFlagUpdating = false;
+  });
+}
+
+// --- queued writes ---
+
+bool cSerialDevice::takeNextWriteLocked(cDeviceProperty& write) {
+  if (mWritesWithdrawn || pendingWrites.empty()) return false;
+  write = pendingWrites.front();
+  pendingWrites.pop_front();
+  mWriteInFlight = write;
+  return true;
+}
+
+void cSerialDevice::writeHandled() {
+  cOxScopedLock lock(mMutex);
+  mWriteInFlight.reset();
+}
+
+std::string cSerialDevice::queuedWriteChannelName(uint32_t channel) const {
+  return "channel " + std::to_string(channel);
+}
+
+std::string cSerialDevice::describeQueuedWrite(const cDeviceProperty& write) const {
+  std::string line = write.getWriteSubject();
+  if (write.dataType == deviceProperty::data_double) {
+    std::ostringstream value;
+    value << write.realValue;
+    line += " " + value.str();
+  }
+  if (write.channelIndex != serialDevice::kAllIndices)
+    line += " for " + queuedWriteChannelName(write.channelIndex);
+  return line;
+}
+
+std::vector<std::string> cSerialDevice::describeQueuedWritesLocked() const {
+  std::vector<std::string> lines;
+  if (mWriteInFlight) lines.push_back(describeQueuedWrite(*mWriteInFlight));
+  for (const cDeviceProperty& write : pendingWrites) lines.push_back(describeQueuedWrite(write));
+  return lines;
+}
+
+std::vector<std::string> cSerialDevice::deviceVirtualDescribeQueuedWrites() {
+  cOxScopedLock lock(mMutex);
+  return describeQueuedWritesLocked();
+}
+
+std::vector<std::string> cSerialDevice::deviceVirtualTakeQueuedWrites() {
+  cOxScopedLock lock(mMutex);
+  std::vector<std::string> lines = describeQueuedWritesLocked();
+  pendingWrites.clear();
+  mWritesWithdrawn = true;
+  return lines;
 }
 
 bool cSerialDevice::pollWait() const { return waitUnlessStopRequested(pollIntervalMs); }

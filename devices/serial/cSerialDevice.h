@@ -1,7 +1,10 @@
 #ifndef OX_DEVICES_SERIAL_CSERIALDEVICE_H
 #define OX_DEVICES_SERIAL_CSERIALDEVICE_H
 
+#include <atomic>
 #include <cstdint>
+#include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,12 +32,19 @@ class cZelCurveData;
 // end. Every wait on the port looks at the stop flag every 10 ms, so a
 // stopped thread ends well within the 100 ms join limit.
 //
+// The GUI's writes wait in pendingWrites; the reading thread sends one per
+// pass. From the moment the program's end asks for it the thread sends
+// only those writes, and the end takes back and names what it could not
+// send.
+//
 // A copy carries the identity and settings, never the open port or the
 // thread: it starts closed, with an unstarted thread.
 class cSerialDevice : public cReadingThreadDevice {
  public:
   static constexpr unsigned joinLimitMs = 100;
   static constexpr unsigned pollIntervalMs = 10;
+  // How long a reading thread that only sends writes waits for the next.
+  static constexpr unsigned sendOnlyIdleMs = 10;
   // Polls of one wait (about 3 s).
   static constexpr unsigned maxPolls = 300;
   // An answer that grows past this without its line ends is given up.
@@ -93,9 +103,22 @@ class cSerialDevice : public cReadingThreadDevice {
   void deviceVirtualCloseConnection() override;
   // One protocol step; the base does nothing.
   virtual bool serialDeviceVirtualReadData(unsigned& step, unsigned& channel);
+  // Sends one queued write as the module's commands; step may move to the
+  // read that checks it. The base sends nothing.
+  virtual void serialDeviceVirtualCarryOutWrite(const cDeviceProperty& write, unsigned& step);
   // Answer of a simulated module to one request line; the base answers "????".
   virtual void serialDeviceVirtualHandleAgentRequest(const cOxString& request, cOxString& answer,
                                                      bool echo);
+
+  // --- the program's end ---
+  // The write being sent, then the queued ones, oldest first, one line
+  // each ("Vset 1601 for channel 2").
+  std::vector<std::string> deviceVirtualDescribeQueuedWrites() override;
+  // The same, taken out of the queue; no write is taken from it after.
+  std::vector<std::string> deviceVirtualTakeQueuedWrites() override;
+  // While on, each pass sends the next queued write and reads nothing; a
+  // write waits in the queue while the line is down.
+  void deviceVirtualSetSendOnlyQueuedWrites(bool on) override { mSendOnlyQueuedWrites = on; }
 
   // --- queries (reading thread or identification only) ---
   // Mirrored dialogue for kinds 42 to 45, plain otherwise.
@@ -156,8 +179,20 @@ class cSerialDevice : public cReadingThreadDevice {
   // Failed queries in a row (reading thread only).
   unsigned errorCount = 0;
   cOxWpDataSection* curveSection = nullptr;  // owned by the curve store
+  // The GUI's writes not taken by the reading thread yet, oldest first;
+  // under the device mutex.
+  std::list<cDeviceProperty> pendingWrites;
 
  protected:
+  // Mutex held: the oldest queued write becomes the one being sent; false
+  // with none, or after the end took the writes back.
+  bool takeNextWriteLocked(cDeviceProperty& write);
+  // The write taken is done (sent, refused or failed, each said by the family).
+  void writeHandled();
+  // The program's end began: a pass that was under way reads nothing more.
+  bool checkSendOnlyQueuedWrites() const { return mSendOnlyQueuedWrites; }
+  // The channel as the family names it to the user, in a queued write's line.
+  virtual std::string queuedWriteChannelName(uint32_t channel) const;
   // Kind and status 8 under the device mutex, as a successful probe leaves them.
   void storeIdentifiedKind(zel::device_interface_type kind);
   void setInterfaceKindLocked(zel::device_interface_type kind);
@@ -205,7 +240,11 @@ class cSerialDevice : public cReadingThreadDevice {
     void adopt(int fd) { descriptor = fd; }
   };
 
+  // A pass of the family, or while the end waits only the next queued write.
   void readingStep(unsigned& step, unsigned& channel) override;
+  void sendQueuedWriteOnly(unsigned& step);
+  std::string describeQueuedWrite(const cDeviceProperty& write) const;
+  std::vector<std::string> describeQueuedWritesLocked() const;
   unsigned pauseBetweenStepsMs() const override { return 1; }
   bool checkReadingPortIsOpen() override { return checkPortIsOpen(); }
   void endOfReading() override { closeFileDesciptor(); }
@@ -224,6 +263,9 @@ class cSerialDevice : public cReadingThreadDevice {
   bool mOpenFailed = false;
   std::vector<char> mReceiveBuffer;
   std::string mLastReadFailure;  // reading thread only
+  std::optional<cDeviceProperty> mWriteInFlight;  // under the mutex
+  bool mWritesWithdrawn = false;                  // under the mutex
+  std::atomic<bool> mSendOnlyQueuedWrites{false};
 };
 
 }  // namespace ox3
