@@ -6,6 +6,7 @@
 #include "devices/zel/cZelVirtual.h"
 #include "devices/zel/zelActionNumbers.h"
 #include "base/text/cOxString.h"
+#include "base/text/cOxUtf8Text.h"
 #include "devices/livedata/cZelCurveData.h"
 
 namespace ox3 {
@@ -557,7 +558,9 @@ void cDevice::postAction(unsigned type, std::vector<int64_t> integers, const std
   if (callBack == nullptr) return;
   cZelAction action(type);
   action.intArguments = std::move(integers);
-  if (text != nullptr) action.stringArguments.push_back(*text);
+  // Device texts carry what came from the line or the module, which need
+  // not be UTF-8; the log and status widgets take nothing else.
+  if (text != nullptr) action.stringArguments.push_back(oxUtf8Text::escapeInvalid(*text));
   callBack->zelVirtualCallBackFromThread(0, action);
 }
 

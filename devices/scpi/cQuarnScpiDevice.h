@@ -147,6 +147,10 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   bool transportIsOpen();
   int readRaw(cOxString& text);
   void discardLeftOverInput();
+  // Bytes an earlier probe left in the module's input would lead the next
+  // question: a line end ends that line, and what the module says to it is
+  // read until the line is quiet and dropped.
+  void clearLine();
   // The module answers in order, so once the answer to a query whose answer
   // is known has come, nothing a stall held back is still on the way: after
   // a failed query "*IDN?" is sent and every line is read and dropped until

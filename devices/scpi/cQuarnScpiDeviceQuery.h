@@ -158,6 +158,29 @@ void cQuarnScpiDevice<Interface>::discardLeftOverInput() {
 }
 
 template <typename Interface>
+void cQuarnScpiDevice<Interface>::clearLine() {
+  constexpr unsigned kQuietWaits = 2;
+  // A line that chatters holds the identification a fifth of a second at most.
+  constexpr unsigned kMostWaits = 20;
+  if (!writeLine(scpi::kLineEnd)) return;
+  this->writeMessageToCommunicationLog(scpi::kLineEnd, true);
+  cOxString dropped;
+  unsigned quiet = 0;
+  for (unsigned waits = 0; quiet < kQuietWaits && waits < kMostWaits && dropped.size() <= scpi::kMaxAnswerBytes;
+       ++waits) {
+    if (this->waitUnlessStopRequested(scpi::kReadWaitMs)) break;
+    cOxString piece;
+    if (readRaw(piece) > 0) {
+      dropped += piece;
+      quiet = 0;
+    } else {
+      ++quiet;
+    }
+  }
+  if (!dropped.empty()) this->writeMessageToCommunicationLog(dropped, false);
+}
+
+template <typename Interface>
 int cQuarnScpiDevice<Interface>::resynchronise() {
   if (!mAnswersOutOfStep || mIdentityOnThisLink.empty()) return queryAnswered;
   discardLeftOverInput();
@@ -579,6 +602,8 @@ template <typename Interface>
 zel::device_interface_type cQuarnScpiDevice<Interface>::getModuleType(
     std::string connection, zel::device_interface_type kind) {
   if (!this->openSerialBus(connection, kind)) return zel::interface_not_identified;
+  // A connection over TCP starts empty; a serial line keeps what it got.
+  if constexpr (!overTcp) clearLine();
   const zel::device_interface_type result = getModuleTypeImpl(kind);
   closeTransport();
   if (result != zel::interface_not_identified) defineMinimumCrateInformation();
