@@ -659,6 +659,45 @@ TEST_F(MainSpreadSheetStaleWallClockTest, RowsOfAStalledLinkTurnStaleAndLiveAgai
   EXPECT_FALSE(treeGreyed());
 }
 
+// A slow link that still answers (each reply 900 ms late) is not taken for
+// a failing one: over its first poll cycles, whose length the rows learn
+// as they go, no row turns stale.
+class MainSpreadSheetSlowLinkWallClockTest : public scpiModuleFixture {
+ protected:
+  std::string moduleConnection() override {
+    proxy.delayReplies(std::chrono::milliseconds(900));
+    return "network-scpi://127.0.0.1:" + std::to_string(proxy.port());
+  }
+  oxTestLoopbackProxy proxy{server.port()};
+};
+
+TEST_F(MainSpreadSheetSlowLinkWallClockTest, NoRowOfASlowLinkThatStillAnswersTurnsStale) {
+  auto* sheet = new cZelMainSpreadSheet(controller, data(), *controller, 4);  // owned by the controller
+  sheet->resizeWidget(0, 0, 800, 400);
+  sheet->showWidget();
+  uint64_t lastReading = 0;
+  unsigned readings = 0, staleTicks = 0;
+  const bool read = gtkPumpUntil(
+      [&] {
+        cZelAction overview(108);
+        sheet->executeAction(overview);
+        cZelAction update(zel::act_update_tick);
+        sheet->executeAction(update);
+        const uint64_t now = cReadingFreshness::nowMs();
+        const uint64_t age = device->mReadingFreshness.ageMs(0, now);
+        if (age > 0 && now - age != lastReading) {
+          lastReading = now - age;
+          ++readings;
+        }
+        for (const zelMainTreeGrid::cChannel& row : sheet->getRows())
+          if (row.mShownStale) ++staleTicks;
+        return readings >= 3;
+      },
+      600000);
+  ASSERT_TRUE(read) << readings << " readings";
+  EXPECT_EQ(staleTicks, 0u);
+}
+
 // The user at the channel list with confirmation on, typing values quickly
 // into one Vset cell: a double click on the cell, the digits, Return, and
 // Return again for "Please Confirm", the next double click at once. The
