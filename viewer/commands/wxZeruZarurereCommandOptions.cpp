@@ -7,6 +7,7 @@
 #include "viewer/commands/wxZeruZarurereCommandKeywords.h"
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/commands/wxZeruZarurereCommandWords.h"
+#include "waveform/gridexport/gridNumberText.h"
 #include "waveform/values/derivedCurveFunction.h"
 
 using namespace zeruZarurereCommandNumber;
@@ -14,7 +15,7 @@ using namespace zeruZarurereCommandNumber;
 namespace {
 
 // How handleSetOption reads a value.
-enum class eOptionsValue { flag, real, representation, lowerText, text, integer, error };
+enum class eOptionsValue { flag, real, representation, lowerText, text, precision, error };
 
 struct cOptionsEntry {
   const char* name;
@@ -50,7 +51,7 @@ constexpr cOptionsEntry kOptionsOther[] = {
     {"export_file_format", opt_export_file_format, eOptionsValue::lowerText},
     {"export_separator", opt_export_separator, eOptionsValue::text},
     {"export_text_delimiter", opt_export_text_delimiter, eOptionsValue::text},
-    {"export_precision", opt_export_precision, eOptionsValue::integer},
+    {"export_precision", opt_export_precision, eOptionsValue::precision},
     {"export_error", opt_export_error, eOptionsValue::error},
 };
 
@@ -133,9 +134,11 @@ bool wxZeruZarurereCommand::handleSetOption(wxZeruZarurereCommandWords& words) {
         return words.text(2, textArgument, wxZeruZarurereCommandWords::required, true);
       case eOptionsValue::text:
         return words.text(2, textArgument);
-      case eOptionsValue::integer:
+      case eOptionsValue::precision:
         // A missing precision leaves 0.
-        words.integer(2, integerArgument, kOptionsOptional);
+        if (words.integer(2, integerArgument, kOptionsOptional) &&
+            (integerArgument < 0 || unsigned(integerArgument) > ox3::gridNumberText::kMostPrecision))
+          words.refuse(2, "is no precision (0 to " + std::to_string(ox3::gridNumberText::kMostPrecision) + " digits)");
         return words.ok();
       case eOptionsValue::error:
         words.real(2, numberArgument, kOptionsOptional);

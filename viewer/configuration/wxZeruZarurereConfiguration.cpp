@@ -1,10 +1,12 @@
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "base/cBaseInfoCommon.h"
 #include "gui/framework/cOxGuiBase.h"
 #include "viewer/shell/zeruZarurereWindowType.h"
+#include "waveform/gridexport/gridNumberText.h"
 
 namespace zeruZarurereConfiguration {
 
@@ -304,6 +306,10 @@ bool wxZeruZarurereConfiguration::getCurrentWindowTypeAllowsMeasurements() const
     case zeruZarurereWidgetVirtual::data_reduction: return true;
     default: return false;
   }
+}
+
+unsigned zeruZarurereConfiguration::cConfigData::exportDigits() const {
+  return std::min(exportPrecision, ox3::gridNumberText::kMostPrecision);
 }
 
 std::string wxZeruZarurereConfiguration::exportRefusal(const std::string& target) const {

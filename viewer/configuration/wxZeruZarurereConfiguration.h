@@ -345,6 +345,9 @@ class cConfigData : public wxWaveMeasurementConfiguration,
   bool plotExportInvertRowsAndColumns = false;
   bool exportCommaDecimalSeparator = false;
   unsigned exportPrecision = 5;
+  // The digits an export writes: exportPrecision, at most
+  // gridNumberText::kMostPrecision whatever a settings file held.
+  unsigned exportDigits() const;
   double exportSweepValuesRelativeError = 0.0;
   double exportLogicZeroLevel = 0.0;
   double exportLogicOneLevel = 1.0;

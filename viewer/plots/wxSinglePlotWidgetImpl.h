@@ -297,6 +297,10 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // The x unit is the reason when xIncompatible, else the y unit, told
   // with yMessage.
   void markAxisRefused(bool xIncompatible, const char* yMessage);
+  // The same reason in the viewer's words into the clipboard's
+  // dropRefusal, for the command that asked for the curve.
+  void noteAxesRefusal(const wxCurveDescription& description, complex_data_conversion_type conversion,
+                       bool xIncompatible);
   bool admitCurve(wxCurveDescription& description);
   bool takeAxesBesideShownCurves(wxCurveDescription& description, complex_data_conversion_type p,
                                  complex_data_conversion_type s, bool hasSecond, unsigned& a, unsigned& b,

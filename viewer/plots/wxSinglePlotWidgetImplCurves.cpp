@@ -19,6 +19,24 @@ bool singlePlotAxisTakes(wxSinglePlotWidgetAxis& axis, const wxCurveDescription&
          description.postProcessDescription.checkTypeEnumCanBeExtended(axis.enumStrings);
 }
 
+// A unit as an axis label shows it: its symbol, else its name.
+std::string singlePlotUnitName(int unit) {
+  const std::string symbol = ox3::curvePlotDataType::unitToShortString(unit);
+  return symbol.empty() ? ox3::curvePlotDataType::unitToString(unit) : symbol;
+}
+
+// Why neither y axis of plot takes a curve whose values have unit, named
+// curveUnit.
+std::string singlePlotYAxesRefusal(const std::string& plot, const wxSinglePlotWidgetAxis& y1,
+                                   const wxSinglePlotWidgetAxis& y2, int unit, const std::string& curveUnit) {
+  namespace units = ox3::curvePlotDataType;
+  const std::string named = "the plot \"" + plot + "\" ";
+  if (!y2.flagUsed || units::checkUnitsCompatible(y1.dataType, unit) || units::checkUnitsCompatible(y2.dataType, unit))
+    return named + "cannot show the curve's kind of values on its y axes";
+  return named + "has two y axes, and both hold other units (" + singlePlotUnitName(y1.dataType) + " and " +
+         singlePlotUnitName(y2.dataType) + ", the curve " + curveUnit + ")";
+}
+
 }  // namespace
 
 unsigned wxSinglePlotWidgetImpl::getCorrespondingAxis(const wxCurveDescription& description,
@@ -72,6 +90,25 @@ bool wxSinglePlotWidgetImpl::addCurveToPlotData(wxCurveDescription& description,
   return true;
 }
 
+void wxSinglePlotWidgetImpl::noteAxesRefusal(const wxCurveDescription& description,
+                                             complex_data_conversion_type conversion, bool xIncompatible) {
+  wxZeruZarurereClipBoard& clip = viewerConfiguration;
+  if (xIncompatible) {
+    clip.dropRefusal = "the x axis of the plot \"" + plotName + "\" holds " + singlePlotUnitName(xAxis.dataType) +
+                       ", the curve's x " + singlePlotUnitName(description.getSweepVariableUnitIdentifier());
+    return;
+  }
+  // A unit the viewer does not know (ngspice's "decibel") is named as the
+  // file names it.
+  const int unit = ox3::curvePlotDataType::convertType(description.getVariableUnitIdentifier(), conversion);
+  const ox3::cCurvePlotVariable* variable = description.getCurvePlotVariablePtr();
+  const std::string named = unit == ox3::curvePlotDataType::undefined_unit && variable != nullptr &&
+                                    !variable->getUnitName().empty()
+                                ? variable->getUnitName()
+                                : singlePlotUnitName(unit);
+  clip.dropRefusal = singlePlotYAxesRefusal(plotName, y1Axis, y2Axis, unit, named);
+}
+
 void wxSinglePlotWidgetImpl::reportAdmissionFailure(const char* text) {
   if (flagReportAdmissionFailures) applicationRoot.debugMsg(text);
 }
@@ -109,6 +146,7 @@ bool wxSinglePlotWidgetImpl::takeAxesBesideShownCurves(wxCurveDescription& descr
   a = getCorrespondingAxis(description, p, xIncompatible);
   if (a == singlePlotAxisRefused) {
     markAxisRefused(xIncompatible, "Incompatible Y axis units.");
+    noteAxesRefusal(description, p, xIncompatible);
     return false;
   }
   if (a == 1 && !y2Axis.flagUsed) {
@@ -120,6 +158,7 @@ bool wxSinglePlotWidgetImpl::takeAxesBesideShownCurves(wxCurveDescription& descr
     if (b == singlePlotAxisRefused) {
       if (flagReportAdmissionFailures)
         markAxisRefused(xIncompatible, "Incompatible Y axis units for imaginary part of the curve.");
+      noteAxesRefusal(description, s, xIncompatible);
       return false;
     }
     if (b == 1 && !y2Axis.flagUsed && !secondTaken) {

@@ -169,6 +169,7 @@ void wxZeruZarurereClipBoard::clearDragAndDrop() {
   flagDropAccepted = false;
   flagFileNameRequested = false;
   flagDropSomeAccepted = false;
+  dropRefusal.clear();
   flagNoSourceWidget = true;
   sourceWidget = nullptr;
   flagDragWithoutCurves = false;

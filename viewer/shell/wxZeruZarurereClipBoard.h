@@ -224,6 +224,10 @@ class wxZeruZarurereClipBoard : public ox3::cZeruZarurereCustomerSpecialization 
   bool flagFileNameRequested = false;
   // A drop took some of the dragged curves.
   bool flagDropSomeAccepted = false;
+  // Why a plot refused the last curve it refused since clearDragAndDrop
+  // ("the plot "P" has two y axes, and both hold other units (V and A)");
+  // empty when no plot said.
+  std::string dropRefusal;
   bool flagNoSourceWidget = true;
   void* sourceWidget = nullptr;
   bool flagDragWithoutCurves = false;

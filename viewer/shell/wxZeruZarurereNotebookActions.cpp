@@ -101,8 +101,17 @@ void wxZeruZarurereNotebookRouter::executeActionInRetiredPages(wxZeruZarurereAct
 void wxZeruZarurereNotebookRouter::makeTabVisible(wxZeruZarurereAction& action) {
   bool found = false;
   std::vector<gtkOxWidget*> named;
-  for (auto& entry : records_)
-    if (entry.second.drawArea->curveDrawWidgetVirtualGetName() == action.plotName) named.push_back(entry.second.widget);
+  // A page is named by its first plot; the plots split off it keep their
+  // own names, which only the page knows.
+  for (auto& entry : records_) {
+    wxZeruZarurereAction question(true, act_find_plot);
+    question.plotName = action.plotName;
+    if (entry.second.drawArea->curveDrawWidgetVirtualGetName() != action.plotName)
+      entry.second.drawArea->curveDrawWidgetVirtualExecuteAction(question);
+    else
+      question.handled = true;
+    if (question.handled) named.push_back(entry.second.widget);
+  }
   for (gtkOxWidget* page : named) {
     switchToNotebookTab(page);
     found = true;

@@ -259,8 +259,14 @@ int wxZeruZarurereWidgetImpl::cOptionCommands::executeAppearanceOption() {
       c.useCurveNamesForInternalDragAndDrop = flag;
       return updateGridAfterOption();
     case opt_legend_position:
-      if (c.setDefaultLegendType(word)) return updateGridAfterOption();
-      return command.fail(optionCommandsNone(word, optionCommandsLegendPositionsListed()));
+      if (!c.setDefaultLegendType(word))
+        return command.fail(optionCommandsNone(word, optionCommandsLegendPositionsListed()));
+      // The placement is the default of plots made later; a plot shown
+      // keeps the legend its user may have placed.
+      w.logger().infoMsg("The legend of plots made from now on is \"" +
+                         zeruZarurereConfiguration::legend_position_to_string(c.legendPosition) +
+                         "\"; the plots shown keep theirs.");
+      return updateGridAfterOption();
     case opt_unzoom_when_curve_is_added: c.unzoomWhenCurveIsAdded = flag; return updateGridAfterOption();
     case opt_browser_use_full_hierarchical_names:
       c.browserFullHierarchicalNames = flag;

@@ -75,12 +75,18 @@ static bool wxZeruZarurereWidgetImplPlotListed(wxZeruZarurereWidgetImpl& widget,
     incomplete = !texts.notAllPlotted.empty() && configuration.flagDropSomeAccepted;
     return false;
   };
+  // A refusal names the plot's reason where the plot gave one.
+  const auto refused = [&](const std::string& text) {
+    const std::string& why = configuration.dropRefusal;
+    if (why.empty() || text.empty() || text.back() != '.') return text;
+    return text.substr(0, text.size() - 1) + ": " + why + ".";
+  };
   bool incomplete = false;
   wxZeruZarurereAction named = wxPlotByNameAction(act_drop_curves_in_plot, pageName, clear);
   widget.executeAction(named);
   if (named.handled || named.flagFound) {
     if (outcome(named, incomplete)) return true;
-    widget.logger().errorMsg(incomplete ? texts.notAllPlotted : texts.notPlotted);
+    widget.logger().errorMsg(refused(incomplete ? texts.notAllPlotted : texts.notPlotted));
     return false;
   }
   if (pageName != "*") {
@@ -91,13 +97,13 @@ static bool wxZeruZarurereWidgetImplPlotListed(wxZeruZarurereWidgetImpl& widget,
   widget.executeAction(active);
   if (outcome(active, incomplete)) return true;
   if (incomplete) {
-    widget.logger().errorMsg(texts.notAllPlotted);
+    widget.logger().errorMsg(refused(texts.notAllPlotted));
     return false;
   }
   wxZeruZarurereAction fresh = wxPlotByNameAction(act_plot_clipboard_curves_in_new_page, pageName, clear);
   widget.executeAction(fresh);
   if (outcome(fresh, incomplete)) return true;
-  widget.logger().errorMsg(incomplete ? texts.notAllPlotted : texts.notPlotted);
+  widget.logger().errorMsg(refused(incomplete ? texts.notAllPlotted : texts.notPlotted));
   return false;
 }
 

@@ -13,6 +13,7 @@
 #include "gui/backend/gtkOxWidgetWithLabel.h"
 #include "gui/framework/cOxBoxSizer.h"
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "waveform/gridexport/gridNumberText.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 
 using namespace zeruZarurereActionNumber;
@@ -198,7 +199,8 @@ void cNumbers::getData() {
   auto usable = [this](row_type row, const gtkOxWidget* w) { return shown[row] && exportDialogUsable(w); };
   unsigned digits = 0;
   double value = 0.0;
-  if (usable(row_precision, precision) && exportDialogUnsigned(precision->getText(), digits)) c.exportPrecision = digits;
+  if (usable(row_precision, precision) && exportDialogUnsigned(precision->getText(), digits))
+    c.exportPrecision = std::min(digits, ox3::gridNumberText::kMostPrecision);
   if (usable(row_error, relativeError) && exportDialogReal(relativeError->getText(), value))
     c.exportSweepValuesRelativeError = std::max(value, 0.0);
   if (usable(row_time_scale, timeScale)) c.exportTimeScale = timeScale->getText();

@@ -291,6 +291,9 @@ class wxTreeGridData : public wxTreeGridImpl, public wxTreeGridVirtual, public w
   // The status-bar text with %% for the file, and the same as a line of the
   // viewer's log with the reason.
   void reportExportFailure(const std::string& text, const std::string& fileName, const std::string& reason);
+  // "Exported data to file "<name>" as <format>." on the status bar and in
+  // the log; without " as …" for an empty format.
+  void reportExported(const std::string& fileName, const std::string& format);
 
   // ---- the dispatcher's steps
   // Drop or plot the clipboard's curves; the flag argument clears first.

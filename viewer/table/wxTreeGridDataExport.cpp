@@ -1,5 +1,6 @@
 // The spreadsheet written as clipboard text and to files.
 
+#include <cctype>
 #include <cerrno>
 #include <sstream>
 
@@ -22,13 +23,15 @@ class wxTreeGridDataExportSettings {
         interpolate(grid.getInterpolateMissingValues()),
         exact(grid.getFlagExactSweepTexts()),
         runParameters(grid.getFlagRunParameterValues()),
-        onlySelected(configuration.exportOnlySelected) {}
+        onlySelected(configuration.exportOnlySelected),
+        selection(configuration.exportSelection) {}
   ~wxTreeGridDataExportSettings() {
     grid.setPrecision(precision);
     grid.setFlagExactSweepTexts(exact);
     grid.setInterpolateMissingValues(interpolate);
     grid.setFlagRunParameterValues(runParameters);
     configuration.exportOnlySelected = onlySelected;
+    configuration.exportSelection = selection;
   }
   wxTreeGridDataExportSettings(const wxTreeGridDataExportSettings&) = delete;
   wxTreeGridDataExportSettings& operator=(const wxTreeGridDataExportSettings&) = delete;
@@ -41,7 +44,49 @@ class wxTreeGridDataExportSettings {
   bool exact;
   bool runParameters;
   bool onlySelected;
+  unsigned selection;
 };
+
+// The formats a file name's extension names, as the export writes them.
+struct cExportFormatName {
+  const char* extension;
+  unsigned selection;
+  const char* name;
+};
+
+constexpr cExportFormatName kExportFormatNames[] = {
+    {"csv", zeruZarurereConfiguration::export_csv, "CSV"},
+    {"pwl", zeruZarurereConfiguration::export_spice_pwl, "SPICE PWL"},
+    {"html", zeruZarurereConfiguration::export_html, "HTML"},
+    {"htm", zeruZarurereConfiguration::export_html, "HTML"},
+    {"tdms", zeruZarurereConfiguration::export_tdms, "TDMS"},
+    {"vcd", zeruZarurereConfiguration::export_vcd, "VCD"},
+    {"tmf", zeruZarurereConfiguration::export_tmf, "TMF"},
+    {"amf", zeruZarurereConfiguration::export_amf, "AMF"},
+    {"mat", zeruZarurereConfiguration::export_matlab, "MATLAB level 5"},
+    {"ic", zeruZarurereConfiguration::export_spice_initial_conditions, "SPICE initial conditions"},
+    {"pwf", zeruZarurereConfiguration::export_pwf, "PWF"},
+};
+
+// The format whose extension ends fileName's last part, compared without
+// case; null for any other name.
+const cExportFormatName* exportFormatNamedBy(const std::string& fileName) {
+  const size_t slash = fileName.find_last_of('/');
+  const size_t dot = fileName.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return nullptr;
+  std::string extension = fileName.substr(dot + 1);
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const cExportFormatName& format : kExportFormatNames)
+    if (extension == format.extension) return &format;
+  return nullptr;
+}
+
+// The name of the format selection writes; "" for an exporter plug-in's.
+std::string exportFormatName(unsigned selection) {
+  for (const cExportFormatName& format : kExportFormatNames)
+    if (format.selection == selection) return format.name;
+  return "";
+}
 
 // Logs the export's own refusals as the viewer's debug messages.
 class wxTreeGridDataExportLog : public ox3::cOxLoggerCallBack {
@@ -59,7 +104,7 @@ void wxTreeGridData::initExporterOptions(ox3::cCurveFileExporterCommonOptions& o
                                          double xMax) const {
   options.exportStart = xMin;
   options.exportStop = xMax;
-  options.precision = configuration.exportPrecision;
+  options.precision = configuration.exportDigits();
   options.selectedColumns.clear();
   if (configuration.exportOnlySelected) {
     // The grid exporter counts curve columns only.
@@ -182,7 +227,7 @@ void wxTreeGridData::reportExportFailure(const std::string& text, const std::str
 
 bool wxTreeGridData::exportFromDialog(double xMin, double xMax) {
   wxTreeGridDataExportSettings restore(gridList, configuration);
-  gridList.setPrecision(configuration.exportPrecision);
+  gridList.setPrecision(configuration.exportDigits());
   // A file keeps every sweep value distinct, as the data has it.
   gridList.setFlagExactSweepTexts(true);
   gridList.setInterpolateMissingValues(configuration.exportInterpolateInDialog);
@@ -200,6 +245,14 @@ bool wxTreeGridData::exportFromDialog(double xMin, double xMax) {
     reportExportFailure("Failed to export to file \"%%\".", fileName, refusal);
     return false;
   }
+  // A name that ends in a format's extension gets that format: a file
+  // named out.mat that held CSV text would not open where .mat files do.
+  std::string writtenAs = exportFormatName(configuration.exportSelection);
+  if (const cExportFormatName* named = exportFormatNamedBy(fileName);
+      named != nullptr && named->selection != configuration.exportSelection) {
+    configuration.exportSelection = named->selection;
+    writtenAs = std::string(named->name) + ", the format its name ends in";
+  }
 
   unsigned pluginIndex = 0;
   if (configuration.checkIfPluginExportIsSelected(pluginIndex) && configuration.dataFile != nullptr) {
@@ -213,8 +266,7 @@ bool wxTreeGridData::exportFromDialog(double xMin, double xMax) {
                             "the plug-in refused it");
         return false;
       }
-      statusMessage(1, "Exported data to file \"%%\".", fileName);
-      logger().infoMsg("Exported data to file \"" + fileName + "\".");
+      reportExported(fileName, "the exporter plug-in \"" + name + "\"");
       return true;
     }
   }
@@ -271,7 +323,12 @@ bool wxTreeGridData::exportFromDialog(double xMin, double xMax) {
       return false;
     }
   }
-  statusMessage(1, "Exported data to file \"%%\".", fileName);
-  logger().infoMsg("Exported data to file \"" + fileName + "\".");
+  reportExported(fileName, writtenAs);
   return true;
+}
+
+void wxTreeGridData::reportExported(const std::string& fileName, const std::string& format) {
+  const std::string as = format.empty() ? std::string(".") : " as " + format + ".";
+  statusMessage(1, "Exported data to file \"%%\"" + as, fileName);
+  logger().infoMsg("Exported data to file \"" + fileName + "\"" + as);
 }

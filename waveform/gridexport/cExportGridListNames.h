@@ -5,7 +5,11 @@
 // apart when they come from several sections. Included where the template
 // is instantiated.
 
+#include <algorithm>
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "waveform/gridexport/cExportGridList.h"
 
@@ -40,12 +44,37 @@ std::string cExportGridList<S, D>::getColSectionQualifier(unsigned col) const {
   if (section == nullptr) return std::string();
   std::string unit;
   const std::string name = data->getVariableName(i, derivedCurveFunction::conversion_unchanged, unit);
-  bool shared = false;
-  for (size_t k = 0; k < columnMap.size() && !shared; ++k) {
+  // The other sections' columns of that name.
+  std::vector<const S*> others;
+  for (size_t k = 0; k < columnMap.size(); ++k) {
     const auto& [other, j] = columnMap[k];
-    shared = k != col - n && other->getVariableName(j, derivedCurveFunction::conversion_unchanged, unit) == name;
+    if (k != col - n && other != data && other->getSectionPtr() != nullptr &&
+        other->getVariableName(j, derivedCurveFunction::conversion_unchanged, unit) == name)
+      others.push_back(other);
   }
-  return shared ? section->completeName(sectionNameParts(), runParameterValues) : std::string();
+  if (others.empty()) return std::string();
+  const std::vector<bool> parts = sectionNameParts();
+  const auto legendName = [&](const S* of) { return of->getSectionPtr()->completeName(parts, runParameterValues); };
+  const auto join = [](const std::string& a, const std::string& b) { return a.empty() ? b : a + " - " + b; };
+  std::string qualifier = legendName(data);
+  const auto alike = [&](const std::function<std::string(const S*)>& qualified) {
+    return std::any_of(others.begin(), others.end(), [&](const S* other) { return qualified(other) == qualifier; });
+  };
+  if (!alike(legendName)) return qualifier;
+  // Sections alike in every part the legend names, as the sections of one
+  // table that differ in their name alone, are told by their name; sections
+  // alike in that too by their place among the grid's sections.
+  const auto withName = [&](const S* of) { return join(legendName(of), of->getSectionPtr()->name()); };
+  if (!section->name().empty() && qualifier.find(section->name()) == std::string::npos) {
+    qualifier = withName(data);
+    if (!alike(withName)) return qualifier;
+  }
+  unsigned place = 1;
+  for (const S& each : sections) {
+    if (&each == data) break;
+    ++place;
+  }
+  return join(qualifier, "(" + std::to_string(place) + ")");
 }
 
 }  // namespace ox3

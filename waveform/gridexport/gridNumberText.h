@@ -11,6 +11,11 @@
 // several million of them, so they are made without a stream.
 namespace ox3::gridNumberText {
 
+// The most digits an export writes: 17 significant digits tell any two
+// doubles apart, so more only lengthen the texts (a text has room for its
+// precision, so a precision without a bound would ask for gigabytes a cell).
+constexpr unsigned kMostPrecision = 17;
+
 std::string realText(double value, unsigned precision, bool scientific);
 // Appends the same text.
 void appendRealText(std::string& out, double value, unsigned precision, bool scientific);

@@ -179,6 +179,7 @@ TEST(wxZeruZarurereCommandArgumentsTest, OptionsReadByTheOtherHandlers) {
       {"set_option cursor_snap_to_grid 1", true, 524, {}, {}, {}, "", [](C c) { EXPECT_TRUE(c.flagValue); }},
       {"set_gui_option export_precision 5", true, 578, {}, {}, {}, "", [](C c) { EXPECT_EQ(c.integerArgument, 5); }},
       {"set_option export_precision", true, 578, {}, {}, {}, "", [](C c) { EXPECT_EQ(c.integerArgument, 0); }},
+      {"set_option export_precision 17", true, 578, {}, {}, {}, "", [](C c) { EXPECT_EQ(c.integerArgument, 17); }},
       {"set_option export_error 1e-9", true, 579, {}, {}, {}, "", [](C c) { EXPECT_EQ(c.numberArgument, 1e-9); }},
       {"set_option export_file_format CSV", true, 577, {}, {}, {}, "", [](C c) { EXPECT_EQ(c.textArgument, "csv"); }},
       {"set_option export_separator ;", true, 580, {}, {}, {}, "", [](C c) { EXPECT_EQ(c.textArgument, ";"); }},
@@ -215,6 +216,8 @@ TEST(wxZeruZarurereCommandArgumentsTest, OptionsWithoutNameOrOfNoKnownNameFailWi
       {"set_option no_such_option 1", "no option is named \"no_such_option\""},
       {"set_gui_option enable_status_bar maybe", "word 2 \"maybe\" is not a flag (1, true, yes, 0, false or no)"},
       {"set_option export_precision five", "word 2 \"five\" is not an integer"},
+      {"set_option export_precision -3", "word 2 \"-3\" is no precision (0 to 17 digits)"},
+      {"set_option export_precision 18", "word 2 \"18\" is no precision (0 to 17 digits)"},
   };
   for (const Case& c : cases) {
     ox3::test::oxTestLoggerSink sink;

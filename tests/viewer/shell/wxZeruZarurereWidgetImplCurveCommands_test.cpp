@@ -211,6 +211,31 @@ TEST_F(curveCommandsWallClockTest, CurvesAddedWithoutPointsAreEmptyAndTakePoints
   EXPECT_TRUE(added.mVariables[1].flagComplex());
 }
 
+// A plot has two y axes: an AC run's voltage and current take both, and a
+// curve in decibels, ngspice's vdb, is refused with that reason, its unit
+// named as ngspice names it.
+TEST_F(curveCommandsWallClockTest, AThirdYUnitIsRefusedWithItsReason) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  // A deck of control commands alone ends with "no simulations run" as its
+  // status; the file tells whether the run was written.
+  runNgspice(dir, "rc ac\nv1 in 0 dc 0 ac 1\nr1 in out 1k\nc1 out 0 0.1u\n.control\nac dec 5 10 100k\n"
+                  "let vd = vdb(out)\nlet ia = i(v1)\nwrite ac.raw v(out) ia vd\n.endc\n.end\n",
+             "", false);
+  ASSERT_FALSE(readBytes(path("ac.raw")).empty()) << readBytes(path("ngspice.log"));
+  ASSERT_EQ(fromThread("open_file " + path("ac.raw")), 0);
+  ASSERT_TRUE(settled());
+  ASSERT_EQ(fromThread("set_option complex_curve_representation magnitude"), 0);
+  ASSERT_EQ(fromThread("add_plot P analog"), 0);
+  const std::string s = quotedSection();
+  ASSERT_EQ(fromThread("add_curve_to_plot_by_name P " + s + " v(out) 0"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot_by_name P " + s + " i(ia) 0"), 0);
+  EXPECT_EQ(fromThread("add_curve_to_plot_by_name P " + s + " vd 0"), 3);
+  EXPECT_TRUE(logged(3, "The curve \"vd\" in section " + s + " could not be plotted: the plot \"P\" has two y "
+                        "axes, and both hold other units (V(mag) and A(mag), the curve decibel)."))
+      << testing::PrintToString(host.logged(3));
+  EXPECT_EQ(curvesOf("P"), (std::vector<std::string>{"v(out)", "i(ia)"}));
+}
+
 // A closed file's curves leave the plots that show them; the plot would
 // otherwise keep descriptions of sections that are gone.
 TEST_F(curveCommandsWallClockTest, ClosingTheFileTakesItsCurvesOutOfThePlots) {

@@ -57,6 +57,8 @@ TEST_F(optionCommandsWallClockTest, OptionsChangeTheirSettingsOrRefuseAndChangeN
       {"set_option browser_colorize_curves TEXT", 0, [&] { return c.browserColorization == 1; }},
       {"set_option browser_colorize_curves stripes", 3, [&] { return c.browserColorization == 1; }},
       {"set_option set_legend_position nosuchplace", 3, [] { return true; }},
+      {"set_option legend_position \"On the Right\"", 0,
+       [&] { return zeruZarurereConfiguration::legend_position_to_string(c.legendPosition) == "On the Right"; }},
       {"set_option spreadsheet_repeat_values yes", 0, [&] { return c.spreadsheetRepeatValues; }},
       {"set_option data_reduction_tolerance 0.02", 0, [&] { return c.reduction.doubleOptions[0] == 0.02; }},
       {"set_option minimum_analog_plot_height 321", 0, [&] { return c.minimumPlotHeight == 321; }},
@@ -72,6 +74,8 @@ TEST_F(optionCommandsWallClockTest, OptionsChangeTheirSettingsOrRefuseAndChangeN
     EXPECT_EQ(fromThread(entry.line), entry.code);
     EXPECT_TRUE(entry.holds());
   }
+  // The legend's placement says whom it concerns.
+  EXPECT_TRUE(logged(1, "The legend of plots made from now on is \"On the Right\"; the plots shown keep theirs."));
   // A format word it does not know is refused with the words it knows.
   EXPECT_TRUE(logged(3, "\"xls\" is no export file format; the formats are \"csv\", \"html\", \"spice_pwl\", "
                         "\"tdms\", \"vcd\", \"pwf\", \"tmf\", \"amf\", \"matlab\"."));

@@ -111,6 +111,10 @@ TEST_F(plotCommandsWallClockTest, AddPlotCreatesJoinsOrRefusesPagesAndTheQueries
   EXPECT_EQ(answer("get_current_plot_name"), "F");
   EXPECT_EQ(fromThread("make_tab_visible C"), 0);
   EXPECT_EQ(answer("get_current_plot_name"), "C");
+  // A plot that joined a page brings that page to the front too.
+  EXPECT_EQ(fromThread("make_tab_visible B"), 0);
+  const std::string front = answer("get_current_plot_name");
+  EXPECT_TRUE(front == "A" || front == "B") << front;
   EXPECT_EQ(fromThread("make_tab_visible nosuch"), 3);
 }
 

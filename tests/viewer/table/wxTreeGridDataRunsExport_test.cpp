@@ -156,6 +156,32 @@ TEST_F(runsExportWallClockTest, MatFileNamesThreeDistinctCurvesForScipy) {
   expectOneLabelPerRun(labels, "v(out) - ", "");
 }
 
+// A name ending in ".mat" is a MATLAB file whatever format the option
+// chose: scipy loads it, and the line says which format was written. A
+// precision beyond the digits of a double, as a settings file may hold,
+// writes 17 digits and ends.
+TEST_F(runsExportWallClockTest, ANameEndingInAFormatsExtensionIsWrittenInThatFormat) {
+  if (!plotThreeRuns()) GTEST_SKIP() << "ngspice is not installed";
+  exported("csv", "named.mat");
+  EXPECT_EQ(configuration.exportSelection, 0u) << "the chosen format stays";
+  EXPECT_TRUE(logged(1, "Exported data to file \"" + path("named.mat") +
+                            "\" as MATLAB level 5, the format its name ends in."))
+      << testing::PrintToString(host.logged(1));
+  const std::string load = "import scipy.io\nm = scipy.io.loadmat('" + path("named.mat") +
+                           "')\nhead = [str(n[0]) for n in m['curve_names'].ravel()]\n"
+                           "table = np.asarray(m['curve_data'], dtype=float)";
+  const auto labels = checkedLabels(pythonLines(pythonComparison(load, pythonRuns(runs, outIndex(runs[0])))));
+  EXPECT_EQ(labels.size(), 4u) << testing::PrintToString(labels);
+
+  configuration.exportPrecision = 4000000000u;
+  exported("csv", "wide.csv");
+  const std::vector<std::string> digits = pythonLines(
+      "import csv\nrows = list(csv.reader(open('" + path("wide.csv") + "', newline='')))[1:]\n"
+      "print(max(len(c.split('e')[0].replace('-', '').replace('.', '').lstrip('0')) for r in rows for c in r if c.strip()))\n");
+  ASSERT_EQ(digits.size(), 1u) << testing::PrintToString(digits);
+  EXPECT_LE(std::stoi(digits[0]), 18) << "17 digits after the first";
+}
+
 // ngspice takes the sources as written, each loaded with 1k at both of its
 // nodes, and plays every run back as numpy interpolates it.
 TEST_F(runsExportWallClockTest, PiecewiseLinearSourcesOfThreeRunsSimulateInNgspice) {

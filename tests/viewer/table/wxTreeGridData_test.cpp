@@ -52,8 +52,8 @@ TEST_F(tableFixture, CsvExportOfTransientCurvesMatchesNgspiceAsciiRaw) {
   table->zeruZarurereVirtualCallBackAction(action);
   EXPECT_TRUE(configuration.getFlagConfigChanged());
   ASSERT_FALSE(owner.messages.empty());
-  EXPECT_EQ(owner.messages.back(), "1 Exported data to file \"%%\". | " + file("tran.csv"));
-  EXPECT_TRUE(rootSink.has(1, "Exported data to file \"" + file("tran.csv") + "\".")) << rootSink.all();
+  EXPECT_EQ(owner.messages.back(), "1 Exported data to file \"%%\" as CSV. | " + file("tran.csv"));
+  EXPECT_TRUE(rootSink.has(1, "Exported data to file \"" + file("tran.csv") + "\" as CSV.")) << rootSink.all();
   EXPECT_FALSE(sink.has(1, "Exported data to file \"" + file("tran.csv") + "\"."));
   EXPECT_EQ(table->gridList.getPrecision(), configuration.spreadsheetPrecision) << "precision given back";
 
@@ -142,7 +142,7 @@ TEST_F(tableFixture, PwfExportWritesThePwfFileOrLeavesItUntouched) {
   table->tablePageName = "Table 1";
   configuration.exportFileName = file("table.pwf");
   EXPECT_TRUE(table->exportFromDialog()) << sink.all();
-  EXPECT_EQ(owner.messages.back(), "1 Exported data to file \"%%\". | " + file("table.pwf"));
+  EXPECT_EQ(owner.messages.back(), "1 Exported data to file \"%%\" as PWF. | " + file("table.pwf"));
   const std::string bytes = readBytes(file("table.pwf"));
   EXPECT_GT(bytes.size(), 100u);
   EXPECT_NE(bytes.find("Table 1"), std::string::npos) << "the page name is the section";

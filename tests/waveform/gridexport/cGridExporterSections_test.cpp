@@ -12,6 +12,7 @@
 #include "tests/waveform/gridexport/gridExportTestSupport.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
 #include "waveform/access/cCurvePlotParserCommon.h"
+#include "waveform/access/cFileDbSupport.h"
 #include "waveform/gridexport/cGridExporterSpice.h"
 #include "waveform/readers/curvePlotParserNutmeg.h"
 
@@ -143,6 +144,38 @@ TEST_F(cGridSectionsExport, OnlyCollidingCurvesAreQualified) {
   EXPECT_EQ(grid.getColVariableName(2, derivedCurveFunction::conversion_unchanged, unit), "v(in)");
   EXPECT_EQ(grid.getColVariableName(3, derivedCurveFunction::conversion_unchanged, unit), "v(out) - alter 2");
   EXPECT_EQ(grid.getColHeaderLabelImpl(3), "v(out) - alter 2 [V]");
+}
+
+// Sections of one table that the legend's parts do not tell apart (one
+// file, no alter, no run): their v(out) columns are named by the section,
+// and sections alike in their name too by their place in the grid.
+TEST_F(cGridSectionsExport, CurvesOfSectionsAlikeInEveryPartAreToldApart) {
+  cFileDbSupport file;
+  file.fullFileName = "/data/t.csv";
+  file.displayName = "t.csv";
+  std::vector<cCurvePlotDataSection*> table;
+  for (const char* name : {"section (1)", "section (2)", "section (2)"}) {
+    cCurvePlotDataSection& s = data.section(name);
+    s.mFileDbSupport = &file;
+    data.sweep(s, {0, 1});
+    table.push_back(&s);
+  }
+  for (cCurvePlotDataSection* s : table) add(*s, data.doubles(*s, "v(out)", {1, 2}));
+  build();
+  std::string unit;
+  const auto name = [&](unsigned col) {
+    return grid.getColVariableName(col, derivedCurveFunction::conversion_unchanged, unit);
+  };
+  EXPECT_EQ(name(1), "v(out) - section (1)");
+  EXPECT_EQ(name(2), "v(out) - section (2) - (2)");
+  EXPECT_EQ(name(3), "v(out) - section (2) - (3)");
+  options.flagLineFeedOnly = true;
+  EXPECT_EQ(written(&cWriter::exportToCsv)
+                .rfind("\"time [s]\",\"v(out) - section (1) [V]\",\"v(out) - section (2) - (2) [V]\","
+                       "\"v(out) - section (2) - (3) [V]\"\n",
+                       0),
+            0u);
+  for (cCurvePlotDataSection* s : table) s->mFileDbSupport = nullptr;
 }
 
 TEST_F(cGridSectionsExport, MatFileRefusesVariableNamesMatlabCannotLoad) {
