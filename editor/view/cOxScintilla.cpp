@@ -225,6 +225,7 @@ bool cOxScintilla::clearEditorForced() {
   flagAllFoldsExpanded = true;
   flagAllFoldsContracted = false;
   SetEOLMode(SC_EOL_CRLF);
+  forgetLoadedForm();
   return true;
 }
 

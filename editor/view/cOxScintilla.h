@@ -93,7 +93,8 @@ class cOxScintilla : public cOxScintillaStyles {
   // Room for the digits of the line count (at least three); never narrows.
   void defineLineNumberMarginWidth();
   // Empties the view without asking (no file, no lexer, no history, CR LF
-  // for new lines) and reports cb_file_changed with an empty name. True.
+  // for new lines, saved as UTF-8 without a mark) and reports
+  // cb_file_changed with an empty name. True.
   bool clearEditorForced();
   // The held word tree when its identifier is index (then the container
   // colours), else cb_attach_code_completion asks the owner for it.
