@@ -207,6 +207,7 @@ bool cOxScintilla::clearEditorForced() {
   ClearAll();
   fileName.clear();
   lastWriteTime = {};
+  readStamp_ = {};
   setLexerMode(SCLEX_NULL, defaultSubMode);
   setCodeCompletionTree(nullptr);
   ClearDocumentStyle();

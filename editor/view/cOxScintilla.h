@@ -137,6 +137,9 @@ class cOxScintilla : public cOxScintillaStyles {
   bool clearEditor();
   // To name when it is another name (reporting cb_file_changed), else to the
   // file when modified; a failed save to the file offers the save-as dialog.
+  // A file changed on disk since the text was read or last saved is not
+  // written: cb_file_changed_on_disk asks first (its Overwrite saves), and
+  // the result is false.
   bool saveFile(const std::string& name);
   // Writes and adopts the name. On failure: error log line, status message
   // cb_status_message "Failed to save file \"%%\" (<the system's reason>)."
@@ -283,6 +286,9 @@ class cOxScintilla : public cOxScintillaStyles {
   bool isModifiedAndNotEmpty() const;
   // Puts an unmodified text off its save point for a change on disk.
   void markChangedOnDisk();
+  // True, after asking with cb_file_changed_on_disk, when the file on disk
+  // is no longer the one the text was read from or last saved to.
+  bool askBeforeOverwriting();
   void sendStatusMessage(const std::string& format, const std::string& text, int severity);
   bool refuseWhenReadOnly(bool nameTheFile);
   // Typing into a read-only text: the refusal at the caret, where the user
@@ -351,6 +357,9 @@ class cOxScintilla : public cOxScintillaStyles {
   // Where the undo history stood right after the mark of a change on disk;
   // -1 without one.
   int diskMarkAt_ = -1;
+  // The file's stamp when the text was read from it or saved to it; a
+  // change on disk put aside leaves it.
+  oxScintilla::cFileStamp readStamp_;
 };
 
 #endif  // OX_EDITOR_VIEW_COXSCINTILLA_H

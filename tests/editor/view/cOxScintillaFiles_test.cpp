@@ -357,7 +357,8 @@ TEST_F(cOxScintillaViewFilesTest, TheViewsOwnCallBacksSaveReopenAndCheckTheDiskB
   const cCase cases[] = {
       {"76, nothing changed", 76, [] {}, {76}},
       {"75, changed on disk", 75, [&] { ASSERT_TRUE(viewSetModificationTime(copy, 1700000400, 0)); }, {75}},
-      {"76, changed on disk", 76, [] {}, {142, 76}},
+      // The text leaves its save point: the menus change (105) first.
+      {"76, changed on disk", 76, [] {}, {105, 142, 76}},
       {"76, vanished", 76, [&] { std::filesystem::remove(copy); }, {140, 76}},
   };
   for (const cCase& c : cases) {
