@@ -214,6 +214,9 @@ bool cOxScintilla::clearEditorForced() {
   StartStyling(0, 255);
   SetScrollWidth(100);
   SetScrollWidthTracking(true);
+  // The next text starts at its first column: an offset kept from a long
+  // line would show the short lines of another file as an empty area.
+  SetXOffset(0);
   EmptyUndoBuffer(false);
   SetSavePoint();
   sendCallBack(cOxTextEditorAction(textEditorAction::cb_file_changed, std::string(), viewId));
