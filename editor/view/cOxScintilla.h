@@ -139,8 +139,11 @@ class cOxScintilla : public cOxScintillaStyles {
   // file when modified; a failed save to the file offers the save-as dialog.
   // A file changed on disk since the text was read or last saved is not
   // written: cb_file_changed_on_disk asks first (its Overwrite saves), and
-  // the result is false.
+  // the result is whether the answer saved the text.
   bool saveFile(const std::string& name);
+  // True after a saveFile that asked about a change on disk in place of
+  // writing: nothing failed.
+  bool getFlagSaveAsked() const { return saveAsked_; }
   // Writes and adopts the name. On failure: error log line, status message
   // cb_status_message "Failed to save file \"%%\" (<the system's reason>)."
   // (a fatal error), false, and the name and the modified state stay.
@@ -357,9 +360,14 @@ class cOxScintilla : public cOxScintillaStyles {
   // Where the undo history stood right after the mark of a change on disk;
   // -1 without one.
   int diskMarkAt_ = -1;
-  // The file's stamp when the text was read from it or saved to it; a
+  // The file the text was read from or saved to, and its stamp then; a
   // change on disk put aside leaves it.
-  oxScintilla::cFileStamp readStamp_;
+  struct cReadStamp {
+    std::string name;
+    oxScintilla::cFileStamp stamp;
+  };
+  cReadStamp readStamp_;
+  bool saveAsked_ = false;
 };
 
 #endif  // OX_EDITOR_VIEW_COXSCINTILLA_H
