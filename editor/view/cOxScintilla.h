@@ -63,6 +63,9 @@ class cOxScintilla : public cOxScintillaStyles {
   // selection.
   static constexpr long reselectCommandEvent = 101010;
   static constexpr long selectionChangedCommandEvent = 101011;
+  // A Replace All step the control undid or redid by itself (its own menu,
+  // a plain undo message) is carried out once the control's step is over.
+  static constexpr long replayReplaceAllCommandEvent = 101012;
   // The undo token of the marker action that takes a document changed on
   // disk away from its save point.
   static constexpr int changedOnDiskUndoToken = 3333;
@@ -184,7 +187,9 @@ class cOxScintilla : public cOxScintillaStyles {
   // in undo and redo steps.
   void handleChangeBarModifications(const SCNotification& notification);
   // One Scintilla undo (redo) step; nothing when there is none. The marks
-  // follow the text.
+  // follow the text. A Replace All step is taken back (or again) whole,
+  // whichever way the control was told to undo it: its own right-click
+  // menu and a plain undo message too, once their step is over.
   void Undo();
   void Redo();
   // The text now is the saved text: every red mark turns green.
@@ -355,6 +360,8 @@ class cOxScintilla : public cOxScintillaStyles {
     bool redo = false;
   };
   cPendingReplay pendingReplay_;
+  // While the view itself steps the control: it replays at once.
+  bool steppingItself_ = false;
   // The user answered for a vanished file; cleared once it is back.
   bool keptWhileGone_ = false;
   // Where the undo history stood right after the mark of a change on disk;
