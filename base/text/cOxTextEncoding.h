@@ -2,14 +2,16 @@
 #define OX_BASE_COXTEXTENCODING_H
 
 #include <cstddef>
-#include <vector>
 
 #include "base/cOxVectorMemory.h"
 
 namespace ox3 {
 
 // Finds how a text file is encoded and which line ends it uses, and
-// converts UTF-16 to UTF-8 and back. Detection reads at most 1000 bytes.
+// converts UTF-16 and 8-bit (Latin-1) text to UTF-8 and back, so that a
+// file saved comes back in the form it was read in. The byte order of
+// UTF-16 without a mark is judged from the first 1000 bytes; whether a
+// text is valid UTF-8 from all of it.
 class cOxTextEncoding {
  public:
   // Encodings; 1 is accepted wherever 2 is but never detected.
@@ -20,6 +22,9 @@ class cOxTextEncoding {
   static constexpr int encodingUtf16LittleEndian = 4;
   static constexpr int encodingUtf32BigEndian = 5;
   static constexpr int encodingUtf32LittleEndian = 6;
+  // A text that is no valid UTF-8: each byte stands for its Latin-1
+  // character (U+0000 to U+00FF).
+  static constexpr int encodingLatin1 = 7;
 
   // Line-end modes.
   static constexpr int eolNone = 0;
@@ -33,28 +38,40 @@ class cOxTextEncoding {
   cOxTextEncoding() = default;
 
   // Sets the encoding and the mark length from a byte-order mark (texts of
-  // at least 4 bytes) or from where the zero bytes lie in 4-byte groups
-  // (texts of at least 40 bytes); returns whether it decided.
+  // at least 4 bytes). Without one, a text is UTF-16 only when its zero
+  // bytes fall on every other byte (see isUtf16WithoutMark); any other text
+  // is 8-bit: UTF-8 when it is valid UTF-8, else Latin-1, NUL bytes kept
+  // either way. False only for a null text.
   bool detectEncoding(const char* text, std::size_t n);
-  // The decision over counts of groups with a non-zero byte at each of the
-  // four positions, after `groups` groups.
-  bool checkCounter(const std::vector<unsigned int>& counts, unsigned groups);
+  // An even count of bytes whose first min(n, 1000) hold zero bytes on one
+  // parity only, at least on every other unit of it: the high halves of
+  // mostly Latin characters. Sets the byte order (3 or 4) when true. One
+  // NUL byte in an 8-bit text is no such pattern.
+  bool isUtf16WithoutMark(const unsigned char* text, std::size_t n);
+  // Every sequence is a shortest form of a code point up to 10FFFF, no
+  // surrogate, none cut off by the end.
+  static bool isValidUtf8(const unsigned char* text, std::size_t n);
   // For encodings 1 and 2 only: sets the line-end mode from the text after
   // the mark; false when no line end was found.
   bool detectEolMode(const char* text, std::size_t n);
 
   // For encodings 3 and 4: UTF-16 (without its mark) to NUL-terminated
-  // UTF-8 in the output. False for other encodings, and for input whose
-  // output could reach 4 GiB; the output is then left alone.
+  // UTF-8 in the output; for encoding 7 each byte to its character. False
+  // for other encodings, and for input whose output could reach 4 GiB; the
+  // output is then left alone.
   bool convertToUtf8(const char* text, std::size_t n);
-  // For encodings 3 and 4: UTF-8 to the mark and UTF-16 units followed by a
-  // zero unit; the output length leaves the zero unit out.
-  bool convertFromUtf8(const char* text, std::size_t n);
+  // For encodings 3 and 4: UTF-8 to the mark (when withMark) and UTF-16
+  // units followed by a zero unit; the output length leaves the zero unit
+  // out. For encoding 7: each character to its byte, followed by a NUL; false
+  // at the first character above U+00FF (or a broken sequence), whose byte
+  // offset in the input getUnconvertibleAt then gives.
+  bool convertFromUtf8(const char* text, std::size_t n, bool withMark = true);
 
   int getEncoding() const { return mEncoding; }
   void setEncoding(int encoding) { mEncoding = encoding; }
   int getEolMode() const { return mEolMode; }
   unsigned getMarkLength() const { return mMarkLength; }
+  std::size_t getUnconvertibleAt() const { return mUnconvertibleAt; }
   const cOxVectorMemory<char>& getOutput() const { return mOutput; }
 
  private:
@@ -62,6 +79,10 @@ class cOxTextEncoding {
   int mEncoding = encodingNone;
   int mEolMode = eolNone;
   unsigned mMarkLength = 0;
+  std::size_t mUnconvertibleAt = 0;
+
+  bool convertLatin1ToUtf8(const char* text, std::size_t n);
+  bool convertUtf8ToLatin1(const char* text, std::size_t n);
 };
 
 }  // namespace ox3

@@ -71,6 +71,8 @@ bool cOxTextEditor::saveFile(const std::string& name) {
     return true;
   }
   const cOxScintilla* view = getCurrentScintillaPage();
+  // The question about the file changed on disk is on screen: no failure.
+  if (view != nullptr && view->getFlagSaveAsked()) return false;
   statusBarMessage(2, view != nullptr ? view->failedSaveText("%%") : "Failed to save file \"%%\".", reported);
   return false;
 }

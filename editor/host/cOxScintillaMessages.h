@@ -62,23 +62,26 @@ class cOxScintillaMessages : public Host {
 
   // --- files ---
   // Reads the whole file into the control: a byte-order mark is skipped,
-  // UTF-16 becomes UTF-8 (and is remembered for SaveFile), every byte up to
-  // the file's size reaches the control, NUL bytes included; then nothing
-  // can be undone, the text counts as unmodified, and the end-of-line mode
-  // follows the line ends the file uses (CR LF when it has none or its
-  // encoding is not recognised). False, control untouched, when the file
-  // cannot be opened. Undoable: the text before stays one undo step away
-  // (the step replaces it with the file) and the control's undo history is
-  // kept; the load is then a modification like any other.
+  // UTF-16 and 8-bit text that is no valid UTF-8 (taken as Latin-1) become
+  // UTF-8, every byte up to the file's size reaches the control, NUL bytes
+  // included; the encoding and whether a mark came first are kept for
+  // SaveFile. Then nothing can be undone, the text counts as unmodified,
+  // and the end-of-line mode follows the line ends the file uses (CR LF
+  // when it has none). False, control untouched, when the file cannot be
+  // opened. Undoable: the text before stays one undo step away (the step
+  // replaces it with the file) and the control's undo history is kept; the
+  // load is then a modification like any other.
   bool LoadFile(const std::string& fileName, bool undoable);
   bool LoadFile(const std::string& fileName) { return LoadFile(fileName, false); }
   // Does nothing: false.
   bool LoadFile(const ox3::cOxString&) { return false; }
-  // Replaces the file in place with the control's text, in UTF-16 with its
-  // mark when it was loaded from UTF-16, else byte for byte. Sets the save
-  // point only when every byte was written and the file closed; false, and
-  // the text still counts as modified, when opening, writing or closing
-  // failed.
+  // Replaces the file in place with the control's text in the form the
+  // last LoadFile read: UTF-16 or Latin-1 converted back, a mark written
+  // only when one was read, else byte for byte. Sets the save point only
+  // when every byte was written and the file closed; false, and the text
+  // still counts as modified, when a character has no form in the file's
+  // 8-bit text (nothing written; the reason names it and its line) or when
+  // opening, writing or closing failed.
   bool SaveFile(const ox3::cOxString& fileName);
   // The system's reason why the last SaveFile failed ("No space left on
   // device"); empty after a save that held or when none is known.
@@ -87,6 +90,8 @@ class cOxScintillaMessages : public Host {
   bool getFlagFileIsLoaded() const { return loading_; }
   // The file last loaded mixes line-end kinds; ConvertEOLs clears it.
   bool getFlagInhomogeneousEolCharacters() const { return inhomogeneousEol_; }
+  // A text that comes from no file is saved as UTF-8 without a mark.
+  void forgetLoadedForm();
 
   // --- text getters ---
   // The whole text, NUL bytes included.
@@ -865,9 +870,18 @@ class cOxScintillaMessages : public Host {
   int scratchUsed_ = 0;
   std::size_t scratchCapacity_ = 0;
   int scratchFourth_ = 0;
-  // The UTF-16 kind (ox3::cOxTextEncoding) the loaded file was converted
-  // from, else 0.
-  int loadedEncoding_ = 0;
+  // The form the loaded file was read in: the kind (ox3::cOxTextEncoding)
+  // it was converted from, 0 for bytes taken as they are, and whether a
+  // byte-order mark came first.
+  struct cLoadedForm {
+    int encoding = 0;
+    bool mark = false;
+  };
+  void putLoadedText(const char* text, std::size_t length, bool undoable);
+  void followLineEnds(const char* text, std::size_t length);
+  // The failure's words for the character at a byte offset of the text.
+  std::string unconvertibleText(const char* text, std::size_t at);
+  cLoadedForm loadedForm_;
   bool loading_ = false;
   bool inhomogeneousEol_ = false;
   std::string saveFailure_;

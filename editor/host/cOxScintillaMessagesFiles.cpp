@@ -26,6 +26,8 @@ int scintillaEolModeFor(int detected) {
 
 bool scintillaEolIsMixed(int detected) { return detected >= ox3::cOxTextEncoding::eolMixedCr; }
 
+constexpr const char kUtf8Mark[] = "\xEF\xBB\xBF";
+
 }  // namespace
 
 using oxScintilla::sciInt;
@@ -48,11 +50,11 @@ char* cOxScintillaMessages<Host>::scratchBuffer(std::size_t need) {
 
 template <class Host>
 bool cOxScintillaMessages<Host>::LoadFile(const std::string& fileName, bool undoable) {
-  loadedEncoding_ = 0;
-  inhomogeneousEol_ = false;
-  std::ifstream in(fileName);
+  std::ifstream in(fileName, std::ios::binary);
   const uint64_t size = ox3::cOxFilePath(fileName).getFileSize();
   if (!in.is_open()) return false;
+  loadedForm_ = {};
+  inhomogeneousEol_ = false;
   loading_ = !undoable;
   char* buffer = scratchBuffer(static_cast<std::size_t>(size) + 1);
   in.read(buffer, static_cast<std::streamsize>(size));
@@ -68,12 +70,20 @@ bool cOxScintillaMessages<Host>::LoadFile(const std::string& fileName, bool undo
     if (kind == ox3::cOxTextEncoding::encodingUtf8Plain || kind == ox3::cOxTextEncoding::encodingUtf8) {
       text = buffer + mark;
       length = n - mark;
+      loadedForm_.mark = mark > 0;
     } else if (encoding.convertToUtf8(buffer + mark, n - mark)) {
       text = encoding.getOutput().data();
       length = encoding.getOutput().length();
-      loadedEncoding_ = kind;
+      loadedForm_ = {kind, mark > 0};
     }
   }
+  putLoadedText(text, length, undoable);
+  followLineEnds(text, length);
+  return true;
+}
+
+template <class Host>
+void cOxScintillaMessages<Host>::putLoadedText(const char* text, std::size_t length, bool undoable) {
   // Every byte goes to the control, NUL bytes too: a NUL-terminated text
   // would cut the file at its first NUL and a later save would lose the
   // rest. The caret stays at the start, as a replaced text leaves it.
@@ -98,37 +108,51 @@ bool cOxScintillaMessages<Host>::LoadFile(const std::string& fileName, bool undo
   scratchUsed_ = 0;
   scratchFourth_ = 0;
   loading_ = false;
+}
 
-  // Line ends are counted over the bytes after the mark, for UTF-8 only.
-  encoding.detectEolMode(buffer, n);
-  const int detected = encoding.getEolMode();
+template <class Host>
+void cOxScintillaMessages<Host>::followLineEnds(const char* text, std::size_t length) {
+  // Counted over the text as the control holds it, whatever the file's
+  // encoding: its line ends are the file's. Only a text without any takes
+  // CR LF.
+  ox3::cOxTextEncoding lineEnds;
+  lineEnds.setEncoding(ox3::cOxTextEncoding::encodingUtf8Plain);
+  lineEnds.detectEolMode(text, length);
+  const int detected = lineEnds.getEolMode();
   this->msg(SCI_SETEOLMODE, static_cast<unsigned long long>(scintillaEolModeFor(detected)), 0);
   if (scintillaEolIsMixed(detected)) inhomogeneousEol_ = true;
-  return true;
 }
 
 template <class Host>
 bool cOxScintillaMessages<Host>::SaveFile(const ox3::cOxString& fileName) {
-  ox3::cOxFilePath path(fileName);
-  ox3::cOxReplacingFile replacing(path.name());
-  std::ostream& out = replacing.stream();
   saveFailure_.clear();
-  if (!replacing.isOpen()) {
-    saveFailure_ = replacing.failure();
-    return false;
-  }
   const long long n = std::max<long long>(this->msg(SCI_GETTEXTLENGTH, 0, 0), 0);
   char* buffer = scratchBuffer(static_cast<std::size_t>(n) + 1);
   this->msg(SCI_GETTEXT, sciInt(n + 1), sciPointer(buffer));
 
+  // The file is written in the form it was read in: its encoding, and its
+  // mark only when it had one.
   ox3::cOxTextEncoding encoding;
-  encoding.setEncoding(loadedEncoding_);
+  encoding.setEncoding(loadedForm_.encoding);
   const char* bytes = buffer;
   std::size_t length = static_cast<std::size_t>(n);
-  if (encoding.convertFromUtf8(buffer, length)) {
+  if (loadedForm_.encoding != ox3::cOxTextEncoding::encodingNone) {
+    if (!encoding.convertFromUtf8(buffer, length, loadedForm_.mark)) {
+      saveFailure_ = unconvertibleText(buffer, encoding.getUnconvertibleAt());
+      return false;
+    }
     bytes = encoding.getOutput().data();
     length = encoding.getOutput().length();
   }
+
+  ox3::cOxFilePath path(fileName);
+  ox3::cOxReplacingFile replacing(path.name());
+  std::ostream& out = replacing.stream();
+  if (!replacing.isOpen()) {
+    saveFailure_ = replacing.failure();
+    return false;
+  }
+  if (loadedForm_.encoding == ox3::cOxTextEncoding::encodingNone && loadedForm_.mark) out.write(kUtf8Mark, 3);
   out.write(bytes, static_cast<std::streamsize>(length));
   // The save point waits until every byte is on the disk; until then the
   // older file of that name stays whole.
@@ -138,6 +162,21 @@ bool cOxScintillaMessages<Host>::SaveFile(const ox3::cOxString& fileName) {
   }
   this->msg(SCI_SETSAVEPOINT, 0, 0);
   return true;
+}
+
+template <class Host>
+std::string cOxScintillaMessages<Host>::unconvertibleText(const char* text, std::size_t at) {
+  const long long line = this->msg(SCI_LINEFROMPOSITION, sciInt(static_cast<long long>(at)), 0);
+  std::size_t end = at + 1;
+  while (end < at + 4 && text[end] != '\0' && (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u) ++end;
+  return "the character \"" + std::string(text + at, end - at) + "\" in line " + std::to_string(line + 1) +
+         " has no form in the file's 8-bit text";
+}
+
+template <class Host>
+void cOxScintillaMessages<Host>::forgetLoadedForm() {
+  loadedForm_ = {};
+  inhomogeneousEol_ = false;
 }
 
 template <class Host>
@@ -215,7 +254,11 @@ std::string cOxScintillaMessages<Host>::StyleGetFaceNameStd(int style) {
 
 template char* cOxScintillaMessages<gtkOxScintilla>::scratchBuffer(std::size_t);
 template bool cOxScintillaMessages<gtkOxScintilla>::LoadFile(const std::string&, bool);
+template void cOxScintillaMessages<gtkOxScintilla>::putLoadedText(const char*, std::size_t, bool);
+template void cOxScintillaMessages<gtkOxScintilla>::followLineEnds(const char*, std::size_t);
 template bool cOxScintillaMessages<gtkOxScintilla>::SaveFile(const ox3::cOxString&);
+template std::string cOxScintillaMessages<gtkOxScintilla>::unconvertibleText(const char*, std::size_t);
+template void cOxScintillaMessages<gtkOxScintilla>::forgetLoadedForm();
 template std::string cOxScintillaMessages<gtkOxScintilla>::GetTextStd();
 template std::string cOxScintillaMessages<gtkOxScintilla>::GetSelectedTextStd();
 template void cOxScintillaMessages<gtkOxScintilla>::GetTextRange(int, int, std::string&);

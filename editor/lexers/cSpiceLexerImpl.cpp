@@ -27,6 +27,10 @@ constexpr const char* spiceDialectNames[] = {"generic", "hspice", "eldo", "cdl",
 
 constexpr bool spiceIsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// A line ends at a line feed or a carriage return, as the control counts
+// lines: CR LF is one line end, a CR or LF alone another.
+constexpr bool spiceIsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
 bool spiceIsKeyword(std::string_view word) {
   static constexpr std::string_view keywords[] = {"pulse", "tran", "pwl",  "ac",   "dc", "sweep",
                                                   "monte", "poly", "data", "model", "uic"};
@@ -59,9 +63,9 @@ class cSpiceLexerImpl::cStylingPass {
     p = start;
     const Sci_Position end = lexer.rangeEnd;
     while (true) {
-      while (p < end && text[p] == '\n') {
+      while (p < end && spiceIsLineEnd(text[p])) {
+        if (text[p] == '\r' && p + 1 < end && text[p + 1] == '\n') ++p;
         ++p;
-        if (p < end && text[p] == '\r') ++p;
         ++lexer.currentLine;
         lineStart = true;
         afterEquals = false;
@@ -86,7 +90,7 @@ class cSpiceLexerImpl::cStylingPass {
       }
       if (lineStart && c == '*' && isDirective(next)) {
         lexer.saveSetNewStyle(p, spiceStyleCommand);
-        while (p < end && text[p] != '\n' && !spiceIsBlank(text[p])) ++p;
+        while (p < end && !spiceIsLineEnd(text[p]) && !spiceIsBlank(text[p])) ++p;
         lexer.saveSetNewStyle(p, spiceStyleDefault);
         clearFlags();
         continue;
@@ -134,7 +138,7 @@ class cSpiceLexerImpl::cStylingPass {
   }
 
   void toLineEnd() {
-    while (p < lexer.rangeEnd && text[p] != '\n') ++p;
+    while (p < lexer.rangeEnd && !spiceIsLineEnd(text[p])) ++p;
   }
 
   // Inside a "#com" block; false when the pass ends here.
@@ -164,7 +168,7 @@ class cSpiceLexerImpl::cStylingPass {
   bool opensSubcircuitDefinition() const {
     if (text[p] != '.') return false;
     Sci_Position end = p;
-    while (end < lexer.rangeEnd && text[end] != '\n' && text[end] != '\r' && !spiceIsBlank(text[end])) ++end;
+    while (end < lexer.rangeEnd && !spiceIsLineEnd(text[end]) && !spiceIsBlank(text[end])) ++end;
     const std::string command = spiceLowered(text + p, end - p);
     return command == ".subckt" || command == ".subcircuit" || command == ".macro" || command == ".mac";
   }
@@ -172,7 +176,7 @@ class cSpiceLexerImpl::cStylingPass {
   void dotCommand() {
     lexer.saveSetNewStyle(p, spiceStyleCommand);
     const Sci_Position wordStart = p;
-    while (p < lexer.rangeEnd && text[p] != '\n' && !spiceIsBlank(text[p])) ++p;
+    while (p < lexer.rangeEnd && !spiceIsLineEnd(text[p]) && !spiceIsBlank(text[p])) ++p;
     const std::string command = spiceLowered(text + wordStart, p - wordStart);
     lexer.saveSetNewStyle(p, spiceStyleDefault);
     if (spiceStartsSubcircuitLine(command)) lexer.saveSetNewStyle(p, spiceStyleElementRest);
@@ -182,7 +186,7 @@ class cSpiceLexerImpl::cStylingPass {
   // Scans an expression whose opening characters are on the stack, up to
   // the line end, the range end or the point where the stack empties.
   void closeExpression(bool squareBrackets) {
-    while (!brackets.empty() && p < lexer.rangeEnd && text[p] != '\n') {
+    while (!brackets.empty() && p < lexer.rangeEnd && !spiceIsLineEnd(text[p])) {
       const char d = text[p];
       const char top = brackets.back();
       if ((d == '\'' && top == '\'') || (d == '}' && top == '{') || (d == ')' && top == '(') ||
@@ -208,7 +212,7 @@ class cSpiceLexerImpl::cStylingPass {
         ++p;
         break;
       }
-      if (spiceIsBlank(d) || d == '\n') break;
+      if (spiceIsBlank(d) || spiceIsLineEnd(d)) break;
       ++p;
     }
     closeExpression(true);
@@ -219,7 +223,7 @@ class cSpiceLexerImpl::cStylingPass {
     const Sci_Position wordStart = p;
     while (p < lexer.rangeEnd) {
       const char d = text[p];
-      if (spiceIsBlank(d) || d == '\n' || d == '(' || d == ')' || d == '{' || d == '}') break;
+      if (spiceIsBlank(d) || spiceIsLineEnd(d) || d == '(' || d == ')' || d == '{' || d == '}') break;
       if (!lineStart && d == '=') break;
       ++p;
     }
@@ -230,7 +234,7 @@ class cSpiceLexerImpl::cStylingPass {
       lineStart = false;
       return;
     }
-    if (p == wordStart && text[p] != '\n') {
+    if (p == wordStart && !spiceIsLineEnd(text[p])) {
       ++p;
       afterBlank = false;
       lineStart = false;

@@ -17,19 +17,20 @@ constexpr int spiceFoldBlockCommentStyle = 9;
 
 constexpr bool spiceFoldIsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Past line feeds, each with one carriage return directly after it, then
-// past the blanks and tabs after the last: a line of blanks stops it.
+// Lines end as the control counts them: CR LF is one line end, a CR or LF
+// alone another.
+constexpr bool spiceFoldIsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// Past line ends, then past the blanks and tabs after the last: a line of
+// blanks stops it.
 const char* spiceFoldSkipLineEnds(const char* text, const char* end) {
-  while (text < end && *text == '\n') {
-    ++text;
-    if (text < end && *text == '\r') ++text;
-  }
+  while (text < end && spiceFoldIsLineEnd(*text)) ++text;
   while (text < end && spiceFoldIsBlank(*text)) ++text;
   return text;
 }
 
 const char* spiceFoldSkipRestOfLine(const char* text, const char* end) {
-  while (text < end && *text != '\n') ++text;
+  while (text < end && !spiceFoldIsLineEnd(*text)) ++text;
   return text;
 }
 
@@ -54,14 +55,14 @@ class cSpiceLexerImpl::cFoldingPass {
     while (true) {
       if (!withinRange()) return;
       const char c = text[p];
-      lineEmpty = c == '\n';
+      lineEmpty = spiceFoldIsLineEnd(c);
       if (c == '*') {
         commentLine();
-      } else if (c != '\n') {
+      } else if (!spiceFoldIsLineEnd(c)) {
         judgeLine(c);
       }
       while (true) {
-        while (p < end && text[p] != '\n') {
+        while (p < end && !spiceFoldIsLineEnd(text[p])) {
           if (c == '*' && p >= requestedEnd) return;
           ++p;
         }
@@ -174,8 +175,8 @@ class cSpiceLexerImpl::cFoldingPass {
     }
     if (closesAfter) lowerLevel();
     ++lexer.currentLine;
+    if (text[p] == '\r' && p + 1 < documentLength && text[p + 1] == '\n') ++p;
     ++p;
-    if (p < documentLength && text[p] == '\r') ++p;
     afterBlank = p < documentLength && spiceFoldIsBlank(text[p]);
     while (p < documentLength && spiceFoldIsBlank(text[p])) ++p;
     header = false;

@@ -207,12 +207,16 @@ bool cOxScintilla::clearEditorForced() {
   ClearAll();
   fileName.clear();
   lastWriteTime = {};
+  readStamp_ = {};
   setLexerMode(SCLEX_NULL, defaultSubMode);
   setCodeCompletionTree(nullptr);
   ClearDocumentStyle();
   StartStyling(0, 255);
   SetScrollWidth(100);
   SetScrollWidthTracking(true);
+  // The next text starts at its first column: an offset kept from a long
+  // line would show the short lines of another file as an empty area.
+  SetXOffset(0);
   EmptyUndoBuffer(false);
   SetSavePoint();
   sendCallBack(cOxTextEditorAction(textEditorAction::cb_file_changed, std::string(), viewId));
@@ -225,6 +229,7 @@ bool cOxScintilla::clearEditorForced() {
   flagAllFoldsExpanded = true;
   flagAllFoldsContracted = false;
   SetEOLMode(SC_EOL_CRLF);
+  forgetLoadedForm();
   return true;
 }
 

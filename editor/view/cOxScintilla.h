@@ -63,6 +63,9 @@ class cOxScintilla : public cOxScintillaStyles {
   // selection.
   static constexpr long reselectCommandEvent = 101010;
   static constexpr long selectionChangedCommandEvent = 101011;
+  // A Replace All step the control undid or redid by itself (its own menu,
+  // a plain undo message) is carried out once the control's step is over.
+  static constexpr long replayReplaceAllCommandEvent = 101012;
   // The undo token of the marker action that takes a document changed on
   // disk away from its save point.
   static constexpr int changedOnDiskUndoToken = 3333;
@@ -93,7 +96,8 @@ class cOxScintilla : public cOxScintillaStyles {
   // Room for the digits of the line count (at least three); never narrows.
   void defineLineNumberMarginWidth();
   // Empties the view without asking (no file, no lexer, no history, CR LF
-  // for new lines) and reports cb_file_changed with an empty name. True.
+  // for new lines, saved as UTF-8 without a mark) and reports
+  // cb_file_changed with an empty name. True.
   bool clearEditorForced();
   // The held word tree when its identifier is index (then the container
   // colours), else cb_attach_code_completion asks the owner for it.
@@ -136,7 +140,13 @@ class cOxScintilla : public cOxScintillaStyles {
   bool clearEditor();
   // To name when it is another name (reporting cb_file_changed), else to the
   // file when modified; a failed save to the file offers the save-as dialog.
+  // A file changed on disk since the text was read or last saved is not
+  // written: cb_file_changed_on_disk asks first (its Overwrite saves), and
+  // the result is whether the answer saved the text.
   bool saveFile(const std::string& name);
+  // True after a saveFile that asked about a change on disk in place of
+  // writing: nothing failed.
+  bool getFlagSaveAsked() const { return saveAsked_; }
   // Writes and adopts the name. On failure: error log line, status message
   // cb_status_message "Failed to save file \"%%\" (<the system's reason>)."
   // (a fatal error), false, and the name and the modified state stay.
@@ -177,7 +187,9 @@ class cOxScintilla : public cOxScintillaStyles {
   // in undo and redo steps.
   void handleChangeBarModifications(const SCNotification& notification);
   // One Scintilla undo (redo) step; nothing when there is none. The marks
-  // follow the text.
+  // follow the text. A Replace All step is taken back (or again) whole,
+  // whichever way the control was told to undo it: its own right-click
+  // menu and a plain undo message too, once their step is over.
   void Undo();
   void Redo();
   // The text now is the saved text: every red mark turns green.
@@ -282,6 +294,9 @@ class cOxScintilla : public cOxScintillaStyles {
   bool isModifiedAndNotEmpty() const;
   // Puts an unmodified text off its save point for a change on disk.
   void markChangedOnDisk();
+  // True, after asking with cb_file_changed_on_disk, when the file on disk
+  // is no longer the one the text was read from or last saved to.
+  bool askBeforeOverwriting();
   void sendStatusMessage(const std::string& format, const std::string& text, int severity);
   bool refuseWhenReadOnly(bool nameTheFile);
   // Typing into a read-only text: the refusal at the caret, where the user
@@ -345,11 +360,21 @@ class cOxScintilla : public cOxScintillaStyles {
     bool redo = false;
   };
   cPendingReplay pendingReplay_;
+  // While the view itself steps the control: it replays at once.
+  bool steppingItself_ = false;
   // The user answered for a vanished file; cleared once it is back.
   bool keptWhileGone_ = false;
   // Where the undo history stood right after the mark of a change on disk;
   // -1 without one.
   int diskMarkAt_ = -1;
+  // The file the text was read from or saved to, and its stamp then; a
+  // change on disk put aside leaves it.
+  struct cReadStamp {
+    std::string name;
+    oxScintilla::cFileStamp stamp;
+  };
+  cReadStamp readStamp_;
+  bool saveAsked_ = false;
 };
 
 #endif  // OX_EDITOR_VIEW_COXSCINTILLA_H

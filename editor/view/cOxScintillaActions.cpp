@@ -54,6 +54,9 @@ void cOxScintilla::foldAll(bool contract) {
 }
 
 bool cOxScintilla::executeAction(cOxTextEditorAction& action) {
+  // A Replace All step the control undid by itself is over before anything
+  // else reads or changes the text.
+  replayReplaceAll();
   return executeFileAction(action) || executeEditingAction(action) || executeSearchAction(action) ||
          executeMovingAction(action);
 }
@@ -378,6 +381,10 @@ void cOxScintilla::on_commandEvent(long id) {
       undoSelectionStart = static_cast<int>(start);
       undoSelectionLength = static_cast<int>(end - start);
     }
+    updateMenuItemActivation(false);
+  } else if (id == replayReplaceAllCommandEvent) {
+    replayReplaceAll();
+    showChangeBarMarks();
     updateMenuItemActivation(false);
   } else if (id == reselectCommandEvent) {
     if (undoSelectionStart >= 0 && undoSelectionLength > 0)

@@ -102,8 +102,11 @@ void cOxScintilla::handleChangeBarModifications(const SCNotification& notificati
   // position.
   const bool stepped = (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) != 0;
   const int token = static_cast<int>(notification.token != 0 ? notification.token : notification.position);
-  if ((type & SC_MOD_CONTAINER) != 0 && stepped && replaceAllRecords_.count(token) != 0)
+  if ((type & SC_MOD_CONTAINER) != 0 && stepped && replaceAllRecords_.count(token) != 0) {
     pendingReplay_ = {token, (type & SC_PERFORMED_REDO) != 0};
+    // The control takes no change of the text inside its step.
+    if (!steppingItself_) insertCommandEvent(replayReplaceAllCommandEvent);
+  }
   // The index of the undo action the modification belongs to: after an
   // undo step the history stands just below it, otherwise just above.
   const int current = currentUndoAction();
@@ -141,15 +144,22 @@ void cOxScintilla::followChangeBarLines(const SCNotification& notification, cCha
 // A Replace All's own step changes the text once the control's step is
 // over: the control takes no change of the text while it undoes.
 void cOxScintilla::Undo() {
+  // A step the control took by itself comes first.
+  replayReplaceAll();
   if (!CanUndo()) return;
+  steppingItself_ = true;
   cOxScintillaStyles::Undo();
+  steppingItself_ = false;
   replayReplaceAll();
   showChangeBarMarks();
 }
 
 void cOxScintilla::Redo() {
+  replayReplaceAll();
   if (!CanRedo()) return;
+  steppingItself_ = true;
   cOxScintillaStyles::Redo();
+  steppingItself_ = false;
   replayReplaceAll();
   showChangeBarMarks();
 }

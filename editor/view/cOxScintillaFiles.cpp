@@ -68,6 +68,7 @@ bool cOxScintilla::openFileForced(const std::string& name, bool readOnly, int co
   }
   fileName = full;
   lastWriteTime = stamp;
+  if (load) readStamp_ = {full, stamp};
   const bool lexerCleared = lexerMode == SCLEX_NULL;
   if (codeCompletionIndex < 0 || (keepsLexer && lexerCleared))
     defineLexerMode(path.fileName(), path.extensionLowerCase());
@@ -108,6 +109,7 @@ bool cOxScintilla::openTextStringForced(const std::string& text, const std::stri
   clearEditorForced();
   fileName.clear();
   lastWriteTime = {};
+  readStamp_ = {};
   SetSavePoint();
   AddText(text);
   defineLexerMode("a" + extension, extension);
@@ -138,12 +140,18 @@ bool cOxScintilla::checkCanBeRemoved(bool ask, const std::string& reason) {
 // --- saving ---
 
 bool cOxScintilla::saveFile(const std::string& name) {
+  saveAsked_ = false;
   if (!name.empty() && name != fileName) {
     const bool result = saveFileImpl(name);
     sendCallBack(cOxTextEditorAction(textEditorAction::cb_file_changed, fileName, viewId));
     return result;
   }
   if (!GetModify()) return true;
+  if (askBeforeOverwriting()) {
+    saveAsked_ = true;
+    // An answer given at once may have saved already.
+    return !GetModify();
+  }
   if (saveFileImpl(fileName)) {
     updateMenuItemActivation(false);
     return true;
@@ -169,7 +177,22 @@ bool cOxScintilla::saveFileImpl(const std::string& name) {
     sendCallBack(cOxTextEditorAction(textEditorAction::cb_file_changed, fileName, viewId));
   }
   lastWriteTime = oxScintilla::cFileStamp::of(fileName);
+  readStamp_ = {fileName, lastWriteTime};
   updateMenuItemActivation(false);
+  return true;
+}
+
+bool cOxScintilla::askBeforeOverwriting() {
+  const oxScintilla::cFileStamp now = oxScintilla::cFileStamp::of(fileName);
+  if (readStamp_.name != fileName || !readStamp_.stamp.valid() || !now.valid() || now == readStamp_.stamp)
+    return false;
+  // Judged against the text's own read, so the question lists the file
+  // however often the user put the change aside; Overwrite saves without
+  // asking again, Cancel keeps the text and the file as they are.
+  lastWriteTime = readStamp_.stamp;
+  cOxTextEditorAction changed(textEditorAction::cb_file_changed_on_disk, fileName, viewId);
+  changed.unsavedEdits = hasUnsavedEdits();
+  sendCallBack(changed);
   return true;
 }
 
@@ -220,6 +243,8 @@ void cOxScintilla::markChangedOnDisk() {
   if (GetModify()) return;
   AddUndoAction(changedOnDiskUndoToken, 0);
   diskMarkAt_ = currentUndoAction();
+  // The Save button follows the text off its save point.
+  updateMenuItemActivation(false);
 }
 
 bool cOxScintilla::hasUnsavedEdits() { return GetModify() && currentUndoAction() != diskMarkAt_; }

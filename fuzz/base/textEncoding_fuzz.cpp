@@ -1,8 +1,8 @@
 // The bytes of a file the editor loads, taken as its load takes them: the
-// encoding found from the mark or the zero bytes, UTF-16 converted to UTF-8
-// after the mark, the line ends counted, and the text written back in the
-// encoding it came in, as a save does. Well-formed UTF-16 must come back
-// unit for unit. The buffer converter and the file writer read the same
+// encoding found from the mark or the zero bytes, UTF-16 and Latin-1
+// converted to UTF-8 after the mark, the line ends counted, and the text
+// written back in the encoding it came in, as a save does. Well-formed
+// UTF-16 must come back unit for unit, Latin-1 byte for byte. The buffer converter and the file writer read the same
 // bytes in two blocks, split where the first byte says.
 
 #include <cstddef>
@@ -66,11 +66,17 @@ void asTheEditorLoads(const std::string& file) {
   const auto& output = encoding.getOutput();
   if (output.length() > body.size() + body.size() / 2 || output.data()[output.length()] != 0) std::abort();
   const std::string utf8(output.data(), output.length());
-  // Line ends are not counted for UTF-16: the mode stays unset.
+  // Line ends are counted over the converted text only: the mode of the
+  // raw bytes stays unset.
   if (encoding.detectEolMode(file.data(), file.size())) std::abort();
 
   cOxTextEncoding saving;
   saving.setEncoding(kind);
+  if (kind == cOxTextEncoding::encodingLatin1) {
+    if (mark != 0 || !saving.convertFromUtf8(utf8.data(), utf8.size())) std::abort();
+    if (std::string(saving.getOutput().data(), saving.getOutput().length()) != file) std::abort();
+    return;
+  }
   if (!saving.convertFromUtf8(utf8.data(), utf8.size())) std::abort();
   const auto& saved = saving.getOutput();
   if (saved.length() < 2 || saved.length() > 2 + 2 * utf8.size()) std::abort();

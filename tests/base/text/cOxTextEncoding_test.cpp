@@ -32,22 +32,42 @@ struct detectionCase {
 
 TEST(TextEncoding, DetectsMarksAndZeroBytePatterns) {
   const std::string ascii = "The quick brown fox jumps over the lazy dog. ";
+  // A deck of 8-bit text with one NUL byte at the position given.
+  auto deckWithNul = [&](std::size_t at) {
+    std::string deck = repeat(ascii, 20);
+    deck[at] = '\0';
+    return deck;
+  };
   const detectionCase cases[] = {
-      {"bare UTF-8 mark is too short", bytes({0xEF, 0xBB, 0xBF}), false, 0, 0},
+      {"bare UTF-8 mark is too short for a mark", bytes({0xEF, 0xBB, 0xBF}), true, 2, 0},
       {"UTF-8 mark", bytes({0xEF, 0xBB, 0xBF}) + "a", true, 2, 3},
       {"UTF-32 LE mark wins over UTF-16 LE", bytes({0xFF, 0xFE, 0x00, 0x00}), true, 6, 4},
       {"UTF-16 LE mark", bytes({0xFF, 0xFE, 0x41, 0x00}), true, 4, 2},
       {"UTF-16 BE mark", bytes({0xFE, 0xFF, 0x00, 0x41}), true, 3, 2},
       {"UTF-32 BE mark", bytes({0x00, 0x00, 0xFE, 0xFF}), true, 5, 4},
-      {"39 ASCII bytes undecided", ascii.substr(0, 39), false, 0, 0},
+      {"empty text", "", true, 2, 0},
+      {"short ASCII", ascii.substr(0, 25), true, 2, 0},
       {"40 ASCII bytes", ascii.substr(0, 40), true, 2, 0},
       {"UTF-16 LE without mark", repeat(bytes({'A', 0}), 40), true, 4, 0},
       {"UTF-16 BE without mark", repeat(bytes({0, 'A'}), 40), true, 3, 0},
-      {"UTF-32 LE without mark", repeat(bytes({'A', 0, 0, 0}), 10), true, 6, 0},
-      {"UTF-32 BE without mark", repeat(bytes({0, 0, 0, 'A'}), 10), true, 5, 0},
-      {"zero bytes everywhere", std::string(400, '\0'), false, 0, 0},
-      // Only the first 1000 bytes are read: the text after them is unseen.
-      {"zeros then ASCII", std::string(1000, '\0') + repeat("abcd", 100), false, 0, 0},
+      {"short UTF-16 LE without mark", bytes({'R', 0, '1', 0, '\n', 0}), true, 4, 0},
+      // Greek and Latin letters mixed: every other unit has a zero high half.
+      {"UTF-16 LE, half its units beyond Latin-1", repeat(bytes({'A', 0, 0xA9, 0x03}), 20), true, 4, 0},
+      {"UTF-16 LE, fewer than half its units Latin", repeat(bytes({'A', 0, 0xA9, 0x03, 0xA9, 0x03}), 20), true, 7, 0},
+      {"odd length is no UTF-16", repeat(bytes({'A', 0}), 40) + "x", true, 2, 0},
+      {"one NUL at byte 32", deckWithNul(32), true, 2, 0},
+      {"one NUL at byte 1", deckWithNul(1), true, 2, 0},
+      {"UTF-32 LE without mark is 8-bit", repeat(bytes({'A', 0, 0, 0}), 10), true, 2, 0},
+      {"UTF-32 BE without mark is 8-bit", repeat(bytes({0, 0, 0, 'A'}), 10), true, 2, 0},
+      {"zero bytes everywhere", std::string(400, '\0'), true, 2, 0},
+      {"Latin-1 micro and ohm sign", "C1 a b 5\xB5 ; 10\xA9\n", true, 7, 0},
+      {"UTF-8 micro sign", "C1 a b 5\xC2\xB5\n", true, 2, 0},
+      // The whole text is judged, not its first 1000 bytes.
+      {"Latin-1 after 1000 ASCII bytes", std::string(1000, 'a') + "\xE9", true, 7, 0},
+      {"cut-off UTF-8 at the end", "ab\xE2\x82", true, 7, 0},
+      {"UTF-8 surrogate", "\xED\xA0\x80", true, 7, 0},
+      {"overlong UTF-8", "\xC0\xAF", true, 7, 0},
+      {"four-byte UTF-8", "\xF0\x9F\x98\x80", true, 2, 0},
   };
   for (const detectionCase& c : cases) {
     cOxTextEncoding encoding;
@@ -55,41 +75,42 @@ TEST(TextEncoding, DetectsMarksAndZeroBytePatterns) {
     EXPECT_EQ(encoding.getEncoding(), c.encoding) << c.name;
     EXPECT_EQ(encoding.getMarkLength(), c.markLength) << c.name;
   }
+  cOxTextEncoding encoding;
+  EXPECT_FALSE(encoding.detectEncoding(nullptr, 4));
 }
 
 TEST(TextEncoding, DetectionResetsEarlierResult) {
   cOxTextEncoding encoding;
   const std::string marked = bytes({0xFE, 0xFF, 0x00, 0x41});
   ASSERT_TRUE(encoding.detectEncoding(marked.data(), marked.size()));
-  EXPECT_FALSE(encoding.detectEncoding("short", 5));
-  EXPECT_EQ(encoding.getEncoding(), 0);
+  EXPECT_TRUE(encoding.detectEncoding("short", 5));
+  EXPECT_EQ(encoding.getEncoding(), 2);
   EXPECT_EQ(encoding.getMarkLength(), 0u);
 }
 
-TEST(TextEncoding, CheckCounterDecision) {
-  struct counterCase {
-    std::vector<unsigned> counts;
-    unsigned groups;
-    bool decided;
-    int encoding;
-  };
-  const counterCase cases[] = {
-      {{10, 10, 10, 10}, 10, true, 2},
-      {{10, 10, 3, 10}, 10, true, 6},
-      {{10, 0, 10, 0}, 10, true, 4},
-      {{10, 10, 10, 9}, 10, true, 4},
-      {{0, 10, 0, 10}, 10, true, 3},
-      {{0, 0, 0, 10}, 10, true, 5},
-      {{0, 10, 0, 9}, 10, false, 0},
-      {{12, 12, 12, 12}, 12, true, 2},
-      {{11, 11, 11, 11}, 12, false, 0},
-  };
-  for (const counterCase& c : cases) {
-    cOxTextEncoding encoding;
-    EXPECT_EQ(encoding.checkCounter(c.counts, c.groups), c.decided)
-        << c.counts[0] << c.counts[1] << c.counts[2] << c.counts[3] << "/" << c.groups;
-    EXPECT_EQ(encoding.getEncoding(), c.encoding);
-  }
+TEST(TextEncoding, Latin1TextComesBackByteForByte) {
+  std::string every;
+  for (int b = 0; b < 256; ++b) every.push_back(static_cast<char>(b));
+  cOxTextEncoding load;
+  ASSERT_TRUE(load.detectEncoding(every.data(), every.size()));
+  ASSERT_EQ(load.getEncoding(), cOxTextEncoding::encodingLatin1);
+  ASSERT_TRUE(load.convertToUtf8(every.data(), every.size()));
+  const std::string utf8 = outputOf(load);
+  EXPECT_EQ(utf8.size(), 128u + 2u * 128u);
+  EXPECT_TRUE(cOxTextEncoding::isValidUtf8(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size()));
+  EXPECT_EQ(utf8.substr(128 + 2 * (0xB5 - 0x80), 2), "\xC2\xB5");
+
+  cOxTextEncoding save;
+  save.setEncoding(cOxTextEncoding::encodingLatin1);
+  ASSERT_TRUE(save.convertFromUtf8(utf8.data(), utf8.size()));
+  EXPECT_TRUE(outputOf(save) == every);
+
+  // A typed micro sign takes the file's one-byte form; an ohm sign has none.
+  const std::string typed = "5\xC2\xB5 and 10\xCE\xA9";
+  EXPECT_FALSE(save.convertFromUtf8(typed.data(), typed.size()));
+  EXPECT_EQ(save.getUnconvertibleAt(), 10u);
+  ASSERT_TRUE(save.convertFromUtf8(typed.data(), 10));
+  EXPECT_EQ(outputOf(save), "5\xB5 and 10");
 }
 
 TEST(TextEncoding, LineEndModes) {
@@ -190,13 +211,15 @@ TEST(TextEncoding, Utf8ToUtf16WithMarkAndTerminator) {
       {"empty", 3, "", bytes({0xFE, 0xFF})},
   };
   for (const fromUtf8Case& c : cases) {
-    cOxTextEncoding encoding;
-    encoding.setEncoding(c.encoding);
-    ASSERT_TRUE(encoding.convertFromUtf8(c.utf8.data(), c.utf8.size())) << c.name;
-    EXPECT_EQ(outputOf(encoding), c.utf16) << c.name;
-    const char* end = encoding.getOutput().data() + encoding.getOutput().length();
-    EXPECT_EQ(end[0], '\0') << c.name;
-    EXPECT_EQ(end[1], '\0') << c.name;
+    for (const bool withMark : {true, false}) {
+      cOxTextEncoding encoding;
+      encoding.setEncoding(c.encoding);
+      ASSERT_TRUE(encoding.convertFromUtf8(c.utf8.data(), c.utf8.size(), withMark)) << c.name;
+      EXPECT_EQ(outputOf(encoding), withMark ? c.utf16 : c.utf16.substr(2)) << c.name;
+      const char* end = encoding.getOutput().data() + encoding.getOutput().length();
+      EXPECT_EQ(end[0], '\0') << c.name;
+      EXPECT_EQ(end[1], '\0') << c.name;
+    }
   }
 }
 

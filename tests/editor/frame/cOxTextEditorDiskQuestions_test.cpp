@@ -220,5 +220,66 @@ TEST_F(cOxTextEditorDiskQuestionsWallClockTest, OverUnsavedEditsReturnKeepsThemA
   EXPECT_EQ(view()->GetTextStd(), "* newest on disk\n");
 }
 
+// Another editor saved the file: put aside, the change still stands
+// between the text and the file, so the Save button lights and Ctrl+S
+// asks before it writes; Cancel keeps the other's save, Overwrite writes
+// the text, whose unchanged lines keep every byte.
+TEST_F(cOxTextEditorDiskQuestionsWallClockTest, ASaveOverAnotherSaveAsksFirst) {
+  const std::string theirs = "* top\nR1 a b 1k\n;T\n";
+  auto saveAnswering = [&](std::function<void(cXTestClient&)> keys) {
+    ASSERT_TRUE(f.focus(view()));
+    bool answered = false;
+    owner.clear();
+    editorAnswerQuestionLater(f.xClient, "File Changed", std::move(keys), &answered);
+    f.type(XK_s, {XK_Control_L});
+    ASSERT_TRUE(gtkPumpUntil([&] { return answered; })) << "Ctrl+S asked nothing";
+    gtkPumpFor(100);
+    EXPECT_EQ(owner.count(textEditorAction::cb_file_changed_on_disk), 1);
+  };
+  auto cancelFrom = [](int tabs) {
+    return [tabs](cXTestClient& x) {
+      for (int i = 0; i < tabs; ++i) x.type(XK_Tab);
+      x.type(XK_Return);
+    };
+  };
+  auto overwriteFrom = [](int tabsBack) {
+    return [tabsBack](cXTestClient& x) {
+      for (int i = 0; i < tabsBack; ++i) x.type(XK_Tab, {XK_Shift_L});
+      x.type(XK_Return);
+    };
+  };
+
+  // Unmodified text: Cancel from the default Reload is two Tabs away.
+  EXPECT_FALSE(page->getButtonBar()->getFlagButtonEnabled(cOxTextEditor::cmd_save_file));
+  changeOnDisk(theirs, 1700000500);
+  owner.clear();
+  checkAnswering("File Changed", cancelFrom(2));
+  EXPECT_TRUE(view()->GetModify());
+  EXPECT_TRUE(gtkPumpUntil([&] { return page->getButtonBar()->getFlagButtonEnabled(cOxTextEditor::cmd_save_file); }))
+      << "the Save button stayed grey";
+  saveAnswering(cancelFrom(2));
+  EXPECT_TRUE(editorReadBytes(path) == theirs) << "written over without a question";
+  saveAnswering(overwriteFrom(2));
+  EXPECT_TRUE(editorReadBytes(path) == "* top\nR1 a b 1k\n");
+  EXPECT_FALSE(view()->GetModify());
+
+  // Over a typed line the default is Cancel; Overwrite four Tabs back.
+  view()->GotoPos(view()->PositionFromLine(1));
+  f.typeText("x");
+  ASSERT_EQ(view()->GetTextStd(), "* top\nxR1 a b 1k\n");
+  changeOnDisk(theirs, 1700000600);
+  saveAnswering([](cXTestClient& x) { x.type(XK_Return); });
+  EXPECT_TRUE(editorReadBytes(path) == theirs);
+  EXPECT_EQ(view()->GetTextStd(), "* top\nxR1 a b 1k\n");
+  saveAnswering(overwriteFrom(4));
+  EXPECT_TRUE(editorReadBytes(path) == "* top\nxR1 a b 1k\n");
+  // Saved by this editor, the file is the text's own: no question.
+  f.typeText("y");
+  owner.clear();
+  f.type(XK_s, {XK_Control_L});
+  EXPECT_TRUE(gtkPumpUntil([&] { return editorReadBytes(path) == "* top\nxyR1 a b 1k\n"; }));
+  EXPECT_EQ(owner.count(textEditorAction::cb_file_changed_on_disk), 0);
+}
+
 }  // namespace
 }  // namespace ox3::test

@@ -22,8 +22,7 @@ class cOxScintillaFilesTest : public ::testing::Test {
   cEditorProbeView* v = nullptr;
 };
 
-// Lines of 10 characters each, so every file passes the 40 bytes below
-// which no encoding is recognised.
+// Lines of 10 characters each.
 std::string linesWithEnds(const std::vector<std::string>& ends) {
   std::string text;
   for (const std::string& end : ends) text += "0123456789" + end;
@@ -49,7 +48,9 @@ TEST_F(cOxScintillaFilesTest, TheEndOfLineModeFollowsTheLineEndsFound) {
       {"mixed cr", linesWithEnds({cr, cr, lf, cr}), SC_EOL_CR, true},
       {"no line end", std::string(60, 'x'), SC_EOL_CRLF, false},
       {"empty", "", SC_EOL_CRLF, false},
-      {"short", "a\nb\nc\n", SC_EOL_CRLF, false},
+      {"short lf", "a\nb\nc\n", SC_EOL_LF, false},
+      {"short cr", "a\rb\r", SC_EOL_CR, false},
+      {"one lf", "R1 a b 1k\n", SC_EOL_LF, false},
   };
   for (const cCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,33 +98,99 @@ TEST_F(cOxScintillaFilesTest, TheLoadingFlagMarksOnlyTheLoadsOwnChanges) {
 }
 
 TEST_F(cOxScintillaFilesTest, UnicodeFilesLoadAsUtf8AndSaveInTheirOwnForm) {
-  // Python's codecs write the files and the expected bytes; \u00e9 and the
-  // clef U+1D11E need two and four bytes in UTF-8, the clef a surrogate
-  // pair in UTF-16.
+  // Python's codecs write the files; \u00e9 and the clef U+1D11E need two
+  // and four bytes in UTF-8, the clef a surrogate pair in UTF-16.
   const std::string literal = "'caf\\u00e9 \\U0001d11e line one\\nsecond line of text\\nthird line, the end\\n'";
   const std::string utf8 = "caf\xC3\xA9 \xF0\x9D\x84\x9E line one\nsecond line of text\nthird line, the end\n";
-  struct cCase {
-    std::string codec;
-    int mode;
-  };
-  // utf-8-sig and utf-16 write a byte-order mark, utf-16-be none: its byte
-  // order is recognised from the text and the mark is added on saving.
-  const cCase cases[] = {{"utf-8-sig", SC_EOL_LF}, {"utf-16", SC_EOL_CRLF}, {"utf-16-be", SC_EOL_CRLF}};
-  for (const cCase& c : cases) {
-    SCOPED_TRACE(c.codec);
-    const std::string in = file("in.txt"), out = file("out.txt"), expected = file("expected.txt");
-    ASSERT_TRUE(editorWritePythonEncoded(in, literal, c.codec));
-    ASSERT_TRUE(editorWritePythonEncoded(expected, literal, c.codec == "utf-8-sig" ? "utf-8" : c.codec));
+  // utf-8-sig and utf-16 write a byte-order mark, utf-8, utf-16-be and
+  // utf-16-le none: a mark read is written back, none read none written.
+  for (const char* codec : {"utf-8-sig", "utf-8", "utf-16", "utf-16-be", "utf-16-le"}) {
+    SCOPED_TRACE(codec);
+    const std::string in = file("in.txt"), out = file("out.txt");
+    ASSERT_TRUE(editorWritePythonEncoded(in, literal, codec));
     ASSERT_TRUE(v->LoadFile(in));
     EXPECT_EQ(v->GetTextStd(), utf8);
-    EXPECT_EQ(v->GetEOLMode(), c.mode);
+    EXPECT_EQ(v->GetEOLMode(), SC_EOL_LF);
     ASSERT_TRUE(v->SaveFile(out));
-    const std::string mark = c.codec == "utf-16-be" ? std::string("\xFE\xFF") : std::string();
-    EXPECT_EQ(editorReadBytes(out), mark + editorReadBytes(expected));
-    if (c.codec == "utf-8-sig") {
-      EXPECT_EQ(editorReadBytes(out), utf8);
-    }
+    EXPECT_TRUE(editorReadBytes(out) == editorReadBytes(in));
   }
+}
+
+// The bytes Python gives for a file after a line was put in front of line
+// 2 (a Python string literal), decoded and encoded again with the codec.
+std::string pythonWithLineInserted(const std::string& path, const std::string& codec, const std::string& line) {
+  const std::string expected = path + ".expected";
+  const std::string program = "d=open('" + path + "','rb').read().decode('" + codec +
+                              "'); l=d.splitlines(True); l.insert(1," + line + "); open('" + expected +
+                              "','wb').write(''.join(l).encode('" + codec + "')); print(1)";
+  if (pythonNumbers(program).size() != 1) return "python failed";
+  return editorReadBytes(expected);
+}
+
+TEST_F(cOxScintillaFilesTest, ALineTypedIntoAFileChangesOnlyThatLine) {
+  const std::string deck = "* a deck of twenty-five lines\n" + linesWithEnds({"\n", "\n", "\n"});
+  std::string nulAt32 = deck, nulAt1 = deck;
+  nulAt32[32] = '\0';
+  nulAt1[1] = '\0';
+  struct cCase {
+    std::string name;
+    std::string bytes;
+    std::string codec;  // Python's, to read and write the expected file
+    int eolMode;
+  };
+  const std::vector<cCase> cases = {
+      {"NUL at byte 32", nulAt32, "utf-8", SC_EOL_LF},
+      {"NUL at byte 1", nulAt1, "utf-8", SC_EOL_LF},
+      {"UTF-8 with a mark", "\xEF\xBB\xBF" + deck, "utf-8-sig", SC_EOL_LF},
+      {"LF under 40 bytes", "R1 a b 1k\nR2 b 0 2k\n.end\n", "utf-8", SC_EOL_LF},
+      {"CR LF", "R1 a b 1k\r\nR2 b 0 2k\r\n", "utf-8", SC_EOL_CRLF},
+      {"CR only", "R1 a b 1k\rR2 b 0 2k\r", "utf-8", SC_EOL_CR},
+      {"Latin-1", "* 5\xB5 10\xB0 caf\xE9\nC1 a b 5\xB5\n.end", "latin-1", SC_EOL_LF},
+      {"UTF-16 LE with a mark, CR LF", "\xFF\xFE" + std::string("R\0" "1\0\r\0\n\0" "R\0" "2\0\r\0\n\0", 16),
+       "utf-16", SC_EOL_CRLF},
+      {"UTF-16 BE without a mark", std::string("\0R\0" "1\0\n\0R\0" "2\0\n", 12), "utf-16-be", SC_EOL_LF},
+  };
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = file("deck.cir");
+    editorWriteBytes(path, c.bytes);
+    editorWriteBytes(path + ".before", c.bytes);
+    ASSERT_TRUE(v->LoadFile(path));
+    EXPECT_EQ(v->GetEOLMode(), c.eolMode);
+    // Return where the user typed: the control's own new line, in the
+    // file's line-end form. The micro sign comes as typing gives it, UTF-8.
+    v->GotoPos(v->PositionFromLine(1));
+    v->AddText("X1 5\xC2\xB5");
+    v->msg(SCI_NEWLINE, 0, 0);
+    ASSERT_TRUE(v->SaveFile(path));
+    const std::string expected = pythonWithLineInserted(path + ".before", c.codec, "'X1 5\\u00b5'+" + [&] {
+      switch (c.eolMode) {
+        case SC_EOL_CR: return std::string("'\\r'");
+        case SC_EOL_LF: return std::string("'\\n'");
+        default: return std::string("'\\r\\n'");
+      }
+    }());
+    EXPECT_TRUE(editorReadBytes(path) == expected) << "saved " << editorReadBytes(path).size() << " bytes";
+  }
+}
+
+TEST_F(cOxScintillaFilesTest, ACharacterLatin1CannotHoldStopsTheSaveAndNamesItsLine) {
+  const std::string latin1 = "* 5\xB5\nC1 a b 5\xB5\n";
+  const std::string path = file("latin1.cir");
+  editorWriteBytes(path, latin1);
+  ASSERT_TRUE(v->LoadFile(path));
+  EXPECT_EQ(v->GetTextStd(), "* 5\xC2\xB5\nC1 a b 5\xC2\xB5\n");
+  v->GotoPos(v->PositionFromLine(1));
+  v->AddText("R1 10\xCE\xA9\n");
+  EXPECT_FALSE(v->SaveFile(path));
+  EXPECT_EQ(v->getSaveFailure(), "the character \"\xCE\xA9\" in line 2 has no form in the file's 8-bit text");
+  EXPECT_TRUE(v->GetModify());
+  EXPECT_TRUE(editorReadBytes(path) == latin1);
+
+  // A text of no file is UTF-8, whatever the file before it was.
+  v->forgetLoadedForm();
+  ASSERT_TRUE(v->SaveFile(path));
+  EXPECT_EQ(editorReadBytes(path), "* 5\xC2\xB5\nR1 10\xCE\xA9\nC1 a b 5\xC2\xB5\n");
 }
 
 TEST_F(cOxScintillaFilesTest, FilesWithNulBytesAndUtf32FilesSaveBackByteForByte) {

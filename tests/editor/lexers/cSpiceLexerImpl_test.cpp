@@ -90,6 +90,31 @@ TEST_F(SpiceLexer, FoldsSubcircuitsAlwaysAndModelDescriptionsOnRequest) {
   EXPECT_EQ(levelsOf(netlist), expected);
 }
 
+// The same deck with CR LF or CR line ends (as other tools write it) is
+// coloured and folded as with line feeds, line by line.
+TEST_F(SpiceLexer, CrAndCrLfDecksColourAndFoldAsLineFeedDecks) {
+  const std::string lf = joinPieces(spiceNetlist);
+  document->setProperty("foldmodeldescriptions", "1");
+  auto stylesOutsideLineEnds = [&](const std::string& text) {
+    document->setText(text);
+    document->colourise();
+    const std::string all = document->styles();
+    std::string kept;
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if (text[i] != '\r' && text[i] != '\n') kept.push_back(all[i]);
+    return kept;
+  };
+  const std::string styles = stylesOutsideLineEnds(lf);
+  const std::vector<int> levels = levelsOf(lf);
+  for (const std::string end : {"\r\n", "\r"}) {
+    SCOPED_TRACE(end == "\r" ? "CR" : "CR LF");
+    std::string text;
+    for (char c : lf) text += c == '\n' ? end : std::string(1, c);
+    EXPECT_EQ(stylesOutsideLineEnds(text), styles);
+    EXPECT_EQ(levelsOf(text), levels);
+  }
+}
+
 struct spiceStyleCase {
   const char* name;
   const char* dialect;
@@ -120,8 +145,9 @@ TEST_F(SpiceLexer, StylesFollowTheDialectRules) {
        {{".param", CMD}, {" v=", D}, {"a[1]", EXPR}, {"+f", D}, {"(2)", EXPR}, {" w=", D}, {"1", EXPR}, {"\n", D}}},
       {"line of blanks starts the rest style at its line feed", "generic",
        {{".param", CMD}, {" a=", D}, {"1", EXPR}, {"\n  ", D}, {"\n", REST}, {".end", CMD}, {"\n", D}}},
-      {"carriage return belongs to the last word", "generic",
-       {{"V1", ELEM}, {" a 0 DC\r\n", REST}, {".subckt\r", CMD}, {"\n", D}, {"R1", ELEM}, {" a b 1\r\n", REST}}},
+      {"carriage return ends the line and its last word", "generic",
+       {{"V1", ELEM}, {" a 0 ", REST}, {"DC", KEY}, {"\r\n", D}, {".subckt", CMD}, {"\r\n", REST}, {"R1", ELEM},
+        {" a b 1\r\n", REST}}},
       {"carriage return after a line feed is passed with it", "generic",
        {{"R1", ELEM}, {" a 0 1\n\r", REST}, {".end", CMD}, {"\n", D}}},
       {"keywords in any case", "generic",

@@ -357,7 +357,8 @@ TEST_F(cOxScintillaViewFilesTest, TheViewsOwnCallBacksSaveReopenAndCheckTheDiskB
   const cCase cases[] = {
       {"76, nothing changed", 76, [] {}, {76}},
       {"75, changed on disk", 75, [&] { ASSERT_TRUE(viewSetModificationTime(copy, 1700000400, 0)); }, {75}},
-      {"76, changed on disk", 76, [] {}, {142, 76}},
+      // The text leaves its save point: the menus change (105) first.
+      {"76, changed on disk", 76, [] {}, {105, 142, 76}},
       {"76, vanished", 76, [&] { std::filesystem::remove(copy); }, {140, 76}},
   };
   for (const cCase& c : cases) {
@@ -367,6 +368,43 @@ TEST_F(cOxScintillaViewFilesTest, TheViewsOwnCallBacksSaveReopenAndCheckTheDiskB
     cOxTextEditorAction callBack(c.number);
     v->textEditorVirtualExecuteCallBackAction(callBack);
     EXPECT_EQ(editorActionNumbers(f.owner), c.owner);
+  }
+}
+
+// Scrolled far right in a file with a long line, the view shows the next
+// file (and a text of no file) from its first column.
+TEST(cOxScintillaViewScrollTest, AFileOpenedWhileScrolledRightShowsItsFirstColumn) {
+  OX_REQUIRE_DISPLAY();
+  oxTestTempDirectory dir{"oxviewscroll"};
+  ASSERT_TRUE(dir.ok());
+  cScintillaViewFixture shown;
+  ASSERT_TRUE(shown.open(true, "Scrolled right"));
+  cOxScintilla* view = shown.view;
+  const std::string path = (dir / "netlist.cir").string();
+  editorWriteBytes(path, "* first\nR1 a b 1k\n");
+  const std::string wide = (dir / "wide.cir").string();
+  editorWriteBytes(wide, "* " + std::string(10000, 'w') + "\nR1 a b 1k\n");
+  ASSERT_TRUE(view->openFile(wide, false, -1));
+  // The scroll width grows as the long line is drawn.
+  ASSERT_TRUE(gtkPumpUntil([&] {
+    view->GotoPos(9000);
+    return view->GetXOffset() > 1000;
+  }));
+  for (int second = 0; second < 2; ++second) {
+    SCOPED_TRACE(second == 0 ? "a file" : "a text");
+    if (second == 0) {
+      ASSERT_TRUE(view->openFile(path, false, -1));
+    } else {
+      view->GotoPos(0);
+      view->SetXOffset(5000);
+      ASSERT_TRUE(view->openTextString("R2 b 0 2k\n", ".cir"));
+    }
+    gtkPumpFor(50);
+    EXPECT_EQ(view->GetXOffset(), 0);
+    int x = -1, y = -1;
+    view->PointFromPosition(0, x, y);
+    EXPECT_GE(x, 0);
+    EXPECT_LT(x, 520);
   }
 }
 

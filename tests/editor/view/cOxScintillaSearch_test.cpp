@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "editor/view/cOxScintilla.h"
 #include "tests/editor/scintillaViewTestSupport.h"
 
@@ -283,6 +285,61 @@ TEST_F(cOxScintillaSearchWallClockTest, AMatchUnderTheFindBarIsScrolledLeftOfIt)
   const int x = static_cast<int>(v->msg(SCI_POINTXFROMPOSITION, 0, 126)) + wx;
   EXPECT_LE(x, wx + 250);
   EXPECT_GT(v->GetXOffset(), 0);
+}
+
+// Replace All is one step back, however the undo comes: the view's own
+// undo, a plain undo message to the control, or the Undo of the control's
+// right-click menu; a redo gives exactly the replaced text.
+TEST_F(cOxScintillaSearchWallClockTest, EveryWayToUndoTakesReplaceAllBackAndRedoGivesItAgain) {
+  search("a");
+  f.settings.findReplace.currentReplaceString = "bb";
+  auto replaceAll = [&] {
+    v->SetText("a a a");
+    v->EmptyUndoBuffer(false);
+    v->SetSavePoint();
+    cOxTextEditorAction all(16);
+    v->executeAction(all);
+    ASSERT_EQ(v->GetTextStd(), "bb bb bb");
+  };
+  // The control's menu: its first entries are Undo and Redo; the keys pass
+  // over entries that are off, so Down reaches the one that is on.
+  auto fromTheMenu = [&](int downs) {
+    return [&, downs] {
+      int wx = 0, wy = 0, px = 0, py = 0;
+      v->getWidgetScreenPosition(wx, wy);
+      v->PointFromPosition(2, px, py);
+      f.x.click(wx + px, wy + py + static_cast<int>(v->TextHeight(0)) / 2, 3);
+      gtkPumpFor(300);
+      for (int i = 0; i < downs; ++i) f.type(XK_Down);
+      f.type(XK_Return);
+      gtkPumpFor(100);
+    };
+  };
+  struct cWay {
+    const char* name;
+    std::function<void()> undo;
+    std::function<void()> redo;
+  };
+  const std::vector<cWay> ways = {
+      {"the view", [&] { v->Undo(); }, [&] { v->Redo(); }},
+      {"a plain message", [&] { v->msg(SCI_UNDO, 0, 0); }, [&] { v->msg(SCI_REDO, 0, 0); }},
+      {"the control's menu", fromTheMenu(1), fromTheMenu(1)},
+  };
+  for (const cWay& undoWay : ways) {
+    for (const cWay& redoWay : ways) {
+      SCOPED_TRACE(std::string("undone by ") + undoWay.name + ", redone by " + redoWay.name);
+      replaceAll();
+      undoWay.undo();
+      EXPECT_TRUE(gtkPumpUntil([&] { return v->GetTextStd() == "a a a"; })) << v->GetTextStd();
+      EXPECT_FALSE(v->CanUndo());
+      EXPECT_FALSE(v->GetModify());
+      redoWay.redo();
+      EXPECT_TRUE(gtkPumpUntil([&] { return v->GetTextStd() == "bb bb bb"; })) << v->GetTextStd();
+      gtkPumpFor(50);
+      EXPECT_EQ(v->GetTextStd(), "bb bb bb");
+      EXPECT_TRUE(v->CanUndo());
+    }
+  }
 }
 
 }  // namespace
