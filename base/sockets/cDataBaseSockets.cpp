@@ -484,7 +484,13 @@ bool cDataBaseSockets::sendDataTo(const std::string& address, int port) {
 }
 
 bool cDataBaseSockets::receiveDataFrom(unsigned long long& sender) {
+  unsigned senderPort = 0;
+  return receiveDataFrom(sender, senderPort);
+}
+
+bool cDataBaseSockets::receiveDataFrom(unsigned long long& sender, unsigned& senderPort) {
   sender = 0;
+  senderPort = 0;
   emptyBuffer();
   try {
     resizeBuffer(1024);
@@ -498,6 +504,7 @@ bool cDataBaseSockets::receiveDataFrom(unsigned long long& sender) {
   if (n == -1) return false;
   writeEnd = bufferStart + n;
   sender = ntohl(from.sin_addr.s_addr);
+  senderPort = ntohs(from.sin_port);
   return true;
 }
 

@@ -133,6 +133,8 @@ class cDataBaseSockets : public cDataBaseSerializer, public cOxLogger {
   bool sendDataTo(const std::string& address, int port);
   // One datagram into the buffer; `sender` is the IPv4 address in host order.
   bool receiveDataFrom(unsigned long long& sender);
+  // The same with the sender's port as well.
+  bool receiveDataFrom(unsigned long long& sender, unsigned& senderPort);
 
   // Exactly four decimal octets ("10.1" and hexadecimal forms are refused);
   // the address in host order goes to hostOrder when given.

@@ -46,6 +46,17 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   static constexpr uint64_t silenceLimitMs = 1000;
   // A bus without any frame for longer than this counts as lost.
   static constexpr uint64_t busSilenceLimitMs = 3000;
+  // A request not answered at all this long after it went out (longer than
+  // a slow gateway's delay) counts as lost: it is asked once again, then the
+  // round goes on with the next step. An answer that comes later is still
+  // taken; a module is silent only after several requests in a row.
+  static constexpr uint64_t answerWaitMs = 250;
+  // The answers of one request follow each other closely: after this gap
+  // behind the last one the rest count as lost and the next round reads them.
+  static constexpr uint64_t answerGapMs = 50;
+  // A lost bus is opened again, with the network reset that makes the
+  // modules log on, this often until a frame comes.
+  static constexpr uint64_t reopenIntervalMs = 1000;
   // Schedule steps (dudi::poll_step): 0-39 first round, 40-81 repeating
   // round, 82 end, 83 and 84 the measurement pair.
   static constexpr unsigned firstRoundStep = dudi::poll_first_round;
@@ -196,8 +207,13 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   using Base::deviceVirtualWriteData;
 
   // --- members the reading side calls (mutex held) ---
+  // Status lines are changes from the status said before: the first reading
+  // after a module logged on is taken silently, and a module never read
+  // leaves no line when it goes silent.
   void generateLogMessageForModuleStatusChange(unsigned slot);
   void generateLogMessageForChannelStatusChange(unsigned slot, unsigned channel);
+  // `reading`: a status word came, else the module went silent.
+  void sayModuleStatus(unsigned slot, bool reading);
   // Switches off the read steps the firmware does not offer and sets the
   // measurement interval.
   void enableOrDisableItemsDependingOnFirmwareVersion(cDevicePropertyCollection& module,
@@ -210,8 +226,22 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   bool readFrames(std::vector<cCanFrame>& frames);
   bool writeFrame(const cCanFrame& frame);
   // --- pieces of one pass ---
+  // Step 1: opens a closed bus (a lost one at most once a reopening
+  // interval, and connected only when a frame comes); whether connected.
+  bool keepBusOpen(uint64_t& now);
+  // Marks every module as reset and logged off after the line reset; on
+  // the first opening (not a lost bus's) each is given a silence limit to
+  // answer in.
+  void noteLineResetLocked(uint64_t now, bool opening);
+  void receiveFrames(uint64_t now, bool& connected);
+  // Closes a bus whose link was lost; it is opened again by itself.
+  void loseBus(uint64_t now);
+  void carryOutWhileOffline(const std::list<cDeviceProperty>& actions);
   void resetSchedule(cDevicePropertyCollection& module) const;
   void superviseModules(uint64_t now);
+  // Gives up the answers a module owes once they are overdue; an
+  // unanswered step is asked again once.
+  void settleOverdueAnswers(cDevicePropertyCollection& module, uint64_t now);
   void executeAction(const cDeviceProperty& action, std::ostringstream& text);
   // What an action addresses; a channel the module lacks is not valid.
   struct cActionTarget {
@@ -254,7 +284,10 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
                           const cQuarnDudiCanFrame& frame);
   bool decodeChannelObject(cDevicePropertyCollection& module, unsigned index, unsigned object,
                            const cQuarnDudiCanFrame& frame);
+  // A text missing a part is refused, not stored, and read again (the
+  // step's availability counter limits how often).
   bool decodeDescriptionPart(cDevicePropertyCollection& module, const cQuarnDudiCanFrame& frame);
+  void refuseDescription(cDevicePropertyCollection& module);
   // --- simulated module pieces ---
   bool handleAgentRead(cDevicePropertyCollection& module, unsigned address, unsigned object,
                        const cQuarnDudiCanFrame& request, std::vector<cQuarnDudiCanFrame>& replies,
@@ -273,9 +306,30 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   bool handleAgentNetwork(const cQuarnDudiCanFrame& request,
                           zel::can_communication_error_type& error);
 
-  // By module index: when a silent module's owed answers were last given
-  // up, so that a lost answer never silences a module for good.
-  std::vector<uint64_t> mSilenceClearing;
+  // A module's last read request: the frame, what it owes for it, when it
+  // went out, whether an answer came, and whether it is to be, or already
+  // was, asked again.
+  struct cOwedRequest {
+    cQuarnDudiCanFrame frame;
+    uint32_t awaited = cDevicePropertyCollection::noAwaitedObject;
+    int32_t answers = 0;
+    uint64_t sentAt = 0;
+    bool answered = false;
+    bool askAgain = false;
+    bool repeated = false;
+  };
+  // The module's entry of mOwedRequests, made on first use.
+  cOwedRequest& owedRequestOf(const cDevicePropertyCollection& module);
+  // The owed request once more, as it went out before.
+  void askAgain(cDevicePropertyCollection& module, cOwedRequest& owed);
+  cOwedRequest mNoModuleRequest;
+
+  // By module index, so that a lost answer never stops a module's reading.
+  std::vector<cOwedRequest> mOwedRequests;
+  // The bus's link was lost: it is opened again at mReopenTime, and counts
+  // as connected only when a frame comes.
+  bool mLinkLost = false;
+  uint64_t mReopenTime = 0;
 };
 
 }  // namespace ox3

@@ -59,56 +59,54 @@ inline constexpr cChannelWrite kChannelWrites[] = {
     {deviceProperty::type_ibound, 0x4105, width::real},
 };
 
+// The names of the actions that have no display name of their own, for the
+// line that says one was not written.
+struct cActionName {
+  deviceProperty::property_type type;
+  const char* name;
+};
+
+inline constexpr cActionName kActionNames[] = {
+    {deviceProperty::type_switch_channel_on, "Switch channel on"},
+    {deviceProperty::type_switch_channel_off, "Switch channel off"},
+    {deviceProperty::type_channel_emergency_off, "Emergency off"},
+    {deviceProperty::type_channel_clear_emergency, "Clear emergency"},
+    {deviceProperty::type_channel_clear_events, "Clear channel events"},
+    {deviceProperty::type_set_channel_polarity, "Set the output polarity"},
+    {deviceProperty::type_channel_polarity_positive, "Positive polarity"},
+    {deviceProperty::type_channel_polarity_negative, "Negative polarity"},
+    {deviceProperty::type_set_channel_mode, "Set the output mode"},
+    {deviceProperty::type_module_clear_events, "Clear module and channel events"},
+    {deviceProperty::type_enable_module_fine_adjust, "Enable fine adjust"},
+    {deviceProperty::type_disable_module_fine_adjust, "Disable fine adjust"},
+    {deviceProperty::type_enable_module_kill, "Enable kill"},
+    {deviceProperty::type_disable_module_kill, "Disable kill"},
+    {deviceProperty::type_switch_all_channels_on, "Switch all channels on"},
+    {deviceProperty::type_switch_all_channels_off, "Switch all channels off"},
+    {deviceProperty::type_emergency_off_of_all_channels, "Emergency off for all channels"},
+    {deviceProperty::type_clear_emergency_of_all_channels, "Clear emergency for all channels"},
+};
+
+inline std::string actionName(deviceProperty::property_type type) {
+  std::string name = cDeviceProperty::getTypeAsString(type);
+  if (!name.empty()) return name;
+  const unsigned number = static_cast<unsigned>(type);
+  if (number >= deviceProperty::type_channel_mode_first && number <= deviceProperty::type_channel_mode_last)
+    return "Output mode " + std::to_string(number - deviceProperty::type_channel_mode_first);
+  for (const cActionName& known : kActionNames)
+    if (known.type == type) return known.name;
+  return "Action " + std::to_string(number);
+}
+
 }  // namespace dudi
 
 template <typename Bus>
 bool cQuarnDudiDevice<Bus>::canDeviceVirtualReadData(unsigned&, unsigned&) {
   uint64_t now = dudi::nowMs();
-  bool connected = false;
-  // 1. Connection.
-  if (busIsOpen()) {
-    cOxScopedLock lock(this->mMutex);
-    connected = this->mFlagConnected;
-  } else {
-    if (this->openCanBus()) {
-      {
-        cOxScopedLock lock(this->mMutex);
-        if (this->mDeviceStatus != deviceProperty::status_ok)
-          this->mDeviceStatus = deviceProperty::status_ok;
-      }
-      resetCanLine();
-      {
-        cOxScopedLock lock(this->mMutex);
-        ++this->mValueUpdateIndex;
-      }
-      this->logCrateMessage(1, "CAN connection established");
-      now = dudi::nowMs();
-      cOxScopedLock lock(this->mMutex);
-      this->mLastActivityTime = now;
-      for (cDevicePropertyCollection& module : mConnectionData.moduleList) {
-        resetSchedule(module);
-        module.lastAnswerTime = now;
-      }
-      connected = true;
-    }
-    cOxScopedLock lock(this->mMutex);
-    this->mFlagConnected = connected;
-  }
+  bool connected = keepBusOpen(now);
+  receiveFrames(now, connected);
 
-  // 2. Reception.
-  std::vector<cCanFrame> frames;
-  if (busIsOpen() && readFrames(frames) && !frames.empty()) {
-    writeCanFramesToCommunicationLog(frames, false);
-    cOxScopedLock lock(this->mMutex);
-    bool changed = false;
-    for (const cCanFrame& frame : frames) {
-      if (updateDeviceDataLocked(cQuarnDudiCanFrame(frame))) changed = true;
-    }
-    if (changed) ++this->mValueUpdateIndex;
-    this->mLastActivityTime = now;
-  }
-
-  // 3. Module supervision; 4. bus silence.
+  // Module supervision; bus silence.
   bool lost = false;
   {
     cOxScopedLock lock(this->mMutex);
@@ -121,10 +119,11 @@ bool cQuarnDudiDevice<Bus>::canDeviceVirtualReadData(unsigned&, unsigned&) {
   }
   if (lost) {
     this->logCrateMessage(2, "CAN connection lost");
+    loseBus(now);
     connected = false;
   }
 
-  // 5. Queued writes.
+  // Queued writes.
   std::list<cDeviceProperty> actions;
   {
     cOxScopedLock lock(this->mMutex);
@@ -134,38 +133,13 @@ bool cQuarnDudiDevice<Bus>::canDeviceVirtualReadData(unsigned&, unsigned&) {
       for (const cDeviceProperty& action : actions) executeAction(action, text);
     }
   }
-  // 6. Reconnect and log-out only while the bus is not connected.
   if (!connected) {
-    for (const cDeviceProperty& action : actions) {
-      if (action.type == dudi::kReconnect) {
-        this->closeCanBus();
-        {
-          // The modules keep their rows and last values, shown as not
-          // responding, until each logs on again.
-          cOxScopedLock lock(this->mMutex);
-          this->mFlagConnected = false;
-          for (cDevicePropertyCollection& module : mConnectionData.moduleList) {
-            if (module.moduleResponding) module.curvesAreInterrupted();
-            module.moduleResponding = false;
-            module.pendingRequests = 0;
-            module.awaitedObject = cDevicePropertyCollection::noAwaitedObject;
-            resetSchedule(module);
-          }
-          mSilenceClearing.clear();
-          ++this->mValueUpdateIndex;
-        }
-        this->logCrateMessage(1, "Reconnecting");
-      } else if (action.type == dudi::kLogOut) {
-        canDeviceVirtualLogOut();
-      } else {
-        reportNotWritten(action);
-      }
-    }
+    carryOutWhileOffline(actions);
     return false;
   }
 
-  // 7. Polling. The module bookkeeping is shared with the GUI's reads, so
-  // the requests go out under the mutex too.
+  // Polling. The module bookkeeping is shared with the GUI's reads, so the
+  // requests go out under the mutex too.
   cOxScopedLock lock(this->mMutex);
   for (unsigned i = 0; i < mConnectionData.moduleList.size(); ++i) {
     cDevicePropertyCollection& module = mConnectionData.moduleList[i];
@@ -182,9 +156,128 @@ bool cQuarnDudiDevice<Bus>::canDeviceVirtualReadData(unsigned&, unsigned&) {
 }
 
 template <typename Bus>
+bool cQuarnDudiDevice<Bus>::keepBusOpen(uint64_t& now) {
+  if (busIsOpen()) {
+    bool reopen = false;
+    {
+      cOxScopedLock lock(this->mMutex);
+      if (this->mFlagConnected) return true;
+      reopen = mLinkLost && now >= mReopenTime;
+    }
+    // No frame since the reset: the line is reset again from a new port.
+    if (reopen) this->closeCanBus();
+    return false;
+  }
+  {
+    cOxScopedLock lock(this->mMutex);
+    if (mLinkLost && now < mReopenTime) return false;
+  }
+  bool connected = false;
+  if (this->openCanBus()) {
+    {
+      cOxScopedLock lock(this->mMutex);
+      if (this->mDeviceStatus != deviceProperty::status_ok)
+        this->mDeviceStatus = deviceProperty::status_ok;
+    }
+    resetCanLine();
+    now = dudi::nowMs();
+    cOxScopedLock lock(this->mMutex);
+    ++this->mValueUpdateIndex;
+    noteLineResetLocked(now, !mLinkLost);
+    connected = !mLinkLost;
+    if (mLinkLost) mReopenTime = now + reopenIntervalMs;
+  }
+  {
+    cOxScopedLock lock(this->mMutex);
+    this->mFlagConnected = connected;
+  }
+  if (connected) this->logCrateMessage(1, "CAN connection established");
+  return connected;
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::noteLineResetLocked(uint64_t now, bool opening) {
+  this->mLastActivityTime = now;
+  for (cDevicePropertyCollection& module : mConnectionData.moduleList) {
+    resetSchedule(module);
+    if (opening) module.lastAnswerTime = now;
+    module.pendingRequests = 0;
+    module.awaitedObject = cDevicePropertyCollection::noAwaitedObject;
+    // The reset logged the module off: it is read again once it logs on.
+    int status = 0;
+    if (module.getPropertyValueAsInteger(deviceProperty::type_connection_status, status))
+      module.createPropertyIntegerValue(deviceProperty::type_connection_status,
+                                        dudi::connection_logged_off);
+  }
+  mOwedRequests.clear();
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::receiveFrames(uint64_t now, bool& connected) {
+  std::vector<cCanFrame> frames;
+  if (!busIsOpen() || !readFrames(frames) || frames.empty()) return;
+  writeCanFramesToCommunicationLog(frames, false);
+  bool back = false;
+  {
+    cOxScopedLock lock(this->mMutex);
+    if (!this->mFlagConnected && mLinkLost) {
+      mLinkLost = false;
+      this->mFlagConnected = true;
+      ++this->mValueUpdateIndex;
+      back = true;
+    }
+    bool changed = false;
+    for (const cCanFrame& frame : frames) {
+      if (updateDeviceDataLocked(cQuarnDudiCanFrame(frame))) changed = true;
+    }
+    if (changed) ++this->mValueUpdateIndex;
+    this->mLastActivityTime = now;
+    connected = this->mFlagConnected;
+  }
+  if (back) this->logCrateMessage(1, "CAN connection established");
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::loseBus(uint64_t now) {
+  this->closeCanBus();
+  cOxScopedLock lock(this->mMutex);
+  mLinkLost = true;
+  mReopenTime = now;
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::carryOutWhileOffline(const std::list<cDeviceProperty>& actions) {
+  for (const cDeviceProperty& action : actions) {
+    if (action.type == dudi::kReconnect) {
+      this->closeCanBus();
+      {
+        // The modules keep their rows and last values, shown as not
+        // responding, until each logs on again.
+        cOxScopedLock lock(this->mMutex);
+        this->mFlagConnected = false;
+        for (cDevicePropertyCollection& module : mConnectionData.moduleList) {
+          if (module.moduleResponding) module.curvesAreInterrupted();
+          module.moduleResponding = false;
+          module.pendingRequests = 0;
+          module.awaitedObject = cDevicePropertyCollection::noAwaitedObject;
+          resetSchedule(module);
+        }
+        mOwedRequests.clear();
+        mReopenTime = 0;
+        ++this->mValueUpdateIndex;
+      }
+      this->logCrateMessage(1, "Reconnecting");
+    } else if (action.type == dudi::kLogOut) {
+      canDeviceVirtualLogOut();
+    } else {
+      reportNotWritten(action);
+    }
+  }
+}
+
+template <typename Bus>
 void cQuarnDudiDevice<Bus>::superviseModules(uint64_t now) {
   std::vector<cDevicePropertyCollection>& list = mConnectionData.moduleList;
-  if (mSilenceClearing.size() < list.size()) mSilenceClearing.resize(list.size(), 0);
   for (unsigned i = 0; i < list.size(); ++i) {
     cDevicePropertyCollection& module = list[i];
     const bool silent = now >= module.lastAnswerTime + silenceLimitMs;
@@ -193,23 +286,49 @@ void cQuarnDudiDevice<Bus>::superviseModules(uint64_t now) {
       ++this->mValueUpdateIndex;
       module.curvesAreInterrupted();
       resetSchedule(module);
-      generateLogMessageForModuleStatusChange(i);
+      owedRequestOf(module).askAgain = false;
+      sayModuleStatus(i, false);
     } else if (!silent && !module.moduleResponding) {
+      // Said by its next status reading.
       module.moduleResponding = true;
       module.pendingRequests = 0;
       module.awaitedObject = cDevicePropertyCollection::noAwaitedObject;
       ++this->mValueUpdateIndex;
-      generateLogMessageForModuleStatusChange(i);
     }
-    // A lost answer must not silence the module for good: give up what it
-    // owes, at most once a second, and ask it again from the start.
-    if (silent && module.pendingRequests > 0 && now >= mSilenceClearing[i] + silenceLimitMs) {
-      module.pendingRequests = 0;
-      module.awaitedObject = cDevicePropertyCollection::noAwaitedObject;
-      resetSchedule(module);
-      mSilenceClearing[i] = now;
-    }
+    settleOverdueAnswers(module, now);
   }
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::settleOverdueAnswers(cDevicePropertyCollection& module, uint64_t now) {
+  if (module.pendingRequests <= 0) return;
+  cOwedRequest& owed = owedRequestOf(module);
+  const bool begun = owed.answered;
+  // A silent module is asked no more than once a silence limit.
+  const uint64_t wait = begun ? answerGapMs : module.moduleResponding ? answerWaitMs : silenceLimitMs;
+  const uint64_t since = begun ? module.lastAnswerTime : owed.sentAt;
+  if (now < since + wait) return;
+  const bool textCut = module.awaitedObject == 0x1209;
+  module.pendingRequests = 0;
+  module.awaitedObject = cDevicePropertyCollection::noAwaitedObject;
+  if (textCut && begun) {
+    refuseDescription(module);
+    return;
+  }
+  owed.askAgain = !begun && !owed.repeated;
+}
+
+template <typename Bus>
+typename cQuarnDudiDevice<Bus>::cOwedRequest& cQuarnDudiDevice<Bus>::owedRequestOf(
+    const cDevicePropertyCollection& module) {
+  const std::vector<cDevicePropertyCollection>& list = mConnectionData.moduleList;
+  if (list.empty() || &module < list.data() || &module >= list.data() + list.size()) {
+    mNoModuleRequest = cOwedRequest();
+    return mNoModuleRequest;
+  }
+  const size_t index = static_cast<size_t>(&module - list.data());
+  if (mOwedRequests.size() < list.size()) mOwedRequests.resize(list.size());
+  return mOwedRequests[index];
 }
 
 template <typename Bus>
@@ -240,7 +359,21 @@ template <typename Bus>
 void cQuarnDudiDevice<Bus>::pollModule(cDevicePropertyCollection& module, unsigned index,
                                        int address) {
   const uint64_t now = dudi::nowMs();
+  cOwedRequest& owed = owedRequestOf(module);
+  if (owed.askAgain) return askAgain(module, owed);
   sendStep(module, index, address, chooseStep(module, now), now);
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::askAgain(cDevicePropertyCollection& module, cOwedRequest& owed) {
+  owed.askAgain = false;
+  owed.repeated = true;
+  owed.answered = false;
+  owed.sentAt = dudi::nowMs();
+  if (owed.awaited == 0x1209) module.textParts.clear();
+  logAndWriteCanRaw(owed.frame);
+  module.pendingRequests += owed.answers;
+  module.awaitedObject = owed.awaited;
 }
 
 template <typename Bus>
@@ -305,10 +438,8 @@ template <typename Bus>
 void cQuarnDudiDevice<Bus>::sendSupplyMeasurementsRead(cDevicePropertyCollection& module, int address) {
   cQuarnDudiCanFrame frame;
   frame.createDudiReadCommand(address, 0x2002);
-  logAndWriteCanRaw(frame);
   // The module answers in ten frames.
-  module.pendingRequests += 10;
-  module.awaitedObject = 0x2002;
+  sendReadRequest(module, frame, 0x2002, 10);
 }
 
 template <typename Bus>
@@ -428,7 +559,7 @@ bool cQuarnDudiDevice<Bus>::executeSwitchingAction(const cDeviceProperty& action
 template <typename Bus>
 void cQuarnDudiDevice<Bus>::reportNotWritten(const cDeviceProperty& action) {
   std::ostringstream what;
-  what << cDeviceProperty::getTypeAsString(action.type);
+  what << dudi::actionName(action.type);
   if (action.dataType == deviceProperty::data_double) what << ' ' << action.realValue;
   const std::string text =
       what.str() + " was not written: the link to " + this->getConnectionAsString() + " is down.";

@@ -111,7 +111,10 @@ bool cQuarnDudiDevice<Bus>::updateDeviceDataLocked(const cQuarnDudiCanFrame& fra
   unsigned index = 0;
   cDevicePropertyCollection* module = findFrontEndDevice(address, index);
   if (module == nullptr) return number == dudi::kLogOn && handleDeviceLogOn(frame);
-  if (number == module->awaitedObject && module->pendingRequests > 0) --module->pendingRequests;
+  if (number == module->awaitedObject && module->pendingRequests > 0) {
+    --module->pendingRequests;
+    owedRequestOf(*module).answered = true;
+  }
   module->lastAnswerTime = dudi::nowMs();
   // The measured voltages are the values a user watches; answers to other
   // reads (the module's identity, say) keep no channel live.
@@ -172,7 +175,7 @@ bool cQuarnDudiDevice<Bus>::decodeModuleObject(cDevicePropertyCollection& module
         unsigned short value = 0;
         if (!frame.getData(value, 2)) break;
         const bool changed = module.createPropertyIntegerValue(entry.type, value);
-        if (changed && object == 0x1002) generateLogMessageForModuleStatusChange(index);
+        if (object == 0x1000 || (changed && object == 0x1002)) sayModuleStatus(index, true);
         return changed;
       }
       case dudi::value_kind::ui32: {
@@ -238,6 +241,9 @@ bool cQuarnDudiDevice<Bus>::decodeChannelObject(cDevicePropertyCollection& modul
     dudi::markUnavailable(module, entry->shortStep);
     return false;
   }
+  // A channel-wide read is answered in channel order: after the last
+  // channel's answer, one that did not come is lost and not waited for.
+  if (object == module.awaitedObject && channel + 1u >= module.channels.size()) module.pendingRequests = 0;
   const bool exists = channel < module.channels.size();
   switch (entry->kind) {
     case dudi::channel_kind::ui8:
@@ -259,7 +265,7 @@ bool cQuarnDudiDevice<Bus>::decodeChannelObject(cDevicePropertyCollection& modul
       if (!frame.getData(value, 3)) break;
       if (!exists) return false;
       const bool changed = module.createSubPropertyIntegerValue(channel, entry->type, value);
-      if (changed && key == 0x4000) generateLogMessageForChannelStatusChange(index, channel);
+      if (key == 0x4000) generateLogMessageForChannelStatusChange(index, channel);
       return changed;
     }
     case dudi::channel_kind::real:
@@ -284,33 +290,41 @@ bool cQuarnDudiDevice<Bus>::decodeChannelObject(cDevicePropertyCollection& modul
   return false;
 }
 
+// Parts of five characters; the shorter (or empty) last one ends the text.
 template <typename Bus>
 bool cQuarnDudiDevice<Bus>::decodeDescriptionPart(cDevicePropertyCollection& module,
                                                   const cQuarnDudiCanFrame& frame) {
-  if (frame.length <= 3) return false;
+  if (frame.length < 3) return false;
   const unsigned part = frame.data[2];
   cOxString text(reinterpret_cast<const char*>(frame.data + 3), frame.length - 3);
   text.trim();
   std::vector<std::string>& parts = module.textParts;
+  if (parts.size() <= part) parts.resize(part + 1);
+  parts[part] = text;
   if (text.size() == 5) {
-    if (part >= parts.size()) {
-      ++module.pendingRequests;
-      module.awaitedObject = 0x1209;
-      parts.resize(part + 1);
-      parts[part] = text;
-    } else {
-      parts[part] = text;
-      if (module.catTmpData().size() < 5 * parts.size()) {
-        ++module.pendingRequests;
-        module.awaitedObject = 0x1209;
-      }
-    }
-  } else {
-    if (parts.size() < part + 1) parts.resize(part + 1);
-    parts[part] = text;
+    ++module.pendingRequests;
+    module.awaitedObject = 0x1209;
+    return false;
   }
+  parts.resize(part + 1);
+  for (const std::string& earlier : parts) {
+    if (&earlier != &parts.back() && earlier.size() != 5) {
+      refuseDescription(module);
+      return false;
+    }
+  }
+  module.querySucceeded(dudi::poll_description);
   return module.createPropertyStringValue(deviceProperty::type_description_529,
                                           module.catTmpData());
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::refuseDescription(cDevicePropertyCollection& module) {
+  module.textParts.clear();
+  module.queryFailed(dudi::poll_description);
+  if (!module.checkPropertyIsAvailable(dudi::poll_description)) return;
+  cOwedRequest& owed = owedRequestOf(module);
+  owed.askAgain = owed.awaited == 0x1209;
 }
 
 }  // namespace ox3

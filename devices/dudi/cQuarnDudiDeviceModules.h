@@ -105,6 +105,8 @@ bool cQuarnDudiDevice<Bus>::defineNewModule(const cQuarnDudiCanFrame& logOn) {
   if (logOn.data[2] == dudi::kLogOnClass) {
     module->initModule(zel::interface_socket_can_dudi, false);
     module->createPropertyStringValue(deviceProperty::type_firmware_528, "E08F2");
+    // A serial number not read yet must not name the module ("0").
+    module->properties.erase(deviceProperty::type_serial_number_525);
   }
   return true;
 }

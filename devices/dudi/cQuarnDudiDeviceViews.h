@@ -30,19 +30,33 @@ bool cQuarnDudiDevice<Bus>::deviceVirtualWriteData(const std::vector<cDeviceProp
 
 template <typename Bus>
 void cQuarnDudiDevice<Bus>::generateLogMessageForModuleStatusChange(unsigned slot) {
+  sayModuleStatus(slot, true);
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::sayModuleStatus(unsigned slot, bool reading) {
+  if (slot >= mConnectionData.moduleList.size()) return;
+  std::string said;
+  mConnectionData.moduleList[slot].getPropertyValueAsString(deviceProperty::type_module_previous_status,
+                                                            said);
+  if (said.empty() && !reading) return;
   unsigned severity = 0;
   const std::string text =
       mConnectionData.generateLogMessageForModuleStatusChange(slot, this->mFlagConnected, severity);
-  if (!text.empty()) this->logSlotMessage(slot, severity, text);
+  if (!text.empty() && !said.empty()) this->logSlotMessage(slot, severity, text);
 }
 
 template <typename Bus>
 void cQuarnDudiDevice<Bus>::generateLogMessageForChannelStatusChange(unsigned slot,
                                                                      unsigned channel) {
+  std::vector<cDevicePropertyCollection>& list = mConnectionData.moduleList;
+  if (slot >= list.size() || channel >= list[slot].channels.size()) return;
+  std::string said;
+  list[slot].channels[channel].getPropertyValueAsString(deviceProperty::type_previous_status, said);
   unsigned severity = 0;
   const std::string text = mConnectionData.generateLogMessageForChannelStatusChange(
       slot, channel, this->mFlagConnected, severity);
-  if (!text.empty()) this->logChannelMessage(slot, channel, severity, text);
+  if (!text.empty() && !said.empty()) this->logChannelMessage(slot, channel, severity, text);
 }
 
 template <typename Bus>

@@ -51,6 +51,12 @@ void cQuarnDudiDevice<Bus>::sendReadRequest(cDevicePropertyCollection& module,
   logAndWriteCanRaw(frame);
   module.pendingRequests += answers;
   module.awaitedObject = awaited;
+  cOwedRequest& owed = owedRequestOf(module);
+  owed = cOwedRequest();
+  owed.frame = frame;
+  owed.awaited = awaited;
+  owed.answers = answers;
+  owed.sentAt = dudi::nowMs();
 }
 
 template <typename Bus>

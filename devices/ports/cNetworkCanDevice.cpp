@@ -1,6 +1,7 @@
 #include "devices/ports/cNetworkCanDevice.h"
 
 #include <exception>
+#include <string>
 
 namespace ox3 {
 
@@ -22,11 +23,14 @@ bool cNetworkCanDevice::createSocket(int port, bool udp) {
   return true;
 }
 
-bool cNetworkCanDevice::setGatewayAddress(const std::string& address) {
+bool cNetworkCanDevice::setGateway(const std::string& address, unsigned port) {
   uint32_t value = 0;
-  if (!checkIsDottedIpv4(address, &value)) return false;
+  if (!checkIsDottedIpv4(address, &value) || port > maximumPort) return false;
   gatewayAddress = value;
+  gatewayPort = port;
   hasGateway = true;
+  strangerCount = 0;
+  firstStrangerText.clear();
   return true;
 }
 
@@ -69,12 +73,22 @@ bool cNetworkCanDevice::receiveDatagram() {
   emptyBuffer();
   if (!waitForSelectRead()) return false;
   unsigned long long sender = 0;
-  if (!receiveDataFrom(sender)) return false;
-  if (hasGateway && sender != gatewayAddress) {
+  unsigned senderPort = 0;
+  if (!receiveDataFrom(sender, senderPort)) return false;
+  // Another program on the gateway's host shares its address, not its port.
+  if (hasGateway && (sender != gatewayAddress || senderPort != gatewayPort)) {
     emptyBuffer();
+    noteStranger(sender, senderPort);
     return false;
   }
   return true;
+}
+
+void cNetworkCanDevice::noteStranger(unsigned long long sender, unsigned senderPort) {
+  if (strangerCount++ != 0) return;
+  firstStrangerText = std::to_string((sender >> 24) & 0xFF) + "." + std::to_string((sender >> 16) & 0xFF) +
+                      "." + std::to_string((sender >> 8) & 0xFF) + "." + std::to_string(sender & 0xFF) +
+                      ":" + std::to_string(senderPort);
 }
 
 cNetworkCanDevice::decode_type cNetworkCanDevice::decodeRecord(cCanFrame& frame) {

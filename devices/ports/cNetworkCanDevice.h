@@ -1,6 +1,7 @@
 #ifndef OX_DEVICES_CNETWORKCANDEVICE_H
 #define OX_DEVICES_CNETWORKCANDEVICE_H
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,9 +16,9 @@ namespace ox3 {
 // multi-byte field most significant byte first.
 //
 // A network bus holds two of these: a receiving port bound to the receive
-// port number (told the gateway's address, so that it reads only the
-// gateway's datagrams), and a sending port bound to the send port number
-// that also sends to the gateway at that number. The owner closes both with
+// port number (told the gateway's address and port, so that it reads only
+// the gateway's datagrams), and a sending port bound to the send port
+// number that also sends to the gateway at that number. The owner closes both with
 // closeSocket(false) of the socket base before it creates them again.
 //
 // The byte buffer is shared by reading and writing: one object must not be
@@ -33,10 +34,18 @@ class cNetworkCanDevice : public cDataBaseSockets {
   // every local address. Does not close a socket already held.
   bool createSocket(int port, bool udp);
 
-  // Only datagrams from this IPv4 address (dotted text) are read; false and
-  // no change when the text is not one. Until it is set, every sender is read.
-  bool setGatewayAddress(const std::string& address);
-  void clearGatewayAddress() { hasGateway = false; }
+  // Only datagrams from this IPv4 address (dotted text) and port are read;
+  // false and no change when the text is not one or the port does not fit
+  // 16 bits. Until it is set, every sender is read. Clears the strangers'
+  // count.
+  bool setGateway(const std::string& address, unsigned port);
+  void clearGateway() { hasGateway = false; }
+
+  // Datagrams dropped as not the gateway's since the gateway was set (any
+  // thread may ask), and the sender of the first of them ("address:port";
+  // the reading thread's only).
+  unsigned long long strangerDatagrams() const { return strangerCount; }
+  const std::string& firstStranger() const { return firstStrangerText; }
 
   // One record, one datagram to host (dotted IPv4 only, no name lookup) and port.
   bool writeCanRaw(const cCanFrame& frame, std::string host, int port);
@@ -59,9 +68,14 @@ class cNetworkCanDevice : public cDataBaseSockets {
   decode_type decodeRecord(cCanFrame& frame);
   bool receiveDatagram();
   void appendRecord(const cCanFrame& frame);
+  void noteStranger(unsigned long long sender, unsigned senderPort);
 
   uint32_t gatewayAddress = 0;  // host byte order
+  unsigned gatewayPort = 0;
   bool hasGateway = false;
+  // Read by other threads than the reading one.
+  std::atomic<unsigned long long> strangerCount{0};
+  std::string firstStrangerText;
 };
 
 }  // namespace ox3

@@ -50,7 +50,7 @@ bool cNetworkCanBusDevice::openCanBus(const std::string& host, unsigned port, un
   }
   receiver.timeOutSeconds = 0;
   receiver.timeOutMicroseconds = receiveWaitMicroseconds;
-  receiver.setGatewayAddress(host);
+  receiver.setGateway(host, port);
 
   // A reopen must not reset the update indexes: a page that compares them
   // would miss the rebuild.
@@ -103,7 +103,20 @@ bool cNetworkCanBusDevice::readCanBus(std::vector<cCanFrame>& frames) {
   if (!waitForInputUnlessStopRequested(receiver.socketDescriptor, receiver.getTimeOutMs())) {
     return false;
   }
-  return receiver.readCanRaw(frames);
+  const bool read = receiver.readCanRaw(frames);
+  sayStrangersOnce(receiver);
+  return read;
+}
+
+void cNetworkCanBusDevice::sayStrangersOnce(const cNetworkCanDevice& receiver) {
+  if (mStrangersSaid || receiver.strangerDatagrams() == 0) return;
+  mStrangersSaid = true;
+  logCrateMessage(2, "Datagrams not from the gateway " + mIpAddress.getText() + ":" + std::to_string(mPort) +
+                         " are dropped, the first from " + receiver.firstStranger() + ".");
+}
+
+unsigned long long cNetworkCanBusDevice::strangerDatagrams() const {
+  return mCanPorts[receivingPort].strangerDatagrams();
 }
 
 bool cNetworkCanBusDevice::canDeviceVirtualReadData(unsigned&, unsigned&) { return false; }

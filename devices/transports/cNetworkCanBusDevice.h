@@ -35,7 +35,7 @@ class cNetworkCanBusDevice : public cReadingThreadDevice {
   ~cNetworkCanBusDevice() override;
 
   // Closes, binds the receiving socket to secondPort and the sending one to
-  // port, then makes host (dotted IPv4) the only accepted sender and takes
+  // port, then makes host (dotted IPv4) at port the only accepted sender and takes
   // host, ports and kind as the device's connection (other connection
   // fields cleared, update indexes kept). False, both sockets closed and
   // the device unchanged, when host is no dotted IPv4 address, a port does
@@ -50,18 +50,26 @@ class cNetworkCanBusDevice : public cReadingThreadDevice {
   bool checkCanBusIsOpen() const;
 
   // The receiving socket's readCanRaw behind a wait that ends on a stop.
+  // The first datagram from anyone but the gateway is said once a device
+  // run (severity 2, naming the gateway and that sender); the rest are
+  // only counted.
   bool readCanBus(std::vector<cCanFrame>& frames);
+  // Datagrams dropped since the bus was last opened.
+  unsigned long long strangerDatagrams() const;
 
   virtual bool canDeviceVirtualReadData(unsigned& first, unsigned& second);
 
   cNetworkCanDevice mCanPorts[2];
 
  private:
+  bool mStrangersSaid = false;
+
   void readingStep(unsigned& first, unsigned& second) override;
   unsigned pauseBetweenStepsMs() const override { return stepPauseMs; }
   bool checkReadingPortIsOpen() override;
   void endOfReading() override { closeCanBus(); }
   void closePortsLocked();
+  void sayStrangersOnce(const cNetworkCanDevice& receiver);
   void copyPortSettings(const cNetworkCanBusDevice& other);
 };
 

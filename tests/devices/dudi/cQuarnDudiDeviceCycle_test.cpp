@@ -148,20 +148,32 @@ TEST(cQuarnDudiDeviceCycleWallClockTest, ThroughTheNetworkGateway) {
     EXPECT_TRUE(eventually([&] { return containsEnding(callBack.texts(a.log), a.ending); })) << a.ending;
   }
 
-  // One lost answer: the module is asked again from the start.
+  // One lost answer: that request is asked again and the round goes on;
+  // the module is not identified anew.
   const size_t firmwareReads = countReads(gateway.received(), 0x1203);
+  const size_t voltageReads = countReads(gateway.received(), 0x6102);
   gateway.dropAnswers = 1;
-  ASSERT_TRUE(eventually([&] { return countReads(gateway.received(), 0x1203) > firmwareReads; },
-                         std::chrono::seconds(10)));
+  ASSERT_TRUE(eventually([&] { return gateway.dropAnswers == 0; }));
+  const std::vector<cQuarnDudiCanFrame> sent = gateway.received();
+  ASSERT_TRUE(eventually([&] { return countReads(gateway.received(), 0x6102) > voltageReads + 10; }));
+  EXPECT_EQ(countReads(gateway.received(), 0x1203), firmwareReads);
+  auto isRead = [](const cQuarnDudiCanFrame& f) { return (f.identifier & 1) != 0 && f.length >= 2; };
+  const auto unanswered = std::find_if(sent.rbegin(), sent.rend(), isRead);
+  ASSERT_NE(unanswered, sent.rend());
+  const std::vector<cQuarnDudiCanFrame> later = gateway.received();
+  const auto next = std::find_if(later.begin() + static_cast<std::ptrdiff_t>(sent.size()), later.end(), isRead);
+  ASSERT_NE(next, later.end());
+  EXPECT_EQ(test::dataOf(*next), test::dataOf(*unanswered)) << "the same request again";
 
-  // A silent bus is lost, and a reconnect brings the module back.
+  // A silent bus is lost, and comes back by itself once the gateway answers.
   gateway.silent = true;
   ASSERT_TRUE(eventually([&] { return contains(callBack.texts(kCrateLog), "CAN connection lost"); },
                          std::chrono::seconds(10)));
   gateway.silent = false;
-  cDeviceProperty reconnect(static_cast<deviceProperty::property_type>(129));
-  ASSERT_TRUE(device.deviceVirtualWriteData(reconnect, device::cWriteDataOptions()));
-  ASSERT_TRUE(eventually([&] { return contains(callBack.texts(kCrateLog), "Reconnecting"); }));
+  ASSERT_TRUE(eventually([&] {
+    const std::vector<std::string> texts = callBack.texts(kCrateLog);
+    return std::count(texts.begin(), texts.end(), "CAN connection established") == 2;
+  }));
   ASSERT_TRUE(eventually([&] { return identified(device); }));
   device.deviceVirtualStopReadingOfData();
   ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));

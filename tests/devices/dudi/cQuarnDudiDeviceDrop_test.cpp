@@ -48,9 +48,9 @@ cRows rowsOf(cQuarnDudiNetworkCanDevice& device) {
 enum class drop {
   // The module goes silent, then comes back logged off and asks to log on.
   moduleLogsOnAgain,
-  // The whole bus goes silent until the connection is lost; the user's
-  // "Reconnect" opens it anew and logs every module on again.
-  busLostThenReconnect,
+  // The whole bus goes silent until the connection is lost; the bus is
+  // opened anew by itself and logs every module on again.
+  busLostThenBack,
 };
 
 void dropAndReconnect(drop how, cQuarnDudiNetworkCanDevice& device, test::cSimulatedGateway& gateway,
@@ -67,15 +67,11 @@ void dropAndReconnect(drop how, cQuarnDudiNetworkCanDevice& device, test::cSimul
     }, std::chrono::seconds(10)));
   }
   gateway.silent = false;
-  if (how == drop::busLostThenReconnect) {
-    cDeviceProperty reconnect(deviceProperty::type_reconnect);
-    ASSERT_TRUE(device.deviceVirtualWriteData(reconnect, device::cWriteDataOptions()));
-  }
 }
 
 TEST(cQuarnDudiDeviceDropWallClockTest, AModuleThatLogsOnAgainKeepsItsRows) {
-  for (drop how : {drop::moduleLogsOnAgain, drop::busLostThenReconnect}) {
-    SCOPED_TRACE(how == drop::moduleLogsOnAgain ? "module logs on again" : "bus lost, then reconnect");
+  for (drop how : {drop::moduleLogsOnAgain, drop::busLostThenBack}) {
+    SCOPED_TRACE(how == drop::moduleLogsOnAgain ? "module logs on again" : "bus lost, then back");
     test::cRecordingCallBack callBack;
     test::cSimulatedGateway gateway(24, 5);
     cQuarnDudiNetworkCanDevice device;
@@ -160,6 +156,19 @@ TEST(cQuarnDudiDeviceDropWallClockTest, AWriteWhileTheBusIsLostIsSaidAsNotWritte
   status.channelIndex = 3;
   ASSERT_TRUE(device.deviceVirtualUpdateData(status));
   EXPECT_EQ(status.text, said);
+
+  // A module-wide write names itself on the module's line.
+  cDeviceProperty allOff(deviceProperty::type_switch_all_channels_off);
+  allOff.slotIndex = 0;
+  ASSERT_TRUE(device.deviceVirtualWriteData(allOff, device::cWriteDataOptions()));
+  const std::string allOffSaid =
+      "Switch all channels off was not written: the link to " + device.getConnectionAsString() + " is down.";
+  EXPECT_TRUE(eventually([&] {
+    for (const cZelAction& action : callBack.all())
+      if (action.type == 216 && action.getIntArgument(1) == 0 && action.getStringArgument(0) == allOffSaid)
+        return true;
+    return false;
+  }));
 
   gateway.silent = false;
   cDeviceProperty reconnect(deviceProperty::type_reconnect);

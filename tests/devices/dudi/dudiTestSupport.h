@@ -59,26 +59,38 @@ inline std::vector<cQuarnDudiCanFrame> decodeRecords(const Bytes& bytes) {
 // then may a timed pass use up the bus kind's clock.
 template <typename Device>
 bool waitsForHost(Device& agent) {
-  int status = 0;
-  return !agent.modules().empty() &&
-         agent.modules()[0].getPropertyValueAsInteger(deviceProperty::type_connection_status,
-                                                      status) &&
-         (status == 3 || status == 4);
+  for (const cDevicePropertyCollection& module : agent.modules()) {
+    int status = 0;
+    if (module.getPropertyValueAsInteger(deviceProperty::type_connection_status, status) &&
+        (status == 3 || status == 4))
+      return true;
+  }
+  return false;
 }
 
-// A network CAN gateway on 127.0.0.2 whose bus holds one simulated module:
+inline bool isDescriptionPart(const cQuarnDudiCanFrame& frame, unsigned part) {
+  return frame.length >= 3 && frame.data[0] == 0x12 && frame.data[1] == 0x09 && frame.data[2] == part;
+}
+
+// A network CAN gateway on 127.0.0.2 whose bus holds simulated modules:
 // every frame the device under test sends is handed to a second DUDI device
-// playing the module, and its answers (and log-on requests) go back to the
-// device's receive port. Keeps every frame it received from the device.
+// playing the modules, and their answers (and log-on requests) go back to
+// the device's receive port. Keeps every frame it received from the device.
 class cSimulatedGateway {
  public:
   explicit cSimulatedGateway(zel::zel_agent_device_type kind = 24, int address = 5)
-      : receivePort(findFreePort()) {
+      : cSimulatedGateway(kind, {address}, "127.0.0.2", 0, findFreePort()) {}
+  // The gateway at host:gatewayPort (0 takes a free port), sending to the
+  // device's port on 127.0.0.1; one module per address, each just
+  // powered on (it logs on after the host's network reset).
+  cSimulatedGateway(zel::zel_agent_device_type kind, const std::vector<int>& addresses, const char* host,
+                    uint16_t gatewayPort, uint16_t devicePort)
+      : socket(host, gatewayPort), receivePort(devicePort) {
+    // The simulated side keeps one module: the others are copies of it.
     agent.createAgent(kind, 1);
-    if (!agent.modules().empty()) {
-      auto& id = agent.modules().back().properties[deviceProperty::type_can_device_id];
-      id.integerValue = address;
-    }
+    for (size_t i = 1; i < addresses.size(); ++i) agent.modules().push_back(agent.modules().front());
+    for (size_t i = 0; i < addresses.size(); ++i)
+      agent.modules()[i].properties[deviceProperty::type_can_device_id].integerValue = addresses[i];
     worker_ = std::thread([this] { run(); });
   }
   ~cSimulatedGateway() {
@@ -98,8 +110,13 @@ class cSimulatedGateway {
   std::atomic<bool> silent{false};
   // Drops the answers to the next `count` requests.
   std::atomic<int> dropAnswers{0};
+  // Drops every n-th frame that crosses it, either way (0: none); a dropped
+  // request never reaches the bus.
+  std::atomic<unsigned> dropEvery{0};
+  // Drops the next `count` first parts of the description text (0x1209).
+  std::atomic<int> dropDescriptionStarts{0};
 
-  cUdpPeer socket{"127.0.0.2", 0};
+  cUdpPeer socket;
   uint16_t receivePort;
   cQuarnDudiNetworkCanDevice agent;
 
@@ -114,6 +131,7 @@ class cSimulatedGateway {
             const std::lock_guard<std::mutex> lock(mutex_);
             received_.push_back(frame);
           }
+          if (dropsNext()) continue;
           zel::can_communication_error_type error;
           std::vector<cQuarnDudiCanFrame> answers;
           {
@@ -124,7 +142,13 @@ class cSimulatedGateway {
             --dropAnswers;
             continue;
           }
-          replies.insert(replies.end(), answers.begin(), answers.end());
+          for (const cQuarnDudiCanFrame& answer : answers) {
+            if (isDescriptionPart(answer, 0) && dropDescriptionStarts > 0) {
+              --dropDescriptionStarts;
+              continue;
+            }
+            if (!dropsNext()) replies.push_back(answer);
+          }
         }
       }
       // Log-on requests: the agent's own clock allows one a second per bus kind.
@@ -137,9 +161,14 @@ class cSimulatedGateway {
       if (!replies.empty() && !silent) socket.sendTo("127.0.0.1", receivePort, encodeRecords(replies));
     }
   }
+  bool dropsNext() {
+    const unsigned every = dropEvery;
+    return every != 0 && ++crossed_ % every == 0;
+  }
 
   std::mutex mutex_;
   std::vector<cQuarnDudiCanFrame> received_;
+  unsigned crossed_ = 0;
   std::atomic<bool> stop_{false};
   std::thread worker_;
 };

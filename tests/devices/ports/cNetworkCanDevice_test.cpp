@@ -65,7 +65,7 @@ class cNetworkCanDeviceTest : public ::testing::Test {
     ASSERT_TRUE(sender.createSocket(gateway.boundPort, true));
     receivePort = findFreePort();
     ASSERT_TRUE(receiver.createSocket(receivePort, true));
-    ASSERT_TRUE(receiver.setGatewayAddress("127.0.0.2"));
+    ASSERT_TRUE(receiver.setGateway("127.0.0.2", gateway.boundPort));
     receiver.timeOutSeconds = 1;
     receiver.timeOutMicroseconds = 0;
   }
@@ -182,14 +182,21 @@ TEST_F(cNetworkCanDeviceTest, ReadsOneFrameFromTheFirstRecord) {
 }
 
 TEST_F(cNetworkCanDeviceTest, ReadsOnlyTheGatewaysDatagrams) {
-  const cUdpPeer stranger("127.0.0.3", 0);
-  ASSERT_GE(stranger.fd, 0);
+  // Another address, and the gateway's own address from another port.
+  const cUdpPeer elsewhere("127.0.0.3", 0);
+  const cUdpPeer besideTheGateway("127.0.0.2", 0);
+  ASSERT_GE(elsewhere.fd, 0);
+  ASSERT_GE(besideTheGateway.fd, 0);
   const Record record{0x321, 1, {0x5A, 0, 0, 0, 0, 0, 0, 0}};
 
-  stranger.sendTo("127.0.0.1", receivePort, encode({record}));
   std::vector<cCanFrame> frames;
-  EXPECT_FALSE(receiver.readCanRaw(frames));
-  EXPECT_TRUE(frames.empty());
+  for (const cUdpPeer* stranger : {&elsewhere, &besideTheGateway, &besideTheGateway}) {
+    stranger->sendTo("127.0.0.1", receivePort, encode({record}));
+    EXPECT_FALSE(receiver.readCanRaw(frames));
+    EXPECT_TRUE(frames.empty());
+  }
+  EXPECT_EQ(receiver.strangerDatagrams(), 3u);
+  EXPECT_EQ(receiver.firstStranger(), "127.0.0.3:" + std::to_string(elsewhere.boundPort));
 
   gateway.sendTo("127.0.0.1", receivePort, encode({record}));
   EXPECT_TRUE(receiver.readCanRaw(frames));
@@ -204,7 +211,7 @@ TEST_F(cNetworkCanDeviceTest, ReadsOnlyTheGatewaysDatagrams) {
 }
 
 TEST_F(cNetworkCanDeviceTest, WrittenFramesReadBackUnchanged) {
-  ASSERT_TRUE(receiver.setGatewayAddress("127.0.0.1"));
+  ASSERT_TRUE(receiver.setGateway("127.0.0.1", gateway.boundPort));
   const std::vector<cCanFrame> frames = {frameOf(0x12345678, 4, {0xDE, 0xAD, 0xBE, 0xEF}),
                                          frameOf(0x0, 0, {})};
   ASSERT_TRUE(sender.writeCanRaw(frames, "127.0.0.1", receivePort));
@@ -215,8 +222,9 @@ TEST_F(cNetworkCanDeviceTest, WrittenFramesReadBackUnchanged) {
 
 TEST(cNetworkCanDeviceSetUpTest, RefusesBadGatewayAndBusyPort) {
   cNetworkCanDevice port;
-  EXPECT_FALSE(port.setGatewayAddress("gateway.local"));
-  EXPECT_TRUE(port.setGatewayAddress("127.0.0.2"));
+  EXPECT_FALSE(port.setGateway("gateway.local", 10002));
+  EXPECT_FALSE(port.setGateway("127.0.0.2", 65536));
+  EXPECT_TRUE(port.setGateway("127.0.0.2", 10002));
 
   {
     // A socket bound without address reuse keeps the port to itself.

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/dudi/dudiTestSupport.h"
+
+// Modules behind a gateway that loses frames, goes away or sends garbage
+// keep being read and come back by themselves; what crossed the bus is
+// read back from the simulated gateway.
+
+namespace ox3 {
+namespace dudiLossyBusTest {
+
+using test::eventually;
+
+constexpr unsigned kCrateLog = 215;
+constexpr unsigned kModuleLog = 216;
+
+size_t countReads(const std::vector<cQuarnDudiCanFrame>& frames, unsigned short object, int address = -1) {
+  return static_cast<size_t>(std::count_if(frames.begin(), frames.end(), [&](const cQuarnDudiCanFrame& f) {
+    return (f.identifier & 1) != 0 && f.length >= 2 && ((f.data[0] << 8) | f.data[1]) == object &&
+           (address < 0 || static_cast<int>(f.moduleAddress()) == address);
+  }));
+}
+
+size_t count(const std::vector<std::string>& texts, const std::string& text) {
+  return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
+}
+
+struct cModuleView {
+  bool responding = false;
+  size_t channels = 0;
+  std::string description;
+};
+
+cModuleView viewOf(cQuarnDudiNetworkCanDevice& device, unsigned index) {
+  cOxScopedLock lock(device.mMutex);
+  cModuleView view;
+  if (index >= device.modules().size()) return view;
+  const cDevicePropertyCollection& module = device.modules()[index];
+  view.responding = module.moduleResponding;
+  view.channels = module.channels.size();
+  module.getPropertyValueAsString(deviceProperty::type_description_529, view.description);
+  return view;
+}
+
+bool allIdentified(cQuarnDudiNetworkCanDevice& device, size_t modules) {
+  for (unsigned i = 0; i < modules; ++i) {
+    const cModuleView view = viewOf(device, i);
+    if (!view.responding || view.channels != 16 || view.description != "DO164-10v805ARU") return false;
+  }
+  return viewOf(device, static_cast<unsigned>(modules)).channels == 0;
+}
+
+void aimAt(cQuarnDudiNetworkCanDevice& device, const char* host, uint16_t gatewayPort, uint16_t devicePort) {
+  device.mInterfaceType = zel::interface_network_can_dudi;
+  device.mIpAddress = cIpAddress(host);
+  device.mPort = gatewayPort;
+  device.mSecondPort = devicePort;
+}
+
+void stop(cQuarnDudiNetworkCanDevice& device) {
+  device.deviceVirtualStopReadingOfData();
+  EXPECT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+}
+
+// With every tenth frame lost the measured voltages are still read from
+// every module, the modules are not identified anew and none is said lost.
+TEST(cQuarnDudiDeviceLossyBusWallClockTest, ReadingGoesOnWhenEveryTenthFrameIsLost) {
+  const std::vector<int> addresses = {3, 5, 9};
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, addresses, "127.0.0.2", 0, test::findFreePort());
+  cQuarnDudiNetworkCanDevice device;
+  device.mCallBack = &callBack;
+  aimAt(device, "127.0.0.2", gateway.sendPort(), gateway.receivePort);
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return allIdentified(device, addresses.size()); }));
+  const std::vector<cQuarnDudiCanFrame> before = gateway.received();
+  const size_t linesBefore = callBack.texts(kModuleLog).size();
+
+  gateway.dropEvery = 10;
+  ASSERT_TRUE(eventually([&] {
+    // The copy of every frame is long: the gateway must not wait on it often.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::vector<cQuarnDudiCanFrame> now = gateway.received();
+    for (int address : addresses)
+      if (countReads(now, 0x6102, address) < countReads(before, 0x6102, address) + 10) return false;
+    return true;
+  }));
+  const std::vector<cQuarnDudiCanFrame> after = gateway.received();
+  // A machine too busy to answer for a second may make a module silent
+  // once; a lost frame alone never does.
+  for (unsigned short identification : {0x1203, 0x1201, 0x1209, 0x1200}) {
+    EXPECT_LE(countReads(after, identification), countReads(before, identification) + addresses.size())
+        << std::hex << identification << ": identified anew";
+  }
+  EXPECT_LE(callBack.texts(kModuleLog).size(), linesBefore + 2 * addresses.size())
+      << "no module said lost or back over and over";
+  EXPECT_EQ(count(callBack.texts(kCrateLog), "CAN connection lost"), 0u);
+  stop(device);
+}
+
+// How the gateway's link goes away, and comes back without a click.
+enum class outage {
+  // The gateway on 127.0.0.1 stops and starts anew at the same ports: its
+  // modules are just powered on and log on only after the network reset.
+  gatewayRestarts,
+  // The gateway's address and port send garbage for longer than the bus
+  // may be silent.
+  garbage,
+};
+
+TEST(cQuarnDudiDeviceLossyBusWallClockTest, ModulesComeBackByThemselves) {
+  for (outage how : {outage::gatewayRestarts, outage::garbage}) {
+    SCOPED_TRACE(how == outage::gatewayRestarts ? "gateway restarts" : "garbage");
+    const char* host = how == outage::gatewayRestarts ? "127.0.0.1" : "127.0.0.2";
+    const uint16_t gatewayPort = test::findFreePort();
+    const uint16_t devicePort = test::findFreePort();
+    test::cRecordingCallBack callBack;
+    auto gateway = std::make_unique<test::cSimulatedGateway>(24, std::vector<int>{3, 5}, host, gatewayPort,
+                                                              devicePort);
+    ASSERT_GE(gateway->socket.fd, 0);
+    cQuarnDudiNetworkCanDevice device;
+    device.mCallBack = &callBack;
+    aimAt(device, host, gatewayPort, devicePort);
+    ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+    ASSERT_TRUE(eventually([&] { return allIdentified(device, 2); }));
+    auto lost = [&] { return count(callBack.texts(kCrateLog), "CAN connection lost") == 1; };
+
+    if (how == outage::gatewayRestarts) {
+      gateway.reset();
+      ASSERT_TRUE(eventually(lost, std::chrono::seconds(10)));
+      // Resets sent while no gateway listens.
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      gateway = std::make_unique<test::cSimulatedGateway>(24, std::vector<int>{3, 5}, host, gatewayPort,
+                                                           devicePort);
+      ASSERT_GE(gateway->socket.fd, 0);
+    } else {
+      gateway->silent = true;
+      const test::cUdpPeer sameSender(host, gatewayPort);
+      ASSERT_GE(sameSender.fd, 0);
+      const test::Bytes garbage = {0xDE, 0xAD, 0xBE, 0xEF, 0x00, 0x24, 0x00, 0x80, 0x13};
+      while (!lost()) {
+        sameSender.sendTo("127.0.0.1", devicePort, garbage);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      gateway->silent = false;
+    }
+    const size_t voltageReads = countReads(gateway->received(), 0x6102);
+    ASSERT_TRUE(eventually([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      return viewOf(device, 0).responding && viewOf(device, 1).responding &&
+             countReads(gateway->received(), 0x6102, 3) > voltageReads + 5 &&
+             countReads(gateway->received(), 0x6102, 5) > voltageReads + 5;
+    }));
+    EXPECT_EQ(count(callBack.texts(kCrateLog), "CAN connection established"), 2u);
+    EXPECT_EQ(count(callBack.texts(kCrateLog), "Reconnecting"), 0u);
+    EXPECT_TRUE(allIdentified(device, 2)) << "the rows and names kept";
+    // The line was reset before the modules logged on again.
+    const std::vector<cQuarnDudiCanFrame> frames = gateway->received();
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(test::dataOf(frames[0]), (test::Bytes{0xC8}));
+    stop(device);
+  }
+}
+
+// A description whose first part is lost is refused, read again, and the
+// module is never named by the rest of it.
+TEST(cQuarnDudiDeviceLossyBusWallClockTest, TheNameIsWholeAfterItsFirstPartWasLost) {
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, 5);
+  gateway.dropDescriptionStarts = 1;
+  cQuarnDudiNetworkCanDevice device;
+  device.mCallBack = &callBack;
+  aimAt(device, "127.0.0.2", gateway.sendPort(), gateway.receivePort);
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  std::vector<std::string> names;
+  ASSERT_TRUE(eventually([&] {
+    const cModuleView view = viewOf(device, 0);
+    if (names.empty() || names.back() != view.description) names.push_back(view.description);
+    return allIdentified(device, 1);
+  }));
+  EXPECT_EQ(gateway.dropDescriptionStarts, 0) << "the first part was dropped";
+  EXPECT_GE(countReads(gateway.received(), 0x1209), 2u);
+  for (const std::string& name : names) EXPECT_TRUE(name.empty() || name == "DO164-10v805ARU") << name;
+  stop(device);
+}
+
+// Datagrams from the gateway's address but another port, or from another
+// address, never set a reading; they are said once.
+TEST(cQuarnDudiDeviceLossyBusWallClockTest, StrangersDatagramsAreDroppedAndSaidOnce) {
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, 5);
+  cQuarnDudiNetworkCanDevice device;
+  device.mCallBack = &callBack;
+  aimAt(device, "127.0.0.2", gateway.sendPort(), gateway.receivePort);
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return allIdentified(device, 1); }));
+
+  // Module 5's measured voltage of channel 0: 777 V.
+  cQuarnDudiCanFrame answer;
+  answer.createAgentReplyDudiFloatSubDev(5, 0x6102, 777.0f, 0);
+  const test::Bytes datagram = test::encodeRecords({answer});
+  const test::cUdpPeer besideTheGateway("127.0.0.2", 0);
+  const test::cUdpPeer elsewhere("127.0.0.3", 0);
+  for (int i = 0; i < 50; ++i) {
+    besideTheGateway.sendTo("127.0.0.1", gateway.receivePort, datagram);
+    elsewhere.sendTo("127.0.0.1", gateway.receivePort, datagram);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(eventually([&] { return device.strangerDatagrams() == 100; }));
+  const std::string said = "Datagrams not from the gateway 127.0.0.2:" + std::to_string(gateway.sendPort()) +
+                           " are dropped, the first from 127.0.0.2:" +
+                           std::to_string(besideTheGateway.boundPort) + ".";
+  EXPECT_EQ(count(callBack.texts(kCrateLog), said), 1u);
+  {
+    cOxScopedLock lock(device.mMutex);
+    double vmeas = 0;
+    device.modules()[0].channels[0].getPropertyValueAsDouble(deviceProperty::type_vmeas, vmeas);
+    EXPECT_EQ(vmeas, 1900.0);
+  }
+  stop(device);
+}
+
+// No status line at the connection; one when the module goes silent, one
+// when it is back, each on the module's own line.
+TEST(cQuarnDudiDeviceLossyBusWallClockTest, StatusLinesAreChangesOnly) {
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, 5);
+  cQuarnDudiNetworkCanDevice device;
+  device.mCallBack = &callBack;
+  aimAt(device, "127.0.0.2", gateway.sendPort(), gateway.receivePort);
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return allIdentified(device, 1) && countReads(gateway.received(), 0x1000) >= 3;
+  }));
+  EXPECT_EQ(callBack.texts(kModuleLog), std::vector<std::string>{});
+
+  gateway.silent = true;
+  ASSERT_TRUE(eventually([&] { return count(callBack.texts(kCrateLog), "CAN connection lost") == 1; },
+                         std::chrono::seconds(10)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  gateway.silent = false;
+  ASSERT_TRUE(eventually([&] { return !callBack.texts(kModuleLog).empty() && callBack.texts(kModuleLog).back() ==
+                                                                                  "Status changed to \"Ok\"."; }));
+  EXPECT_EQ(callBack.texts(kModuleLog),
+            (std::vector<std::string>{"Status changed to \"Connecting\".", "Status changed to \"Ok\"."}));
+  for (const cZelAction& action : callBack.all()) {
+    if (action.type == kModuleLog) {
+      EXPECT_EQ(action.getIntArgument(1), 0) << "module 0's line";
+    }
+  }
+  stop(device);
+}
+
+}  // namespace dudiLossyBusTest
+}  // namespace ox3
