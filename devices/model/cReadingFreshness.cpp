@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 
 namespace ox3 {
 
@@ -48,8 +49,8 @@ const cReadingFreshness::cRecord* cReadingFreshness::recordFor(unsigned slot) co
 uint64_t cReadingFreshness::boundOf(const cRecord& record) {
   if (record.gapCount == 0) return staleFloorMs;
   std::array<uint64_t, measuredGaps> gaps = record.gaps;
-  auto* const end = gaps.begin() + static_cast<std::ptrdiff_t>(record.gapCount);
-  auto* const middle = gaps.begin() + static_cast<std::ptrdiff_t>(record.gapCount / 2);
+  const auto end = gaps.begin() + static_cast<std::ptrdiff_t>(record.gapCount);
+  const auto middle = gaps.begin() + static_cast<std::ptrdiff_t>(record.gapCount / 2);
   std::nth_element(gaps.begin(), middle, end);
   return std::max(staleFloorMs, cyclesBeforeStale * *middle);
 }
@@ -68,12 +69,6 @@ uint64_t cReadingFreshness::ageMs(unsigned slot, uint64_t now) const {
   std::scoped_lock lock(mLock);
   const cRecord* record = recordFor(slot);
   return record == nullptr || now < record->last ? 0 : now - record->last;
-}
-
-uint64_t cReadingFreshness::boundMs(unsigned slot) const {
-  std::scoped_lock lock(mLock);
-  const cRecord* record = recordFor(slot);
-  return record == nullptr ? staleFloorMs : boundOf(*record);
 }
 
 bool cReadingFreshness::checkAnyIsStale(uint64_t now) const {

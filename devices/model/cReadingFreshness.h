@@ -2,6 +2,7 @@
 #define OX_DEVICES_CREADINGFRESHNESS_H
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -48,8 +49,6 @@ class cReadingFreshness {
   // Milliseconds since the reading the module's values come from; 0 when
   // none came.
   uint64_t ageMs(unsigned slot, uint64_t now) const;
-  // The age past which the module's values are stale.
-  uint64_t boundMs(unsigned slot) const;
   // Whether any record is stale.
   bool checkAnyIsStale(uint64_t now) const;
 

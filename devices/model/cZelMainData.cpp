@@ -448,7 +448,7 @@ std::vector<zelMainData::cLeftStoredDevice> cZelMainData::restorePreviousDevices
       keep(reason);
       continue;
     }
-    // Made, never started: it goes without a word to its port.
+    // Never started, the device goes without touching its port.
     if (onlyFirst && opened) {
       keep("this edition polls only the connection it shows, the first one stored");
       continue;

@@ -41,7 +41,10 @@ TEST(ReadingFreshness, TheBoundIsAFewMeasuredCyclesWithAFloor) {
   };
   for (const cCase& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(readAt(c.times).boundMs(kWhole), c.bound);
+    const cReadingFreshness freshness = readAt(c.times);
+    const uint64_t last = kStart + (c.times.empty() ? 0 : c.times.back());
+    EXPECT_FALSE(freshness.checkIsStale(kWhole, last + c.bound));
+    EXPECT_EQ(freshness.checkIsStale(kWhole, last + c.bound + 1), !c.times.empty());
   }
 }
 
