@@ -319,10 +319,10 @@ bool wxDataFileCurveDescription::initListOfCurvesOnClipboard(ox3::cCurvePlotData
       }
     } else if (!sweepPermutation.empty() && !sweepIndices.empty()) {
       if (sweepPermutation.size() != s) {
-        logger.debugMsg("Sweep permutation array size (" + std::to_string(sweepPermutation.size()) +
+        logger.errorMsg("Sweep permutation array size (" + std::to_string(sweepPermutation.size()) +
                         ") does not correspond to the number of sweep variables (" + std::to_string(s) + ").");
       } else if (sweepIndices.size() != s) {
-        logger.debugMsg("Sweep index array size (" + std::to_string(sweepIndices.size()) +
+        logger.errorMsg("Sweep index array size (" + std::to_string(sweepIndices.size()) +
                         ") does not correspond to the number of sweep variables (" + std::to_string(s) + ").");
       } else if (position < c) {
         list.addCurve(section, position, sweepPermutation, sweepIndices, logger);

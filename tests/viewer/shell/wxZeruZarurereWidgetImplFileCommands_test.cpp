@@ -240,6 +240,9 @@ TEST_F(fileCommandsWallClockTest, ANestedDcSweepOpensAsRunsWithEveryCurveByItsNa
     EXPECT_EQ(curveNames(section), names);
     EXPECT_EQ(fromThread("add_curve_to_plot_by_index P \"" + section + "\" 3 0"), 0);
     EXPECT_EQ(fromThread("add_curve_to_plot_by_index P \"" + section + "\" 6 0"), 3);
+    host.reset();
+    EXPECT_EQ(fromThread("add_n_dimensional_curve_to_plot_by_index P \"" + section + "\" 4 [0] [0] 0"), 0);
+    for (const std::string& line : host.logged(3)) ADD_FAILURE() << line;
   }
 }
 
