@@ -28,7 +28,7 @@ std::string cZelSettingsLock::noLockText() const {
 }
 
 cZelSettingsLock::cZelSettingsLock(const std::string& settingsFile)
-    : mSettingsFile(settingsFile), mLockFile(settingsFile + ".lock") {
+    : mSettingsFile(settingsFile), mLockFile(lockFileOf(settingsFile)) {
   std::error_code made;
   const std::filesystem::path folder = std::filesystem::path(mLockFile).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, made);

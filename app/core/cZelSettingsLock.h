@@ -16,6 +16,8 @@ class cZelSettingsLock {
   static constexpr const char* kAnotherCopyTitle = "Another Copy Runs";
   // What a copy that finds the lock taken says.
   static std::string anotherCopyText(const std::string& settingsFile);
+  // The lock file beside settingsFile.
+  static std::string lockFileOf(const std::string& settingsFile) { return settingsFile + ".lock"; }
 
   explicit cZelSettingsLock(const std::string& settingsFile);
   ~cZelSettingsLock();

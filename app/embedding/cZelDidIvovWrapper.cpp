@@ -70,9 +70,10 @@ void cZelDidIvovWrapper::sendPlotOptions() {
   mFlagPlotOptionsUnsent = true;
   whenViewerFree([this] {
     mFlagPlotOptionsUnsent = false;
-    // The plots of an analog page stay apart until the user connects them:
-    // files of different lengths side by side keep their own x ranges, and a
-    // cursor stays in its plot. A bus page shares its x axis by itself.
+    // The time plots of an analog page share their x range and cursors, so
+    // that the channels of one recording read side by side; a user who
+    // disconnects a page gets each plot's own range back.
+    cmdStd("set_option auto_connect_plots 1");
     cmdStd("set_option minimum_analog_plot_height 120");
     cmdStd("set_option draw_delta_labels 0");
     return cmdStd("set_option use_graph_instead_of_plot 1");

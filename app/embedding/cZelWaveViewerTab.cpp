@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/core/cZelSettingsLock.h"
 
 cZelWaveViewerTab::cZelWaveViewerTab(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& parentCallBack)
     : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0),
@@ -24,8 +25,10 @@ void cZelWaveViewerTab::createWaveViewer() {
   mWrapper.reset();
   auto wrapper = std::make_unique<cZelDidIvovWrapper>(mMainData, static_cast<cZelVirtual&>(*this));
   wrapper->createWidget(39);
-  // No export of the viewer writes over the file of the program's edition.
+  // No export of the viewer writes over the file of the program's edition,
+  // nor over its lock: a lock written over keeps no second copy out.
   wrapper->protectSettingsFile(mMainData.getConfigFileName());
+  wrapper->protectSettingsFile(cZelSettingsLock::lockFileOf(mMainData.getConfigFileName()));
   GtkWidget* viewer = wrapper->getDidIvovWidget();
   if (viewer != nullptr && getGtkWidget() != nullptr) {
     gtk_container_add(GTK_CONTAINER(getGtkWidget()), viewer);

@@ -152,6 +152,11 @@ class wxAnalogPlotVirtual : public wxZeruZarurereWidgetVirtualMinimum {
     (void)plot;
     return false;
   }
+  // Widens x0 ... x1 to the x data of every plot connected to plot.
+  virtual void analogPlotVirtualWidenToConnectedXData(const wxSinglePlotWidgetImpl* plot, double& x0,
+                                                      double& x1) const {
+    (void)plot, (void)x0, (void)x1;
+  }
   virtual void analogPlotVirtualLockXAxisType(wxSinglePlotWidgetImpl* plot, bool logX, int xAxisKey,
                                               const std::string& label, double scaleFactor) {
     (void)plot, (void)logX, (void)xAxisKey, (void)label, (void)scaleFactor;

@@ -95,6 +95,10 @@ class wxAnalogWidgetCommon : public wxMultiPlotWidget, public wxAnalogWidgetConn
                                     bool flag) override;
   void analogPlotVirtualRulerWasCleared(wxSinglePlotWidgetImpl* plot, unsigned ruler, int a, bool flag) override;
   bool analogPlotVirtualCheckIfPlotIsConnected(wxSinglePlotWidgetImpl* plot) const override;
+  void analogPlotVirtualWidenToConnectedXData(const wxSinglePlotWidgetImpl* plot, double& x0,
+                                              double& x1) const override {
+    widenToConnectedXData(plot, x0, x1);
+  }
   bool analogPlotVirtualCheckIfXAxisTypeIsLocked(wxSinglePlotWidgetImpl* plot, int xAxisKey, bool& compatible,
                                                  bool& logX, std::string& label, double& scaleFactor) const override;
   bool analogPlotVirtualCheckIfXAxisTypeIsLocked(wxSinglePlotWidgetImpl* plot) const override;

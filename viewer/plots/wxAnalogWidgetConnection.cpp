@@ -85,6 +85,19 @@ bool wxAnalogWidgetConnection::checkIfPlotIsConnected(const wxSinglePlotWidgetIm
   return group != nullptr && group->plots.size() >= 2;
 }
 
+void wxAnalogWidgetConnection::widenToConnectedXData(const wxSinglePlotWidgetImpl* plot, double& x0,
+                                                     double& x1) const {
+  const wxConnections* group = findConnectionForPlot(plot);
+  if (group == nullptr || group->plots.size() < 2) return;
+  bool first = plot->checkIsEmpty();
+  for (const wxSinglePlotWidgetImpl* member : group->plots) {
+    if (member == plot || member->checkIsEmpty()) continue;
+    x0 = first ? member->xAxis.boundingBoxMin : std::min(x0, member->xAxis.boundingBoxMin);
+    x1 = first ? member->xAxis.boundingBoxMax : std::max(x1, member->xAxis.boundingBoxMax);
+    first = false;
+  }
+}
+
 void wxAnalogWidgetConnection::curvesWereCleared(wxSinglePlotWidgetImpl* plot, bool pageIsEmpty, bool leaveGroup) {
   wxConnections* group = findConnectionForPlot(plot);
   if (group == nullptr) return;

@@ -62,6 +62,10 @@ class wxAnalogWidgetConnection {
   const wxConnections* findConnectionForPlot(const wxSinglePlotWidgetImpl* plot) const;
   // Its group has at least two entries.
   bool checkIfPlotIsConnected(const wxSinglePlotWidgetImpl* plot) const;
+  // x0 ... x1 widened to the x data of the group's members that show
+  // curves, so that an unzoom shows every member's data in the range they
+  // share; unchanged for a plot in no group of two.
+  void widenToConnectedXData(const wxSinglePlotWidgetImpl* plot, double& x0, double& x1) const;
   // A plot was cleared: on an ordinary page it leaves its group; on a bus
   // page an empty page clears, re-aligns and unzooms every member and
   // unlocks the group, and the plot leaves only with leaveGroup.

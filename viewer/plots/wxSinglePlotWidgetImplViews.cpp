@@ -96,6 +96,8 @@ void wxSinglePlotWidgetImpl::zoomFactor(double x, double y1, double y2) {
 
 void wxSinglePlotWidgetImpl::unzoom(bool record) {
   double x0 = xAxis.boundingBoxMin, x1 = xAxis.boundingBoxMax;
+  // Connected plots share one x range: the one that shows all their data.
+  if (flagPageCallBacks) page.analogPlotVirtualWidenToConnectedXData(this, x0, x1);
   fixBBoxValues(x0, x1);
   double start = 0.0, end = 0.0;
   if (xAxis.flagLogarithmic) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/core/cZelSettingsLock.h"
 #include "app/embedding/zelEmbeddedStatusText.h"
 #include "embed/viewer/gtkDidIvovWidget.h"
 #include "tests/app/appTestSupport.h"
@@ -368,9 +369,10 @@ TEST_F(cZelWaveViewerTabTest, AnEndDuringTheWaitOfAFileRunOnTheGuiThreadStopsIt)
 
 // Two plots side by side on a split page of the program's viewer, the
 // left with a 20 ms transient, the right with a 100 us one dropped into
-// it: unless the user connects them, each keeps its own x range, also
-// when the left one is unzoomed.
-TEST_F(cZelWaveViewerTabTest, PlotsSideBySideOnOnePageKeepTheirOwnXRanges) {
+// it: the program connects the time plots of a page, so both show one x
+// range; once the user disconnects the page, each plot keeps the range it
+// shows and an unzoom gives each its own data's range.
+TEST_F(cZelWaveViewerTabTest, ThePlotsOfAPageShareTheirXRangeUntilTheUserDisconnectsThem) {
   if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
   ASSERT_TRUE(runNgspice(home, "slow\nv1 in 0 pulse(0 1 1m 1u 1u 5m 10m)\nr1 in 0 1k\n.tran 10u 20m\n.end\n",
                          "slow.raw", false));
@@ -382,6 +384,7 @@ TEST_F(cZelWaveViewerTabTest, PlotsSideBySideOnOnePageKeepTheirOwnXRanges) {
   };
   // The program's plot options are the last of its start-up.
   ASSERT_TRUE(gtkPumpUntil([&] { return configuration().minimumPlotHeight == 120; }));
+  EXPECT_TRUE(configuration().autoConnectPlots);
   wxZeruZarurereWidgetImpl* explorer = gtkDidIvovWidgetMemory().find(viewer.getDidIvovWidget())->getExplorer();
   const auto page = [&] {
     return dynamic_cast<wxCurveDrawWidgetImpl<wxAnalogPlotDrawWidgetImpl>*>(
@@ -414,17 +417,47 @@ TEST_F(cZelWaveViewerTabTest, PlotsSideBySideOnOnePageKeepTheirOwnXRanges) {
   right.executeAction(drop);
   ASSERT_EQ(right.curves.size(), 1u) << ::testing::PrintToString(failuresLogged());
   gtkPumpFor(100);
+  EXPECT_TRUE(page()->contentImpl->checkIfPlotIsConnected(&left)) << "the program left the page's plots apart";
+  EXPECT_DOUBLE_EQ(left.xAxis.minValue, right.xAxis.minValue);
+  EXPECT_DOUBLE_EQ(left.xAxis.maxValue, right.xAxis.maxValue);
+  const double sharedMax = left.xAxis.maxValue;
+
+  // The page's "Connect Plots" switched off.
+  wxZeruZarurereAction disconnect(false, zeruZarurereActionNumber::act_connect_plots, false);
+  page()->contentImpl->executeAction(disconnect);
+  gtkPumpFor(100);
+  EXPECT_FALSE(page()->contentImpl->checkIfPlotIsConnected(&left));
+  EXPECT_DOUBLE_EQ(left.xAxis.maxValue, sharedMax);
+  EXPECT_DOUBLE_EQ(right.xAxis.maxValue, sharedMax);
   // The shown range has a margin of 1 % beyond the data.
-  const auto expectOwnRanges = [&] {
-    EXPECT_NEAR(left.xAxis.maxValue, 20e-3 * 1.0101, 1e-6);
-    EXPECT_NEAR(right.xAxis.maxValue, 100e-6 * 1.0101, 1e-8);
-  };
-  expectOwnRanges();
-  EXPECT_FALSE(page()->contentImpl->checkIfPlotIsConnected(&left)) << "the program connected the page's plots";
-  // "Unzoom" in the left plot.
+  left.unzoom(true);
+  right.unzoom(true);
+  gtkPumpFor(100);
+  EXPECT_NEAR(left.xAxis.maxValue, 20e-3 * 1.0101, 1e-6);
+  EXPECT_NEAR(right.xAxis.maxValue, 100e-6 * 1.0101, 1e-8);
+  // "Unzoom" in the left plot leaves the right one alone.
   left.unzoom(true);
   gtkPumpFor(100);
-  expectOwnRanges();
+  EXPECT_NEAR(right.xAxis.maxValue, 100e-6 * 1.0101, 1e-8);
+}
+
+// The lock that keeps a second copy off the program's settings is a
+// settings file to the viewer's exports: neither its name nor a link to it
+// is an export's target, and the refusal names the file.
+TEST_F(cZelWaveViewerTabTest, NoExportWritesOverTheSettingsLock) {
+  const std::string lock = cZelSettingsLock::lockFileOf(data->getConfigFileName());
+  std::filesystem::create_directories(std::filesystem::path(lock).parent_path());
+  std::ofstream(lock) << "held";
+  const auto link = home / "lock-link.csv";
+  std::filesystem::create_symlink(lock, link);
+  const wxZeruZarurereConfiguration& viewer =
+      gtkDidIvovWidgetMemory().find(tab->getWrapper()->getDidIvovWidget())->getConfiguration();
+  for (const std::string& target : {lock, link.string()}) {
+    SCOPED_TRACE(target);
+    const std::string refusal = viewer.exportRefusal(target);
+    EXPECT_NE(refusal.find(".lock"), std::string::npos) << refusal;
+  }
+  EXPECT_EQ(viewer.exportRefusal((home / "free.csv").string()), "");
 }
 
 // A white background and the local time zone are where a viewer without
