@@ -277,6 +277,8 @@ cDevice::device_status_type cDevice::deviceVirtualGetChannelStatus() {
   return deviceProperty::status_undefined;
 }
 
+bool cDevice::deviceVirtualCheckLinkIsUp() { return true; }
+
 // --- indexes and flags ---
 
 int cDevice::getStructureUpdateIndex() {

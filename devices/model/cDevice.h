@@ -136,6 +136,9 @@ class cDevice {
   virtual device_status_type deviceVirtualGetCrateStatus();
   virtual std::string deviceVirtualGetCrateName();
   virtual device_status_type deviceVirtualGetChannelStatus();
+  // False while a device that watches its line has none that answers (not
+  // answered yet, or lost); true for every other device. Takes the mutex.
+  virtual bool deviceVirtualCheckLinkIsUp();
 
   // --- indexes and flags, each under the mutex ---
   int getStructureUpdateIndex();

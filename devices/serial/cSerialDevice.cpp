@@ -4,7 +4,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <sstream>
 
@@ -98,8 +100,18 @@ bool cSerialDevice::openSerial() {
 }
 
 void cSerialDevice::openSerialInPass() {
-  if (checkPortIsOpen() || getFileDescriptor() != 0) return;
-  openSerial();
+  if (checkPortIsOpen()) return;
+  const bool failedBefore = mOpenFailed;
+  const bool opened = openSerial();
+  const int error = errno;
+  // A port that stays missing is tried at the reading loop's pace, said
+  // once and without a new structure each time.
+  if (!opened && failedBefore) return;
+  if (!opened && mOpenFailed) {
+    char text[256] = {};
+    logCrateMessage(2, "Failed to open serial port " + mPortName + " (" + std::to_string(error) + " - " +
+                           ::strerror_r(error, text, sizeof text) + ").");
+  }
   cOxScopedLock lock(mMutex);
   ++mStructureUpdateIndex;
 }
@@ -180,6 +192,11 @@ void cSerialDevice::deviceVirtualCloseConnection() {
     return;
   }
   closeFileDesciptor();
+}
+
+bool cSerialDevice::deviceVirtualCheckLinkIsUp() {
+  cOxScopedLock lock(mMutex);
+  return mFlagConnected;
 }
 
 bool cSerialDevice::serialDeviceVirtualReadData(unsigned&, unsigned&) { return false; }
@@ -305,6 +322,11 @@ const char* cSerialDevice::takeConnectionChangeLocked(unsigned& severity) {
   }
   if (message != nullptr) ++mValueUpdateIndex;
   return message;
+}
+
+void cSerialDevice::closeLostLineLocked() {
+  if (mFlagConnected || errorCount <= 5 || !checkPortIsOpen()) return;
+  mLine.closeSerial();
 }
 
 void cSerialDevice::logConnectionChange(const char* message, unsigned severity) {

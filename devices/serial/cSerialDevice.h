@@ -26,11 +26,13 @@ class cZelCurveData;
 // the crate information rows.
 //
 // The port has three states: closed (descriptor 0), open (positive), and
-// a failed open (negative), which the read steps do not retry. Only the
-// reading thread, or identification before it starts, talks to the port;
-// while the thread runs the port is closed by the thread itself, at its
-// end. Every wait on the port looks at the stop flag every 10 ms, so a
-// stopped thread ends well within the 100 ms join limit.
+// a failed open (negative). Only the reading thread, or identification
+// before it starts, talks to the port; while the thread runs the port is
+// closed by the thread itself, at its end or when the line is lost, and
+// each pass opens it again by its name, so a module whose adapter was
+// unplugged comes back once it is plugged in again. Every wait on the port
+// looks at the stop flag every 10 ms, so a stopped thread ends well within
+// the 100 ms join limit.
 //
 // The GUI's writes wait in pendingWrites; the reading thread sends one per
 // pass. From the moment the program's end asks for it the thread sends
@@ -72,8 +74,8 @@ class cSerialDevice : public cReadingThreadDevice {
   // controlling terminal, non-blocking, and sets it up for the device's kind.
   bool openSerial();
   bool openSerial(const std::string& port);
-  // The reading pass's open: a closed port (descriptor 0) is opened and the
-  // structure index rises; a port whose open failed is not tried again here.
+  // The reading pass's open: a closed port, or one whose open failed, is
+  // opened by its name and the structure index rises.
   void openSerialInPass();
   // Raw 8N1 at the kind's speed; the settings found are restored on close.
   // False when they cannot be applied (the descriptor stays stored).
@@ -101,6 +103,7 @@ class cSerialDevice : public cReadingThreadDevice {
   // While the thread runs only asks it to stop (it closes the port at its
   // end); otherwise closes the port.
   void deviceVirtualCloseConnection() override;
+  bool deviceVirtualCheckLinkIsUp() override;
   // One protocol step; the base does nothing.
   virtual bool serialDeviceVirtualReadData(unsigned& step, unsigned& channel);
   // Sends one queued write as the module's commands; step may move to the
@@ -175,6 +178,10 @@ class cSerialDevice : public cReadingThreadDevice {
   void initializeForAgent(zel::device_interface_type kind);
   // "Connecting" until connected, then the device status text.
   std::string getSerialStatusText() const;
+  // While the line is down (not answered yet, or lost): the one badge
+  // "Connecting" in its error colour, so that no badge of the last values
+  // read stays green; true then.
+  bool addLinkDownBadge(std::vector<cDeviceProperty>& badges) const;
 
   // Identity of the module behind the port, stored under the device mutex.
   std::string moduleName;
@@ -211,7 +218,9 @@ class cSerialDevice : public cReadingThreadDevice {
   // After a pass: the device counts as disconnected after more than five
   // failed queries in a row and as connected again when they stop; at
   // either change the value index rises and "Connection lost." (severity 2)
-  // or "Connection established." (1) is posted for all channels.
+  // or "Connection established." (1) is posted for all channels. While
+  // disconnected the port is closed after each pass, so that the next one
+  // opens the port by its name: a line replugged is a new one.
   // `locked(changed)` runs under the same hold of the device mutex, for the
   // device's own bookkeeping.
   template <class Locked>
@@ -221,6 +230,7 @@ class cSerialDevice : public cReadingThreadDevice {
     {
       cOxScopedLock lock(mMutex);
       message = takeConnectionChangeLocked(severity);
+      closeLostLineLocked();
       locked(message != nullptr);
     }
     logConnectionChange(message, severity);
@@ -260,6 +270,7 @@ class cSerialDevice : public cReadingThreadDevice {
   zel::serial_read_type classifyZozAnswer(const cOxString& answer) const;
   // The change of updateConnectionStateWith: its text and severity, or null.
   const char* takeConnectionChangeLocked(unsigned& severity);
+  void closeLostLineLocked();
   // Posts such a text outside the mutex; nothing for null.
   void logConnectionChange(const char* message, unsigned severity);
   // Takes the echo of `sent` off the answer and trims it; false, counted as a

@@ -40,6 +40,13 @@ class describedCrate : public ox3::cDevice {
   ox3::cDataTreeOptions asked;
 };
 
+// A device whose line answers or not, as the test sets it.
+class linkedDevice : public ox3::cDevice {
+ public:
+  bool deviceVirtualCheckLinkIsUp() override { return up; }
+  bool up = true;
+};
+
 class recordingMainPage : public cZelVirtual {
  public:
   bool zelVirtualCallBack(cZelAction& action) override {
@@ -210,6 +217,23 @@ TEST_F(ZelTextStatusFlags, IndicatorsAreColouredAndExplained) {
   EXPECT_EQ(std::string(row.getToolTipText()), indicator(260, 8, "").getFlagToolTip());
   row.on_leave();
   EXPECT_EQ(std::string(row.getToolTipText()), "");
+}
+
+// A device whose line is down keeps the connections' badge from green and
+// is counted apart, until its line answers again.
+TEST_F(ZelTextStatusFlags, ADeviceWithoutALineIsNotShownAsConnected) {
+  auto* first = static_cast<linkedDevice*>(data_.appendManagedDevice(std::make_unique<linkedDevice>()));
+  first->up = false;
+  run(cZelAction(276));
+  EXPECT_EQ(connections(), "1 Connection, 1 Not Connected");
+  EXPECT_TRUE(cDeviceProperty::checkStatusDefinesError(line_->getIndicators().getFlags().front().status));
+  data_.appendManagedDevice(std::make_unique<linkedDevice>());
+  run(cZelAction(276));
+  EXPECT_EQ(connections(), "2 Connections, 1 Not Connected");
+  first->up = true;
+  run(cZelAction(276));
+  EXPECT_EQ(connections(), "2 Connections");
+  EXPECT_EQ(static_cast<int>(line_->getIndicators().getFlags().front().status), 8);
 }
 
 }  // namespace

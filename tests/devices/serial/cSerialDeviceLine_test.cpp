@@ -123,10 +123,7 @@ class cReplugLine {
     std::filesystem::remove(link, ignored);
   }
 
-  bool linkIsUp() {
-    cOxScopedLock lock(device->mMutex);
-    return device->mFlagConnected;
-  }
+  bool linkIsUp() { return device->deviceVirtualCheckLinkIsUp(); }
   // The device row's status as the main tree shows it.
   deviceProperty::device_status_type rowStatus() {
     cDeviceProperty row(deviceProperty::type_crate);
@@ -167,6 +164,18 @@ std::vector<std::string> endWithin(cSerialDevice& device, std::chrono::milliseco
   device.deviceVirtualSetSendOnlyQueuedWrites(true);
   eventually([&] { return device.deviceVirtualDescribeQueuedWrites().empty(); }, bound);
   return device.deviceVirtualTakeQueuedWrites();
+}
+
+// Descriptors of this process still on a pseudo-terminal that is gone.
+size_t deletedTerminalsHeld() {
+  size_t held = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+    std::error_code unreadable;
+    const std::string target = std::filesystem::read_symlink(entry.path(), unreadable).string();
+    if (target.rfind("/dev/pts/", 0) == 0 && target.find("(deleted)") != std::string::npos) ++held;
+  }
+  return held;
 }
 
 bool isCommandOf(const cFamily& family, const std::string& request) {
@@ -217,6 +226,39 @@ TEST(cSerialDeviceLineWallClockTest, WritesQueuedDuringAStallArriveOrAreNamed) {
     const std::vector<std::string> after = line.far->requests();
     EXPECT_LE(after.size(), 1u) << family.name;
     for (const std::string& request : after) EXPECT_TRUE(isCommandOf(family, request)) << family.name << ": " << request;
+  }
+}
+
+// Unplugged, the device says so in its row, closes the line and tries the
+// name again; plugged in, it is polled on the new port and connected; twice.
+TEST(cSerialDeviceLineWallClockTest, ReplugGoesBackToTheNewPortAndSaysSo) {
+  for (const cFamily& family : families()) {
+    cReplugLine line(family);
+    line.startAndWaitUntilConnected();
+    for (size_t round = 1; round <= 2; ++round) {
+      line.unplug();
+      ASSERT_TRUE(eventually([&] { return line.said("Connection lost.") == round; })) << family.name;
+      EXPECT_FALSE(line.linkIsUp()) << family.name;
+      EXPECT_EQ(line.rowStatus(), deviceProperty::status_connecting) << family.name;
+      std::vector<cDeviceProperty> badges;
+      line.device->deviceVirtualGenerateStatusFlags(cDeviceProperty(deviceProperty::type_crate), badges,
+                                                    cDataTreeOptions());
+      for (const cDeviceProperty& badge : badges)
+        EXPECT_TRUE(cDeviceProperty::checkStatusDefinesError(badge.status))
+            << family.name << ": a green badge while the line is down: " << badge.getTypeAsString();
+      // The deleted terminal is not held open; the missing port is named once.
+      EXPECT_TRUE(eventually([&] { return deletedTerminalsHeld() == 0; })) << family.name;
+      const std::string missing = "Failed to open serial port " + line.link + " (2 - No such file or directory).";
+      EXPECT_TRUE(eventually([&] { return line.saidOnCrate(missing) >= round; })) << family.name;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      EXPECT_EQ(line.saidOnCrate(missing), round) << family.name;
+
+      line.plug();
+      ASSERT_TRUE(eventually([&] { return !line.far->requests().empty(); })) << family.name << " round " << round;
+      ASSERT_TRUE(eventually([&] { return line.linkIsUp(); })) << family.name;
+      EXPECT_EQ(line.said("Connection established."), round + 1) << family.name;
+      EXPECT_NE(line.rowStatus(), deviceProperty::status_connecting) << family.name;
+    }
   }
 }
 
