@@ -11,14 +11,6 @@ namespace {
 
 constexpr long long kSeverityError = 2;
 constexpr long long kSeverityDetail = 4;
-constexpr long long kSeverityNothingFound = 4;
-
-// Why a port that opened gave no module: it stayed silent, or what came
-// back is no module's (as at another speed).
-std::string nothingFoundText(const std::string& port, bool heardAnswer) {
-  if (!heardAnswer) return "Nothing found: no answer from " + port + ".";
-  return "Nothing found on " + port + ": an answer that is no module's: wrong baud rate?";
-}
 
 }  // namespace
 
@@ -66,7 +58,7 @@ void cSerialScan::scanImpl() {
         probe.lockAndSetFlagFoundByScan(true);
         storeFound(probe, scan::kDevicesFoundAction);
       } else {
-        sendMessage(nothingFoundText(port, probe.checkHeardAnswer()), kSeverityNothingFound);
+        sendMessage(scan::nothingFoundText(port, probe.checkHeardAnswer()), scan::kNothingFoundSeverity);
       }
     }
     if (checkInterrupted()) break;

@@ -107,6 +107,10 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   zel::device_interface_type getModuleTypeImpl(zel::device_interface_type kind);
   zel::device_interface_type getModuleType(zel::device_interface_type kind);
   zel::device_interface_type getModuleType(std::string connection, zel::device_interface_type kind);
+  // Whether the last getModuleType(connection, kind) opened the line, and
+  // whether any byte came back on it.
+  bool checkPortOpened() const { return mProbeOpened; }
+  bool checkHeardAnswer() const { return mBytesHeard > 0; }
   void enableOrDisableItemsDependingOnFirmwareVersion(cDevicePropertyCollection& module,
                                                       const std::string& firmware, double release,
                                                       bool& hvmiccNeeded) const;
@@ -237,6 +241,9 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   // in step with the queries.
   cOxString mIdentityOnThisLink;
   bool mAnswersOutOfStep = false;
+  // Of the last identification over a named connection.
+  bool mProbeOpened = false;
+  size_t mBytesHeard = 0;
   // Poll steps since "Connection established": a status read before the
   // first complete pass is compared with values partly from before the
   // drop, so its changes are not reported.

@@ -120,11 +120,14 @@ bool cQuarnScpiDevice<Interface>::transportIsOpen() {
 
 template <typename Interface>
 int cQuarnScpiDevice<Interface>::readRaw(cOxString& text) {
+  int received = 0;
   if constexpr (overTcp) {
-    return this->readSerialRaw(text);
+    received = this->readSerialRaw(text);
   } else {
-    return this->mSerialPort.readFromFd(text);
+    received = this->mSerialPort.readFromFd(text);
   }
+  if (received > 0) mBytesHeard += static_cast<size_t>(received);
+  return received;
 }
 
 // A partial write would leave the module with the front of a command: the
@@ -601,7 +604,9 @@ zel::device_interface_type cQuarnScpiDevice<Interface>::getModuleType(
 template <typename Interface>
 zel::device_interface_type cQuarnScpiDevice<Interface>::getModuleType(
     std::string connection, zel::device_interface_type kind) {
-  if (!this->openSerialBus(connection, kind)) return zel::interface_not_identified;
+  mBytesHeard = 0;
+  mProbeOpened = this->openSerialBus(connection, kind);
+  if (!mProbeOpened) return zel::interface_not_identified;
   // A connection over TCP starts empty; a serial line keeps what it got.
   if constexpr (!overTcp) clearLine();
   const zel::device_interface_type result = getModuleTypeImpl(kind);

@@ -14,10 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "app/connections/cZelRestoreProfileDialog.h"
 #include "app/views/cZelMainTreeGrid.h"
+#include "devices/serial/cQuarnZozSerialDevice.h"
 #include "gui/backend/gtkOxEditedText.h"
 #include "gui/treegrid/wxTreeGridDataWindowImpl.h"
 #include "tests/app/views/viewsTestSupport.h"
+#include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
 #include "tests/support/oxTestLoopbackProxy.h"
 
 namespace ox3::test {
@@ -975,6 +980,86 @@ TEST_F(MainSpreadSheet, ProfilesAreSavedOverTheOldFileOnlyWhenWrittenWhole) {
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].mRow.slotIndex, 0u);
   EXPECT_EQ(entries[1].mRow.slotIndex, 1u);
+}
+
+// Save Profile proposes a name no file has: the stored one while it is
+// free, else the first free numbered one beside it.
+TEST_F(MainSpreadSheet, SaveProfileProposesAFreeName) {
+  const std::string stored = home.string() + "/profile.db";
+  EXPECT_EQ(cZelMainSpreadSheet::proposeProfileName(stored), stored);
+  std::ofstream(stored) << "kept";
+  EXPECT_EQ(cZelMainSpreadSheet::proposeProfileName(stored), home.string() + "/profile-2.db");
+  std::ofstream(home.string() + "/profile-2.db") << "kept";
+  EXPECT_EQ(cZelMainSpreadSheet::proposeProfileName(stored), home.string() + "/profile-3.db");
+  EXPECT_EQ(cZelMainSpreadSheet::proposeProfileName(""), "");
+}
+
+// A ZOZ lists its channels without a module row: its profile is saved,
+// matched by its serial number in "Apply Profile" and written back, and
+// the set voltages reach the module at the far end of its line.
+class MainSpreadSheetSerialModuleWallClockTest : public MainSpreadSheet {};
+
+TEST_F(MainSpreadSheetSerialModuleWallClockTest, AProfileOfASerialModuleIsMatchedAndReachesTheModule) {
+  cZelCurveData moduleCurves;
+  cQuarnZozSerialDevice module(moduleCurves);
+  module.createAgent(zel::zel_agent_device_zoz);
+  cPtyPair pty;
+  ASSERT_TRUE(pty.ok());
+  cSimulatedSerialModule far(pty, module, cSimulatedSerialModule::Framing::plainEcho);
+  auto* zoz = static_cast<cQuarnZozSerialDevice*>(
+      data->appendManagedDevice(std::make_unique<cQuarnZozSerialDevice>(data->getCurveData())));
+  ASSERT_NE(zoz, nullptr);
+  zoz->mPortName = pty.slaveName;
+  ASSERT_TRUE(zoz->deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] {
+    cOxScopedLock lock(zoz->mMutex);
+    return zoz->mFlagConnected && zoz->channels.size() == 2 && zoz->channels[1].setVoltage == 500.0;
+  }, std::chrono::milliseconds(20000)));
+
+  auto* chosen = new cChosenFileSheet(holder, *data, owner, 6);
+  sheet = chosen;
+  act(108);
+  std::vector<zelMainTreeGrid::cChannel> entries;
+  sheet->generateHandledDevices(entries);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries.front().mDevice, zoz);
+  chosen->next = home.string() + "/zoz.db";
+  act(171);
+  ASSERT_EQ(data->mSavedProfile.modules.size(), 1u);
+  EXPECT_EQ(data->mSavedProfile.modules.front().moduleIdentification, "484377");
+
+  // The module's set voltages change after the save; the profile brings
+  // the saved ones back.
+  far.withModule([](cSerialDevice& d) {
+    for (auto& channel : static_cast<cQuarnZozSerialDevice&>(d).channels) channel.setVoltage = 42.0;
+  });
+  cZelSavedProfile reread;
+  ASSERT_TRUE(reread.loadFromFile(chosen->next));
+  data->mSavedProfile = reread;
+  cZelRestoreProfileDialog dialog(holder, "");
+  dialog.createDialog(*data, owner, entries);
+  zelRestoreProfileDialog::cZelRestoreGrid* grid = dialog.contents()->getGrid();
+  EXPECT_EQ(grid->getChosen(0), 1u);
+  EXPECT_EQ(grid->getMatch(0), 2u);
+  EXPECT_EQ(dialog.contents()->getUnmatchedLine(), nullptr);
+  owner.requests.clear();
+  grid->applyProfile(true, false, false, false);
+  ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{202, 14}));
+  const std::vector<cDeviceProperty> written = owner.requests.front().mProperties;
+  ASSERT_EQ(written.size(), 2u);
+  ASSERT_TRUE(zoz->deviceVirtualWriteData(written, device::cWriteDataOptions()));
+  std::vector<double> held;
+  EXPECT_TRUE(eventually([&] {
+    held.clear();
+    far.withModule([&](cSerialDevice& d) {
+      for (const auto& channel : static_cast<cQuarnZozSerialDevice&>(d).channels) held.push_back(channel.setVoltage);
+    });
+    return held == std::vector<double>{written[0].realValue, written[1].realValue};
+  }, std::chrono::milliseconds(20000))) << ::testing::PrintToString(held);
+  EXPECT_NE(written[0].realValue, 42.0);
+  zoz->deviceVirtualStopReadingOfData();
+  while (!zoz->deviceVirtualCheckCanBeRemoved()) {
+  }
 }
 
 }  // namespace

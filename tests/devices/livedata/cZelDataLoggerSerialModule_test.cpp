@@ -107,7 +107,7 @@ std::vector<double> rowValues(const std::string& row) {
   return values;
 }
 
-class cSerialModuleLog : public ::testing::Test {
+class cSerialModuleLogWallClockTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(temp.ok());
@@ -133,7 +133,7 @@ class cSerialModuleLog : public ::testing::Test {
   cMessageRecorder recorder;
 };
 
-TEST_F(cSerialModuleLog, ZozAndZuzAreLoggedAsOneModuleWithTheirChannels) {
+TEST_F(cSerialModuleLogWallClockTest, ZozAndZuzAreLoggedAsOneModuleWithTheirChannels) {
   const struct {
     zel::zel_agent_device_type agent;
     std::string label;
@@ -168,7 +168,7 @@ TEST_F(cSerialModuleLog, ZozAndZuzAreLoggedAsOneModuleWithTheirChannels) {
 
 // The logging page hands a channel of a module without module row with the
 // slot of the channel's row (all modules).
-TEST_F(cSerialModuleLog, OneChannelOfAZozAndAllChannelsOfADiz) {
+TEST_F(cSerialModuleLogWallClockTest, OneChannelOfAZozAndAllChannelsOfADiz) {
   {
     cModuleOnPty<cQuarnZozSerialDevice> line(zel::zel_agent_device_zoz,
                                              cSimulatedSerialModule::Framing::plainEcho, 8);
@@ -188,7 +188,7 @@ TEST_F(cSerialModuleLog, OneChannelOfAZozAndAllChannelsOfADiz) {
 
 // A device without channels gives no column: the logger names it and why,
 // and no log runs.
-TEST_F(cSerialModuleLog, ADeviceWithoutChannelsIsNamedWithTheReason) {
+TEST_F(cSerialModuleLogWallClockTest, ADeviceWithoutChannelsIsNamedWithTheReason) {
   cModuleOnPty<cVorlekHa51Device> line(zel::zel_agent_device_do51r, cSimulatedSerialModule::Framing::noEcho, 10);
   line.device.mInterfaceType = zel::interface_do51r;
   ASSERT_TRUE(line.start(false));
