@@ -103,6 +103,24 @@ std::vector<unsigned long long> savedRecordKeys(cDataBaseInterface& db) {
   return keys;
 }
 
+// The kind a stored connection is restored as: an SNMP device as a crate,
+// a gateway stored before its modules had answered as the modules' class
+// drives the gateway the restore makes of an identified one.
+unsigned int restoredKind(const zelMainData::cRestoreDevice& saved) {
+  if (device::checkIsSnmpInterface(saved.interfaceType)) return zel::interface_redaru_crate;
+  if (saved.interfaceType == zel::interface_network_can) return zel::interface_network_can_dudi;
+  return saved.interfaceType;
+}
+
+// Why no device of this build drives the kind; empty when one does.
+std::string reasonNotDriven(unsigned int kind) {
+  const cDeviceClass& deviceClass = deviceClassFor(kind);
+  if (deviceClass.create == createPlainDevice)
+    return "no device class of this program drives its interface kind " + std::to_string(kind);
+  if (!deviceClass.create) return std::string("the ") + deviceClass.name + " is not available in this build";
+  return std::string();
+}
+
 }  // namespace
 
 namespace zelMainData {
@@ -382,23 +400,8 @@ void cZelMainData::setCallBackPtr(cZelVirtual* callBack) {
 
 // --- persistence ---
 
-std::unique_ptr<cDevice> cZelMainData::createRestoredDevice(const zelMainData::cRestoreDevice& saved,
-                                                            std::string& reason) {
-  unsigned int kind = saved.interfaceType;
-  if (device::checkIsSnmpInterface(kind)) kind = zel::interface_redaru_crate;
-  // A gateway stored before its modules had answered: the modules' class
-  // drives it, as it drives the gateway the restore makes of an identified
-  // one.
-  if (kind == zel::interface_network_can) kind = zel::interface_network_can_dudi;
-  const cDeviceClass& deviceClass = deviceClassFor(kind);
-  if (deviceClass.create == createPlainDevice) {
-    reason = "no device class of this program drives its interface kind " + std::to_string(kind);
-    return nullptr;
-  }
-  if (!deviceClass.create) {
-    reason = std::string("the ") + deviceClass.name + " is not available in this build";
-    return nullptr;
-  }
+std::unique_ptr<cDevice> cZelMainData::createRestoredDevice(const zelMainData::cRestoreDevice& saved) {
+  const unsigned int kind = restoredKind(saved);
   std::unique_ptr<cDevice> device = createNewDevice(kind);
   if (device->checkIsSnmpInterface()) {
     device->clear();
@@ -442,19 +445,15 @@ std::vector<zelMainData::cLeftStoredDevice> cZelMainData::restorePreviousDevices
       m_keptSavedDevices.push_back(saved);
       left.push_back({saved.getConnectionAsStringWithoutCommunity(), reason});
     };
-    std::string reason;
-    std::unique_ptr<cDevice> device = createRestoredDevice(saved, reason);
-    if (!device) {
+    const std::string reason = reasonNotDriven(restoredKind(saved));
+    if (!reason.empty()) {
       keep(reason);
-      continue;
-    }
-    // Never started, the device goes without touching its port.
-    if (onlyFirst && opened) {
+    } else if (onlyFirst && opened) {
       keep("this edition polls only the connection it shows, the first one stored");
-      continue;
+    } else {
+      m_managedDevices.push_back(createRestoredDevice(saved));
+      opened = true;
     }
-    m_managedDevices.push_back(std::move(device));
-    opened = true;
   }
   settleDevicesOfLastRun();
   return left;

@@ -181,10 +181,9 @@ class cZelMainData {
   bool removeFrom(deviceList& list, unsigned int identifier);
   void serializeSavedDevice(cDataBaseSerializer& s, const zelMainData::cRestoreDevice& saved) const;
   void serializeManagedDevice(cDataBaseSerializer& s, cDevice& device) const;
-  // The kind's device, with the saved connection; null with the reason
-  // when no class of this build drives the kind.
-  std::unique_ptr<cDevice> createRestoredDevice(const zelMainData::cRestoreDevice& saved,
-                                                std::string& reason);
+  // The device of a stored connection whose kind a class of this build
+  // drives, with the stored connection.
+  std::unique_ptr<cDevice> createRestoredDevice(const zelMainData::cRestoreDevice& saved);
 
   uint32_t m_nextIdentifier = 11;
   cZelVirtual* m_callBack = nullptr;  // not owned
