@@ -207,6 +207,34 @@ TEST_F(browserInterfaceTest, RebuildKeepsOpenGroupsAndClosedGroupsStayClosed) {
   EXPECT_EQ(viewer.count(186), 1);
 }
 
+// A file opens while another's group is open: the browser may be rebuilt
+// while the new file's section is still being read (a new page asks for
+// that), and is given the section once it is read. The open group stays
+// open, and the new file's group lists its curve when it is opened.
+TEST_F(browserInterfaceTest, AFileThatOpensKeepsTheOpenGroupsAndListsItsCurves) {
+  section("a.raw");
+  tree->appendNewSections();
+  const auto expanderOf = [&](const std::string& label) { return tree->mRows[rowOf(label)].mExpanderIndex; };
+  tree->expandNoRefresh(expanderOf("a.raw"), true);
+  cCurvePlotDataSection* reading = root.addDataSection("ac", "b.raw");
+  reading->mFileDbSupport->displayName = "b.raw";
+  tree->cleanUpdate();
+  EXPECT_TRUE(tree->expanders[expanderOf("a.raw")].expanded) << dump();
+  reading->setAnalysisType(curvePlotDataSection::ac);
+  reading->addVariable(root.addType(), "v(out)");
+  tree->appendNewSections();
+  expectConsistentTree();
+  EXPECT_TRUE(tree->expanders[expanderOf("a.raw")].expanded) << dump();
+  EXPECT_EQ(std::count_if(tree->mRows.begin(), tree->mRows.end(), [](const auto& row) { return row.mValue == "b.raw"; }),
+            1)
+      << dump();
+  tree->expandNoRefresh(expanderOf("b.raw"), true);
+  EXPECT_TRUE(tree->expanders[expanderOf("b.raw")].expanded) << dump();
+  tree->cleanUpdate();
+  EXPECT_TRUE(tree->expanders[expanderOf("a.raw")].expanded) << dump();
+  EXPECT_TRUE(tree->expanders[expanderOf("b.raw")].expanded) << dump();
+}
+
 TEST_F(browserInterfaceTest, ARebuildAcrossAClosingFreesNoShownSectionAndKeepsTheOthersOpen) {
   section("a.raw", 1);
   section("a.raw", 2);
