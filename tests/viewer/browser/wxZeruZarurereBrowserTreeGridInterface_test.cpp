@@ -235,6 +235,32 @@ TEST_F(browserInterfaceTest, AFileThatOpensKeepsTheOpenGroupsAndListsItsCurves) 
   EXPECT_TRUE(tree->expanders[expanderOf("b.raw")].expanded) << dump();
 }
 
+// The same with ngspice's files as the viewer reads them: a transient
+// whose group is open, then an AC run.
+TEST_F(browserInterfaceTest, AnAcFileOpenedBesideAnOpenTransientListsItsCurveAndKeepsTheTransientOpen) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_NE(simulate("rc\nv1 in 0 pulse(0 1 0 1u 1u 1m 2m)\nr1 in out 1k\nc1 out 0 0.1u\n.tran 10u 1m\n.end\n",
+                     "tran.raw"),
+            nullptr);
+  tree->appendNewSections();
+  const auto expanderOf = [&](const std::string& label) { return tree->mRows[rowOf(label)].mExpanderIndex; };
+  tree->expand(expanderOf("tran.raw"));
+  ASSERT_NE(simulate("rc ac\nv1 in 0 dc 0 ac 1\nr1 in out 1k\nc1 out 0 0.1u\n.ac dec 10 10 100k\n.end\n",
+                     "rc_ac.raw"),
+            nullptr);
+  tree->appendNewSections();
+  expectConsistentTree();
+  EXPECT_TRUE(tree->expanders[expanderOf("tran.raw")].expanded) << dump();
+  tree->expand(expanderOf("rc_ac.raw"));
+  EXPECT_TRUE(tree->expanders[expanderOf("rc_ac.raw")].expanded) << dump();
+  EXPECT_EQ(tree->effectiveNbOfRows, tree->mRows.size()) << dump();
+  tree->cleanUpdate();
+  expectConsistentTree();
+  EXPECT_TRUE(tree->expanders[expanderOf("tran.raw")].expanded) << dump();
+  EXPECT_TRUE(tree->expanders[expanderOf("rc_ac.raw")].expanded) << dump();
+  EXPECT_EQ(tree->effectiveNbOfRows, tree->mRows.size()) << dump();
+}
+
 TEST_F(browserInterfaceTest, ARebuildAcrossAClosingFreesNoShownSectionAndKeepsTheOthersOpen) {
   section("a.raw", 1);
   section("a.raw", 2);
