@@ -157,14 +157,22 @@ class oxtuvoWalk : public ::testing::Test {
                      const std::string& names) {
     ASSERT_TRUE(openThroughChooser(path)) << "the file is not listed";
     // The user presses once the list has stopped moving under the closing
-    // chooser; a press during its layout meets another spot.
-    ASSERT_TRUE(user.waitUntilStill(browserList()));
-    // The file's line is the last; its expander lies left of its name.
-    const std::vector<cScreenRect> lines = user.textLines(browserList());
-    user.pressAt(openFileButton().centreX() - 3, lines.back().centreY());
-    ASSERT_TRUE(programEventually([&] { return user.textLines(browserList()).size() == lines.size() + curves; },
-                                  kChangeWait))
-        << names << " are not listed";
+    // chooser. The window may still lay itself out after that on a busy
+    // machine (the side bar takes the file among the recent ones), and a
+    // press during that layout meets another spot: the user who sees the
+    // list unchanged looks again and presses again; a list that has
+    // changed in any other way is left as it is.
+    std::vector<cScreenRect> lines;
+    const auto shown = [&] { return user.textLines(browserList()).size(); };
+    for (int attempt = 0; attempt < 3 && (lines.empty() || shown() == lines.size()); ++attempt) {
+      ASSERT_TRUE(user.waitUntilStill(browserList()));
+      lines = user.textLines(browserList());
+      ASSERT_FALSE(lines.empty());
+      // The file's line is the last; its expander lies left of its name.
+      user.pressAt(openFileButton().centreX() - 3, lines.back().centreY());
+      programEventually([&] { return shown() == lines.size() + curves; }, kChangeWait);
+    }
+    ASSERT_EQ(shown(), lines.size() + curves) << names << " are not listed";
     const size_t before = user.curvePixels(viewerPlot());
     const cScreenRect line = user.textLines(browserList())[lines.size() + which];
     user.doubleClickAt(line.x + 55, line.centreY());

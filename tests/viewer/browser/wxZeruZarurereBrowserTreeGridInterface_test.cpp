@@ -207,6 +207,60 @@ TEST_F(browserInterfaceTest, RebuildKeepsOpenGroupsAndClosedGroupsStayClosed) {
   EXPECT_EQ(viewer.count(186), 1);
 }
 
+// A file opens while another's group is open: the browser may be rebuilt
+// while the new file's section is still being read (a new page asks for
+// that), and is given the section once it is read. The open group stays
+// open, and the new file's group lists its curve when it is opened.
+TEST_F(browserInterfaceTest, AFileThatOpensKeepsTheOpenGroupsAndListsItsCurves) {
+  section("a.raw");
+  tree->appendNewSections();
+  const auto expanderOf = [&](const std::string& label) { return tree->mRows[rowOf(label)].mExpanderIndex; };
+  tree->expandNoRefresh(expanderOf("a.raw"), true);
+  cCurvePlotDataSection* reading = root.addDataSection("ac", "b.raw");
+  reading->mFileDbSupport->displayName = "b.raw";
+  tree->cleanUpdate();
+  EXPECT_TRUE(tree->expanders[expanderOf("a.raw")].expanded) << dump();
+  reading->setAnalysisType(curvePlotDataSection::ac);
+  reading->addVariable(root.addType(), "v(out)");
+  tree->appendNewSections();
+  expectConsistentTree();
+  EXPECT_TRUE(tree->expanders[expanderOf("a.raw")].expanded) << dump();
+  EXPECT_EQ(std::count_if(tree->mRows.begin(), tree->mRows.end(), [](const auto& row) { return row.mValue == "b.raw"; }),
+            1)
+      << dump();
+  tree->expandNoRefresh(expanderOf("b.raw"), true);
+  EXPECT_TRUE(tree->expanders[expanderOf("b.raw")].expanded) << dump();
+  tree->cleanUpdate();
+  EXPECT_TRUE(tree->expanders[expanderOf("a.raw")].expanded) << dump();
+  EXPECT_TRUE(tree->expanders[expanderOf("b.raw")].expanded) << dump();
+}
+
+// The same with ngspice's files as the viewer reads them: a transient
+// whose group is open, then an AC run.
+TEST_F(browserInterfaceTest, AnAcFileOpenedBesideAnOpenTransientListsItsCurveAndKeepsTheTransientOpen) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_NE(simulate("rc\nv1 in 0 pulse(0 1 0 1u 1u 1m 2m)\nr1 in out 1k\nc1 out 0 0.1u\n.tran 10u 1m\n.end\n",
+                     "tran.raw"),
+            nullptr);
+  tree->appendNewSections();
+  const auto expanderOf = [&](const std::string& label) { return tree->mRows[rowOf(label)].mExpanderIndex; };
+  tree->expand(expanderOf("tran.raw"));
+  ASSERT_NE(simulate("rc ac\nv1 in 0 dc 0 ac 1\nr1 in out 1k\nc1 out 0 0.1u\n.ac dec 10 10 100k\n.end\n",
+                     "rc_ac.raw"),
+            nullptr);
+  tree->appendNewSections();
+  expectConsistentTree();
+  EXPECT_TRUE(tree->expanders[expanderOf("tran.raw")].expanded) << dump();
+  tree->expand(expanderOf("rc_ac.raw"));
+  EXPECT_TRUE(tree->expanders[expanderOf("rc_ac.raw")].expanded) << dump();
+  EXPECT_EQ(tree->effectiveNbOfRows, tree->mRows.size()) << dump();
+  tree->cleanUpdate();
+  expectConsistentTree();
+  EXPECT_TRUE(tree->expanders[expanderOf("tran.raw")].expanded) << dump();
+  EXPECT_TRUE(tree->expanders[expanderOf("rc_ac.raw")].expanded) << dump();
+  EXPECT_EQ(tree->effectiveNbOfRows, tree->mRows.size()) << dump();
+}
+
 TEST_F(browserInterfaceTest, ARebuildAcrossAClosingFreesNoShownSectionAndKeepsTheOthersOpen) {
   section("a.raw", 1);
   section("a.raw", 2);

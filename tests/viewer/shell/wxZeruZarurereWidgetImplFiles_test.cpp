@@ -269,6 +269,55 @@ TEST_F(shellFilesWallClockTest, ClosingAllWithOpenGroupsInTheBrowserReadsNoClose
   EXPECT_GT(tree.getNumberOfExpanders(), 0u);
 }
 
+// A transient's file group is open in the browser, a plot shows it, a new
+// page is made, and ngspice's AC run opens while the browser is rebuilt
+// (as pages and options ask for): the open group stays open, and the AC
+// file's group lists v(out) once it is opened.
+TEST_F(shellFilesWallClockTest, AnOpenGroupStaysOpenWhileAnotherFileOpens) {
+  const std::string tran = rawFile("tran.raw");
+  ASSERT_TRUE(simulate("rc ac\nv1 in 0 dc 0 ac 1\nr1 in out 1k\nc1 out 0 0.1u\n.ac dec 20000 1 1g\n.end\n",
+                       "rc_ac.raw"));
+  ASSERT_TRUE(openBatch({tran}));
+  ASSERT_NE(viewer->browserPage, nullptr);
+  wxZeruZarurereBrowserTreeGrid& tree = *viewer->browserPage->mTree;
+  const auto groupOf = [&](const std::string& label) -> int {
+    for (const auto& row : tree.mRows)
+      if (row.mValue == label && row.mExpanderIndex < tree.expanders.size()) return int(row.mExpanderIndex);
+    return -1;
+  };
+  const auto dump = [&] {
+    std::string text;
+    for (const auto& row : tree.mRows) text += row.mValue + (row.mExpanderIndex < tree.expanders.size() ? " +" : "") + "\n";
+    return text;
+  };
+  ASSERT_GE(groupOf("tran.raw"), 0) << dump();
+  tree.expand(unsigned(groupOf("tran.raw")));
+  ASSERT_TRUE(tree.expanders[unsigned(groupOf("tran.raw"))].expanded);
+  ASSERT_EQ(fromThread("add_plot P analog"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot \"" + viewer->dataFile.sections.front().completeName(false) + "\" v(out) P"), 0);
+  ASSERT_EQ(fromThread("zoom P 1e-4 5e-4 0 1 0 1"), 0);
+  ASSERT_EQ(fromThread("add_plot Q analog"), 0);
+
+  viewer->addToFilesToOpen(path("rc_ac.raw"));
+  viewer->checkForToFilesToOpen(true);
+  ASSERT_TRUE(gtkPumpUntil(
+      [&] {
+        viewer->updateBrowser();
+        return viewer->dataFile.sectionCount == 2 && ready() && !configuration.applicationBusy;
+      },
+      60000));
+  gtkPumpFor(200);
+  ASSERT_GE(groupOf("tran.raw"), 0) << dump();
+  EXPECT_TRUE(tree.expanders[unsigned(groupOf("tran.raw"))].expanded) << dump();
+  ASSERT_GE(groupOf("rc_ac.raw"), 0) << dump();
+  tree.expand(unsigned(groupOf("rc_ac.raw")));
+  EXPECT_TRUE(tree.expanders[unsigned(groupOf("rc_ac.raw"))].expanded) << dump();
+  viewer->updateBrowser();
+  EXPECT_TRUE(tree.expanders[unsigned(groupOf("tran.raw"))].expanded) << dump();
+  EXPECT_TRUE(tree.expanders[unsigned(groupOf("rc_ac.raw"))].expanded) << dump();
+  EXPECT_EQ(tree.effectiveNbOfRows, tree.mRows.size()) << dump();
+}
+
 TEST_F(shellFilesWallClockTest, ARefusedOpenStartsNothing) {
   const std::string file = rawFile("no.raw");
   host.allowOpen = false;
