@@ -302,6 +302,7 @@ void cZelTabs::createWaveViewer() {
 
 void cZelTabs::showWaveViewer() {
   createWaveViewer();
+  mViewerTextLetGo = false;
   if (isFloating(mViewerPage)) {
     bringDetachedNotebookPageToFront(mViewerPage);
     return;
@@ -470,7 +471,7 @@ void cZelTabs::askEditorsToClose(cZelAction& action) {
   // user has let go of a text; the viewer last of all, because its
   // agreement stops its commands.
   if (!action.handled && mEditorPage != nullptr) mEditorPage->executeAction(action);
-  if (!action.handled && mViewerPage != nullptr) mViewerPage->executeAction(action);
+  if (!action.handled && mViewerPage != nullptr && !mViewerTextLetGo) mViewerPage->executeAction(action);
 }
 
 bool cZelTabs::passToAllPages(cZelAction& action) {
@@ -604,6 +605,7 @@ bool cZelTabs::zelVirtualCallBack(cZelAction& action) {
       if (mViewerPage != nullptr) {
         if (isFloating(mViewerPage)) attachNotebookPage(mViewerPage);
         takeOut(mViewerPage);
+        mViewerTextLetGo = mMainData.mFlagUsedInSingleDeviceTuvoLvHv;
       }
       return true;
     case zel::act_viewer_attach_request:

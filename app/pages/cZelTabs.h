@@ -179,6 +179,11 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   cZelGenericPage* mFlagsPage = nullptr;
   cZelGenericPage* mAgentPage = nullptr;
   cZelWaveViewerTab* mViewerPage = nullptr;
+  // The viewer's own Exit took its page out in the Tuvo LV|HV edition,
+  // which has no "Show Waveform Viewer" to bring it back: the answer the
+  // user gave there is final, and the program's Exit does not ask about
+  // the viewer's text again. Cleared when the page shows again.
+  bool mViewerTextLetGo = false;
   cZelTextEditorPage* mEditorPage = nullptr;
   uint32_t mNextPageId = kFirstPageId;
   std::list<cZelGenericPage*> mPageList;

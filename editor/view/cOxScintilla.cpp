@@ -230,6 +230,7 @@ bool cOxScintilla::clearEditorForced() {
   flagAllFoldsContracted = false;
   SetEOLMode(SC_EOL_CRLF);
   forgetLoadedForm();
+  overwriteAsked_ = false;
   return true;
 }
 

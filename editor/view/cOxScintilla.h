@@ -30,7 +30,9 @@ class cOxScintillaCodeCompletion;
 // A request that would discard modified text (open another file or the
 // same file changed on disk, show a text, clear, close) is kept as the one
 // pendingAction and the owner is asked with cb_file_must_be_saved; the
-// answer comes back as req_answer_save (save, then carry out),
+// answer comes back as req_answer_save (save, then carry out; over a file
+// changed on disk since it was read or saved, cb_file_changed_on_disk asks
+// first, and its Overwrite, a second req_answer_save, saves),
 // req_answer_save_as (save as, then carry out), req_answer_cancel or
 // req_answer_discard (carry out without saving).
 //
@@ -335,6 +337,8 @@ class cOxScintilla : public cOxScintillaStyles {
   template <class Operation>
   void withMenuUpdatesSuspended(Operation operation);
   void saveRequested(cOxTextEditorAction& action);
+  // req_answer_save: saves, then carries out the pending request.
+  void answerSave();
   void closeRequested(cOxTextEditorAction& action);
   void reloadFile();
   void openFileForcedRequested(cOxTextEditorAction& action);
@@ -375,6 +379,9 @@ class cOxScintilla : public cOxScintillaStyles {
   };
   cReadStamp readStamp_;
   bool saveAsked_ = false;
+  // A change on disk was reported (by the check or before a save): the
+  // next req_answer_save is the question's Overwrite.
+  bool overwriteAsked_ = false;
 };
 
 #endif  // OX_EDITOR_VIEW_COXSCINTILLA_H

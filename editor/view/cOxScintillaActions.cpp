@@ -85,20 +85,26 @@ bool cOxScintilla::executeFileAction(cOxTextEditorAction& action) {
       pendingAction = cOxTextEditorAction(req_remove_page_after_check);
       action.handled = checkCanBeRemoved(true, action.getStringArgument(0));
       break;
-    case req_answer_save:
-      // A failed save keeps the text: the request that would discard it
-      // is dropped, not carried out.
-      if (!fileName.empty() ? saveFileImpl(fileName) : saveFileAsDialog()) runPendingAction();
-      pendingAction = cOxTextEditorAction();
-      break;
+    case req_answer_save: answerSave(); break;
     case req_answer_save_as:
+      overwriteAsked_ = false;
       if (saveFileAsDialog()) runPendingAction();
       pendingAction = cOxTextEditorAction();
       break;
     case req_answer_cancel: pendingAction = cOxTextEditorAction(); break;
     case req_answer_discard: runPendingAction(); break;
-    case req_answer_reload: reloadFile(); break;
-    case req_answer_keep: updateLastWriteTime(); break;
+    case req_answer_reload:
+      if (overwriteAsked_) pendingAction = cOxTextEditorAction();
+      overwriteAsked_ = false;
+      reloadFile();
+      break;
+    case req_answer_keep:
+      // Kept over a change on disk: the request that waited for the save
+      // is dropped with it.
+      if (overwriteAsked_) pendingAction = cOxTextEditorAction();
+      overwriteAsked_ = false;
+      updateLastWriteTime();
+      break;
     // A page of its own closes its file; a notebook closes the page before
     // the answer reaches it.
     case req_answer_close_pages: clearEditorForced(); break;
@@ -223,6 +229,17 @@ bool cOxScintilla::executeMovingAction(cOxTextEditorAction& action) {
     default: return false;
   }
   return true;
+}
+
+void cOxScintilla::answerSave() {
+  // "Save" over a file changed on disk asks first, keeping the request; the
+  // question's Overwrite comes back here and writes.
+  if (!fileName.empty() && !overwriteAsked_ && askBeforeOverwriting()) return;
+  overwriteAsked_ = false;
+  // A failed save keeps the text: the request that would discard it is
+  // dropped, not carried out.
+  if (!fileName.empty() ? saveFileImpl(fileName) : saveFileAsDialog()) runPendingAction();
+  pendingAction = cOxTextEditorAction();
 }
 
 void cOxScintilla::saveRequested(cOxTextEditorAction& action) {

@@ -190,6 +190,7 @@ bool cOxScintilla::askBeforeOverwriting() {
   // however often the user put the change aside; Overwrite saves without
   // asking again, Cancel keeps the text and the file as they are.
   lastWriteTime = readStamp_.stamp;
+  overwriteAsked_ = true;
   cOxTextEditorAction changed(textEditorAction::cb_file_changed_on_disk, fileName, viewId);
   changed.unsavedEdits = hasUnsavedEdits();
   sendCallBack(changed);
@@ -236,6 +237,8 @@ bool cOxScintilla::checkIfFileChangedOnDisk() {
   if (!now.valid() || now == lastWriteTime) return false;
   // Off the save point, so the text shows as modified while the owner asks.
   markChangedOnDisk();
+  // The question's Overwrite (req_answer_save) writes without asking again.
+  overwriteAsked_ = true;
   return true;
 }
 

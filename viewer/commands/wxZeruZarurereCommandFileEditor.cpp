@@ -31,13 +31,6 @@ constexpr const char* neverSavedMessage = "The file must have been saved first."
 // The run saved the changes shown first.
 constexpr const char* savedBeforeRunMessage = "Saved the changes to \"%%\" before running it.";
 
-// A status format with the text in place of its "%%".
-std::string commandFileEditorFilled(const std::string& format, const std::string& text) {
-  std::string filled = format;
-  if (const size_t at = filled.find("%%"); at != std::string::npos) filled.replace(at, 2, text);
-  return filled;
-}
-
 }  // namespace
 
 wxZeruZarurereCommandFileEditor::wxZeruZarurereCommandFileEditor(gtkOxWidget* parent,
@@ -147,11 +140,9 @@ void wxZeruZarurereCommandFileEditor::executeCurrentCommandFile() {
   // other than what the user sees; the editor has reported the failure.
   if (!textEditor->saveFile(std::string())) return;
   // What runs is what the user sees, saved first: said where the user
-  // looks and kept in the log.
-  if (!unchanged.handled) {
-    owner.zeruZarurereVirtualStatusBarMessage(1, savedBeforeRunMessage, fileName);
-    logger().infoMsg(commandFileEditorFilled(savedBeforeRunMessage, fileName));
-  }
+  // looks. The program that embeds the viewer keeps each status line in
+  // its log; a log line of the editor's own would be the same line twice.
+  if (!unchanged.handled) owner.zeruZarurereVirtualStatusBarMessage(1, savedBeforeRunMessage, fileName);
   wxZeruZarurereAction run(false, act_run_command_file);
   run.stringArguments.push_back(fileName);
   owner.zeruZarurereVirtualCallBackAction(run);

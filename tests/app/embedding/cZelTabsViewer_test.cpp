@@ -340,5 +340,44 @@ TEST_F(cZelTabsViewerEndWallClockTest, TheViewersOwnExitTakesItsPageOutAndKeepsI
   delete tabs;
 }
 
+// In the Tuvo LV|HV edition no button brings the viewer's page back: its
+// own "Exit" answered with "Close" is final, and the program's "Exit" ends
+// without asking about that text again, unless the page was shown anew.
+TEST_F(cZelTabsViewerEndWallClockTest, InTheTuvoEditionTheViewersOwnExitWithCloseIsFinal) {
+  data->mFlagUsedInSingleDeviceTuvoLvHv = true;
+  cZelTabs* tabs = nullptr;
+  cZelWaveViewerTab* viewer = showViewerPage(tabs);
+  ASSERT_NE(viewer, nullptr);
+  typeUnsavedText(viewer);
+  cXTestClient x;
+  int index = -1;
+  auto ownExitWithClose = [&] {
+    bool closed = false;
+    answerLater(x, closeButton, &closed);
+    wxZeruZarurereCommandFileEditor* editor = cZelTabsViewerCommandFileEditor(viewer);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->getTextEditor()->ctrlAndKeyPressed('q'));
+    ASSERT_TRUE(gtkPumpUntil([&] { return closed && !tabs->getNotebookPageIndex(viewer, index); }))
+        << "the viewer's Exit takes its page out";
+  };
+  ownExitWithClose();
+  cZelAction once(72);
+  tabs->executeAction(once);
+  EXPECT_FALSE(once.handled) << "asked again about the text let go";
+
+  // Shown again, the page's text is the user's once more: asked about.
+  cZelAction show(89);
+  tabs->executeAction(show);
+  ASSERT_TRUE(tabs->getNotebookPageIndex(viewer, index));
+  bool asked = false;
+  answerLater(x, 1, &asked);
+  cZelAction cancelled(72);
+  tabs->executeAction(cancelled);
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(cancelled.handled);
+  ownExitWithClose();
+  endTheProgram(tabs);
+}
+
 }  // namespace
 }  // namespace ox3::test

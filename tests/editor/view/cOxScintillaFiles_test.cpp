@@ -371,6 +371,51 @@ TEST_F(cOxScintillaViewFilesTest, TheViewsOwnCallBacksSaveReopenAndCheckTheDiskB
   }
 }
 
+// "Save" answered to the question before a close meets a file another
+// program wrote since it was read: the view asks first (142) and keeps the
+// close waiting; Overwrite (a second 147) writes and closes, Cancel (165)
+// keeps both the other's file and the text, and drops the close.
+TEST_F(cOxScintillaViewFilesTest, SaveBeforeACloseOverAChangeOnDiskAsksFirst) {
+  using namespace textEditorAction;
+  const std::string theirs = "* first\nR1 a b 1k\n;T\n";
+  for (const bool overwrite : {false, true}) {
+    SCOPED_TRACE(overwrite ? "Overwrite" : "Cancel");
+    editorWriteBytes(path, "* first\nR1 a b 1k\n");
+    ASSERT_TRUE(viewSetModificationTime(path, 1700000000, 100));
+    ASSERT_TRUE(v->openFileForced(path, false, -1));
+    v->GotoPos(v->PositionFromLine(1));
+    v->AddText("X");
+    rewrite(theirs, 1700000500 + (overwrite ? 1 : 0), 0);
+    f.owner.clear();
+    cOxTextEditorAction close(req_close);
+    v->executeAction(close);
+    ASSERT_FALSE(close.handled);
+    ASSERT_EQ(f.owner.count(cb_file_must_be_saved), 1);
+    cOxTextEditorAction save(req_answer_save);
+    v->executeAction(save);
+    EXPECT_EQ(f.owner.count(cb_file_changed_on_disk), 1);
+    EXPECT_TRUE(editorReadBytes(path) == theirs) << "written without a question";
+    EXPECT_EQ(f.owner.count(cb_close_confirmed), 0);
+    cOxTextEditorAction answer(overwrite ? req_answer_save : req_answer_keep);
+    v->executeAction(answer);
+    if (overwrite) {
+      EXPECT_TRUE(editorReadBytes(path) == "* first\nXR1 a b 1k\n");
+      EXPECT_EQ(f.owner.count(cb_close_confirmed), 1);
+    } else {
+      EXPECT_TRUE(editorReadBytes(path) == theirs);
+      EXPECT_EQ(v->GetTextStd(), "* first\nXR1 a b 1k\n");
+      EXPECT_EQ(f.owner.count(cb_close_confirmed), 0);
+      // The close was dropped: a later Save is a plain one, and asks again.
+      cOxTextEditorAction later(req_answer_save);
+      v->executeAction(later);
+      EXPECT_EQ(f.owner.count(cb_file_changed_on_disk), 2);
+      EXPECT_EQ(f.owner.count(cb_close_confirmed), 0);
+      cOxTextEditorAction keep(req_answer_keep);
+      v->executeAction(keep);
+    }
+  }
+}
+
 // Scrolled far right in a file with a long line, the view shows the next
 // file (and a text of no file) from its first column.
 TEST(cOxScintillaViewScrollTest, AFileOpenedWhileScrolledRightShowsItsFirstColumn) {

@@ -182,6 +182,11 @@ TEST_F(commandFileEditorWallClockTest, RunningTheEditedFileSavesItAndRunsWhatIsO
   EXPECT_EQ(runCodes, (std::vector<int>{0, 0, 3})) << "the section added twice fails the second time";
   EXPECT_TRUE(host.hasMessage("1 Saved file \"%%\". | " + file));
   EXPECT_TRUE(host.hasMessage("1 Saved the changes to \"%%\" before running it. | " + file));
+  // The program that embeds the viewer logs the status line: the log holds
+  // no second one.
+  for (unsigned severity = 0; severity < 8; ++severity)
+    for (const std::string& line : host.logged(severity))
+      EXPECT_EQ(line.find("before running it"), std::string::npos) << severity << ": " << line;
   EXPECT_EQ(sectionCount(), "2");
   // Run again unchanged: nothing to save, nothing said about saving.
   host.reset();
