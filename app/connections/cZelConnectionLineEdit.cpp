@@ -87,6 +87,12 @@ void cZelConnectionButton<ButtonT>::updateConnection() {
       completed_ = reading.scheme + "://" + reading.host + ":" + std::to_string(reading.port);
       owner_.zelVirtualCallBack(kCompletedAction);
     }
+  } else if (!reading.scheme.empty()) {
+    cZelAction refused(kStatusAction,
+                       "This field does not take " + reading.scheme +
+                           ":// connections; it takes snmp://, network-scpi:// and serial: ones.",
+                       std::string(), kRefusalSeverity);
+    owner_.zelVirtualCallBack(refused);
   }
 }
 

@@ -19,7 +19,8 @@ class cDevice;
 // tells its owner (act_connection_completed; complete-only mode), or makes a device of it
 // and asks the controller through the owner to take it under control
 // (act_remove_managed_devices then act_add_controlled_device; immediate mode). A text of which no device comes
-// changes nothing in either mode.
+// changes nothing in either mode; one with a scheme the control does not take
+// is said as refused (act_status_message_request).
 //
 // GUI thread only: the serial probe of immediate mode runs synchronously
 // inside updateConnection.
@@ -29,6 +30,10 @@ class cZelConnectionButton : public ButtonT, public cZelVirtual {
   static constexpr unsigned kCompletedAction = zel::act_connection_completed;
   static constexpr unsigned kCloseAllAction = zel::act_remove_managed_devices;
   static constexpr unsigned kControlAction = zel::act_add_controlled_device;
+  // A text of a kind the control does not take (network CAN, say) is said
+  // on the status bar.
+  static constexpr unsigned kStatusAction = zel::act_status_message_request;
+  static constexpr long long kRefusalSeverity = 2;
   static constexpr uint64_t kDefaultSnmpPort = 161;
   static constexpr uint64_t kDefaultScpiPort = 10001;
 

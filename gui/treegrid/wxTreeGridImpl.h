@@ -117,9 +117,17 @@ class wxTreeGridImpl : public gtkOxWidget, public wxTreeGridGeometry {
   // fixed width from the client is taken as it is.
   bool updateColWidth(unsigned first, unsigned end);
   // Widens the text columns to what the rows on the screen show now, so a
-  // value that grew (a longer status) is not cut; a column the user sized
-  // keeps its width. True when one widened.
+  // value that grew (a longer status) is not cut, and first narrows those
+  // wider than every row and their label need, so that a column takes its
+  // width back when such a value goes (up to shrinkRowLimit rows). A column
+  // the user sized keeps its width. True when one changed.
   bool growColWidthsToShownRows();
+  bool shrinkColWidthsToAllRows();
+  // Neither sized by the user nor given a width by the client.
+  bool sizedByTheRows(unsigned col);
+  // What the value of the data row, or the column's label, needs.
+  int cellWidth(unsigned col, unsigned dataRow) const;
+  int labelWidth(unsigned col);
   void hideTotalColumn(unsigned total);
   // A shown column goes to the right end.
   void showTotalColumn(unsigned total);

@@ -20,6 +20,11 @@ constexpr int rowHeaderMinimumWidth = 70;
 constexpr int rowHeaderMaximumWidth = 280;
 constexpr int invertedMinimumWidth = 70;
 constexpr int invertedMaximumWidth = 140;
+// A column is first this wide.
+constexpr int firstColWidth = 70;
+// Beyond this many rows a column grown by a text keeps its width: measuring
+// every row on each refresh would cost more than the width saves.
+constexpr unsigned shrinkRowLimit = 1000;
 }  // namespace
 
 // --- widths ---
@@ -94,23 +99,54 @@ int wxTreeGridImpl::rowLabelRoom(unsigned dataRow, const std::string& label) con
   return room;
 }
 
+bool wxTreeGridImpl::sizedByTheRows(unsigned col) {
+  int fixed = 0;
+  return !(col < colSizedByUser.size() && colSizedByUser[col]) &&
+         !(col < colTypes.size() && colTypes[col] == treeGridVirtual::type_real) &&
+         !callBack.treeGridVirtualGetFixedColWidth(col, fixed) &&
+         callBack.treeGridVirtualGetValueForColWidthComputation(col).empty();
+}
+
+int wxTreeGridImpl::cellWidth(unsigned col, unsigned dataRow) const {
+  int m = measure(callBack.treeGridVirtualGetValue(col, dataRow)) + 2 * cellMargin;
+  if (const unsigned level = getEffectiveColExpandersLevel(col); level > 0)
+    m += static_cast<int>(level + 1) * expanderIndent;
+  return m;
+}
+
+int wxTreeGridImpl::labelWidth(unsigned col) {
+  if (simplifiedColHeader || col >= colLabels.size()) return 0;
+  int m = measure(colLabels[col]) + 2 * cellMargin;
+  bool ascending, descending, unsorted;
+  if (sortIndicatorsShown && callBack.treeGridVirtualCheckColCanBeSorted(col, ascending, descending, unsorted))
+    m += sortIndicatorRoom;
+  return std::max(m, labelMinimumWidth);
+}
+
+bool wxTreeGridImpl::shrinkColWidthsToAllRows() {
+  if (colWidthsKept || nbOfTotalRows > shrinkRowLimit) return false;
+  bool changed = false;
+  for (unsigned j = 0; j < nbOfTotalCols && j < colWidths.size(); ++j) {
+    int needed = std::max(firstColWidth, labelWidth(j));
+    if (colWidths[j] <= needed || !sizedByTheRows(j)) continue;
+    for (unsigned r = 0; r < nbOfTotalRows && needed < colWidths[j]; ++r) needed = std::max(needed, cellWidth(j, r));
+    if (needed < colWidths[j]) {
+      colWidths[j] = needed;
+      changed = true;
+    }
+  }
+  return changed;
+}
+
 bool wxTreeGridImpl::growColWidthsToShownRows() {
   if (rowsAndColumnsInverted) return false;
-  const int margins = 2 * cellMargin;
-  bool changed = false;
+  bool changed = shrinkColWidthsToAllRows();
   for (unsigned totalRow : visibleToTotalPermutedRowIndexMap) {
     const unsigned dataRow = totalRow < rowPermutation.size() ? rowPermutation[totalRow] : nbOfTotalRows;
     if (dataRow >= nbOfTotalRows) continue;
     for (unsigned j = 0; j < nbOfTotalCols && j < colWidths.size(); ++j) {
-      int fixed = 0;
-      if ((j < colSizedByUser.size() && colSizedByUser[j]) ||
-          (j < colTypes.size() && colTypes[j] == treeGridVirtual::type_real) ||
-          callBack.treeGridVirtualGetFixedColWidth(j, fixed) ||
-          !callBack.treeGridVirtualGetValueForColWidthComputation(j).empty())
-        continue;
-      int m = measure(callBack.treeGridVirtualGetValue(j, dataRow)) + margins;
-      if (const unsigned level = getEffectiveColExpandersLevel(j); level > 0)
-        m += static_cast<int>(level + 1) * expanderIndent;
+      if (!sizedByTheRows(j)) continue;
+      const int m = cellWidth(j, dataRow);
       if (colWidths[j] < m) {
         colWidths[j] = m;
         changed = true;
@@ -168,7 +204,7 @@ bool wxTreeGridImpl::updateColWidth(unsigned first, unsigned end) {
     }
     if (colLabels.size() < end) colLabels.resize(end);
     if (colWidthsKept) first = static_cast<unsigned>(colWidths.size());
-    if (colWidths.size() < end) colWidths.resize(end, 70);
+    if (colWidths.size() < end) colWidths.resize(end, firstColWidth);
     for (unsigned j = first; j < end; ++j) {
       const unsigned level = getEffectiveColExpandersLevel(j);
       auto raise = [&](int m) {
@@ -194,11 +230,7 @@ bool wxTreeGridImpl::updateColWidth(unsigned first, unsigned end) {
     }
     if (!simplifiedColHeader) {
       for (unsigned j = first; j < end; ++j) {
-        int m = measure(colLabels[j]) + margins;
-        bool ascending, descending, unsorted;
-        if (sortIndicatorsShown && callBack.treeGridVirtualCheckColCanBeSorted(j, ascending, descending, unsorted))
-          m += sortIndicatorRoom;
-        m = std::max(m, labelMinimumWidth);
+        const int m = labelWidth(j);
         if (colWidths[j] < m) {
           colWidths[j] = m;
           changed = true;

@@ -58,7 +58,6 @@ TEST_F(cZelConnectionLineEditTest, CompleteOnlyModeCompletesAndAnnouncesValidHos
       {"127.0.0.101", "", false, ""},
       {"10.0.0.1", "snmp", false, ""},
       {"serial:/dev/ttyS0", "snmp", false, ""},
-      {"network-can://127.0.0.10:10002:10001", "snmp", false, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -69,6 +68,24 @@ TEST_F(cZelConnectionLineEditTest, CompleteOnlyModeCompletesAndAnnouncesValidHos
     const std::vector<unsigned> sent = enter(c.text);
     EXPECT_EQ(edit->completedAddress(), c.completed);
     EXPECT_EQ(sent, std::string(c.completed).empty() ? std::vector<unsigned>{} : std::vector<unsigned>{35});
+  }
+}
+
+// No form takes a network CAN gateway: the field says so, in either mode,
+// and adds nothing.
+TEST_F(cZelConnectionLineEditTest, AKindItDoesNotTakeIsSaid) {
+  for (bool immediate : {false, true}) {
+    SCOPED_TRACE(immediate ? "immediate" : "complete only");
+    edit->setFlagImmediatelyConnect(immediate);
+    edit->setDefaultNetworkScheme("network-scpi");
+    EXPECT_EQ(enter("network-can://127.0.0.1:41002:41001"), std::vector<unsigned>{14});
+    ASSERT_EQ(owner.requests.size(), 1u);
+    EXPECT_EQ(owner.requests[0].getStringArgument(0),
+              "This field does not take network-can:// connections; it takes snmp://, network-scpi:// and "
+              "serial: ones.");
+    EXPECT_EQ(owner.requests[0].getIntArgument(0), 2);
+    EXPECT_TRUE(edit->completedAddress().empty());
+    EXPECT_TRUE(data->getFoundDevices().empty());
   }
 }
 

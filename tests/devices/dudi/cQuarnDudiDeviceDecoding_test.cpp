@@ -177,6 +177,14 @@ TEST_F(cQuarnDudiDeviceTest, OwedAnswersAndTheDescriptionInParts) {
   std::string text;
   ASSERT_TRUE(module.getPropertyValueAsString(deviceProperty::type_description_529, text));
   EXPECT_EQ(text, "ABCDEFGHIJKL");
+  // A text whose first part was lost is refused: the name stays whole.
+  module.textParts.clear();
+  module.pendingRequests = 1;
+  part(1, "FGHIJ");
+  EXPECT_FALSE(part(2, "XY"));
+  ASSERT_TRUE(module.getPropertyValueAsString(deviceProperty::type_description_529, text));
+  EXPECT_EQ(text, "ABCDEFGHIJKL");
+  EXPECT_TRUE(module.textParts.empty());
   // A part trimmed below five characters is the last one.
   module.textParts.clear();
   module.pendingRequests = 1;
@@ -186,6 +194,22 @@ TEST_F(cQuarnDudiDeviceTest, OwedAnswersAndTheDescriptionInParts) {
   module.awaitedObject = 0x1000;
   device.updateDeviceDataLocked(makeDudiFrame(0x22C, {0x10, 0x00, 0x00, 0x01}));
   EXPECT_EQ(module.pendingRequests, 0);
+}
+
+// A module's first status reading is no change; later changes are said on
+// the module's line, which a serial number not read yet does not name.
+TEST_F(cQuarnDudiDeviceTest, TheFirstStatusReadingIsNoChange) {
+  cDevicePropertyCollection& module = logOn(5, 4);
+  module.moduleResponding = true;
+  device.mFlagConnected = true;
+  EXPECT_EQ(device.getSlotName(0), "Module 0");
+  const auto ok = makeDudiFrame(0x22C, {0x10, 0x00, 0x77, 0x09});
+  const auto sumError = makeDudiFrame(0x22C, {0x10, 0x00, 0x76, 0x09});
+  device.updateDeviceDataLocked(sumError);
+  device.updateDeviceDataLocked(sumError);
+  EXPECT_TRUE(callBack.texts(kSlotLog).empty());
+  device.updateDeviceDataLocked(ok);
+  EXPECT_EQ(callBack.texts(kSlotLog), std::vector<std::string>{"Status changed to \"Ok\"."});
 }
 
 TEST_F(cQuarnDudiDeviceTest, WritesAreCheckedBeforeAnythingIsSent) {

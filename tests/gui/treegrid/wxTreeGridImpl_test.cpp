@@ -131,6 +131,32 @@ TEST_F(wxTreeGridImplTest, LaterRowsAndLongerValuesWidenTheirColumnsAndTheRowHea
   EXPECT_GE(grid->colWidths[2], textWidth(client->rows[2][2]) + 2 * grid->cellMargin);
 }
 
+// A long value that goes (a notice in a status cell) gives its column's
+// width back, down to what the label and the other rows need; a column the
+// user sized keeps its width.
+TEST_F(wxTreeGridImplTest, AColumnTakesItsWidthBackWhenItsLongValueGoes) {
+  client->rows = numberedRows(4);
+  load();
+  const int before = grid->colWidths[1];
+  const std::string usual = client->rows[2][1];
+  client->rows[2][1] = "Output voltage 333 V was not written: the link to network-can://127.0.0.2 is down.";
+  grid->dataChanged(false, false);
+  paint();
+  ASSERT_GE(grid->colWidths[1], textWidth(client->rows[2][1]) + 2 * grid->cellMargin);
+  client->rows[2][1] = usual;
+  grid->dataChanged(false, false);
+  paint();
+  EXPECT_EQ(grid->colWidths[1], before);
+
+  client->rows[2][2] = "a long value in a column the user sized, long enough to widen it";
+  grid->dataChanged(false, false);
+  const int measured = grid->colWidths[2];
+  grid->treeGridInternalResizeColumn(2, 300 - measured);
+  client->rows[2][2] = usual;
+  grid->dataChanged(false, false);
+  EXPECT_EQ(grid->colWidths[2], 300);
+}
+
 TEST_F(wxTreeGridImplTest, UserResizeKeepsMinimumsAndStopsStretching) {
   load();
   grid->lastColStretched = true;
