@@ -9,6 +9,7 @@
 #include "app/core/cZelGuiMainData.h"
 #include "app/core/cZelProgramCommandLine.h"
 #include "app/core/cZelSettingsLock.h"
+#include "app/core/gtkTuvoEndSignals.h"
 #include "app/core/gtkTuvoMainFrame.h"
 #include "gui/backend/gtkApplicationRoot.h"
 
@@ -30,6 +31,10 @@ void tellAnotherCopyRuns(const cZelSettingsLock& lock) {
   // The hint reaches the window's X hints only once the window exists.
   gtk_widget_realize(box);
   gtk_window_set_urgency_hint(GTK_WINDOW(box), TRUE);
+  // A signal that ends the program ends the question as its button does:
+  // the copy ends with its own code, not by the signal's default.
+  const gtkTuvoEndSignals endSignals(
+      [box](const std::string&) { gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_CLOSE); });
   gtk_dialog_run(GTK_DIALOG(box));
   gtk_widget_destroy(box);
 }

@@ -1,5 +1,8 @@
 #include "base/cOxMutex.h"
 
+#include <cerrno>
+#include <ctime>
+
 namespace ox3 {
 
 cOxMutex::cOxMutex() { pthread_mutex_init(&mutex_, nullptr); }
@@ -45,7 +48,14 @@ cOxScopedTryLock::~cOxScopedTryLock() {
   if (acquired_) mutex_.unlock();
 }
 
-cOxCondition::cOxCondition() { pthread_cond_init(&condition_, nullptr); }
+// The monotonic clock, so that a deadline stays put when the wall clock is set.
+cOxCondition::cOxCondition() {
+  pthread_condattr_t attributes;
+  pthread_condattr_init(&attributes);
+  pthread_condattr_setclock(&attributes, CLOCK_MONOTONIC);
+  pthread_cond_init(&condition_, &attributes);
+  pthread_condattr_destroy(&attributes);
+}
 
 cOxCondition::~cOxCondition() { pthread_cond_destroy(&condition_); }
 
@@ -61,6 +71,25 @@ void cOxCondition::wait(cOxMutex& mutex) {
 void cOxCondition::waitForCondition(cOxScopedLock& lock) { wait(lock.mutex_); }
 
 void cOxCondition::waitForCondition(cOxScopedTryLock& lock) { wait(lock.mutex_); }
+
+bool cOxCondition::waitForConditionUntil(cOxScopedLock& lock, const struct timespec& deadline) {
+  const int result = pthread_cond_timedwait(&condition_, &lock.mutex_.mutex_, &deadline);
+  lock.mutex_.locked_ = true;
+  return result != ETIMEDOUT;
+}
+
+struct timespec cOxCondition::startDeadline(double seconds) {
+  struct timespec now {};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  const auto whole = static_cast<time_t>(seconds);
+  now.tv_sec += whole;
+  now.tv_nsec += static_cast<long>((seconds - double(whole)) * 1e9);
+  if (now.tv_nsec >= 1000000000L) {
+    now.tv_sec += 1;
+    now.tv_nsec -= 1000000000L;
+  }
+  return now;
+}
 
 cOxThreadIdentifier::cOxThreadIdentifier() : threadId_(pthread_self()) {}
 

@@ -3,6 +3,8 @@
 
 #include <pthread.h>
 
+#include <ctime>
+
 #include <atomic>
 #include <string>
 
@@ -69,9 +71,9 @@ class cOxScopedTryLock {
   bool acquired_;
 };
 
-// Condition variable waited on under a scoped lock, without time limit.
-// Waits may return without a notification: wait in a loop on your own
-// condition.
+// Condition variable waited on under a scoped lock, without time limit or
+// until a deadline. Waits may return without a notification: wait in a
+// loop on your own condition.
 class cOxCondition {
  public:
   cOxCondition();
@@ -83,6 +85,11 @@ class cOxCondition {
   void waitForCondition(cOxScopedLock& lock);
   // The try must have succeeded.
   void waitForCondition(cOxScopedTryLock& lock);
+  // False once the deadline, taken with startDeadline, has passed; the
+  // lock is held again either way.
+  bool waitForConditionUntil(cOxScopedLock& lock, const struct timespec& deadline);
+  // The monotonic clock's time in seconds from now.
+  static struct timespec startDeadline(double seconds);
 
  private:
   void wait(cOxMutex& mutex);

@@ -8,7 +8,7 @@
 namespace zelMainTreeGrid {
 
 bool startCurveDrag(gtkOxWidget& source, cZelGuiMainData& data, const ox3::cDeviceProperty& property) {
-  return source.executeDragAndDrop(new cZelDataObject(data, property), plot_new_16_xpm, 0);
+  return source.executeDragAndDrop(new cZelDataObject(data, property), wxCurveDragIcons::plot_new_16_xpm, 0);
 }
 
 }  // namespace zelMainTreeGrid

@@ -1,12 +1,12 @@
 #include "editor/embedding/cOxTextEditorWrapper.h"
 
 #include <exception>
-#include <iostream>
 
 #include "base/cBaseData.h"
 #include "base/cBaseInfoCommon.h"
 #include "base/cCommandLineParser.h"
 #include "base/cExceptions.h"
+#include "base/text/cOxUtf8Text.h"
 #include "editor/notebook/cOxScintillaDetached.h"
 #include "editor/view/cOxScintilla.h"
 
@@ -20,6 +20,9 @@ constexpr int kInterfaceQueued = 11;
 // The types of the notifications to the host (gtkOxTextEditorInterface.h).
 constexpr unsigned kNotifyClose = 1;
 constexpr unsigned kNotifyStatusMessage = 8;
+// The severity of a status message that tells a failure, as the page's own
+// "Failed to open file" gives it.
+constexpr unsigned kStatusFailure = 2;
 
 // A status format with the text in place of its "%%".
 std::string wrapperStatusText(const cOxTextEditorAction& action) {
@@ -88,7 +91,11 @@ void cOxTextEditorImpl::loggerCallBackVirtualLogMessage(unsigned severity, const
   notebook_->executeAction(log);
 }
 
-void cOxTextEditorImpl::loggerCallBackVirtualCout(const std::string& text) { std::cout << text << std::flush; }
+// A library writes nothing to its host's standard output: such a line goes
+// to the log page as information.
+void cOxTextEditorImpl::loggerCallBackVirtualCout(const std::string& text) {
+  loggerCallBackVirtualLogMessage(ox3::oxLogLevel::log_info, text);
+}
 
 }  // namespace oxTextEditorWrapper
 
@@ -125,14 +132,32 @@ void cOxTextEditorWrapperCommon<Managed, Settings>::registerCallbackImpl(const o
 
 template <class Managed, class Settings>
 int cOxTextEditorWrapperCommon<Managed, Settings>::lockAndExecuteCommand(const std::string& line) {
-  if (line.empty()) return 1;
+  if (line.empty()) return commandFailure(line, "it is empty");
   const std::string copy = line;
-  if (!command_.parseCommand(copy) || managed_ == nullptr) return 1;
+  if (managed_ == nullptr) return commandFailure(line, "the editor has no page");
+  if (!command_.parseCommand(copy)) return commandFailure(line, "the editor knows no such command or its arguments");
   switch (managed_->executeInteractiveCommandFromThread(command_)) {
     case ox3::rc_ok: return kInterfaceDone;
     case ox3::rc_queued: return kInterfaceQueued;
-    default: return kInterfaceFailed;
+    default: return commandFailure(line, "the editor could not carry it out");
   }
+}
+
+template <class Managed, class Settings>
+int cOxTextEditorWrapperCommon<Managed, Settings>::commandFailure(const std::string& line, const std::string& reason) {
+  const std::string text = "The command \"" + line + "\" failed: " + reason + ".";
+  if (managed_ != nullptr) managed_->logger().errorMsg(text);
+  notifyHost(kNotifyStatusMessage, text.c_str(), kStatusFailure);
+  return kInterfaceFailed;
+}
+
+template <class Managed, class Settings>
+void cOxTextEditorWrapperCommon<Managed, Settings>::notifyHost(unsigned type, const char* text, unsigned value) {
+  if (notify_ == nullptr) return;
+  const ox_vnttext_callback_notification_type notification = {type, text, value};
+  ++hostCallDepth_;
+  notify_(user_, &notification);
+  --hostCallDepth_;
 }
 
 template <class Managed, class Settings>
@@ -168,17 +193,25 @@ template <class Managed, class Settings>
 void cOxTextEditorWrapperCommon<Managed, Settings>::statusMessageWasGiven(const cOxTextEditorAction& action) {
   long long severity = 0;
   if (notify_ == nullptr || !action.getIntArgument(severity, 0)) return;
-  const std::string text = wrapperStatusText(action);
-  const ox_vnttext_callback_notification_type notification = {kNotifyStatusMessage, text.c_str(),
-                                                               static_cast<unsigned>(severity)};
-  notify_(user_, &notification);
+  // A file name may be no UTF-8, which the host's widgets do not take.
+  const std::string text = ox3::oxUtf8Text::escapeInvalid(wrapperStatusText(action));
+  notifyHost(kNotifyStatusMessage, text.c_str(), static_cast<unsigned>(severity));
 }
 
 template <class Managed, class Settings>
 void cOxTextEditorWrapperCommon<Managed, Settings>::closeButtonWasHit() {
-  if (notify_ == nullptr) return;
-  const ox_vnttext_callback_notification_type notification = {kNotifyClose, nullptr, 0};
-  notify_(user_, &notification);
+  notifyHost(kNotifyClose, nullptr, 0);
+}
+
+template <class Managed, class Settings>
+void cOxTextEditorWrapperCommon<Managed, Settings>::triggerWidgetDestroyed() {
+  destroyed_function destroyed = widgetDestroyed_;
+  widgetDestroyed_ = nullptr;
+  notify_ = nullptr;
+  if (destroyed == nullptr) return;
+  ++hostCallDepth_;
+  destroyed(user_);
+  --hostCallDepth_;
 }
 
 template <class Managed, class Settings>

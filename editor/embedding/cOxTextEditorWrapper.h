@@ -82,7 +82,9 @@ class cOxTextEditorWrapperCommon : public cOxTextEditorVirtual {
   // Copies the three words; null clears them.
   void registerCallbackImpl(const ox_vnttext_callback_type* record);
   // 1 for an empty line, a line that does not parse or no page; else the
-  // page's answer: 0 gives 0, 27 gives 11, anything else 1.
+  // page's answer: 0 gives 0, 27 gives 11, anything else 1. Each 1 leaves
+  // an error line in the log and a status message to the host naming the
+  // line and why.
   int lockAndExecuteCommand(const std::string& line);
   const std::vector<std::string>& commandResults() const { return command_.stringReturnValues; }
   // Opens every plain argument; 1 when one failed or there is no page.
@@ -96,6 +98,10 @@ class cOxTextEditorWrapperCommon : public cOxTextEditorVirtual {
   // {8, the format with its text in place of "%%", the severity} when a
   // notify function is registered.
   void statusMessageWasGiven(const cOxTextEditorAction& action);
+  // The host's widget_destroyed, once: the record is cleared first.
+  void triggerWidgetDestroyed();
+  // True while a call-back of the host runs: the editor may not go then.
+  bool checkHostCallRunning() const { return hostCallDepth_ > 0; }
   // Once; the page then makes its file browser.
   void setManagedWidgetPtr(Managed* page);
   Managed* getManagedWidgetPtr() const { return managed_; }
@@ -111,6 +117,12 @@ class cOxTextEditorWrapperCommon : public cOxTextEditorVirtual {
   notify_function notify_ = nullptr;
   destroyed_function widgetDestroyed_ = nullptr;
   bool settingsLoaded_ = false;
+  int hostCallDepth_ = 0;
+
+ private:
+  // The failure's words to the log and to the host (status message); 1.
+  int commandFailure(const std::string& line, const std::string& reason);
+  void notifyHost(unsigned type, const char* text, unsigned value);
 };
 
 class cOxTextEditorWrapper

@@ -4,15 +4,26 @@
 
 namespace {
 
-gboolean textEditorDeleteWidget(gpointer editor) {
-  delete static_cast<gtkOxTextEditorWidget*>(editor);
+// How often the main loop asks an editor whose host's call-back still runs
+// whether it may go.
+constexpr guint textEditorDeleteRetryMilliseconds = 10;
+
+// The editor goes once no call-back of its host runs: a host that runs a
+// main loop of its own inside notify is still inside the editor.
+template <class Editor>
+gboolean textEditorDelete(gpointer editor) {
+  auto* self = static_cast<Editor*>(editor);
+  if (self->checkHostCallRunning()) {
+    g_timeout_add(textEditorDeleteRetryMilliseconds, textEditorDelete<Editor>, editor);
+    return FALSE;
+  }
+  delete self;
   return FALSE;
 }
 
-gboolean textEditorDeleteWindow(gpointer editor) {
-  delete static_cast<gtkOxTextEditorMain*>(editor);
-  return FALSE;
-}
+gboolean textEditorDeleteWidget(gpointer editor) { return textEditorDelete<gtkOxTextEditorWidget>(editor); }
+
+gboolean textEditorDeleteWindow(gpointer editor) { return textEditorDelete<gtkOxTextEditorMain>(editor); }
 
 }  // namespace
 
@@ -52,6 +63,7 @@ gtkOxTextEditorWidget::~gtkOxTextEditorWidget() {
   gtkOxTextEditorMemory().windows.erase(id_);
   // The page goes while the wrapper it reports to is whole.
   destroyWidget();
+  if (!gtkOxTextEditorProcessEnds()) triggerWidgetDestroyed();
 }
 
 void gtkOxTextEditorWidget::on_size(int width, int height) {
@@ -85,6 +97,7 @@ gtkOxTextEditorMain::~gtkOxTextEditorMain() {
   gtkOxTextEditorMemory().widgets.erase(id_);
   gtkOxTextEditorMemory().windows.erase(id_);
   destroyWidget();
+  if (!gtkOxTextEditorProcessEnds()) triggerWidgetDestroyed();
 }
 
 bool gtkOxTextEditorMain::on_close() {

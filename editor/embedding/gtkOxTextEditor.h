@@ -32,9 +32,11 @@ class gtkOxTextEditor : public gtkApplicationRoot, public cOxTextEditorWrapper {
 
  protected:
   // GTK destroyed the editor's native widget (the host destroyed it or an
-  // ancestor): the editor leaves both registries at once, so its id
-  // answers 12, and is deleted once, from the main loop, when nothing of
-  // it runs any more. Delete deletes the most derived object.
+  // ancestor, also from inside a call-back): the editor leaves both
+  // registries at once, so its id answers 12, and is deleted once, from the
+  // main loop, when nothing of it runs any more and no call-back of its
+  // host runs; going, it calls the host's widget_destroyed once. Delete
+  // deletes the most derived object.
   void leaveRegistriesAndDeleteLater(void* id, gboolean (*deleteFromMainLoop)(gpointer), void* self);
 
  private:
@@ -80,5 +82,8 @@ using gtkOxTextEditorRegistry = cWidgetAndWindowInterfaceWithMutex<gtkOxTextEdit
 
 // The process's one registry of editors made through the C interface.
 gtkOxTextEditorRegistry& gtkOxTextEditorMemory();
+// True once the process ends: the editors still alive go with it, and
+// their hosts hear nothing.
+bool gtkOxTextEditorProcessEnds();
 
 #endif  // OX_EDITOR_EMBEDDING_GTKOXTEXTEDITOR_H

@@ -8,9 +8,15 @@
 
 namespace {
 
+bool textEditorProcessEnds = false;
+
 // Built before main, destroyed when the process ends: the editors still
-// registered then are deleted with it.
-gtkOxTextEditorRegistry textEditorRegistry;
+// registered then are deleted with it, their hosts told nothing.
+class cTextEditorRegistry : public gtkOxTextEditorRegistry {
+ public:
+  ~cTextEditorRegistry() { textEditorProcessEnds = true; }
+};
+cTextEditorRegistry textEditorRegistry;
 
 gtkOxTextEditor* textEditorFind(GtkWidget* id) {
   if (gtkOxTextEditorWidget* widget = textEditorRegistry.widgets.find(id)) return widget;
@@ -22,6 +28,13 @@ gtkOxTextEditor* textEditorFind(GtkWidget* id) {
 // on; one without a native widget is deleted again.
 template <class Editor>
 GtkWidget* textEditorCreate(GtkWidget* parent, int x, int y, int width, int height, int flags) {
+  // What no editor can carry goes to GLib's log, never to the host's
+  // standard output.
+  if (gdk_display_get_default() == nullptr) {
+    g_log("ox-embed", G_LOG_LEVEL_MESSAGE, "%s",
+          "gtk_vnttext_create: no editor is made, GTK has no display (gtk_init has not run or failed).");
+    return nullptr;
+  }
   ox3::cOxScopedLock lock(textEditorRegistry.interfaceLock);
   try {
     auto* editor = new Editor(parent, x, y, width, height, flags);
@@ -36,6 +49,8 @@ GtkWidget* textEditorCreate(GtkWidget* parent, int x, int y, int width, int heig
 }  // namespace
 
 gtkOxTextEditorRegistry& gtkOxTextEditorMemory() { return textEditorRegistry; }
+
+bool gtkOxTextEditorProcessEnds() { return textEditorProcessEnds; }
 
 extern "C" {
 
@@ -83,8 +98,8 @@ int gtk_vnttext_process_command_line(GtkWidget* id, int argc, const char* const*
   gtkOxTextEditor* editor = textEditorFind(id);
   if (editor == nullptr) return ox_wp_bad_pointer;
   if (!editor->checkIsEditorThread()) return ox_wp_thread_error;
-  if (argv != nullptr) editor->processCommandLineArguments(argc, argv);
-  return ox_wp_ok;
+  if (argv == nullptr) return ox_wp_ok;
+  return editor->processCommandLineArguments(argc, argv) == 0 ? ox_wp_ok : ox_wp_error;
 }
 
 }  // extern "C"

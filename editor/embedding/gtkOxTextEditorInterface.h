@@ -30,7 +30,11 @@ typedef struct _ox_vnttext_callback_notification_type {
   unsigned int value;
 } ox_vnttext_callback_notification_type;
 
-/* The host's call-backs; the editor copies the three words. */
+/* The host's call-backs; the editor copies the three words.
+   widget_destroyed: once, when the editor has gone with its widget (the
+   host or an ancestor destroyed it, also from inside notify, or the window
+   manager closed the window that holds it); not when the process ends with
+   it. Any later call with its id answers 12. */
 typedef struct _ox_vnttext_callback_type {
   void* user;
   void (*widget_destroyed)(void* user);
@@ -49,7 +53,9 @@ GtkWidget* gtk_vnttext_create_window(GtkWidget* parent, int x, int y, int width,
 /* A null record clears the call-backs. */
 int gtk_vnttext_register_callback(GtkWidget* id, const struct _ox_vnttext_callback_type* callbacks);
 
-/* One line of the editor command language, run to its end. */
+/* One line of the editor command language, run to its end. A line that
+   fails (1) says why in a status message (type 8, severity 2) that names
+   the line. */
 int gtk_vnttext_execute_command(GtkWidget* id, const char* command);
 
 /* The result lines of the last command, null-terminated, or null when it
@@ -58,8 +64,9 @@ int gtk_vnttext_execute_command(GtkWidget* id, const char* command);
    editor of the same kind or the next command of the same editor. */
 const char** gtk_vnttext_get_command_result(GtkWidget* id);
 
-/* Opens every plain argument after the program name as a file; 0 whatever
-   became of the files. */
+/* Opens every plain argument after the program name as a file; 0, or 1
+   when one could not be opened (a status message, type 8, names it and
+   why; the others are opened still). */
 int gtk_vnttext_process_command_line(GtkWidget* id, int argc, const char* const* argv);
 
 #ifdef __cplusplus

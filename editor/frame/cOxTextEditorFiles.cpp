@@ -33,7 +33,9 @@ bool cOxTextEditor::openFile(const std::string& name, bool readOnly, bool, int c
     failure = "The path \"%%\" is not a file.";
   if (failure != nullptr) {
     logger().errorMsg(editorPageMessage(failure, name));
-    printStatusBarMessage(1, failure, name);
+    // The page's owner shows it (an embedding host hears it as a status
+    // message): an embedded page has no status bar of its own.
+    statusBarMessage(2, failure, name);
     return false;
   }
   if (notebookMode_) {

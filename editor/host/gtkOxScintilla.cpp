@@ -5,7 +5,8 @@
 #include "editor/styles/cOxLexerRegistry.h"
 #include "gui/framework/cOxGuiBase.h"
 
-extern "C" {
+// The signal handlers of the Scintilla widget, of this file only.
+namespace {
 
 void gtk_scinitilla_notify(GtkWidget*, int, SCNotification* notification, void* widget) {
   if (notification != nullptr && widget != nullptr)
@@ -47,7 +48,7 @@ gboolean gtk_scinitilla_key_pressed_after(GtkWidget*, GdkEventKey*, void* widget
   return widget != nullptr && static_cast<gtkOxScintilla*>(widget)->takeKeyUsedByReport() ? TRUE : FALSE;
 }
 
-}  // extern "C"
+}  // namespace
 
 gtkOxScintilla::gtkOxScintilla(gtkOxWidget* parent, cOxTextEditorVirtual& callBack)
     : gtkOxWidget(parent->getRoot()), callBack_(callBack) {

@@ -217,8 +217,6 @@ int gtkDidIvovWrapperImpl::handleNotification(const _ox_didivov_callback_notific
 
 // --- trampolines ---
 
-extern "C" {
-
 int gtk_vnt_wave_wrapper_notify(void* user, const _ox_didivov_callback_notification_type* record) {
   if (user == nullptr || record == nullptr) return 0;
   return didIvovClientOf(user)->onNotify(record);
@@ -279,4 +277,3 @@ const char* gtk_vnt_wave_wrapper_generate_drag_string(void* user, const char* te
   return client->onGenerateDragString(text, answer) ? answer.c_str() : nullptr;
 }
 
-}  // extern "C"

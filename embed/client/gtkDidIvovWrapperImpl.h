@@ -134,8 +134,8 @@ class gtkDidIvovWrapperImpl {
 };
 
 // The trampolines of the call-back records: each turns the user pointer back
-// into the client and calls its operation. Null pointers call nothing.
-extern "C" {
+// into the client and calls its operation. Null pointers call nothing. C++
+// names, apart from a host's and GTK's C names.
 int gtk_vnt_wave_wrapper_notify(void* user, const _ox_didivov_callback_notification_type* record);
 int gtk_vnt_wave_wrapper_curve_highlighted(void* user, const char* section_name, const char* curve_name,
                                            int section_id, int curve_index, int exclusive, int from_browser);
@@ -150,6 +150,5 @@ void gtk_vnt_wave_wrapper_ensure_page_visible(void* user, const char* name, GtkW
 // The answer text when onDropReceived took the drop, else null.
 const char* gtk_vnt_wave_wrapper_drop_received(void* user, const char* target, const char* text);
 const char* gtk_vnt_wave_wrapper_generate_drag_string(void* user, const char* text);
-}
 
 #endif  // OX_EMBED_CLIENT_GTKDIDIVOVWRAPPERIMPL_H

@@ -2,7 +2,7 @@
 
 #include "embed/client/vntTextNotificationTypes.h"
 
-extern "C" int gtk_vnt_text_wrapper_notify(void* user, const _ox_vnttext_callback_notification_type* record) {
+int gtk_vnt_text_wrapper_notify(void* user, const _ox_vnttext_callback_notification_type* record) {
   if (user == nullptr || record == nullptr) return 0;
   return static_cast<gtkVntTextWrapperImpl*>(user)->onNotify(record);
 }

@@ -7,11 +7,10 @@
 
 #include "editor/embedding/gtkOxTextEditorInterface.h"
 
-extern "C" {
 // The notify function of the client's call-back record: user is the client.
-// 0 when user or record is null, else the client's onNotify(record).
+// 0 when user or record is null, else the client's onNotify(record). A
+// C++ name, apart from a host's and GTK's C names.
 int gtk_vnt_text_wrapper_notify(void* user, const _ox_vnttext_callback_notification_type* record);
-}
 
 // A host's client of one embedded text editor, reached only through the
 // gtk_vnttext_* C interface. It holds at most one editor, addressed by the id

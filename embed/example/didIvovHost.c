@@ -5,13 +5,15 @@ int main(int argc, char** argv) {
   if (!gtk_init_check(&argc, &argv)) return 77;
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWidget* viewer = gtk_didivov_create_widget(0, 0, 640, 480, 39);
+  if (viewer == NULL) return 1;
   gtk_container_add(GTK_CONTAINER(window), viewer);
   gtk_widget_show_all(window);
-  int code = 11;
-  for (int round = 0; round < 1000 && code == 11; ++round, g_usleep(10000)) {
+  /* Once the viewer has started, a command runs at once; it is sent once. */
+  for (int round = 0; round < 1000 && gtk_didivov_check_commands_run_now(viewer) != 1; ++round) {
     while (gtk_events_pending()) gtk_main_iteration();
-    code = gtk_didivov_execute_command(viewer, "add_section \"from the host\"");
+    g_usleep(10000);
   }
+  int code = gtk_didivov_execute_command(viewer, "add_section \"from the host\"");
   printf("add_section %d, sections %s\n", code,
          gtk_didivov_execute_command(viewer, "get_number_of_sections") == 0
              ? gtk_didivov_get_command_result_line(viewer, 0) : "?");

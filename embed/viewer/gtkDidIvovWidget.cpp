@@ -43,16 +43,56 @@ gtkDidIvovWidget::gtkDidIvovWidget(int x, int y, int width, int height, int flag
   g_signal_connect(container_, "delete-event", G_CALLBACK(onDeleteEvent), this);
   g_signal_connect(container_, "unmap-event", G_CALLBACK(onUnmapOrDestroyEvent), this);
   g_signal_connect(container_, "destroy-event", G_CALLBACK(onUnmapOrDestroyEvent), this);
+  g_signal_connect(container_, "destroy", G_CALLBACK(onContainerDestroy), this);
   gtkDidIvovWidgetRegister(container_, this);
 }
 
 gtkDidIvovWidget::~gtkDidIvovWidget() {
+  ending_ = true;
+  if (endSource_ != 0) g_source_remove(endSource_);
   if (container_ != nullptr) gtkDidIvovWidgetUnregister(container_);
   deleteExplorer();
   if (container_ != nullptr) {
     g_signal_handlers_disconnect_matched(container_, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, this);
     g_object_unref(container_);
   }
+  if (!gtkDidIvovWidgetProcessEnds()) triggerWidgetDestroyedCallBack();
+}
+
+// ---------------------------------------------------------------- the end
+
+namespace {
+
+// How often the main loop asks a viewer that ends later whether it may go.
+constexpr guint didIvovEndRetryMilliseconds = 10;
+
+}  // namespace
+
+bool gtkDidIvovWidget::end() {
+  if (getFlagEnding()) return false;
+  if (!checkGuiThreadInside()) {
+    delete this;
+    return true;
+  }
+  ending_ = true;
+  gtkDidIvovWidgetRetire(container_);
+  endSource_ = g_timeout_add(didIvovEndRetryMilliseconds, onEndLater, this);
+  return false;
+}
+
+gboolean gtkDidIvovWidget::onEndLater(gpointer data) {
+  auto* self = static_cast<gtkDidIvovWidget*>(data);
+  // A host that runs a main loop of its own inside a call-back is still
+  // inside the viewer.
+  if (self->checkGuiThreadInside()) return TRUE;
+  self->endSource_ = 0;
+  delete self;
+  return FALSE;
+}
+
+void gtkDidIvovWidget::onContainerDestroy(GtkObject*, gpointer data) {
+  auto* self = static_cast<gtkDidIvovWidget*>(data);
+  if (self != nullptr && !self->getFlagEnding()) self->end();
 }
 
 // ---------------------------------------------------------------- signals
@@ -92,12 +132,14 @@ gboolean gtkDidIvovWidget::onUnmapOrDestroyEvent(GtkWidget*, GdkEvent*, gpointer
 void gtkDidIvovWidget::callPageCallBack(ox_didivov_gtk_page_callback_function function, const std::string& name,
                                         gtkOxWidget* page) {
   if (gtkCallBacks_.user_data == nullptr || function == nullptr || page == nullptr) return;
+  const cGuiThreadInside inside(*this);
   function(gtkCallBacks_.user_data, name.c_str(), page->getGtkWidget());
 }
 
 void gtkDidIvovWidget::ensurePanelVisible(gtkOxWidget* panel, const char* name) {
   if (gtkCallBacks_.user_data == nullptr || gtkCallBacks_.ensure_page_visible == nullptr || panel == nullptr) return;
   if (panel->checkParentWidgetCorresponds()) return;
+  const cGuiThreadInside inside(*this);
   gtkCallBacks_.ensure_page_visible(gtkCallBacks_.user_data, name, panel->getGtkWidget());
 }
 

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
 
+#include "base/cOxMutex.h"
 #include "embed/viewer/gtkDidIvovWidget.h"
 #include "waveform/pluginInterface/oxWaveformPluginInterface.h"
 
@@ -15,10 +17,31 @@ namespace {
 // order when the process ends, so the gate goes first and the registry
 // deletes the viewers still alive, in ascending order of their ids.
 std::atomic<bool> didIvovCreated{false};
+std::atomic<bool> didIvovProcessEnds{false};
 
+// The registry also knows the thread of the first viewer, the thread that
+// runs the GTK main loop: a viewer made or destroyed on another is refused.
 class cDidIvovRegistry : public gtkDidIvovWidgetRegistry {
  public:
-  ~cDidIvovRegistry() { didIvovCreated = false; }
+  ~cDidIvovRegistry() {
+    didIvovCreated = false;
+    didIvovProcessEnds = true;
+  }
+  // True on the thread of the first viewer, which it becomes at the first
+  // call.
+  bool checkGuiThread() {
+    ox3::cOxScopedLock lock(threadLock_);
+    if (!guiThreadKnown_) {
+      guiThread_.initializeThreadId();
+      guiThreadKnown_ = true;
+    }
+    return guiThread_.compareThreadId();
+  }
+
+ private:
+  ox3::cOxMutex threadLock_{"gtk_didivov::thread"};
+  bool guiThreadKnown_ = false;
+  ox3::cOxThreadIdentifier guiThread_;
 };
 
 cDidIvovRegistry didIvovRegistry;
@@ -37,15 +60,29 @@ struct cDidIvovLastFound {
 };
 cDidIvovLastFound didIvovLastFound;
 
+// What the interface says when no viewer can say it (no viewer under the
+// id, no display, the wrong thread): GLib's log under the domain
+// "ox-embed", which a host takes with g_log_set_handler and which
+// otherwise goes to standard error, never to the host's standard output.
+void didIvovInterfaceMessage(const std::string& text) {
+  g_log("ox-embed", G_LOG_LEVEL_MESSAGE, "%s", text.c_str());
+}
+
+std::string didIvovIdText(GtkWidget* id) {
+  char text[32];
+  std::snprintf(text, sizeof text, "0x%" PRIxPTR, reinterpret_cast<uintptr_t>(id));
+  return text;
+}
+
 // The viewer under id, or null; an unknown non-null id is reported once a
-// viewer has been created.
+// viewer has been created. A viewer that waits for its deletion is no
+// longer there.
 gtkDidIvovWidget* didIvovFind(GtkWidget* id) {
   if (id == nullptr) return nullptr;
   gtkDidIvovWidget* viewer = didIvovRegistry.find(id);
-  if (viewer == nullptr && didIvovCreated) {
-    std::printf("Could not find widget with interface id 0x%" PRIxPTR "\n", reinterpret_cast<uintptr_t>(id));
-    std::fflush(stdout);
-  }
+  if (viewer != nullptr && viewer->getFlagEnding()) viewer = nullptr;
+  if (viewer == nullptr && didIvovCreated)
+    didIvovInterfaceMessage("Could not find widget with interface id " + didIvovIdText(id) + ".");
   return viewer;
 }
 
@@ -60,6 +97,18 @@ gtkDidIvovWidget* didIvovFindGated(GtkWidget* id) {
 }
 
 GtkWidget* didIvovCreate(int x, int y, int width, int height, int flags, bool windowMode) {
+  const char* call = windowMode ? "gtk_didivov_create_main_window" : "gtk_didivov_create_widget";
+  if (gdk_display_get_default() == nullptr) {
+    didIvovInterfaceMessage(std::string(call) +
+                            ": no viewer is made, GTK has no display (gtk_init has not run or failed).");
+    return nullptr;
+  }
+  if (!didIvovRegistry.checkGuiThread()) {
+    didIvovInterfaceMessage(std::string(call) +
+                            ": no viewer is made, the call comes from a thread other than the one of the first "
+                            "viewer, the one that runs the GTK main loop.");
+    return nullptr;
+  }
   didIvovCreated = true;
   try {
     auto viewer = std::make_unique<gtkDidIvovWidget>(x, y, width, height, flags, windowMode);
@@ -90,6 +139,10 @@ void gtkDidIvovWidgetUnregister(GtkWidget* id) {
   didIvovGeneration.fetch_add(1, std::memory_order_release);
 }
 
+void gtkDidIvovWidgetRetire(GtkWidget*) { didIvovGeneration.fetch_add(1, std::memory_order_release); }
+
+bool gtkDidIvovWidgetProcessEnds() { return didIvovProcessEnds; }
+
 extern "C" {
 
 GtkWidget* gtk_didivov_create_widget(int x, int y, int width, int height, int flags) {
@@ -103,8 +156,12 @@ GtkWidget* gtk_didivov_create_main_window(int x, int y, int width, int height, i
 int gtk_didivov_destroy_widget(GtkWidget* id) {
   gtkDidIvovWidget* viewer = didIvovFind(id);
   if (viewer == nullptr) return ox_wp_error;
-  delete viewer;
-  return ox_wp_ok;
+  if (!viewer->getApplicationRoot().compareThreadId()) {
+    didIvovInterfaceMessage("gtk_didivov_destroy_widget: the viewer " + didIvovIdText(id) +
+                            " stays, the call comes from a thread other than the one that runs its GTK main loop.");
+    return ox_wp_thread_error;
+  }
+  return viewer->end() ? ox_wp_ok : ox_wp_queued;
 }
 
 int gtk_didivov_register_callback(GtkWidget* id, const _ox_didivov_callback_type* record) {
@@ -130,14 +187,9 @@ int gtk_didivov_execute_command(GtkWidget* id, const char* command) {
   if (!gate.acquired()) return ox_wp_thread_error;
   gtkDidIvovWidget* viewer = didIvovFindGated(id);
   if (viewer == nullptr) return ox_wp_bad_pointer;
-  if (command == nullptr) {
-    std::printf("0 was passed as command string\n");
-    std::fflush(stdout);
-    return ox_wp_bad_name;
-  }
-  if (*command == '\0') {
-    std::printf("The command string is an empty string.\n");
-    std::fflush(stdout);
+  if (command == nullptr || *command == '\0') {
+    viewer->logger().errorMsg(command == nullptr ? "gtk_didivov_execute_command: a null command text runs nothing."
+                                                 : "gtk_didivov_execute_command: an empty command text runs nothing.");
     return ox_wp_bad_name;
   }
   return viewer->lockAndExecuteCommand(command);

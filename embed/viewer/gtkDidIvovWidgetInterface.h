@@ -7,9 +7,35 @@
    viewer's interface id in every later call; a null id never names a
    viewer.
 
-   Results are return codes of the plug-in interface (ox_return_code): 0
-   done, 1 failed, 2 file not found, 6 a null or empty command, 11 queued,
-   12 no viewer under that id, 13 busy.
+   Results are return codes of the plug-in interface (ox_return_code):
+     0  done: what the command changes is there when the call returns.
+     1  failed: nothing was done; an error line (notify type 7) says why.
+     2  a file the command names was not found.
+     6  a null or empty command text; nothing runs.
+     10 timeout: the GUI thread did not take a command handed over from
+        another thread within 15 s (it waits itself, or runs a long job);
+        the command did not run and never will.
+     11 queued: the viewer took the command and carries it out later by
+        itself (a viewer that still starts, a "wait" that holds the
+        commands after it, a command file or a dialogue started in the
+        background). Never send it again. "get_status" answers 11 while it
+        is pending, then its result; a queued command that fails says so
+        in an error line (notify type 7) that names it as the host wrote
+        it: Interactive Mode: the command "<text>" failed: <reason>.
+     12 no viewer under that id (never made, destroyed, or gone with its
+        container).
+     13 busy: the call did not run (another call holds the viewers, a
+        command file or dialogue holds the viewer's commands, or the call
+        comes from a thread that may not make it); send it again later.
+   A host that waits until gtk_didivov_check_commands_run_now answers 1
+   before it sends a command never meets 11 from a viewer that starts.
+
+   Messages: the viewer's own go to its log and, as notifications, to the
+   host; nothing is written to standard output. What no viewer can carry
+   (an unknown id, a create before gtk_init or from another thread) goes
+   to GLib's log under the domain "ox-embed" (g_log_set_handler takes it;
+   standard error otherwise). Every text handed to the host is valid
+   UTF-8: a byte of a name that is none reads "\xHH".
 
    Busy: the command functions and the call-back registrations share one
    process-wide gate, taken with a try-lock for the whole call. While any
@@ -18,11 +44,18 @@
    the viewer makes while such a call runs.
 
    Threads: creation, destruction, the GTK call-back record and GUI
-   plug-ins belong to the thread that runs the GTK main loop. Commands may
-   come from any thread: they run on the GUI thread while the caller waits.
+   plug-ins belong to the thread that runs the GTK main loop (the thread of
+   the first viewer); a create from another thread answers null, a destroy
+   13. Commands may come from any thread: they run on the GUI thread while
+   the caller waits, at most 15 s for the GUI thread to take them (10).
    Call-backs are made on the GUI thread only; the texts and records they
    receive are valid during the call only. Numbers in command lines are
-   written with a '.', whatever the locale says. */
+   written with a '.', whatever the locale says.
+
+   Call-backs may call the interface, also gtk_didivov_destroy_widget or
+   gtk_widget_destroy on the container: the viewer then leaves at once (its
+   id answers 12) and is deleted once the call-back and the call that made
+   it have returned. */
 
 #include <gtk/gtk.h>
 
@@ -65,7 +98,17 @@ typedef int (*ox_didivov_curve_callback_function)(void* user, const char* sectio
    argument of each. notify answers non-zero when the host took the
    notification; a zero answer to type 4 makes the viewer show its own file
    dialog. A registration made from inside notify answers 0 and takes
-   effect when the delivery ends. */
+   effect when the delivery ends.
+   widget_destroyed: once, when the viewer has gone (destroy_widget, or
+   GTK destroyed its container); not when the process ends with it.
+   curve_highlighted, curve_un_highlighted, curve_activated: once per curve
+   and plot (both parts of a complex curve are one curve); an unhighlight
+   with empty names and exclusive 1 is every curve of a plot losing its
+   highlight ("unhighlight_all_curves", a click beside the curves).
+   cursor_values: only for the curves that the host's own data plug-in
+   serves (text values over real x, data kind 5); the curves of files the
+   viewer reads itself are never reported, whatever the cursors show.
+   notify: nothing after gtk_didivov_end_session. */
 typedef struct _ox_didivov_callback_type {
   void* user_data;
   void (*widget_destroyed)(void* user);
@@ -121,14 +164,19 @@ typedef struct _ox_didivov_gtk_widget_info_type {
    written back when it changes. */
 
 /* A child viewer in a new GtkFixed, allocated (x, y, width, height), a side
-   below 1 counting as 1; the GtkFixed is the id. Null on failure. */
+   below 1 counting as 1; the GtkFixed is the id. Null on failure: before
+   gtk_init (no display), from a thread other than the GUI thread; the
+   message says why. */
 GtkWidget* gtk_didivov_create_widget(int x, int y, int width, int height, int flags);
 /* A top-level viewer; the GtkWindow is the id. -1 by -1 asks for the size
    stored in the configuration, a side below 100 counts as 100; x and y are
    not used. Closing the window notifies the host (type 1) and leaves the
    window to the host. */
 GtkWidget* gtk_didivov_create_main_window(int x, int y, int width, int height, int flags);
-/* 0, or 1 for a null or unknown id. The container is left to the host. */
+/* 0 when the viewer went; 11 from inside one of its call-backs or while a
+   command of it runs on the GUI thread, where it leaves the interface at
+   once and goes when that has returned; 1 for a null or unknown id; 13
+   from another thread. The container is left to the host. */
 int gtk_didivov_destroy_widget(GtkWidget* id);
 
 /* A null record clears every call-back. */
@@ -156,10 +204,11 @@ int gtk_didivov_process_command_line(GtkWidget* id, int argc, const char** argv)
    unknown id. */
 int gtk_didivov_protect_settings_file(GtkWidget* id, const char* file_name);
 
-/* 1 when a command given now runs at once: no command file holds the
-   viewer's commands (a command dialogue takes them a line at a time, so
-   "get_status" answers 11 while the host's commands still run); 0 while a
-   file holds them or the viewer ends, 12 for an unknown id. */
+/* 1 when a command given now runs at once: the viewer has started, holds
+   no queued command, and no command file holds its commands (a command
+   dialogue takes them a line at a time, so "get_status" answers 11 while
+   the host's commands still run); 0 while it starts, a file holds them or
+   the viewer ends, 12 for an unknown id. */
 int gtk_didivov_check_commands_run_now(GtkWidget* id);
 
 /* The host's end of the viewer's session, for a host that ends: a command

@@ -5,7 +5,6 @@
 
 #include "base/cBaseData.h"
 #include "base/cBaseInfoCommon.h"
-#include "base/text/cOxUtf8Text.h"
 #include "embed/viewer/wxDidIvovCommandLogger.h"
 #include "embed/viewer/wxDidIvovControlPanel.h"
 #include "gui/backend/gtkOxMenuBar.h"
@@ -277,15 +276,16 @@ bool wxDidIvovWidgetWrapper::zeruZarurereVirtualStatusBarMessage(unsigned severi
                                                                  const std::string& text) {
   std::string message = format;
   if (const size_t at = message.find("%%"); at != std::string::npos) message.replace(at, 2, text);
-  // The host shows it as the viewer's own bar does: a file name from a
-  // command may be no UTF-8, which its widgets do not take.
-  pushNotification({ox_didivov_notify_status_bar_message, ox3::oxUtf8Text::escapeInvalid(message), severity});
+  pushNotification({ox_didivov_notify_status_bar_message, message, severity});
   return true;
 }
 
-bool wxDidIvovWidgetWrapper::zeruZarurereVirtualLogProgress(const std::string& text, const std::string&,
+bool wxDidIvovWidgetWrapper::zeruZarurereVirtualLogProgress(const std::string& text, const std::string& detail,
                                                             unsigned percent, bool) {
-  pushNotification({ox_didivov_notify_progress_message, ox3::oxUtf8Text::escapeInvalid(text), percent});
+  // As the viewer's own bar shows it: the file's name in its place.
+  std::string message = text;
+  if (const size_t at = message.find("%%"); at != std::string::npos) message.replace(at, 2, detail);
+  pushNotification({ox_didivov_notify_progress_message, message, percent});
   return true;
 }
 

@@ -159,9 +159,12 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // Copies the record (a null one clears it and the clipboard's drag-string
   // generator); 0.
   int registerCallback(const _ox_didivov_callback_type* record);
+  // The host's widget_destroyed, then the record is cleared: a second call
+  // calls nothing.
   void triggerWidgetDestroyedCallBack();
   bool checkNotificationsCallbackIsEnabled();
-  // Any thread: queues a copy and asks the GUI thread to deliver.
+  // Any thread: queues a copy and asks the GUI thread to deliver; after
+  // the host's end of the session (endHostSession) nothing is queued.
   void pushNotification(const didIvovWidgetWrapper::cUserNotification& notification);
   // GUI thread: one notify call per queued notification, oldest first;
   // with no notify registered the queue is dropped.
@@ -238,7 +241,8 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // holds none.
   bool checkWorkerRunning() const;
   // A command given now runs at once: no command file holds the command
-  // lock or the worker, and the viewer does not end.
+  // lock or the worker, the viewer does not end, has started and holds no
+  // queued command.
   bool checkCommandsRunNow();
 
   // ---- command line of the viewer (argv[0] is the program's name)
@@ -268,6 +272,25 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   static std::string getVendorName() { return "Marnel"; }
   std::string getTitle() const { return getVendorName() + " - " + getToolName(); }
   std::string startMessage() const;
+
+  // ---- the GUI thread inside the viewer
+  // True while the GUI thread runs a call-back to the host, a host's
+  // command or a delivery of notifications: what the viewer is made of is
+  // on its stack, so the viewer may not go before these have returned.
+  bool checkGuiThreadInside() const { return guiThreadInside_ > 0; }
+  // Counts the GUI thread inside for the guard's lifetime; on any other
+  // thread it counts nothing.
+  class cGuiThreadInside {
+   public:
+    explicit cGuiThreadInside(wxDidIvovWidgetWrapper& wrapper);
+    ~cGuiThreadInside();
+    cGuiThreadInside(const cGuiThreadInside&) = delete;
+    cGuiThreadInside& operator=(const cGuiThreadInside&) = delete;
+
+   private:
+    wxDidIvovWidgetWrapper& wrapper_;
+    bool counted_;
+  };
 
   wxZeruZarurereWidgetImpl* getExplorer() const { return explorer_; }
   wxZeruZarurereConfiguration& getConfiguration() { return configuration_; }
@@ -316,6 +339,10 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   int closeForScript(bool background);
   // A command after the host's "close 1": one error line naming it; 1.
   int refuseAfterClose(const std::string& text);
+  // A host's command while the worker runs a file or a dialogue that does
+  // not hold the lock at the moment: not run, one error line naming it;
+  // 13 ("get_status": 11, the job still runs).
+  int refuseWhileWorkerRuns(const std::string& text);
   // The line that says the host's end stops the command file or the dialogue
   // that runs, naming it; empty when none runs.
   std::string hostEndStopsJobLine() const;
@@ -336,8 +363,9 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // commandFilesQueuedLineLimit; past that it is taken out of the queue and
   // fails with its reason.
   int awaitQueuedLine();
-  // A worker's "show" while its host is still bringing the viewer to the
-  // front (a program that starts with a command file): the viewer is shown
+  // A worker's "show" (or a dialogue's "show" and "make_tab_visible")
+  // while its host is still bringing the viewer to the front (a program
+  // that starts with a command file or a dialogue): the viewer is shown
   // and looked at again until it is on screen, at most
   // commandFilesShowLimit; the command then runs as usual and fails with
   // its reason only if the viewer is still not on screen.
@@ -396,6 +424,10 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   void pushUnnamedNotification(const wxZeruZarurereAction& action);
 
   gtkApplicationRoot root_;
+  // GUI thread only.
+  int guiThreadInside_ = 0;
+  // Set by endHostSession: the host hears nothing more.
+  std::atomic<bool> flagHostEnded_{false};
   wxZeruZarurereConfiguration configuration_;
   wxZeruZarurereWidgetImpl* explorer_ = nullptr;
   wxZeruZarurereCommand command_;

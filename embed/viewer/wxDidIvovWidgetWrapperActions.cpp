@@ -1,5 +1,6 @@
 // The viewer actions that become notifications and call-backs to the
 // host, and the exit, command and configuration requests of the viewer.
+#include "base/text/cOxUtf8Text.h"
 #include "embed/viewer/wxDidIvovCommandLogger.h"
 #include "embed/viewer/wxDidIvovControlPanel.h"
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
@@ -23,8 +24,10 @@ void wxDidIvovWidgetWrapper::callCurveCallBack(ox_didivov_curve_callback_functio
   const _ox_didivov_callback_type record = copyCallBacks();
   ox_didivov_curve_callback_function function = record.*member;
   if (function == nullptr || action.stringArguments.size() != 2) return;
-  const std::string section = action.getStringArgument(0);
-  const std::string curve = action.getStringArgument(1);
+  // Names from a file may be no UTF-8.
+  const std::string section = ox3::oxUtf8Text::escapeInvalid(action.getStringArgument(0));
+  const std::string curve = ox3::oxUtf8Text::escapeInvalid(action.getStringArgument(1));
+  const cGuiThreadInside inside(*this);
   function(record.user_data, section.c_str(), curve.c_str(), static_cast<int>(action.getIntArgument(0)),
            static_cast<int>(action.getIntArgument(1)), action.flagArgument ? 1 : 0, fromBrowser ? 1 : 0);
 }
@@ -34,6 +37,7 @@ void wxDidIvovWidgetWrapper::handleDrop(wxZeruZarurereAction& action, const std:
   executeXmlCommand(text, target);
   const _ox_didivov_callback_type record = copyCallBacks();
   if (record.drop_received == nullptr) return;
+  const cGuiThreadInside inside(*this);
   if (const char* replaced = record.drop_received(record.user_data, target.c_str(), text.c_str()))
     action.setStringArgument(replaced, 0);
 }

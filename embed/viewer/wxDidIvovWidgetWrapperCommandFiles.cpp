@@ -114,6 +114,7 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommandFile(const std::string& fileNam
 }
 
 int wxDidIvovWidgetWrapper::tryLockAndExecuteCommandFile(const std::string& fileName) {
+  const cGuiThreadInside inside(*this);
   ox3::cOxScopedTryLock lock(commandLock_);
   if (!lock.acquired() || flagFilePaused_) {
     logger().errorMsg("Command File Execution: the file " + commandFilesQuoted(fileName) +

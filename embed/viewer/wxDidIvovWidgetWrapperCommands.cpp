@@ -33,6 +33,7 @@ int commandsMapCode(int code) {
     case ox3::rc_ok: return ox_wp_ok;
     case ox3::rc_file_not_found: return ox_wp_file_not_found;
     case ox3::rc_queued: return ox_wp_queued;
+    case ox3::rc_timeout: return ox_wp_timeout;
     default: return ox_wp_error;
   }
 }
@@ -56,6 +57,7 @@ bool commandsIsStatusQuery(const std::string& text) {
 }  // namespace
 
 int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
+  const cGuiThreadInside inside(*this);
   ox3::cOxScopedTryLock lock(commandLock_);
   if (!lock.acquired()) {
     wxZeruZarurereCommand busy;
@@ -79,7 +81,7 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
     }
   }
   if (flagExiting_) return refuseAfterClose(text);
-  if (flagThreadBusy_) return ox_wp_queued;
+  if (flagThreadBusy_) return refuseWhileWorkerRuns(text);
   if (const int status = dialogueStatusAnswer(text); status != dialogueStatusNone) return status;
   // The result of a file or dialogue that has ended is the status until
   // another command runs.
@@ -97,6 +99,19 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
   } catch (const std::exception&) {
     return ox_wp_error;
   }
+}
+
+int wxDidIvovWidgetWrapper::refuseWhileWorkerRuns(const std::string& text) {
+  // The file or dialogue still runs: that is what its status says.
+  if (commandsIsStatusQuery(text)) return ox_wp_queued;
+  wxZeruZarurereCommand refused;
+  ox3::cOxLogger dropped;
+  refused.parseCommandString(text, dropped);
+  if (refused.commandText.empty()) refused.commandText = commandsTrimmed(text);
+  refused.failureReason = "a command file or a command dialogue holds the viewer's commands; it did not run, send "
+                          "it again once that has ended";
+  logger().errorMsg(refused.failureLine(ox_wp_thread_error));
+  return ox_wp_thread_error;
 }
 
 int wxDidIvovWidgetWrapper::refuseAfterClose(const std::string& text) {
@@ -117,6 +132,11 @@ int wxDidIvovWidgetWrapper::endHostSession() {
   shutDownSocket();
   const int saved = configuration_.saveAutomatically ? int(ox_wp_ok) : saveSettingsAtHostEnd();
   flagExiting_ = true;
+  flagHostEnded_ = true;
+  {
+    ox3::cOxScopedLock queueLock(notificationLock_);
+    notifications_.clear();
+  }
   return saved;
 }
 
@@ -129,9 +149,14 @@ int wxDidIvovWidgetWrapper::saveSettingsAtHostEnd() {
 }
 
 bool wxDidIvovWidgetWrapper::checkCommandsRunNow() {
-  if (flagExiting_ || flagThreadBusy_) return false;
+  if (flagExiting_ || flagThreadBusy_ || explorer_ == nullptr) return false;
   ox3::cOxScopedTryLock probe(commandLock_);
-  return probe.acquired();
+  if (!probe.acquired()) return false;
+  // A viewer that still starts, or waits, may queue what it is given.
+  const int queues = explorer_->executeJobFromThread([this] {
+    return explorer_->flagQueueReleased && !explorer_->flagWaiting && explorer_->commandQueue.empty() ? 0 : 1;
+  });
+  return queues == 0;
 }
 
 int wxDidIvovWidgetWrapper::executeCommand(const std::string& text, bool background) {

@@ -85,6 +85,7 @@ void wxDidIvovWidgetWrapper::zeruZarurereVirtualShowAnalogPlotProperties(
   }
   cursorPointers_.push_back(nullptr);
   cursorPointers_.push_back(nullptr);
+  const cGuiThreadInside inside(*this);
   if (!lock) {
     callBacks_.cursor_values(callBacks_.user_data, cursorPlotName_.c_str(), cursorPointers_.data());
     return;

@@ -2,6 +2,7 @@
 // its notify function on the GUI thread.
 #include <utility>
 
+#include "base/text/cOxUtf8Text.h"
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
@@ -38,11 +39,23 @@ void wxDidIvovWidgetWrapper::installPendingCallBacks() {
   pendingCallBacks_.reset();
 }
 
+wxDidIvovWidgetWrapper::cGuiThreadInside::cGuiThreadInside(wxDidIvovWidgetWrapper& wrapper)
+    : wrapper_(wrapper), counted_(wrapper.root_.compareThreadId()) {
+  if (counted_) ++wrapper_.guiThreadInside_;
+}
+
+wxDidIvovWidgetWrapper::cGuiThreadInside::~cGuiThreadInside() {
+  if (counted_) --wrapper_.guiThreadInside_;
+}
+
 void wxDidIvovWidgetWrapper::triggerWidgetDestroyedCallBack() {
   const bool delivering = deliveringOnThisThread();
   std::optional<ox3::cOxScopedLock> lock;
   if (!delivering) lock.emplace(callBackLock_);
-  if (callBacks_.widget_destroyed != nullptr) callBacks_.widget_destroyed(callBacks_.user_data);
+  if (callBacks_.widget_destroyed != nullptr) {
+    const cGuiThreadInside inside(*this);
+    callBacks_.widget_destroyed(callBacks_.user_data);
+  }
   if (delivering) {
     pendingCallBacks_ = _ox_didivov_callback_type{};
     return;
@@ -58,9 +71,13 @@ bool wxDidIvovWidgetWrapper::checkNotificationsCallbackIsEnabled() {
 }
 
 void wxDidIvovWidgetWrapper::pushNotification(const didIvovWidgetWrapper::cUserNotification& notification) {
+  if (flagHostEnded_) return;
   {
     ox3::cOxScopedLock lock(notificationLock_);
     notifications_.push_back(notification);
+    // A file name from a command or a file may be no UTF-8, which the
+    // host's widgets do not take either.
+    notifications_.back().text = ox3::oxUtf8Text::escapeInvalid(notification.text);
   }
   if (explorer_ != nullptr) explorer_->startNotificationTimerFromThread();
 }
@@ -74,6 +91,7 @@ void wxDidIvovWidgetWrapper::handleNotifications() {
   // A delivery asked for from inside notify: what was queued meanwhile is
   // already announced and follows in the next delivery.
   if (flagDelivering_) return;
+  const cGuiThreadInside inside(*this);
   bool openFileRefused = false;
   {
     ox3::cOxScopedLock lock(callBackLock_);

@@ -209,6 +209,18 @@ bool socketLineRunsAFile(const std::optional<std::string>& line) {
          parsed.actionNumber() == zeruZarurereCommandNumber::cmd_execute_command_file;
 }
 
+// A line that asks for the viewer on screen: while its host still brings
+// the viewer up (a program that starts with a dialogue), the worker waits
+// for it as it does for a command file's, before the line runs.
+bool socketLineShowsTheViewer(const std::optional<std::string>& line) {
+  if (!line || line->empty()) return false;
+  wxZeruZarurereCommand parsed;
+  ox3::cOxLogger dropped;
+  if (!parsed.parseCommandString(*line, dropped)) return false;
+  return parsed.actionNumber() == zeruZarurereCommandNumber::cmd_show ||
+         parsed.actionNumber() == zeruZarurereCommandNumber::cmd_make_tab_visible;
+}
+
 }  // namespace
 
 bool wxDidIvovWidgetWrapper::runAndAnswerSocketBlock(const std::vector<std::optional<std::string>>& block) {
@@ -224,8 +236,9 @@ bool wxDidIvovWidgetWrapper::runAndAnswerSocketBlock(const std::vector<std::opti
       blocked = false;
       continue;
     }
+    if (!blocked && socketLineShowsTheViewer(block[next])) awaitViewerOnScreen();
     size_t end = next + 1;
-    while (end < block.size() && !socketLineRunsAFile(block[end])) ++end;
+    while (end < block.size() && !socketLineRunsAFile(block[end]) && !socketLineShowsTheViewer(block[end])) ++end;
     // One hand-over to the GUI thread for the lines up to the next file,
     // one transmit for their replies: a line each would cost two thread
     // switches.

@@ -1,5 +1,6 @@
 #include "gui/backend/gtkApplicationRoot.h"
 
+#include "base/text/cOxUtf8Text.h"
 #include "gui/backend/gtkOxWidget.h"
 
 namespace {
@@ -175,7 +176,8 @@ void gtkApplicationRoot::setToolTipForWidget(GtkWidget* widget, const ox3::cOxSt
   // finds it only where the development package is installed.
   if (gtk_major_version < 2 || (gtk_major_version == 2 && gtk_minor_version < 12)) return;
   if (widget == nullptr || !GTK_IS_WIDGET(widget)) return;
-  gtk_widget_set_tooltip_text(widget, text.empty() ? nullptr : text.c_str());
+  const std::string shown = ox3::oxUtf8Text::escapeInvalid(text);
+  gtk_widget_set_tooltip_text(widget, shown.empty() ? nullptr : shown.c_str());
 }
 
 GtkWidget* gtkApplicationRoot::createDragIconWidget(GdkPixbuf* icon) {

@@ -1,5 +1,6 @@
 #include "gui/backend/gtkOxEdit.h"
 
+#include "base/text/cOxUtf8Text.h"
 #include "gui/backend/gtkOxButton.h"
 #include "gui/framework/cOxSystemSettings.h"
 
@@ -39,7 +40,7 @@ void gtkOxSingleLineEdit::setText(const ox3::cOxString& text) {
     restoreTextColour();
     placeholderShown_ = false;
   }
-  gtk_entry_set_text(GTK_ENTRY(native), text.c_str());
+  gtk_entry_set_text(GTK_ENTRY(native), ox3::oxUtf8Text::escapeInvalid(text.c_str()).c_str());
 }
 
 void gtkOxSingleLineEdit::setPlaceholderText(const ox3::cOxString& text) {

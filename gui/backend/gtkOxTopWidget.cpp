@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text/cOxUtf8Text.h"
 #include "gui/backend/oxApplicationLogo.h"
 
 namespace {
@@ -46,7 +47,8 @@ void gtkOxTopWidget::createTopLevel(GtkWidget* window) {
 }
 
 void gtkOxTopWidget::setWindowTitle(const ox3::cOxString& title) {
-  if (getGtkWidget() != nullptr) gtk_window_set_title(GTK_WINDOW(getGtkWidget()), title.c_str());
+  if (getGtkWidget() != nullptr)
+    gtk_window_set_title(GTK_WINDOW(getGtkWidget()), ox3::oxUtf8Text::escapeInvalid(title.c_str()).c_str());
 }
 
 void gtkOxTopWidget::setContents(const std::string& title, gtkOxWidget* contents) {
@@ -69,7 +71,7 @@ void gtkOxTopWidget::setIcons(const char* const* large, const char* const* small
   g_list_free(icons);
 }
 
-void gtkOxTopWidget::setIcons() { setIcons(logo64_xpm, logo32_xpm); }
+void gtkOxTopWidget::setIcons() { setIcons(oxApplicationLogo::logo64_xpm, oxApplicationLogo::logo32_xpm); }
 
 void gtkOxTopWidget::moveTopWidget(int x, int y) {
   if (getGtkWidget() != nullptr) gtk_window_move(GTK_WINDOW(getGtkWidget()), x, y);

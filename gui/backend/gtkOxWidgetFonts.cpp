@@ -1,6 +1,7 @@
 // Fonts, text metrics and cursors of gtkOxWidget.
 #include <algorithm>
 
+#include "base/text/cOxUtf8Text.h"
 #include "gui/backend/gtkOxDrawContext.h"
 #include "gui/backend/gtkOxDrawableBitmap.h"
 #include "gui/backend/gtkOxWidget.h"
@@ -28,7 +29,8 @@ void gtkOxWidget::getWidgetTextExtent(const std::string& text, int& width, int& 
   if (context == nullptr) return;
   PangoLayout* layout = pango_layout_new(context);
   pango_layout_set_font_description(layout, root_->getFontDescription(getFont()));
-  pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+  const std::string shown = ox3::oxUtf8Text::escapeInvalid(text);
+  pango_layout_set_text(layout, shown.data(), static_cast<int>(shown.size()));
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);
   width = (logical.width + PANGO_SCALE / 2) / PANGO_SCALE;

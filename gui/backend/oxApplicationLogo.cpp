@@ -1,5 +1,7 @@
 #include "gui/backend/oxApplicationLogo.h"
 
+namespace oxApplicationLogo {
+
 const char* const logo64_xpm[] = {
     "64 64 5 2",
     "   c None",
@@ -113,3 +115,5 @@ const char* const logo32_xpm[] = {
     "    .e.e.e.b.b.b.b.b.b.b.b.b.b.b.b.b.b.b.b.b.b.b.b.b.b.e.e.e    ",
     "          .e.e.e.e.e.e.e.e.e.e.e.e.e.e.e.e.e.e.e.e.e.e          "
 };
+
+}  // namespace oxApplicationLogo

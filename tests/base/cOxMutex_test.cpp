@@ -165,4 +165,36 @@ TEST(cOxMutexTest, NotifyWithoutWaiterIsNotRemembered) {
   EXPECT_GE(wakeups, 1);
 }
 
+// A wait with a deadline ends by itself once it has passed, with the
+// lock held again; a notification before it ends the wait well.
+TEST(cOxMutexTest, AWaitWithADeadlineEndsAtItWithTheLockHeld) {
+  cOxMutex mutex;
+  cOxCondition condition;
+  {
+    cOxScopedLock lock(mutex);
+    const auto start = std::chrono::steady_clock::now();
+    const struct timespec deadline = cOxCondition::startDeadline(0.05);
+    while (condition.waitForConditionUntil(lock, deadline)) {
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 45ms);
+    EXPECT_TRUE(mutex.isLocked());
+  }
+  bool go = false;
+  bool told = false;
+  std::thread notifier([&] {
+    cOxScopedLock lock(mutex);
+    go = true;
+    condition.notifyOne();
+  });
+  {
+    cOxScopedLock lock(mutex);
+    const struct timespec deadline = cOxCondition::startDeadline(60.0);
+    while (!go && condition.waitForConditionUntil(lock, deadline)) {
+    }
+    told = go;
+  }
+  notifier.join();
+  EXPECT_TRUE(told);
+}
+
 }  // namespace

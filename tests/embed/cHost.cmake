@@ -8,3 +8,12 @@ if(TARGET embed_tests)
   target_compile_options(embed_c_host PRIVATE -Wall -Wextra -Werror -pedantic)
   add_dependencies(embed_tests embed_c_host)
 endif()
+# A host in C that meets the interface's edges, one case per run.
+if(TARGET embed_tests)
+  add_executable(embed_c_host_edges ${CMAKE_CURRENT_SOURCE_DIR}/embed/didIvovCHostEdges.c)
+  target_link_libraries(embed_c_host_edges PRIVATE ox_embed Threads::Threads)
+  set_target_properties(embed_c_host_edges PROPERTIES C_STANDARD 99 C_EXTENSIONS OFF LINKER_LANGUAGE CXX
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  target_compile_options(embed_c_host_edges PRIVATE -Wall -Wextra -Werror -pedantic)
+  add_dependencies(embed_tests embed_c_host_edges)
+endif()

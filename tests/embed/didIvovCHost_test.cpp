@@ -55,5 +55,78 @@ TEST(didIvovCHostTest, TheReadmesExampleBuildsWithItsPkgConfigLineAndRuns) {
   EXPECT_EQ(output, "add_section 0, sections 1\n");
 }
 
+// A host program of the source tree's tests/embed, compiled and linked
+// with nothing but the README's line; the compiler's words when it fails.
+std::string didIvovReadmeBuild(const std::string& source, const std::string& program, int& status) {
+  const std::filesystem::path tree = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+  const std::string build = std::filesystem::path(OX_TEST_BINARY_DIR).parent_path().string();
+  return didIvovShellOutput("cd " + tree.string() + " && cc -std=c99 -o " + program + " " + source +
+                                " $(PKG_CONFIG_PATH=" + build + " pkg-config --cflags --libs ox-embed) 2>&1",
+                            status);
+}
+
+TEST(didIvovCHostTest, TheReadmesLineListsScintillaBeforeTheSystemLibraries) {
+  const std::string build = std::filesystem::path(OX_TEST_BINARY_DIR).parent_path().string();
+  int status = -1;
+  const std::string libs = didIvovShellOutput("PKG_CONFIG_PATH=" + build + " pkg-config --libs ox-embed", status);
+  ASSERT_EQ(status, 0) << libs;
+  const size_t scintilla = libs.find("-lscintilla-gtk2");
+  const size_t lexilla = libs.find("-llexilla");
+  const size_t math = libs.find(" -lm ");
+  ASSERT_NE(scintilla, std::string::npos) << libs;
+  ASSERT_NE(math, std::string::npos) << libs;
+  EXPECT_LT(scintilla, math) << libs;
+  EXPECT_LT(lexilla, math) << libs;
+}
+
+// A host whose own C names are spelled as the libraries' inner data and
+// helpers links with the README's line, and the libraries export none of
+// those names, so that neither a static link nor a shared one meets them.
+TEST(didIvovCHostTest, AHostWithNamesOfItsOwnLinksBesideTheLibraries) {
+  OX_REQUIRE_DISPLAY();
+  const std::string program = std::string(OX_TEST_BINARY_DIR) + "/embed_names_host";
+  int status = -1;
+  const std::string compiled = didIvovReadmeBuild("tests/embed/didIvovCHostNames.c", program, status);
+  ASSERT_EQ(status, 0) << compiled;
+  const std::string output = didIvovShellOutput("ASAN_OPTIONS=detect_leaks=0 " + program + " 2>/dev/null", status);
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_EQ(output, "add_section 0 the host's own the host's own\n");
+
+  const std::string build = std::filesystem::path(OX_TEST_BINARY_DIR).parent_path().string();
+  const std::string pattern = " (logo32_xpm|logo64_xpm|plot_new_16_xpm|plot_new_several_32_xpm|pwf_initialize_[a-z_]+|"
+                              "post_process_plugin_[a-z_]+|gtk_scinitilla_[a-z_]+|gtk_vnt_[a-z_]+)$";
+  for (const char* library : {"base", "gui", "editor", "waveform", "viewer", "embed"}) {
+    const std::string file = build + "/" + library + "/libox_" + library + ".so";
+    if (!std::filesystem::exists(file)) continue;
+    const std::string found =
+        didIvovShellOutput("nm -D --defined-only '" + file + "' | grep -E '" + pattern + "'", status);
+    EXPECT_EQ(found, "") << library;
+  }
+}
+
+// Every failure of the editor says why, to the host; a destroy of its
+// window from inside notify ends the editor once, after the call-back.
+TEST(didIvovCHostTest, AHostOfTheEditorAloneBuildsWithTheReadmesLineAndHearsWhyACallFailed) {
+  OX_REQUIRE_DISPLAY();
+  const std::string program = std::string(OX_TEST_BINARY_DIR) + "/embed_editor_host";
+  int status = -1;
+  const std::string compiled = didIvovReadmeBuild("tests/embed/vntTextCHost.c", program, status);
+  ASSERT_EQ(status, 0) << compiled;
+  const std::string output = didIvovShellOutput("ASAN_OPTIONS=detect_leaks=0 " + program + " 2>/dev/null", status);
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_EQ(output,
+            "register 0\n"
+            "notify 8 2 The command \"help\" failed: the editor knows no such command or its arguments.\n"
+            "help 1\n"
+            "notify 8 2 The command \"frobnicate\" failed: the editor knows no such command or its arguments.\n"
+            "frobnicate 1\n"
+            "notify 8 2 The file \"/nonexistent/missing.txt\" doesn't exist.\n"
+            "command line 1\n"
+            "notify 8 2 The command \"frobnicate\" failed: the editor knows no such command or its arguments.\n"
+            "last 1\n"
+            "destroyed 1\n"
+            "after 12\n");
+}
+
 }  // namespace
 }  // namespace ox3::test

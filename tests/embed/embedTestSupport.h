@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cinttypes>
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -97,6 +99,38 @@ class embedViewerFixture : public ::testing::Test {
 
   GtkWidget* window = nullptr;
   GtkWidget* id = nullptr;
+};
+
+// What the interface says of an id that names no viewer: on GLib's log,
+// which goes to standard error, never to the host's standard output.
+inline std::string embedNotFoundMessage(GtkWidget* id) {
+  char text[80];
+  std::snprintf(text, sizeof text, "Could not find widget with interface id 0x%" PRIxPTR ".",
+                reinterpret_cast<uintptr_t>(id));
+  return text;
+}
+
+// How often text stands in written.
+inline size_t embedCount(const std::string& written, const std::string& text) {
+  size_t count = 0;
+  for (size_t at = written.find(text); at != std::string::npos; at = written.find(text, at + text.size())) ++count;
+  return count;
+}
+
+// Standard output and standard error of the calls between start and
+// finish.
+class embedCapturedOutput {
+ public:
+  embedCapturedOutput() {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+  }
+  void finish() {
+    out = testing::internal::GetCapturedStdout();
+    err = testing::internal::GetCapturedStderr();
+  }
+  std::string out;
+  std::string err;
 };
 
 }  // namespace ox3::test

@@ -17,13 +17,6 @@ namespace {
 // The words of a table, by slot number.
 void* const* accessSlots(const _ox_wp_access_functions_type& table) { return reinterpret_cast<void* const*>(&table); }
 
-std::string accessNotFoundMessage(GtkWidget* id) {
-  char text[64];
-  std::snprintf(text, sizeof text, "Could not find widget with interface id 0x%" PRIxPTR "\n",
-                reinterpret_cast<uintptr_t>(id));
-  return text;
-}
-
 class gtkDidIvovWidgetAccessTest : public embedViewerFixture {
  protected:
   void SetUp() override {
@@ -206,9 +199,11 @@ TEST_F(gtkDidIvovWidgetAccessTest, SectionsAndCurvesAddedShowInTheViewersCommand
 
   // Refused additions answer -1, never 0, the index of a first curve.
   GtkWidget* unknown = reinterpret_cast<GtkWidget*>(&table);
-  testing::internal::CaptureStdout();
+  embedCapturedOutput captured;
   EXPECT_EQ(gtk_didivov_wp_add_curve(unknown, section), -1);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), accessNotFoundMessage(unknown));
+  captured.finish();
+  EXPECT_EQ(captured.out, "");
+  EXPECT_EQ(embedCount(captured.err, embedNotFoundMessage(unknown)), 1u) << captured.err;
   EXPECT_EQ(gtk_didivov_wp_add_curve(nullptr, section), -1);
   EXPECT_EQ(table.add_curve(table.context, section + 1000), -1);
 
@@ -267,13 +262,14 @@ TEST_F(gtkDidIvovWidgetAccessTest, ATableOfADestroyedViewerAnswersBadPointer) {
   ASSERT_EQ(gtk_didivov_get_waveform_parser(second, &gone), 0);
   ASSERT_EQ(gtk_didivov_destroy_widget(second), 0);
   _ox_wp_prop_type prop{};
-  testing::internal::CaptureStdout();
+  embedCapturedOutput captured;
   EXPECT_EQ(gone.find_section_property(gone.context, 1, &prop), 12);
   EXPECT_EQ(gone.get_number_of_sections(gone.context), 0);
   EXPECT_EQ(gone.add_curve(gone.context, 1), -1);
   EXPECT_EQ(gone.convert_unit_type_to_string(gone.context, ox_wp_volt), nullptr);
-  const std::string message = accessNotFoundMessage(second);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), message + message + message + message);
+  captured.finish();
+  EXPECT_EQ(captured.out, "");
+  EXPECT_EQ(embedCount(captured.err, embedNotFoundMessage(second)), 4u) << captured.err;
   // The living viewer's table still works.
   EXPECT_NE(table.convert_unit_type_to_string(table.context, ox_wp_volt), nullptr);
 }

@@ -17,13 +17,6 @@
 namespace ox3::test {
 namespace {
 
-std::string interfaceNotFoundMessage(GtkWidget* id) {
-  char text[64];
-  std::snprintf(text, sizeof text, "Could not find widget with interface id 0x%" PRIxPTR "\n",
-                reinterpret_cast<uintptr_t>(id));
-  return text;
-}
-
 TEST(gtkDidIvovWidgetInterfaceTest, NullIdFailsEveryFunctionSilently) {
   _ox_wp_access_functions_type table{};
   ox_didivov_gtk_widget_info_type info{};
@@ -54,11 +47,12 @@ TEST_F(gtkDidIvovWidgetInterfaceViewerTest, DestroyTwiceAnswersZeroThenOneWithTh
   GtkWidget* second = gtk_didivov_create_widget(0, 0, 10, 10, 39);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(gtk_didivov_destroy_widget(second), 0);
-  testing::internal::CaptureStdout();
+  embedCapturedOutput captured;
   EXPECT_EQ(gtk_didivov_destroy_widget(second), 1);
   EXPECT_EQ(gtk_didivov_execute_command(second, "get_number_of_sections"), 12);
-  const std::string printed = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(printed, interfaceNotFoundMessage(second) + interfaceNotFoundMessage(second));
+  captured.finish();
+  EXPECT_EQ(captured.out, "");
+  EXPECT_EQ(embedCount(captured.err, embedNotFoundMessage(second)), 2u) << captured.err;
 }
 
 TEST_F(gtkDidIvovWidgetInterfaceViewerTest, CommandsAnswerCodesAndResultLines) {
@@ -79,11 +73,20 @@ TEST_F(gtkDidIvovWidgetInterfaceViewerTest, CommandsAnswerCodesAndResultLines) {
   EXPECT_EQ(gtk_didivov_execute_command(id, "debug_mode_off"), 0);
   EXPECT_EQ(gtk_didivov_get_command_result(id), nullptr);
 
+  // Said to the host and the log, never on its standard output.
+  embedRecordingHost host;
+  ASSERT_EQ(gtk_didivov_register_callback(id, &host.record), 0);
   testing::internal::CaptureStdout();
   EXPECT_EQ(gtk_didivov_execute_command(id, nullptr), 6);
   EXPECT_EQ(gtk_didivov_execute_command(id, ""), 6);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "0 was passed as command string\nThe command string is an empty string.\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  viewer().handleNotifications();
+  std::vector<std::string> said;
+  for (const auto& n : host.of(7))
+    if (n.text.rfind("gtk_didivov_execute_command:", 0) == 0) said.push_back(n.text);
+  EXPECT_EQ(said, (std::vector<std::string>{"gtk_didivov_execute_command: a null command text runs nothing.",
+                                            "gtk_didivov_execute_command: an empty command text runs nothing."}));
+  ASSERT_EQ(gtk_didivov_register_callback(id, nullptr), 0);
   EXPECT_EQ(gtk_didivov_register_gtk_callback(id, nullptr), 1);
 }
 

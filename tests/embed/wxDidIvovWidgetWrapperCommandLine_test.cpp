@@ -95,15 +95,15 @@ TEST_F(wxDidIvovWidgetWrapperCommandLineTest, AStartFilesShowWaitsForItsHostToSh
 TEST_F(wxDidIvovWidgetWrapperCommandLineTest, LogNocliAndFilesToOpen) {
   embedRecordingHost host;
   ASSERT_EQ(gtk_didivov_register_callback(id, &host.record), 0);
-  // Opening a file starts with progress 0 of the batch.
+  // A table written by Python's csv module, under a name with a blank.
+  const std::string table = (dir / "a b.csv").string();
+  // Opening a file starts with progress 0 of the batch, the file named.
   const auto openingsStarted = [&] {
     viewer().handleNotifications();
     size_t count = 0;
-    for (const auto& n : host.of(9)) count += n.text == "Parsing file \"%%\"." && n.value == 0;
+    for (const auto& n : host.of(9)) count += n.text == "Parsing file \"" + table + "\"." && n.value == 0;
     return count;
   };
-  // A table written by Python's csv module, under a name with a blank.
-  const std::string table = (dir / "a b.csv").string();
   ASSERT_EQ(std::system((std::string(kPython) +
                          " -c 'import csv,sys; csv.writer(open(sys.argv[1], \"w\", newline=\"\")).writerows("
                          "[[\"x\", \"y\"], [0, 1], [1, 3]])' '" + table + "'")

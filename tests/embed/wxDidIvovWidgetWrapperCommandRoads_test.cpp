@@ -163,12 +163,11 @@ TEST_F(wxDidIvovWidgetWrapperCommandRoadsTest, AViewerThatWentIsNotFoundAfterItA
     ASSERT_EQ(gtk_didivov_execute_command(gone, "get_number_of_sections"), 0) << call.what;
     ASSERT_NE(gtk_didivov_get_command_result(gone), nullptr) << call.what;
     ASSERT_EQ(gtk_didivov_destroy_widget(gone), 0);
-    char message[80];
-    std::snprintf(message, sizeof message, "Could not find widget with interface id 0x%" PRIxPTR "\n",
-                  reinterpret_cast<uintptr_t>(gone));
-    testing::internal::CaptureStdout();
+    embedCapturedOutput captured;
     EXPECT_TRUE(call.notFound(gone)) << call.what;
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), message) << call.what;
+    captured.finish();
+    EXPECT_EQ(captured.out, "") << call.what;
+    EXPECT_EQ(embedCount(captured.err, embedNotFoundMessage(gone)), 1u) << call.what << captured.err;
     // The viewer that stays is found again at once.
     EXPECT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections"), 0) << call.what;
     EXPECT_EQ(gtk_didivov_execute_command(gone, "get_number_of_sections"), 12) << call.what;

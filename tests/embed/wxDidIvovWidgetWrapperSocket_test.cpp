@@ -290,6 +290,26 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, TheHostsCommandsRunWhileADialogueIsOpen
   EXPECT_EQ(waitForStatus(), 0);
 }
 
+// A program that starts with a dialogue: "show" and "make_tab_visible"
+// that come while the host is still bringing the viewer up wait for it,
+// as a command file's do, and answer 0.
+TEST_F(wxDidIvovWidgetWrapperSocketTest, ShowAndMakeTabVisibleWaitForTheViewerTheHostStillBringsUp) {
+  ASSERT_EQ(gtk_didivov_execute_command(id, "add_plot P analog 1"), 0);
+  gtk_widget_hide(window);
+  gtkPumpFor(100);
+  socketServer server(dir, {
+                               {"read", "", 1},
+                               {"send", "show\nmake_tab_visible P\n"},
+                               {"read", "", 2},
+                               {"quiet", "", 0.5},
+                           });
+  ASSERT_EQ(start(server.port), 11);
+  gtkPumpFor(600);
+  gtk_widget_show(window);
+  EXPECT_EQ(server.finish(), (std::vector<std::string>{"0", "0", "0", "<quiet>"}));
+  EXPECT_EQ(waitForStatus(), 0);
+}
+
 // A host that polls the viewer from a thread of its own holds the command
 // lock while the socket's lines arrive: a line that finds it taken runs
 // once it is free, and every line is still answered once, in order.
@@ -489,12 +509,15 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, TheHostsEndStopsTheDialogueAndWritesThe
 
   EXPECT_EQ(gtk_didivov_end_session(id), 0);
   EXPECT_TRUE(std::filesystem::exists(settings));
-  EXPECT_TRUE(logged(1, "Interactive Mode: its host ends the viewer's session, so the dialogue with the socket "
-                        "( ip = 127.0.0.1 port = " + std::to_string(server.port) + " ) is stopped."));
+  // The host that ends hears nothing more, not even why the dialogue
+  // stopped.
+  const std::string stopped = "Interactive Mode: its host ends the viewer's session, so the dialogue with the socket "
+                              "( ip = 127.0.0.1 port = " + std::to_string(server.port) + " ) is stopped.";
+  EXPECT_FALSE(logged(1, stopped));
   EXPECT_EQ(server.finish(), (std::vector<std::string>{"0", "<closed>"}));
   EXPECT_EQ(gtk_didivov_end_session(id), 1);
   EXPECT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections"), 1);
-  EXPECT_TRUE(logged(3, "Interactive Mode: the command \"get_number_of_sections\" failed: the viewer was closed"));
+  EXPECT_FALSE(logged(3, "Interactive Mode: the command \"get_number_of_sections\" failed: the viewer was closed"));
   EXPECT_EQ(gtk_didivov_end_session(nullptr), 12);
 }
 

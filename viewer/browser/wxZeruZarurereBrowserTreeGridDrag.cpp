@@ -32,8 +32,8 @@ void wxZeruZarurereBrowserTreeGrid::beginDragImpl(unsigned row) {
                                                                                 : oxSystemSettings::dnd_internal);
   object->setFileName(fileName);
   const char* const* picture = mRightButtonDrag ? nullptr
-                               : count == 1     ? plot_new_16_xpm
-                                                : plot_new_several_32_xpm;
+                               : count == 1     ? wxCurveDragIcons::plot_new_16_xpm
+                                                : wxCurveDragIcons::plot_new_several_32_xpm;
   // The widget owns the object from here, whether or not the drag starts.
   const bool started = executeDragAndDrop(object, picture, mRightButtonDrag ? 153u : 0u);
   bool refused = false;

@@ -29,6 +29,9 @@ cPluginPage::~cPluginPage() = default;
 
 }  // namespace postProcessPlugin
 
+// The call-backs handed to the plug-in; the context is the page.
+namespace {
+
 int post_process_plugin_execute_command(void* context, const char* command) {
   if (context == nullptr) return 1;
   return static_cast<wxPostProcessPlugin*>(context)->executePluginCommand(command);
@@ -38,6 +41,8 @@ const char** post_process_plugin_get_command_result(void* context) {
   if (context == nullptr) return nullptr;
   return static_cast<wxPostProcessPlugin*>(context)->getCommandResult();
 }
+
+}  // namespace
 
 wxPostProcessPlugin::~wxPostProcessPlugin() {
   delete pluginPage;

@@ -94,10 +94,4 @@ class wxPostProcessPlugin : public wxMultiPlotWidget {
   void layoutPage();
 };
 
-// The call-backs handed to the plug-in; the context is the page.
-extern "C" {
-int post_process_plugin_execute_command(void* context, const char* command);
-const char** post_process_plugin_get_command_result(void* context);
-}
-
 #endif  // OX_VIEWER_PLOTS_WXPOSTPROCESSPLUGIN_H

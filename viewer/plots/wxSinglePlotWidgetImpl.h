@@ -719,7 +719,10 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // ---- selection, highlighting and curve styles
   // Highlighting a part also selects it; true for a valid index.
   bool highlightCurve(unsigned index, bool imaginaryPart, bool exclusive);
+  // Both parts of a complex curve; the page hears of the curve once.
   bool highlightCurve(const wxCurveDescriptionBase& description, bool exclusive);
+  // The part's marks without a word to the page; true when they changed.
+  bool markCurvePartHighlighted(unsigned index, bool imaginaryPart);
   // The highlighted mark only; the selection stays.
   void clearHighlighting(unsigned index, bool imaginaryPart);
   void clearHighlighting(const wxCurveDescriptionBase& description);

@@ -75,7 +75,9 @@ void wxSinglePlotWidgetImpl::startDragOperation(bool selectedOnly, bool move) {
   auto* object = new wxCurveListDataObject(applicationRoot, &viewerConfiguration, true);
   object->setFlagEnableUseOfTmpTable(true);
   flagSingleDragIcon = flagDragArmed || dragged == 1;
-  const char* const* picture = flagDragArmed ? nullptr : dragged == 1 ? plot_new_16_xpm : plot_new_several_32_xpm;
+  const char* const* picture = flagDragArmed   ? nullptr
+                               : dragged == 1 ? wxCurveDragIcons::plot_new_16_xpm
+                                              : wxCurveDragIcons::plot_new_several_32_xpm;
   // The widget owns the object from here; the end of the drag arrives as
   // command event dragCompleteEvent.
   if (!executeDragAndDrop(object, picture, flagDragArmed ? 153u : 0u)) {

@@ -263,7 +263,9 @@ void wxSinglePlotWidgetImpl::showAllGridLines(bool on) {
 }
 
 void wxSinglePlotWidgetImpl::unhighlightAllCurves() {
-  clearHighlightingAll(true, false);
+  // The host hears it as a click beside the curves tells it: one
+  // unhighlight without names, exclusive.
+  clearHighlightingAll(true, true);
   if (flagPageCallBacks) page.analogPlotVirtualCurveHighlighted(wxCurveDescription(), true);
   clearAnnotations(false);
 }

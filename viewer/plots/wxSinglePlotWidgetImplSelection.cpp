@@ -31,12 +31,17 @@ bool wxSinglePlotWidgetImpl::highlightCurve(unsigned index, bool imaginaryPart, 
     if (exclusive && flagPageCallBacks) page.analogPlotVirtualCurveUnhighlighted(wxCurveDescription(), true);
     return false;
   }
+  if (!markCurvePartHighlighted(index, imaginaryPart)) return true;
+  if (flagPageCallBacks) page.analogPlotVirtualCurveHighlighted(curves[index].curveDescription, exclusive);
+  selectionChanged();
+  return true;
+}
+
+bool wxSinglePlotWidgetImpl::markCurvePartHighlighted(unsigned index, bool imaginaryPart) {
   wxSinglePlotWidgetData& curve = curves[index];
   const bool imaginary = singlePlotSelectionImaginary(curve, imaginaryPart);
-  if (imaginary ? curve.flagImagHighlighted : curve.flagRealHighlighted) return true;
+  if (imaginary ? curve.flagImagHighlighted : curve.flagRealHighlighted) return false;
   singlePlotSelectionMark(curve, imaginary, true, true);
-  if (flagPageCallBacks) page.analogPlotVirtualCurveHighlighted(curve.curveDescription, exclusive);
-  selectionChanged();
   return true;
 }
 
@@ -47,7 +52,7 @@ bool wxSinglePlotWidgetImpl::highlightCurve(const wxCurveDescriptionBase& descri
     return false;
   }
   const bool result = highlightCurve(index, false, exclusive);
-  if (curves[index].checkCurveIsComplex()) highlightCurve(index, true, false);
+  if (curves[index].checkCurveIsComplex() && markCurvePartHighlighted(index, true)) selectionChanged();
   return result;
 }
 

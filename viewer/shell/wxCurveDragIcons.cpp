@@ -1,5 +1,7 @@
 #include "viewer/shell/wxCurveDragIcons.h"
 
+namespace wxCurveDragIcons {
+
 const char* const plot_new_16_xpm[] = {
     "16 16 3 1",
     ". c None",
@@ -52,3 +54,5 @@ const char* const plot_new_several_32_xpm[] = {
     "...........####################.",
     "................................",
 };
+
+}  // namespace wxCurveDragIcons

@@ -446,7 +446,9 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   int executeCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
   // Any thread: off the GUI thread the command is handed over and the
   // caller blocks until it has run; command then holds the record as it
-  // was after execution. Never 18.
+  // was after execution. Never 18. A GUI thread that does not take the
+  // command within handOverPickUpSeconds (it waits itself, or runs a long
+  // job) leaves it unrun: 19.
   int executeCommandFromThread(wxZeruZarurereCommand& command, bool asyncFileRead);
   // Any thread: runs job on the GUI thread and returns its result, so that
   // many commands cost one hand-over. Off the GUI thread it takes the
@@ -456,6 +458,10 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // GUI thread (threadRunHandedOver): runs the handed-over command or job, if
   // any.
   void executeCommandFromThreadImpl();
+  static constexpr double handOverPickUpSeconds = 15.0;
+  // The caller's wait for the GUI thread, under commandMutex; false when
+  // the command was not taken in time and is marked as never to run.
+  bool awaitHandOver(ox3::cOxScopedLock& lock);
   // The default road: the command as an action to executeAction; 3 unless
   // handled.
   int executeCommandAsAction(wxZeruZarurereCommand& command);

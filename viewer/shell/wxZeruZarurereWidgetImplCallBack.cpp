@@ -415,10 +415,7 @@ int wxZeruZarurereWidgetImpl::executeCommandFromThread(wxZeruZarurereCommand& co
   commandFromThread = command;
   handOverStatus = ox3::rc_undefined_status;
   handOverAsync = asyncFileRead;
-  while (handOverStatus == ox3::rc_undefined_status) {
-    insertThreadEvent(threadRunHandedOver);
-    commandCondition.waitForCondition(lock);
-  }
+  if (!awaitHandOver(lock)) return ox3::rc_timeout;
   command = commandFromThread;
   return handOverStatus;
 }
@@ -447,11 +444,22 @@ int wxZeruZarurereWidgetImpl::executeJobFromThread(const std::function<int()>& j
   } slot{*this};
   jobFromThread = &guarded;
   handOverStatus = ox3::rc_undefined_status;
+  if (!awaitHandOver(lock)) return ox3::rc_timeout;
+  return handOverStatus;
+}
+
+bool wxZeruZarurereWidgetImpl::awaitHandOver(ox3::cOxScopedLock& lock) {
+  const struct timespec deadline = ox3::cOxCondition::startDeadline(handOverPickUpSeconds);
   while (handOverStatus == ox3::rc_undefined_status) {
     insertThreadEvent(threadRunHandedOver);
-    commandCondition.waitForCondition(lock);
+    if (!commandCondition.waitForConditionUntil(lock, deadline) && handOverStatus == ox3::rc_undefined_status) {
+      // The GUI thread runs a hand-over under the lock, so it has not
+      // started this one: marked as answered, it never runs.
+      handOverStatus = ox3::rc_timeout;
+      return false;
+    }
   }
-  return handOverStatus;
+  return true;
 }
 
 void wxZeruZarurereWidgetImpl::executeCommandFromThreadImpl() {

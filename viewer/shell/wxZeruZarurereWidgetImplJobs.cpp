@@ -218,6 +218,14 @@ void wxZeruZarurereWidgetImpl::handleParseResult() {
   // waits for the worker, which may itself be waiting for the lock.
   parsedFile parsed = takeParsedFile();
   const std::string& file = parsed.name;
+  // The batch's end is told before the host hears of the last file, so
+  // that its progress never follows the file it reports.
+  bool endTold = false;
+  const auto tellEnd = [&] {
+    if (endTold || !filesToOpen.empty() || logger().checkActionIsInterrupted()) return;
+    zeruZarurereVirtualLogProgress("Parsing file \"%%\".", file, 100, true);
+    endTold = true;
+  };
   switch (parsed.result) {
     case ox3::rc_ok:
     case ox3::rc_partly_parsed: {
@@ -227,6 +235,7 @@ void wxZeruZarurereWidgetImpl::handleParseResult() {
       else
         zeruZarurereVirtualStatusBarMessage(1, "Successfully parsed file \"%%\".", file);
       findCustomerSpecializationSection();
+      tellEnd();
       reportOpenedFileToHost(file);
       break;
     }
@@ -259,7 +268,7 @@ void wxZeruZarurereWidgetImpl::handleParseResult() {
     batchRunning_ = false;
     appendNewSectionsToBrowser();
     setFlagEnableReload(true);
-    zeruZarurereVirtualLogProgress("Parsing file \"%%\".", file, 100, true);
+    tellEnd();
     if (configuration.saveAutomatically) startEventTimer(timerSaveConfiguration, 1000, true);
   }
   {

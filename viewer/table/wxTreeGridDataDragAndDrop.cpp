@@ -32,7 +32,9 @@ void wxTreeGridData::startDragOperation(bool cut, unsigned column) {
   exportString.clear();
   auto* object = new wxCurveListDataObject(getRoot(), &configuration, true);
   object->setTablePtr(this);
-  const char* const* picture = rightButtonDrag ? nullptr : dragged <= 1 ? plot_new_16_xpm : plot_new_several_32_xpm;
+  const char* const* picture = rightButtonDrag ? nullptr
+                               : dragged <= 1  ? wxCurveDragIcons::plot_new_16_xpm
+                                               : wxCurveDragIcons::plot_new_several_32_xpm;
   // The widget owns the object from here; the drop is answered when the
   // drag ends (on_dragComplete).
   if (executeDragAndDrop(object, picture, rightButtonDrag ? 153u : 0u)) return;

@@ -114,7 +114,9 @@ void cFileDbSupport::defineFileNames(const std::string& name) {
 
 void cFileDbSupport::setFileIndex(unsigned index) {
   fileIndex = index;
-  displayName = index >= 2 ? fileName + " (" + std::to_string(index) + ")" : fileName;
+  // Sections of no file (a command's own) show their own names: a count
+  // after an empty name would stand in for them.
+  displayName = index >= 2 && !fileName.empty() ? fileName + " (" + std::to_string(index) + ")" : fileName;
 }
 
 bool cFileDbSupport::addPartialFile(const std::string& name, int64_t lastWriteTime, uint64_t fileSize) {

@@ -32,7 +32,7 @@ class cFileDbSupport {
   uint64_t fileSize = 0;
   std::string fullFileName;  // as given; the root's key
   std::string fileName;      // last path component when the file existed
-  std::string displayName;   // fileName, with " (n)" from file index 2 on
+  std::string displayName;   // fileName, with " (n)" from file index 2 on; empty without one
   unsigned fileIndex = 1;
   cCurvePlotParserPlugin* plugin = nullptr;  // not owned
   fileDbSupport::db_type dbType = fileDbSupport::db_none;

@@ -184,6 +184,7 @@ bool cCurvePlotDataFile::checkUniqueSectionNames(cOxLogger* logger) const {
   bool unique = true;
   std::set<std::string> seen;
   for (const cFileDbSupport& file : files) {
+    if (file.displayName.empty()) continue;
     if (!seen.insert(file.displayName).second) {
       if (logger) logger->noclMsg("The file name \"" + file.displayName + "\" is used more than once.");
       unique = false;

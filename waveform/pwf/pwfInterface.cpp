@@ -2,8 +2,6 @@
 
 #include <iterator>
 
-extern "C" {
-
 void pwf_initialize_section(pwf_section_type* section) {
   if (section != nullptr) section->mName = nullptr;
 }
@@ -53,7 +51,6 @@ void pwf_initialize_value(pwf_data_value_type* value) {
   value->mDoubleImagValue = PWF_UNDEFINED_DOUBLE;
 }
 
-}  // extern "C"
 
 namespace pwf_1 {
 

@@ -162,15 +162,14 @@ struct pwf_data_value_type {
   pwf_data_format_type mDataFormat;
 };
 
-// Each does nothing for a null pointer.
-extern "C" {
+// Each does nothing for a null pointer. Helpers of the library, with
+// C++ names: a host's C names of the same spelling never meet them.
 void pwf_initialize_section(pwf_section_type* section);
 void pwf_initialize_property(pwf_property_type* property);
 void pwf_initialize_variable_type(pwf_variable_type_type* type);
 void pwf_initialize_expression(pwf_expression_type* expression);
 void pwf_initialize_curve(pwf_curve_type* curve);
 void pwf_initialize_value(pwf_data_value_type* value);
-}
 
 namespace pwf_1 {
 

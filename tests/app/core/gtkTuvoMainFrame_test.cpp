@@ -173,6 +173,14 @@ TEST(gtkTuvoMainFrameWallClockTest, ASecondCopyOnTheSameSettingsSaysSoAndEndsWit
   EXPECT_EQ(3, second.waitForExit(20s));
   EXPECT_EQ(files(), before) << "the second copy left files in the settings folder";
 
+  // A signal that ends the program ends the question as its button does.
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    programProcess another(OX_PROGRAM_FILE, home.string(), {});
+    ASSERT_TRUE(eventually([&] { return findProgramWindow(x, another.pid(), "Another Copy Runs") != 0; }, 20s));
+    ::kill(another.pid(), signal);
+    EXPECT_EQ(3, another.waitForExit(20s)) << signal;
+  }
+
   // The first copy still drives the module and ends as before.
   ASSERT_TRUE(eventually([&] { return module.answered() > answered; }, 30s));
   x.sendDeleteWindow(window);

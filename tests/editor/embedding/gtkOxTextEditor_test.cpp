@@ -122,13 +122,14 @@ TEST_F(gtkOxTextEditorWallClockTest, AChildEditorRunsCommandLinesAndAnswersWithR
   EXPECT_EQ(gtk_vnttext_get_command_result(box), nullptr);
   EXPECT_EQ(gtk_vnttext_register_callback(box, nullptr), 12);
 
-  // Command-line files: the program name is skipped; 0 whatever happened.
+  // Command-line files: the program name is skipped; 1 when one could not
+  // be opened.
   const std::string second = file("second.sp", "* second\n");
   const char* argv[] = {"host", second.c_str()};
   EXPECT_EQ(gtk_vnttext_process_command_line(id, 2, argv), 0);
   EXPECT_EQ(viewOf(id)->GetTextStd(), "* second\n");
   const char* missing[] = {"host", "/nonexistent/file.sp"};
-  EXPECT_EQ(gtk_vnttext_process_command_line(id, 2, missing), 0);
+  EXPECT_EQ(gtk_vnttext_process_command_line(id, 2, missing), 1);
   EXPECT_EQ(gtk_vnttext_process_command_line(id, 0, nullptr), 0);
   EXPECT_EQ(gtk_vnttext_process_command_line(box, 2, argv), 12);
 }

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tests/gui/gtkTestSupport.h"
+#include "tests/support/oxTestTempDirectory.h"
+#include "tests/viewer/curves/curvesTestSupport.h"
+#include "tests/waveform/readers/ngspiceTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+// What the C host of the interface's edges printed for one case, its
+// standard error apart in errors. GTK keeps its caches to the end of the
+// process, so leaks are not looked for.
+struct edgesRun {
+  std::string output;
+  std::string errors;
+  int status = -1;
+};
+
+edgesRun edgesHost(const std::string& arguments, const oxTestTempDirectory& dir) {
+  edgesRun run;
+  const std::string errorFile = (dir / "stderr.txt").string();
+  const std::string command = "cd '" + dir.string() + "' && HOME='" + dir.string() +
+                              "' ASAN_OPTIONS=detect_leaks=0 " + std::string(OX_TEST_BINARY_DIR) +
+                              "/embed_c_host_edges " + arguments + " 2>'" + errorFile + "'";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+  run.status = ::pclose(pipe);
+  run.errors = readBytes(errorFile);
+  return run;
+}
+
+class didIvovCHostEdgesTest : public ::testing::Test {
+ protected:
+  edgesRun run(const std::string& arguments) { return edgesHost(arguments, dir); }
+  oxTestTempDirectory dir{"oxembededges"};
+};
+
+TEST_F(didIvovCHostEdgesTest, TheViewerEndsOnceWithItsWidgetAlsoFromInsideItsOwnCallBack) {
+  OX_REQUIRE_DISPLAY();
+  const struct {
+    const char* name;
+    const char* expected;
+  } cases[] = {
+      // The destroy is carried out after the delivery: inside it the id
+      // already names no viewer.
+      {"destroy-in-notify", "ready 1\ninside 12\ncode 11\ndestroyed 1\nafter 12\ndestroy again 1\n"},
+      {"window-in-notify", "ready 1\ncode 0\ndestroyed 1\nafter 12\ndestroy again 1\n"},
+      {"destroy", "ready 1\ndestroy 0\ndestroyed 1\nafter 12\n"},
+      {"window-manager", "ready 1\ndestroyed 1\nafter 12\n"},
+  };
+  for (const auto& c : cases) {
+    const edgesRun result = run(c.name);
+    EXPECT_EQ(result.status, 0) << c.name << "\n" << result.errors;
+    EXPECT_EQ(result.output, c.expected) << c.name;
+    EXPECT_EQ(result.errors.find("ERROR: AddressSanitizer"), std::string::npos) << c.name << "\n" << result.errors;
+  }
+}
+
+TEST_F(didIvovCHostEdgesTest, AFileAndItsHighlightsGiveEachEventOnceInOrderWithItsTextFilledIn) {
+  OX_REQUIRE_DISPLAY();
+  OX_SKIP_WITHOUT_NGSPICE();
+  // A name that is no UTF-8 reaches the host escaped, and Pango is never
+  // given its bytes.
+  const std::string name = "\xff\xfe-latin1-\xe9.raw";
+  ASSERT_TRUE(runNgspice(dir, curvesAcCircuit, name, false)) << readBytes((dir / "ngspice.log").string());
+  const edgesRun result = run("file '" + (dir / name).string() + "'");
+  EXPECT_EQ(result.status, 0) << result.errors;
+  const std::string shown = dir.string() + "/\\xff\\xfe-latin1-\\xe9.raw";
+  // The file is read in the background (11); the curve call-backs come
+  // before their command returns. Both parts of the complex curve are
+  // one highlight.
+  EXPECT_EQ(result.output, "ready 1\nopen 11\n"
+                           "notify 9 100 utf8 Parsing file \"" + shown + "\".\n"
+                           "notify 10 0 utf8 " + shown + "\n"
+                           "plot 0\ncurve 0\n"
+                           "highlighted named v(out) 1\nhighlight 0\n"
+                           "unhighlighted unnamed  1\nunhighlight 0\n");
+  EXPECT_EQ(result.errors.find("Invalid UTF-8"), std::string::npos) << result.errors;
+}
+
+TEST_F(didIvovCHostEdgesTest, EverySectionTakesTheNameGiven) {
+  OX_REQUIRE_DISPLAY();
+  const edgesRun result = run("sections");
+  EXPECT_EQ(result.status, 0) << result.errors;
+  EXPECT_EQ(result.output,
+            "ready 1\nadd 0\nadd 0\nadd 0\nsection first\nsection direct name\nsection plain\n");
+}
+
+TEST_F(didIvovCHostEdgesTest, CallsThatMayNotRunAnswerTheirCodeAndNothingGoesToStandardOutput) {
+  OX_REQUIRE_DISPLAY();
+  const edgesRun before = run("before-init");
+  EXPECT_EQ(before.status, 0) << before.errors;
+  EXPECT_EQ(before.output, "create null\nwindow null\n");
+  EXPECT_NE(before.errors.find("gtk_init has not run"), std::string::npos) << before.errors;
+  EXPECT_EQ(before.errors.find("CRITICAL"), std::string::npos) << before.errors;
+
+  // The worker's command waits for a GUI thread that waits for the
+  // worker: it ends with the timeout, and never runs.
+  const edgesRun thread = run("thread");
+  EXPECT_EQ(thread.status, 0) << thread.errors;
+  EXPECT_EQ(thread.output,
+            "ready 1\nthread create null\nthread destroy 13\nthread execute 10\ngui execute 0\n");
+
+  const edgesRun quiet = run("quiet");
+  EXPECT_EQ(quiet.status, 0) << quiet.errors;
+  EXPECT_EQ(quiet.output, "ready 1\nnull 6\nempty 6\nunknown 12\n");
+  EXPECT_NE(quiet.errors.find("Could not find widget with interface id"), std::string::npos) << quiet.errors;
+
+  const edgesRun ended = run("end-session");
+  EXPECT_EQ(ended.status, 0) << ended.errors;
+  EXPECT_EQ(ended.output, "ready 1\nend 0\nafter end 0\n");
+}
+
+}  // namespace
+}  // namespace ox3::test
