@@ -49,7 +49,8 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // A request not answered at all this long after it went out (longer than
   // a slow gateway's delay) counts as lost: it is asked once again, then the
   // round goes on with the next step. An answer that comes later is still
-  // taken; a module is silent only after several requests in a row.
+  // taken, and a module that stops answering has been asked several times
+  // within its silence limit.
   static constexpr uint64_t answerWaitMs = 250;
   // The answers of one request follow each other closely: after this gap
   // behind the last one the rest count as lost and the next round reads them.
@@ -239,8 +240,8 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   void carryOutWhileOffline(const std::list<cDeviceProperty>& actions);
   void resetSchedule(cDevicePropertyCollection& module) const;
   void superviseModules(uint64_t now);
-  // Gives up the answers a module owes once they are overdue; an
-  // unanswered step is asked again once.
+  // Gives up the answers a module owes once they are overdue; a request not
+  // answered at all is asked again once.
   void settleOverdueAnswers(cDevicePropertyCollection& module, uint64_t now);
   void executeAction(const cDeviceProperty& action, std::ostringstream& text);
   // What an action addresses; a channel the module lacks is not valid.
@@ -318,13 +319,15 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
     bool askAgain = false;
     bool repeated = false;
   };
-  // The module's entry of mOwedRequests, made on first use.
+  // The module's entry of mOwedRequests, made on first use; a collection
+  // outside the module list gets a scratch entry.
   cOwedRequest& owedRequestOf(const cDevicePropertyCollection& module);
   // The owed request once more, as it went out before.
   void askAgain(cDevicePropertyCollection& module, cOwedRequest& owed);
   cOwedRequest mNoModuleRequest;
 
-  // By module index, so that a lost answer never stops a module's reading.
+  // By module index, so that a lost answer never stops a module's reading;
+  // guarded by the device mutex like the modules.
   std::vector<cOwedRequest> mOwedRequests;
   // The bus's link was lost: it is opened again at mReopenTime, and counts
   // as connected only when a frame comes.

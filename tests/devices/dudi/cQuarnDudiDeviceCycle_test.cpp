@@ -372,6 +372,19 @@ TEST(cQuarnDudiDeviceCycleTest, GuiOperationsQueueAndAnswer) {
   ASSERT_TRUE(device.deviceVirtualGetDeviceMenu(nowhere, menu, device::cDeviceMenuOptions()));
   ASSERT_EQ(menu.subEntries.size(), 1u);
   EXPECT_EQ(menu.subEntries[0].label, "Reconnect");
+
+  // A module's page offers its profiles as other kinds' modules do.
+  device::cDeviceMenuOptions forToolBar;
+  forToolBar.forToolBar = true;
+  cDeviceProperty first(deviceProperty::type_module);
+  first.slotIndex = 0;
+  ASSERT_TRUE(device.deviceVirtualGetDeviceMenu(first, menu, forToolBar));
+  ASSERT_FALSE(menu.subEntries.empty());
+  const device::cDeviceMenuEntry& profiles = menu.subEntries.back();
+  EXPECT_EQ(profiles.label, "Save And Restore Profile");
+  ASSERT_EQ(profiles.subEntries.size(), 2u);
+  EXPECT_EQ(profiles.subEntries[0].label, "Save Profile");
+  EXPECT_EQ(profiles.subEntries[1].label, "Restore Profile");
 }
 
 TEST(cQuarnDudiDeviceCycleTest, TheRegistryCreatesEveryDudiKind) {

@@ -170,6 +170,36 @@ TEST(cQuarnDudiDeviceLossyBusWallClockTest, ModulesComeBackByThemselves) {
   }
 }
 
+// The same behind a serial-to-CAN adapter that stops answering and comes
+// back: the adapter is opened again and the module logs on by itself.
+TEST(cQuarnDudiDeviceLossyBusWallClockTest, BehindTheSerialAdapterTheModuleComesBack) {
+  test::cPtyPair line;
+  ASSERT_TRUE(line.ok());
+  test::cRecordingCallBack callBack;
+  test::cSimulatedSerialAdapter adapter(line, 7);
+  cQuarnDudiSerialCanDevice device;
+  device.mCallBack = &callBack;
+  device.mInterfaceType = zel::interface_serial_can_dudi_250k;
+  device.mPortName = line.slaveName;
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  auto responding = [&] {
+    cOxScopedLock lock(device.mMutex);
+    return device.modules().size() == 1 && device.modules()[0].moduleResponding &&
+           device.modules()[0].channels.size() == 16;
+  };
+  ASSERT_TRUE(eventually(responding));
+  adapter.silent = true;
+  ASSERT_TRUE(eventually([&] { return count(callBack.texts(kCrateLog), "CAN connection lost") == 1; },
+                         std::chrono::seconds(10)));
+  ASSERT_TRUE(eventually([&] { return !responding(); }));
+  const size_t logOns = count(adapter.commands(), "t2382d801");
+  adapter.silent = false;
+  ASSERT_TRUE(eventually([&] { return responding() && count(adapter.commands(), "t2382d801") > logOns; }));
+  EXPECT_EQ(count(callBack.texts(kCrateLog), "CAN connection established"), 2u);
+  device.deviceVirtualStopReadingOfData();
+  EXPECT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+}
+
 // A description whose first part is lost is refused, read again, and the
 // module is never named by the rest of it.
 TEST(cQuarnDudiDeviceLossyBusWallClockTest, TheNameIsWholeAfterItsFirstPartWasLost) {

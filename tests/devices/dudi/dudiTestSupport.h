@@ -195,6 +195,9 @@ class cSimulatedSerialAdapter {
     const std::lock_guard<std::mutex> lock(mutex_);
     return commands_;
   }
+  // Answers nothing, not even the adapter's set-up (commands are still
+  // recorded and handed to the module), while set.
+  std::atomic<bool> silent{false};
 
   cQuarnDudiSerialCanDevice agent;
 
@@ -251,7 +254,8 @@ class cSimulatedSerialAdapter {
       for (size_t end; (end = pending.find('\r')) != std::string::npos;) {
         const std::string line = pending.substr(0, end);
         pending.erase(0, end + 1);
-        pty_.send(answer(line));
+        const std::string reply = answer(line);
+        if (!silent) pty_.send(reply);
       }
       if (std::chrono::steady_clock::now() - lastPass > std::chrono::milliseconds(200)) {
         lastPass = std::chrono::steady_clock::now();
@@ -263,7 +267,7 @@ class cSimulatedSerialAdapter {
         }
         std::string text;
         for (const cQuarnDudiCanFrame& reply : replies) text += record(reply);
-        pty_.send(text);
+        if (!silent) pty_.send(text);
       }
     }
   }
