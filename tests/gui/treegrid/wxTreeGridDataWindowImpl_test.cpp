@@ -92,7 +92,7 @@ TEST_F(wxTreeGridDataWindowImplWallClockTest, APressOnAMarkBeforeThePaintAfterAC
   grid->dataWindow->expandedBySoftware(0);
   ASSERT_TRUE(grid->expander(0).expanded);
   ASSERT_FALSE(grid->expander(1).expanded);
-  // B's row is visible row 3 now; its mark stands at the margin.
+  // B's row is visible row 3 with A open; its mark stands at the margin.
   int vx = 0, vy = 0;
   grid->getDataWindowViewStart(vx, vy);
   grid->dataWindow->on_leftDown(grid->cellMargin + grid->expanderIndent / 2 - vx,
