@@ -52,6 +52,10 @@ class wxTreeGridDataWindowImpl : public cOxScrolledWidget<gtkOxWidget>, public w
   // True only for a position on a cell of a visible row and shown column.
   bool hitTest(int x, int y, unsigned& totalRow, unsigned& visibleRow, unsigned& totalColumn,
                unsigned& effectiveColumn) const;
+  // The rows and group marks the window shows mapped as they stand, not
+  // as the last paint left them: a press that comes before the paint after
+  // a change (a group opened by the program, rows added) meets what it sees.
+  void mapShownRows();
   void setLastSelectedDataRow(unsigned visibleRow, unsigned dataRow, bool extended);
   unsigned getLastSelectedDataRow() const { return anchorDataRow; }
   void clearSelectionFlags();

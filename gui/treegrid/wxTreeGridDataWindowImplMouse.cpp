@@ -27,6 +27,16 @@ void wxTreeGridDataWindowImpl::toGrid(int x, int y, int& gx, int& gy) const {
   gy = y + geometry.colHeaderHeight - viewY;
 }
 
+void wxTreeGridDataWindowImpl::mapShownRows() {
+  int x = 0, y = 0, width = 0, height = 0;
+  getWidgetViewStart(x, y);
+  getWidgetSize(width, height);
+  if (geometry.rowsAndColumnsInverted)
+    geometry.updateRowIndexMapIfNecessary(x, width);
+  else
+    geometry.updateRowIndexMapIfNecessary(y, height);
+}
+
 bool wxTreeGridDataWindowImpl::hitTest(int x, int y, unsigned& totalRow, unsigned& visibleRow, unsigned& totalColumn,
                                        unsigned& effectiveColumn) const {
   int gx, gy;
@@ -226,6 +236,7 @@ void wxTreeGridDataWindowImpl::processElementSelection(unsigned visibleRow, unsi
 void wxTreeGridDataWindowImpl::on_leftDown(int x, int y) {
   geometry.treeGridInternalMouseActivityDetected();
   toolTipOff();
+  mapShownRows();
   clearScheduledOperations();
   bool left, right, control, shift;
   getMouseStatus(left, right, control, shift);
@@ -327,6 +338,7 @@ void wxTreeGridDataWindowImpl::on_leftUp(int x, int) {
 void wxTreeGridDataWindowImpl::on_doubleLeftDown(int x, int y) {
   geometry.treeGridInternalMouseActivityDetected();
   toolTipOff();
+  mapShownRows();
   unsigned totalRow, visibleRow, totalColumn, effectiveColumn;
   if (!hitTest(x, y, totalRow, visibleRow, totalColumn, effectiveColumn)) return;
   const unsigned dataRow = geometry.rowPermutation[totalRow];
@@ -349,6 +361,7 @@ bool wxTreeGridDataWindowImpl::takesTypedText(unsigned column, unsigned row) {
 // --- right button and context menu ---
 
 void wxTreeGridDataWindowImpl::on_rightDown(int x, int y) {
+  mapShownRows();
   bool left, right, control, shift;
   getMouseStatus(left, right, control, shift);
   if (!geometry.menuOnRelease) {
@@ -410,6 +423,7 @@ void wxTreeGridDataWindowImpl::startCellDragAndDrop(int x, int y, bool control) 
 void wxTreeGridDataWindowImpl::on_motion(int x, int y) { handleMotion(x, y); }
 
 void wxTreeGridDataWindowImpl::handleMotion(int x, int y) {
+  mapShownRows();
   bool left, right, control, shift;
   getMouseStatus(left, right, control, shift);
   if (resizeDragging) {

@@ -312,12 +312,12 @@ TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, EveryLineAfterAWaitRunsOrSaysWhyI
                                  "add_curve_to_plot_by_name S rc.raw v(out) 0\n"
                                  "show\n"
                                  "wait 1\n"
-                                 "make_tab_visible S\n"
+                                 "make_tab_visible T\n"
                                  "export_page_as_png S page.png\n"
                                  "add_section \"after the failures\"\n");
   EXPECT_EQ(runInWorker(file), 1);
   EXPECT_EQ(sections(), 2) << "the last line ran";
-  // S joined the page of H, so no tab is named S.
+  // No plot is named T, and the page of H and S stays hidden.
   const std::vector<std::string> errors = errorLines();
   const auto at = [&](unsigned number, const std::string& command) {
     const std::string line = file + ":" + std::to_string(number) + ": " + command + ": ";
@@ -325,7 +325,7 @@ TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, EveryLineAfterAWaitRunsOrSaysWhyI
       if (errors[n].rfind(line, 0) == 0 && errors[n].size() > line.size()) return int(n);
     return -1;
   };
-  const int tab = at(9, "make_tab_visible S");
+  const int tab = at(9, "make_tab_visible T");
   const int png = at(10, "export_page_as_png S page.png");
   ASSERT_GE(tab, 0) << ::testing::PrintToString(errors);
   EXPECT_GT(png, tab) << ::testing::PrintToString(errors);

@@ -73,6 +73,36 @@ TEST_F(wxTreeGridDataWindowImplWallClockTest, EnsureVisibleOpensNestedGroupsAndM
   EXPECT_EQ(grid->effectiveNbOfRows, 3u);
 }
 
+// Two groups, A (rows 0-2) and B (rows 3-5), both collapsed and painted.
+// A opened by the program (as a rebuild of the browser reopens it) moves B
+// down; a press on B's mark before the next paint opens B, not nothing:
+// a busy machine may paint long after the press.
+TEST_F(wxTreeGridDataWindowImplWallClockTest, APressOnAMarkBeforeThePaintAfterAChangeOpensItsGroup) {
+  client->rows = numberedRows(6);
+  grid->treeMode = true;
+  for (unsigned first : {0u, 3u}) {
+    wxTreeGridExpander e;
+    e.totalPermutedRow = first;
+    e.nbRows = 3;
+    grid->addExpander(e);
+  }
+  grid->effectiveNbOfRows = 2;
+  grid->dataChanged(false, true);
+  paint();
+  grid->dataWindow->expandedBySoftware(0);
+  ASSERT_TRUE(grid->expander(0).expanded);
+  ASSERT_FALSE(grid->expander(1).expanded);
+  // B's row is visible row 3 with A open; its mark stands at the margin.
+  int vx = 0, vy = 0;
+  grid->getDataWindowViewStart(vx, vy);
+  grid->dataWindow->on_leftDown(grid->cellMargin + grid->expanderIndent / 2 - vx,
+                                3 * grid->rowHeight + grid->rowHeight / 2 - vy);
+  grid->dataWindow->on_leftUp(grid->cellMargin + grid->expanderIndent / 2 - vx, 0);
+  EXPECT_TRUE(grid->expander(1).expanded);
+  EXPECT_TRUE(grid->expander(0).expanded);
+  EXPECT_EQ(grid->effectiveNbOfRows, 6u);
+}
+
 TEST_F(wxTreeGridDataWindowImplWallClockTest, WithoutExpanderRowCellsAGroupValueStandsOnItsOwnRowOnly) {
   client->rows = {{"a", "1", "x1"}, {"a", "2", "x2"}, {"a", "3", "x3"}, {"b", "4", "x4"}};
   client->defaultExpanded = true;
