@@ -172,7 +172,7 @@ inline std::vector<cEditorFileOfAnotherTool> editorFilesOfOtherTools() {
       {"cr.cir", "* title\rR1 a b 1k\r", "utf-8", "\\r"},
       {"latin1.cir", "* 5\xB5 10\xB0 caf\xE9\nC1 a b 5\xB5\n", "latin-1", "\\n"},
       {"tabs.cir", "* title  \n\tR1 a b 1k \t\nR2 b 0 2k", "utf-8", "\\n"},
-      {"wide.cir", std::string("\xFF\xFE*\0 \0t\0\r\0\n\0R\0" "1\0\r\0\n\0", 18), "utf-16", "\\r\\n"},
+      {"wide.cir", std::string("\xFF\xFE*\0 \0t\0\r\0\n\0R\0" "1\0\r\0\n\0", 20), "utf-16", "\\r\\n"},
       {"wide-be.cir", std::string("\0*\0 \0t\0\n\0R\0" "1\0\n", 14), "utf-16-be", "\\n"},
   };
 }
