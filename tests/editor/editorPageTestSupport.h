@@ -9,13 +9,16 @@
 #include <vector>
 
 #include "editor/actions/cOxTextEditorAction.h"
+#include "editor/view/cOxScintilla.h"
 #include "editor/view/cOxScintillaConfiguration.h"
 #include "gui/backend/gtkOxTopWidget.h"
+#include "tests/editor/editorTestSupport.h"
 #include "tests/editor/scintillaViewTestSupport.h"
 #include "tests/gui/backend/gtkWidgetTestSupport.h"
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/support/oxTestLoggerSink.h"
+#include "tests/support/oxTestPython.h"
 
 namespace ox3::test {
 
@@ -147,6 +150,51 @@ inline bool editorClickButton(cXTestClient& x, Bar* bar, long id) {
   x.button(1, false);
   gtkPumpFor(60);
   return true;
+}
+
+// Files as other tools write them: their bytes, Python's codec for them
+// and the line end a typed Return gives in them (as Python source).
+struct cEditorFileOfAnotherTool {
+  const char* name;
+  std::string bytes;
+  const char* codec;
+  const char* lineEnd;
+};
+
+inline std::vector<cEditorFileOfAnotherTool> editorFilesOfOtherTools() {
+  std::string nul = "* a deck with a NUL byte in it\nR1 a b 1k\nR2 b 0 2k\n.end\n";
+  nul[32] = '\0';
+  return {
+      {"nul.cir", nul, "utf-8", "\\n"},
+      {"bom.cir", "\xEF\xBB\xBF* title\nR1 a b 1k\n", "utf-8-sig", "\\n"},
+      {"short.cir", "R1 a b 1k\nR2 b 0 2k\n", "utf-8", "\\n"},
+      {"crlf.cir", "* title\r\nR1 a b 1k\r\n", "utf-8", "\\r\\n"},
+      {"cr.cir", "* title\rR1 a b 1k\r", "utf-8", "\\r"},
+      {"latin1.cir", "* 5\xB5 10\xB0 caf\xE9\nC1 a b 5\xB5\n", "latin-1", "\\n"},
+      {"tabs.cir", "* title  \n\tR1 a b 1k \t\nR2 b 0 2k", "utf-8", "\\n"},
+      {"wide.cir", std::string("\xFF\xFE*\0 \0t\0\r\0\n\0R\0" "1\0\r\0\n\0", 20), "utf-16", "\\r\\n"},
+      {"wide-be.cir", std::string("\0*\0 \0t\0\n\0R\0" "1\0\n", 14), "utf-16-be", "\\n"},
+  };
+}
+
+// The bytes Python gives for the file with the line "x" put before its
+// second line: decoded and encoded again with the file's codec.
+inline std::string editorExpectedWithLineTyped(const std::string& path, const cEditorFileOfAnotherTool& file) {
+  const std::string expected = path + ".expected";
+  const std::string program = "d=open('" + path + "','rb').read().decode('" + file.codec +
+                              "'); l=d.splitlines(True); l.insert(1,'x" + file.lineEnd + "'); open('" + expected +
+                              "','wb').write(''.join(l).encode('" + file.codec + "')); print(1)";
+  if (pythonNumbers(program).size() != 1) return "python failed";
+  return editorReadBytes(expected);
+}
+
+// At the start of the line, as the user types: "x", Return, then Ctrl+S.
+template <class Fixture>
+inline void editorTypeLineAndSave(Fixture& f, cOxScintilla* view, int line) {
+  view->GotoPos(view->PositionFromLine(line));
+  f.typeText("x");
+  f.type(XK_Return);
+  f.type(XK_s, {XK_Control_L});
 }
 
 }  // namespace ox3::test

@@ -406,6 +406,25 @@ TEST_F(cOxTextEditorWallClockTest, EachFindRequestOpensTheBarOfItsKind) {
   }
 }
 
+// A line typed into files as other tools write them and saved with Ctrl+S
+// in a single page (as the viewer's editor): every byte but the new
+// line's is the file's own.
+TEST_F(cOxTextEditorWallClockTest, ALineTypedAndSavedKeepsEveryOtherByte) {
+  open(cOxTextEditor::flag_tool_bar);
+  ASSERT_TRUE(f.show());
+  for (const cEditorFileOfAnotherTool& c : editorFilesOfOtherTools()) {
+    SCOPED_TRACE(c.name);
+    const std::string path = file(c.name, c.bytes);
+    const std::string expected = editorExpectedWithLineTyped(path, c);
+    ASSERT_TRUE(page->openFile(path, false, false, -1));
+    ASSERT_TRUE(f.focus(view()));
+    editorTypeLineAndSave(f, view(), 1);
+    EXPECT_TRUE(gtkPumpUntil([&] { return !view()->GetModify(); })) << "not saved";
+    EXPECT_TRUE(editorReadBytes(path) == expected)
+        << "saved " << editorReadBytes(path).size() << " bytes, expected " << expected.size();
+  }
+}
+
 TEST_F(cOxTextEditorWallClockTest, KeysTypedInTheViewReachThePage) {
   open(2);
   ASSERT_TRUE(f.show());

@@ -55,6 +55,26 @@ class cOxTextEditorNotebookWallClockTest : public ::testing::Test {
   cNotebook* nb = nullptr;
 };
 
+// A line typed into files as other tools write them and saved with Ctrl+S
+// in the notebook (as the program's editor page): every byte but the new
+// line's is the file's own.
+TEST_F(cOxTextEditorNotebookWallClockTest, ALineTypedAndSavedKeepsEveryOtherByte) {
+  ASSERT_TRUE(f.show());
+  for (const cEditorFileOfAnotherTool& c : editorFilesOfOtherTools()) {
+    SCOPED_TRACE(c.name);
+    const std::string path = file(c.name, c.bytes);
+    const std::string expected = editorExpectedWithLineTyped(path, c);
+    ASSERT_TRUE(page->openFile(path, false, false, -1));
+    cOxScintilla* view = current()->getScintilla();
+    ASSERT_TRUE(f.focus(view));
+    editorTypeLineAndSave(f, view, 1);
+    EXPECT_TRUE(gtkPumpUntil([&] { return !view->GetModify(); })) << "not saved";
+    EXPECT_TRUE(editorReadBytes(path) == expected)
+        << "saved " << editorReadBytes(path).size() << " bytes, expected " << expected.size();
+  }
+  EXPECT_EQ(nb->getNbOfNotebookPages(), static_cast<int>(editorFilesOfOtherTools().size()));
+}
+
 TEST_F(cOxTextEditorNotebookWallClockTest, PagesGetIdsThatAreNeverReusedAndTabsShowTheirFiles) {
   EXPECT_EQ(nb->getNbOfNotebookPages(), 0);
   EXPECT_EQ(nb->getWidgetLabel(), "cOxTextEditorNotebook");
