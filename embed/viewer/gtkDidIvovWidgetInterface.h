@@ -27,8 +27,9 @@
      13 busy: the call did not run (another call holds the viewers, a
         command file or dialogue holds the viewer's commands, or the call
         comes from a thread that may not make it); send it again later.
-   A host that waits until gtk_didivov_check_commands_run_now answers 1
-   before it sends a command never meets 11 from a viewer that starts.
+   "get_status" runs nothing, so a host may ask it again and again: a
+   host that waits until it answers other than 11 before it sends its
+   first command never meets 11 from a viewer that starts.
 
    Messages: the viewer's own go to its log and, as notifications, to the
    host; nothing is written to standard output. What no viewer can carry
@@ -204,11 +205,11 @@ int gtk_didivov_process_command_line(GtkWidget* id, int argc, const char** argv)
    unknown id. */
 int gtk_didivov_protect_settings_file(GtkWidget* id, const char* file_name);
 
-/* 1 when a command given now runs at once: the viewer has started, holds
-   no queued command, and no command file holds its commands (a command
-   dialogue takes them a line at a time, so "get_status" answers 11 while
-   the host's commands still run); 0 while it starts, a file holds them or
-   the viewer ends, 12 for an unknown id. */
+/* 1 when a command given now runs at once: no command file holds the
+   viewer's commands (a command dialogue takes them a line at a time, so
+   "get_status" answers 11 while the host's commands still run); 0 while a
+   file holds them or the viewer ends, 12 for an unknown id. A viewer that
+   still starts or reads a file may still queue a command (11). */
 int gtk_didivov_check_commands_run_now(GtkWidget* id);
 
 /* The host's end of the viewer's session, for a host that ends: a command

@@ -241,8 +241,7 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // holds none.
   bool checkWorkerRunning() const;
   // A command given now runs at once: no command file holds the command
-  // lock or the worker, the viewer does not end, has started and holds no
-  // queued command.
+  // lock or the worker, and the viewer does not end.
   bool checkCommandsRunNow();
 
   // ---- command line of the viewer (argv[0] is the program's name)

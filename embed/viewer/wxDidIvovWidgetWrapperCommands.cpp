@@ -149,14 +149,9 @@ int wxDidIvovWidgetWrapper::saveSettingsAtHostEnd() {
 }
 
 bool wxDidIvovWidgetWrapper::checkCommandsRunNow() {
-  if (flagExiting_ || flagThreadBusy_ || explorer_ == nullptr) return false;
+  if (flagExiting_ || flagThreadBusy_) return false;
   ox3::cOxScopedTryLock probe(commandLock_);
-  if (!probe.acquired()) return false;
-  // A viewer that still starts, or waits, may queue what it is given.
-  const int queues = explorer_->executeJobFromThread([this] {
-    return explorer_->flagQueueReleased && !explorer_->flagWaiting && explorer_->commandQueue.empty() ? 0 : 1;
-  });
-  return queues == 0;
+  return probe.acquired();
 }
 
 int wxDidIvovWidgetWrapper::executeCommand(const std::string& text, bool background) {

@@ -17,6 +17,7 @@ static int edgesDestroyed = 0;
 static int edgesDestroyCode = -1;
 static int edgesNotifications = 0;
 static int edgesListening = 0;
+static int edgesFileOpened = 0;
 
 /* Runs what the main loop has, in bounded rounds, for about ms. */
 static void edgesPump(int ms) {
@@ -28,12 +29,18 @@ static void edgesPump(int ms) {
   }
 }
 
-/* Pumps until the viewer runs a command at once, as the README's host
-   does before it sends one. */
+/* Pumps until *flag is set, at most about 20 s. */
+static void edgesPumpUntil(const int* flag) {
+  int round;
+  for (round = 0; round < 5000 && *flag == 0; ++round) edgesPump(4);
+}
+
+/* Pumps until the viewer holds no queued command, as the README's host
+   does before it sends one: "get_status" runs nothing. */
 static int edgesAwaitReady(GtkWidget* viewer) {
   int round;
   for (round = 0; round < 5000; ++round) {
-    if (gtk_didivov_check_commands_run_now(viewer) == 1) return 1;
+    if (gtk_didivov_execute_command(viewer, "get_status") != 11) return 1;
     edgesPump(4);
   }
   return 0;
@@ -42,6 +49,7 @@ static int edgesAwaitReady(GtkWidget* viewer) {
 static int edgesNotify(void* user, const struct _ox_didivov_callback_notification_type* notification) {
   (void)user;
   ++edgesNotifications;
+  if (notification->type == ox_didivov_notify_file_opened) edgesFileOpened = 1;
   if (edgesListening && (notification->type == ox_didivov_notify_progress_message ||
                          notification->type == ox_didivov_notify_file_opened))
     printf("notify %u %u %s %s\n", notification->type, notification->value,
@@ -95,7 +103,8 @@ static void edgesMakeViewer(void) {
 
 /* What the host learns after the viewer should have gone. */
 static void edgesPrintEnd(void) {
-  edgesPump(200);
+  edgesPumpUntil(&edgesDestroyed);
+  edgesPump(100);
   printf("destroyed %d\n", edgesDestroyed);
   printf("after %d\n", gtk_didivov_execute_command(edgesViewer, "get_number_of_plots"));
 }
@@ -112,7 +121,8 @@ static void edgesFileAndHighlights(const char* file) {
   snprintf(command, sizeof command, "open_file \"%s\"", file);
   printf("open %d\n", gtk_didivov_execute_command(edgesViewer, command));
   edgesAwaitReady(edgesViewer);
-  edgesPump(300);
+  edgesPumpUntil(&edgesFileOpened);
+  edgesPump(100);
   edgesListening = 0;
   gtk_didivov_execute_command(edgesViewer, "get_section_name 0");
   section = edgesResult(0);
@@ -209,8 +219,9 @@ int main(int argc, char** argv) {
   if (!gtk_init_check(&argc, &argv)) return 77;
   edgesMakeViewer();
   if (strcmp(edgesCase, "destroy-in-notify") == 0 || strcmp(edgesCase, "window-in-notify") == 0) {
+    int round;
     gtk_didivov_execute_command(edgesViewer, "no_such_command");
-    edgesPump(100);
+    for (round = 0; round < 5000 && edgesDestroyCode == -1; ++round) edgesPump(4);
     printf("code %d\n", edgesDestroyCode);
     edgesPrintEnd();
     printf("destroy again %d\n", gtk_didivov_destroy_widget(edgesViewer));

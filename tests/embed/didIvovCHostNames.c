@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   if (viewer == NULL) return 1;
   gtk_container_add(GTK_CONTAINER(window), viewer);
   gtk_widget_show_all(window);
-  for (round = 0; round < 1000 && gtk_didivov_check_commands_run_now(viewer) != 1; ++round) {
+  for (round = 0; round < 1000 && gtk_didivov_execute_command(viewer, "get_status") == 11; ++round) {
     while (gtk_events_pending()) gtk_main_iteration();
     g_usleep(10000);
   }

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
   GtkWidget* editor;
   ox_vnttext_callback_type record;
   const char* arguments[] = {"host", "/nonexistent/missing.txt"};
+  int round;
 
   setvbuf(stdout, NULL, _IOLBF, 0);
   if (!gtk_init_check(&argc, &argv)) return 77;
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
   printf("command line %d\n", gtk_vnttext_process_command_line(editor, 2, arguments));
   hostDestroyInNotify = 1;
   printf("last %d\n", gtk_vnttext_execute_command(editor, "frobnicate"));
-  hostPump(200);
+  for (round = 0; round < 5000 && hostDestroyed == 0; ++round) hostPump(4);
+  hostPump(100);
   printf("destroyed %d\n", hostDestroyed);
   printf("after %d\n", gtk_vnttext_execute_command(editor, "help"));
   return 0;

@@ -69,9 +69,10 @@ class cZelWaveViewerTabTest : public appWindowFixture {
     std::ofstream(file) << "# written by the test\nsave_configuration_file \"" << saved.string() << "\"\n";
     ASSERT_EQ(wrapper.cmdStd("execute_command_file \"" + file.string() + "\""), 11);
     // Without the GUI thread the worker stops at the file's first step with
-    // the lock taken: a comment is then refused (11 before it has the lock).
-    int probe = 11;
-    for (int i = 0; i < 3000 && (probe = wrapper.cmdStd("# probe")) == 11; ++i)
+    // the lock taken: a comment is then refused (13, not run, before it has
+    // the lock).
+    int probe = 13;
+    for (int i = 0; i < 3000 && (probe = wrapper.cmdStd("# probe")) == 13; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_EQ(probe, 1) << "the command file does not hold the viewer";
   }
