@@ -176,7 +176,10 @@ class cSerialDevice : public cReadingThreadDevice {
   bool updateDataImpl(cDeviceProperty& property) const;
   // Identity of a simulated module of the kind.
   void initializeForAgent(zel::device_interface_type kind);
-  // "Connecting" until connected, then the device status text.
+  // The device status once connected; before, "Identified" for a module a
+  // scan found that nothing reads, else "Connecting".
+  deviceProperty::device_status_type getShownStatus() const;
+  // The text of getShownStatus.
   std::string getSerialStatusText() const;
   // While the line is down (not answered yet, or lost): the one badge
   // "Connecting" in its error colour, so that no badge of the last values

@@ -163,6 +163,14 @@ TEST(cSerialScanWallClockTest, ScansEveryCandidateAndReportsPortsThatDoNotOpen) 
   ASSERT_NE(serial, nullptr);
   EXPECT_EQ(serial->serialNumber, "484377");
   EXPECT_TRUE(serial->lockAndGetFlagFoundByScan());
+  // The found entry is no connection in the making, also once a copy of it
+  // is connected: it says it was identified.
+  cDeviceProperty crate(deviceProperty::type_crate);
+  ASSERT_TRUE(serial->deviceVirtualUpdateData(crate));
+  EXPECT_EQ(crate.status, deviceProperty::status_identified);
+  cDataTreeOptions options;
+  options.toolTipStatus = true;
+  EXPECT_NE(serial->generateCrateToolTip(crate, options).find("Status: Identified"), std::string::npos);
 }
 
 // Descriptor 0 is a port like any other.
