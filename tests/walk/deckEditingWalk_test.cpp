@@ -167,8 +167,10 @@ class deckEditingWalk : public ::testing::Test {
 
 // Another program appends to the deck and later removes it while the
 // designer's line is not saved: keeping the editor's text at either
-// question and saving writes the deck whole with the designer's line,
-// and once saved, Exit has nothing to ask and the program ends.
+// question and saving (over the other's deck only once the save's own
+// question is answered Overwrite) writes the deck whole with the
+// designer's line, and once saved, Exit has nothing to ask and the
+// program ends.
 TEST_F(deckEditingWalk, EditsSurviveADeckChangedAndRemovedOnDisk) {
   openEditor();
   ASSERT_TRUE(openDeck()) << "the editor's chooser took no typed name";
@@ -181,6 +183,13 @@ TEST_F(deckEditingWalk, EditsSurviveADeckChangedAndRemovedOnDisk) {
   // Over edits not saved, Return takes the default: keep them.
   ASSERT_TRUE(answerWithKey("File Changed", XK_Return)) << "Return did not take the question away";
   user.x().type(XK_s, {XK_Control_L});
+  // The deck is still the other program's: the save asks first. From the
+  // default Cancel, Overwrite is four buttons back.
+  const Window overwrite = user.waitForWindow("File Changed");
+  ASSERT_NE(overwrite, 0u) << "the save over the other program's deck asked nothing";
+  user.x().focusWindow(overwrite);
+  for (int i = 0; i < 4; ++i) user.x().type(XK_Tab, {XK_Shift_L});
+  ASSERT_TRUE(answerWithKey("File Changed", XK_Return)) << "Return did not take the question away";
   EXPECT_TRUE(programEventually([&] { return fileText(deck()) == kDeck + "* mine\n"; }, kChangeWait))
       << "the saved deck is not the editor's text:\n"
       << fileText(deck());
