@@ -117,10 +117,9 @@ void gtkDidIvovWidget::onSizeRequest(GtkWidget*, GtkRequisition* requisition, gp
 gboolean gtkDidIvovWidget::onDeleteEvent(GtkWidget*, GdkEvent*, gpointer data) {
   auto* self = static_cast<gtkDidIvovWidget*>(data);
   if (self == nullptr) return TRUE;
-  if (self->checkIfApplicationCanExit()) {
-    self->userCallBackExitApplication();
-    self->applicationCloses();
-  }
+  // A host that takes the close decides what becomes of the viewer; one
+  // that does not hears its files close.
+  if (self->checkIfApplicationCanExit() && !self->userCallBackExitApplication()) self->applicationCloses();
   // The host ends the viewer, and with it the window.
   return TRUE;
 }

@@ -172,7 +172,8 @@ GtkWidget* gtk_didivov_create_widget(int x, int y, int width, int height, int fl
 /* A top-level viewer; the GtkWindow is the id. -1 by -1 asks for the size
    stored in the configuration, a side below 100 counts as 100; x and y are
    not used. Closing the window notifies the host (type 1) and leaves the
-   window to the host. */
+   window to the host: a host that answers non-zero keeps the viewer as it
+   is, files and all; a zero answer, or no notify, closes its files. */
 GtkWidget* gtk_didivov_create_main_window(int x, int y, int width, int height, int flags);
 /* 0 when the viewer went; 11 from inside one of its call-backs or while a
    command of it runs on the GUI thread, where it leaves the interface at

@@ -116,8 +116,9 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   bool checkIfApplicationCanExit();
   void applicationCloses();
   void deleteExplorer();
-  // Notification 1, delivered at once.
-  void userCallBackExitApplication();
+  // Notification 1, delivered at once; true when the host's notify took
+  // it (answered non-zero), so that the host keeps the viewer as it is.
+  bool userCallBackExitApplication();
   void saveConfigurationInThread();
   // Set by the host's forced close ("close 1") and by endHostSession: from
   // then on no command runs (each refused with an error line) and every
@@ -466,6 +467,8 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // meanwhile waits here (a null record is kept as a cleared one).
   std::atomic<bool> flagDelivering_{false};
   std::optional<_ox_didivov_callback_type> pendingCallBacks_;
+  // GUI thread only: the host's notify took a close notification.
+  bool flagCloseTaken_ = false;
   // The last cursor report, by curve name; valid between reports only
   // for the pointer array.
   std::map<std::string, didIvovWidgetWrapper::cCursorValue> cursorValues_;

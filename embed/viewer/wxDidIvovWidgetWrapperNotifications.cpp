@@ -110,6 +110,7 @@ void wxDidIvovWidgetWrapper::handleNotifications() {
         const int taken = callBacks_.notify(callBacks_.user_data, &delivery_);
         if (notification.type == ox_didivov_notify_open_file_button_activated && taken == 0)
           openFileRefused = true;
+        if (notification.type == ox_didivov_notify_close_button_activated && taken != 0) flagCloseTaken_ = true;
       }
       delivery_ = _ox_didivov_callback_notification_type{};
       flagDelivering_ = false;
@@ -127,6 +128,8 @@ void wxDidIvovWidgetWrapper::appendNotification(const didIvovWidgetWrapper::cUse
   handleNotifications();
 }
 
-void wxDidIvovWidgetWrapper::userCallBackExitApplication() {
+bool wxDidIvovWidgetWrapper::userCallBackExitApplication() {
+  flagCloseTaken_ = false;
   appendNotification({ox_didivov_notify_close_button_activated, std::string(), 0});
+  return flagCloseTaken_;
 }

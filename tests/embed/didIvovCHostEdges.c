@@ -54,6 +54,11 @@ static int edgesNotify(void* user, const struct _ox_didivov_callback_notificatio
                          notification->type == ox_didivov_notify_file_opened))
     printf("notify %u %u %s %s\n", notification->type, notification->value,
            g_utf8_validate(notification->text, -1, NULL) ? "utf8" : "bytes", notification->text);
+  if (notification->type == ox_didivov_notify_close_button_activated ||
+      notification->type == ox_didivov_notify_all_files_closed)
+    printf("notify %u\n", notification->type);
+  if (notification->type == ox_didivov_notify_close_button_activated && strcmp(edgesCase, "window-left") == 0)
+    return 0;
   if (notification->type != ox_didivov_notify_logger_message || edgesDestroyCode != -1) return 1;
   if (strcmp(edgesCase, "destroy-in-notify") == 0) {
     edgesDestroyCode = gtk_didivov_destroy_widget(edgesViewer);
@@ -208,6 +213,35 @@ static void edgesCloseByWindowManager(void) {
   gdk_event_free(close);
 }
 
+static void edgesPrintSections(void) {
+  gtk_didivov_execute_command(edgesViewer, "get_number_of_sections");
+  printf("sections %s\n", edgesResult(0));
+}
+
+/* A top-level viewer closed by the window manager: the host's answer to
+   the close says whether the viewer keeps its files. */
+static void edgesMainWindowClosed(void) {
+  _ox_didivov_callback_type record;
+  edgesViewer = gtk_didivov_create_main_window(0, 0, 400, 300, 39);
+  edgesWindow = edgesViewer;
+  memset(&record, 0, sizeof record);
+  record.notify = edgesNotify;
+  record.widget_destroyed = edgesWidgetDestroyed;
+  gtk_didivov_register_callback(edgesViewer, &record);
+  gtk_widget_show_all(edgesViewer);
+  printf("ready %d\n", edgesAwaitReady(edgesViewer));
+  printf("add %d\n", gtk_didivov_execute_command(edgesViewer, "add_section \"kept\""));
+  edgesPrintSections();
+  edgesCloseByWindowManager();
+  edgesPump(300);
+  edgesPrintSections();
+  printf("destroyed %d\n", edgesDestroyed);
+  printf("destroy %d\n", gtk_didivov_destroy_widget(edgesViewer));
+  edgesPump(100);
+  printf("destroyed %d\n", edgesDestroyed);
+  gtk_widget_destroy(edgesViewer);
+}
+
 int main(int argc, char** argv) {
   setvbuf(stdout, NULL, _IOLBF, 0);
   edgesCase = argc > 1 ? argv[1] : "";
@@ -217,6 +251,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!gtk_init_check(&argc, &argv)) return 77;
+  if (strcmp(edgesCase, "window-taken") == 0 || strcmp(edgesCase, "window-left") == 0) {
+    edgesMainWindowClosed();
+    return 0;
+  }
   edgesMakeViewer();
   if (strcmp(edgesCase, "destroy-in-notify") == 0 || strcmp(edgesCase, "window-in-notify") == 0) {
     int round;

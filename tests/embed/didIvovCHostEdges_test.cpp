@@ -63,6 +63,23 @@ TEST_F(didIvovCHostEdgesTest, TheViewerEndsOnceWithItsWidgetAlsoFromInsideItsOwn
   }
 }
 
+TEST_F(didIvovCHostEdgesTest, AViewerWindowClosedByTheWindowManagerKeepsItsFilesWhenTheHostTakesTheClose) {
+  OX_REQUIRE_DISPLAY();
+  const struct {
+    const char* name;
+    const char* expected;
+  } cases[] = {
+      {"window-taken", "ready 1\nadd 0\nsections 1\nnotify 1\nsections 1\ndestroyed 0\ndestroy 0\ndestroyed 1\n"},
+      {"window-left",
+       "ready 1\nadd 0\nsections 1\nnotify 1\nnotify 12\nsections 0\ndestroyed 0\ndestroy 0\ndestroyed 1\n"},
+  };
+  for (const auto& c : cases) {
+    const edgesRun result = run(c.name);
+    EXPECT_EQ(result.status, 0) << c.name << "\n" << result.errors;
+    EXPECT_EQ(result.output, c.expected) << c.name;
+  }
+}
+
 TEST_F(didIvovCHostEdgesTest, AFileAndItsHighlightsGiveEachEventOnceInOrderWithItsTextFilledIn) {
   OX_REQUIRE_DISPLAY();
   OX_SKIP_WITHOUT_NGSPICE();

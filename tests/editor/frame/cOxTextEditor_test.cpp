@@ -156,7 +156,10 @@ TEST_F(cOxTextEditorWallClockTest, OpeningChecksTheNameLoadsTheFileAndReportsThe
   EXPECT_TRUE(f.log.has(3, "The file \"" + missing + "\" doesn't exist.")) << f.log.all();
   EXPECT_FALSE(page->openFile(dir.string(), false, false, -1));
   EXPECT_TRUE(f.log.has(3, "The path \"" + dir.string() + "\" is not a file.")) << f.log.all();
-  EXPECT_TRUE(owner.of(73).empty());
+  // The owner shows why, as an embedding host hears it.
+  EXPECT_EQ(statusMessages(), (std::vector<std::string>{"2 The file \"%%\" doesn't exist. " + missing,
+                                                        "2 The path \"%%\" is not a file. " + dir.string()}));
+  owner.clear();
 
   const std::string amp = file("amp.sp", "* amplifier\nR1 in out 1k\n");
   ASSERT_TRUE(page->openFile(amp, false, false, -1));
