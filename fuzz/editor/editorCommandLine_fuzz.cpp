@@ -65,7 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (host.id == nullptr) return 0;
   const std::vector<std::string> words = oxFuzzCommandLine::confinedWords(data, size, host.folder / "files");
   const std::vector<const char*> argv = oxFuzzCommandLine::pointersOf(words);
-  if (gtk_vnttext_process_command_line(host.id, int(argv.size()), argv.data()) != ox_wp_ok) std::abort();
+  // A line may name a file that is not there: the editor refuses that one
+  // with its failure code; any other answer is a fault.
+  const int code = gtk_vnttext_process_command_line(host.id, int(argv.size()), argv.data());
+  if (code != ox_wp_ok && code != ox_wp_error) std::abort();
   editorPump();
   gtk_vnttext_execute_command(host.id, "clear_editor");
   editorPump();
