@@ -22,6 +22,7 @@
 #include "devices/scpi/quarnScpiDevices.h"
 #include "gui/backend/gtkApplicationRoot.h"
 #include "tests/app/connections/loggingTestSupport.h"
+#include "tests/app/core/mainFrameEndsTestSupport.h"
 #include "tests/devices/scpi/scpiTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
@@ -64,21 +65,7 @@ class cCapturedStandardError {
   int saved_ = -1;
 };
 
-// One end of the program, started from the main loop as a person or the
-// session would start it.
-struct cEnd {
-  const char* name;
-  std::function<void(gtkTuvoMainFrame&)> start;
-  bool asks;  // Exit and the window's close ask first
-};
-
-const cEnd kEnds[] = {
-    {"Exit", [](gtkTuvoMainFrame& f) { cZelAction quit(37); f.zelVirtualCallBack(quit); }, true},
-    {"the window's close", [](gtkTuvoMainFrame& f) { f.handleDelete(); }, true},
-    {"SIGTERM", [](gtkTuvoMainFrame&) { ::kill(::getpid(), SIGTERM); }, false},
-    {"SIGINT", [](gtkTuvoMainFrame&) { ::kill(::getpid(), SIGINT); }, false},
-    {"SIGHUP", [](gtkTuvoMainFrame&) { ::kill(::getpid(), SIGHUP); }, false},
-};
+using cEnd = ox3::test::cMainFrameEnd;
 
 std::string vsetLine(int k, unsigned channels) {
   return ":VOLT " + std::to_string(kFirstVolts + k) + ",(@" + std::to_string(unsigned(k) % channels) + ")";
@@ -132,37 +119,8 @@ class cSlowModuleRun {
     }
   }
   // Runs the main loop until the end has ended it; false when it did not.
-  bool end(const cEnd& how, std::string* asked) {
-    if (how.asks) ox3::test::answerMessageBoxLater(GTK_RESPONSE_OK, asked);
-    struct cStart {
-      const cEnd* how;
-      gtkTuvoMainFrame* frame;
-    } start{&how, window_.get()};
-    g_idle_add(
-        [](gpointer p) -> gboolean {
-          auto* s = static_cast<cStart*>(p);
-          s->how->start(*s->frame);
-          return FALSE;
-        },
-        &start);
-    bool expired = false;
-    const guint limit = g_timeout_add(
-        60000,
-        [](gpointer flag) -> gboolean {
-          *static_cast<bool*>(flag) = true;
-          gtk_main_quit();
-          return FALSE;
-        },
-        &expired);
-    gtk_main();
-    if (!expired) g_source_remove(limit);
-    return !expired;
-  }
-  std::vector<std::string> messages() {
-    std::vector<std::string> texts;
-    for (const auto& message : window_->getMainData().getMessages()) texts.push_back(message.mText);
-    return texts;
-  }
+  bool end(const cEnd& how, std::string* asked) { return ox3::test::runUntilTheEnd(*window_, how, asked); }
+  std::vector<std::string> messages() { return ox3::test::mainFrameMessages(*window_); }
   bool reached(const std::string& line) {
     const std::vector<std::string> lines = module_.lines();
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -192,7 +150,7 @@ bool contains(const std::vector<std::string>& texts, const std::function<bool(co
 // writes are still queued.
 TEST(gtkTuvoMainFrameQueuedWritesWallClockTest, EveryEndSendsTheQueuedWritesFirst) {
   OX_REQUIRE_DISPLAY();
-  for (const cEnd& how : kEnds) {
+  for (const cEnd& how : ox3::test::mainFrameEnds()) {
     SCOPED_TRACE(how.name);
     cSlowModuleRun run;
     ASSERT_NO_FATAL_FAILURE(run.startPolling());
@@ -258,7 +216,7 @@ TEST(gtkTuvoMainFrameQueuedWritesWallClockTest, AWriteNotSentByTheBoundIsNamed) 
     std::string standardError;
     {
       cCapturedStandardError captured(run.home() / "stderr");
-      ASSERT_TRUE(run.end(kEnds[2], nullptr)) << "the main loop was never ended";
+      ASSERT_TRUE(run.end(ox3::test::mainFrameEnds()[2], nullptr)) << "the main loop was never ended";
       standardError = captured.text();
     }
     const std::vector<std::string> messages = run.messages();

@@ -22,6 +22,7 @@
 #include "devices/serial/cQuarnZozSerialDevice.h"
 #include "gui/backend/gtkApplicationRoot.h"
 #include "tests/app/connections/loggingTestSupport.h"
+#include "tests/app/core/mainFrameEndsTestSupport.h"
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
@@ -33,19 +34,7 @@ namespace serialEndTest {
 using ox3::test::oxTestEnvironment;
 using ox3::test::oxTestTempDirectory;
 
-struct cEnd {
-  const char* name;
-  std::function<void(gtkTuvoMainFrame&)> start;
-  bool asks;  // Exit and the window's close ask first
-};
-
-const cEnd kEnds[] = {
-    {"Exit", [](gtkTuvoMainFrame& f) { cZelAction quit(37); f.zelVirtualCallBack(quit); }, true},
-    {"the window's close", [](gtkTuvoMainFrame& f) { f.handleDelete(); }, true},
-    {"SIGTERM", [](gtkTuvoMainFrame&) { ::kill(::getpid(), SIGTERM); }, false},
-    {"SIGINT", [](gtkTuvoMainFrame&) { ::kill(::getpid(), SIGINT); }, false},
-    {"SIGHUP", [](gtkTuvoMainFrame&) { ::kill(::getpid(), SIGHUP); }, false},
-};
+using cEnd = ox3::test::cMainFrameEnd;
 
 // The writes and, for each, its command on the line and its line at the end.
 struct cWrite {
@@ -108,37 +97,8 @@ class cZuzRun {
   std::string connection() const { return device_->getConnectionAsStringWithoutCommunity(); }
 
   // Runs the main loop until the end has ended it; false when it did not.
-  bool end(const cEnd& how, std::string* asked) {
-    if (how.asks) ox3::test::answerMessageBoxLater(GTK_RESPONSE_OK, asked);
-    struct cStart {
-      const cEnd* how;
-      gtkTuvoMainFrame* frame;
-    } start{&how, window_.get()};
-    g_idle_add(
-        [](gpointer p) -> gboolean {
-          auto* s = static_cast<cStart*>(p);
-          s->how->start(*s->frame);
-          return FALSE;
-        },
-        &start);
-    bool expired = false;
-    const guint limit = g_timeout_add(
-        60000,
-        [](gpointer flag) -> gboolean {
-          *static_cast<bool*>(flag) = true;
-          gtk_main_quit();
-          return FALSE;
-        },
-        &expired);
-    gtk_main();
-    if (!expired) g_source_remove(limit);
-    return !expired;
-  }
-  std::vector<std::string> messages() {
-    std::vector<std::string> texts;
-    for (const auto& message : window_->getMainData().getMessages()) texts.push_back(message.mText);
-    return texts;
-  }
+  bool end(const cEnd& how, std::string* asked) { return ox3::test::runUntilTheEnd(*window_, how, asked); }
+  std::vector<std::string> messages() { return ox3::test::mainFrameMessages(*window_); }
 
   std::unique_ptr<ox3::test::cSimulatedSerialModule> far;
 
@@ -163,7 +123,7 @@ bool holds(const std::vector<std::string>& texts, const std::string& text) {
 // writes reached the module once the end began.
 TEST(gtkTuvoMainFrameSerialEndWallClockTest, EveryEndSendsOrNamesTheSerialModulesWrites) {
   OX_REQUIRE_DISPLAY();
-  for (const cEnd& how : kEnds) {
+  for (const cEnd& how : ox3::test::mainFrameEnds()) {
     SCOPED_TRACE(how.name);
     cZuzRun run;
     ASSERT_NO_FATAL_FAILURE(run.startPolling());
