@@ -61,6 +61,24 @@ std::string commandFilesTrimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+// One line of a command file: it ends at a line feed, a carriage return
+// and line feed, or a carriage return alone, so that a file written with
+// any of them has the line numbers its editor shows.
+bool commandFilesNextLine(std::istream& file, std::string& line) {
+  line.clear();
+  std::istream::int_type next = file.get();
+  if (next == std::istream::traits_type::eof()) return false;
+  for (; next != std::istream::traits_type::eof(); next = file.get()) {
+    if (next == '\n') break;
+    if (next == '\r') {
+      if (file.peek() == '\n') file.get();
+      break;
+    }
+    line.push_back(static_cast<char>(next));
+  }
+  return true;
+}
+
 }  // namespace
 
 void wxDidIvovWidgetWrapper::showCommandFileInEditor(const std::string& fileName) {
@@ -206,7 +224,7 @@ int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
 int wxDidIvovWidgetWrapper::readCommandFileLines(std::istream& file, const std::string& shownName) {
   int result = ox_wp_ok;
   std::string line;
-  for (unsigned number = 1; !flagFileStopped_ && std::getline(file, line); ++number) {
+  for (unsigned number = 1; !flagFileStopped_ && commandFilesNextLine(file, line); ++number) {
     // The host's "close 1" ended the viewer's session: the file stops and
     // says so, rather than fail each line without a word.
     if (flagExiting_) {

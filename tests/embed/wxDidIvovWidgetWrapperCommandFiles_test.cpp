@@ -2,6 +2,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -122,6 +123,30 @@ TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, FileResultsFollowTheirLines) {
   EXPECT_EQ(sections(), 1);
   EXPECT_EQ(runInWorker((dir / "missing.cmd").string()), 2);
   EXPECT_TRUE(loggedError("The file \"" + (dir / "missing.cmd").string() + "\" was not found."));
+}
+
+// A file's lines end at LF, CR LF or a CR alone, as its editor shows them:
+// each failed line is named by its own number whatever the file uses.
+TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, FailedLinesAreNamedByTheirNumberForEveryLineEnd) {
+  const struct {
+    const char* name;
+    const char* text;
+  } cases[] = {
+      {"lf.cmd", "get_number_of_sections\nno_such_one\n\nno_such_two\n"},
+      {"crlf.cmd", "get_number_of_sections\r\nno_such_one\r\n\r\nno_such_two\r\n"},
+      {"cr.cmd", "get_number_of_sections\rno_such_one\r\rno_such_two"},
+      {"mixed.cmd", "get_number_of_sections\rno_such_one\r\n\nno_such_two\n"},
+  };
+  for (const auto& entry : cases) {
+    const std::string file = write(entry.name, entry.text);
+    EXPECT_EQ(runInWorker(file), 1) << entry.name;
+    const std::vector<std::string> errors = errorLines();
+    const auto said = [&](const std::string& start) {
+      return std::any_of(errors.begin(), errors.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+    };
+    EXPECT_TRUE(said(file + ":2: no_such_one")) << entry.name << ::testing::PrintToString(errors);
+    EXPECT_TRUE(said(file + ":4: no_such_two")) << entry.name << ::testing::PrintToString(errors);
+  }
 }
 
 TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, NestedFilesResolveRelativeNamesAndNeverRunThemselves) {
