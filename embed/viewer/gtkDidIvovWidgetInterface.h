@@ -178,7 +178,9 @@ GtkWidget* gtk_didivov_create_main_window(int x, int y, int width, int height, i
 /* 0 when the viewer went; 11 from inside one of its call-backs or while a
    command of it runs on the GUI thread, where it leaves the interface at
    once and goes when that has returned; 1 for a null or unknown id; 13
-   from another thread. The container is left to the host. */
+   from another thread. The container is left to the host. Once a destroy
+   is asked, or the container is destroyed, the host hears nothing more
+   but widget_destroyed. */
 int gtk_didivov_destroy_widget(GtkWidget* id);
 
 /* A null record clears every call-back. */

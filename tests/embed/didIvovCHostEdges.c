@@ -18,6 +18,8 @@ static int edgesDestroyCode = -1;
 static int edgesNotifications = 0;
 static int edgesListening = 0;
 static int edgesFileOpened = 0;
+/* Notifications that came after the host asked the viewer to go. */
+static int edgesLate = 0;
 
 /* Runs what the main loop has, in bounded rounds, for about ms. */
 static void edgesPump(int ms) {
@@ -49,6 +51,7 @@ static int edgesAwaitReady(GtkWidget* viewer) {
 static int edgesNotify(void* user, const struct _ox_didivov_callback_notification_type* notification) {
   (void)user;
   ++edgesNotifications;
+  if (edgesDestroyCode != -1) ++edgesLate;
   if (notification->type == ox_didivov_notify_file_opened) edgesFileOpened = 1;
   if (edgesListening && (notification->type == ox_didivov_notify_progress_message ||
                          notification->type == ox_didivov_notify_file_opened))
@@ -111,6 +114,7 @@ static void edgesPrintEnd(void) {
   edgesPumpUntil(&edgesDestroyed);
   edgesPump(100);
   printf("destroyed %d\n", edgesDestroyed);
+  printf("late %d\n", edgesLate);
   printf("after %d\n", gtk_didivov_execute_command(edgesViewer, "get_number_of_plots"));
 }
 
@@ -258,7 +262,9 @@ int main(int argc, char** argv) {
   edgesMakeViewer();
   if (strcmp(edgesCase, "destroy-in-notify") == 0 || strcmp(edgesCase, "window-in-notify") == 0) {
     int round;
-    gtk_didivov_execute_command(edgesViewer, "no_such_command");
+    /* The failures raise more notifications behind the one that asks the
+       viewer to go. */
+    gtk_didivov_execute_command(edgesViewer, "no_such_command\nopen_file \"/nonexistent/file.raw\"");
     for (round = 0; round < 5000 && edgesDestroyCode == -1; ++round) edgesPump(4);
     printf("code %d\n", edgesDestroyCode);
     edgesPrintEnd();
