@@ -109,7 +109,8 @@ typedef int (*ox_didivov_curve_callback_function)(void* user, const char* sectio
    cursor_values: only for the curves that the host's own data plug-in
    serves (text values over real x, data kind 5); the curves of files the
    viewer reads itself are never reported, whatever the cursors show.
-   notify: nothing after gtk_didivov_end_session. */
+   notify: nothing after gtk_didivov_end_session; widget_destroyed still
+   comes once when the viewer goes after it. */
 typedef struct _ox_didivov_callback_type {
   void* user_data;
   void (*widget_destroyed)(void* user);
@@ -219,7 +220,8 @@ int gtk_didivov_check_commands_run_now(GtkWidget* id);
    file or a dialogue that holds the viewer's commands is stopped, not
    waited for, with an info line naming it; the viewer's settings are
    written as "save_configuration_file" writes them; then the viewer takes
-   no more commands, as after "close 1", and does not notify the host.
+   no more commands, as after "close 1", and does not notify the host;
+   widget_destroyed still comes once when the viewer goes.
    0; 1 when the settings could not be written or the session has ended
    already, 13 while another call holds the viewers, 12 for an unknown id. */
 int gtk_didivov_end_session(GtkWidget* id);

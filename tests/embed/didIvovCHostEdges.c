@@ -196,6 +196,10 @@ static void edgesEndSession(void) {
   gtk_didivov_execute_command(edgesViewer, "no_such_command");
   edgesPump(300);
   printf("after end %d\n", edgesNotifications - before);
+  /* The one call-back that outlives the session's end. */
+  gtk_didivov_destroy_widget(edgesViewer);
+  edgesPump(100);
+  printf("destroyed %d\n", edgesDestroyed);
 }
 
 static void edgesQuiet(void) {

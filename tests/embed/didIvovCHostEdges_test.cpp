@@ -133,7 +133,7 @@ TEST_F(didIvovCHostEdgesTest, CallsThatMayNotRunAnswerTheirCodeAndNothingGoesToS
 
   const edgesRun ended = run("end-session");
   EXPECT_EQ(ended.status, 0) << ended.errors;
-  EXPECT_EQ(ended.output, "ready 1\nend 0\nafter end 0\n");
+  EXPECT_EQ(ended.output, "ready 1\nend 0\nafter end 0\ndestroyed 1\n");
 }
 
 }  // namespace
