@@ -125,7 +125,8 @@ static const char* edgesResult(int index) {
 
 static void edgesFileAndHighlights(const char* file) {
   char command[1024];
-  const char* section;
+  char section[512];
+  int code;
   edgesListening = 1;
   snprintf(command, sizeof command, "open_file \"%s\"", file);
   printf("open %d\n", gtk_didivov_execute_command(edgesViewer, command));
@@ -134,7 +135,13 @@ static void edgesFileAndHighlights(const char* file) {
   edgesPump(100);
   edgesListening = 0;
   gtk_didivov_execute_command(edgesViewer, "get_section_name 0");
-  section = edgesResult(0);
+  snprintf(section, sizeof section, "%s", edgesResult(0));
+  printf("section %s\n", g_utf8_validate(section, -1, NULL) ? "utf8" : "bytes");
+  /* The section answers to its name as the host was given it. */
+  snprintf(command, sizeof command, "get_section_file_name \"%s\"", section);
+  code = gtk_didivov_execute_command(edgesViewer, command);
+  printf("file name %d %s %s\n", code, g_utf8_validate(edgesResult(0), -1, NULL) ? "utf8" : "bytes",
+         edgesResult(0));
   snprintf(command, sizeof command, "add_plot P analog");
   printf("plot %d\n", gtk_didivov_execute_command(edgesViewer, command));
   snprintf(command, sizeof command, "add_curve_to_plot_by_name P \"%s\" v(out) 0", section);

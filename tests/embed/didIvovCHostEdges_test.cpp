@@ -84,8 +84,9 @@ TEST_F(didIvovCHostEdgesTest, AViewerWindowClosedByTheWindowManagerKeepsItsFiles
 TEST_F(didIvovCHostEdgesTest, AFileAndItsHighlightsGiveEachEventOnceInOrderWithItsTextFilledIn) {
   OX_REQUIRE_DISPLAY();
   OX_SKIP_WITHOUT_NGSPICE();
-  // A name that is no UTF-8 reaches the host escaped, and Pango is never
-  // given its bytes.
+  // A name that is no UTF-8 reaches the host escaped, in notifications and
+  // in results alike, names its section back, and Pango is never given
+  // its bytes.
   const std::string name = "\xff\xfe-latin1-\xe9.raw";
   ASSERT_TRUE(runNgspice(dir, curvesAcCircuit, name, false)) << readBytes((dir / "ngspice.log").string());
   const edgesRun result = run("file '" + (dir / name).string() + "'");
@@ -97,6 +98,7 @@ TEST_F(didIvovCHostEdgesTest, AFileAndItsHighlightsGiveEachEventOnceInOrderWithI
   EXPECT_EQ(result.output, "ready 1\nopen 11\n"
                            "notify 9 100 utf8 Parsing file \"" + shown + "\".\n"
                            "notify 10 0 utf8 " + shown + "\n"
+                           "section utf8\nfile name 0 utf8 " + shown + "\n"
                            "plot 0\ncurve 0\n"
                            "highlighted named v(out) 1\nhighlight 0\n"
                            "unhighlighted unnamed  1\nunhighlight 0\n");
