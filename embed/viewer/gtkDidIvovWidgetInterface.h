@@ -9,7 +9,8 @@
 
    Results are return codes of the plug-in interface (ox_return_code):
      0  done: what the command changes is there when the call returns.
-     1  failed: nothing was done; an error line (notify type 7) says why.
+     1  failed: nothing was done; an error line (notify type 7) says why,
+        delivered before the call returns.
      2  a file the command names was not found.
      6  a null or empty command text; nothing runs.
      10 timeout: the GUI thread did not take a command handed over from
@@ -21,7 +22,8 @@
         background). Never send it again. "get_status" answers 11 while it
         is pending, then its result; a queued command that fails says so
         in an error line (notify type 7) that names it as the host wrote
-        it: Interactive Mode: the command "<text>" failed: <reason>.
+        it, when it fails: Interactive Mode: the command "<text>" failed:
+        <reason>.
      12 no viewer under that id (never made, destroyed, or gone with its
         container).
      13 busy: the call did not run (another call holds the viewers, a

@@ -20,6 +20,11 @@ static int edgesListening = 0;
 static int edgesFileOpened = 0;
 /* Notifications that came after the host asked the viewer to go. */
 static int edgesLate = 0;
+/* Failure lines the host heard; set when the queued command's came. */
+static int edgesFailures = 0;
+static int edgesQueuedFailed = 0;
+/* Set once the viewer is ready: the failures sent then destroy it. */
+static int edgesArmed = 0;
 
 /* Runs what the main loop has, in bounded rounds, for about ms. */
 static void edgesPump(int ms) {
@@ -57,12 +62,17 @@ static int edgesNotify(void* user, const struct _ox_didivov_callback_notificatio
                          notification->type == ox_didivov_notify_file_opened))
     printf("notify %u %u %s %s\n", notification->type, notification->value,
            g_utf8_validate(notification->text, -1, NULL) ? "utf8" : "bytes", notification->text);
+  if (edgesFailures && notification->type == ox_didivov_notify_logger_message &&
+      strstr(notification->text, "failed") != NULL) {
+    printf("failure %s\n", notification->text);
+    if (strstr(notification->text, "open_file") != NULL) edgesQueuedFailed = 1;
+  }
   if (notification->type == ox_didivov_notify_close_button_activated ||
       notification->type == ox_didivov_notify_all_files_closed)
     printf("notify %u\n", notification->type);
   if (notification->type == ox_didivov_notify_close_button_activated && strcmp(edgesCase, "window-left") == 0)
     return 0;
-  if (notification->type != ox_didivov_notify_logger_message || edgesDestroyCode != -1) return 1;
+  if (notification->type != ox_didivov_notify_logger_message || edgesDestroyCode != -1 || !edgesArmed) return 1;
   if (strcmp(edgesCase, "destroy-in-notify") == 0) {
     edgesDestroyCode = gtk_didivov_destroy_widget(edgesViewer);
     printf("inside %d\n", gtk_didivov_execute_command(edgesViewer, "get_number_of_sections"));
@@ -209,6 +219,16 @@ static void edgesEndSession(void) {
   printf("destroyed %d\n", edgesDestroyed);
 }
 
+/* Each failure reaches the host when its command fails, named by the
+   command's text: at once, or when a queued command ends. */
+static void edgesFailuresNamed(void) {
+  edgesFailures = 1;
+  printf("unknown %d\n", gtk_didivov_execute_command(edgesViewer, "frobnicate"));
+  printf("open %d\n", gtk_didivov_execute_command(edgesViewer, "open_file \"/nonexistent/file.raw\""));
+  edgesPumpUntil(&edgesQueuedFailed);
+  printf("status %d\n", gtk_didivov_execute_command(edgesViewer, "get_status"));
+}
+
 static void edgesQuiet(void) {
   GtkWidget* unknown = gtk_label_new("no viewer");
   g_object_ref_sink(unknown);
@@ -275,6 +295,7 @@ int main(int argc, char** argv) {
     int round;
     /* The failures raise more notifications behind the one that asks the
        viewer to go. */
+    edgesArmed = 1;
     gtk_didivov_execute_command(edgesViewer, "no_such_command\nopen_file \"/nonexistent/file.raw\"");
     for (round = 0; round < 5000 && edgesDestroyCode == -1; ++round) edgesPump(4);
     printf("code %d\n", edgesDestroyCode);
@@ -295,6 +316,8 @@ int main(int argc, char** argv) {
     edgesSecondThread();
   } else if (strcmp(edgesCase, "end-session") == 0) {
     edgesEndSession();
+  } else if (strcmp(edgesCase, "failures") == 0) {
+    edgesFailuresNamed();
   } else if (strcmp(edgesCase, "quiet") == 0) {
     edgesQuiet();
   }
