@@ -182,12 +182,10 @@ int gtk_didivov_register_gtk_callback(GtkWidget* id, const ox_didivov_gtk_callba
   return ox_wp_ok;
 }
 
-namespace {
-
-int didIvovExecuteGated(GtkWidget* id, const char* command, gtkDidIvovWidget*& viewer) {
+int gtk_didivov_execute_command(GtkWidget* id, const char* command) {
   ox3::cOxScopedTryLock gate(didIvovGate);
   if (!gate.acquired()) return ox_wp_thread_error;
-  viewer = didIvovFindGated(id);
+  gtkDidIvovWidget* viewer = didIvovFindGated(id);
   if (viewer == nullptr) return ox_wp_bad_pointer;
   if (command == nullptr || *command == '\0') {
     viewer->logger().errorMsg(command == nullptr ? "gtk_didivov_execute_command: a null command text runs nothing."
@@ -195,20 +193,6 @@ int didIvovExecuteGated(GtkWidget* id, const char* command, gtkDidIvovWidget*& v
     return ox_wp_bad_name;
   }
   return viewer->lockAndExecuteCommand(command);
-}
-
-}  // namespace
-
-int gtk_didivov_execute_command(GtkWidget* id, const char* command) {
-  gtkDidIvovWidget* viewer = nullptr;
-  const int code = didIvovExecuteGated(id, command, viewer);
-  // The host hears why a command failed before its call returns, not after
-  // the next one; outside the gate, so that notify may give commands. A
-  // viewer asked to go during the command is deleted only from the main
-  // loop, so it is still there.
-  if (viewer != nullptr && !viewer->getFlagEnding() && viewer->getApplicationRoot().compareThreadId())
-    viewer->handleNotifications();
-  return code;
 }
 
 const char** gtk_didivov_get_command_result(GtkWidget* id) {

@@ -9,8 +9,7 @@
 
    Results are return codes of the plug-in interface (ox_return_code):
      0  done: what the command changes is there when the call returns.
-     1  failed: nothing was done; an error line (notify type 7) says why,
-        delivered before the call returns.
+     1  failed: nothing was done; an error line (notify type 7) says why.
      2  a file the command names was not found.
      6  a null or empty command text; nothing runs.
      10 timeout: the GUI thread did not take a command handed over from

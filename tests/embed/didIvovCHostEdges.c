@@ -219,11 +219,12 @@ static void edgesEndSession(void) {
   printf("destroyed %d\n", edgesDestroyed);
 }
 
-/* Each failure reaches the host when its command fails, named by the
-   command's text: at once, or when a queued command ends. */
+/* Each failure reaches the host named by the command's text: one that
+   fails at once, and a queued one when it ends. */
 static void edgesFailuresNamed(void) {
   edgesFailures = 1;
   printf("unknown %d\n", gtk_didivov_execute_command(edgesViewer, "frobnicate"));
+  edgesPump(100);
   printf("open %d\n", gtk_didivov_execute_command(edgesViewer, "open_file \"/nonexistent/file.raw\""));
   edgesPumpUntil(&edgesQueuedFailed);
   printf("status %d\n", gtk_didivov_execute_command(edgesViewer, "get_status"));

@@ -109,12 +109,11 @@ TEST_F(didIvovCHostEdgesTest, EachFailedCommandIsNamedToTheHostWhenItFails) {
   OX_REQUIRE_DISPLAY();
   const edgesRun result = run("failures");
   EXPECT_EQ(result.status, 0) << result.errors;
-  // The line of a command that fails at once comes before its call
-  // returns; that of a queued one when its file's read has ended.
+  // The line of a queued command comes when its file's read has ended.
   EXPECT_EQ(result.output,
-            "ready 1\n"
+            "ready 1\nunknown 1\n"
             "failure Interactive Mode: parsing of the command \"frobnicate\" failed: unknown command.\n"
-            "unknown 1\nopen 11\n"
+            "open 11\n"
             "failure Interactive Mode: the command \"open_file \"/nonexistent/file.raw\"\" failed: The file "
             "\"/nonexistent/file.raw\" was not found.\n"
             "status 2\n");
