@@ -49,6 +49,7 @@ gtkDidIvovWidget::gtkDidIvovWidget(int x, int y, int width, int height, int flag
 
 gtkDidIvovWidget::~gtkDidIvovWidget() {
   ending_ = true;
+  stopNotifications();
   if (endSource_ != 0) g_source_remove(endSource_);
   if (container_ != nullptr) gtkDidIvovWidgetUnregister(container_);
   deleteExplorer();
@@ -75,6 +76,7 @@ bool gtkDidIvovWidget::end() {
     return true;
   }
   ending_ = true;
+  stopNotifications();
   gtkDidIvovWidgetRetire(container_);
   endSource_ = g_timeout_add(didIvovEndRetryMilliseconds, onEndLater, this);
   return false;

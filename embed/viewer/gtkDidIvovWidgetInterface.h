@@ -21,7 +21,8 @@
         background). Never send it again. "get_status" answers 11 while it
         is pending, then its result; a queued command that fails says so
         in an error line (notify type 7) that names it as the host wrote
-        it: Interactive Mode: the command "<text>" failed: <reason>.
+        it, when it fails: Interactive Mode: the command "<text>" failed:
+        <reason>.
      12 no viewer under that id (never made, destroyed, or gone with its
         container).
      13 busy: the call did not run (another call holds the viewers, a
@@ -109,7 +110,8 @@ typedef int (*ox_didivov_curve_callback_function)(void* user, const char* sectio
    cursor_values: only for the curves that the host's own data plug-in
    serves (text values over real x, data kind 5); the curves of files the
    viewer reads itself are never reported, whatever the cursors show.
-   notify: nothing after gtk_didivov_end_session. */
+   notify: nothing after gtk_didivov_end_session; widget_destroyed still
+   comes once when the viewer goes after it. */
 typedef struct _ox_didivov_callback_type {
   void* user_data;
   void (*widget_destroyed)(void* user);
@@ -178,7 +180,9 @@ GtkWidget* gtk_didivov_create_main_window(int x, int y, int width, int height, i
 /* 0 when the viewer went; 11 from inside one of its call-backs or while a
    command of it runs on the GUI thread, where it leaves the interface at
    once and goes when that has returned; 1 for a null or unknown id; 13
-   from another thread. The container is left to the host. */
+   from another thread. The container is left to the host. Once a destroy
+   is asked, or the container is destroyed, the host hears nothing more
+   but widget_destroyed. */
 int gtk_didivov_destroy_widget(GtkWidget* id);
 
 /* A null record clears every call-back. */
@@ -217,7 +221,8 @@ int gtk_didivov_check_commands_run_now(GtkWidget* id);
    file or a dialogue that holds the viewer's commands is stopped, not
    waited for, with an info line naming it; the viewer's settings are
    written as "save_configuration_file" writes them; then the viewer takes
-   no more commands, as after "close 1", and does not notify the host.
+   no more commands, as after "close 1", and does not notify the host;
+   widget_destroyed still comes once when the viewer goes.
    0; 1 when the settings could not be written or the session has ended
    already, 13 while another call holds the viewers, 12 for an unknown id. */
 int gtk_didivov_end_session(GtkWidget* id);

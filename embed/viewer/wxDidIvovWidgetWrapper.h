@@ -171,6 +171,10 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // with no notify registered the queue is dropped.
   void handleNotifications();
   void appendNotification(const didIvovWidgetWrapper::cUserNotification& notification);
+  // The viewer leaves its host: nothing more is queued, and a delivery
+  // under way stops before its next notification; widget_destroyed still
+  // comes.
+  void stopNotifications() { flagHostEnded_ = true; }
 
   // ---- commands
   // From outside: tries the command lock; busy answers only the two panel
@@ -426,7 +430,8 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   gtkApplicationRoot root_;
   // GUI thread only.
   int guiThreadInside_ = 0;
-  // Set by endHostSession: the host hears nothing more.
+  // Set by endHostSession and when the viewer leaves: the host hears
+  // nothing more but widget_destroyed.
   std::atomic<bool> flagHostEnded_{false};
   wxZeruZarurereConfiguration configuration_;
   wxZeruZarurereWidgetImpl* explorer_ = nullptr;

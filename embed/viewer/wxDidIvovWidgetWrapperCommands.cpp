@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "base/text/cOxString.h"
+#include "base/text/cOxUtf8Text.h"
 #include "embed/viewer/wxDidIvovCommandLogger.h"
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
@@ -236,6 +237,10 @@ int wxDidIvovWidgetWrapper::executeCommandImpl(bool background) {
   // The record's lines are parsed anew before they are read again, so they
   // are handed over, not copied.
   if (code == ox_wp_ok) commandResults_.swap(command_.returnValues);
+  // A file's name may be no UTF-8; the host reads the results as it reads
+  // the notifications, escaped.
+  for (std::string& line : commandResults_)
+    if (!ox3::oxUtf8Text::isValid(line)) line = ox3::oxUtf8Text::escapeInvalid(line);
   return code;
 }
 

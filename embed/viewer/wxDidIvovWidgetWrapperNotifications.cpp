@@ -104,6 +104,7 @@ void wxDidIvovWidgetWrapper::handleNotifications() {
     if (callBacks_.notify != nullptr) {
       flagDelivering_ = true;
       for (const auto& notification : due) {
+        if (flagHostEnded_) break;
         delivery_.type = notification.type;
         delivery_.text = notification.text.c_str();
         delivery_.value = notification.value;

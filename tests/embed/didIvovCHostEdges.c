@@ -18,6 +18,13 @@ static int edgesDestroyCode = -1;
 static int edgesNotifications = 0;
 static int edgesListening = 0;
 static int edgesFileOpened = 0;
+/* Notifications that came after the host asked the viewer to go. */
+static int edgesLate = 0;
+/* Failure lines the host heard; set when the queued command's came. */
+static int edgesFailures = 0;
+static int edgesQueuedFailed = 0;
+/* Set once the viewer is ready: the failures sent then destroy it. */
+static int edgesArmed = 0;
 
 /* Runs what the main loop has, in bounded rounds, for about ms. */
 static void edgesPump(int ms) {
@@ -49,17 +56,23 @@ static int edgesAwaitReady(GtkWidget* viewer) {
 static int edgesNotify(void* user, const struct _ox_didivov_callback_notification_type* notification) {
   (void)user;
   ++edgesNotifications;
+  if (edgesDestroyCode != -1) ++edgesLate;
   if (notification->type == ox_didivov_notify_file_opened) edgesFileOpened = 1;
   if (edgesListening && (notification->type == ox_didivov_notify_progress_message ||
                          notification->type == ox_didivov_notify_file_opened))
     printf("notify %u %u %s %s\n", notification->type, notification->value,
            g_utf8_validate(notification->text, -1, NULL) ? "utf8" : "bytes", notification->text);
+  if (edgesFailures && notification->type == ox_didivov_notify_logger_message &&
+      strstr(notification->text, "failed") != NULL) {
+    printf("failure %s\n", notification->text);
+    if (strstr(notification->text, "open_file") != NULL) edgesQueuedFailed = 1;
+  }
   if (notification->type == ox_didivov_notify_close_button_activated ||
       notification->type == ox_didivov_notify_all_files_closed)
     printf("notify %u\n", notification->type);
   if (notification->type == ox_didivov_notify_close_button_activated && strcmp(edgesCase, "window-left") == 0)
     return 0;
-  if (notification->type != ox_didivov_notify_logger_message || edgesDestroyCode != -1) return 1;
+  if (notification->type != ox_didivov_notify_logger_message || edgesDestroyCode != -1 || !edgesArmed) return 1;
   if (strcmp(edgesCase, "destroy-in-notify") == 0) {
     edgesDestroyCode = gtk_didivov_destroy_widget(edgesViewer);
     printf("inside %d\n", gtk_didivov_execute_command(edgesViewer, "get_number_of_sections"));
@@ -111,6 +124,7 @@ static void edgesPrintEnd(void) {
   edgesPumpUntil(&edgesDestroyed);
   edgesPump(100);
   printf("destroyed %d\n", edgesDestroyed);
+  printf("late %d\n", edgesLate);
   printf("after %d\n", gtk_didivov_execute_command(edgesViewer, "get_number_of_plots"));
 }
 
@@ -121,7 +135,8 @@ static const char* edgesResult(int index) {
 
 static void edgesFileAndHighlights(const char* file) {
   char command[1024];
-  const char* section;
+  char section[512];
+  int code;
   edgesListening = 1;
   snprintf(command, sizeof command, "open_file \"%s\"", file);
   printf("open %d\n", gtk_didivov_execute_command(edgesViewer, command));
@@ -130,7 +145,13 @@ static void edgesFileAndHighlights(const char* file) {
   edgesPump(100);
   edgesListening = 0;
   gtk_didivov_execute_command(edgesViewer, "get_section_name 0");
-  section = edgesResult(0);
+  snprintf(section, sizeof section, "%s", edgesResult(0));
+  printf("section %s\n", g_utf8_validate(section, -1, NULL) ? "utf8" : "bytes");
+  /* The section answers to its name as the host was given it. */
+  snprintf(command, sizeof command, "get_section_file_name \"%s\"", section);
+  code = gtk_didivov_execute_command(edgesViewer, command);
+  printf("file name %d %s %s\n", code, g_utf8_validate(edgesResult(0), -1, NULL) ? "utf8" : "bytes",
+         edgesResult(0));
   snprintf(command, sizeof command, "add_plot P analog");
   printf("plot %d\n", gtk_didivov_execute_command(edgesViewer, command));
   snprintf(command, sizeof command, "add_curve_to_plot_by_name P \"%s\" v(out) 0", section);
@@ -192,6 +213,21 @@ static void edgesEndSession(void) {
   gtk_didivov_execute_command(edgesViewer, "no_such_command");
   edgesPump(300);
   printf("after end %d\n", edgesNotifications - before);
+  /* The one call-back that outlives the session's end. */
+  gtk_didivov_destroy_widget(edgesViewer);
+  edgesPump(100);
+  printf("destroyed %d\n", edgesDestroyed);
+}
+
+/* Each failure reaches the host named by the command's text: one that
+   fails at once, and a queued one when it ends. */
+static void edgesFailuresNamed(void) {
+  edgesFailures = 1;
+  printf("unknown %d\n", gtk_didivov_execute_command(edgesViewer, "frobnicate"));
+  edgesPump(100);
+  printf("open %d\n", gtk_didivov_execute_command(edgesViewer, "open_file \"/nonexistent/file.raw\""));
+  edgesPumpUntil(&edgesQueuedFailed);
+  printf("status %d\n", gtk_didivov_execute_command(edgesViewer, "get_status"));
 }
 
 static void edgesQuiet(void) {
@@ -258,7 +294,10 @@ int main(int argc, char** argv) {
   edgesMakeViewer();
   if (strcmp(edgesCase, "destroy-in-notify") == 0 || strcmp(edgesCase, "window-in-notify") == 0) {
     int round;
-    gtk_didivov_execute_command(edgesViewer, "no_such_command");
+    /* The failures raise more notifications behind the one that asks the
+       viewer to go. */
+    edgesArmed = 1;
+    gtk_didivov_execute_command(edgesViewer, "no_such_command\nopen_file \"/nonexistent/file.raw\"");
     for (round = 0; round < 5000 && edgesDestroyCode == -1; ++round) edgesPump(4);
     printf("code %d\n", edgesDestroyCode);
     edgesPrintEnd();
@@ -278,6 +317,8 @@ int main(int argc, char** argv) {
     edgesSecondThread();
   } else if (strcmp(edgesCase, "end-session") == 0) {
     edgesEndSession();
+  } else if (strcmp(edgesCase, "failures") == 0) {
+    edgesFailuresNamed();
   } else if (strcmp(edgesCase, "quiet") == 0) {
     edgesQuiet();
   }

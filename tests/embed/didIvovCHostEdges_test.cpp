@@ -49,11 +49,12 @@ TEST_F(didIvovCHostEdgesTest, TheViewerEndsOnceWithItsWidgetAlsoFromInsideItsOwn
     const char* expected;
   } cases[] = {
       // The destroy is carried out after the delivery: inside it the id
-      // already names no viewer.
-      {"destroy-in-notify", "ready 1\ninside 12\ncode 11\ndestroyed 1\nafter 12\ndestroy again 1\n"},
-      {"window-in-notify", "ready 1\ncode 0\ndestroyed 1\nafter 12\ndestroy again 1\n"},
-      {"destroy", "ready 1\ndestroy 0\ndestroyed 1\nafter 12\n"},
-      {"window-manager", "ready 1\ndestroyed 1\nafter 12\n"},
+      // already names no viewer, and the host hears nothing more but
+      // widget_destroyed.
+      {"destroy-in-notify", "ready 1\ninside 12\ncode 11\ndestroyed 1\nlate 0\nafter 12\ndestroy again 1\n"},
+      {"window-in-notify", "ready 1\ncode 0\ndestroyed 1\nlate 0\nafter 12\ndestroy again 1\n"},
+      {"destroy", "ready 1\ndestroy 0\ndestroyed 1\nlate 0\nafter 12\n"},
+      {"window-manager", "ready 1\ndestroyed 1\nlate 0\nafter 12\n"},
   };
   for (const auto& c : cases) {
     const edgesRun result = run(c.name);
@@ -83,8 +84,9 @@ TEST_F(didIvovCHostEdgesTest, AViewerWindowClosedByTheWindowManagerKeepsItsFiles
 TEST_F(didIvovCHostEdgesTest, AFileAndItsHighlightsGiveEachEventOnceInOrderWithItsTextFilledIn) {
   OX_REQUIRE_DISPLAY();
   OX_SKIP_WITHOUT_NGSPICE();
-  // A name that is no UTF-8 reaches the host escaped, and Pango is never
-  // given its bytes.
+  // A name that is no UTF-8 reaches the host escaped, in notifications and
+  // in results alike, names its section back, and Pango is never given
+  // its bytes.
   const std::string name = "\xff\xfe-latin1-\xe9.raw";
   ASSERT_TRUE(runNgspice(dir, curvesAcCircuit, name, false)) << readBytes((dir / "ngspice.log").string());
   const edgesRun result = run("file '" + (dir / name).string() + "'");
@@ -96,10 +98,25 @@ TEST_F(didIvovCHostEdgesTest, AFileAndItsHighlightsGiveEachEventOnceInOrderWithI
   EXPECT_EQ(result.output, "ready 1\nopen 11\n"
                            "notify 9 100 utf8 Parsing file \"" + shown + "\".\n"
                            "notify 10 0 utf8 " + shown + "\n"
+                           "section utf8\nfile name 0 utf8 " + shown + "\n"
                            "plot 0\ncurve 0\n"
                            "highlighted named v(out) 1\nhighlight 0\n"
                            "unhighlighted unnamed  1\nunhighlight 0\n");
   EXPECT_EQ(result.errors.find("Invalid UTF-8"), std::string::npos) << result.errors;
+}
+
+TEST_F(didIvovCHostEdgesTest, EachFailedCommandIsNamedToTheHostWhenItFails) {
+  OX_REQUIRE_DISPLAY();
+  const edgesRun result = run("failures");
+  EXPECT_EQ(result.status, 0) << result.errors;
+  // The line of a queued command comes when its file's read has ended.
+  EXPECT_EQ(result.output,
+            "ready 1\nunknown 1\n"
+            "failure Interactive Mode: parsing of the command \"frobnicate\" failed: unknown command.\n"
+            "open 11\n"
+            "failure Interactive Mode: the command \"open_file \"/nonexistent/file.raw\"\" failed: The file "
+            "\"/nonexistent/file.raw\" was not found.\n"
+            "status 2\n");
 }
 
 TEST_F(didIvovCHostEdgesTest, EverySectionTakesTheNameGiven) {
@@ -132,7 +149,7 @@ TEST_F(didIvovCHostEdgesTest, CallsThatMayNotRunAnswerTheirCodeAndNothingGoesToS
 
   const edgesRun ended = run("end-session");
   EXPECT_EQ(ended.status, 0) << ended.errors;
-  EXPECT_EQ(ended.output, "ready 1\nend 0\nafter end 0\n");
+  EXPECT_EQ(ended.output, "ready 1\nend 0\nafter end 0\ndestroyed 1\n");
 }
 
 }  // namespace

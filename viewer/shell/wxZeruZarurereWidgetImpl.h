@@ -503,6 +503,9 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // Serialises the threads that hand over commands.
   std::mutex handOverCallerMutex;
   std::list<std::string> filesToOpen;
+  // The open_file commands whose files are read in the background (GUI
+  // thread): one that fails says so by its own text when its read ends.
+  std::list<wxZeruZarurereCommand> openFileCommandsPending;
   uint32_t filesInBatch = 0;
   std::string currentFile;
   ox3::returnCode jobResult = ox3::rc_ok;
@@ -542,6 +545,8 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   void handleParseResult();
   // That parse's file and result, taken from the list under waitMutex.
   parsedFile takeParsedFile();
+  // The failure line of the pending open_file command of that file, once.
+  void reportOpenFileCommandEnd(const parsedFile& parsed);
   // A file the user can open again joins "Recently Opened": a plug-in's
   // data (the live values of an edition) has a name but is no file.
   void rememberOpenedFile(const std::string& name);

@@ -216,6 +216,7 @@ int wxZeruZarurereWidgetImpl::openFileCommand(wxZeruZarurereCommand& command, bo
   }
   if (asyncFileRead) {
     filesInBatch = 1;
+    if (!reload) openFileCommandsPending.push_back(command);
     startJob(reload ? jobReloadFile : jobParseFile, name);
     return ox3::rc_queued;
   }

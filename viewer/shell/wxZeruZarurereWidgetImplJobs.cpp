@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "base/files/cOxFilePath.h"
@@ -271,11 +272,28 @@ void wxZeruZarurereWidgetImpl::handleParseResult() {
     tellEnd();
     if (configuration.saveAutomatically) startEventTimer(timerSaveConfiguration, 1000, true);
   }
+  reportOpenFileCommandEnd(parsed);
   {
     ox3::cOxScopedLock wait(waitMutex);
     lastStatus = parsed.result;
   }
   jobDoneCondition.notifyOne();
+}
+
+void wxZeruZarurereWidgetImpl::reportOpenFileCommandEnd(const parsedFile& parsed) {
+  const auto pending = std::find_if(openFileCommandsPending.begin(), openFileCommandsPending.end(),
+                                    [&parsed](const wxZeruZarurereCommand& c) { return c.fileName == parsed.name; });
+  if (pending == openFileCommandsPending.end()) return;
+  wxZeruZarurereCommand command = std::move(*pending);
+  openFileCommandsPending.erase(pending);
+  switch (parsed.result) {
+    case ox3::rc_ok:
+    case ox3::rc_partly_parsed:
+    case ox3::rc_nothing_to_do: return;
+    case ox3::rc_file_not_found: command.failureReason = "The file \"" + parsed.name + "\" was not found."; break;
+    default: command.failureReason = "Failed to parse file \"" + parsed.name + "\"."; break;
+  }
+  logger().errorMsg(command.failureLine(parsed.result));
 }
 
 wxZeruZarurereWidgetImpl::parsedFile wxZeruZarurereWidgetImpl::takeParsedFile() {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/cOxLogger.h"
+#include "base/text/cOxUtf8Text.h"
 #include "base/text/cWildCardPatternMatch.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 
@@ -21,12 +22,19 @@ std::string nameOf(const cCurvePlotDataSection& section, nameKind kind) {
   }
 }
 
+// A name that is no UTF-8 reaches a host escaped ("\xHH"), and the host
+// names the section back as it was given.
+bool namesMatch(const std::string& name, const std::string& text) {
+  if (name == text) return true;
+  return !oxUtf8Text::isValid(name) && oxUtf8Text::escapeInvalid(name) == text;
+}
+
 }  // namespace
 
 cCurvePlotDataSection* cCurvePlotDataFile::getDataSectionPtrFromName(const std::string& text) {
   for (nameKind kind : {nameKind::complete, nameKind::file, nameKind::shortFile, nameKind::plain}) {
     for (cCurvePlotDataSection& section : sections) {
-      if (nameOf(section, kind) == text) return &section;
+      if (namesMatch(nameOf(section, kind), text)) return &section;
     }
   }
   return nullptr;
@@ -38,7 +46,7 @@ bool cCurvePlotDataFile::getDataSectionIndexFromName(const std::string& text, in
     unsigned position = 0;
     for (const cCurvePlotDataSection& section : sections) {
       const bool anyAnalysis = analysisType == curvePlotDataSection::unknown_analysis;
-      if ((anyAnalysis || analysisType == section.mAnalysisType) && nameOf(section, kind) == text) {
+      if ((anyAnalysis || analysisType == section.mAnalysisType) && namesMatch(nameOf(section, kind), text)) {
         index = position;
         return true;
       }
@@ -56,7 +64,7 @@ bool cCurvePlotDataFile::getDataSectionIndexFromName(const std::string& text, un
 bool cCurvePlotDataFile::getDataSectionIndexFromCompleteName(const std::string& text, unsigned& index) const {
   unsigned position = 0;
   for (const cCurvePlotDataSection& section : sections) {
-    if (section.completeName(false) == text) {
+    if (namesMatch(section.completeName(false), text)) {
       index = position;
       return true;
     }
@@ -82,7 +90,7 @@ void cCurvePlotDataFile::getAllDataSectionFromName(const std::string& name, cons
   const nameKind kinds[] = {nameKind::complete, nameKind::file, nameKind::shortFile, nameKind::plain};
   for (nameKind kind : kinds) {
     for (cCurvePlotDataSection& section : sections) {
-      if (nameOf(section, kind) == pattern) {
+      if (namesMatch(nameOf(section, kind), pattern)) {
         out.push_back(&section);
         return;
       }
