@@ -71,7 +71,10 @@ int cZelBusScannerForm<Scan>::executeAction(cZelAction& action) {
       break;
     case zel::act_interrupt:
     case zel::act_interrupt_search:
-      if (scan_.getFlagRunning()) scan_.interrupt();
+      // The dialog's close asks for it too: with no scan running there is
+      // nothing to tell of.
+      if (!scan_.getFlagRunning()) break;
+      scan_.interrupt();
       send(cZelAction(zel::act_progress_request, std::string("Port scan interrupted."), 100LL));
       break;
     case zel::act_start_search: {

@@ -4,6 +4,7 @@
 
 #include "app/core/cZelGuiMainData.h"
 #include "app/core/zelDialogParts.h"
+#include "base/text/cOxUtf8Text.h"
 #include "devices/model/cDevice.h"
 #include "gui/framework/cOxBoxSizer.h"
 
@@ -13,6 +14,17 @@ namespace {
 
 constexpr auto kind(int value) { return static_cast<ox3::deviceProperty::property_type>(value); }
 constexpr unsigned kIconIds[4] = {96, 131, 97, 154};
+
+std::string appliedText(unsigned devices) {
+  if (devices == 0) return "The profile was applied to no device: none was matched.";
+  return "The profile was applied to " + std::to_string(devices) + (devices == 1 ? " device." : " devices.");
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
 
 }  // namespace
 
@@ -179,6 +191,7 @@ void cZelRestoreGrid::applyProfile(bool voltages, bool currents, bool flags, boo
   const bool confirm = data_.mFlagConfirmWrites;
   data_.mFlagConfirmWrites = false;
   ox3::cDeviceProperty scratch;
+  unsigned applied = 0;
   for (size_t i = 0; i < entries_.size(); ++i) {
     const zelSavedProfile::cModuleProfile* module = chosenModule(i);
     if (module == nullptr) continue;
@@ -198,8 +211,24 @@ void cZelRestoreGrid::applyProfile(bool voltages, bool currents, bool flags, boo
     for (unsigned index = 0; module->convertToProperty(index, scratch, module->deviceKind); ++index)
       if (module->checkTypeMatches(index, voltages, currents, flags, ramps)) write.mProperties.push_back(scratch);
     callBack_.zelVirtualCallBack(write);
+    ++applied;
   }
   data_.mFlagConfirmWrites = confirm;
+  cZelAction told(zel::act_status_message_request, appliedText(applied), "", applied > 0 ? 1 : 2);
+  callBack_.zelVirtualCallBack(told);
+}
+
+std::vector<std::string> cZelRestoreGrid::getUnmatchedProfileModules() const {
+  std::vector<std::string> unmatched;
+  const auto& modules = data_.mSavedProfile.modules;
+  for (size_t m = 0; m < modules.size(); ++m) {
+    if (std::find(chosen_.begin(), chosen_.end(), static_cast<unsigned>(m + 1)) != chosen_.end()) continue;
+    const zelSavedProfile::cModuleProfile& module = modules[m];
+    const bool numbered = !module.moduleIdentification.empty() &&
+                          module.moduleName.find(module.moduleIdentification) == std::string::npos;
+    unmatched.push_back(module.moduleName + (numbered ? " (" + module.moduleIdentification + ")" : ""));
+  }
+  return unmatched;
 }
 
 // --- flags ---
@@ -243,16 +272,21 @@ cZelRestore::cZelRestore(gtkGenericDialog* dialog, cZelGuiMainData& data, cZelVi
   setWidgetLabel("cZelProfile");
   gtkOxWidget* text = zelDialogParts::createLabel(this, "The loaded profile wil be applied as follows:");
   grid_ = new cZelRestoreGrid(this, data, callBack, entries);
+  const std::vector<std::string> unmatched = grid_->getUnmatchedProfileModules();
+  if (!unmatched.empty())
+    unmatched_ = zelDialogParts::createLabel(
+        this, ox3::oxUtf8Text::escapeInvalid("No connected device matches: " + joined(unmatched) + "."));
   flags_ = new cZelRestoreFlags(this, data);
   std::vector<gtkOxButton*> buttons;
   gtkOxWidget* bar = zelDialogParts::createButtonRow(this, {{"Cancel", kCancel}, {"Ok", kOk}}, buttons);
-  auto* sizer = new cOxBoxSizer(4, 1);
+  auto* sizer = new cOxBoxSizer(unmatched_ != nullptr ? 5 : 4, 1);
   sizer->maxPaddingVer = 2;
   sizer->maxPaddingHor = 2;
   sizer->setOffset(10, 10, 10, 10);
   sizer->setGrowableDefaults(false, true);
   sizer->addManagedWidget(text);
   sizer->addManagedWidget(grid_);
+  if (unmatched_ != nullptr) sizer->addManagedWidget(unmatched_);
   sizer->addManagedWidget(flags_);
   sizer->addManagedWidget(bar);
   sizer->setRowIsGrowable(1, true);

@@ -36,8 +36,12 @@ class cZelRestoreGrid : public wxTreeGridImpl, public wxTreeGridVirtual {
                   std::vector<zelMainTreeGrid::cChannel>& entries);
 
   // One write request (202) per entry with a chosen saved module, holding
-  // the chosen kinds of values; no confirmation is asked for them.
+  // the chosen kinds of values; no confirmation is asked for them. Then one
+  // status message (14) saying to how many devices the profile went.
   void applyProfile(bool voltages, bool currents, bool flags, bool ramps);
+  // The saved modules no entry has chosen, each as its name and, when it
+  // has one, its serial number in brackets.
+  std::vector<std::string> getUnmatchedProfileModules() const;
 
   unsigned getChosen(size_t entry) const { return entry < chosen_.size() ? chosen_[entry] : 0; }
   zel::saved_profile_match_type getMatch(size_t entry) const { return entry < match_.size() ? match_[entry] : 0; }
@@ -101,7 +105,9 @@ class cZelRestoreFlags : public gtkOxWidget {
   gtkOxCheckBox* flags_ = nullptr;
 };
 
-// The dialog's content: the grid, the flags and "Cancel" / "Ok".
+// The dialog's content: the grid, a line naming the profile's modules that
+// no connected device matches (when there are any), the flags and
+// "Cancel" / "Ok".
 class cZelRestore : public cOxDialogMain {
  public:
   static constexpr long kCancel = 10112;
@@ -113,9 +119,12 @@ class cZelRestore : public cOxDialogMain {
 
   cZelRestoreGrid* getGrid() const { return grid_; }
   cZelRestoreFlags* getFlags() const { return flags_; }
+  // The line naming the unmatched profile modules; null when every one is matched.
+  gtkOxWidget* getUnmatchedLine() const { return unmatched_; }
 
  private:
   cZelRestoreGrid* grid_ = nullptr;
+  gtkOxWidget* unmatched_ = nullptr;
   cZelRestoreFlags* flags_ = nullptr;
 };
 

@@ -76,8 +76,13 @@ class cZelMainSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual, pub
   void restoreProfile();
   void generateHandledDevices(std::vector<zelMainTreeGrid::cChannel>& entries) const;
   // The store to write the profile to, or the stored path; empty cancels.
-  // The file chooser by default; tests answer it themselves.
+  // The file chooser by default; tests answer it themselves. A save
+  // proposes proposeProfileName of the stored path.
   virtual std::string chooseProfileFile(bool save);
+  // The path itself when no file has it; else the first free one of
+  // stem "-2", "-3" … with its extension in the same folder, so that a
+  // save never proposes to overwrite a profile.
+  static std::string proposeProfileName(const std::string& path);
 
   // --- read access for the page and tests ---
   const std::vector<zelMainTreeGrid::cChannel>& getRows() const { return rows_; }
@@ -97,7 +102,8 @@ class cZelMainSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual, pub
   int treeGridVirtualGetRowHeaderLabelOffset(unsigned row) const override;
   gtkOxBitmap* treeGridVirtualGetRowHeaderBitmap(unsigned row) override;
   std::string treeGridVirtualGetRowHeaderToolTip(unsigned row) const override;
-  std::string treeGridVirtualGetToolTip(unsigned, unsigned) override { return std::string(); }
+  // A row whose readings are stale says since when.
+  std::string treeGridVirtualGetToolTip(unsigned column, unsigned row) override;
   treeGridVirtual::data_type treeGridVirtualGetColType(unsigned column) const override;
   treeGridVirtual::data_type treeGridVirtualGetCellDataType(unsigned column, unsigned row) override;
   bool treeGridVirtualGetBooleanValue(unsigned column, unsigned row) override;

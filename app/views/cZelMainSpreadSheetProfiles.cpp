@@ -1,4 +1,5 @@
 // Saving the shown modules to a profile file and restoring one.
+#include <filesystem>
 #include <memory>
 
 #include "app/connections/cZelRestoreProfileDialog.h"
@@ -56,11 +57,14 @@ void cZelMainSpreadSheet::restoreProfile() {
 void cZelMainSpreadSheet::generateHandledDevices(std::vector<zelMainTreeGrid::cChannel>& entries) const {
   entries.clear();
   // One entry per module shown: crate, connection and system rows name no
-  // module the dialog could restore.
+  // module the dialog could restore. The channels of a device that is one
+  // module (a serial-line module) carry no slot: the device is the module.
   uint32_t crate = 0, slot = 0;
   for (const zelMainTreeGrid::cChannel& row : rows_) {
     const uint32_t c = row.mRow.crateIndex, s = row.mRow.slotIndex;
-    if (c > kMaxIndex || s > kMaxIndex || (c == crate && s == slot) || row.mDevice == nullptr) continue;
+    const bool channelOfDevice = s > kMaxIndex && row.mRow.channelIndex <= kMaxIndex;
+    if (c > kMaxIndex || (s > kMaxIndex && !channelOfDevice) || (c == crate && s == slot) || row.mDevice == nullptr)
+      continue;
     zelMainTreeGrid::cChannel entry = row;
     entry.mRow.type = kModule;
     entry.mRow.channelIndex = ox3::cDeviceProperty::noIndex;
@@ -70,8 +74,22 @@ void cZelMainSpreadSheet::generateHandledDevices(std::vector<zelMainTreeGrid::cC
   }
 }
 
+std::string cZelMainSpreadSheet::proposeProfileName(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (path.empty() || !fs::exists(path, error)) return path;
+  const fs::path stored(path);
+  const fs::path folder = stored.parent_path();
+  const std::string stem = stored.stem().string();
+  const std::string extension = stored.extension().string();
+  for (unsigned n = 2;; ++n) {
+    const fs::path next = folder / (stem + "-" + std::to_string(n) + extension);
+    if (!fs::exists(next, error)) return next.string();
+  }
+}
+
 std::string cZelMainSpreadSheet::chooseProfileFile(bool save) {
-  ox3::cOxFilePath stored(data_.mSavedProfileFileName);
+  ox3::cOxFilePath stored(save ? proposeProfileName(data_.mSavedProfileFileName) : data_.mSavedProfileFileName);
   oxDialogBoxes::cOpenMultipleFilesDialog request;
   request.flagOpen = !save;
   request.title = save ? "Save Profile" : "Restore Profile";

@@ -29,7 +29,10 @@ bool cZelPlotWidgetWrapper::executeAction(cZelAction& action) {
     case zel::act_update_tick:
       // The viewer reads the live data file in its own time, after a
       // command file that held it, say: the left-out curves go once it has.
-      if (checkCurvesAwaitViewer()) insertCommandEvent(kShowContents);
+      // A page or layout change can unmap the plot (its curves go) and map
+      // it again without a map event reaching it: a plot in view that lost
+      // its curves shows them again.
+      if (checkCurvesAwaitViewer() || (curvesRemoved_ && checkWidgetIsShown())) insertCommandEvent(kShowContents);
       break;
     case zel::act_show_system_details:
     case zel::act_system_shown:
@@ -93,7 +96,7 @@ void cZelPlotWidgetWrapper::applyMode(unsigned mode) {
   if (mode != zel::act_plot_mode_two_plots) {
     removeCurves(true, true);
     setWidgetMinimumSize(200, baseHeight_);
-    showCurvesFromContents();
+    showContents();
     if (!lowerName_.empty()) request(zel::act_maximize_plot_request, upperName_);
     return;
   }
@@ -104,7 +107,7 @@ void cZelPlotWidgetWrapper::applyMode(unsigned mode) {
   }
   removeCurves(true, true);
   setWidgetMinimumSize(200, 2 * baseHeight_);
-  showCurvesFromContents();
+  showContents();
   if (!upperName_.empty()) request(zel::act_minimize_plot_request, upperName_);
 }
 
@@ -176,18 +179,26 @@ void cZelPlotWidgetWrapper::addCurvesImpl() {
   showCurvesForProperty(device, toPlot_, false, true, false, false, lowerName_);
 }
 
+void cZelPlotWidgetWrapper::showContents() {
+  showCurvesFromContents();
+  curvesRemoved_ = false;
+}
+
 void cZelPlotWidgetWrapper::on_commandEvent(long id) {
   if (!checkWidgetIsShown()) return;
-  if (id == kShowContents) showCurvesFromContents();
+  if (id == kShowContents) showContents();
   if (id == kShowProperty) addCurvesImpl();
 }
 
 void cZelPlotWidgetWrapper::on_show() {
-  showCurvesFromContents();
+  showContents();
   if (embedded_ != nullptr) gtk_widget_show(embedded_);
 }
 
-void cZelPlotWidgetWrapper::on_hide() { removeCurves(true, true); }
+void cZelPlotWidgetWrapper::on_hide() {
+  removeCurves(true, true);
+  curvesRemoved_ = true;
+}
 
 void cZelPlotWidgetWrapper::on_size(int width, int height) {
   if (embedded_ == nullptr) return;

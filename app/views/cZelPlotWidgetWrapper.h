@@ -21,6 +21,8 @@ class cZelGuiMainData;
 //
 // The viewer's widget is only borrowed: it goes back to the container it
 // came from when the page closes (act_closing) or the wrapper is destroyed.
+// Its curves go while it is hidden; once it is in view again it shows the
+// selection's curves, at the latest at the next update tick.
 class cZelPlotWidgetWrapper : public gtkOxWidget, public cZelPlotWidgetCommon {
  public:
   static constexpr long kShowContents = 10109;
@@ -56,10 +58,13 @@ class cZelPlotWidgetWrapper : public gtkOxWidget, public cZelPlotWidgetCommon {
   void embed(cZelAction& action);
   void applyMode(unsigned mode);
   void annotate(cZelAction& action, bool other);
+  // The selection's curves, which the plot holds from then on.
+  void showContents();
 
   GtkWidget* embedded_ = nullptr;
   GtkWidget* previousParent_ = nullptr;
   int baseHeight_ = 200;
+  bool curvesRemoved_ = false;  // by a hide, and not shown since
   ox3::cDeviceProperty toPlot_;
 };
 

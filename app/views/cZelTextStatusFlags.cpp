@@ -1,5 +1,7 @@
 #include "app/views/cZelTextStatusFlags.h"
 
+#include <algorithm>
+
 #include "app/core/cZelGuiMainData.h"
 #include "app/core/zelBackgroundDisplay.h"
 #include "app/pages/cZelPageHeader.h"
@@ -105,6 +107,13 @@ void cZelTextStatusFlags::handleUpdateTimer() {
     connection.text = count == 0   ? std::string("No Connection")
                       : count == 1 ? std::string("1 Connection")
                                    : std::to_string(count) + " Connections";
+    // A connection whose readings stopped coming is not shown as a live one.
+    const auto stale = std::count_if(data_.getManagedDevices().begin(), data_.getManagedDevices().end(),
+                                     [](const auto& managed) { return managed->checkAnyReadingIsStale(); });
+    if (stale > 0) {
+      connection.status = ox3::deviceProperty::status_connecting;
+      connection.text += ", " + std::to_string(stale) + " without readings";
+    }
     flags.push_back(connection);
   }
   bool flagsChanged = false, descriptionChanged = false;

@@ -242,7 +242,9 @@ bool cZelCsvLogger::initializeDataLoggerImpl(std::list<cDevice*> devices, unsign
     }
   }
   if (m_devices.empty()) {
-    m_file.flush();
+    // Nothing is logged, so the file ends with its comment lines and the
+    // page does not show a log running.
+    m_file.close();
     report(kActionMessage, "Failed to open device.", kFailure);
     return false;
   }
@@ -268,27 +270,8 @@ bool cZelCsvLogger::appendDevice(cDevice& device, unsigned slot, unsigned channe
   m_file << "# connection: " << oneLine(shown) << '\n';
   m_file << "# modules:\n";
 
-  const cDataTreeOptions options = loggerTreeOptions();
-  std::vector<cDeviceProperty> modules;
-  if (slot > kAllModules) {
-    cDeviceProperty request;
-    request.clear();
-    request.type = deviceProperty::type_crate;
-    request.crateIndex = device.mDeviceId;
-    std::vector<cDeviceProperty> tree;
-    device.deviceVirtualGenerateDataTree(request, tree, options);
-    for (const cDeviceProperty& p : tree) {
-      if (p.type == deviceProperty::type_module) modules.push_back(p);
-    }
-  } else {
-    cDeviceProperty module;
-    module.clear();
-    module.type = deviceProperty::type_module;
-    module.crateIndex = device.mDeviceId;
-    module.slotIndex = slot;
-    if (device.deviceVirtualUpdateData(module)) modules.push_back(module);
-  }
-
+  std::string refusal;
+  const std::vector<cDeviceProperty> modules = findModules(device, slot, refusal);
   cDeviceData data;
   data.device = &device;
   for (const cDeviceProperty& module : modules) {
@@ -303,23 +286,95 @@ bool cZelCsvLogger::appendDevice(cDevice& device, unsigned slot, unsigned channe
     cDeviceProperty flag = module;
     flag.type = deviceProperty::type_module_is_high_voltage;
     const bool highVoltage = device.deviceVirtualUpdateData(flag) && flag.getBoolValue();
-
-    if (channel > kAllChannels) {
-      std::vector<cDeviceProperty> tree;
-      device.deviceVirtualGenerateDataTree(module, tree, options);
-      for (const cDeviceProperty& p : tree) {
-        if (p.type == deviceProperty::type_channel) appendChannel(data, p, number, highVoltage);
-      }
-    } else {
-      cDeviceProperty one = module;
-      one.type = deviceProperty::type_channel;
-      one.channelIndex = channel;
-      if (device.deviceVirtualUpdateData(one)) appendChannel(data, one, number, highVoltage);
+    const std::vector<cDeviceProperty> channels = findChannels(device, module, channel);
+    if (channels.empty()) {
+      refusal = "module " + oneLine(label) +
+                (channel > kAllChannels ? " lists no channel" : " has no channel " + std::to_string(channel));
     }
+    for (const cDeviceProperty& one : channels) appendChannel(data, one, number, highVoltage);
   }
-  if (data.properties.empty()) return false;
+  if (data.properties.empty()) {
+    report(kActionMessage, "Cannot log " + oneLine(shown) + ": " + refusal + ".", kFailure);
+    return false;
+  }
   m_devices.push_back(std::move(data));
   return true;
+}
+
+std::vector<cDeviceProperty> cZelCsvLogger::findModules(cDevice& device, unsigned slot,
+                                                        std::string& refusal) {
+  std::vector<cDeviceProperty> modules;
+  cDeviceProperty module;
+  module.clear();
+  module.type = deviceProperty::type_module;
+  module.crateIndex = device.mDeviceId;
+  if (slot <= kAllModules) {
+    module.slotIndex = slot;
+    if (device.deviceVirtualUpdateData(module)) modules.push_back(module);
+    else refusal = "it has no module " + std::to_string(slot);
+    return modules;
+  }
+  for (const cDeviceProperty& p : crateTree(device)) {
+    if (p.type == deviceProperty::type_module) modules.push_back(p);
+  }
+  if (!modules.empty()) return modules;
+  // A device that is one module lists its channels right below the crate;
+  // the module stands for the whole device.
+  if (channelsWithoutModuleRow(device).empty()) {
+    refusal = "it lists no module and no channel";
+    return modules;
+  }
+  module.slotIndex = 0;
+  if (!device.deviceVirtualUpdateData(module) || module.name.empty())
+    module.name = device.getConnectionAsStringWithoutCommunity();
+  modules.push_back(module);
+  return modules;
+}
+
+std::vector<cDeviceProperty> cZelCsvLogger::findChannels(cDevice& device, const cDeviceProperty& module,
+                                                         unsigned channel) {
+  std::vector<cDeviceProperty> channels;
+  if (channel <= kAllChannels) {
+    cDeviceProperty one = module;
+    one.type = deviceProperty::type_channel;
+    one.channelIndex = channel;
+    if (device.deviceVirtualUpdateData(one)) channels.push_back(one);
+    return channels;
+  }
+  std::vector<cDeviceProperty> tree;
+  device.deviceVirtualGenerateDataTree(module, tree, loggerTreeOptions());
+  for (const cDeviceProperty& p : tree) {
+    if (p.type == deviceProperty::type_channel) channels.push_back(p);
+  }
+  if (channels.empty()) channels = channelsWithoutModuleRow(device);
+  return channels;
+}
+
+std::vector<cDeviceProperty> cZelCsvLogger::crateTree(cDevice& device) {
+  cDeviceProperty request;
+  request.clear();
+  request.type = deviceProperty::type_crate;
+  request.crateIndex = device.mDeviceId;
+  std::vector<cDeviceProperty> tree;
+  device.deviceVirtualGenerateDataTree(request, tree, loggerTreeOptions());
+  return tree;
+}
+
+std::vector<cDeviceProperty> cZelCsvLogger::channelsWithoutModuleRow(cDevice& device) {
+  std::vector<cDeviceProperty> channels;
+  for (const cDeviceProperty& p : crateTree(device)) {
+    if (p.type == deviceProperty::type_channel) {
+      channels.push_back(p);
+    } else if (p.type == deviceProperty::type_channels ||
+               p.type == deviceProperty::type_channels_of_module) {
+      std::vector<cDeviceProperty> below;
+      device.deviceVirtualGenerateDataTree(p, below, loggerTreeOptions());
+      for (const cDeviceProperty& c : below) {
+        if (c.type == deviceProperty::type_channel) channels.push_back(c);
+      }
+    }
+  }
+  return channels;
 }
 
 void cZelCsvLogger::appendChannel(cDeviceData& data, const cDeviceProperty& channel,

@@ -62,7 +62,9 @@ std::string getEditionTitle(edition_type edition);
 // row per sample. Rows are written at a fixed interval, or in the variable
 // mode only when a value leaves the straight line through the last written
 // row and the sample after it by more than its threshold. Logging stops by
-// itself when the file grows past its size limit (action 377).
+// itself when the file grows past its size limit (action 377). A device
+// that lists its channels without a module row is logged as one module. A
+// start that takes no device leaves the file closed with its comment lines.
 //
 // All operations run on the GUI thread. While a device is logged its
 // veto-closing flag is set, so the registry keeps it.
@@ -138,8 +140,19 @@ class cZelCsvLogger {
   static constexpr uint64_t kNoTime = ~uint64_t{0};
 
   void report(unsigned action, const std::string& text, long long value);
-  // Adds the modules and channels of one device; false when it gave none.
+  // Adds the modules and channels of one device; false, with a message
+  // naming the device and why, when it gave none.
   bool appendDevice(cDevice& device, unsigned slot, unsigned channel, unsigned& moduleCount);
+  // The device's module rows, or for a device that lists its channels
+  // without a module row, one module standing for the whole device; empty
+  // with `refusal` saying why when there is none.
+  static std::vector<cDeviceProperty> findModules(cDevice& device, unsigned slot, std::string& refusal);
+  // The module's channels; a module without channels of its own takes the
+  // channels the device lists without a module row.
+  static std::vector<cDeviceProperty> findChannels(cDevice& device, const cDeviceProperty& module,
+                                                   unsigned channel);
+  static std::vector<cDeviceProperty> crateTree(cDevice& device);
+  static std::vector<cDeviceProperty> channelsWithoutModuleRow(cDevice& device);
   void appendChannel(cDeviceData& data, const cDeviceProperty& channel, unsigned moduleNumber,
                      bool highVoltage);
   void writeHeadingLine();

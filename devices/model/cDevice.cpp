@@ -6,6 +6,7 @@
 #include "devices/zel/cZelVirtual.h"
 #include "devices/zel/zelActionNumbers.h"
 #include "base/text/cOxString.h"
+#include "base/text/cOxUtf8Text.h"
 #include "devices/livedata/cZelCurveData.h"
 
 namespace ox3 {
@@ -77,7 +78,8 @@ cDevice::cDevice(const cDevice& other)
       mDeviceFlags(other.mDeviceFlags),
       mCrateInformation(other.mCrateInformation),
       mFlagVetoClosing(other.mFlagVetoClosing),
-      mFlagFoundByScan(other.mFlagFoundByScan) {}
+      mFlagFoundByScan(other.mFlagFoundByScan),
+      mReadingFreshness(other.mReadingFreshness) {}
 
 cDevice& cDevice::operator=(const cDevice& other) {
   if (this == &other) return *this;
@@ -102,12 +104,29 @@ cDevice& cDevice::operator=(const cDevice& other) {
   mCrateInformation = other.mCrateInformation;
   mFlagVetoClosing = other.mFlagVetoClosing;
   mFlagFoundByScan = other.mFlagFoundByScan;
+  mReadingFreshness = other.mReadingFreshness;
   return *this;
 }
 
 cDevice::~cDevice() {
   mCallBack = nullptr;
   mCurveData = nullptr;
+}
+
+// --- live or stale readings ---
+
+void cDevice::noteReading(unsigned slot) { mReadingFreshness.noteReading(slot, cReadingFreshness::nowMs()); }
+
+bool cDevice::checkReadingIsStale(unsigned slot) const {
+  return mReadingFreshness.checkIsStale(slot, cReadingFreshness::nowMs());
+}
+
+bool cDevice::checkAnyReadingIsStale() const {
+  return mReadingFreshness.checkAnyIsStale(cReadingFreshness::nowMs());
+}
+
+std::string cDevice::describeStaleReading(unsigned slot) const {
+  return mReadingFreshness.describeStaleness(slot, cReadingFreshness::nowMs());
 }
 
 // --- operations of the GUI: harmless defaults ---
@@ -557,7 +576,9 @@ void cDevice::postAction(unsigned type, std::vector<int64_t> integers, const std
   if (callBack == nullptr) return;
   cZelAction action(type);
   action.intArguments = std::move(integers);
-  if (text != nullptr) action.stringArguments.push_back(*text);
+  // Device texts carry what came from the line or the module, which need
+  // not be UTF-8; the log and status widgets take nothing else.
+  if (text != nullptr) action.stringArguments.push_back(oxUtf8Text::escapeInvalid(*text));
   callBack->zelVirtualCallBackFromThread(0, action);
 }
 

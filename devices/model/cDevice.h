@@ -10,6 +10,7 @@
 #include "devices/model/cDeviceProperty.h"
 #include "devices/model/cDeviceValueTypes.h"
 #include "devices/model/cIpAddress.h"
+#include "devices/model/cReadingFreshness.h"
 #include "devices/model/deviceInterfaceType.h"
 #include "devices/model/zelAgentSlotType.h"
 
@@ -156,6 +157,18 @@ class cDevice {
   // Identifier, call-back, curve store and flags stay.
   void clear();
 
+  // --- live or stale readings (any thread, no device lock needed) ---
+  // The reading thread says a reading came, of the whole device or of one
+  // module (its slot); the views then show the values as live until they
+  // are older than a few of the measured poll cycles.
+  void noteReading(unsigned slot = cReadingFreshness::wholeDevice);
+  // Whether the values of the module (its own readings, else the device's)
+  // were not refreshed within their poll cycle; false before a first one.
+  bool checkReadingIsStale(unsigned slot = cReadingFreshness::wholeDevice) const;
+  bool checkAnyReadingIsStale() const;
+  // What a view says of a stale module; empty while its readings are live.
+  std::string describeStaleReading(unsigned slot = cReadingFreshness::wholeDevice) const;
+
   // --- names (ask deviceVirtualUpdateData; never call with the mutex held) ---
   std::string getDeviceName();
   std::string getSlotName(unsigned slot);
@@ -230,7 +243,8 @@ class cDevice {
   void initForNetworkScpi(const std::string& text);
 
   // --- messages to the application (any thread, no lock taken) ---
-  // Nothing without a call-back; severities above 6 are dropped.
+  // Nothing without a call-back; severities above 6 are dropped. A text
+  // that is not valid UTF-8 goes out with its stray bytes as "\xHH".
   void logCommonMessage(unsigned severity, const std::string& text);
   void statusCommonMessage(unsigned severity, const std::string& text);
   void logCrateMessage(unsigned severity, const std::string& text);
@@ -285,6 +299,7 @@ class cDevice {
   std::vector<cDeviceProperty> mCrateInformation;
   bool mFlagVetoClosing = false;  // set while a data logger uses the device
   bool mFlagFoundByScan = false;  // set by the scanner that reported the device
+  cReadingFreshness mReadingFreshness;  // its own lock
 
  private:
   // Posts action with the identifier first among its integers.

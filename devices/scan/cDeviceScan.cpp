@@ -103,7 +103,13 @@ kind_type cDeviceScan::probe(const std::string& candidate, kind_type kind, size_
   const kind_type none = zel::interface_not_identified;
   if (cDevice::checkIsZavInterface(kind)) {
     sendProgress("Scanning serial port " + quoted + where, percent);
-    return identify<cQuarnScpiSerialDevice>(curveData, mCallBack, candidate, kind, none, result);
+    cQuarnScpiSerialDevice probe(curveData);
+    probe.mCallBack = mCallBack;
+    const kind_type found = probe.getModuleType(candidate, kind);
+    result = probe;
+    if (found == none && probe.checkPortOpened())
+      sendMessage(scan::nothingFoundText(candidate, probe.checkHeardAnswer()), scan::kNothingFoundSeverity);
+    return found;
   }
   if (cDevice::checkIsSerialInterface(kind)) {
     sendProgress("Scanning serial port " + candidate + where, percent);

@@ -39,6 +39,16 @@ inline std::string position(unsigned long long n, unsigned long long total) {
   return " (" + std::to_string(n) + "/" + std::to_string(total) + ")";
 }
 
+// The severity of the line that says why a port that opened gave no module.
+constexpr long long kNothingFoundSeverity = 4;
+
+// Why a port that opened gave no module: it stayed silent, or what came
+// back is no module's (as at another speed).
+inline std::string nothingFoundText(const std::string& port, bool heardAnswer) {
+  if (!heardAnswer) return "Nothing found: no answer from " + port + ".";
+  return "Nothing found on " + port + ": an answer that is no module's: wrong baud rate?";
+}
+
 }  // namespace scan
 
 // What every scanner shares: one scan thread running Derived::scanImpl, the

@@ -57,6 +57,8 @@ void cSerialScan::scanImpl() {
       if (checkIsAcceptedKind(result)) {
         probe.lockAndSetFlagFoundByScan(true);
         storeFound(probe, scan::kDevicesFoundAction);
+      } else {
+        sendMessage(scan::nothingFoundText(port, probe.checkHeardAnswer()), scan::kNothingFoundSeverity);
       }
     }
     if (checkInterrupted()) break;

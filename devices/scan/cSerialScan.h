@@ -12,7 +12,8 @@ namespace ox3 {
 // device. Also lists the ports worth offering to the user. The probes'
 // curve store's SCPI option decides the "*IDN?" try.
 //
-// Actions: 14 a port cannot be opened (severities 2 and 4), 16 progress,
+// Actions: 14 a port cannot be opened (severities 2 and 4) or, severity 4,
+// an opened port gave no module (silent, or an answer no module gives), 16 progress,
 // 238 a device was stored, 239 the scan is over, 240 the port list is ready.
 class cSerialScan : public cSerialPortScanner<cSerialScan, cSerialDevice> {
  public:

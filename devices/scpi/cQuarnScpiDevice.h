@@ -107,6 +107,10 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   zel::device_interface_type getModuleTypeImpl(zel::device_interface_type kind);
   zel::device_interface_type getModuleType(zel::device_interface_type kind);
   zel::device_interface_type getModuleType(std::string connection, zel::device_interface_type kind);
+  // Whether the last getModuleType(connection, kind) opened the line, and
+  // whether any byte came back on it.
+  bool checkPortOpened() const { return mProbeOpened; }
+  bool checkHeardAnswer() const { return mBytesHeard > 0; }
   void enableOrDisableItemsDependingOnFirmwareVersion(cDevicePropertyCollection& module,
                                                       const std::string& firmware, double release,
                                                       bool& hvmiccNeeded) const;
@@ -147,6 +151,10 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   bool transportIsOpen();
   int readRaw(cOxString& text);
   void discardLeftOverInput();
+  // Bytes an earlier probe left in the module's input would lead the next
+  // question: a line end ends that line, and what the module says to it is
+  // read until the line is quiet and dropped.
+  void clearLine();
   // The module answers in order, so once the answer to a query whose answer
   // is known has come, nothing a stall held back is still on the way: after
   // a failed query "*IDN?" is sent and every line is read and dropped until
@@ -233,6 +241,9 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   // in step with the queries.
   cOxString mIdentityOnThisLink;
   bool mAnswersOutOfStep = false;
+  // Of the last identification over a named connection.
+  bool mProbeOpened = false;
+  size_t mBytesHeard = 0;
   // Poll steps since "Connection established": a status read before the
   // first complete pass is compared with values partly from before the
   // drop, so its changes are not reported.

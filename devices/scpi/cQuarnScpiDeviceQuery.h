@@ -120,11 +120,14 @@ bool cQuarnScpiDevice<Interface>::transportIsOpen() {
 
 template <typename Interface>
 int cQuarnScpiDevice<Interface>::readRaw(cOxString& text) {
+  int received = 0;
   if constexpr (overTcp) {
-    return this->readSerialRaw(text);
+    received = this->readSerialRaw(text);
   } else {
-    return this->mSerialPort.readFromFd(text);
+    received = this->mSerialPort.readFromFd(text);
   }
+  if (received > 0) mBytesHeard += static_cast<size_t>(received);
+  return received;
 }
 
 // A partial write would leave the module with the front of a command: the
@@ -155,6 +158,29 @@ template <typename Interface>
 void cQuarnScpiDevice<Interface>::discardLeftOverInput() {
   const cOxString late = this->takePendingInput();
   if (!late.empty()) this->writeMessageToCommunicationLog(late, false);
+}
+
+template <typename Interface>
+void cQuarnScpiDevice<Interface>::clearLine() {
+  constexpr unsigned kQuietWaits = 2;
+  // A line that chatters holds the identification a fifth of a second at most.
+  constexpr unsigned kMostWaits = 20;
+  if (!writeLine(scpi::kLineEnd)) return;
+  this->writeMessageToCommunicationLog(scpi::kLineEnd, true);
+  cOxString dropped;
+  unsigned quiet = 0;
+  for (unsigned waits = 0; quiet < kQuietWaits && waits < kMostWaits && dropped.size() <= scpi::kMaxAnswerBytes;
+       ++waits) {
+    if (this->waitUnlessStopRequested(scpi::kReadWaitMs)) break;
+    cOxString piece;
+    if (readRaw(piece) > 0) {
+      dropped += piece;
+      quiet = 0;
+    } else {
+      ++quiet;
+    }
+  }
+  if (!dropped.empty()) this->writeMessageToCommunicationLog(dropped, false);
 }
 
 template <typename Interface>
@@ -578,7 +604,11 @@ zel::device_interface_type cQuarnScpiDevice<Interface>::getModuleType(
 template <typename Interface>
 zel::device_interface_type cQuarnScpiDevice<Interface>::getModuleType(
     std::string connection, zel::device_interface_type kind) {
-  if (!this->openSerialBus(connection, kind)) return zel::interface_not_identified;
+  mBytesHeard = 0;
+  mProbeOpened = this->openSerialBus(connection, kind);
+  if (!mProbeOpened) return zel::interface_not_identified;
+  // A connection over TCP starts empty; a serial line keeps what it got.
+  if constexpr (!overTcp) clearLine();
   const zel::device_interface_type result = getModuleTypeImpl(kind);
   closeTransport();
   if (result != zel::interface_not_identified) defineMinimumCrateInformation();

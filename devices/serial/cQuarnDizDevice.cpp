@@ -309,6 +309,15 @@ bool cQuarnDizDevice::updateDataImpl(cDeviceProperty& property) {
       property.dataType = deviceProperty::data_uint32;
       property.setIntegerValue(1);
       return true;
+    case type_vmeas: {
+      // The module measures one voltage per channel, kept as its terminal
+      // voltage; its Vmeas reads that, as for a Quarn output of a crate.
+      if (property.channelIndex >= channelCountLocked()) return false;
+      property.type = type_vterm;
+      const bool known = channels[property.channelIndex].updateDataImpl(property, mFlagConnected);
+      property.type = type_vmeas;
+      return known;
+    }
     default:
       break;
   }

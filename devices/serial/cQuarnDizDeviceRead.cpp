@@ -101,9 +101,11 @@ bool cQuarnDizDevice::serialDeviceVirtualReadData(unsigned& step, unsigned& chan
     if (step > read_step_last_query) return false;
     readStep(step, changed);
   }
-  if (changed) {
+  {
     cOxScopedLock lock(mMutex);
-    ++mValueUpdateIndex;
+    if (changed) ++mValueUpdateIndex;
+    // The File Logger writes its rows after each whole cycle of queries.
+    if (step == read_step_last_query) setFlagCycleIsCompleteLocked(true);
   }
   updateConnectionState();
   return true;

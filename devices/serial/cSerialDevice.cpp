@@ -137,6 +137,7 @@ int cSerialDevice::readFromFd(cOxString& text) {
   if (received <= 0) return received < 0 ? -1 : 0;
   size_t first = 0;
   const size_t count = static_cast<size_t>(received);
+  mBytesHeard += count;
   while (first < count && mReceiveBuffer[first] == '\0') ++first;
   size_t end = count;
   while (end > first && mReceiveBuffer[end - 1] == '\0') --end;

@@ -125,8 +125,15 @@ class cSerialDevice : public cReadingThreadDevice {
   static bool convertStringToDouble(cOxString& text, double& value);
 
   // --- identification (never while another thread uses the port) ---
-  // Resets the identity, takes fd at the speed of kind and probes; the kind found.
+  // Resets the identity, takes fd at the speed of kind, clears the line and
+  // probes; the kind found.
   zel::device_interface_type getModuleType(int fd, zel::device_interface_type kind);
+  // Bytes left in the module's input by an earlier probe would lead the
+  // next question: a line end ends that line, and what the module says to
+  // it is read until the line is quiet and dropped.
+  void clearLine();
+  // Whether any byte came back since the last getModuleType(fd, kind) began.
+  bool checkHeardAnswer() const { return mBytesHeard > 0; }
   // SCPI (when the option allows), then ZOZ/ZUZ plain, then mirrored.
   zel::device_interface_type getModuleType();
   zel::device_interface_type getScpiModuleType(cOxString& answer);
@@ -143,7 +150,10 @@ class cSerialDevice : public cReadingThreadDevice {
   bool updateDataImpl(cDeviceProperty& property) const;
   // Identity of a simulated module of the kind.
   void initializeForAgent(zel::device_interface_type kind);
-  // "Connecting" until connected, then the device status text.
+  // The device status once connected; before, "Identified" for a module a
+  // scan found that nothing reads, else "Connecting".
+  deviceProperty::device_status_type getShownStatus() const;
+  // The text of getShownStatus.
   std::string getSerialStatusText() const;
 
   // Identity of the module behind the port, stored under the device mutex.
@@ -222,6 +232,7 @@ class cSerialDevice : public cReadingThreadDevice {
 
   cLine mLine;
   bool mOpenFailed = false;
+  size_t mBytesHeard = 0;  // received since the identification began
   std::vector<char> mReceiveBuffer;
   std::string mLastReadFailure;  // reading thread only
 };

@@ -23,9 +23,17 @@ cDeviceProperty informationRow(const std::string& label, const std::string& text
 
 }  // namespace
 
+deviceProperty::device_status_type cSerialDevice::getShownStatus() const {
+  if (mFlagConnected) return mDeviceStatus;
+  // A module that a scan identified and that nothing reads (the found
+  // entry, also once a copy of it is connected) is no connection in the
+  // making.
+  if (mFlagFoundByScan && !checkReadingThreadIsRunning()) return deviceProperty::status_identified;
+  return deviceProperty::status_connecting;
+}
+
 std::string cSerialDevice::getSerialStatusText() const {
-  return cDeviceProperty::getStatusTypeAsString(mFlagConnected ? mDeviceStatus
-                                                               : deviceProperty::status_connecting);
+  return cDeviceProperty::getStatusTypeAsString(getShownStatus());
 }
 
 void cSerialDevice::addCrateInformation(std::vector<cDeviceProperty>& rows) const {
@@ -50,7 +58,7 @@ std::string cSerialDevice::generateCrateToolTip(const cDeviceProperty&,
 }
 
 bool cSerialDevice::updateDataImpl(cDeviceProperty& property) const {
-  const device_status_type status = mFlagConnected ? mDeviceStatus : deviceProperty::status_connecting;
+  const device_status_type status = getShownStatus();
   switch (static_cast<int>(property.type)) {
     case type_crate:
       property.name = getConnectionAsString();

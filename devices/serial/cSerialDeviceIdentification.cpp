@@ -25,13 +25,36 @@ zel::device_interface_type cSerialDevice::getModuleType(int fd, zel::device_inte
     clear();
   }
   closeFileDesciptor();
+  mBytesHeard = 0;
   if (fd < 0) return zel::interface_not_identified;
   if (!setFileDesciptor(fd, kind)) return mInterfaceType;
+  clearLine();
   if (kind == zel::interface_do51r) {
     cOxString answer;
     if (getVorlekModuleType(answer) != zel::interface_not_identified) return mInterfaceType;
   }
   return getModuleType();
+}
+
+void cSerialDevice::clearLine() {
+  constexpr unsigned kQuietPolls = 2;
+  if (writeToFd("\r\n") != 2) return;
+  cOxString dropped;
+  unsigned quiet = 0;
+  // A line that chatters holds the scan a fifth of a second at most.
+  constexpr unsigned kMostPolls = 20;
+  for (unsigned polls = 0; quiet < kQuietPolls && polls < kMostPolls && dropped.size() <= maxAnswerBytes;
+       ++polls) {
+    if (pollWait()) break;
+    cOxString chunk;
+    if (readFromFd(chunk) > 0) {
+      dropped += chunk;
+      quiet = 0;
+    } else {
+      ++quiet;
+    }
+  }
+  if (!dropped.empty()) writeMessageToCommunicationLog(dropped, false);
 }
 
 zel::device_interface_type cSerialDevice::getModuleType() {

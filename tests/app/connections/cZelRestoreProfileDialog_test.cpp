@@ -101,7 +101,9 @@ TEST_F(RestoreProfileDialog, AppliesTheChosenKindsOfValuesWithoutAskingPerModule
   data->mFlagConfirmWrites = true;
   grid->applyProfile(true, false, false, false);
   EXPECT_TRUE(data->mFlagConfirmWrites);
-  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{202});  // entry 0 has no module chosen
+  // Entry 0 has no module chosen; the one write is told of.
+  ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{202, 14}));
+  EXPECT_EQ(owner.requests.back().getStringArgument(0), "The profile was applied to 1 device.");
   const auto& written = owner.requests.front().mProperties;
   ASSERT_EQ(written.size(), 2u);
   for (unsigned c = 0; c < 2; ++c) {
@@ -112,13 +114,35 @@ TEST_F(RestoreProfileDialog, AppliesTheChosenKindsOfValuesWithoutAskingPerModule
   }
   owner.requests.clear();
   grid->applyProfile(false, false, false, false);
-  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{202});
+  ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{202, 14}));
   EXPECT_TRUE(owner.requests.front().mProperties.empty());
 
   bool voltages, currents, flags, ramps;
   dialog->contents()->getFlags()->getFlags(voltages, currents, flags, ramps);
   EXPECT_TRUE(voltages && currents && ramps);
   EXPECT_FALSE(flags) << "flags and masks start unchecked";
+}
+
+// A profile module that no connected device matches is named in the
+// dialog; with nothing chosen, Ok says that nothing was applied.
+TEST_F(RestoreProfileDialog, NamesTheProfileModulesNoDeviceMatches) {
+  ASSERT_EQ(grid->getUnmatchedProfileModules(), std::vector<std::string>{"Module 0 (XX0)"});
+  gtkOxWidget* line = dialog->contents()->getUnmatchedLine();
+  ASSERT_NE(line, nullptr);
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(line->getGtkWidget())), "No connected device matches: Module 0 (XX0).");
+
+  grid->treeGridVirtualSetIntegerValue(2, 3, 0);
+  owner.requests.clear();
+  grid->applyProfile(true, true, true, true);
+  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{14});
+  EXPECT_EQ(owner.requests.front().getStringArgument(0), "The profile was applied to no device: none was matched.");
+  EXPECT_EQ(owner.requests.front().getIntArgument(0), 2);
+
+  // Every module matched: no such line.
+  data->mSavedProfile.modules.erase(data->mSavedProfile.modules.begin());
+  dialog = std::make_unique<cZelRestoreProfileDialog>(holder, "");
+  dialog->createDialog(*data, owner, entries);
+  EXPECT_EQ(dialog->contents()->getUnmatchedLine(), nullptr);
 }
 
 // The visible top-level window of that title, or null.
@@ -244,7 +268,7 @@ TEST_F(RestoreProfileDialog, RestoreRunsTheFileChooserAndTheDialog) {
     sheet->executeAction(restore);
     EXPECT_TRUE(applied.dialogAnswered);
   }
-  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{202});
+  ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{202, 14}));
   const auto& written = owner.requests.front().mProperties;
   std::vector<int> vsetChannels;
   for (const cDeviceProperty& p : written) {

@@ -80,6 +80,10 @@ TEST_F(cZelSerialDeviceScannerWallClockTest, StartWithTheSearchAllEntrySearchesE
 
 TEST_F(cZelSerialDeviceScannerWallClockTest, AnInterruptedSearchSaysSoAndNeverCompletes) {
   build();
+  // The dialog's close interrupts too: with no scan running nothing is told.
+  act(337);
+  ox3::test::gtkPumpFor(20);
+  EXPECT_TRUE(texts(15).empty());
   act(336);
   act(337);
   EXPECT_EQ(texts(15), (std::vector<std::string>{"Port scan interrupted."}));

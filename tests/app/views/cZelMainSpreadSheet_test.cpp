@@ -14,9 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "app/connections/cZelRestoreProfileDialog.h"
+#include "devices/serial/cQuarnZozSerialDevice.h"
+#include "app/views/cZelMainTreeGrid.h"
 #include "gui/backend/gtkOxEditedText.h"
 #include "gui/treegrid/wxTreeGridDataWindowImpl.h"
 #include "tests/app/views/viewsTestSupport.h"
+#include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
 #include "tests/support/oxTestLoopbackProxy.h"
 
 namespace ox3::test {
@@ -567,6 +573,136 @@ TEST_F(MainSpreadSheetWallClockTest, AValueTypedIntoAVsetCellReachesTheSimulated
   EXPECT_NE(moduleVset(2), 1250.0);
 }
 
+// The simulated module answers through a relay that the test stalls: the
+// module's bytes stop coming while the link stays up, as a failing adapter
+// does. Its rows keep their last values, greyed and saying since when,
+// until readings come again; so do its device row in the tree and the
+// connection badge.
+class MainSpreadSheetStaleWallClockTest : public scpiModuleFixture {
+ protected:
+  std::string moduleConnection() override { return "network-scpi://127.0.0.1:" + std::to_string(proxy.port()); }
+  oxTestLoopbackProxy proxy{server.port()};
+};
+
+TEST_F(MainSpreadSheetStaleWallClockTest, RowsOfAStalledLinkTurnStaleAndLiveAgainWhenReadingsCome) {
+  auto* sheet = new cZelMainSpreadSheet(controller, data(), *controller, 4);  // owned by the controller
+  sheet->resizeWidget(0, 0, 800, 400);
+  sheet->showWidget();
+  cViewsOwner owner;
+  auto* tree = new cZelMainTreeGrid(controller, data(), owner, 1);  // owned by the controller
+  tree->resizeWidget(0, 400, 400, 400);
+  tree->showWidget();
+  ASSERT_TRUE(tree->appendCrate(device->mDeviceId));
+  const auto tick = [&] {
+    cZelAction overview(108);
+    sheet->executeAction(overview);
+    cZelAction update(zel::act_update_tick);
+    sheet->executeAction(update);
+    tree->executeAction(update);
+  };
+  // The tree's row of the device.
+  const auto treeGreyed = [&] {
+    unsigned text = 0, background = 0;
+    return tree->treeGridVirtualGetCellColours(0, 1, false, text, background) &&
+           text == sheet->systemSettings().getSystemColor(oxSystemSettings::col_disabled_text);
+  };
+  const auto channelRow = [&] {
+    for (unsigned r = 0; r < sheet->getRows().size(); ++r)
+      if (sheet->getRows()[r].mRow.type == 32) return static_cast<int>(r);
+    return -1;
+  };
+  unsigned vmeas = 0;
+  const auto greyed = [&] {
+    const int row = channelRow();
+    unsigned text = 0, background = 0;
+    return row >= 0 &&
+           sheet->treeGridVirtualGetCellColours(vmeas, static_cast<unsigned>(row), false, text, background) &&
+           text == sheet->systemSettings().getSystemColor(oxSystemSettings::col_disabled_text);
+  };
+  // Listed, and read.
+  ASSERT_TRUE(gtkPumpUntil([&] {
+    tick();
+    return channelRow() >= 0 && device->mReadingFreshness.ageMs(0, cReadingFreshness::nowMs()) > 0;
+  }));
+  for (unsigned c = 0; c < sheet->treeGridVirtualGetNumberOfColumns(); ++c)
+    if (sheet->treeGridVirtualGetColHeaderLabel(c).rfind("Vmeas", 0) == 0) vmeas = c;
+  ASSERT_NE(vmeas, 0u);
+  tick();
+  EXPECT_FALSE(greyed());
+  EXPECT_FALSE(treeGreyed());
+  const std::string before = sheet->treeGridVirtualGetValue(vmeas, static_cast<unsigned>(channelRow()));
+
+  proxy.stall(true);
+  const auto stalled = std::chrono::steady_clock::now();
+  ASSERT_TRUE(gtkPumpUntil(
+      [&] {
+        tick();
+        return greyed();
+      },
+      120000))
+      << "the rows of a stalled link never turned stale";
+  // Not before the floor that a slow link needs (counted from the last
+  // reading, which came less than a poll cycle before the stall).
+  EXPECT_GE(std::chrono::steady_clock::now() - stalled + std::chrono::seconds(1),
+            std::chrono::milliseconds(cReadingFreshness::staleFloorMs));
+  const unsigned row = static_cast<unsigned>(channelRow());
+  EXPECT_EQ(sheet->treeGridVirtualGetValue(vmeas, row), before) << "the last values stay";
+  EXPECT_EQ(sheet->treeGridVirtualGetToolTip(vmeas, row).rfind("No reading for ", 0), 0u)
+      << sheet->treeGridVirtualGetToolTip(vmeas, row);
+  EXPECT_TRUE(treeGreyed());
+  EXPECT_EQ(tree->treeGridVirtualGetToolTip(0, 1).rfind("No reading for ", 0), 0u) << tree->treeGridVirtualGetToolTip(0, 1);
+
+  proxy.stall(false);
+  EXPECT_TRUE(gtkPumpUntil(
+      [&] {
+        tick();
+        return !greyed();
+      },
+      120000))
+      << "the rows stayed stale after readings came again";
+  EXPECT_EQ(sheet->treeGridVirtualGetToolTip(vmeas, static_cast<unsigned>(channelRow())), "");
+  EXPECT_FALSE(treeGreyed());
+}
+
+// A slow link that still answers (each reply 900 ms late) is not taken for
+// a failing one: over its first poll cycles, whose length the rows learn
+// as they go, no row turns stale.
+class MainSpreadSheetSlowLinkWallClockTest : public scpiModuleFixture {
+ protected:
+  std::string moduleConnection() override {
+    proxy.delayReplies(std::chrono::milliseconds(900));
+    return "network-scpi://127.0.0.1:" + std::to_string(proxy.port());
+  }
+  oxTestLoopbackProxy proxy{server.port()};
+};
+
+TEST_F(MainSpreadSheetSlowLinkWallClockTest, NoRowOfASlowLinkThatStillAnswersTurnsStale) {
+  auto* sheet = new cZelMainSpreadSheet(controller, data(), *controller, 4);  // owned by the controller
+  sheet->resizeWidget(0, 0, 800, 400);
+  sheet->showWidget();
+  uint64_t lastReading = 0;
+  unsigned readings = 0, staleTicks = 0;
+  const bool read = gtkPumpUntil(
+      [&] {
+        cZelAction overview(108);
+        sheet->executeAction(overview);
+        cZelAction update(zel::act_update_tick);
+        sheet->executeAction(update);
+        const uint64_t now = cReadingFreshness::nowMs();
+        const uint64_t age = device->mReadingFreshness.ageMs(0, now);
+        if (age > 0 && now - age != lastReading) {
+          lastReading = now - age;
+          ++readings;
+        }
+        for (const zelMainTreeGrid::cChannel& row : sheet->getRows())
+          if (row.mShownStale) ++staleTicks;
+        return readings >= 3;
+      },
+      600000);
+  ASSERT_TRUE(read) << readings << " readings";
+  EXPECT_EQ(staleTicks, 0u);
+}
+
 // The user at the channel list with confirmation on, typing values quickly
 // into one Vset cell: a double click on the cell, the digits, Return, and
 // Return again for "Please Confirm", the next double click at once. The
@@ -844,6 +980,86 @@ TEST_F(MainSpreadSheet, ProfilesAreSavedOverTheOldFileOnlyWhenWrittenWhole) {
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].mRow.slotIndex, 0u);
   EXPECT_EQ(entries[1].mRow.slotIndex, 1u);
+}
+
+// Save Profile proposes a name no file has: the stored one while it is
+// free, else the first free numbered one beside it.
+TEST_F(MainSpreadSheet, SaveProfileProposesAFreeName) {
+  const std::string stored = home.string() + "/profile.db";
+  EXPECT_EQ(cZelMainSpreadSheet::proposeProfileName(stored), stored);
+  std::ofstream(stored) << "kept";
+  EXPECT_EQ(cZelMainSpreadSheet::proposeProfileName(stored), home.string() + "/profile-2.db");
+  std::ofstream(home.string() + "/profile-2.db") << "kept";
+  EXPECT_EQ(cZelMainSpreadSheet::proposeProfileName(stored), home.string() + "/profile-3.db");
+  EXPECT_EQ(cZelMainSpreadSheet::proposeProfileName(""), "");
+}
+
+// A ZOZ lists its channels without a module row: its profile is saved,
+// matched by its serial number in "Apply Profile" and written back, and
+// the set voltages reach the module at the far end of its line.
+class MainSpreadSheetSerialModuleWallClockTest : public MainSpreadSheet {};
+
+TEST_F(MainSpreadSheetSerialModuleWallClockTest, AProfileOfASerialModuleIsMatchedAndReachesTheModule) {
+  cZelCurveData moduleCurves;
+  cQuarnZozSerialDevice module(moduleCurves);
+  module.createAgent(zel::zel_agent_device_zoz);
+  cPtyPair pty;
+  ASSERT_TRUE(pty.ok());
+  cSimulatedSerialModule far(pty, module, cSimulatedSerialModule::Framing::plainEcho);
+  auto* zoz = static_cast<cQuarnZozSerialDevice*>(
+      data->appendManagedDevice(std::make_unique<cQuarnZozSerialDevice>(data->getCurveData())));
+  ASSERT_NE(zoz, nullptr);
+  zoz->mPortName = pty.slaveName;
+  ASSERT_TRUE(zoz->deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] {
+    cOxScopedLock lock(zoz->mMutex);
+    return zoz->mFlagConnected && zoz->channels.size() == 2 && zoz->channels[1].setVoltage == 500.0;
+  }, std::chrono::milliseconds(20000)));
+
+  auto* chosen = new cChosenFileSheet(holder, *data, owner, 6);
+  sheet = chosen;
+  act(108);
+  std::vector<zelMainTreeGrid::cChannel> entries;
+  sheet->generateHandledDevices(entries);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries.front().mDevice, zoz);
+  chosen->next = home.string() + "/zoz.db";
+  act(171);
+  ASSERT_EQ(data->mSavedProfile.modules.size(), 1u);
+  EXPECT_EQ(data->mSavedProfile.modules.front().moduleIdentification, "484377");
+
+  // The module's set voltages change after the save; the profile brings
+  // the saved ones back.
+  far.withModule([](cSerialDevice& d) {
+    for (auto& channel : static_cast<cQuarnZozSerialDevice&>(d).channels) channel.setVoltage = 42.0;
+  });
+  cZelSavedProfile reread;
+  ASSERT_TRUE(reread.loadFromFile(chosen->next));
+  data->mSavedProfile = reread;
+  cZelRestoreProfileDialog dialog(holder, "");
+  dialog.createDialog(*data, owner, entries);
+  zelRestoreProfileDialog::cZelRestoreGrid* grid = dialog.contents()->getGrid();
+  EXPECT_EQ(grid->getChosen(0), 1u);
+  EXPECT_EQ(grid->getMatch(0), 2u);
+  EXPECT_EQ(dialog.contents()->getUnmatchedLine(), nullptr);
+  owner.requests.clear();
+  grid->applyProfile(true, false, false, false);
+  ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{202, 14}));
+  const std::vector<cDeviceProperty> written = owner.requests.front().mProperties;
+  ASSERT_EQ(written.size(), 2u);
+  ASSERT_TRUE(zoz->deviceVirtualWriteData(written, device::cWriteDataOptions()));
+  std::vector<double> held;
+  EXPECT_TRUE(eventually([&] {
+    held.clear();
+    far.withModule([&](cSerialDevice& d) {
+      for (const auto& channel : static_cast<cQuarnZozSerialDevice&>(d).channels) held.push_back(channel.setVoltage);
+    });
+    return held == std::vector<double>{written[0].realValue, written[1].realValue};
+  }, std::chrono::milliseconds(20000))) << ::testing::PrintToString(held);
+  EXPECT_NE(written[0].realValue, 42.0);
+  zoz->deviceVirtualStopReadingOfData();
+  while (!zoz->deviceVirtualCheckCanBeRemoved()) {
+  }
 }
 
 }  // namespace

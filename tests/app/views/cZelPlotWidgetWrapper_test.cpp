@@ -231,6 +231,27 @@ TEST_F(ZelPlotWidgetWrapper, CurvesWhoseDataTheViewerHasNotReadGoAtALaterTick) {
   EXPECT_TRUE(controller_.take().empty()) << "a tick showed the curves again";
 }
 
+// A page or layout change unmaps the plot, whose curves then go; when it is
+// in view again without a map event telling it so, the next tick brings
+// the curves back, once.
+TEST_F(ZelPlotWidgetWrapper, APlotInViewGetsItsCurvesBackAfterAHide) {
+  embed();
+  ox3::test::gtkPumpFor(100);
+  run(cZelAction(281, crate_->mDeviceId, 1, 2));
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return !crate_->asked.empty(); }));
+  ox3::test::gtkPumpFor(50);
+  controller_.take();
+  plot_->on_hide();
+  EXPECT_EQ(controller_.take(), lines{"229 Plot 1"});
+  ASSERT_TRUE(plot_->checkWidgetIsShown());
+  run(cZelAction(zel::act_update_tick));
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return controller_.requests.size() >= 2; }));
+  EXPECT_EQ(controller_.take(), (lines{"230 Plot 1", "226 Plot 1 3"}));
+  run(cZelAction(zel::act_update_tick));
+  ox3::test::gtkPumpFor(100);
+  EXPECT_TRUE(controller_.take().empty()) << "a tick showed the curves again";
+}
+
 TEST_F(ZelPlotWidgetWrapper, TheOverviewShowsEveryDeviceOnlyWhereItIsTheOnlyView) {
   embed();
   data_.mGuiStyle = 2;

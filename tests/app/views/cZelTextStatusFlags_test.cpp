@@ -119,6 +119,27 @@ TEST_F(ZelTextStatusFlags, ShowsTheSelectionOrTheConnections) {
   EXPECT_EQ(line_->getShownHeader(), "No Selection");
 }
 
+// A connection whose readings stopped coming is not shown as a live one:
+// the badge says how many, and leaves the green mark, until they come again.
+TEST_F(ZelTextStatusFlags, TheBadgeCountsConnectionsWithoutReadings) {
+  auto* live = data_.appendManagedDevice(std::make_unique<describedCrate>());
+  auto* quiet = data_.appendManagedDevice(std::make_unique<describedCrate>());
+  const uint64_t now = ox3::cReadingFreshness::nowMs();
+  for (ox3::cDevice* device : {live, quiet}) device->mReadingFreshness.restart(now - 12000);
+  // Read once a second; the quiet one last 10 s ago.
+  live->mReadingFreshness.noteReading(ox3::cReadingFreshness::wholeDevice, now - 11000);
+  live->noteReading();
+  quiet->mReadingFreshness.noteReading(ox3::cReadingFreshness::wholeDevice, now - 11000);
+  quiet->mReadingFreshness.noteReading(ox3::cReadingFreshness::wholeDevice, now - 10000);
+  run(cZelAction(276));
+  EXPECT_EQ(connections(), "2 Connections, 1 without readings");
+  EXPECT_EQ(line_->getIndicators().getFlags().front().status, ox3::deviceProperty::status_connecting);
+  quiet->noteReading();
+  run(cZelAction(276));
+  EXPECT_EQ(connections(), "2 Connections");
+  EXPECT_EQ(static_cast<int>(line_->getIndicators().getFlags().front().status), 8);
+}
+
 TEST_F(ZelTextStatusFlags, DescriptionsSplitIntoTwoEvenColumns) {
   struct split {
     std::string description, left, right;

@@ -156,6 +156,34 @@ TEST(cDeviceScanWallClockTest, ScpiModuleOnASerialLine) {
   EXPECT_TRUE(found.empty());
 }
 
+// A serial line on which no SCPI module is found is named with what came
+// back: nothing, or an answer no module gives.
+TEST(cDeviceScanWallClockTest, ScpiScanSaysPerPortWhatCameBack) {
+  test::cPtyPair silent;
+  test::cPtyPair garbage;
+  ASSERT_TRUE(silent.ok() && garbage.ok());
+  test::cPtyFarEnd noise(garbage, '\n', [](const std::string&) { return std::string("\xff\x80\xfe\r\n"); });
+  const struct {
+    const test::cPtyPair& pty;
+    std::string text;
+  } cases[] = {
+      {silent, "Nothing found: no answer from " + silent.slaveName + "."},
+      {garbage, "Nothing found on " + garbage.slaveName + ": an answer that is no module's: wrong baud rate?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pty.slaveName);
+    cRecordingCallBack callBack;
+    cDeviceScan scan(callBack);
+    scan.expectedInterfaceType = zel::interface_zav;
+    ASSERT_TRUE(scan.scan(c.pty.slaveName));
+    ASSERT_TRUE(finished(scan));
+    std::vector<cDevice> found;
+    scan.getSucceeded(found);
+    EXPECT_TRUE(found.empty());
+    EXPECT_EQ(callBack.texts(14), std::vector<std::string>{c.text});
+  }
+}
+
 // One "*" octet stands for 256 addresses, probed one after the other; only
 // the module's address answers.
 TEST(cDeviceScanWallClockTest, NetworkScpiWildcard) {

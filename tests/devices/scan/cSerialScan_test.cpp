@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <list>
 
+#include "base/text/cOxUtf8Text.h"
 #include "devices/model/cZelMainData.h"
+#include "devices/serial/cQuarnDizDevice.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
@@ -161,6 +163,14 @@ TEST(cSerialScanWallClockTest, ScansEveryCandidateAndReportsPortsThatDoNotOpen) 
   ASSERT_NE(serial, nullptr);
   EXPECT_EQ(serial->serialNumber, "484377");
   EXPECT_TRUE(serial->lockAndGetFlagFoundByScan());
+  // The found entry is no connection in the making, also once a copy of it
+  // is connected: it says it was identified.
+  cDeviceProperty crate(deviceProperty::type_crate);
+  ASSERT_TRUE(serial->deviceVirtualUpdateData(crate));
+  EXPECT_EQ(crate.status, deviceProperty::status_identified);
+  cDataTreeOptions options;
+  options.toolTipStatus = true;
+  EXPECT_NE(serial->generateCrateToolTip(crate, options).find("Status: Identified"), std::string::npos);
 }
 
 // Descriptor 0 is a port like any other.
@@ -221,6 +231,76 @@ TEST(cSerialScanWallClockTest, PortInUseAndInterrupt) {
   const std::vector<unsigned> types = interruptedCallBack.types();
   EXPECT_EQ(std::count(types.begin(), types.end(), 239u), 1);
   EXPECT_EQ(types.back(), 239u);
+}
+
+// A port that stays silent and one that answers every line with bytes no
+// module sends: each is named with what came back, and every text the scan
+// hands on is valid UTF-8, the line's stray bytes shown as "\xHH".
+TEST(cSerialScanWallClockTest, SaysPerPortWhatCameBack) {
+  test::cPtyPair silent;
+  test::cPtyPair garbage;
+  ASSERT_TRUE(silent.ok() && garbage.ok());
+  test::cPtyFarEnd noise(garbage, '\n', [](const std::string& line) {
+    return line + "\n\xff\xfe\x80 \xc3(garbage\r\n";
+  });
+  const struct {
+    const test::cPtyPair& pty;
+    std::string text;
+  } cases[] = {
+      {silent, "Nothing found: no answer from " + silent.slaveName + "."},
+      {garbage, "Nothing found on " + garbage.slaveName + ": an answer that is no module's: wrong baud rate?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pty.slaveName);
+    cRecordingCallBack callBack;
+    cSerialScan scan(callBack);
+    scan.curveData.lockAndSetFlagOptionScpiIsAvailable(true);
+    ASSERT_TRUE(scan.scan(c.pty.slaveName));
+    ASSERT_TRUE(finished(scan));
+    std::vector<cSerialDevice> found;
+    scan.getSucceeded(found);
+    EXPECT_TRUE(found.empty());
+    bool named = false;
+    bool escaped = false;
+    for (const cZelAction& action : callBack.all()) {
+      for (const std::string& text : action.stringArguments) {
+        EXPECT_TRUE(oxUtf8Text::isValid(text)) << text;
+        escaped = escaped || text.find("\\xff\\xfe\\x80") != std::string::npos;
+      }
+      named = named || (action.type == 14u && !action.stringArguments.empty() &&
+                        action.getStringArgument(0) == c.text && action.getIntArgument(0) == 4);
+    }
+    EXPECT_TRUE(named) << c.text;
+    EXPECT_EQ(escaped, &c.pty == &garbage);
+  }
+}
+
+// A byte an earlier probe left in the module's input would lead the next
+// "*IDN?": the identification ends that line first, so the module still
+// hears the question whole and is found.
+TEST(cSerialScanWallClockTest, ALeftoverByteDoesNotHideTheNextModule) {
+  cZelCurveData moduleCurves;
+  cQuarnDizDevice module(moduleCurves);
+  module.createAgent(zel::zel_agent_device_diz);
+  test::cPtyPair pty;
+  ASSERT_TRUE(pty.ok());
+  test::cSimulatedSerialModule far(pty, module, test::cSimulatedSerialModule::Framing::echoThenAnswer);
+  // What a mirrored probe leaves: its first byte, never ended by a line end.
+  ASSERT_EQ(::write(pty.slaveFd, "#", 1), 1);
+  ::tcdrain(pty.slaveFd);
+  cRecordingCallBack callBack;
+  cSerialScan scan(callBack);
+  scan.curveData.lockAndSetFlagOptionScpiIsAvailable(true);
+  ASSERT_TRUE(scan.scan(pty.slaveName));
+  ASSERT_TRUE(finished(scan));
+  std::vector<cSerialDevice> found;
+  scan.getSucceeded(found);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].mInterfaceType, zel::interface_diz);
+  const std::vector<std::string> requests = far.requests();
+  ASSERT_GE(requests.size(), 2u);
+  EXPECT_EQ(requests[0], "#");
+  EXPECT_EQ(requests[1], "*IDN?");
 }
 
 }  // namespace

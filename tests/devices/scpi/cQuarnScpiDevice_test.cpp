@@ -230,6 +230,22 @@ TEST(cQuarnScpiDeviceTest, ProbeSwitchesTheInstrumentSetOnce) {
   }
 }
 
+// A byte an earlier probe left in the module's input would lead "*IDN?":
+// the identification ends that line first, so the module hears the question
+// whole and is found.
+TEST(cQuarnScpiDeviceTest, ALeftoverByteDoesNotHideTheModule) {
+  test::cPtyPair line;
+  ASSERT_TRUE(line.ok());
+  test::cScpiSerialModule module(line);
+  ASSERT_EQ(::write(line.slaveFd, "#", 1), 1);
+  cQuarnScpiSerialDevice device;
+  EXPECT_EQ(device.getModuleType(line.slaveName, zel::interface_not_identified), zel::interface_zav);
+  const std::vector<std::string> lines = module.lines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "#");
+  EXPECT_EQ(lines[1], "*IDN?");
+}
+
 // A line that the port takes only in parts is written to the end.
 TEST(cQuarnScpiDeviceTest, LongLinesAreWrittenWhole) {
   test::cPtyPair line;
