@@ -72,7 +72,9 @@ void stop(cQuarnDudiNetworkCanDevice& device) {
 
 // With every tenth frame lost the measured voltages are still read from
 // every module, the modules are not identified anew and none is said lost:
-// the loss goes on long enough for a single unanswered gap to show.
+// the loss goes on long enough for a single unanswered gap to show, and in
+// its middle a loaded gateway loses every answer for about a second, which
+// is no silence of a module either.
 TEST(cQuarnDudiDeviceLossyBusWallClockTest, ReadingGoesOnWhenEveryTenthFrameIsLost) {
   const std::vector<int> addresses = {3, 5, 9};
   test::cRecordingCallBack callBack;
@@ -88,10 +90,16 @@ TEST(cQuarnDudiDeviceLossyBusWallClockTest, ReadingGoesOnWhenEveryTenthFrameIsLo
   gateway.dropEvery = 10;
   const auto lossyFor = std::chrono::seconds(25);
   const auto dropped = std::chrono::steady_clock::now();
+  bool burst = false;
   ASSERT_TRUE(eventually(
       [&] {
         // The copy of every frame is long: the gateway must not wait on it often.
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (!burst && std::chrono::steady_clock::now() > dropped + lossyFor / 2) {
+          // About four requests of each module in a row.
+          gateway.dropAnswers = 4 * static_cast<int>(addresses.size());
+          burst = true;
+        }
         if (std::chrono::steady_clock::now() < dropped + lossyFor) return false;
         const std::vector<cQuarnDudiCanFrame> now = gateway.received();
         for (int address : addresses)
