@@ -57,14 +57,8 @@ cZelRestoreGrid::cZelRestoreGrid(gtkOxWidget* parent, cZelGuiMainData& data, cZe
     deviceKind.integerValue = 10;
     unsigned value = 10;
     if (entry.mDevice->deviceVirtualUpdateData(deviceKind) && deviceKind.getValueAsInteger(value)) kind_[i] = value;
-    if (serial_[i].empty()) continue;
-    const auto& modules = data_.mSavedProfile.modules;
-    for (size_t m = 0; m < modules.size(); ++m) {
-      if (modules[m].moduleIdentification != serial_[i]) continue;
-      chosen_[i] = static_cast<unsigned>(m + 1);
-      match_[i] = 2;
-      break;
-    }
+    chosen_[i] = firstFreeModuleWithSerial(serial_[i], i);
+    if (chosen_[i] != 0) match_[i] = 2;
   }
   for (size_t i = 0; i < n; ++i) {
     wxTreeGridExpander e;
@@ -80,6 +74,21 @@ cZelRestoreGrid::cZelRestoreGrid(gtkOxWidget* parent, cZelGuiMainData& data, cZe
   // Every row is measured: a cell shows its text whole.
   nbOfRowsForColWidth = effectiveNbOfRows;
   dataChanged(false, true);
+}
+
+unsigned cZelRestoreGrid::firstFreeModuleWithSerial(const std::string& serial, size_t before) const {
+  if (serial.empty()) return 0;
+  unsigned first = 0;
+  const auto& modules = data_.mSavedProfile.modules;
+  for (size_t m = 0; m < modules.size(); ++m) {
+    if (modules[m].moduleIdentification != serial) continue;
+    const auto number = static_cast<unsigned>(m + 1);
+    if (first == 0) first = number;
+    if (std::find(chosen_.begin(), chosen_.begin() + static_cast<std::ptrdiff_t>(before), number) ==
+        chosen_.begin() + static_cast<std::ptrdiff_t>(before))
+      return number;
+  }
+  return first;
 }
 
 unsigned cZelRestoreGrid::treeGridVirtualGetNumberOfRows() const { return static_cast<unsigned>(3 * entries_.size()); }

@@ -29,7 +29,10 @@ namespace zelRestoreProfileDialog {
 // Three rows per module entry (name, serial number, device kind) beside
 // the saved module chosen for it. A module whose serial number a saved
 // module carries starts with the first such module chosen. The entries,
-// the profile and the call-back stay their owners'.
+// the profile and the call-back stay their owners'. Of several saved
+// modules with one serial number (modules alike), each entry starts with
+// one no earlier entry took, so every such saved module a connected module
+// matches is chosen.
 class cZelRestoreGrid : public wxTreeGridImpl, public wxTreeGridVirtual {
  public:
   cZelRestoreGrid(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& callBack,
@@ -71,6 +74,10 @@ class cZelRestoreGrid : public wxTreeGridImpl, public wxTreeGridVirtual {
                                      unsigned& background) override;
 
  private:
+  // The number (from 1) of the first saved module with that serial number
+  // that no entry before `before` chose, else of the first with it; 0 for
+  // none or an empty serial number.
+  unsigned firstFreeModuleWithSerial(const std::string& serial, size_t before) const;
   // The chosen saved module of entry, or null.
   const zelSavedProfile::cModuleProfile* chosenModule(size_t entry) const;
 

@@ -313,13 +313,15 @@ bool cZelMainPageCommon<T>::executeActionCommon(cZelAction& action) {
       [[fallthrough]];
     case zel::act_crate_message: store(cMessage(integer(0), integer(1), text), 314); break;
     case zel::act_slot_status_message:
-      printStatusBarMessage(static_cast<int>(integer(2)), text, "");
+      printStatusBarMessage(static_cast<int>(integer(2)),
+                            namedStatusLine(integer(0), integer(1), cMessage::kNone, text), "");
       [[fallthrough]];
     case zel::act_slot_message:
       store(cMessage(integer(0), integer(1), integer(2), text), 315);
       break;
     case zel::act_channel_status_message:
-      printStatusBarMessage(static_cast<int>(integer(3)), text, "");
+      printStatusBarMessage(static_cast<int>(integer(3)), namedStatusLine(integer(0), integer(1), integer(2), text),
+                            "");
       [[fallthrough]];
     case zel::act_channel_message:
       store(cMessage(integer(0), integer(1), integer(2), integer(3), text), 316);
@@ -339,6 +341,15 @@ template <class T>
 void cZelMainPageCommon<T>::printStatusBarMessage(int severity, const std::string& text,
                                                   const std::string& detail) {
   if (mStatusBar != nullptr) mStatusBar->printMessageThreadsafe(severity, text, detail);
+}
+
+template <class T>
+std::string cZelMainPageCommon<T>::namedStatusLine(uint32_t crate, uint32_t slot, uint32_t channel,
+                                                   const std::string& text) {
+  ox3::cDevice* device = this->mMainData.findCrate(crate);
+  const std::string prefix =
+      device != nullptr ? device->generateDevicePrefix(zelGuiMainData::cMessage::kNone, slot, channel) : "";
+  return prefix.empty() ? text : prefix + ": " + text;
 }
 
 template <class T>

@@ -56,6 +56,9 @@ class cZelMainPageCommon : public T, public ox3::cOxLoggerCallBack, public wxCus
   bool executeActionCommon(cZelAction& action);
   bool executeActionCommon(unsigned number);
   void printStatusBarMessage(int severity, const std::string& text, const std::string& detail);
+  // A module's or channel's status-bar line, led by the names the
+  // "Messages" page gives it ("DO164-10v805ARU: Status changed to …").
+  std::string namedStatusLine(uint32_t crate, uint32_t slot, uint32_t channel, const std::string& text);
 
   // --- thread results (run on the GUI thread by the hand-over) ---
   bool checkApplicationIsStarted() const { return this->mMainData.mFlagStarted; }

@@ -35,6 +35,8 @@ void cZelMainSpreadSheet::saveProfile() {
   }
   data_.mSavedProfileFileName = file;
   data_.mFlagOptionsChanged = true;
+  cZelAction saved(zel::act_status_message_request, "Profile saved to \"" + file + "\".", "", 1);
+  callBack_.zelVirtualCallBack(saved);
 }
 
 void cZelMainSpreadSheet::restoreProfile() {

@@ -42,8 +42,13 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   using Base::createCurvesLocked;
   using Base::mConnectionData;
 
-  // A module silent this long counts as lost.
-  static constexpr uint64_t silenceLimitMs = 1000;
+  // A module counts as lost only when it has stopped answering: nothing
+  // from it for this long and this many requests in a row unanswered, which
+  // a bus that loses one frame in ten never reaches at the reading rate.
+  static constexpr uint64_t silenceLimitMs = 3000;
+  static constexpr unsigned lostAfterUnansweredRequests = 4;
+  // A module said lost is asked no more than this often.
+  static constexpr uint64_t silentModuleAskIntervalMs = 1000;
   // A bus without any frame for longer than this counts as lost.
   static constexpr uint64_t busSilenceLimitMs = 3000;
   // A request not answered at all this long after it went out (longer than
@@ -318,6 +323,8 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
     bool answered = false;
     bool askAgain = false;
     bool repeated = false;
+    // Requests in a row that got no answer at all; kept over new requests.
+    unsigned unanswered = 0;
   };
   // The module's entry of mOwedRequests, made on first use; a collection
   // outside the module list gets a scratch entry.

@@ -280,7 +280,8 @@ void cQuarnDudiDevice<Bus>::superviseModules(uint64_t now) {
   std::vector<cDevicePropertyCollection>& list = mConnectionData.moduleList;
   for (unsigned i = 0; i < list.size(); ++i) {
     cDevicePropertyCollection& module = list[i];
-    const bool silent = now >= module.lastAnswerTime + silenceLimitMs;
+    const bool silent = now >= module.lastAnswerTime + silenceLimitMs &&
+                        owedRequestOf(module).unanswered >= lostAfterUnansweredRequests;
     if (silent && module.moduleResponding) {
       module.moduleResponding = false;
       ++this->mValueUpdateIndex;
@@ -304,8 +305,9 @@ void cQuarnDudiDevice<Bus>::settleOverdueAnswers(cDevicePropertyCollection& modu
   if (module.pendingRequests <= 0) return;
   cOwedRequest& owed = owedRequestOf(module);
   const bool begun = owed.answered;
-  // A silent module is asked no more than once a silence limit.
-  const uint64_t wait = begun ? answerGapMs : module.moduleResponding ? answerWaitMs : silenceLimitMs;
+  const uint64_t wait = begun                    ? answerGapMs
+                        : module.moduleResponding ? answerWaitMs
+                                                  : silentModuleAskIntervalMs;
   const uint64_t since = begun ? module.lastAnswerTime : owed.sentAt;
   if (now < since + wait) return;
   const bool textCut = module.awaitedObject == 0x1209;
@@ -315,6 +317,7 @@ void cQuarnDudiDevice<Bus>::settleOverdueAnswers(cDevicePropertyCollection& modu
     refuseDescription(module);
     return;
   }
+  if (!begun) ++owed.unanswered;
   owed.askAgain = !begun && !owed.repeated;
 }
 

@@ -116,6 +116,7 @@ bool cQuarnDudiDevice<Bus>::updateDeviceDataLocked(const cQuarnDudiCanFrame& fra
     owedRequestOf(*module).answered = true;
   }
   module->lastAnswerTime = dudi::nowMs();
+  owedRequestOf(*module).unanswered = 0;
   // The measured voltages are the values a user watches; answers to other
   // reads (the module's identity, say) keep no channel live.
   if (!dcp && (number & ~dudi::kReadObjectBit) == dudi::kMeasuredVoltageObject) this->noteReading(index);

@@ -52,7 +52,9 @@ void cQuarnDudiDevice<Bus>::sendReadRequest(cDevicePropertyCollection& module,
   module.pendingRequests += answers;
   module.awaitedObject = awaited;
   cOwedRequest& owed = owedRequestOf(module);
+  const unsigned unanswered = owed.unanswered;
   owed = cOwedRequest();
+  owed.unanswered = unanswered;
   owed.frame = frame;
   owed.awaited = awaited;
   owed.answers = answers;

@@ -145,6 +145,53 @@ TEST_F(RestoreProfileDialog, NamesTheProfileModulesNoDeviceMatches) {
   EXPECT_EQ(dialog->contents()->getUnmatchedLine(), nullptr);
 }
 
+// Modules alike (one name, one serial number) each take a saved module of
+// their own: every row shows its match, and only a saved module left over
+// is named as unmatched.
+TEST_F(RestoreProfileDialog, ModulesAlikeEachMatchASavedModuleOfTheirOwn) {
+  std::vector<cScriptedModuleCrate*> alike;
+  for (int i = 0; i < 3; ++i) alike.push_back(addCrate(1, 2));
+  auto& saved = data->mSavedProfile.modules;
+  saved.clear();
+  for (cScriptedModuleCrate* module : alike) ASSERT_TRUE(data->mSavedProfile.appendModule(*module, module->mDeviceId, 0));
+  ASSERT_EQ(saved.size(), 3u);
+  ASSERT_EQ(saved[0].moduleIdentification, saved[2].moduleIdentification);
+  ASSERT_EQ(saved[0].moduleName, saved[2].moduleName);
+  struct {
+    size_t connected;
+    std::vector<std::string> unmatched;
+  } cases[] = {{3, {}}, {2, {saved[2].moduleName + " (SN0)"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.connected);
+    std::vector<zelMainTreeGrid::cChannel> rows;
+    for (size_t i = 0; i < c.connected; ++i) {
+      zelMainTreeGrid::cChannel entry;
+      entry.mDevice = alike[i];
+      entry.mRow.type = kindOf(29);
+      entry.mRow.crateIndex = alike[i]->mDeviceId;
+      entry.mRow.slotIndex = 0;
+      rows.push_back(entry);
+    }
+    dialog = std::make_unique<cZelRestoreProfileDialog>(holder, "");
+    dialog->createDialog(*data, owner, rows);
+    grid = dialog->contents()->getGrid();
+    for (size_t i = 0; i < c.connected; ++i) {
+      EXPECT_EQ(grid->getChosen(i), i + 1) << i;
+      EXPECT_EQ(grid->getMatch(i), 2u) << i;
+    }
+    EXPECT_EQ(grid->getUnmatchedProfileModules(), c.unmatched);
+    gtkOxWidget* line = dialog->contents()->getUnmatchedLine();
+    if (c.unmatched.empty()) {
+      EXPECT_EQ(line, nullptr);
+    } else {
+      ASSERT_NE(line, nullptr);
+      EXPECT_EQ(std::string(gtk_label_get_text(GTK_LABEL(line->getGtkWidget()))),
+                "No connected device matches: " + c.unmatched[0] + ".");
+    }
+    dialog.reset();
+  }
+}
+
 // The visible top-level window of that title, or null.
 GtkWindow* restoreProfileWindow(const char* title) {
   GList* windows = gtk_window_list_toplevels();

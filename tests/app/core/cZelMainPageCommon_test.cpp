@@ -38,6 +38,16 @@ class scriptedDevice : public ox3::cDevice {
     return true;
   }
   bool deviceVirtualCheckCanBeRemoved() override { return true; }
+  // Names module 0 and its channel 3, as a module's description names it.
+  bool deviceVirtualUpdateData(ox3::cDeviceProperty& property) override {
+    if (property.slotIndex != 0) return false;
+    if (property.type == ox3::deviceProperty::type_module_row) property.name = "DO164-10v805ARU";
+    else if (property.type == ox3::deviceProperty::type_channel_name_row && property.channelIndex == 3)
+      property.name = "Channel 3";
+    else
+      return false;
+    return true;
+  }
 
   std::vector<std::vector<ox3::cDeviceProperty>> writes;
   bool reading = false;
@@ -190,6 +200,24 @@ TEST_F(ZelMainPageCommon, DeviceMessagesReachTheStatusBarOnlyInTheEditionsAndUpT
     EXPECT_EQ(text, lastMessage().mText);
     EXPECT_EQ(c.onStatusBar, statusBarShows(text, c.onStatusBar ? ox3::test::kGtkWaitMs : 300)) << text;
   }
+}
+
+// The pop-up names the module (and channel) a status line is about, as the
+// "Messages" page does.
+TEST_F(ZelMainPageCommon, ModuleAndChannelStatusLinesNameTheirModule) {
+  data().mFlagUsedInSingleDeviceTuvoLvHv = true;
+  const long long id = addDevice()->mDeviceId;
+  const std::string text = "Status changed to \"Connecting\".";
+  cZelAction module(216, id, 0LL, 2LL);
+  module.setStringArgument(text, 0);
+  controller_->executeCallBackActionFromThread(module);
+  EXPECT_TRUE(statusBarShows("DO164-10v805ARU: " + text)) << controller_->getStatusBar()->getCurrentMessage();
+  EXPECT_EQ(text, lastMessage().mText);
+  cZelAction channel(217, id, 0LL, 3LL, 2LL);
+  channel.setStringArgument("Status changed to \"Trip\".", 0);
+  controller_->executeCallBackActionFromThread(channel);
+  EXPECT_TRUE(statusBarShows("DO164-10v805ARU | Channel 3: Status changed to \"Trip\"."))
+      << controller_->getStatusBar()->getCurrentMessage();
 }
 
 TEST_F(ZelMainPageCommon, ResultsForRemovedDevicesOrBeforeTheStartAreDropped) {

@@ -941,9 +941,14 @@ TEST_F(MainSpreadSheet, ProfilesAreSavedOverTheOldFileOnlyWhenWrittenWhole) {
   const std::string good = home.string() + "/module.db";
   data->mSavedProfileFileName = home.string() + "/stored.db";
   chosen->next = good;
+  owner.requests.clear();
   act(171);
   EXPECT_EQ(chosen->asked, std::vector<bool>{true});
   EXPECT_EQ(data->mSavedProfileFileName, good);
+  // The save says where the file went.
+  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{14});
+  EXPECT_EQ(owner.requests.front().getStringArgument(0), "Profile saved to \"" + good + "\".");
+  EXPECT_EQ(owner.requests.front().getIntArgument(0), 1);
   ASSERT_EQ(data->mSavedProfile.modules.size(), 1u);
   cZelSavedProfile reread;
   ASSERT_TRUE(reread.loadFromFile(good));

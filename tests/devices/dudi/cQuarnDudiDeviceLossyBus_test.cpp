@@ -71,7 +71,10 @@ void stop(cQuarnDudiNetworkCanDevice& device) {
 }
 
 // With every tenth frame lost the measured voltages are still read from
-// every module, the modules are not identified anew and none is said lost.
+// every module, the modules are not identified anew and none is said lost:
+// the loss goes on long enough for a single unanswered gap to show, and in
+// its middle a loaded gateway loses every answer for about a second, which
+// is no silence of a module either.
 TEST(cQuarnDudiDeviceLossyBusWallClockTest, ReadingGoesOnWhenEveryTenthFrameIsLost) {
   const std::vector<int> addresses = {3, 5, 9};
   test::cRecordingCallBack callBack;
@@ -85,23 +88,33 @@ TEST(cQuarnDudiDeviceLossyBusWallClockTest, ReadingGoesOnWhenEveryTenthFrameIsLo
   const size_t linesBefore = callBack.texts(kModuleLog).size();
 
   gateway.dropEvery = 10;
-  ASSERT_TRUE(eventually([&] {
-    // The copy of every frame is long: the gateway must not wait on it often.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const std::vector<cQuarnDudiCanFrame> now = gateway.received();
-    for (int address : addresses)
-      if (countReads(now, 0x6102, address) < countReads(before, 0x6102, address) + 10) return false;
-    return true;
-  }));
+  const auto lossyFor = std::chrono::seconds(25);
+  const auto dropped = std::chrono::steady_clock::now();
+  bool burst = false;
+  ASSERT_TRUE(eventually(
+      [&] {
+        // The copy of every frame is long: the gateway must not wait on it often.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (!burst && std::chrono::steady_clock::now() > dropped + lossyFor / 2) {
+          // About four requests of each module in a row.
+          gateway.dropAnswers = 4 * static_cast<int>(addresses.size());
+          burst = true;
+        }
+        if (std::chrono::steady_clock::now() < dropped + lossyFor) return false;
+        const std::vector<cQuarnDudiCanFrame> now = gateway.received();
+        for (int address : addresses)
+          if (countReads(now, 0x6102, address) < countReads(before, 0x6102, address) + 10) return false;
+        return true;
+      },
+      std::chrono::seconds(90)));
   const std::vector<cQuarnDudiCanFrame> after = gateway.received();
-  // A machine too busy to answer for a second may make a module silent
-  // once; a lost frame alone never does.
   for (unsigned short identification : {0x1203, 0x1201, 0x1209, 0x1200}) {
     EXPECT_LE(countReads(after, identification), countReads(before, identification) + addresses.size())
         << std::hex << identification << ": identified anew";
   }
-  EXPECT_LE(callBack.texts(kModuleLog).size(), linesBefore + 2 * addresses.size())
-      << "no module said lost or back over and over";
+  const std::vector<std::string> lines = callBack.texts(kModuleLog);
+  const std::vector<std::string> during(lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), lines.end());
+  EXPECT_EQ(count(during, "Status changed to \"Connecting\"."), 0u) << "a module that keeps answering said lost";
   EXPECT_EQ(count(callBack.texts(kCrateLog), "CAN connection lost"), 0u);
   stop(device);
 }
