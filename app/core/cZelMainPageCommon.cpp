@@ -122,7 +122,8 @@ template <class T>
 void cZelMainPageCommon<T>::reconnectDevicesOfLastRun() {
   cZelGuiMainData& data = this->mMainData;
   const bool dataLogger = data.mFlagUsedInMpodDataLogger;
-  if ((data.mFlagNeverReconnect && !dataLogger) || data.mPreviouslyConnectedDevices.empty()) {
+  // The stored device record is what a restore opens, of every kind.
+  if ((data.mFlagNeverReconnect && !dataLogger) || data.getSavedDevices().empty()) {
     data.settleDevicesOfLastRun();
     return;
   }

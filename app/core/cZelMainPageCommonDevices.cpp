@@ -208,6 +208,9 @@ bool cZelMainPageCommon<T>::addControlledDevice(unsigned identifier) {
   ox3::cDevice* device = this->mMainData.appendManagedDevice(*found);
   if (device == nullptr) return false;
   announceNewDevice(*device, true);
+  // Every kind is offered at the next start, not only those a network
+  // scan found.
+  this->mMainData.pushPreviouslyConnectedDevice(device->getConnectionAsString());
   return true;
 }
 
@@ -215,10 +218,18 @@ template <class T>
 bool cZelMainPageCommon<T>::restorePreviousDevices() {
   cZelGuiMainData& data = this->mMainData;
   const size_t before = data.getManagedDevices().size();
-  data.restorePreviousDevices(data.mFlagUsedInMpodDataLogger);
+  // An edition that shows one device polls no other: the rest stay stored.
+  const bool onlyFirst = data.mFlagUsedInMpodDataLogger || data.mFlagUsedInSingleDeviceTuvoLvHv;
+  const std::vector<ox3::zelMainData::cLeftStoredDevice> left = data.restorePreviousDevices(onlyFirst);
   size_t index = 0;
   for (const auto& device : data.getManagedDevices())
     if (index++ >= before) announceNewDevice(*device, false);
+  // Errors: the Messages page's default filter hides warnings.
+  for (const ox3::zelMainData::cLeftStoredDevice& entry : left) {
+    cZelAction note(zel::act_status_message_request, entry.describe(),
+                    static_cast<long long>(ox3::oxLogLevel::log_error));
+    zelVirtualCallBack(note);
+  }
   data.setDevicesChanged(true);
   return true;
 }

@@ -150,6 +150,12 @@ void cZelMainSpreadSheet::checkForUpdates() {
       known = counters.end() - 1;
     }
     if (row.applyCounters(known->second.first, known->second.second, structureChanged)) anyChanged = true;
+    // Readings turn stale with time alone, when no counter moves.
+    const bool stale = row.checkReadingIsStale();
+    if (stale != row.mShownStale) {
+      row.mShownStale = stale;
+      anyChanged = true;
+    }
     // A value being written is looked at on every tick: its wait may end
     // with a read-back that changed nothing, or with time.
     if (row.mRow.type == kChannel && pendingWrites_.waitsFor(row.mRow)) {
@@ -268,6 +274,8 @@ void cZelMainSpreadSheet::finishPage(bool built) {
 }
 
 void cZelMainSpreadSheet::finishRebuild() {
+  // New rows are drawn stale from the first moment, as the rows they replace.
+  for (zelMainTreeGrid::cChannel& row : rows_) row.mShownStale = row.checkReadingIsStale();
   if (data_.checkIfOnlyOverviewIsUsed() || rows_.empty())
     data_.clearDeviceForMenuActivation();
   else
@@ -580,10 +588,13 @@ std::string cZelMainSpreadSheet::treeGridVirtualGetValue(unsigned column, unsign
 
 namespace {
 
-// The channel of a module that does not answer: its row keeps the last
-// values, greyed, until the module answers again.
-bool channelIsNotConnected(const zelMainTreeGrid::cChannel& r) {
-  if (r.mRow.type != kChannel || r.mDevice == nullptr) return false;
+// The channel of a module that does not answer, or whose readings were
+// not refreshed within their poll cycle: its row keeps the last values,
+// greyed, until a reading comes.
+bool rowIsNotLive(const zelMainTreeGrid::cChannel& r) {
+  if (r.mDevice == nullptr) return false;
+  if (r.mShownStale) return true;
+  if (r.mRow.type != kChannel) return false;
   cDeviceProperty status = r.mRow;
   status.type = kStatus;
   return r.mDevice->deviceVirtualUpdateData(status) &&
@@ -611,7 +622,7 @@ bool cZelMainSpreadSheet::treeGridVirtualGetCellColours(unsigned column, unsigne
   zelMainTreeGrid::cChannel& r = rows_[row];
   cOxSystemSettings& settings = gtkOxWidget::systemSettings();
   const auto colour = [&](int index) { return settings.getSystemColor(oxSystemSettings::color_type(index)); };
-  if (channelIsNotConnected(r)) {
+  if (rowIsNotLive(r)) {
     text = colour(oxSystemSettings::col_disabled_text);
     background = colour(oxSystemSettings::col_white);
     return true;
@@ -670,7 +681,16 @@ gtkOxBitmap* cZelMainSpreadSheet::treeGridVirtualGetRowHeaderBitmap(unsigned row
 
 std::string cZelMainSpreadSheet::treeGridVirtualGetRowHeaderToolTip(unsigned row) const {
   if (row >= rows_.size() || rows_[row].mDevice == nullptr) return std::string();
-  return rows_[row].mDevice->deviceVirtualGenerateToolTip(rows_[row].mRow, treeOptions_);
+  const zelMainTreeGrid::cChannel& r = rows_[row];
+  const std::string tip = r.mDevice->deviceVirtualGenerateToolTip(r.mRow, treeOptions_);
+  if (!r.mShownStale) return tip;
+  const std::string stale = r.mDevice->describeStaleReading(r.mRow.slotIndex);
+  return tip.empty() || stale.empty() ? tip + stale : stale + "\n" + tip;
+}
+
+std::string cZelMainSpreadSheet::treeGridVirtualGetToolTip(unsigned, unsigned row) {
+  if (row >= rows_.size() || !rows_[row].mShownStale) return std::string();
+  return rows_[row].mDevice->describeStaleReading(rows_[row].mRow.slotIndex);
 }
 
 treeGridVirtual::data_type cZelMainSpreadSheet::treeGridVirtualGetColType(unsigned column) const {

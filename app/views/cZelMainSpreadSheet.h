@@ -102,7 +102,8 @@ class cZelMainSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual, pub
   int treeGridVirtualGetRowHeaderLabelOffset(unsigned row) const override;
   gtkOxBitmap* treeGridVirtualGetRowHeaderBitmap(unsigned row) override;
   std::string treeGridVirtualGetRowHeaderToolTip(unsigned row) const override;
-  std::string treeGridVirtualGetToolTip(unsigned, unsigned) override { return std::string(); }
+  // A row whose readings are stale says since when.
+  std::string treeGridVirtualGetToolTip(unsigned column, unsigned row) override;
   treeGridVirtual::data_type treeGridVirtualGetColType(unsigned column) const override;
   treeGridVirtual::data_type treeGridVirtualGetCellDataType(unsigned column, unsigned row) override;
   bool treeGridVirtualGetBooleanValue(unsigned column, unsigned row) override;

@@ -215,6 +215,12 @@ void cZelMainTreeGrid::checkForUpdates() {
       crate.valueCounter = v;
       values = true;
     }
+    // Readings turn stale with time alone, when no counter moves.
+    const bool stale = crate.device->checkAnyReadingIsStale();
+    if (stale != crate.shownStale) {
+      crate.shownStale = stale;
+      values = true;
+    }
   }
   if (values) {
     for (cTreeRow& row : browserRows()) row.updateBeforeShow = true;
@@ -455,7 +461,19 @@ gtkOxBitmap* cZelMainTreeGrid::treeGridVirtualGetBitmap(unsigned column, unsigne
 std::string cZelMainTreeGrid::treeGridVirtualGetToolTip(unsigned, unsigned row) {
   const cTreeRow* r = getBrowserRow(row);
   cDevice* device = deviceOfRow(row);
-  return r == nullptr || device == nullptr ? std::string() : device->deviceVirtualGenerateToolTip(*r, treeOptions_);
+  if (r == nullptr || device == nullptr) return std::string();
+  const std::string tip = device->deviceVirtualGenerateToolTip(*r, treeOptions_);
+  if (!rowReadingsAreStale(r)) return tip;
+  const std::string stale = device->describeStaleReading(r->slotIndex);
+  return tip.empty() || stale.empty() ? tip + stale : stale + "\n" + tip;
+}
+
+bool cZelMainTreeGrid::rowReadingsAreStale(const cTreeRow* r) const {
+  if (r == nullptr || (r->type != kCrate && r->type != kModule && r->type != kChannel)) return false;
+  auto crate = crates_.find(r->crateIndex);
+  if (crate == crates_.end() || !crate->second.shownStale) return false;
+  if (r->type == kCrate) return true;
+  return crate->second.device->checkReadingIsStale(r->slotIndex);
 }
 
 bool cZelMainTreeGrid::treeGridVirtualGetFont(unsigned column, unsigned row, unsigned& style, std::string&) {
@@ -467,9 +485,15 @@ bool cZelMainTreeGrid::treeGridVirtualGetFont(unsigned column, unsigned row, uns
   return true;
 }
 
-bool cZelMainTreeGrid::treeGridVirtualGetCellColours(unsigned, unsigned row, bool, unsigned& text,
+bool cZelMainTreeGrid::treeGridVirtualGetCellColours(unsigned, unsigned row, bool selected, unsigned& text,
                                                      unsigned& background) {
   const cTreeRow* r = getBrowserRow(row);
+  if (!selected && rowReadingsAreStale(r)) {
+    cOxSystemSettings& settings = gtkOxWidget::systemSettings();
+    text = settings.getSystemColor(oxSystemSettings::col_disabled_text);
+    background = settings.getSystemColor(oxSystemSettings::col_white);
+    return true;
+  }
   if (pageType_ != zel::page_hardware_browser || r == nullptr || !isNamedLevel(r->type) ||
       shown_.mPageType < zel::page_system)
     return false;

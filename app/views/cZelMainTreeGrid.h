@@ -42,6 +42,7 @@ struct cCrates {
   uint32_t structureCounter = 0;
   uint32_t valueCounter = 0;
   bool rebuildPending = false;
+  bool shownStale = false;  // some of its readings were stale when last drawn
 };
 
 }  // namespace zelMainTreeGrid
@@ -144,6 +145,9 @@ class cZelMainTreeGrid : public wxIncrementalTreeGrid<zelMainTreeGrid::cTreeRow>
   // Whether "Add Selected Device" may take the device of that row.
   bool checkCanBeAdded(const zelMainTreeGrid::cTreeRow& row) const;
   ox3::cDevice* deviceOfRow(unsigned row) const;
+  // A device, module or channel row whose readings were not refreshed
+  // within their poll cycle, as last looked at by the update tick.
+  bool rowReadingsAreStale(const zelMainTreeGrid::cTreeRow* row) const;
   void selectFirstRow(ox3::deviceProperty::property_type type, uint32_t crate, uint32_t slot,
                       uint32_t channel, zel::zel_page_type kind);
   void send(zel::zel_action_type type, std::initializer_list<int> arguments);

@@ -1,11 +1,14 @@
 #include "app/views/cZelTextStatusFlags.h"
 
+#include <algorithm>
+
 #include "app/core/cZelGuiMainData.h"
 #include "app/core/zelBackgroundDisplay.h"
 #include "app/pages/cZelPageHeader.h"
 #include "app/views/cZelStatusFlagWidget.h"
 #include "base/text/cOxString.h"
 #include "devices/model/cDevice.h"
+#include "devices/model/cZelMainData.h"
 #include "gui/framework/cOxBoxSizer.h"
 
 namespace {
@@ -20,6 +23,32 @@ std::string joined(const std::vector<std::string>& lines, size_t begin, size_t e
   std::string out;
   for (size_t i = begin; i < end; ++i) out += (i == begin ? "" : "\n") + lines[i];
   return out;
+}
+
+std::string connectionsText(size_t count) {
+  return count == 0 ? std::string("No Connection")
+                    : count == 1 ? std::string("1 Connection") : std::to_string(count) + " Connections";
+}
+
+// The connections, green only while every one has a line that answers;
+// "2 Connections, 1 Not Connected" in the error colour otherwise.
+ox3::cDeviceProperty connectionsBadge(const ox3::cZelMainData::deviceList& devices) {
+  ox3::cDeviceProperty badge;
+  badge.clear();
+  size_t down = 0;
+  for (const auto& device : devices)
+    if (!device->deviceVirtualCheckLinkIsUp()) ++down;
+  badge.text = connectionsText(devices.size());
+  if (down > 0) badge.text += ", " + std::to_string(down) + " Not Connected";
+  // A connection whose readings stopped coming is not shown as a live one.
+  const auto stale = std::count_if(devices.begin(), devices.end(),
+                                   [](const auto& device) { return device->checkAnyReadingIsStale(); });
+  if (stale > 0) badge.text += ", " + std::to_string(stale) + " without readings";
+  const bool allUp = !devices.empty() && down == 0 && stale == 0;
+  badge.status = allUp ? ox3::deviceProperty::status_ok
+                       : devices.empty() ? ox3::deviceProperty::status_error_flag
+                                         : ox3::deviceProperty::status_connecting;
+  return badge;
 }
 
 }  // namespace
@@ -98,14 +127,7 @@ void cZelTextStatusFlags::handleUpdateTimer() {
     header = selection_.mPageType == zel::page_system
                  ? ox3::cDeviceProperty::getTypeAsString(ox3::deviceProperty::type_system)
                  : std::string("No Selection");
-    ox3::cDeviceProperty connection;
-    connection.clear();
-    const size_t count = data_.getManagedDevices().size();
-    connection.status = static_cast<ox3::deviceProperty::device_status_type>(count == 0 ? 29 : 8);
-    connection.text = count == 0   ? std::string("No Connection")
-                      : count == 1 ? std::string("1 Connection")
-                                   : std::to_string(count) + " Connections";
-    flags.push_back(connection);
+    flags.push_back(connectionsBadge(data_.getManagedDevices()));
   }
   bool flagsChanged = false, descriptionChanged = false;
   indicators_->setFlags(flags, flagsChanged);

@@ -1,5 +1,6 @@
 #include "app/views/zelMainTreeGridChannel.h"
 
+#include "app/views/zelMainSpreadSheetKinds.h"
 #include "devices/model/cDevice.h"
 
 namespace zelMainTreeGrid {
@@ -19,6 +20,16 @@ bool cChannel::applyCounters(uint32_t structure, uint32_t value, bool& structure
   mRow.updateBeforeShow = true;
   for (ox3::cDeviceProperty& cell : mCells) cell.updateBeforeShow = true;
   return true;
+}
+
+bool cChannel::checkReadingIsStale() const {
+  using namespace zelMainSpreadSheet;
+  if (mDevice == nullptr) return false;
+  if (mRow.type == kChannel || mRow.type == kModule) return mDevice->checkReadingIsStale(mRow.slotIndex);
+  // A crate or connection row stands for all of its modules.
+  if (mRow.type == kCrate || mRow.type == kSerialConnection || mRow.type == kCanConnection)
+    return mDevice->checkAnyReadingIsStale();
+  return false;
 }
 
 bool cChannel::checkSameIdentity(const ox3::cDeviceProperty& identity) const {

@@ -29,6 +29,7 @@ struct cChannel {
   uint32_t mStructureCounter = 0;
   uint32_t mValueCounter = 0;
   std::vector<ox3::cDeviceProperty> mCells;
+  bool mShownStale = false;  // how the row was last drawn: its readings stale
 
   // Asks the device for its counters; see applyCounters. False without a
   // device.
@@ -38,6 +39,9 @@ struct cChannel {
   // refresh, sets structureChanged (never clears it) when the structure
   // counter moved, and answers true.
   bool applyCounters(uint32_t structure, uint32_t value, bool& structureChanged);
+  // Whether the device's readings of the row's module are stale (a module
+  // or channel row; see ox3::cDevice::checkReadingIsStale).
+  bool checkReadingIsStale() const;
   // Same kind and crate, slot and channel indices.
   bool checkSameIdentity(const ox3::cDeviceProperty& identity) const;
 };

@@ -56,6 +56,11 @@ struct cChannelObject {
   int shortStep;
 };
 
+// Bit 13 of a channel object: set in the read form (0x6102 answers as the
+// value of 0x4102).
+inline constexpr unsigned kReadObjectBit = 0x2000;
+inline constexpr unsigned kMeasuredVoltageObject = 0x4102;
+
 // Keyed by the object with bit 13 cleared (0x6xxx reads as 0x4xxx).
 inline constexpr cChannelObject kChannelObjects[] = {
     {0x4000, deviceProperty::type_status, channel_kind::ui16, -1},
@@ -108,6 +113,9 @@ bool cQuarnDudiDevice<Bus>::updateDeviceDataLocked(const cQuarnDudiCanFrame& fra
   if (module == nullptr) return number == dudi::kLogOn && handleDeviceLogOn(frame);
   if (number == module->awaitedObject && module->pendingRequests > 0) --module->pendingRequests;
   module->lastAnswerTime = dudi::nowMs();
+  // The measured voltages are the values a user watches; answers to other
+  // reads (the module's identity, say) keep no channel live.
+  if (!dcp && (number & ~dudi::kReadObjectBit) == dudi::kMeasuredVoltageObject) this->noteReading(index);
   if (number == dudi::kLogOn || dcp) return decodeDcp(*module, index, number, frame);
   if (number >= 0x4000 && number < 0x8000) return decodeChannelObject(*module, index, number, frame);
   return decodeModuleObject(*module, index, number, frame);

@@ -78,7 +78,8 @@ cDevice::cDevice(const cDevice& other)
       mDeviceFlags(other.mDeviceFlags),
       mCrateInformation(other.mCrateInformation),
       mFlagVetoClosing(other.mFlagVetoClosing),
-      mFlagFoundByScan(other.mFlagFoundByScan) {}
+      mFlagFoundByScan(other.mFlagFoundByScan),
+      mReadingFreshness(other.mReadingFreshness) {}
 
 cDevice& cDevice::operator=(const cDevice& other) {
   if (this == &other) return *this;
@@ -103,12 +104,29 @@ cDevice& cDevice::operator=(const cDevice& other) {
   mCrateInformation = other.mCrateInformation;
   mFlagVetoClosing = other.mFlagVetoClosing;
   mFlagFoundByScan = other.mFlagFoundByScan;
+  mReadingFreshness = other.mReadingFreshness;
   return *this;
 }
 
 cDevice::~cDevice() {
   mCallBack = nullptr;
   mCurveData = nullptr;
+}
+
+// --- live or stale readings ---
+
+void cDevice::noteReading(unsigned slot) { mReadingFreshness.noteReading(slot, cReadingFreshness::nowMs()); }
+
+bool cDevice::checkReadingIsStale(unsigned slot) const {
+  return mReadingFreshness.checkIsStale(slot, cReadingFreshness::nowMs());
+}
+
+bool cDevice::checkAnyReadingIsStale() const {
+  return mReadingFreshness.checkAnyIsStale(cReadingFreshness::nowMs());
+}
+
+std::string cDevice::describeStaleReading(unsigned slot) const {
+  return mReadingFreshness.describeStaleness(slot, cReadingFreshness::nowMs());
 }
 
 // --- operations of the GUI: harmless defaults ---
@@ -258,6 +276,8 @@ std::string cDevice::deviceVirtualGetCrateName() { return std::string(); }
 cDevice::device_status_type cDevice::deviceVirtualGetChannelStatus() {
   return deviceProperty::status_undefined;
 }
+
+bool cDevice::deviceVirtualCheckLinkIsUp() { return true; }
 
 // --- indexes and flags ---
 

@@ -10,6 +10,7 @@
 #include "devices/model/cDeviceProperty.h"
 #include "devices/model/cDeviceValueTypes.h"
 #include "devices/model/cIpAddress.h"
+#include "devices/model/cReadingFreshness.h"
 #include "devices/model/deviceInterfaceType.h"
 #include "devices/model/zelAgentSlotType.h"
 
@@ -135,6 +136,9 @@ class cDevice {
   virtual device_status_type deviceVirtualGetCrateStatus();
   virtual std::string deviceVirtualGetCrateName();
   virtual device_status_type deviceVirtualGetChannelStatus();
+  // False while a device that watches its line has none that answers (not
+  // answered yet, or lost); true for every other device. Takes the mutex.
+  virtual bool deviceVirtualCheckLinkIsUp();
 
   // --- indexes and flags, each under the mutex ---
   int getStructureUpdateIndex();
@@ -155,6 +159,18 @@ class cDevice {
   // address, ports 0, no community, structure index 1, value index 0.
   // Identifier, call-back, curve store and flags stay.
   void clear();
+
+  // --- live or stale readings (any thread, no device lock needed) ---
+  // The reading thread says a reading came, of the whole device or of one
+  // module (its slot); the views then show the values as live until they
+  // are older than a few of the measured poll cycles.
+  void noteReading(unsigned slot = cReadingFreshness::wholeDevice);
+  // Whether the values of the module (its own readings, else the device's)
+  // were not refreshed within their poll cycle; false before a first one.
+  bool checkReadingIsStale(unsigned slot = cReadingFreshness::wholeDevice) const;
+  bool checkAnyReadingIsStale() const;
+  // What a view says of a stale module; empty while its readings are live.
+  std::string describeStaleReading(unsigned slot = cReadingFreshness::wholeDevice) const;
 
   // --- names (ask deviceVirtualUpdateData; never call with the mutex held) ---
   std::string getDeviceName();
@@ -286,6 +302,7 @@ class cDevice {
   std::vector<cDeviceProperty> mCrateInformation;
   bool mFlagVetoClosing = false;  // set while a data logger uses the device
   bool mFlagFoundByScan = false;  // set by the scanner that reported the device
+  cReadingFreshness mReadingFreshness;  // its own lock
 
  private:
   // Posts action with the identifier first among its integers.

@@ -94,6 +94,10 @@ class cDeviceProperty {
   static std::string getTypeAsString(property_type kind, const std::string& text);
   static std::string getTypeAsString(property_type kind);
   std::string getTypeAsString() const;
+  // What a write of this property does, for a line that names it: the
+  // kind's name ("Vset"), the action's words for a kind without one
+  // ("Switch on"), else "Write of kind <number>"; never empty.
+  std::string getWriteSubject() const;
   static std::string getTypeAsShortString(property_type kind, const std::string& text,
                                           unsigned index);
   static std::string getTypeAsShortString(property_type kind);

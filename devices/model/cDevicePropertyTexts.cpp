@@ -86,7 +86,40 @@ const stateSentences* sentencesOf(int kind) {
   }
 }
 
+// The words of the actions that have no name of their own.
+const char* actionWords(int kind) {
+  switch (kind) {
+    case type_switch_channel_on: return "Switch on";
+    case type_switch_channel_off: return "Switch off";
+    case type_channel_emergency_off: return "Emergency off";
+    case type_channel_clear_emergency: return "Clear emergency";
+    case type_channel_clear_events: return "Clear events";
+    case type_module_clear_events: return "Clear module events";
+    case type_device_reset: return "Device reset";
+    case type_switch_crate_on: return "Switch crate on";
+    case type_switch_crate_off: return "Switch crate off";
+    case type_clear_events_of_all_modules: return "Clear events of all modules";
+    case type_module_reset: return "Module reset";
+    case type_reconnect: return "Reconnect";
+    case type_switch_all_channels_on: return "Switch all channels on";
+    case type_switch_all_channels_off: return "Switch all channels off";
+    case type_emergency_off_of_all_channels: return "Emergency off of all channels";
+    case type_clear_emergency_of_all_channels: return "Clear emergency of all channels";
+    case type_clear_events_of_all_channels: return "Clear events of all channels";
+    case type_confirm_channel_voltage_settings: return "Confirm voltage setting";
+    case type_confirm_all_voltage_settings: return "Confirm all voltage settings";
+    default: return nullptr;
+  }
+}
+
 }  // namespace
+
+std::string cDeviceProperty::getWriteSubject() const {
+  std::string subject = getTypeAsString(type, name, index);
+  if (!subject.empty()) return subject;
+  if (const char* words = actionWords(type)) return words;
+  return "Write of kind " + std::to_string(static_cast<int>(type));
+}
 
 std::string cDeviceProperty::getTypeAsString(property_type kind, const std::string& text,
                                              unsigned index) {

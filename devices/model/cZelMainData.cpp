@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <set>
 
 #include "base/settings/cDataBaseInterface.h"
 #include "base/settings/cDataBaseSerializer.h"
@@ -102,9 +103,32 @@ std::vector<unsigned long long> savedRecordKeys(cDataBaseInterface& db) {
   return keys;
 }
 
+// The kind a stored connection is restored as: an SNMP device as a crate,
+// a gateway stored before its modules had answered as the modules' class
+// drives the gateway the restore makes of an identified one.
+unsigned int restoredKind(const zelMainData::cRestoreDevice& saved) {
+  if (device::checkIsSnmpInterface(saved.interfaceType)) return zel::interface_redaru_crate;
+  if (saved.interfaceType == zel::interface_network_can) return zel::interface_network_can_dudi;
+  return saved.interfaceType;
+}
+
+// Why no device of this build drives the kind; empty when one does.
+std::string reasonNotDriven(unsigned int kind) {
+  const cDeviceClass& deviceClass = deviceClassFor(kind);
+  if (deviceClass.create == createPlainDevice)
+    return "no device class of this program drives its interface kind " + std::to_string(kind);
+  if (!deviceClass.create) return std::string("the ") + deviceClass.name + " is not available in this build";
+  return std::string();
+}
+
 }  // namespace
 
 namespace zelMainData {
+
+std::string cLeftStoredDevice::describe() const {
+  return "The stored connection " + connection + " is not opened: " + reason +
+         ". It stays stored for the next start.";
+}
 
 device::cConnectionFields cRestoreDevice::fields() const {
   return {.kind = interfaceType,
@@ -376,48 +400,94 @@ void cZelMainData::setCallBackPtr(cZelVirtual* callBack) {
 
 // --- persistence ---
 
-void cZelMainData::restorePreviousDevices(bool onlyFirst) {
+std::unique_ptr<cDevice> cZelMainData::createRestoredDevice(const zelMainData::cRestoreDevice& saved) {
+  const unsigned int kind = restoredKind(saved);
+  std::unique_ptr<cDevice> device = createNewDevice(kind);
+  if (device->checkIsSnmpInterface()) {
+    device->clear();
+    device->mInterfaceType = zel::interface_snmp;
+    device->mIpAddress = cIpAddress(saved.address);
+    device->mPort = saved.port;
+    device->mSecondPort = 0;
+    device->mCommunity = saved.community;
+  } else if (device->checkIsSerialInterface() || device->checkIsSocketCanInterface() ||
+             device->checkIsSerialCanInterface() || device->checkIsUsbCanInterface()) {
+    device->mPortName = saved.portName;
+  } else if (device->checkIsNetworkCanInterface()) {
+    device->clear();
+    device->mInterfaceType = zel::interface_network_can;
+    device->mIpAddress = cIpAddress(saved.address);
+    device->mPort = saved.port;
+    device->mSecondPort = saved.secondPort;
+  } else if (device->checkIsSerialNetworkInterface()) {
+    device->clear();
+    device->mInterfaceType = zel::interface_network_scpi;
+    device->mIpAddress = cIpAddress(saved.address);
+    device->mPort = saved.port;
+  }
+  return device;
+}
+
+std::vector<zelMainData::cLeftStoredDevice> cZelMainData::restorePreviousDevices(bool onlyFirst) {
+  std::vector<zelMainData::cLeftStoredDevice> left;
+  m_keptSavedDevices.clear();
+  std::set<std::string> connections;
+  for (const auto& device : m_managedDevices) {
+    cOxScopedLock lock(device->mMutex);
+    connections.insert(device->getConnectionAsString());
+  }
+  bool opened = false;
   for (const zelMainData::cRestoreDevice& saved : m_savedDevices) {
     if (!saved.selected) continue;
-    const unsigned int kind = device::checkIsSnmpInterface(saved.interfaceType)
-                                  ? zel::interface_redaru_crate
-                                  : saved.interfaceType;
-    std::unique_ptr<cDevice> device = createNewDevice(kind);
-    if (!device) continue;  // its class is missing; the reason is logged
-    if (device->checkIsSnmpInterface()) {
-      device->clear();
-      device->mInterfaceType = zel::interface_snmp;
-      device->mIpAddress = cIpAddress(saved.address);
-      device->mPort = saved.port;
-      device->mSecondPort = 0;
-      device->mCommunity = saved.community;
-    } else if (device->checkIsSerialInterface() || device->checkIsSocketCanInterface() ||
-               device->checkIsSerialCanInterface() || device->checkIsUsbCanInterface()) {
-      device->mPortName = saved.portName;
-    } else if (device->checkIsNetworkCanInterface()) {
-      device->clear();
-      device->mInterfaceType = zel::interface_network_can;
-      device->mIpAddress = cIpAddress(saved.address);
-      device->mPort = saved.port;
-      device->mSecondPort = saved.secondPort;
-    } else if (device->checkIsSerialNetworkInterface()) {
-      device->clear();
-      device->mInterfaceType = zel::interface_network_scpi;
-      device->mIpAddress = cIpAddress(saved.address);
-      device->mPort = saved.port;
+    const std::string connection = saved.getConnectionAsString();
+    if (!connection.empty() && !connections.insert(connection).second) continue;
+    const auto keep = [&](const std::string& reason) {
+      m_keptSavedDevices.push_back(saved);
+      left.push_back({saved.getConnectionAsStringWithoutCommunity(), reason});
+    };
+    const std::string reason = reasonNotDriven(restoredKind(saved));
+    if (!reason.empty()) {
+      keep(reason);
+    } else if (onlyFirst && opened) {
+      keep("this edition polls only the connection it shows, the first one stored");
+    } else {
+      m_managedDevices.push_back(createRestoredDevice(saved));
+      opened = true;
     }
-    m_managedDevices.push_back(std::move(device));
-    if (onlyFirst) break;
   }
   settleDevicesOfLastRun();
+  return left;
 }
 
 void cZelMainData::serialize(cDataBaseSerializer& s) {
-  const size_t unsettled = m_lastRunDevicesUnsettled ? m_savedDevices.size() : 0;
-  const unsigned int count = static_cast<unsigned int>(unsettled + m_managedDevices.size());
+  // A connection is stored once, however often it was opened or stored.
+  std::set<std::string> connections;
+  const auto firstTime = [&connections](const std::string& connection) {
+    return connection.empty() || connections.insert(connection).second;
+  };
+  std::vector<const zelMainData::cRestoreDevice*> saved;
+  std::vector<cDevice*> managed;
+  if (m_lastRunDevicesUnsettled) {
+    for (const zelMainData::cRestoreDevice& entry : m_savedDevices)
+      if (firstTime(entry.getConnectionAsString())) saved.push_back(&entry);
+  }
+  for (const auto& device : m_managedDevices) {
+    std::string connection;
+    {
+      cOxScopedLock lock(device->mMutex);
+      connection = device->getConnectionAsString();
+    }
+    if (firstTime(connection)) managed.push_back(device.get());
+  }
+  std::vector<const zelMainData::cRestoreDevice*> kept;
+  for (const zelMainData::cRestoreDevice& entry : m_keptSavedDevices)
+    if (firstTime(entry.getConnectionAsString())) kept.push_back(&entry);
+
+  const unsigned int count = static_cast<unsigned int>(saved.size() + managed.size() + kept.size());
   s.ser(count);
-  for (size_t i = 0; i < unsettled; ++i) serializeSavedDevice(s, m_savedDevices[i]);
-  for (const auto& device : m_managedDevices) serializeManagedDevice(s, *device);
+  for (const zelMainData::cRestoreDevice* entry : saved) serializeSavedDevice(s, *entry);
+  for (cDevice* device : managed) serializeManagedDevice(s, *device);
+  for (const zelMainData::cRestoreDevice* entry : kept) serializeSavedDevice(s, *entry);
 }
 
 void cZelMainData::serializeSavedDevice(cDataBaseSerializer& s, const zelMainData::cRestoreDevice& saved) const {

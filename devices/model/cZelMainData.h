@@ -49,6 +49,17 @@ class cRestoreDevice {
   device::cConnectionFields fields() const;
 };
 
+// A selected stored connection that a start did not open, and why; it
+// stays stored for a later start.
+struct cLeftStoredDevice {
+  std::string connection;  // without the SNMP community
+  std::string reason;
+
+  // "The stored connection serial:/dev/ttyUSB40 is not opened: <reason>.
+  // It stays stored for the next start."
+  std::string describe() const;
+};
+
 }  // namespace zelMainData
 
 // The one registry of the application's device objects. It creates devices
@@ -126,8 +137,12 @@ class cZelMainData {
   // ahead of any device the run added, so that an end before the run got
   // to them (a long first task, a signal) keeps them for the next start.
   // Appends the selected saved devices to the controlled devices (only the
-  // first one when onlyFirst); they are not started.
-  void restorePreviousDevices(bool onlyFirst);
+  // first one when onlyFirst); they are not started. A connection that is
+  // controlled already, or stored twice, is opened once. Answers the
+  // selected ones it did not open (those beyond the first, those no class
+  // of this program drives) with the reason; they stay stored, written
+  // after the controlled devices by every later save of the run.
+  std::vector<zelMainData::cLeftStoredDevice> restorePreviousDevices(bool onlyFirst);
   void settleDevicesOfLastRun() { m_lastRunDevicesUnsettled = false; }
   void serialize(cDataBaseSerializer& s);
   // Replaces the saved devices; the controlled devices stay. Throws on a
@@ -166,6 +181,9 @@ class cZelMainData {
   bool removeFrom(deviceList& list, unsigned int identifier);
   void serializeSavedDevice(cDataBaseSerializer& s, const zelMainData::cRestoreDevice& saved) const;
   void serializeManagedDevice(cDataBaseSerializer& s, cDevice& device) const;
+  // The device of a stored connection whose kind a class of this build
+  // drives, with the stored connection.
+  std::unique_ptr<cDevice> createRestoredDevice(const zelMainData::cRestoreDevice& saved);
 
   uint32_t m_nextIdentifier = 11;
   cZelVirtual* m_callBack = nullptr;  // not owned
@@ -177,6 +195,9 @@ class cZelMainData {
   deviceList m_removedDevices;
   std::vector<zelMainData::cRestoreDevice> m_savedDevices;
   bool m_lastRunDevicesUnsettled = false;
+  // Stored connections the restore left unopened; saved again until the
+  // run ends.
+  std::vector<zelMainData::cRestoreDevice> m_keptSavedDevices;
   std::string m_savedDevicesUnreadable;
   // Destroyed after the devices, before the curve store.
   std::unique_ptr<cCanBusInterface> m_canBusInterface;

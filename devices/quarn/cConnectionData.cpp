@@ -205,7 +205,7 @@ void cConnectionData::getExecutableActionsFromQueueLocked(cDeviceProperty& actio
 namespace {
 
 std::string describeWrite(const cDeviceProperty& action) {
-  std::string line = cDeviceProperty::getTypeAsString(action.type);
+  std::string line = action.getWriteSubject();
   if (action.dataType == deviceProperty::data_double) {
     std::ostringstream value;
     value << action.realValue;

@@ -372,6 +372,7 @@ bool cQuarnScpiDevice<Interface>::cPollReads::measuredValues() {
   cOxScopedLock lock(device.mMutex);
   module.setAllSubMeasuredCurrent(parts, changed);
   device.setFlagCycleIsCompleteLocked(true);
+  device.noteReading();
   return true;
 }
 

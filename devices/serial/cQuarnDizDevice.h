@@ -1,7 +1,6 @@
 #ifndef OX_DEVICES_SERIAL_CQUARNDIZDEVICE_H
 #define OX_DEVICES_SERIAL_CQUARNDIZDEVICE_H
 
-#include <list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,6 +95,9 @@ class cQuarnDizDevice : public cSerialDevice {
 
   // --- reading thread ---
   bool serialDeviceVirtualReadData(unsigned& step, unsigned& channel) override;
+  void serialDeviceVirtualCarryOutWrite(const cDeviceProperty& write, unsigned& step) override {
+    carryOutWrite(write, step);
+  }
   // One command and one answer line; "Writing failed." on the channel otherwise.
   bool write(const std::string& command, unsigned channel);
 
@@ -121,7 +123,6 @@ class cQuarnDizDevice : public cSerialDevice {
 
   std::vector<cQuarnChannel> channels;
   cQuarnModule module;
-  std::list<cDeviceProperty> pendingWrites;
   uint32_t temperatureVariable = 0xFFFFFFFFu;
   std::vector<unsigned> queryFailures;
 

@@ -84,18 +84,21 @@ bool cQuarnDizDevice::serialDeviceVirtualReadData(unsigned& step, unsigned& chan
     }
   }
   cDeviceProperty entry;
+  bool haveEntry = false;
   {
     cOxScopedLock lock(mMutex);
-    if (!pendingWrites.empty()) {
-      entry = pendingWrites.front();
-      pendingWrites.pop_front();
-    }
+    haveEntry = takeNextWriteLocked(entry);
   }
   channel = 0;
   step = step + 1 >= stepCount ? read_step_first : step + 1;
-  if (entry.type != deviceProperty::type_undefined) {
+  if (haveEntry && entry.type != deviceProperty::type_undefined) {
     channel = entry.channelIndex;
     carryOutWrite(entry, step);
+  }
+  if (haveEntry) writeHandled();
+  if (checkSendOnlyQueuedWrites()) {
+    updateConnectionState();
+    return false;
   }
   if (checkQueryFunctionalityIsAvailable(step)) {
     if (step > read_step_last_query) return false;

@@ -1,7 +1,6 @@
 #ifndef OX_DEVICES_SERIAL_CQUARNZOZSERIALDEVICE_H
 #define OX_DEVICES_SERIAL_CQUARNZOZSERIALDEVICE_H
 
-#include <list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,6 +74,9 @@ class cQuarnZozSerialDevice : public cSerialDevice {
 
   // --- reading thread ---
   bool serialDeviceVirtualReadData(unsigned& index, unsigned& channel) override;
+  void serialDeviceVirtualCarryOutWrite(const cDeviceProperty& write, unsigned& index) override {
+    carryOutWrite(write, index);
+  }
   // Index and channel 0, cycle-complete flag set, software-trip marks cleared.
   void resetReadCommandIndex(unsigned& index, unsigned& channel);
   // A simulated module's reply to one request line.
@@ -111,7 +113,6 @@ class cQuarnZozSerialDevice : public cSerialDevice {
   static std::string convertDoubleToString(double value, int exponent, int digits);
 
   std::vector<cChannel> channels;
-  std::list<cDeviceProperty> pendingWrites;
   bool fullCycleDone = false;
   bool connectionChanged = false;
   bool isZuz = false;
@@ -121,6 +122,8 @@ class cQuarnZozSerialDevice : public cSerialDevice {
   bool currentPrecisionChanged = false;
 
  private:
+  // "channel 1" for the first: the module's own numbering.
+  std::string queuedWriteChannelName(uint32_t channel) const override;
   unsigned channelCountLocked() const { return static_cast<unsigned>(channels.size()); }
   // One read command of the cycle; false when it failed.
   void runReadCommand(unsigned index, unsigned channel);

@@ -36,11 +36,7 @@ bool cQuarnZozSerialDevice::serialDeviceVirtualReadData(unsigned& index, unsigne
   unsigned count;
   {
     cOxScopedLock lock(mMutex);
-    if (!pendingWrites.empty()) {
-      entry = pendingWrites.front();
-      pendingWrites.pop_front();
-      haveEntry = true;
-    }
+    haveEntry = takeNextWriteLocked(entry);
     count = channelCountLocked();
   }
   if (channel < count) {
@@ -59,6 +55,11 @@ bool cQuarnZozSerialDevice::serialDeviceVirtualReadData(unsigned& index, unsigne
     carryOutWrite(entry, index);
   } else if (reduced) {
     moveReducedCycle(index, channel);
+  }
+  if (haveEntry) writeHandled();
+  if (checkSendOnlyQueuedWrites()) {
+    updateConnectionState();
+    return false;
   }
   runReadCommand(index, channel);
   ++channel;

@@ -318,6 +318,7 @@ void cQuarnZozSerialDevice::deviceVirtualGenerateStatusFlags(const cDeviceProper
                                                              const cDataTreeOptions&) {
   if (parent.type != type_crate && parent.type != type_module) return;
   cOxScopedLock lock(mMutex);
+  if (addLinkDownBadge(badges)) return;
   const unsigned count = channelCountLocked();
   unsigned s0 = count > 0 ? channels[0].moduleStatus : 0;
   unsigned s1 = count > 1 ? channels[1].moduleStatus : 8;

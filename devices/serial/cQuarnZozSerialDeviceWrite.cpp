@@ -118,6 +118,10 @@ bool cQuarnZozSerialDevice::deviceVirtualWriteDataAllCrateChannels(
   return true;
 }
 
+std::string cQuarnZozSerialDevice::queuedWriteChannelName(uint32_t channel) const {
+  return "channel " + std::to_string(channel + 1);
+}
+
 // --- reading thread ---
 
 void cQuarnZozSerialDevice::writeFailedLogErrorMessage(zel::serial_read_type result,

@@ -4,8 +4,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <iterator>
+#include <sstream>
 
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/livedata/cZelCurveData.h"
@@ -97,8 +100,18 @@ bool cSerialDevice::openSerial() {
 }
 
 void cSerialDevice::openSerialInPass() {
-  if (checkPortIsOpen() || getFileDescriptor() != 0) return;
-  openSerial();
+  if (checkPortIsOpen()) return;
+  const bool failedBefore = mOpenFailed;
+  const bool opened = openSerial();
+  const int error = errno;
+  // A port that stays missing is tried at the reading loop's pace, said
+  // once and without a new structure each time.
+  if (!opened && failedBefore) return;
+  if (!opened && mOpenFailed) {
+    char text[256] = {};
+    logCrateMessage(2, "Failed to open serial port " + mPortName + " (" + std::to_string(error) + " - " +
+                           ::strerror_r(error, text, sizeof text) + ").");
+  }
   cOxScopedLock lock(mMutex);
   ++mStructureUpdateIndex;
 }
@@ -181,7 +194,14 @@ void cSerialDevice::deviceVirtualCloseConnection() {
   closeFileDesciptor();
 }
 
+bool cSerialDevice::deviceVirtualCheckLinkIsUp() {
+  cOxScopedLock lock(mMutex);
+  return mFlagConnected;
+}
+
 bool cSerialDevice::serialDeviceVirtualReadData(unsigned&, unsigned&) { return false; }
+
+void cSerialDevice::serialDeviceVirtualCarryOutWrite(const cDeviceProperty&, unsigned&) {}
 
 void cSerialDevice::serialDeviceVirtualHandleAgentRequest(const cOxString&, cOxString& answer,
                                                           bool) {
@@ -189,7 +209,79 @@ void cSerialDevice::serialDeviceVirtualHandleAgentRequest(const cOxString&, cOxS
 }
 
 void cSerialDevice::readingStep(unsigned& step, unsigned& channel) {
-  serialDeviceVirtualReadData(step, channel);
+  if (mSendOnlyQueuedWrites) sendQueuedWriteOnly(step);
+  else serialDeviceVirtualReadData(step, channel);
+}
+
+void cSerialDevice::sendQueuedWriteOnly(unsigned& step) {
+  openSerialInPass();
+  cDeviceProperty write;
+  bool taken = false;
+  {
+    cOxScopedLock lock(mMutex);
+    // A write waits for a line that answers; the end names it when none comes.
+    if (mFlagConnected && checkPortIsOpen()) taken = takeNextWriteLocked(write);
+  }
+  if (!taken) {
+    waitUnlessStopRequested(sendOnlyIdleMs);
+    return;
+  }
+  serialDeviceVirtualCarryOutWrite(write, step);
+  writeHandled();
+  updateConnectionStateWith([this](bool) {
+    if (pendingWrites.empty()) mFlagUpdating = false;
+  });
+}
+
+// --- queued writes ---
+
+bool cSerialDevice::takeNextWriteLocked(cDeviceProperty& write) {
+  if (mWritesWithdrawn || pendingWrites.empty()) return false;
+  write = pendingWrites.front();
+  pendingWrites.pop_front();
+  mWriteInFlight = write;
+  return true;
+}
+
+void cSerialDevice::writeHandled() {
+  cOxScopedLock lock(mMutex);
+  mWriteInFlight.reset();
+}
+
+std::string cSerialDevice::queuedWriteChannelName(uint32_t channel) const {
+  return "channel " + std::to_string(channel);
+}
+
+std::string cSerialDevice::describeQueuedWrite(const cDeviceProperty& write) const {
+  std::string line = write.getWriteSubject();
+  if (write.dataType == deviceProperty::data_double) {
+    std::ostringstream value;
+    value << write.realValue;
+    line += " " + value.str();
+  }
+  if (write.channelIndex != serialDevice::kAllIndices)
+    line += " for " + queuedWriteChannelName(write.channelIndex);
+  return line;
+}
+
+std::vector<std::string> cSerialDevice::describeQueuedWritesLocked() const {
+  std::vector<std::string> lines;
+  if (mWriteInFlight) lines.push_back(describeQueuedWrite(*mWriteInFlight));
+  for (const cDeviceProperty& write : pendingWrites) lines.push_back(describeQueuedWrite(write));
+  return lines;
+}
+
+std::vector<std::string> cSerialDevice::deviceVirtualDescribeQueuedWrites() {
+  cOxScopedLock lock(mMutex);
+  return describeQueuedWritesLocked();
+}
+
+std::vector<std::string> cSerialDevice::deviceVirtualTakeQueuedWrites() {
+  cOxScopedLock lock(mMutex);
+  std::vector<std::string> lines = describeQueuedWritesLocked();
+  pendingWrites.clear();
+  mWritesWithdrawn = true;
+  return lines;
 }
 
 bool cSerialDevice::pollWait() const { return waitUnlessStopRequested(pollIntervalMs); }
@@ -230,6 +322,11 @@ const char* cSerialDevice::takeConnectionChangeLocked(unsigned& severity) {
   }
   if (message != nullptr) ++mValueUpdateIndex;
   return message;
+}
+
+void cSerialDevice::closeLostLineLocked() {
+  if (mFlagConnected || errorCount <= 5 || !checkPortIsOpen()) return;
+  mLine.closeSerial();
 }
 
 void cSerialDevice::logConnectionChange(const char* message, unsigned severity) {

@@ -1,7 +1,10 @@
 #ifndef OX_DEVICES_SERIAL_CSERIALDEVICE_H
 #define OX_DEVICES_SERIAL_CSERIALDEVICE_H
 
+#include <atomic>
 #include <cstdint>
+#include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,11 +26,18 @@ class cZelCurveData;
 // the crate information rows.
 //
 // The port has three states: closed (descriptor 0), open (positive), and
-// a failed open (negative), which the read steps do not retry. Only the
-// reading thread, or identification before it starts, talks to the port;
-// while the thread runs the port is closed by the thread itself, at its
-// end. Every wait on the port looks at the stop flag every 10 ms, so a
-// stopped thread ends well within the 100 ms join limit.
+// a failed open (negative). Only the reading thread, or identification
+// before it starts, talks to the port; while the thread runs the port is
+// closed by the thread itself, at its end or when the line is lost, and
+// each pass opens it again by its name, so a module whose adapter was
+// unplugged comes back once it is plugged in again. Every wait on the port
+// looks at the stop flag every 10 ms, so a stopped thread ends well within
+// the 100 ms join limit.
+//
+// The GUI's writes wait in pendingWrites; the reading thread sends one per
+// pass. From the moment the program's end asks for it the thread sends
+// only those writes, and the end takes back and names what it could not
+// send.
 //
 // A copy carries the identity and settings, never the open port or the
 // thread: it starts closed, with an unstarted thread.
@@ -35,6 +45,8 @@ class cSerialDevice : public cReadingThreadDevice {
  public:
   static constexpr unsigned joinLimitMs = 100;
   static constexpr unsigned pollIntervalMs = 10;
+  // How long a reading thread that only sends writes waits for the next.
+  static constexpr unsigned sendOnlyIdleMs = 10;
   // Polls of one wait (about 3 s).
   static constexpr unsigned maxPolls = 300;
   // An answer that grows past this without its line ends is given up.
@@ -62,8 +74,8 @@ class cSerialDevice : public cReadingThreadDevice {
   // controlling terminal, non-blocking, and sets it up for the device's kind.
   bool openSerial();
   bool openSerial(const std::string& port);
-  // The reading pass's open: a closed port (descriptor 0) is opened and the
-  // structure index rises; a port whose open failed is not tried again here.
+  // The reading pass's open: a closed port, or one whose open failed, is
+  // opened by its name and the structure index rises.
   void openSerialInPass();
   // Raw 8N1 at the kind's speed; the settings found are restored on close.
   // False when they cannot be applied (the descriptor stays stored).
@@ -91,11 +103,25 @@ class cSerialDevice : public cReadingThreadDevice {
   // While the thread runs only asks it to stop (it closes the port at its
   // end); otherwise closes the port.
   void deviceVirtualCloseConnection() override;
+  bool deviceVirtualCheckLinkIsUp() override;
   // One protocol step; the base does nothing.
   virtual bool serialDeviceVirtualReadData(unsigned& step, unsigned& channel);
+  // Sends one queued write as the module's commands; step may move to the
+  // read that checks it. The base sends nothing.
+  virtual void serialDeviceVirtualCarryOutWrite(const cDeviceProperty& write, unsigned& step);
   // Answer of a simulated module to one request line; the base answers "????".
   virtual void serialDeviceVirtualHandleAgentRequest(const cOxString& request, cOxString& answer,
                                                      bool echo);
+
+  // --- the program's end ---
+  // The write being sent, then the queued ones, oldest first, one line
+  // each ("Vset 1601 for channel 2").
+  std::vector<std::string> deviceVirtualDescribeQueuedWrites() override;
+  // The same, taken out of the queue; no write is taken from it after.
+  std::vector<std::string> deviceVirtualTakeQueuedWrites() override;
+  // While on, each pass sends the next queued write and reads nothing; a
+  // write waits in the queue while the line is down.
+  void deviceVirtualSetSendOnlyQueuedWrites(bool on) override { mSendOnlyQueuedWrites = on; }
 
   // --- queries (reading thread or identification only) ---
   // Mirrored dialogue for kinds 42 to 45, plain otherwise.
@@ -155,6 +181,10 @@ class cSerialDevice : public cReadingThreadDevice {
   deviceProperty::device_status_type getShownStatus() const;
   // The text of getShownStatus.
   std::string getSerialStatusText() const;
+  // While the line is down (not answered yet, or lost): the one badge
+  // "Connecting" in its error colour, so that no badge of the last values
+  // read stays green; true then.
+  bool addLinkDownBadge(std::vector<cDeviceProperty>& badges) const;
 
   // Identity of the module behind the port, stored under the device mutex.
   std::string moduleName;
@@ -166,8 +196,20 @@ class cSerialDevice : public cReadingThreadDevice {
   // Failed queries in a row (reading thread only).
   unsigned errorCount = 0;
   cOxWpDataSection* curveSection = nullptr;  // owned by the curve store
+  // The GUI's writes not taken by the reading thread yet, oldest first;
+  // under the device mutex.
+  std::list<cDeviceProperty> pendingWrites;
 
  protected:
+  // Mutex held: the oldest queued write becomes the one being sent; false
+  // with none, or after the end took the writes back.
+  bool takeNextWriteLocked(cDeviceProperty& write);
+  // The write taken is done (sent, refused or failed, each said by the family).
+  void writeHandled();
+  // The program's end began: a pass that was under way reads nothing more.
+  bool checkSendOnlyQueuedWrites() const { return mSendOnlyQueuedWrites; }
+  // The channel as the family names it to the user, in a queued write's line.
+  virtual std::string queuedWriteChannelName(uint32_t channel) const;
   // Kind and status 8 under the device mutex, as a successful probe leaves them.
   void storeIdentifiedKind(zel::device_interface_type kind);
   void setInterfaceKindLocked(zel::device_interface_type kind);
@@ -179,7 +221,9 @@ class cSerialDevice : public cReadingThreadDevice {
   // After a pass: the device counts as disconnected after more than five
   // failed queries in a row and as connected again when they stop; at
   // either change the value index rises and "Connection lost." (severity 2)
-  // or "Connection established." (1) is posted for all channels.
+  // or "Connection established." (1) is posted for all channels. While
+  // disconnected the port is closed after each pass, so that the next one
+  // opens the port by its name: a line replugged is a new one.
   // `locked(changed)` runs under the same hold of the device mutex, for the
   // device's own bookkeeping.
   template <class Locked>
@@ -189,6 +233,7 @@ class cSerialDevice : public cReadingThreadDevice {
     {
       cOxScopedLock lock(mMutex);
       message = takeConnectionChangeLocked(severity);
+      closeLostLineLocked();
       locked(message != nullptr);
     }
     logConnectionChange(message, severity);
@@ -215,7 +260,11 @@ class cSerialDevice : public cReadingThreadDevice {
     void adopt(int fd) { descriptor = fd; }
   };
 
+  // A pass of the family, or while the end waits only the next queued write.
   void readingStep(unsigned& step, unsigned& channel) override;
+  void sendQueuedWriteOnly(unsigned& step);
+  std::string describeQueuedWrite(const cDeviceProperty& write) const;
+  std::vector<std::string> describeQueuedWritesLocked() const;
   unsigned pauseBetweenStepsMs() const override { return 1; }
   bool checkReadingPortIsOpen() override { return checkPortIsOpen(); }
   void endOfReading() override { closeFileDesciptor(); }
@@ -224,6 +273,7 @@ class cSerialDevice : public cReadingThreadDevice {
   zel::serial_read_type classifyZozAnswer(const cOxString& answer) const;
   // The change of updateConnectionStateWith: its text and severity, or null.
   const char* takeConnectionChangeLocked(unsigned& severity);
+  void closeLostLineLocked();
   // Posts such a text outside the mutex; nothing for null.
   void logConnectionChange(const char* message, unsigned severity);
   // Takes the echo of `sent` off the answer and trims it; false, counted as a
@@ -235,6 +285,9 @@ class cSerialDevice : public cReadingThreadDevice {
   size_t mBytesHeard = 0;  // received since the identification began
   std::vector<char> mReceiveBuffer;
   std::string mLastReadFailure;  // reading thread only
+  std::optional<cDeviceProperty> mWriteInFlight;  // under the mutex
+  bool mWritesWithdrawn = false;                  // under the mutex
+  std::atomic<bool> mSendOnlyQueuedWrites{false};
 };
 
 }  // namespace ox3

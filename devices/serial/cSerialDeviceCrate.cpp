@@ -36,6 +36,15 @@ std::string cSerialDevice::getSerialStatusText() const {
   return cDeviceProperty::getStatusTypeAsString(getShownStatus());
 }
 
+bool cSerialDevice::addLinkDownBadge(std::vector<cDeviceProperty>& badges) const {
+  if (mFlagConnected && mDeviceStatus != deviceProperty::status_connecting) return false;
+  cDeviceProperty badge;
+  badge.text = badge.name = cDeviceProperty::getStatusTypeAsString(deviceProperty::status_connecting);
+  badge.status = deviceProperty::status_connecting;
+  badges.push_back(badge);
+  return true;
+}
+
 void cSerialDevice::addCrateInformation(std::vector<cDeviceProperty>& rows) const {
   rows.push_back(informationRow("Name", moduleName));
   if (!serialNumber.empty()) rows.push_back(informationRow("Serial Number", serialNumber));

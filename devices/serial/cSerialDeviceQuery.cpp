@@ -130,6 +130,7 @@ bool cSerialDevice::stripEcho(const std::string& sent, cOxString& answer) {
   answer.erase(0, sent.size());
   answer.trim();
   errorCount = 0;
+  noteReading();
   return true;
 }
 
@@ -221,6 +222,7 @@ serial_read_type cSerialDevice::queryVorlek(const std::string& command, cOxStrin
   }
   answer.trim();
   errorCount = 0;
+  noteReading();
   if (answer.size() < 3 || answer[0] != '$') return zel::serial_read_rejected;
   switch (answer[1]) {
     case '0':

@@ -203,15 +203,18 @@ bool cVorlekHa51Device::serialDeviceVirtualReadData(unsigned& index, unsigned&) 
   bool haveEntry = false;
   {
     cOxScopedLock lock(mMutex);
-    if (!pendingWrites.empty()) {
-      entry = pendingWrites.front();
-      pendingWrites.pop_front();
-      haveEntry = true;
-    }
+    haveEntry = takeNextWriteLocked(entry);
   }
   index = index + 1 >= query_step_count ? query_step_first : index + 1;
   queryFailureCounts.clear();
-  if (haveEntry) carryOutAction(entry, index);
+  if (haveEntry) {
+    carryOutAction(entry, index);
+    writeHandled();
+  }
+  if (checkSendOnlyQueuedWrites()) {
+    updateConnectionState();
+    return false;
+  }
   const double t = serialDevice::wholeSecondsNow();
   if (checkQueryFunctionalityIsAvailable(index)) runQuery(index, t);
   updateConnectionState();

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <list>
 #include <string>
 #include <vector>
 
@@ -95,6 +94,9 @@ class cVorlekHa51Device : public cSerialDevice {
 
   // --- reading thread ---
   bool serialDeviceVirtualReadData(unsigned& index, unsigned& channel) override;
+  void serialDeviceVirtualCarryOutWrite(const cDeviceProperty& write, unsigned& index) override {
+    carryOutAction(write, index);
+  }
   // One action command; "Writing failed." when the amplifier refuses it.
   bool write(const std::string& command);
 
@@ -127,7 +129,6 @@ class cVorlekHa51Device : public cSerialDevice {
   double outputVoltage;
   double outputCurrent;
   uint64_t statusWord;
-  std::list<cDeviceProperty> pendingWrites;
   std::vector<unsigned> queryFailureCounts;
   // Variable index per curve (order of the curve table); above 9999: none.
   std::array<int32_t, curveCount> curveVariables;

@@ -189,10 +189,7 @@ void cVorlekHa51Device::deviceVirtualGenerateStatusFlags(const cDeviceProperty&,
                                                          std::vector<cDeviceProperty>& badges,
                                                          const cDataTreeOptions&) {
   cOxScopedLock lock(mMutex);
-  if (!mFlagConnected || mDeviceStatus == deviceProperty::status_connecting) {
-    badges.push_back(textBadge("Connecting", status_connecting));
-    return;
-  }
+  if (addLinkDownBadge(badges)) return;
   badges.push_back(textBadge("Connected", status_ok));
   const uint64_t s = statusWord;
   const struct {

@@ -62,6 +62,7 @@ void cReadingThreadDevice::executeThread() {
   unsigned first = firstCounterStart;
   unsigned second = secondCounterStart;
   mLastStepFailure.clear();
+  mReadingFreshness.restart(cReadingFreshness::nowMs());
   do {
     bool failed = true;
     try {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/connections/cZelRestoreProfileDialog.h"
+#include "app/views/cZelMainTreeGrid.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
 #include "gui/backend/gtkOxEditedText.h"
 #include "gui/treegrid/wxTreeGridDataWindowImpl.h"
@@ -570,6 +571,136 @@ TEST_F(MainSpreadSheetWallClockTest, AValueTypedIntoAVsetCellReachesTheSimulated
   EXPECT_EQ(seen, std::vector<std::string>{"1250"});
   EXPECT_EQ(channel3Vset(), "1250");
   EXPECT_NE(moduleVset(2), 1250.0);
+}
+
+// The simulated module answers through a relay that the test stalls: the
+// module's bytes stop coming while the link stays up, as a failing adapter
+// does. Its rows keep their last values, greyed and saying since when,
+// until readings come again; so do its device row in the tree and the
+// connection badge.
+class MainSpreadSheetStaleWallClockTest : public scpiModuleFixture {
+ protected:
+  std::string moduleConnection() override { return "network-scpi://127.0.0.1:" + std::to_string(proxy.port()); }
+  oxTestLoopbackProxy proxy{server.port()};
+};
+
+TEST_F(MainSpreadSheetStaleWallClockTest, RowsOfAStalledLinkTurnStaleAndLiveAgainWhenReadingsCome) {
+  auto* sheet = new cZelMainSpreadSheet(controller, data(), *controller, 4);  // owned by the controller
+  sheet->resizeWidget(0, 0, 800, 400);
+  sheet->showWidget();
+  cViewsOwner owner;
+  auto* tree = new cZelMainTreeGrid(controller, data(), owner, 1);  // owned by the controller
+  tree->resizeWidget(0, 400, 400, 400);
+  tree->showWidget();
+  ASSERT_TRUE(tree->appendCrate(device->mDeviceId));
+  const auto tick = [&] {
+    cZelAction overview(108);
+    sheet->executeAction(overview);
+    cZelAction update(zel::act_update_tick);
+    sheet->executeAction(update);
+    tree->executeAction(update);
+  };
+  // The tree's row of the device.
+  const auto treeGreyed = [&] {
+    unsigned text = 0, background = 0;
+    return tree->treeGridVirtualGetCellColours(0, 1, false, text, background) &&
+           text == sheet->systemSettings().getSystemColor(oxSystemSettings::col_disabled_text);
+  };
+  const auto channelRow = [&] {
+    for (unsigned r = 0; r < sheet->getRows().size(); ++r)
+      if (sheet->getRows()[r].mRow.type == 32) return static_cast<int>(r);
+    return -1;
+  };
+  unsigned vmeas = 0;
+  const auto greyed = [&] {
+    const int row = channelRow();
+    unsigned text = 0, background = 0;
+    return row >= 0 &&
+           sheet->treeGridVirtualGetCellColours(vmeas, static_cast<unsigned>(row), false, text, background) &&
+           text == sheet->systemSettings().getSystemColor(oxSystemSettings::col_disabled_text);
+  };
+  // Listed, and read.
+  ASSERT_TRUE(gtkPumpUntil([&] {
+    tick();
+    return channelRow() >= 0 && device->mReadingFreshness.ageMs(0, cReadingFreshness::nowMs()) > 0;
+  }));
+  for (unsigned c = 0; c < sheet->treeGridVirtualGetNumberOfColumns(); ++c)
+    if (sheet->treeGridVirtualGetColHeaderLabel(c).rfind("Vmeas", 0) == 0) vmeas = c;
+  ASSERT_NE(vmeas, 0u);
+  tick();
+  EXPECT_FALSE(greyed());
+  EXPECT_FALSE(treeGreyed());
+  const std::string before = sheet->treeGridVirtualGetValue(vmeas, static_cast<unsigned>(channelRow()));
+
+  proxy.stall(true);
+  const auto stalled = std::chrono::steady_clock::now();
+  ASSERT_TRUE(gtkPumpUntil(
+      [&] {
+        tick();
+        return greyed();
+      },
+      120000))
+      << "the rows of a stalled link never turned stale";
+  // Not before the floor that a slow link needs (counted from the last
+  // reading, which came less than a poll cycle before the stall).
+  EXPECT_GE(std::chrono::steady_clock::now() - stalled + std::chrono::seconds(1),
+            std::chrono::milliseconds(cReadingFreshness::staleFloorMs));
+  const unsigned row = static_cast<unsigned>(channelRow());
+  EXPECT_EQ(sheet->treeGridVirtualGetValue(vmeas, row), before) << "the last values stay";
+  EXPECT_EQ(sheet->treeGridVirtualGetToolTip(vmeas, row).rfind("No reading for ", 0), 0u)
+      << sheet->treeGridVirtualGetToolTip(vmeas, row);
+  EXPECT_TRUE(treeGreyed());
+  EXPECT_EQ(tree->treeGridVirtualGetToolTip(0, 1).rfind("No reading for ", 0), 0u) << tree->treeGridVirtualGetToolTip(0, 1);
+
+  proxy.stall(false);
+  EXPECT_TRUE(gtkPumpUntil(
+      [&] {
+        tick();
+        return !greyed();
+      },
+      120000))
+      << "the rows stayed stale after readings came again";
+  EXPECT_EQ(sheet->treeGridVirtualGetToolTip(vmeas, static_cast<unsigned>(channelRow())), "");
+  EXPECT_FALSE(treeGreyed());
+}
+
+// A slow link that still answers (each reply 900 ms late) is not taken for
+// a failing one: over its first poll cycles, whose length the rows learn
+// as they go, no row turns stale.
+class MainSpreadSheetSlowLinkWallClockTest : public scpiModuleFixture {
+ protected:
+  std::string moduleConnection() override {
+    proxy.delayReplies(std::chrono::milliseconds(900));
+    return "network-scpi://127.0.0.1:" + std::to_string(proxy.port());
+  }
+  oxTestLoopbackProxy proxy{server.port()};
+};
+
+TEST_F(MainSpreadSheetSlowLinkWallClockTest, NoRowOfASlowLinkThatStillAnswersTurnsStale) {
+  auto* sheet = new cZelMainSpreadSheet(controller, data(), *controller, 4);  // owned by the controller
+  sheet->resizeWidget(0, 0, 800, 400);
+  sheet->showWidget();
+  uint64_t lastReading = 0;
+  unsigned readings = 0, staleTicks = 0;
+  const bool read = gtkPumpUntil(
+      [&] {
+        cZelAction overview(108);
+        sheet->executeAction(overview);
+        cZelAction update(zel::act_update_tick);
+        sheet->executeAction(update);
+        const uint64_t now = cReadingFreshness::nowMs();
+        const uint64_t age = device->mReadingFreshness.ageMs(0, now);
+        if (age > 0 && now - age != lastReading) {
+          lastReading = now - age;
+          ++readings;
+        }
+        for (const zelMainTreeGrid::cChannel& row : sheet->getRows())
+          if (row.mShownStale) ++staleTicks;
+        return readings >= 3;
+      },
+      600000);
+  ASSERT_TRUE(read) << readings << " readings";
+  EXPECT_EQ(staleTicks, 0u);
 }
 
 // The user at the channel list with confirmation on, typing values quickly

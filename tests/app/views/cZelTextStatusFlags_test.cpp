@@ -40,6 +40,13 @@ class describedCrate : public ox3::cDevice {
   ox3::cDataTreeOptions asked;
 };
 
+// A device whose line answers or not, as the test sets it.
+class linkedDevice : public ox3::cDevice {
+ public:
+  bool deviceVirtualCheckLinkIsUp() override { return up; }
+  bool up = true;
+};
+
 class recordingMainPage : public cZelVirtual {
  public:
   bool zelVirtualCallBack(cZelAction& action) override {
@@ -119,6 +126,27 @@ TEST_F(ZelTextStatusFlags, ShowsTheSelectionOrTheConnections) {
   EXPECT_EQ(line_->getShownHeader(), "No Selection");
 }
 
+// A connection whose readings stopped coming is not shown as a live one:
+// the badge says how many, and leaves the green mark, until they come again.
+TEST_F(ZelTextStatusFlags, TheBadgeCountsConnectionsWithoutReadings) {
+  auto* live = data_.appendManagedDevice(std::make_unique<describedCrate>());
+  auto* quiet = data_.appendManagedDevice(std::make_unique<describedCrate>());
+  const uint64_t now = ox3::cReadingFreshness::nowMs();
+  for (ox3::cDevice* device : {live, quiet}) device->mReadingFreshness.restart(now - 12000);
+  // Read once a second; the quiet one last 10 s ago.
+  live->mReadingFreshness.noteReading(ox3::cReadingFreshness::wholeDevice, now - 11000);
+  live->noteReading();
+  quiet->mReadingFreshness.noteReading(ox3::cReadingFreshness::wholeDevice, now - 11000);
+  quiet->mReadingFreshness.noteReading(ox3::cReadingFreshness::wholeDevice, now - 10000);
+  run(cZelAction(276));
+  EXPECT_EQ(connections(), "2 Connections, 1 without readings");
+  EXPECT_EQ(line_->getIndicators().getFlags().front().status, ox3::deviceProperty::status_connecting);
+  quiet->noteReading();
+  run(cZelAction(276));
+  EXPECT_EQ(connections(), "2 Connections");
+  EXPECT_EQ(static_cast<int>(line_->getIndicators().getFlags().front().status), 8);
+}
+
 TEST_F(ZelTextStatusFlags, DescriptionsSplitIntoTwoEvenColumns) {
   struct split {
     std::string description, left, right;
@@ -189,6 +217,23 @@ TEST_F(ZelTextStatusFlags, IndicatorsAreColouredAndExplained) {
   EXPECT_EQ(std::string(row.getToolTipText()), indicator(260, 8, "").getFlagToolTip());
   row.on_leave();
   EXPECT_EQ(std::string(row.getToolTipText()), "");
+}
+
+// A device whose line is down keeps the connections' badge from green and
+// is counted apart, until its line answers again.
+TEST_F(ZelTextStatusFlags, ADeviceWithoutALineIsNotShownAsConnected) {
+  auto* first = static_cast<linkedDevice*>(data_.appendManagedDevice(std::make_unique<linkedDevice>()));
+  first->up = false;
+  run(cZelAction(276));
+  EXPECT_EQ(connections(), "1 Connection, 1 Not Connected");
+  EXPECT_TRUE(cDeviceProperty::checkStatusDefinesError(line_->getIndicators().getFlags().front().status));
+  data_.appendManagedDevice(std::make_unique<linkedDevice>());
+  run(cZelAction(276));
+  EXPECT_EQ(connections(), "2 Connections, 1 Not Connected");
+  first->up = true;
+  run(cZelAction(276));
+  EXPECT_EQ(connections(), "2 Connections");
+  EXPECT_EQ(static_cast<int>(line_->getIndicators().getFlags().front().status), 8);
 }
 
 }  // namespace

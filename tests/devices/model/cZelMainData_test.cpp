@@ -426,18 +426,23 @@ TEST_F(cZelMainDataStore, RestoresWhatWasSaved) {
   EXPECT_EQ(saved.community, "kept");
   EXPECT_TRUE(saved.selected);
 
-  registry.restorePreviousDevices(false);
+  // The plain serial port and the plain USB adapter have no class that
+  // drives them: they are named, and stay stored.
+  const std::vector<zelMainData::cLeftStoredDevice> left = registry.restorePreviousDevices(false);
   const auto& managed = registry.getManagedDevices();
-  ASSERT_EQ(managed.size(), 3u);
-  auto it = managed.begin();
-  EXPECT_EQ((*it)->getConnectionAsString(), "serial:/dev/ttyS0");
-  ++it;
-  EXPECT_EQ((*it)->mInterfaceType, zel::interface_network_can);
+  ASSERT_EQ(managed.size(), 1u);
+  const cDevice& restored = *managed.front();
+  EXPECT_EQ(restored.mInterfaceType, zel::interface_network_can);
   // The connection fields are set afresh: the gateway has no community.
-  EXPECT_EQ((*it)->getConnectionAsString(), "network-can://192.168.1.2:10002:10001");
-  EXPECT_TRUE((*it)->mCommunity.empty());
-  ++it;
-  EXPECT_EQ((*it)->getConnectionAsString(), "usb-can://PeakCAN-USB_0");
+  EXPECT_EQ(restored.getConnectionAsString(), "network-can://192.168.1.2:10002:10001");
+  EXPECT_TRUE(restored.mCommunity.empty());
+  // The gateway stored before its modules answered is driven by their class.
+  EXPECT_NE(typeid(restored), typeid(cDevice));
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[0].describe(),
+            "The stored connection serial:/dev/ttyS0 is not opened: no device class of this program drives its "
+            "interface kind 18. It stays stored for the next start.");
+  EXPECT_EQ(left[1].connection, "usb-can://PeakCAN-USB_0");
   EXPECT_FALSE(registry.getDevicesChanged());
 }
 
@@ -450,21 +455,78 @@ TEST(cZelMainDataTest, RestoreHonoursSelectionAndOnlyFirst) {
     return saved;
   };
   cZelMainData registry;
-  registry.getSavedDevices() = {entry(18, "a", false), entry(16, "snmp", true),
-                                entry(307, "b", true), entry(18, "c", true)};
-  registry.restorePreviousDevices(true);
-  // The unselected entry is skipped; the first selected one is the crate.
+  registry.getSavedDevices() = {entry(18, "a", false), entry(16, "snmp", true), entry(311, "b", true),
+                                entry(19, "c", true), entry(311, "b", true)};
+  std::vector<zelMainData::cLeftStoredDevice> left = registry.restorePreviousDevices(true);
+  // The unselected entry is skipped; the first selected one is the crate,
+  // the others stay stored; "b", stored twice, is named once.
   ASSERT_EQ(registry.getManagedDevices().size(), 1u);
   EXPECT_EQ(registry.getManagedDevices().front()->getConnectionAsString(), "snmp://:0:");
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[0].connection, "serial-can:b");
+  EXPECT_EQ(left[1].reason, "this edition polls only the connection it shows, the first one stored");
 
-  registry.restorePreviousDevices(false);
+  // Restored again: what is open already is not opened a second time.
+  left = registry.restorePreviousDevices(false);
+  EXPECT_TRUE(left.empty());
   std::vector<std::string> connections;
   for (const auto& device : registry.getManagedDevices()) {
     connections.push_back(device->getConnectionAsString());
   }
-  EXPECT_EQ(connections, (std::vector<std::string>{"snmp://:0:", "snmp://:0:", "serial-can:b",
-                                                    "serial:c"}));
-  EXPECT_EQ(registry.getSavedDevices().size(), 4u);
+  EXPECT_EQ(connections, (std::vector<std::string>{"snmp://:0:", "serial-can:b", "serial:c"}));
+  EXPECT_EQ(registry.getSavedDevices().size(), 5u);
+}
+
+// Three starts on one settings file: every run stores each connection
+// once, whether it opened it, opened it twice or left it unopened; an
+// edition that opens one connection keeps the others for the next start.
+TEST_F(cZelMainDataStore, EachStoredConnectionStaysStoredOnceOverStarts) {
+  cLoggedMessages log;
+  const auto storedConnections = [&] {
+    cZelMainData registry;
+    cDataBaseInterface db(path_, flagReadOnly);
+    EXPECT_TRUE(registry.loadFromConfig(db, log.logger));
+    std::vector<std::string> connections;
+    for (const zelMainData::cRestoreDevice& saved : registry.getSavedDevices())
+      connections.push_back(saved.getConnectionAsString());
+    return connections;
+  };
+  const auto run = [&](bool onlyFirst, const std::function<void(cZelMainData&)>& also) {
+    cZelMainData registry;
+    {
+      cDataBaseInterface db(path_, flagReadOnly);
+      EXPECT_TRUE(registry.loadFromConfig(db, log.logger));
+    }
+    const std::vector<zelMainData::cLeftStoredDevice> left = registry.restorePreviousDevices(onlyFirst);
+    also(registry);
+    cDataBaseInterface db(path_, flagReadWrite);
+    EXPECT_TRUE(registry.saveToConfig(db, log.logger));
+    registry.removeAllDevices();
+    registry.deleteAllDevices();
+    return left.size();
+  };
+  cDevice gateway = prototype(zel::interface_network_can_dudi);
+  gateway.mIpAddress = cIpAddress("127.0.0.2");
+  gateway.mPort = 41002;
+  gateway.mSecondPort = 41001;
+  {
+    cZelMainData first;
+    first.appendManagedDevice(prototype(zel::interface_zoz, "/dev/ttyUSB40"));
+    first.appendManagedDevice(gateway);
+    first.appendManagedDevice(prototype(zel::interface_serial_port, "/dev/ttyUSB41"));
+    cDataBaseInterface db(path_, flagRecreate);
+    ASSERT_TRUE(first.saveToConfig(db, log.logger));
+  }
+  const std::vector<std::string> all = {"serial:/dev/ttyUSB40", "network-can://127.0.0.2:41002:41001",
+                                        "serial:/dev/ttyUSB41"};
+  ASSERT_EQ(storedConnections(), all);
+  // The run connects the gateway a second time, as a scan would.
+  EXPECT_EQ(run(false, [&](cZelMainData& r) { r.appendManagedDevice(gateway); }), 1u);
+  EXPECT_EQ(storedConnections(), all);
+  EXPECT_EQ(run(true, [](cZelMainData&) {}), 2u);
+  EXPECT_EQ(storedConnections(), all);
+  EXPECT_EQ(run(false, [](cZelMainData&) {}), 1u);
+  EXPECT_EQ(storedConnections(), all);
 }
 
 TEST_F(cZelMainDataStore, SaveFailureIsReported) {

@@ -598,6 +598,26 @@ TEST(cQuarnZozSerialDeviceTest, LostLineIsReportedOnceAndNotFlooded) {
   EXPECT_EQ(countOf(messages, "Reading from " + line.pty.slaveName + " failed."), 1u);
 }
 
+// A module that stops answering while its line stays open: its readings
+// turn stale once no answer came for longer than the bound (never sooner
+// than the floor a slow link needs), and live again at the next answer.
+TEST(cQuarnZozSerialDeviceTest, ReadingsOfASilentModuleTurnStaleAndLiveAgain) {
+  cZozOnPty line(zel::zel_agent_device_zoz);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(line.sawRequest("V2"));
+  EXPECT_FALSE(line.device.checkReadingIsStale());
+  line.far->setSilent(true);
+  const auto silent = std::chrono::steady_clock::now();
+  ASSERT_TRUE(eventually([&] { return line.device.checkReadingIsStale(); }, std::chrono::seconds(60)));
+  // Counted from the last answer, which came less than a query before.
+  EXPECT_GE(std::chrono::steady_clock::now() - silent + std::chrono::seconds(1),
+            std::chrono::milliseconds(cReadingFreshness::staleFloorMs));
+  EXPECT_TRUE(line.device.checkAnyReadingIsStale());
+  EXPECT_EQ(line.device.describeStaleReading().rfind("No reading for ", 0), 0u);
+  line.far->setSilent(false);
+  EXPECT_TRUE(eventually([&] { return !line.device.checkReadingIsStale(); }, std::chrono::seconds(60)));
+}
+
 // --- GUI side ---
 
 TEST(cQuarnZozSerialDeviceTest, AllModuleChannelsWriteDoesNotDeadlock) {

@@ -1,0 +1,266 @@
+// The line of every serial family (ZOZ/ZUZ, DIZ, DO51R) as the program's
+// end and a replugged adapter see it, with the simulated module on a
+// pseudo-terminal reached through a link name, as /dev/ttyUSB0 is.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "devices/livedata/cZelCurveData.h"
+#include "devices/serial/cQuarnDizDevice.h"
+#include "devices/serial/cQuarnZozSerialDevice.h"
+#include "devices/serial/cVorlekHa51Device.h"
+#include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/devicePropertyTestSupport.h"
+#include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
+#include "tests/support/oxTestTempDirectory.h"
+
+namespace ox3 {
+namespace {
+
+using test::cPtyPair;
+using test::cRecordingCallBack;
+using test::cSimulatedSerialModule;
+using test::containsText;
+using test::eventually;
+using test::kChannelLog;
+using test::propertyType;
+using Framing = cSimulatedSerialModule::Framing;
+
+// One serial family: how to make its device, how its module speaks, and
+// a row of writes with the command each sends to the module.
+struct cFamily {
+  const char* name;
+  Framing framing;
+  std::function<std::unique_ptr<cSerialDevice>(cZelCurveData&)> device;
+  std::function<std::unique_ptr<cSerialDevice>(cZelCurveData&)> module;
+  std::vector<cDeviceProperty> writes;
+  std::vector<std::string> commands;
+  // A queued write's line as the end names it.
+  std::vector<std::string> named;
+};
+
+cDeviceProperty channelWrite(int type, unsigned channel, double value) {
+  cDeviceProperty write(propertyType(type), value);
+  write.channelIndex = channel;
+  return write;
+}
+
+cDeviceProperty channelWrite(int type, unsigned channel) {
+  cDeviceProperty write(propertyType(type));
+  write.channelIndex = channel;
+  return write;
+}
+
+template <class Device>
+std::unique_ptr<cSerialDevice> plain(cZelCurveData& curves) {
+  return std::make_unique<Device>(curves);
+}
+
+template <class Device, zel::zel_agent_device_type agent>
+std::unique_ptr<cSerialDevice> simulated(cZelCurveData& curves) {
+  auto module = std::make_unique<Device>(curves);
+  module->createAgent(agent);
+  return module;
+}
+
+std::vector<cFamily> families() {
+  return {
+      {"ZOZ", Framing::plainEcho, plain<cQuarnZozSerialDevice>,
+       simulated<cQuarnZozSerialDevice, zel::zel_agent_device_zoz>,
+       {channelWrite(189, 0, 1501.0), channelWrite(454, 0), channelWrite(189, 0, 1601.0), channelWrite(454, 0)},
+       {"D1=1501.00", "G1", "D1=1601.00", "G1"},
+       {"Vset 1501 for channel 1", "Confirm voltage setting for channel 1", "Vset 1601 for channel 1",
+        "Confirm voltage setting for channel 1"}},
+      {"DIZ", Framing::echoThenAnswer, plain<cQuarnDizDevice>, simulated<cQuarnDizDevice, zel::zel_agent_device_diz>,
+       {channelWrite(189, 1, 1500.0), channelWrite(189, 1, 1600.0)},
+       {":VOLT 1500,(@1)", ":VOLT 1600,(@1)"},
+       {"Vset 1500 for channel 1", "Vset 1600 for channel 1"}},
+      {"DO51R", Framing::noEcho, plain<cVorlekHa51Device>,
+       simulated<cVorlekHa51Device, zel::zel_agent_device_do51r>,
+       {cDeviceProperty(propertyType(94)), cDeviceProperty(propertyType(98))},
+       {"$YEN1", "$YSR"},
+       {"Switch on", "Clear events"}},
+  };
+}
+
+// An adapter that can be unplugged and plugged in again: the device opens
+// the link name; a plug makes a new pseudo-terminal behind it, an unplug
+// closes both of its ends and removes the name.
+class cReplugLine {
+ public:
+  explicit cReplugLine(const cFamily& family)
+      : family_(family), module_(family.module(moduleCurves_)), device(family.device(curves_)) {
+    link = (directory_ / "ttyUSB40").string();
+    device->mPortName = link;
+    device->mCallBack = &callBack;
+    plug();
+  }
+  ~cReplugLine() {
+    while (!device->deviceVirtualCheckCanBeRemoved()) {
+    }
+    unplug();
+  }
+
+  void plug() {
+    pty_ = std::make_unique<cPtyPair>();
+    std::filesystem::create_symlink(pty_->slaveName, link);
+    far = std::make_unique<cSimulatedSerialModule>(*pty_, *module_, family_.framing);
+  }
+  void unplug() {
+    far.reset();
+    pty_.reset();
+    std::error_code ignored;
+    std::filesystem::remove(link, ignored);
+  }
+
+  bool linkIsUp() { return device->deviceVirtualCheckLinkIsUp(); }
+  // The device row's status as the main tree shows it.
+  deviceProperty::device_status_type rowStatus() {
+    cDeviceProperty row(deviceProperty::type_crate);
+    device->deviceVirtualUpdateData(row);
+    return row.status;
+  }
+  size_t said(const std::string& text) {
+    const std::vector<std::string> texts = callBack.texts(kChannelLog);
+    return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
+  }
+  size_t saidOnCrate(const std::string& text) {
+    const std::vector<std::string> texts = callBack.texts(test::kCrateLog);
+    return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
+  }
+  void startAndWaitUntilConnected() {
+    ASSERT_TRUE(device->deviceVirtualStartReadingOfData());
+    ASSERT_TRUE(eventually([&] { return linkIsUp(); })) << family_.name;
+  }
+
+ private:
+  const cFamily& family_;
+  test::oxTestTempDirectory directory_{"oxserialline"};
+  cZelCurveData moduleCurves_;
+  cZelCurveData curves_;
+  std::unique_ptr<cSerialDevice> module_;
+  std::unique_ptr<cPtyPair> pty_;
+
+ public:
+  std::string link;
+  std::unique_ptr<cSerialDevice> device;
+  cRecordingCallBack callBack;
+  std::unique_ptr<cSimulatedSerialModule> far;
+};
+
+// The end's wait, as the program runs it: send only, wait within the
+// bound for the queue to empty, take back and name what is left.
+std::vector<std::string> endWithin(cSerialDevice& device, std::chrono::milliseconds bound) {
+  device.deviceVirtualSetSendOnlyQueuedWrites(true);
+  eventually([&] { return device.deviceVirtualDescribeQueuedWrites().empty(); }, bound);
+  return device.deviceVirtualTakeQueuedWrites();
+}
+
+// Descriptors of this process still on a pseudo-terminal that is gone.
+size_t deletedTerminalsHeld() {
+  size_t held = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+    std::error_code unreadable;
+    const std::string target = std::filesystem::read_symlink(entry.path(), unreadable).string();
+    if (target.rfind("/dev/pts/", 0) == 0 && target.find("(deleted)") != std::string::npos) ++held;
+  }
+  return held;
+}
+
+bool isCommandOf(const cFamily& family, const std::string& request) {
+  return std::find(family.commands.begin(), family.commands.end(), request) != family.commands.end();
+}
+
+// From the moment the end begins the module receives the queued writes,
+// in their order, and not one reading request.
+TEST(cSerialDeviceLineWallClockTest, EndSendsTheQueuedWritesAndReadsNothingMore) {
+  for (const cFamily& family : families()) {
+    cReplugLine line(family);
+    line.startAndWaitUntilConnected();
+    line.device->deviceVirtualSetSendOnlyQueuedWrites(true);
+    // A read already under way when the end began ends first.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    line.far->clearRequests();
+    line.device->deviceVirtualWriteData(family.writes, device::cWriteDataOptions());
+    const std::vector<std::string> left = endWithin(*line.device, std::chrono::milliseconds(20000));
+    EXPECT_TRUE(left.empty()) << family.name << ": " << (left.empty() ? "" : left.front());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(line.far->requests(), family.commands) << family.name;
+  }
+}
+
+// A module that stalls while writes are queued: when the end's bound has
+// passed, each write has reached the far end or is named, and none goes
+// after it was named.
+TEST(cSerialDeviceLineWallClockTest, WritesQueuedDuringAStallArriveOrAreNamed) {
+  for (const cFamily& family : families()) {
+    cReplugLine line(family);
+    line.startAndWaitUntilConnected();
+    line.far->setSilent(true);
+    line.device->deviceVirtualWriteData(family.writes, device::cWriteDataOptions());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::vector<std::string> named = endWithin(*line.device, std::chrono::milliseconds(2000));
+    std::vector<std::string> arrived = line.far->requests();
+    for (size_t i = 0; i < family.writes.size(); ++i) {
+      const bool reached = containsText(arrived, family.commands[i]);
+      const bool said = containsText(named, family.named[i]);
+      EXPECT_TRUE(reached || said)
+          << family.name << ": " << family.commands[i] << " neither sent nor named";
+    }
+    EXPECT_FALSE(named.empty()) << family.name << ": a stalled module took every write within the bound";
+    // The one being sent when the end took the rest may still go; no other.
+    line.far->clearRequests();
+    line.far->setSilent(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(cSerialDevice::maxPolls * cSerialDevice::pollIntervalMs + 500));
+    const std::vector<std::string> after = line.far->requests();
+    EXPECT_LE(after.size(), 1u) << family.name;
+    for (const std::string& request : after) EXPECT_TRUE(isCommandOf(family, request)) << family.name << ": " << request;
+  }
+}
+
+// Unplugged, the device says so in its row, closes the line and tries the
+// name again; plugged in, it is polled on the new port and connected; twice.
+TEST(cSerialDeviceLineWallClockTest, ReplugGoesBackToTheNewPortAndSaysSo) {
+  for (const cFamily& family : families()) {
+    cReplugLine line(family);
+    line.startAndWaitUntilConnected();
+    for (size_t round = 1; round <= 2; ++round) {
+      line.unplug();
+      ASSERT_TRUE(eventually([&] { return line.said("Connection lost.") == round; })) << family.name;
+      EXPECT_FALSE(line.linkIsUp()) << family.name;
+      EXPECT_EQ(line.rowStatus(), deviceProperty::status_connecting) << family.name;
+      std::vector<cDeviceProperty> badges;
+      line.device->deviceVirtualGenerateStatusFlags(cDeviceProperty(deviceProperty::type_crate), badges,
+                                                    cDataTreeOptions());
+      for (const cDeviceProperty& badge : badges)
+        EXPECT_TRUE(cDeviceProperty::checkStatusDefinesError(badge.status))
+            << family.name << ": a green badge while the line is down: " << badge.getTypeAsString();
+      // The deleted terminal is not held open; the missing port is named once.
+      EXPECT_TRUE(eventually([&] { return deletedTerminalsHeld() == 0; })) << family.name;
+      const std::string missing = "Failed to open serial port " + line.link + " (2 - No such file or directory).";
+      EXPECT_TRUE(eventually([&] { return line.saidOnCrate(missing) >= round; })) << family.name;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      EXPECT_EQ(line.saidOnCrate(missing), round) << family.name;
+
+      line.plug();
+      ASSERT_TRUE(eventually([&] { return !line.far->requests().empty(); })) << family.name << " round " << round;
+      ASSERT_TRUE(eventually([&] { return line.linkIsUp(); })) << family.name;
+      EXPECT_EQ(line.said("Connection established."), round + 1) << family.name;
+      EXPECT_NE(line.rowStatus(), deviceProperty::status_connecting) << family.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ox3
