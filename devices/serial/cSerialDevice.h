@@ -183,7 +183,10 @@ class cSerialDevice : public cReadingThreadDevice {
   std::string getSerialStatusText() const;
   // While the line is down (not answered yet, or lost): the one badge
   // "Connecting" in its error colour, so that no badge of the last values
-  // read stays green; true then.
+  // read stays green; while the line is up but the readings are stale
+  // (checkAnyReadingIsStale) the one badge "Without Readings" in the same
+  // colour; true in either case. getShownStatus likewise gives
+  // "Connecting" for a connected module whose readings are stale.
   bool addLinkDownBadge(std::vector<cDeviceProperty>& badges) const;
 
   // Identity of the module behind the port, stored under the device mutex.

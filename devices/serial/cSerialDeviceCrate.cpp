@@ -12,6 +12,8 @@ using namespace deviceProperty;
 
 namespace {
 
+const char* const kWithoutReadingsBadge = "Without Readings";
+
 cDeviceProperty informationRow(const std::string& label, const std::string& text) {
   cDeviceProperty row;
   row.type = deviceProperty::type_named_text;
@@ -24,6 +26,9 @@ cDeviceProperty informationRow(const std::string& label, const std::string& text
 }  // namespace
 
 deviceProperty::device_status_type cSerialDevice::getShownStatus() const {
+  // A module whose readings stopped coming is not shown as a live one.
+  if (mFlagConnected && mDeviceStatus == deviceProperty::status_ok && checkAnyReadingIsStale())
+    return deviceProperty::status_connecting;
   if (mFlagConnected) return mDeviceStatus;
   // A module that a scan identified and that nothing reads (the found
   // entry, also once a copy of it is connected) is no connection in the
@@ -37,7 +42,14 @@ std::string cSerialDevice::getSerialStatusText() const {
 }
 
 bool cSerialDevice::addLinkDownBadge(std::vector<cDeviceProperty>& badges) const {
-  if (mFlagConnected && mDeviceStatus != deviceProperty::status_connecting) return false;
+  if (mFlagConnected && mDeviceStatus != deviceProperty::status_connecting) {
+    if (!checkAnyReadingIsStale()) return false;
+    cDeviceProperty stale;
+    stale.text = stale.name = kWithoutReadingsBadge;
+    stale.status = deviceProperty::status_connecting;
+    badges.push_back(stale);
+    return true;
+  }
   cDeviceProperty badge;
   badge.text = badge.name = cDeviceProperty::getStatusTypeAsString(deviceProperty::status_connecting);
   badge.status = deviceProperty::status_connecting;

@@ -13,6 +13,14 @@ namespace {
 constexpr unsigned kIdStringSeverity = 6;
 const char* const kVendor = "quarn";
 
+// The maker field of a Quarn module's "*IDN?": the short name of the DIZ
+// modules or the full name the SCPI modules give.
+bool isQuarnMakerField(cOxString field) {
+  field.trim();
+  field.lowerCase();
+  return field == kVendor || field == "quarn korvenhaus gmbh" || field == "quarn brontavel gmbh";
+}
+
 std::string idStringMessage(const std::string& answer) {
   return "Received Id String \"" + answer + "\".";
 }
@@ -94,10 +102,8 @@ bool cSerialDevice::analyzeQuarnIdString(cOxString& answer) {
   std::vector<cOxString> fields;
   answer.splitString(fields, ',');
   if (fields.size() == 4) {
-    cOxString vendor = fields[0];
-    vendor.lowerCase();
     double number = 0.0;
-    if (vendor == kVendor && fields[2].toDouble(number) && fields[3].toDouble(number)) {
+    if (isQuarnMakerField(fields[0]) && fields[2].toDouble(number) && fields[3].toDouble(number)) {
       std::vector<cOxString> words;
       fields[1].splitStringToWords(words);
       cOxScopedLock lock(mMutex);

@@ -10,6 +10,7 @@
 
 #include "base/text/cOxUtf8Text.h"
 #include "devices/model/cZelMainData.h"
+#include "devices/scpi/quarnScpiDevices.h"
 #include "devices/serial/cQuarnDizDevice.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
 #include "tests/devices/cPtyPairTestSupport.h"
@@ -301,6 +302,41 @@ TEST(cSerialScanWallClockTest, ALeftoverByteDoesNotHideTheNextModule) {
   ASSERT_GE(requests.size(), 2u);
   EXPECT_EQ(requests[0], "#");
   EXPECT_EQ(requests[1], "*IDN?");
+}
+
+// A Quarn module speaking SCPI over the serial line gives the full maker
+// name in its "*IDN?" answer, after the echo of the question; the scan
+// takes it as the DIZ kind, the serial-line module that speaks SCPI.
+TEST(cSerialScanWallClockTest, FindsTheScpiModuleOnASerialLine) {
+  cQuarnScpiSerialDevice module;
+  {
+    cOxScopedLock lock(module.mMutex);
+    module.createAgent(zel::zel_agent_device_zud, 0);
+  }
+  test::cPtyPair pty;
+  ASSERT_TRUE(pty.ok());
+  test::cPtyFarEnd far(pty, '\n', [&module](const std::string& line) {
+    std::string request = line;
+    while (!request.empty() && request.back() == '\r') request.pop_back();
+    cOxString answer;
+    cOxScopedLock lock(module.mMutex);
+    module.serialDeviceVirtualHandleAgentRequest(cOxString(request), answer, false);
+    return request + "\r\n" + std::string(answer);
+  });
+  cRecordingCallBack callBack;
+  cSerialScan scan(callBack);
+  scan.curveData.lockAndSetFlagOptionScpiIsAvailable(true);
+  ASSERT_TRUE(scan.scan(pty.slaveName));
+  ASSERT_TRUE(finished(scan));
+  std::vector<cSerialDevice> found;
+  scan.getSucceeded(found);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].mInterfaceType, zel::interface_diz);
+  EXPECT_EQ(std::string(found[0].moduleName), "quarn DIZ");
+  for (const cZelAction& action : callBack.all()) {
+    if (action.type != 14u || action.stringArguments.empty()) continue;
+    EXPECT_EQ(action.getStringArgument(0).find("Nothing found"), std::string::npos) << action.getStringArgument(0);
+  }
 }
 
 }  // namespace

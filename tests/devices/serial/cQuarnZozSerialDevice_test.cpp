@@ -598,14 +598,43 @@ TEST(cQuarnZozSerialDeviceTest, LostLineIsReportedOnceAndNotFlooded) {
   EXPECT_EQ(countOf(messages, "Reading from " + line.pty.slaveName + " failed."), 1u);
 }
 
+// The crate's badges and the status of its row, as the details page and
+// the channel list show them.
+struct cShownCrate {
+  std::vector<std::string> badges;
+  deviceProperty::device_status_type rowStatus = deviceProperty::status_unset;
+};
+
+cShownCrate shownCrate(cQuarnZozSerialDevice& device) {
+  cShownCrate shown;
+  std::vector<cDeviceProperty> badges;
+  device.deviceVirtualGenerateStatusFlags(cDeviceProperty(deviceProperty::type_crate), badges,
+                                          cDataTreeOptions());
+  for (const cDeviceProperty& badge : badges)
+    shown.badges.push_back(badge.text.empty() ? cDeviceProperty::getTypeAsString(badge.type) : std::string(badge.text));
+  cDeviceProperty row(deviceProperty::type_crate);
+  device.deviceVirtualUpdateData(row);
+  shown.rowStatus = row.status;
+  return shown;
+}
+
 // A module that stops answering while its line stays open: its readings
 // turn stale once no answer came for longer than the bound (never sooner
 // than the floor a slow link needs), and live again at the next answer.
+// While they are stale the crate says so: its one badge is "Without
+// Readings", no "HV" (high voltage on) badge stays green, and its row has no green tick.
 TEST(cQuarnZozSerialDeviceTest, ReadingsOfASilentModuleTurnStaleAndLiveAgain) {
   cZozOnPty line(zel::zel_agent_device_zoz);
+  line.far->withModule([](cSerialDevice& module) {
+    auto& zoz = static_cast<cQuarnZozSerialDevice&>(module);
+    for (unsigned k = 0; k < 2; ++k) zoz.channels[k].moduleStatus = 0;  // HV on, both channels
+  });
   ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
   ASSERT_TRUE(line.sawRequest("V2"));
   EXPECT_FALSE(line.device.checkReadingIsStale());
+  const std::string hvOn = cDeviceProperty::getTypeAsString(deviceProperty::type_module_status_high_voltage_on);
+  ASSERT_TRUE(eventually([&] { return containsText(shownCrate(line.device).badges, hvOn); }));
+  EXPECT_EQ(shownCrate(line.device).rowStatus, deviceProperty::status_ok);
   line.far->setSilent(true);
   const auto silent = std::chrono::steady_clock::now();
   ASSERT_TRUE(eventually([&] { return line.device.checkReadingIsStale(); }, std::chrono::seconds(60)));
@@ -614,8 +643,15 @@ TEST(cQuarnZozSerialDeviceTest, ReadingsOfASilentModuleTurnStaleAndLiveAgain) {
             std::chrono::milliseconds(cReadingFreshness::staleFloorMs));
   EXPECT_TRUE(line.device.checkAnyReadingIsStale());
   EXPECT_EQ(line.device.describeStaleReading().rfind("No reading for ", 0), 0u);
+  const cShownCrate stale = shownCrate(line.device);
+  EXPECT_EQ(stale.badges, std::vector<std::string>{"Without Readings"});
+  EXPECT_NE(stale.rowStatus, deviceProperty::status_ok);
   line.far->setSilent(false);
   EXPECT_TRUE(eventually([&] { return !line.device.checkReadingIsStale(); }, std::chrono::seconds(60)));
+  const cShownCrate live = shownCrate(line.device);
+  EXPECT_TRUE(containsText(live.badges, hvOn));
+  EXPECT_FALSE(containsText(live.badges, "Without Readings"));
+  EXPECT_EQ(live.rowStatus, deviceProperty::status_ok);
 }
 
 // --- GUI side ---
