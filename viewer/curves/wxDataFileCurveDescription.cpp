@@ -266,7 +266,14 @@ bool wxDataFileCurveDescription::initListOfCurvesOnClipboard(ox3::cCurvePlotData
     }
     const unsigned index = section->findVariableIndex(curveName);
     if (index < curves) {
-      list.addCurve(section, index, logger);
+      // Columns written under one name (ngspice's wrdata writes the real
+      // and the imaginary part of a complex vector so) are curves of their
+      // own: the name means every one of them.
+      const std::string& found = section->mVariables[index].name;
+      for (unsigned k = index; k < curves; ++k) {
+        const ox3::cCurvePlotVariable& curve = section->mVariables[k];
+        if (k == index || (curve.name == found && !curve.checkMustClose())) list.addCurve(section, k, logger);
+      }
       added = true;
     } else if (curveName == "*") {
       list.addSection(section);
@@ -312,10 +319,10 @@ bool wxDataFileCurveDescription::initListOfCurvesOnClipboard(ox3::cCurvePlotData
       }
     } else if (!sweepPermutation.empty() && !sweepIndices.empty()) {
       if (sweepPermutation.size() != s) {
-        logger.debugMsg("Sweep permutation array size (" + std::to_string(sweepPermutation.size()) +
+        logger.errorMsg("Sweep permutation array size (" + std::to_string(sweepPermutation.size()) +
                         ") does not correspond to the number of sweep variables (" + std::to_string(s) + ").");
       } else if (sweepIndices.size() != s) {
-        logger.debugMsg("Sweep index array size (" + std::to_string(sweepIndices.size()) +
+        logger.errorMsg("Sweep index array size (" + std::to_string(sweepIndices.size()) +
                         ") does not correspond to the number of sweep variables (" + std::to_string(s) + ").");
       } else if (position < c) {
         list.addCurve(section, position, sweepPermutation, sweepIndices, logger);

@@ -124,6 +124,14 @@ int wxZeruZarurereWidgetImpl::executeCurveCommand(wxZeruZarurereCommand& command
     case cmd_add_curve_to_plot_by_index:
       return curveCommandsResult(plotCurveByIndex(command.sectionName, unsigned(command.itemIndex), plot,
                                                   command.flagValue, command.fileName, {}, {}));
+    case cmd_add_n_dimensional_curve_to_plot_by_index: {
+      // The index, then each array as its count and its entries.
+      std::vector<unsigned> permutation, indices;
+      command.getIntegerVector(1, permutation);
+      command.getIntegerVector(2 + unsigned(permutation.size()), indices);
+      return curveCommandsResult(plotCurveByIndex(command.getStringArgument(0), unsigned(command.getIntArgument(0)),
+                                                  plot, clearFromReal, command.fileName, permutation, indices));
+    }
     case cmd_add_curve_to_plot_by_id_and_index:
       return curveCommandsResult(plotCurveByIdAndIndex(unsigned(command.getIntArgument(0)),
                                                        unsigned(command.getIntArgument(1)), plot, clearFromReal,

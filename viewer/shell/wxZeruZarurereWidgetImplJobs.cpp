@@ -6,6 +6,7 @@
 #include "gui/panels/wxSidebarWidget.h"
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/shell/wxParseFailureRelay.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/access/cCurvePlotParser.h"
@@ -72,26 +73,30 @@ void wxZeruZarurereWidgetImpl::parseFileInThread(std::string name) {
 
 void wxZeruZarurereWidgetImpl::parseFileInThreadImpl(std::string name) {
   parseOneFile(std::move(name));
-  parsedFiles.push_back({currentFile, jobResult});
+  parsedFiles.push_back({currentFile, jobResult, jobFailure});
 }
 
 void wxZeruZarurereWidgetImpl::parseOneFile(std::string name) {
   ox3::cOxFilePath path(name);
   if (path.exists()) name = path.name();
   currentFile = name;
+  jobFailure.clear();
   if (dataFile.checkIfFileHasAlreadyBeenOpened(name)) {
     jobResult = ox3::rc_nothing_to_do;
     logger().warnMsg("The file " + name + " has already been opened !");
     zeruZarurereVirtualStatusBarMessageFromThread(2, "The file \"%%\" has already been opened.", name);
     return;
   }
+  wxParseFailureRelay relay(*this);
   try {
     ox3::cCurvePlotParser parser;
     setParserOptions(parser, true);
+    parser.setLoggerCallBack(&relay);
     jobResult = parser.parse(dataFile, name, ox3::curvePlotParser::by_extension);
   } catch (const std::exception&) {
     jobResult = ox3::rc_parser_error;
   }
+  jobFailure = relay.lastError();
 }
 
 void wxZeruZarurereWidgetImpl::loadCurvesToClipBoardInThread() {
@@ -231,7 +236,11 @@ void wxZeruZarurereWidgetImpl::handleParseResult() {
     case ox3::rc_nothing_to_do: break;
     default:
       configuration.setLastDirectory(file);
-      zeruZarurereVirtualStatusBarMessage(2, "Failed to parse file \"%%\".", file);
+      // The reader's own line says what was tried and found.
+      if (parsed.failure.empty())
+        zeruZarurereVirtualStatusBarMessage(2, "Failed to parse file \"%%\".", file);
+      else
+        zeruZarurereVirtualStatusBarMessage(2, "%%", parsed.failure);
       break;
   }
   if (logger().checkActionIsInterrupted()) {
@@ -262,7 +271,7 @@ void wxZeruZarurereWidgetImpl::handleParseResult() {
 
 wxZeruZarurereWidgetImpl::parsedFile wxZeruZarurereWidgetImpl::takeParsedFile() {
   ox3::cOxScopedLock wait(waitMutex);
-  parsedFile parsed{currentFile, jobResult};
+  parsedFile parsed{currentFile, jobResult, jobFailure};
   if (!parsedFiles.empty()) {
     parsed = std::move(parsedFiles.front());
     parsedFiles.pop_front();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "waveform/access/unreadableFileReasons.h"
 #include "waveform/readers/cCurvePlotParserHtmlData.h"
 #include "waveform/readers/cCurvePlotParserPWF.h"
 #include "waveform/readers/cCurvePlotParserTabulatedData.h"
@@ -68,7 +69,13 @@ returnCode cCurvePlotParser::parse(cCurvePlotDataFile& file, std::string fileNam
   }
   const std::filesystem::path path(fileName);
   std::error_code error;
-  if (!std::filesystem::exists(path, error)) {
+  const bool exists = std::filesystem::exists(path, error);
+  // A file in a folder that may not be searched is not missing.
+  if (error) {
+    errorMsg("The file \"" + fileName + "\" cannot be read: " + error.message() + ".");
+    return rc_failed;
+  }
+  if (!exists) {
     errorMsg("The file \"" + fileName + "\" does not exist.");
     return rc_file_not_found;
   }
@@ -78,6 +85,10 @@ returnCode cCurvePlotParser::parse(cCurvePlotDataFile& file, std::string fileNam
   }
   if (std::filesystem::file_size(path, error) == 0 || error) {
     errorMsg("The file \"" + fileName + "\" is empty.");
+    return rc_failed;
+  }
+  if (const std::string denied = unreadableFileReasons::openFailure(fileName); !denied.empty()) {
+    errorMsg("The file \"" + fileName + "\" cannot be read: " + denied + ".");
     return rc_failed;
   }
   fileName = path.lexically_normal().string();
@@ -100,7 +111,9 @@ returnCode cCurvePlotParser::parse(cCurvePlotDataFile& file, std::string fileNam
     result = attempt(next, file, fileName, tag);
     if (printErrorMessageAndQuit(tag, fileName, result)) return result;
   }
-  errorMsg("Failed to parse the file \"" + fileName + "\".");
+  const std::string before = first == tecplot_ascii ? "TecPlot, " : first == psf_listed ? "simulator log, " : "";
+  errorMsg("Failed to parse the file \"" + fileName + "\": tried as " + before + "raw, PWF, HTML and table; found " +
+           unreadableFileReasons::whatWasFound(fileName) + ".");
   return rc_failed;
 }
 

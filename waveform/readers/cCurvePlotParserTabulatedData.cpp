@@ -196,6 +196,8 @@ void cCurvePlotParserTabulatedData::defineColNames(cTable& table) {
       const unsigned c = table.getNumberOfColNamesFromFirstCommentRow(commentIndex);
       const unsigned d = table.getNumberOfColNamesFromFirstNonCommentRow();
       bool done = c == n && table.defineColNamesFromCommentRow(commentIndex);
+      // One name fewer than columns: the unnamed one is the sweep in front.
+      if (!done && c + 1 == n && d == 0) done = table.defineColNamesFromCommentRowFromSecondCol(commentIndex);
       if (!done && d != 0) done = table.defineColNamesFromFirstNonCommentRow(false);
       if (!done && c != 0) table.defineColNamesFromCommentRow(commentIndex);
     }
@@ -310,6 +312,17 @@ void cCurvePlotParserTabulatedData::defineCurveProperties(const cTable& table, u
     const std::string text = table.mEntries[size_t{row} * n + col].mText;
     if (!text.empty()) properties.addProperty(kind, text);
   }
+}
+
+std::string cCurvePlotParserTabulatedData::nameWithoutUnit(const std::string& name) {
+  if (name.size() < 4 || name.back() != ']') return name;
+  const size_t open = name.rfind(" [");
+  if (open == std::string::npos || open == 0) return name;
+  const std::string unit = name.substr(open + 2, name.size() - open - 3);
+  if (unit.empty() || curvePlotDataType::stringToUnit(unit) == curvePlotDataType::undefined_unit) return name;
+  size_t end = open;
+  while (end > 0 && name[end - 1] == ' ') --end;
+  return end == 0 ? name : name.substr(0, end);
 }
 
 }  // namespace ox3

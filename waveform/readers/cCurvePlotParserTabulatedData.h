@@ -67,6 +67,11 @@ class cCurvePlotParserTabulatedData : public cCurveParserIntermediate {
   void analyzeFirstNoncommentLine(const cTable& table);
   // Columns [0, p) parameters, [p, p + s) sweeps, the rest values.
   void completeColNames(cTable& table, unsigned p, unsigned s) const;
+  // A column's curve name: a trailing " [unit]" (the form the viewer's own
+  // export writes, "v(n1) [V]") is the column's unit, not part of its name,
+  // when the brackets hold a unit; the unit itself is read from the whole
+  // column name.
+  static std::string nameWithoutUnit(const std::string& name);
   curvePlotProperties::data_type getColumnDataType(const cTable& table, unsigned col, unsigned s,
                                                    unsigned& textSize, bool scalar) const;
   const cCurvePlotDataType* createColType(const std::string& name, curvePlotProperties::data_type kind,

@@ -76,14 +76,14 @@ void cCurvePlotParserTabulatedData::createOrFindNewDataSection(cTable& table, un
       if (!redundant[i]) {
         const data_type kind = getColumnDataType(table, c, b, textSize, true);
         const cCurvePlotDataType* type = createColType(col.mName, kind, col.mType, textSize, true, col.mValues);
-        const unsigned index = section.addSweepVariable(type, col.mName, 0);
+        const unsigned index = section.addSweepVariable(type, nameWithoutUnit(col.mName), 0);
         entries.push_back(index);
         section.addSweepVariableProperties(index, properties);
       } else {
         const data_type kind = getColumnDataType(table, c, b, textSize, false);
         const cCurvePlotDataType* type = createColType(col.mName, kind, col.mType, textSize, false, col.mValues);
         if (isEnumKind(col.mType)) table.generateEnumDataType(c, type->enumStrings);
-        const unsigned index = section.findClosingVariableDontCheckType(type, col.mName);
+        const unsigned index = section.findClosingVariableDontCheckType(type, nameWithoutUnit(col.mName));
         entries.push_back(curveBit | index);
         section.mVariables[index].setType(type);
         section.mVariables[index].setFlagMustClose(false);
@@ -100,7 +100,7 @@ void cCurvePlotParserTabulatedData::createOrFindNewDataSection(cTable& table, un
     const data_type kind = getColumnDataType(table, c, n < 2 ? 0 : s, textSize, false);
     const cCurvePlotDataType* type = createColType(col.mName, kind, col.mType, textSize, false, col.mValues);
     if (isEnumKind(col.mType)) table.generateEnumDataType(c, type->enumStrings);
-    std::string name = col.mName;
+    std::string name = nameWithoutUnit(col.mName);
     const unsigned column = c;
     if (pairComplex && type->checkIsRealPart() && c + 1 < m) {
       const cTable::cCsvCol& next = table.mCols[c + 1];
@@ -109,7 +109,7 @@ void cCurvePlotParserTabulatedData::createOrFindNewDataSection(cTable& table, un
       const cCurvePlotDataType* nextType =
           createColType(next.mName, nextKind, next.mType, nextSize, false, next.mValues);
       std::string inner;
-      if (checkNamesDefineRealAndImagPartOfSameCurve(col.mName, next.mName, inner) &&
+      if (checkNamesDefineRealAndImagPartOfSameCurve(name, nameWithoutUnit(next.mName), inner) &&
           nextType->checkIsImagPartOfReal(*type)) {
         type = mDataFile.addComplexType(type);
         name = inner;

@@ -172,9 +172,10 @@ class cValueAccess {
 
 }  // namespace
 
-bool cBase::checkDefinesSweepMatix(const char* begin, const char* end) {
+bool cBase::checkDefinesNestedSweep(const char* begin, const char* end) {
   sweepPeriod = 0;
-  if (!mOptions.flagParseSweepMatrices || flagComplex || mDataSection->mSweepVariables.empty()) return false;
+  runCurve.reset();
+  if (!mOptions.flagParseSweepMatrices || flagComplex || mDataSection->mSweepVariables.size() != 1) return false;
   const cCurvePlotSweepVariable& inner = mDataSection->mSweepVariables.back();
   const curvePlotDataType::dataUnit unit = inner.type ? inner.type->unit : curvePlotDataType::undefined_unit;
   if (unit == curvePlotDataType::second || unit == curvePlotDataType::herz) return false;
@@ -184,14 +185,19 @@ bool cBase::checkDefinesSweepMatix(const char* begin, const char* end) {
   uint64_t period = 0;
   for (uint64_t k = 1; k < n && period == 0; ++k)
     if (sweep[k] == sweep[0]) period = k;
-  if (period < 2 || n % period != 0 || n / period < 2) return false;
+  if (period < 2 || n % period != 0 || n / period < 2 || period > kMaxCount) return false;
   for (uint64_t j = period; j < n; ++j)
     if (!(sweep[j] == sweep[j - period])) return false;
-  const uint64_t count = n / period;
   for (size_t k = 1; k < mReloadFillOrder.size(); ++k) {
     const cCurvePlotVariable& curve = mDataSection->mVariables[mReloadFillOrder[k]];
     const cValueAccess values(curve, flagBinary, kind, begin, end);
-    if (values.size() != n) continue;
+    if (values.size() != n) return false;
+  }
+  sweepPeriod = static_cast<uint32_t>(period);
+  const uint64_t count = n / period;
+  for (size_t k = 1; k < mReloadFillOrder.size() && !runCurve; ++k) {
+    const cCurvePlotVariable& curve = mDataSection->mVariables[mReloadFillOrder[k]];
+    const cValueAccess values(curve, flagBinary, kind, begin, end);
     bool constant = true;
     std::vector<double> firsts;
     for (uint64_t block = 0; block < n && constant; block += period) {
@@ -199,19 +205,75 @@ bool cBase::checkDefinesSweepMatix(const char* begin, const char* end) {
       for (uint64_t i = block + 1; i < block + period && constant; ++i) constant = values[i] == first;
       if (std::find(firsts.begin(), firsts.end(), first) == firsts.end()) firsts.push_back(first);
     }
-    if (!constant || firsts.size() != count) continue;
-    sweepPeriod = static_cast<uint32_t>(period);
-    sweepCurve = mReloadFillOrder[k];
-    return true;
+    if (constant && firsts.size() == count) runCurve = mReloadFillOrder[k];
   }
-  return false;
+  return true;
+}
+
+void cBase::splitIntoRuns(bool reload, const char* begin, const char* end) {
+  if (sweepPeriod == 0) return;
+  cCurvePlotDataSection& first = *mDataSection;
+  const uint64_t period = sweepPeriod;
+  const fileDbSupport::db_type kind = dbSupport().dbType;
+  const uint64_t runs = cValueAccess(first.mSweepVariables[0], flagBinary, kind, begin, end).size() / period;
+  std::string runName;
+  std::vector<double> runValues;
+  if (runCurve) {
+    const cCurvePlotVariable& curve = first.mVariables[*runCurve];
+    const cValueAccess values(curve, flagBinary, kind, begin, end);
+    runName = curve.name;
+    for (uint64_t r = 0; r < runs; ++r) runValues.push_back(values[r * period]);
+  }
+  // The layout of the plot, variable by variable in file order.
+  std::vector<cCurvePlotVariable*> sources{&first.mSweepVariables[0]};
+  for (size_t k = 1; k < mReloadFillOrder.size(); ++k) sources.push_back(&first.mVariables[mReloadFillOrder[k]]);
+  std::vector<std::pair<std::string, std::string>> layout;
+  for (const cCurvePlotVariable* source : sources)
+    layout.emplace_back(source->name, source->type ? source->type->name : std::string());
+  const std::vector<curvePlotProperties::cProperty> properties = first.entries;
+  const uint64_t blockStart = flagBinary ? first.mSweepVariables[0].blockStarts[0] : 0;
+  const uint64_t record = computeStride(flagDoublePrecision);
+  auto nameRun = [&](cCurvePlotDataSection& run, uint64_t r) {
+    run.mStepIndex = static_cast<unsigned>(r + 1);
+    run.mStepParameters.clear();
+    if (runCurve) run.pushBackStepParameter(runName, runValues[r]);
+  };
+  for (uint64_t r = 1; r < runs; ++r) {
+    if (reload)
+      findExistingDataSectionOrCreateNewOne("", mFileName);
+    else
+      createNewDataSection("", mFileName);
+    cCurvePlotDataSection& run = *mDataSection;
+    run.entries = properties;
+    run.mAnalysisType = first.mAnalysisType;
+    clearReloadFillOrder();
+    for (const auto& [name, type] : layout) pushBackVariable(name, type);
+    if (flagBinary) {
+      nbOfPoints = period;
+      createDbData(blockStart + r * period * record);
+    } else {
+      createFillOrderFromReloadFillOrder(false, static_cast<unsigned>(period));
+      for (size_t k = 0; k < sources.size() && k < mFillOrder.size(); ++k) {
+        const double* values = sources[k]->values<double>();
+        for (uint64_t i = r * period; i < (r + 1) * period; ++i) mFillOrder[k]->pushBackValue(values[i]);
+      }
+    }
+    nameRun(run, r);
+  }
+  for (cCurvePlotVariable* source : sources) {
+    if (flagBinary)
+      source->setDbSize(period);
+    else
+      source->removePreviousValues(static_cast<unsigned>(source->size() - period));
+  }
+  nameRun(first, 0);
 }
 
 void cBase::defineSweepMatrix() {
-  if (sweepPeriod == 0) return;
+  if (sweepPeriod == 0 || !runCurve) return;
   using namespace curvePlotProperties;
   const uint64_t period = sweepPeriod;
-  cCurvePlotVariable& outerSource = mDataSection->mVariables[sweepCurve];
+  cCurvePlotVariable& outerSource = mDataSection->mVariables[*runCurve];
   cCurvePlotSweepVariable outer(mDataSection->mFileDbSupport, outerSource.type, outerSource.name, 0);
   cCurvePlotSweepVariable& inner = mDataSection->mSweepVariables.back();
   if (flagBinary) {
@@ -425,14 +487,17 @@ void cParser::readTextPoints() {
   for (;;) {
     skipBlanksAndLineBreaks();
     double value;
-    if (!readNumber(value)) break;
+    // A number the data end inside may be cut ("-1.861" of
+    // "-1.861634518717740e-05"): only a number followed by more bytes is
+    // whole.
+    if (!readNumber(value) || mPos >= mEnd) break;
     skipBlanks();
     double imaginary = 0;
     bool pair = false;
     if (mPos < mEnd && *mPos == ',') {
       ++mPos;
       skipBlanks();
-      if (!readNumber(imaginary)) break;
+      if (!readNumber(imaginary) || mPos >= mEnd) break;
       pair = true;
     }
     if (position == 0) {
@@ -484,8 +549,8 @@ void cParser::markResumePlace(cTextValues& values) const {
   values.resumable = true;
 }
 
-// A sweep that may still turn into a sweep matrix as points come in needs
-// the whole plot to decide.
+// A sweep that may still turn out nested as points come in needs the
+// whole plot to decide.
 bool cParser::sweepMayBecomeMatrix() const {
   if (!mOptions.flagParseSweepMatrices || flagComplex) return false;
   const cCurvePlotSweepVariable& sweep = mDataSection->mSweepVariables.back();
@@ -610,7 +675,12 @@ void cParser::parsePlots(bool reload, const std::string& fileName, unsigned& plo
       mResume.reset();
       break;
     }
-    if (checkDefinesSweepMatix(mBegin, mEnd)) defineSweepMatrix();
+    if (checkDefinesNestedSweep(mBegin, mEnd)) {
+      if (mOptions.flagFoldNestedRawSweeps && runCurve)
+        defineSweepMatrix();
+      else
+        splitIntoRuns(reload, mBegin, mEnd);
+    }
     keepResumeOfPlot(earlierPartial);
   }
 }

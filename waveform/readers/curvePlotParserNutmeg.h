@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ struct cTextResume {
   cFileResumePoint at;
   unsigned section = 0;        // identifier of the plot's section
   uint64_t points = 0;         // whole points before the place
-  uint64_t heldPoints = 0;     // points the curves hold; one more when the file ended on a number
+  uint64_t heldPoints = 0;     // points the curves hold
   uint64_t announcedPoints = 0;
   uint64_t variables = 0;
   double lastIndex = 0;        // of the last point, or the last number skipped
@@ -66,17 +67,25 @@ class cBase : public cCurveParserIntermediate {
   void createDbData(uint64_t blockStart);
   static bool checkEndiannessIsOk(fileDbSupport::db_type kind);
 
-  // A parametric sweep folded into one real plot: the sweep repeats every
-  // period and a curve is constant over each period. Binary values are
-  // compared in the file's records, stopping at the first mismatch.
-  bool checkDefinesSweepMatix(const char* begin, const char* end);
-  // The constant curve becomes the outer sweep ahead of the inner one,
-  // which keeps one period; every curve takes a sweep-matrix kind.
+  // A nested sweep written as one real plot: the sweep repeats its values
+  // every period, two periods or more. A curve constant over each period,
+  // with a value of its own per period, names the runs (the outer sweep).
+  // Binary values are compared in the file's records, stopping at the first
+  // mismatch.
+  bool checkDefinesNestedSweep(const char* begin, const char* end);
+  // Each period becomes a section of its own, as runs of an alter are:
+  // run index 1, 2, … and, with a constant curve, that curve's value as the
+  // run parameter; every curve keeps its name and kind in every run. A
+  // reload takes the old sections in their order.
+  void splitIntoRuns(bool reload, const char* begin, const char* end);
+  // The folded form (flagFoldNestedRawSweeps): the naming curve becomes
+  // the outer sweep ahead of the inner one, which keeps one period; every
+  // curve takes a sweep-matrix kind.
   void defineSweepMatrix();
 
  protected:
-  uint32_t sweepPeriod = 0;
-  uint32_t sweepCurve = 0;  // the curve found constant over each period
+  uint32_t sweepPeriod = 0;  // 0: no nested sweep
+  std::optional<uint32_t> runCurve;  // the curve found constant over each period
 };
 
 // The syntax of raw files over bytes held in memory (a mapping or a copy).

@@ -490,6 +490,30 @@ bool cCsvParserTempData::defineColNamesFromCommentRow(unsigned index) {
   return ok;
 }
 
+bool cCsvParserTempData::checkCommentRowLacksFirstColName(unsigned index) const {
+  const size_t n = mCols.size();
+  if (index >= mCommentLines.size() || n < 2 || mCommentLines[index].mFlagMoreEntriesThanCols) return false;
+  const unsigned row = mCommentLines[index].mRow;
+  if (getDataEntry(row, static_cast<unsigned>(n - 1)).mType != col_undefined) return false;
+  for (unsigned c = 0; c + 1 < n; ++c) {
+    const cCsvParserTempDataEntry cell = getDataEntry(row, c);
+    if (cell.mType == col_undefined || !cell.checkMakesSenseAsColName()) return false;
+  }
+  return true;
+}
+
+bool cCsvParserTempData::defineColNamesFromCommentRowFromSecondCol(unsigned index) {
+  if (!checkCommentRowLacksFirstColName(index)) return false;
+  const unsigned row = mCommentLines[index].mRow;
+  for (unsigned c = 1; c < mCols.size(); ++c) {
+    if (!mCols[c].mName.empty()) continue;
+    std::string name = getDataEntry(row, c - 1).mText;
+    oxString::trim(name);
+    mCols[c].mName = name;
+  }
+  return true;
+}
+
 bool cCsvParserTempData::defineColNamesFromFirstCommentRow() {
   unsigned index = 0;
   getNumberOfColNamesFromFirstCommentRow(index);

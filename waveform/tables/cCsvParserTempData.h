@@ -183,6 +183,11 @@ class cCsvParserTempData {
   // ---- column names (none renames a named column) ----
   unsigned getNumberOfColNamesFromFirstCommentRow(unsigned& index) const;
   bool defineColNamesFromCommentRow(unsigned index);
+  // A header that names every column but the first (a simulator's table
+  // whose sweep column has no name): the comment row's names in all but
+  // its last cell, the last cell empty. The names then go to columns 1 on.
+  bool checkCommentRowLacksFirstColName(unsigned index) const;
+  bool defineColNamesFromCommentRowFromSecondCol(unsigned index);
   bool defineColNamesFromFirstCommentRow();
   unsigned getNumberOfColNamesFromFirstNonCommentRow() const;
   bool defineColNamesFromFirstNonCommentRow(bool force);

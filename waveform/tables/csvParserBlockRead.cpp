@@ -220,7 +220,10 @@ bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readI
       lexer.mShortCells = mShortCells;
       table.mFlagPrnFile = mTable.mFlagPrnFile;
       table.resizeCols(columns);
-      table.mEntries.setSource(begin.data(), bytes, nullptr);
+      // Cells are spans of the mapped bytes from their start, as in the
+      // table they join, whatever the read skipped in front (a byte-order
+      // mark).
+      table.mEntries.setSource(dataStart, static_cast<size_t>(end.data() - dataStart), nullptr);
       table.mEntries.lendRowsOf(mTable.mEntries, block.firstRow, block.rows);
       table.mEntries.reserveLentRows(block.rows);
       table.mRowIndex = static_cast<uint32_t>(block.firstRow);

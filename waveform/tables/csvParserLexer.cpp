@@ -215,9 +215,26 @@ bool cBase::checkIsSeparator(char c) const {
 
 // ---- the read ----
 
+namespace {
+
+// A UTF-8 byte-order mark (pandas' "utf-8-sig", a spreadsheet's "CSV
+// UTF-8") is no character of the text: the text starts behind it.
+template <class I>
+I behindByteOrderMark(const I& begin, const I& end) {
+  static constexpr unsigned char mark[] = {0xEF, 0xBB, 0xBF};
+  I pos = begin;
+  for (const unsigned char byte : mark) {
+    if (!(pos < end) || static_cast<unsigned char>(*pos) != byte) return begin;
+    ++pos;
+  }
+  return pos;
+}
+
+}  // namespace
+
 template <class H, class I>
 returnCode cParser<H, I>::parseCsvFile(H& handler) {
-  const I& begin = handler.beginIterator;
+  const I begin = behindByteOrderMark(handler.beginIterator, handler.endIterator);
   const I& end = handler.endIterator;
   if (!checkMightBeACsvFile(begin, end)) return rc_failed;
   clearKeepSeparator();

@@ -70,8 +70,10 @@ class curvesNgspiceFixture : public ::testing::Test {
     ASSERT_TRUE(dir.ok());
     driver.setLoggerCallBack(&sink);
     driver.flagCreateCurveHierarchy = false;
-    // As the viewer reads: nested sweeps become sweep matrices.
+    // Nested sweeps folded into sweep matrices, the form the sweep-matrix
+    // views work on (the viewer itself reads each run apart).
     driver.setFlagParseSweepMatrices(true);
+    driver.flagFoldNestedRawSweeps = true;
   }
 
   std::string path(const std::string& name) const { return (dir / name).string(); }

@@ -184,10 +184,10 @@ TEST_F(wxDataFileCurveDescriptionTest, ClipboardListByNameAndByIndex) {
   ASSERT_TRUE(dc->computeSweepIndicesForCut(1, {0, 1}, expectedCut));
   EXPECT_EQ(list().permutedCurves[dc].front().sweepIndices, expectedCut);
   EXPECT_FALSE(store.initListOfCurvesOnClipboard(root, "*", 2, path("dc.raw"), logger, {0, 1}, {1}));
-  EXPECT_TRUE(messages.has(6, "Sweep index array size (1) does not correspond to the number of sweep variables (2)."));
+  EXPECT_TRUE(messages.has(3, "Sweep index array size (1) does not correspond to the number of sweep variables (2)."));
   EXPECT_FALSE(store.initListOfCurvesOnClipboard(root, "*", 2, path("dc.raw"), logger, {0}, {1, 0}));
   EXPECT_TRUE(
-      messages.has(6, "Sweep permutation array size (1) does not correspond to the number of sweep variables (2)."));
+      messages.has(3, "Sweep permutation array size (1) does not correspond to the number of sweep variables (2)."));
   ASSERT_TRUE(store.initListOfCurvesOnClipboard(root, "*", 3, path("dc.raw"), logger, {1, 0}, {2, 1}));
   EXPECT_EQ(list().permutedCurves[dc].front().sweepPermutation, (std::vector<unsigned>{1, 0}));
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/oxTestPython.h"
 #include "tests/viewer/shell/commandsTestSupport.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "viewer/shell/wxCurveDrawWidgetImpl.h"
@@ -247,6 +250,51 @@ TEST_F(curveCommandsWallClockTest, ClosingTheFileTakesItsCurvesOutOfThePlots) {
   ASSERT_TRUE(gtkPumpUntil([&] { return viewer->dataFile.sectionCount == 0; }));
   gtkPumpFor(300);
   EXPECT_TRUE(curvesOf("P").empty());
+}
+
+// ngspice's wrdata writes a complex vector's real and imaginary parts as two
+// columns both named "v(out)": each is a curve of its own, the name plots
+// both, and each by its index, with the values numpy reads.
+TEST_F(curveCommandsWallClockTest, ColumnsOfOneNameAreEachTheirOwnCurve) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  std::ofstream(path("wr.cir")) << "rc ac\nv1 in 0 dc 0 ac 1\nr1 in out 1k\nc1 out 0 1u\n.control\nset wr_vecnames\n"
+                                   "set wr_singlescale\nac dec 5 10 10k\nwrdata ac.txt v(out)\n.endc\n.end\n";
+  // A deck with its own control block ends with 1 (no print lines).
+  std::system(("cd '" + dir.string() + "' && ngspice -b wr.cir > wr.log 2>&1").c_str());
+  ASSERT_FALSE(readBytes(path("ac.txt")).empty()) << readBytes(path("wr.log"));
+  const std::vector<double> numpy = pythonNumbers("import numpy as np\n"
+                                                  "a = np.loadtxt('" + path("ac.txt") + "', skiprows=1)\n"
+                                                  "print(a.shape[0])\n"
+                                                  "for x in a[:, 1:3].T.ravel(): print(repr(float(x)))\n");
+  ASSERT_GT(numpy.size(), 1u);
+  const size_t points = size_t(numpy[0]);
+  ASSERT_EQ(numpy.size(), 1 + 2 * points);
+  EXPECT_EQ(fromThread("open_file " + path("ac.txt")), 0);
+  ASSERT_TRUE(settled());
+  ASSERT_EQ(viewer->dataFile.sectionCount, 1u);
+  const std::vector<cCurvePlotVariable>& curves = section().mVariables;
+  ASSERT_EQ(curves.size(), 2u);
+  for (unsigned k = 0; k < 2; ++k) {
+    EXPECT_EQ(curves[k].name, "v(out)");
+    ASSERT_EQ(curves[k].size(), points);
+    for (size_t p = 0; p < points; ++p) ASSERT_EQ(curves[k].doubleValues()[p], numpy[1 + k * points + p]) << k;
+  }
+  ASSERT_EQ(fromThread("add_plot P analog"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot_by_name P " + quotedSection() + " v(out) 0"), 0);
+  gtkPumpFor(10);
+  wxSinglePlotWidgetImpl* plot = firstPlotOf("P");
+  ASSERT_NE(plot, nullptr);
+  ASSERT_EQ(plot->curves.size(), 2u);
+  EXPECT_NE(plot->curves[0].curveDescription.postProcessDescription.curveIndex,
+            plot->curves[1].curveDescription.postProcessDescription.curveIndex);
+
+  // By index, the second column joins a plot that shows the first.
+  ASSERT_EQ(fromThread("add_plot Q analog"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot_by_index Q " + quotedSection() + " 1 0"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot_by_index Q " + quotedSection() + " 2 0"), 0);
+  gtkPumpFor(10);
+  ASSERT_NE(firstPlotOf("Q"), nullptr);
+  EXPECT_EQ(firstPlotOf("Q")->curves.size(), 2u);
 }
 
 }  // namespace

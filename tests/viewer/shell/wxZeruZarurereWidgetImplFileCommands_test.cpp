@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,50 @@ TEST_F(fileCommandsWallClockTest, TheLogFileNameIsTheOneLastSet) {
   EXPECT_EQ(answer("get_log_file_name"), "");
   EXPECT_EQ(fromThread("set_log_file_name " + path("viewer.log")), 0);
   EXPECT_EQ(answer("get_log_file_name"), path("viewer.log"));
+}
+
+// A nested DC sweep of ngspice opens as one section per run of the outer
+// source: every section counts the file's variables, names each as the
+// file does, and plots each by its index.
+TEST_F(fileCommandsWallClockTest, ANestedDcSweepOpensAsRunsWithEveryCurveByItsName) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(simulate("nested dc\nv1 in 0 dc 0\nv2 b 0 dc 1\nr1 in a 1k\nr2 a b 2k\n.dc v1 0 5 0.5 v2 0 3 1\n.end\n",
+                       "nested.raw"));
+  EXPECT_EQ(fromThread("open_file " + path("nested.raw")), 0);
+  ASSERT_TRUE(settled());
+  ASSERT_EQ(answer("get_number_of_sections"), "4");
+  const std::vector<std::string> names{"v(v-sweep)", "v(in)", "v(b)", "v(a)", "i(v2)", "i(v1)"};
+  ASSERT_EQ(fromThread("add_plot P analog"), 0);
+  for (int run = 0; run < 4; ++run) {
+    const std::string section = answer("get_section_name " + std::to_string(run));
+    SCOPED_TRACE(section);
+    EXPECT_EQ(curveNames(section), names);
+    EXPECT_EQ(fromThread("add_curve_to_plot_by_index P \"" + section + "\" 3 0"), 0);
+    EXPECT_EQ(fromThread("add_curve_to_plot_by_index P \"" + section + "\" 6 0"), 3);
+    host.reset();
+    EXPECT_EQ(fromThread("add_n_dimensional_curve_to_plot_by_index P \"" + section + "\" 4 [0] [0] 0"), 0);
+    for (const std::string& line : host.logged(3)) ADD_FAILURE() << line;
+  }
+}
+
+// A file no reader takes, opened as the command line and the open dialog
+// open files, shows the reader's reason on the viewer's bar.
+TEST_F(fileCommandsWallClockTest, AFileOpenedButNotReadShowsWhyOnTheViewersBar) {
+  const std::string vcd = path("clock.vcd");
+  {
+    std::ofstream out(vcd);
+    out << "$date today $end\n$timescale 1ns $end\n$scope module top $end\n$var wire 1 ! clk $end\n"
+           "$upscope $end\n$enddefinitions $end\n#0\n0!\n";
+  }
+  host.reset();
+  ASSERT_TRUE(openBatch({vcd}));
+  EXPECT_TRUE(host.hasMessage("2 %% | Failed to parse the file \"" + vcd +
+                              "\": tried as raw, PWF, HTML and table; found a VCD file: this viewer reads no VCD."))
+      << [&] {
+           std::string all;
+           for (const std::string& m : host.messages) all += m + "\n";
+           return all;
+         }();
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
 #include "waveform/access/cCurvePlotParser.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
+#include "tests/support/oxTestFiles.h"
 #include "tests/support/oxTestLoggerSink.h"
+#include "tests/support/oxTestPython.h"
 #include "tests/support/oxTestTempDirectory.h"
 
 namespace {
@@ -76,7 +83,9 @@ TEST_F(cCurvePlotParserTest, Failures) {
 
   const std::string junk = write("junk.raw", "not a waveform\n");
   EXPECT_EQ(parse(junk), rc_failed);
-  EXPECT_TRUE(sink.has(3, "Failed to parse the file \"" + junk + "\".")) << sink.all();
+  EXPECT_TRUE(sink.has(3, "Failed to parse the file \"" + junk + "\": tried as raw, PWF, HTML and table; found no table: "
+                          "the header has no rows."))
+      << sink.all();
   EXPECT_EQ(root.sectionCount, 0u);
   EXPECT_EQ(root.findDbSupportPtr(junk), nullptr);
 
@@ -93,6 +102,97 @@ TEST_F(cCurvePlotParserTest, Failures) {
   EXPECT_EQ(parse(write("d.raw", rawText)), rc_action_interrupted);
   EXPECT_FALSE(sink.all().find("Failed to parse the file") != std::string::npos);
   EXPECT_EQ(root.sectionCount, 0u);
+}
+
+// The error lines of a parse run by the user nobody: tests run as root, who
+// may read every file, so a file another user may not read is read in a
+// child that became nobody. Empty when the child could not become nobody.
+std::string errorLinesAsNobody(const std::string& file) {
+  int fds[2];
+  if (::pipe(fds) != 0) return std::string();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(fds[0]);
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    cCurvePlotDataFile model;
+    ox3::test::oxTestLoggerSink lines;
+    cCurvePlotParser driver;
+    driver.setLoggerCallBack(&lines);
+    driver.parse(model, file, curvePlotParser::by_extension);
+    const std::string text = lines.all();
+    const ssize_t written = ::write(fds[1], text.data(), text.size());
+    ::_exit(written == static_cast<ssize_t>(text.size()) ? 0 : 3);
+  }
+  ::close(fds[1]);
+  std::string text;
+  char chunk[4096];
+  for (ssize_t got; (got = ::read(fds[0], chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<size_t>(got));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : std::string();
+}
+
+// Files no reader takes, as the tools write them: the line names what was
+// tried and what was found.
+TEST_F(cCurvePlotParserTest, UnreadableFilesSayWhatWasTriedAndFound) {
+  const std::string tried = "tried as raw, PWF, HTML and table; found ";
+  const std::string header = (dir / "header.csv").string(), noise = (dir / "noise.raw").string();
+  ox3::test::pythonOutput("import pandas as pd, random\n"
+                          "pd.DataFrame(columns=['time', 'v(out)']).to_csv('" + header + "', index=False)\n"
+                          "open('" + noise + "', 'wb').write(random.Random(7).randbytes(4096))\n");
+  const std::string vcd = write("clock.vcd", "$date today $end\n$timescale 1ns $end\n$scope module top $end\n"
+                                             "$var wire 1 ! clk $end\n$upscope $end\n$enddefinitions $end\n#0\n0!\n");
+  struct unreadable {
+    std::string file;
+    std::string found;
+  };
+  std::vector<unreadable> cases{{header, "no table: the header has no rows"},
+                                {noise, "bytes that are no text, of no format this viewer reads"},
+                                {vcd, "a VCD file: this viewer reads no VCD"}};
+  if (std::system("command -v ngspice > /dev/null 2>&1") == 0) {
+    write("rc.cir", "rc\nv1 in 0 pulse(0 1 0 1u 1u 1m 2m)\nr1 in out 1k\nc1 out 0 1u\n.tran 100u 1m\n"
+                    ".print tran v(out) v(in)\n.end\n");
+    const std::string listing = (dir / "listing.txt").string();
+    ASSERT_EQ(std::system(("cd '" + dir.string() + "' && ngspice -b rc.cir > listing.txt 2>&1").c_str()), 0);
+    cases.push_back({listing, "an ngspice print listing: this viewer reads no print listing"});
+  }
+  for (const unreadable& c : cases) {
+    SCOPED_TRACE(c.file);
+    sink.messages.clear();
+    EXPECT_EQ(parse(c.file), rc_failed);
+    EXPECT_TRUE(sink.has(3, "Failed to parse the file \"" + c.file + "\": " + tried + c.found + ".")) << sink.all();
+  }
+  EXPECT_EQ(root.sectionCount, 0u);
+}
+
+// A file the user may not read, or one in a folder the user may not
+// search, is refused with the system's reason, not as missing or
+// unparsable.
+TEST_F(cCurvePlotParserTest, FilesWithoutReadPermissionSayPermissionDenied) {
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::others_exec |
+                                               std::filesystem::perms::others_read);
+  const std::string secret = write("secret.raw", rawText);
+  std::filesystem::create_directory(dir / "locked");
+  const std::string locked = write("locked/inside.raw", rawText);
+  ::chmod(secret.c_str(), 0600);
+  ::chmod((dir / "locked").string().c_str(), 0700);
+  // The same file with read permission opens for that user.
+  const std::string open = write("open.raw", rawText);
+  ::chmod(open.c_str(), 0644);
+  if (::getuid() == 0) {
+    const std::string lines = errorLinesAsNobody(open);
+    if (lines.empty()) GTEST_SKIP() << "no child process could become the user nobody";
+    ASSERT_NE(lines.find("was parsed succesfully"), std::string::npos) << lines;
+  }
+  for (const std::string& file : {secret, locked}) {
+    SCOPED_TRACE(file);
+    const std::string lines = ::getuid() == 0 ? errorLinesAsNobody(file) : (parse(file), sink.all());
+    EXPECT_NE(lines.find("3: The file \"" + file + "\" cannot be read: Permission denied."), std::string::npos)
+        << lines;
+    EXPECT_EQ(lines.find("does not exist"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("Failed to parse"), std::string::npos) << lines;
+  }
 }
 
 TEST_F(cCurvePlotParserTest, ReloadsOfOpenFiles) {

@@ -334,13 +334,14 @@ bool readNgspiceRun(cCurvePlotDataFile& root, const test::oxTestTempDirectory& d
   if (!test::runNgspice(dir, circuit, "run.raw", false)) return false;
   cCurvePlotParser parser;
   parser.setFlagParseSweepMatrices(sweepMatrices);
+  parser.flagFoldNestedRawSweeps = sweepMatrices;
   if (parser.parse(root, (dir / "run.raw").string(), curvePlotParser::by_extension) != rc_ok) return false;
   for (unsigned k = 0; k < root.sectionCount; ++k) {
     cCurvePlotDataSection& section = *root.getDataSectionFromIndex(k);
     for (cCurvePlotSweepVariable& x : section.mSweepVariables)
       if (x.loadDataFromDb(nullptr) != rc_ok) return false;
     for (cCurvePlotVariable& v : section.mVariables)
-      if (v.loadDataFromDb(nullptr) != rc_ok) return false;
+      if (!v.checkMustClose() && v.loadDataFromDb(nullptr) != rc_ok) return false;
   }
   return true;
 }
@@ -442,9 +443,10 @@ TEST_F(cGridSectionExport, CsvCellsThatHoldTheSeparatorAreQuoted) {
 TEST_F(cGridSectionExport, ATwoSweepSectionWritesEveryCurveOrIsRefused) {
   if (!test::ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice)";
   test::oxTestTempDirectory files("nesteddc");
-  ASSERT_TRUE(test::runNgspice(
-      files, "nested\nv1 p 0 dc 1\nvg g 0 dc 0.5\nr1 p out 1k\nr2 g out 2k\n.dc v1 0 1 0.5 vg 0 1 0.5\n.end\n",
-      "run.raw", false));
+  // The runs of the nested sweep folded into one section of two sweeps.
+  ASSERT_TRUE(readNgspiceRun(
+      root, files, "nested\nv1 p 0 dc 1\nvg g 0 dc 0.5\nr1 p out 1k\nr2 g out 2k\n.dc v1 0 1 0.5 vg 0 1 0.5\n.end\n",
+      true));
   const std::vector<test::rawPlot> plots = test::decodeBinaryRaw(test::readBytes((files / "run.raw").string()));
   ASSERT_EQ(plots.size(), 1u);
   const test::rawPlot& plot = plots[0];
@@ -453,8 +455,6 @@ TEST_F(cGridSectionExport, ATwoSweepSectionWritesEveryCurveOrIsRefused) {
   const std::vector<double>& expected = plot.values[size_t(out - plot.names.begin())];
   ASSERT_EQ(expected.size(), 9u);
 
-  ASSERT_EQ(access.setOption(577u, 1.0), 0);
-  ASSERT_EQ(access.readFile((files / "run.raw").string()), rc_ok);
   const cCurvePlotDataSection& section = *root.getDataSectionFromIndex(0);
   ASSERT_EQ(section.mSweepVariables.size(), 2u);
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "tests/waveform/gridexport/gridExportTestSupport.h"
+#include "tests/waveform/readers/ngspiceTestSupport.h"
+#include "waveform/access/cCurvePlotParser.h"
 #include "waveform/gridexport/cGridExporter.h"
 
 namespace {
@@ -239,6 +241,53 @@ TEST_F(cGridTextExport, CsvNumbersMatchTheirValues) {
     EXPECT_NEAR(read[1 + 2 * i], x[i], x[i] * 1e-11);
     EXPECT_NEAR(read[2 + 2 * i], y[i], std::fabs(y[i]) * 1e-11);
   }
+}
+
+// The viewer's own CSV export read back: its column names carry the units
+// ("time [s]", "v(out) [V]"), which the reader takes as units again, so the
+// curves keep their names, the values are those pandas reads from the
+// export, and a second export of what was read is the first byte for byte.
+TEST_F(cGridTextExport, OwnCsvReadsBackUnderItsNamesAndExportsTheSame) {
+  if (!ox3::test::ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice)";
+  ASSERT_TRUE(ox3::test::runNgspice(dir,
+                                    "rc\nv1 in 0 pulse(0 1 0 1u 1u 1m 2m)\nr1 in out 1k\nc1 out 0 1u\n"
+                                    ".tran 20u 1m\n.end\n",
+                                    "rc.raw", true));
+  options.precision = 15;
+  auto exportAll = [&](cCurvePlotDataFile& model, const std::string& file) {
+    grid.clear(true);
+    cCurvePlotDataSection& section = *model.getDataSectionFromIndex(0);
+    for (unsigned k = 0; k < section.mVariables.size(); ++k) add(section, k);
+    build();
+    return writeCsv(file);
+  };
+  cCurvePlotDataFile simulated, exported;
+  cCurvePlotParser reader;
+  ASSERT_EQ(reader.parse(simulated, path("rc.raw"), curvePlotParser::by_extension), rc_ok);
+  const std::string first = path("first.csv"), second = path("second.csv");
+  ASSERT_TRUE(exportAll(simulated, first));
+  EXPECT_EQ(csvRows(first).front(), "time [s]|v(in) [V]|v(out) [V]|i(v1) [A]");
+
+  ASSERT_EQ(reader.parse(exported, first, curvePlotParser::by_extension), rc_ok);
+  const cCurvePlotDataSection& section = *exported.getDataSectionFromIndex(0);
+  EXPECT_EQ(section.mSweepVariables.at(0).name, "time");
+  EXPECT_EQ(section.mSweepVariables[0].getUnitIdentifier(), curvePlotDataType::second);
+  ASSERT_EQ(section.mVariables.size(), 3u);
+  const std::vector<std::pair<std::string, curvePlotDataType::dataUnit>> expected{
+      {"v(in)", curvePlotDataType::volt}, {"v(out)", curvePlotDataType::volt}, {"i(v1)", curvePlotDataType::ampere}};
+  for (unsigned k = 0; k < 3; ++k) {
+    EXPECT_EQ(section.mVariables[k].name, expected[k].first);
+    EXPECT_EQ(section.mVariables[k].getUnitIdentifier(), expected[k].second);
+    EXPECT_EQ(section.findVariableIndex(expected[k].first), k);
+  }
+  const std::vector<double> pandas = ox3::test::pythonNumbers(
+      "import pandas as pd\n"
+      "for x in pd.read_csv('" + first + "', float_precision='round_trip')['v(out) [V]']: print(repr(float(x)))\n");
+  ASSERT_EQ(pandas.size(), section.mVariables[1].size());
+  for (size_t p = 0; p < pandas.size(); ++p) ASSERT_EQ(section.mVariables[1].doubleValues()[p], pandas[p]) << p;
+
+  ASSERT_TRUE(exportAll(exported, second));
+  EXPECT_EQ(readWholeFile(second), readWholeFile(first));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "tests/waveform/pluginHost/accessTestSupport.h"
+#include "tests/waveform/readers/ngspiceTestSupport.h"
 
 namespace {
 
@@ -190,6 +191,44 @@ TEST_F(cStructCurve, LengthsPastTheValuesEndTheReadCleanly) {
     EXPECT_EQ(readNext(access, iterator).result, 1) << length;
     EXPECT_EQ(access.curveValueIteratorGoToPosition(iterator, 1), 0);
     EXPECT_EQ(readNext(access, iterator).result, 1) << length;
+  }
+}
+
+// ngspice's nested DC sweep read through the access object, sweep
+// matrices asked for as an embedding program's default asks: each run of
+// the outer source is a section, every curve counts the values its
+// iterator reads, and those are the values numpy reads from the file.
+TEST_F(cAccessIterator, RunsOfANestedDcSweepCountWhatTheirIteratorsRead) {
+  if (!test::ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice)";
+  test::oxTestTempDirectory files("nestedaccess");
+  ASSERT_TRUE(test::runNgspice(
+      files, "nested dc\nv1 in 0 dc 0\nv2 b 0 dc 1\nr1 in a 1k\nr2 a b 2k\n.dc v1 0 5 0.5 v2 0 3 1\n.end\n",
+      "nested.raw", false));
+  const std::string raw = (files / "nested.raw").string();
+  const std::vector<double> numpy = test::numpyRawValues(raw);
+  ASSERT_EQ(numpy.size(), 2u + 44 * 6);
+  ASSERT_EQ(access.setOption(577u, 1.0), 0);
+  ASSERT_EQ(access.readFile(raw), rc_ok);
+  ASSERT_EQ(access.getNumberOfSections(), 4);
+  for (unsigned run = 0; run < 4; ++run) {
+    const int section = access.getSectionId(run);
+    for (int variable = 1; variable < 6; ++variable) {
+      SCOPED_TRACE(std::to_string(run) + " " + std::to_string(variable));
+      _ox_wp_prop_type count{};
+      count.prop_type = ox_wp_prop_variable_number_of_values;
+      ASSERT_EQ(access.findCurveProperty(section, variable, &count), 0);
+      EXPECT_EQ(count.int_value, 11);
+      void* iterator = access.curveValueIteratorDefine(section, variable);
+      ASSERT_NE(iterator, nullptr);
+      for (unsigned i = 0; i < 11; ++i) {
+        const cRead r = readNext(access, iterator);
+        ASSERT_EQ(r.result, 0) << i;
+        EXPECT_EQ(r.x.real_value, numpy[2 + run * 11 + i]);
+        EXPECT_EQ(r.y.real_value, numpy[2 + size_t(variable) * 44 + run * 11 + i]);
+      }
+      EXPECT_EQ(readNext(access, iterator).result, ox_wp_bad_index);
+      EXPECT_EQ(access.curveValueIteratorRelease(iterator), 0);
+    }
   }
 }
 

@@ -55,12 +55,24 @@ const char* const opTranCircuit =
     ".endc\n"
     ".end\n";
 
+// Nested DC sweeps: v(b) follows the outer source alone, so it names the
+// runs; in the second deck no curve stays constant over a run.
 const char* const nestedDcCircuit =
     "nested dc\n"
-    "v1 a 0 dc 0\n"
+    "v1 in 0 dc 0\n"
     "v2 b 0 dc 1\n"
-    "r1 a b 1k\n"
-    ".dc v1 0 2 0.5 v2 1 3 1\n"
+    "r1 in a 1k\n"
+    "r2 a b 2k\n"
+    ".dc v1 0 5 0.5 v2 0 3 1\n"
+    ".end\n";
+
+const char* const nestedDcSeriesCircuit =
+    "nested dc in series\n"
+    "v1 in 0 dc 0\n"
+    "r1 in a 1k\n"
+    "v2 a b dc 0\n"
+    "r2 b 0 1k\n"
+    ".dc v1 0 5 0.5 v2 0 3 1\n"
     ".end\n";
 
 // Two transient runs, the second after an alter, appended to one file.
@@ -261,12 +273,83 @@ TEST_F(cCurvePlotParserNutmegTest, AlterRunsAppendedWithWrite) {
   EXPECT_NE(plots[0].values[2], plots[1].values[2]);
 }
 
-TEST_F(cCurvePlotParserNutmegTest, NestedDcSweepBecomesASweepMatrix) {
+// A nested DC sweep is one plot whose sweep starts again for each value
+// of the outer source: each start reads as a run of its own, every curve
+// under its name, with the values numpy reads from the same file.
+TEST_F(cCurvePlotParserNutmegTest, NestedDcSweepReadsAsRuns) {
   SKIP_WITHOUT_NGSPICE();
   driver.setFlagParseSweepMatrices(true);
+  const std::vector<std::string> names{"v(v-sweep)", "v(in)", "v(b)", "v(a)", "i(v2)", "i(v1)"};
+  const std::vector<std::string> seriesNames{"v(v-sweep)", "v(in)", "v(a)", "v(b)", "i(v2)", "i(v1)"};
+  struct deck {
+    const char* circuit;
+    const std::vector<std::string>& names;
+    bool namedRuns;
+  };
+  for (const deck& d : {deck{nestedDcCircuit, names, true}, deck{nestedDcSeriesCircuit, seriesNames, false}})
+    for (const bool ascii : {false, true}) {
+      SCOPED_TRACE(std::string(d.circuit).substr(0, 20) + (ascii ? " ascii" : " binary"));
+      const std::string name = ascii ? "ascii.raw" : "out.raw";
+      simulate(d.circuit, ascii, name);
+      const std::vector<double> numpy = numpyRawValues(path(name));
+      ASSERT_EQ(numpy.size(), 2 + 44 * 6);
+      ASSERT_EQ(numpy[0], 44);
+      cCurvePlotDataFile model;
+      cCurvePlotParserNutmeg reader(model, driver);
+      ASSERT_EQ(driver.parseFromFile(reader, model, path(name)), rc_ok) << sink.all();
+      ASSERT_EQ(model.sectionCount, 4u);
+      for (unsigned r = 0; r < 4; ++r) {
+        cCurvePlotDataSection& run = *model.getDataSectionFromIndex(r);
+        EXPECT_EQ(run.mStepIndex, r + 1);
+        ASSERT_EQ(run.mSweepVariables.size(), 1u);
+        ASSERT_EQ(run.mVariables.size(), 5u);
+        if (d.namedRuns) {
+          ASSERT_EQ(run.mStepParameters.size(), 1u);
+          EXPECT_EQ(run.entries[run.mStepParameters[0]].name, "v(b)");
+          EXPECT_EQ(run.entries[run.mStepParameters[0]].realValue, double(r));
+        } else {
+          EXPECT_TRUE(run.mStepParameters.empty());
+        }
+        for (size_t v = 0; v < 6; ++v) {
+          cCurvePlotVariable& curve = v == 0 ? run.mSweepVariables[0] : run.mVariables[v - 1];
+          EXPECT_EQ(curve.name, d.names[v]);
+          EXPECT_EQ(curve.getDataType(), curvePlotProperties::data_double) << curve.name;
+          const double* values = load(curve);
+          ASSERT_EQ(curve.size(), 11u) << curve.name;
+          for (unsigned i = 0; i < 11; ++i)
+            ASSERT_EQ(values[i], numpy[2 + v * 44 + r * 11 + i]) << curve.name << " run " << r << " " << i;
+        }
+      }
+      // A reload reads the runs into the same sections.
+      const cCurvePlotVariable* last = &model.getDataSectionFromIndex(3)->mVariables[4];
+      ASSERT_EQ(driver.reloadFromFile(reader, model, model.findDbSupport(path(name))), rc_ok) << sink.all();
+      ASSERT_EQ(model.sectionCount, 4u);
+      EXPECT_EQ(&model.getDataSectionFromIndex(3)->mVariables[4], last);
+      EXPECT_EQ(load(model.getDataSectionFromIndex(3)->mVariables[4])[10], numpy[2 + 5 * 44 + 43]);
+    }
+  // Without the option the plot reads as one sweep, as written; transient
+  // results never split.
+  driver.setFlagParseSweepMatrices(false);
+  simulate(nestedDcCircuit, false);
+  ASSERT_EQ(parse(path("out.raw")), rc_ok);
+  EXPECT_EQ(root.sectionCount, 1u);
+  load(section(0).mSweepVariables[0]);
+  EXPECT_EQ(section(0).mSweepVariables[0].size(), 44u);
+  driver.setFlagParseSweepMatrices(true);
+  simulate(transientCircuit, false, "tran.raw");
+  ASSERT_EQ(parse(path("tran.raw")), rc_ok);
+  EXPECT_EQ(root.sectionCount, 2u);
+}
+
+// On request the runs fold into one sweep matrix, the curve that names
+// them its outer sweep.
+TEST_F(cCurvePlotParserNutmegTest, NestedDcSweepFoldsIntoASweepMatrixOnRequest) {
+  SKIP_WITHOUT_NGSPICE();
+  driver.setFlagParseSweepMatrices(true);
+  driver.flagFoldNestedRawSweeps = true;
   const auto plots = decodeBinaryRaw(simulate(nestedDcCircuit, false));
   simulate(nestedDcCircuit, true, "ascii.raw");
-  ASSERT_EQ(plots[0].points, 15u);
+  ASSERT_EQ(plots[0].points, 44u);
   ASSERT_EQ(parse(path("out.raw")), rc_ok) << sink.all();
   ASSERT_EQ(parse(path("ascii.raw")), rc_ok) << sink.all();
   for (unsigned n : {0u, 1u}) {
@@ -279,17 +362,51 @@ TEST_F(cCurvePlotParserNutmegTest, NestedDcSweepBecomesASweepMatrix) {
       load(outer);
       load(inner);
     }
-    ASSERT_EQ(outer.size(), 3u) << n;
-    ASSERT_EQ(inner.size(), 5u) << n;
-    for (unsigned i = 0; i < 3; ++i) EXPECT_EQ(outer.values<double>()[i], 1.0 + i);
-    for (unsigned i = 0; i < 5; ++i) EXPECT_EQ(inner.values<double>()[i], 0.5 * i);
+    ASSERT_EQ(outer.size(), 4u) << n;
+    ASSERT_EQ(inner.size(), 11u) << n;
+    for (unsigned i = 0; i < 4; ++i) EXPECT_EQ(outer.values<double>()[i], double(i));
+    for (unsigned i = 0; i < 11; ++i) EXPECT_EQ(inner.values<double>()[i], 0.5 * i);
     EXPECT_TRUE(dc.mVariables[dc.findVariableIndex("v(b)")].checkMustClose());
     EXPECT_EQ(dc.mVariables[0].getDataType(), curvePlotProperties::data_double_sweep_matrix);
   }
-  // Transient results never fold.
-  simulate(transientCircuit, false, "tran.raw");
-  ASSERT_EQ(parse(path("tran.raw")), rc_ok);
-  EXPECT_EQ(section(2).mSweepVariables.size(), 1u);
+  // Without a curve naming the runs they stay apart.
+  simulate(nestedDcSeriesCircuit, false, "series.raw");
+  ASSERT_EQ(parse(path("series.raw")), rc_ok);
+  EXPECT_EQ(root.sectionCount, 6u);
+}
+
+// A cut ASCII raw file keeps only its whole points: a point whose last
+// value the data end inside ("-1.861" of "-1.861634518717740e-05") goes,
+// as a cut binary record does. Cut inside an index, inside a value in the
+// middle of a point and inside a point's last value.
+TEST_F(cCurvePlotParserNutmegTest, CutTextFileKeepsWholePoints) {
+  SKIP_WITHOUT_NGSPICE();
+  const std::string text = simulate(transientCircuit, true);
+  const std::vector<double> numpy = numpyRawValues(path("out.raw"));
+  ASSERT_EQ(numpy.size(), 2 + 119 * 4);
+  const size_t values = text.find("Values:\n") + 8;
+  const size_t point = text.find("\n5\t", values) + 1;  // point 5 starts here
+  std::vector<size_t> lines{point};  // the index line, then one line per further value
+  for (int v = 1; v < 4; ++v) lines.push_back(text.find('\n', lines.back()) + 1);
+  const size_t lastEnd = text.find('\n', lines[3]);
+  struct cut {
+    size_t at;
+    size_t whole;  // points read
+  };
+  for (const cut& c : {cut{point + 1, 5}, cut{lines[2] + 6, 5}, cut{lastEnd - 4, 5}, cut{lastEnd, 5},
+                       cut{lastEnd + 1, 6}}) {
+    SCOPED_TRACE(c.at - point);
+    cCurvePlotDataFile model;
+    writeBytes(path("cut.raw"), text.substr(0, c.at));
+    cCurvePlotParserNutmeg reader(model, driver);
+    ASSERT_EQ(driver.parseFromFile(reader, model, path("cut.raw")), rc_partly_parsed) << sink.all();
+    cCurvePlotDataSection& s = *model.getDataSectionFromIndex(0);
+    for (size_t v = 0; v < 4; ++v) {
+      const cCurvePlotVariable& curve = v == 0 ? s.mSweepVariables[0] : s.mVariables[v - 1];
+      ASSERT_EQ(curve.size(), c.whole) << curve.name;
+      for (size_t p = 0; p < c.whole; ++p) ASSERT_EQ(curve.values<double>()[p], numpy[2 + v * 119 + p]) << curve.name;
+    }
+  }
 }
 
 TEST_F(cCurvePlotParserNutmegTest, TruncatedBinaryKeepsCompleteRecords) {
@@ -448,8 +565,8 @@ TEST_F(cCurvePlotParserNutmegTest, ChangedFileOrCurvesAreReadAgainWhole) {
   reloadAndCheck(counted + points(3, 6), true);
   reloadAndCheck(counted + points(3, 7), false);
 
-  // A sweep that is not time or frequency may turn into a sweep matrix
-  // when the reader looks for them.
+  // A sweep that is not time or frequency may turn out nested when the
+  // reader looks for nested sweeps.
   std::string dc = head + points(0, 2);
   dc.replace(dc.find("time\ttime"), 9, "v1\tvoltage");
   reloadAndCheck(dc, true);

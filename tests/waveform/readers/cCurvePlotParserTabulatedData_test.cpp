@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "tests/support/oxTestFiles.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "tests/support/oxTestTimeZone.h"
 #include "tests/waveform/tables/tablesTestSupport.h"
@@ -294,6 +295,83 @@ TEST_F(TabulatedDataTest, ReloadKeepsCurvesByNameAndAddsANewColumn) {
   EXPECT_EQ(valuesOf(before->mVariables[0]), (std::vector<double>{1, 3, 5}));
   EXPECT_EQ(before->mVariables[2].name, "c");
   EXPECT_EQ(valuesOf(before->mSweepVariables.at(0)).size(), 3u);
+}
+
+// pandas with encoding="utf-8-sig" (a spreadsheet's "CSV UTF-8" too) puts a
+// byte-order mark before the first name: no character of the text, so the
+// first column is "time", with its unit, and every value is pandas' own.
+TEST_F(TabulatedDataTest, ByteOrderMarkIsNoPartOfTheFirstName) {
+  const std::string path = (dir / "bom.csv").string();
+  const std::vector<double> reference =
+      numbersOf(runPython(dir.path(),
+                          "import numpy as np, pandas as pd\n"
+                          "t = np.arange(6) * 2.5e-4\n"
+                          "pd.DataFrame({'time': t, 'v(out)': 1 - np.exp(-t / 1e-3)}).to_csv('" + path +
+                              "', index=False, encoding='utf-8-sig', lineterminator='\\r\\n')\n"
+                          "for x in pd.read_csv('" + path + "', encoding='utf-8-sig', float_precision='round_trip').to_numpy().T.ravel(): "
+                          "print(repr(float(x)))\n"));
+  ASSERT_EQ(reference.size(), 12u);
+  ASSERT_EQ(readWholeFile(path).rfind("\xEF\xBB\xBFtime,", 0), 0u);
+  ASSERT_EQ(parse(path), rc_ok);
+  const cCurvePlotDataSection& s = section(0);
+  ASSERT_EQ(s.mSweepVariables.size(), 1u);
+  EXPECT_EQ(s.mSweepVariables[0].name, "time");
+  EXPECT_EQ(s.mSweepVariables[0].getUnitIdentifier(), curvePlotDataType::second);
+  ASSERT_EQ(s.mVariables.size(), 1u);
+  EXPECT_EQ(s.mVariables[0].name, "v(out)");
+  EXPECT_EQ(valuesOf(s.mSweepVariables[0]), std::vector<double>(reference.begin(), reference.begin() + 6));
+  EXPECT_EQ(valuesOf(s.mVariables[0]), std::vector<double>(reference.begin() + 6, reference.end()));
+}
+
+// gnucap's DC table names every column but its sweep ("#  v(out)  i(R1)"
+// over three columns): the names go to the last columns, the first is the
+// unnamed x; the values are numpy's reading of the same file.
+TEST_F(TabulatedDataTest, GnucapDcTableNamesTheLastColumns) {
+  if (runCommand("command -v gnucap").empty()) GTEST_SKIP() << "gnucap is not installed (apt-get install gnucap)";
+  write("dc.ckt",
+        "divider\nV1 in 0 dc 1\nR1 in out 1k\nR2 out 0 1k\n.print dc v(out) i(R1)\n.dc V1 0 2 .5 >dc.txt\n.end\n");
+  runCommand("cd '" + dir.string() + "' && gnucap -b dc.ckt > gnucap.log 2>&1");
+  const std::string path = (dir / "dc.txt").string();
+  ASSERT_EQ(readWholeFile(path).rfind("#", 0), 0u) << readWholeFile((dir / "gnucap.log").string());
+  const std::vector<double> reference =
+      numbersOf(runPython(dir.path(), "import numpy as np\n"
+                                      "for x in np.loadtxt('" + path + "', comments='#').T.ravel(): "
+                                      "print(repr(float(x)))\n"));
+  ASSERT_EQ(reference.size(), 15u);
+  ASSERT_EQ(parse(path), rc_ok);
+  const cCurvePlotDataSection& s = section(0);
+  ASSERT_EQ(s.mSweepVariables.size(), 1u);
+  EXPECT_EQ(s.mSweepVariables[0].name, "x");
+  ASSERT_EQ(s.mVariables.size(), 2u);
+  EXPECT_EQ(s.mVariables[0].name, "v(out)");
+  EXPECT_EQ(s.mVariables[0].getUnitIdentifier(), curvePlotDataType::volt);
+  EXPECT_EQ(s.mVariables[1].name, "i(R1)");
+  EXPECT_EQ(s.mVariables[1].getUnitIdentifier(), curvePlotDataType::ampere);
+  EXPECT_EQ(valuesOf(s.mSweepVariables[0]), std::vector<double>(reference.begin(), reference.begin() + 5));
+  EXPECT_EQ(valuesOf(s.mVariables[0]), std::vector<double>(reference.begin() + 5, reference.begin() + 10));
+  EXPECT_EQ(valuesOf(s.mVariables[1]), std::vector<double>(reference.begin() + 10, reference.end()));
+  // A header that names every column keeps its names where they stand.
+  ASSERT_EQ(parse(write("named.txt", "# v1 v(out) i(R1)\n0 0 0\n1 0.5 500.E-6\n")), rc_ok);
+  EXPECT_EQ(section(1).mSweepVariables[0].name, "v1");
+  EXPECT_EQ(section(1).mVariables[0].name, "v(out)");
+}
+
+// The viewer's own CSV export writes a column's unit after its name
+// ("time [s]", "v(n1) [V]"): the brackets give the unit, the name is what
+// stands before them. Brackets that hold no unit stay in the name.
+TEST_F(TabulatedDataTest, TrailingUnitInBracketsIsTheColumnsUnit) {
+  ASSERT_EQ(parse(write("export.csv", "\"time [s]\",\"v(n1) [V]\",\"i(r1) [A]\",\"gain [x]\"\n0,1,2,3\n1e-3,4,5,6\n")),
+            rc_ok);
+  const cCurvePlotDataSection& s = section(0);
+  EXPECT_EQ(s.mSweepVariables.at(0).name, "time");
+  EXPECT_EQ(s.mSweepVariables[0].getUnitIdentifier(), curvePlotDataType::second);
+  ASSERT_EQ(s.mVariables.size(), 3u);
+  EXPECT_EQ(s.mVariables[0].name, "v(n1)");
+  EXPECT_EQ(s.mVariables[0].getUnitIdentifier(), curvePlotDataType::volt);
+  EXPECT_EQ(s.mVariables[1].name, "i(r1)");
+  EXPECT_EQ(s.mVariables[1].getUnitIdentifier(), curvePlotDataType::ampere);
+  EXPECT_EQ(s.mVariables[2].name, "gain [x]");
+  EXPECT_EQ(s.findVariableIndex("v(n1)"), 0u);
 }
 
 }  // namespace

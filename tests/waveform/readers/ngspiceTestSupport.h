@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/oxTestPython.h"
 #include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3::test {
@@ -85,6 +86,26 @@ inline std::vector<rawPlot> decodeBinaryRaw(const std::string& bytes) {
     at = start + plot.points * variables * width;
   }
   return plots;
+}
+
+// The first plot of a raw file, binary (host order doubles, real) or
+// ASCII, as numpy reads it: the point count, the variable count, then the
+// values variable by variable, printed exactly. Empty when it cannot.
+inline std::vector<double> numpyRawValues(const std::string& path) {
+  return pythonNumbers(
+      "import numpy as np\n"
+      "b = open(\"" + path + "\", \"rb\").read()\n"
+      "binary = b\"Binary:\\n\" in b\n"
+      "head, data = b.split(b\"Binary:\\n\" if binary else b\"Values:\\n\", 1)\n"
+      "nv = int([l for l in head.decode().splitlines() if l.startswith(\"No. Variables:\")][0].split(\":\")[1])\n"
+      "if binary:\n"
+      "    a = np.frombuffer(data[:len(data) // (8 * nv) * 8 * nv], dtype=np.float64).reshape(-1, nv)\n"
+      "else:\n"
+      "    t = data.split()\n"
+      "    n = len(t) // (nv + 1)\n"
+      "    a = np.array([float(x) for x in t[:n * (nv + 1)]]).reshape(n, nv + 1)[:, 1:]\n"
+      "print(a.shape[0], nv)\n"
+      "for column in a.T: print(\" \".join(repr(float(v)) for v in column))\n");
 }
 
 }  // namespace ox3::test

@@ -64,7 +64,9 @@ TEST(TabulatedDataWorkTest, ValueChangeDumpIsReadByNoReader) {
   parser.setLoggerCallBack(&sink);
   EXPECT_EQ(parser.parse(file, path, curvePlotParser::by_extension), rc_failed);
   EXPECT_EQ(file.sectionCount, 0u);
-  EXPECT_TRUE(sink.has(3, "Failed to parse the file \"" + path + "\".")) << sink.all();
+  EXPECT_TRUE(sink.has(3, "Failed to parse the file \"" + path +
+                          "\": tried as raw, PWF, HTML and table; found a VCD file: this viewer reads no VCD."))
+      << sink.all();
   parser.setLoggerCallBack(nullptr);
 }
 

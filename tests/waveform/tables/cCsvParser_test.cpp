@@ -110,7 +110,10 @@ TEST_F(CsvParserTest, CellForms) {
       {"1 , , 2\n3,4,5\n", 10, {"r:1|-|r:2", "r:3|r:4|r:5"}},
       {"1  2\n3 4 5\n", 3, {"r:1|-|r:2", "r:3|r:4|r:5"}},
       {"x\xE9,2\nx\xC3\xA9,3\n", 1, {"s:xe|r:2", "s:xe|r:3"}},
-      {"\xEF\xBB\xBF" "a,2\nb,3\n", 1, {"s:?a|r:2", "s:b|r:3"}},
+      // A byte-order mark is no character of the text; one inside the text
+      // is a character that is no ASCII.
+      {"\xEF\xBB\xBF" "a,2\nb,3\n", 1, {"s:a|r:2", "s:b|r:3"}},
+      {"a,2\n\xEF\xBB\xBF" "b,3\n", 1, {"s:a|r:2", "s:?b|r:3"}},
   };
   for (const cCase& c : cases) {
     EXPECT_EQ(read(c.text, c.separator), 0) << c.text;

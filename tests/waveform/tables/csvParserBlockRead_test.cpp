@@ -69,6 +69,9 @@ const char* const kTexts[] = {
     "1\t2\n3\t4\n5\t6\nEnd of Xyce(TM) Simulation\n7\t8\n",
     "1,2\n3,4\n5,6\n7,8\n9,10\n11,12,",
     "1,2\n3,4\n5,6\n7,8\n9,10\n11 12\n\xe9,13\n15,16\n17,x y\n",
+    // A byte-order mark the read skips: the blocks' cells still point into
+    // the same bytes.
+    "\xEF\xBB\xBFtime,v(out)\r\n0,1\r\n1,2\r\n2,3\r\n3,4\r\nx,5\r\n6,y\r\n",
 };
 
 std::string validityText() {
