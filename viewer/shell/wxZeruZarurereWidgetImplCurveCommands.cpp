@@ -104,6 +104,10 @@ void curveCommandsShowStoredStyles(wxZeruZarurereWidgetImpl& viewer, ox3::cCurve
 int curveCommandsSelectAll(wxZeruZarurereWidgetImpl& widget, wxZeruZarurereCommand& command) {
   std::string plot = command.plotName;
   if (plot.empty() || plot == "*") {
+    // The plot under the pointer or shown last, as the keyboard's selection
+    // reaches it; else the current plot wherever its page is.
+    widget.executeAction(command);
+    if (command.handled) return ox3::rc_ok;
     wxZeruZarurereAction current(false, zeruZarurereActionNumber::act_get_current_plot_name);
     widget.executeAction(current);
     plot = current.getStringArgument(0);
