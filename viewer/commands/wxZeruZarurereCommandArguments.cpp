@@ -50,6 +50,16 @@ class cArgumentsReader {
     }
     return true;
   }
+  // The plot's name when there is one, plotName untouched otherwise.
+  bool optionalPlotName() {
+    std::string word;
+    if (m_words.text(index, word, kArgumentsOptional)) {
+      m_command.plotName = std::move(word);
+      m_command.flagAllPlots = false;
+      ++index;
+    }
+    return m_words.ok();
+  }
   // A text appended when there is one.
   bool optionalText() {
     std::string word;
@@ -179,7 +189,10 @@ std::optional<bool> argumentsWithoutPlot(wxZeruZarurereCommand& command, cArgume
     case cmd_get_log_file_name: case cmd_set_browser_default_item_order: case cmd_decolorize_all_curves:
     case cmd_load_available_plugins: case cmd_widget_parents_changed: case cmd_show_file_open_dialog:
       return true;
-    case cmd_copy_curve: case cmd_paste_curve: case cmd_cut_curve: case cmd_remove_curve: case cmd_select_all_curves:
+    case cmd_select_all_curves:
+      command.flagUseWidgetUnderMouse = true;
+      return read.optionalPlotName();
+    case cmd_copy_curve: case cmd_paste_curve: case cmd_cut_curve: case cmd_remove_curve:
     case cmd_undo: case cmd_redo: case cmd_move_left: case cmd_move_right: case cmd_move_up: case cmd_move_down:
     case cmd_move_page_up: case cmd_move_page_down: case cmd_move_end: case cmd_move_home: case cmd_zoom_x:
     case cmd_zoom_y: case cmd_zoom_in: case cmd_zoom_out: case cmd_zoom_fit: case cmd_unzoom:

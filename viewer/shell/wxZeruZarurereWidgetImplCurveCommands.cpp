@@ -99,6 +99,26 @@ void curveCommandsShowStoredStyles(wxZeruZarurereWidgetImpl& viewer, ox3::cCurve
     curveCommandsShowStoredStyle(viewer, section, curve, fields);
 }
 
+// The plot named, or without a name the current one, selects all its
+// curves, wherever its page is in the notebook.
+int curveCommandsSelectAll(wxZeruZarurereWidgetImpl& widget, wxZeruZarurereCommand& command) {
+  std::string plot = command.plotName;
+  if (plot.empty() || plot == "*") {
+    // The plot under the pointer or shown last, as the keyboard's selection
+    // reaches it; else the current plot wherever its page is.
+    widget.executeAction(command);
+    if (command.handled) return ox3::rc_ok;
+    wxZeruZarurereAction current(false, zeruZarurereActionNumber::act_get_current_plot_name);
+    widget.executeAction(current);
+    plot = current.getStringArgument(0);
+    if (plot.empty()) return command.fail("no plot is the current one, and the command names none");
+  }
+  wxZeruZarurereAction select(plot, cmd_select_all_curves);
+  widget.executeAction(select);
+  if (select.handled) return ox3::rc_ok;
+  return command.fail("the plot \"" + plot + "\" does not exist");
+}
+
 }  // namespace
 
 int wxZeruZarurereWidgetImpl::executeCurveCommand(wxZeruZarurereCommand& command) {
@@ -107,6 +127,7 @@ int wxZeruZarurereWidgetImpl::executeCurveCommand(wxZeruZarurereCommand& command
   const bool clearFromReal = command.getDoubleArgAsBool(0, false);
   if (const int refused = curveCommandsRefuseMissing(*this, command); refused >= 0) return refused;
   switch (command.actionNumber()) {
+    case cmd_select_all_curves: return curveCommandsSelectAll(*this, command);
     case cmd_add_curve_to_plot:
       return curveCommandsResult(
           plotCurve(command.sectionName, command.curveName, plot, command.flagValue, command.fileName));

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -306,6 +307,18 @@ wxZeruZarurereWidgetImpl::parsedFile wxZeruZarurereWidgetImpl::takeParsedFile() 
   return parsed;
 }
 
+// Curves the pointer sent to a plot that refused them: the plot's reason
+// goes where the person who double-clicked looks, and into the log.
+static void wxZeruZarurereWidgetImplReportPlotRefusal(wxZeruZarurereWidgetImpl& widget) {
+  const wxZeruZarurereConfiguration& configuration = widget.configuration;
+  if (configuration.flagDropAccepted || configuration.dropRefusal.empty()) return;
+  const std::string text =
+      std::string(configuration.flagDropSomeAccepted ? "Not all curves were plotted: " : "The curves were not plotted: ") +
+      configuration.dropRefusal + ".";
+  widget.zeruZarurereVirtualStatusBarMessage(2, text, "");
+  widget.logger().errorMsg(text);
+}
+
 void wxZeruZarurereWidgetImpl::handleClipboardLoadResult() {
   if (jobResult != ox3::rc_ok) {
     zeruZarurereVirtualStatusBarMessage(2, "Can't load curves form data base.", "");
@@ -314,6 +327,7 @@ void wxZeruZarurereWidgetImpl::handleClipboardLoadResult() {
     // recorded destination they go to the current page.
     wxZeruZarurereAction plot(false, act_drop_curves_in_plot);
     executeAction(plot);
+    wxZeruZarurereWidgetImplReportPlotRefusal(*this);
   }
   setFlagEnableReload(true);
   wxZeruZarurereAction activate(false, act_activate_page_under_mouse);

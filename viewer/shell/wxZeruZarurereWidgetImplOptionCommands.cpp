@@ -258,15 +258,23 @@ int wxZeruZarurereWidgetImpl::cOptionCommands::executeAppearanceOption() {
     case opt_use_curve_names_for_internal_dnd:
       c.useCurveNamesForInternalDragAndDrop = flag;
       return updateGridAfterOption();
-    case opt_legend_position:
+    case opt_legend_position: {
+      const unsigned before = c.legendPosition;
       if (!c.setDefaultLegendType(word))
         return command.fail(optionCommandsNone(word, optionCommandsLegendPositionsListed()));
       // The placement is the default of plots made later; a plot shown
-      // keeps the legend its user may have placed.
-      w.logger().infoMsg("The legend of plots made from now on is \"" +
-                         zeruZarurereConfiguration::legend_position_to_string(c.legendPosition) +
-                         "\"; the plots shown keep theirs.");
+      // keeps the legend its user may have placed. The program sets the
+      // placement it has before each plot it makes: a placement that stays
+      // is no news.
+      const std::string text = "The legend of plots made from now on is \"" +
+                               zeruZarurereConfiguration::legend_position_to_string(c.legendPosition) +
+                               "\"; the plots shown keep theirs.";
+      if (c.legendPosition == before)
+        w.logger().debugMsg(text);
+      else
+        w.logger().infoMsg(text);
       return updateGridAfterOption();
+    }
     case opt_unzoom_when_curve_is_added: c.unzoomWhenCurveIsAdded = flag; return updateGridAfterOption();
     case opt_browser_use_full_hierarchical_names:
       c.browserFullHierarchicalNames = flag;

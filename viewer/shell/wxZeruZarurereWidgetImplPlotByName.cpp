@@ -110,8 +110,15 @@ static bool wxZeruZarurereWidgetImplPlotListed(wxZeruZarurereWidgetImpl& widget,
 // The clipboard's curve list filled by `list` (false: none found), then
 // plotted as above; an exception on the way is a curve not found.
 template <class List>
-static bool wxZeruZarurereWidgetImplListAndPlot(wxZeruZarurereWidgetImpl& widget, const std::string& pageName,
+static bool wxZeruZarurereWidgetImplListAndPlot(wxZeruZarurereWidgetImpl& widget, const std::string& sectionName,
+                                                const std::string& fileName, const std::string& pageName,
                                                 bool clear, const wxPlotByNameTexts& texts, List&& list) {
+  std::vector<ox3::cCurvePlotDataSection*> sections;
+  widget.dataFile.getAllDataSectionFromName(sectionName, fileName, true, sections);
+  if (sections.empty()) {
+    widget.logger().errorMsg("The section \"" + sectionName + "\" was not found.");
+    return false;
+  }
   try {
     if (!list()) {
       widget.logger().errorMsg(texts.notFound);
@@ -129,7 +136,7 @@ bool wxZeruZarurereWidgetImpl::plotCurve(const std::string& sectionName, const s
   if (notebook() == nullptr) return false;
   configuration.clearDragAndDrop();
   const wxPlotByNameTexts texts = wxPlotByNameTextsForName(sectionName, curveName, pageName);
-  return wxZeruZarurereWidgetImplListAndPlot(*this, pageName, clear, texts, [&] {
+  return wxZeruZarurereWidgetImplListAndPlot(*this, sectionName, fileName, pageName, clear, texts, [&] {
     return initListOfCurvesOnClipboard(dataFile, sectionName, curveName, fileName, logger());
   });
 }
@@ -141,7 +148,7 @@ bool wxZeruZarurereWidgetImpl::plotCurveByIndex(const std::string& sectionName, 
   if (notebook() == nullptr) return false;
   configuration.clearDragAndDrop();
   const wxPlotByNameTexts texts = wxPlotByNameTextsForIndex(sectionName, index, pageName);
-  return wxZeruZarurereWidgetImplListAndPlot(*this, pageName, clear, texts, [&] {
+  return wxZeruZarurereWidgetImplListAndPlot(*this, sectionName, fileName, pageName, clear, texts, [&] {
     return initListOfCurvesOnClipboard(dataFile, sectionName, index, fileName, logger(), sweepPermutation,
                                        sweepIndices);
   });

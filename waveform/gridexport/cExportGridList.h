@@ -132,9 +132,14 @@ class cExportGridList {
   // differ in it.
   std::vector<bool> sectionNameParts() const;
   // The text that tells a curve column from the other curve columns of its
-  // name: its section's name of those parts; empty for a column whose name
-  // no other curve column has, and for a sweep column.
+  // name: its section's name of those parts, then for a run of a curve
+  // whose other runs are columns too its outer sweep values ("run=2");
+  // empty for a column whose name no other curve column has, and for a
+  // sweep column.
   std::string getColSectionQualifier(unsigned col) const;
+  // The part of the qualifier that tells column k's section from the other
+  // sections' columns of that name.
+  std::string getColSectionQualifierAmongSections(unsigned k, const std::string& name) const;
 
   // ---- checks used while adding (they set the incompatibility flags)
   bool checkIfSweepDataTypesCorrespondImpl(const cCurvePlotVariable& variable, const cSweepValue& value);

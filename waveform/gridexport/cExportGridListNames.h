@@ -37,18 +37,37 @@ std::vector<bool> cExportGridList<S, D>::sectionNameParts() const {
 template <class S, class D>
 std::string cExportGridList<S, D>::getColSectionQualifier(unsigned col) const {
   const unsigned n = getNumberOfSweepVariables();
-  // The curves of one section differ in nothing a qualifier names.
-  if (sections.size() < 2 || col < n || col - n >= columnMap.size()) return std::string();
+  if (col < n || col - n >= columnMap.size()) return std::string();
   const auto& [data, i] = columnMap[col - n];
   const cCurvePlotDataSection* section = data->getSectionPtr();
   if (section == nullptr) return std::string();
   std::string unit;
   const std::string name = data->getVariableName(i, derivedCurveFunction::conversion_unchanged, unit);
+  // Runs of one section's curve (cuts of its sweep matrix) are told by
+  // the values of their outer sweeps.
+  std::string run;
+  for (size_t k = 0; k < columnMap.size() && run.empty(); ++k) {
+    const auto& [other, j] = columnMap[k];
+    if (k != col - n && other == data &&
+        other->getVariableName(j, derivedCurveFunction::conversion_unchanged, unit) == name)
+      run = data->getColCutQualifier(i);
+  }
+  const std::string sectionQualifier = getColSectionQualifierAmongSections(col - n, name);
+  if (run.empty()) return sectionQualifier;
+  return sectionQualifier.empty() ? run : sectionQualifier + " - " + run;
+}
+
+template <class S, class D>
+std::string cExportGridList<S, D>::getColSectionQualifierAmongSections(unsigned k, const std::string& name) const {
+  // The curves of one section differ in nothing a qualifier names.
+  if (sections.size() < 2) return std::string();
+  const auto& [data, i] = columnMap[k];
+  const cCurvePlotDataSection* section = data->getSectionPtr();
+  std::string unit;
   // The other sections' columns of that name.
   std::vector<const S*> others;
-  for (size_t k = 0; k < columnMap.size(); ++k) {
-    const auto& [other, j] = columnMap[k];
-    if (k != col - n && other != data && other->getSectionPtr() != nullptr &&
+  for (const auto& [other, j] : columnMap) {
+    if (other != data && other->getSectionPtr() != nullptr &&
         other->getVariableName(j, derivedCurveFunction::conversion_unchanged, unit) == name)
       others.push_back(other);
   }

@@ -177,6 +177,9 @@ class cExportGridSectionData {
   std::string getVariableName(unsigned i, conversion_type conversion, std::string& unit) const;
   std::string getSweepVariableName(unsigned i, conversion_type conversion, std::string& unit) const;
   std::string getVariableColHeaderToolTip(unsigned i, bool withoutCut) const;
+  // The values of the outer sweeps of curve i's cut ("run=2"); empty when
+  // the curve is no cut of a sweep matrix.
+  std::string getColCutQualifier(unsigned i) const;
 
  private:
   using cDataVectors = cCurveDataVectors;

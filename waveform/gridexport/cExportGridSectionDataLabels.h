@@ -140,6 +140,16 @@ std::string cExportGridSectionData<D>::getVariableColHeaderToolTip(unsigned i, b
                                     withoutCut ? none : h.sweepIndices, conversions[i]);
 }
 
+template <class D>
+std::string cExportGridSectionData<D>::getColCutQualifier(unsigned i) const {
+  if (i >= curves.size() || handle(i).getCurvePtr() == nullptr || section == nullptr) return std::string();
+  const cPostProcessCurveDescription& h = handle(i);
+  if (h.sweepIndices.empty()) return std::string();
+  const std::string cut = h.getSweepMatrixCutName();
+  const size_t parts = cut.find(" - ");
+  return parts == std::string::npos ? std::string() : cut.substr(parts + 3);
+}
+
 }  // namespace ox3
 
 #endif  // OX_WAVEFORM_GRIDEXPORT_CEXPORTGRIDSECTIONDATALABELS_H

@@ -1,6 +1,7 @@
 // Sections found by their names, and unique display names.
 
 #include <set>
+#include <sstream>
 
 #include "base/cOxLogger.h"
 #include "base/text/cOxUtf8Text.h"
@@ -11,13 +12,26 @@ namespace ox3 {
 
 namespace {
 
-enum class nameKind { complete, file, shortFile, plain };
+// A run of a sweep is also named as the browser labels it: with the values
+// of its run parameters, alone ("run 1, v(b) = 0") or after its file.
+enum class nameKind { complete, file, shortFile, plain, runWithValues, runLabel };
+
+constexpr nameKind allNameKinds[] = {nameKind::complete, nameKind::file,          nameKind::shortFile,
+                                     nameKind::plain,    nameKind::runWithValues, nameKind::runLabel};
+
+std::string runLabelOf(const cCurvePlotDataSection& section) {
+  std::ostringstream out;
+  section.addRunParametersToName(out, true, true);
+  return out.str();
+}
 
 std::string nameOf(const cCurvePlotDataSection& section, nameKind kind) {
   switch (kind) {
     case nameKind::complete: return section.completeName(false);
     case nameKind::file: return section.fileName();
     case nameKind::shortFile: return section.uniqueShortFileName();
+    case nameKind::runWithValues: return section.completeName(section.mStepIndex != 0);
+    case nameKind::runLabel: return section.mStepIndex == 0 ? section.completeName(false) : runLabelOf(section);
     default: return section.name();
   }
 }
@@ -32,7 +46,7 @@ bool namesMatch(const std::string& name, const std::string& text) {
 }  // namespace
 
 cCurvePlotDataSection* cCurvePlotDataFile::getDataSectionPtrFromName(const std::string& text) {
-  for (nameKind kind : {nameKind::complete, nameKind::file, nameKind::shortFile, nameKind::plain}) {
+  for (nameKind kind : allNameKinds) {
     for (cCurvePlotDataSection& section : sections) {
       if (namesMatch(nameOf(section, kind), text)) return &section;
     }
@@ -42,7 +56,8 @@ cCurvePlotDataSection* cCurvePlotDataFile::getDataSectionPtrFromName(const std::
 
 bool cCurvePlotDataFile::getDataSectionIndexFromName(const std::string& text, int analysisType,
                                                      unsigned& index) const {
-  for (nameKind kind : {nameKind::file, nameKind::shortFile, nameKind::plain, nameKind::complete}) {
+  for (nameKind kind : {nameKind::file, nameKind::shortFile, nameKind::plain, nameKind::complete,
+                        nameKind::runWithValues, nameKind::runLabel}) {
     unsigned position = 0;
     for (const cCurvePlotDataSection& section : sections) {
       const bool anyAnalysis = analysisType == curvePlotDataSection::unknown_analysis;
@@ -87,8 +102,7 @@ void cCurvePlotDataFile::getAllDataSectionFromName(const std::string& name, cons
       if (at != std::string::npos) pattern.replace(at, lead.size(), file->displayName);
     }
   }
-  const nameKind kinds[] = {nameKind::complete, nameKind::file, nameKind::shortFile, nameKind::plain};
-  for (nameKind kind : kinds) {
+  for (nameKind kind : allNameKinds) {
     for (cCurvePlotDataSection& section : sections) {
       if (namesMatch(nameOf(section, kind), pattern)) {
         out.push_back(&section);
@@ -98,7 +112,7 @@ void cCurvePlotDataFile::getAllDataSectionFromName(const std::string& name, cons
   }
   if (!wildcards) return;
   const cWildCardPatternMatch matcher;
-  for (nameKind kind : kinds) {
+  for (nameKind kind : allNameKinds) {
     for (cCurvePlotDataSection& section : sections) {
       if (matcher.checkMatches(nameOf(section, kind), pattern)) out.push_back(&section);
     }

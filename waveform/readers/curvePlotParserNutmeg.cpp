@@ -447,7 +447,10 @@ bool cParser::parseData() {
   std::string word;
   for (;;) {
     skipBlanksAndLineBreaks();
-    if (!readWord(word)) return false;
+    if (!readWord(word)) {
+      mFinding = "the header ends before its Values/Binary line";
+      return false;
+    }
     const std::string key = readerText::lowered(word);
     if (key == "values:") return parseTextValues();
     if (key == "binary:") return parseBinaryBlock();
@@ -527,7 +530,10 @@ void cParser::readTextPoints() {
   // A point cut short leaves no curve longer than the others.
   if (position > 1)
     for (uint64_t k = 0; k + 1 < position; ++k) mFillOrder[k]->removePreviousValues(1);
-  if (position != 0 || (nbOfPoints != 0 && loop.complete < nbOfPoints)) mPartial = true;
+  if (position != 0 || (nbOfPoints != 0 && loop.complete < nbOfPoints)) {
+    mPartial = true;
+    mFinding = std::to_string(loop.complete) + " of " + std::to_string(nbOfPoints) + " points read";
+  }
   // Data that end inside the loop, at most in a cut number, may go on.
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
   loop.resumable = loop.resumable && std::none_of(mPos, mEnd, blank);
@@ -601,6 +607,7 @@ bool cParser::parseBinaryBlock() {
   const uint64_t record = computeStride(flagDoublePrecision);
   const uint64_t available = (end - start) / record;
   if (available < nbOfPoints) {
+    mFinding = std::to_string(available) + " of " + std::to_string(nbOfPoints) + " points read";
     nbOfPoints = available;
     mPartial = true;
   }
@@ -643,7 +650,9 @@ void cParser::dropSection() {
 
 returnCode cParser::failure() {
   noclMsg("Nutmeg Parser failed.");
-  return flagBinary || nbOfVariables != 0 || !mReloadFillOrder.empty() ? rc_file_format_recognized : rc_failed;
+  const bool recognized = flagBinary || nbOfVariables != 0 || !mReloadFillOrder.empty();
+  if (recognized && !mFinding.empty()) mOptions.errorMsg("The raw file \"" + mFileName + "\" cannot be read: " + mFinding + ".");
+  return recognized ? rc_file_format_recognized : rc_failed;
 }
 
 void cParser::parsePlots(bool reload, const std::string& fileName, unsigned& plots, bool& partial) {
@@ -662,7 +671,9 @@ void cParser::parsePlots(bool reload, const std::string& fileName, unsigned& plo
     else
       createNewDataSection("", fileName);
     mPartial = false;
-    if (!parseHeader() || !parseVariables() || !parseData()) {
+    const bool header = parseHeader() && parseVariables();
+    if (!header || !parseData()) {
+      if (!header && mPos >= mEnd) mFinding = "the header ends before its Values/Binary line";
       dropSection();
       if (plots > 0) partial = true;
       break;
@@ -690,6 +701,7 @@ returnCode cParser::finishRead(unsigned plots, bool partial) {
   if (plots == 0) return failure();
   if (mResume && mResume->at.record(mFileName, mBegin, mResume->at.offset, mResume->headerStart, mResume->headerEnd))
     dbSupport().nutmegTextResume = mResume;
+  if (partial && !mFinding.empty()) mOptions.highWarnMsg("The raw file \"" + mFileName + "\" is cut short: " + mFinding + ".");
   return partial ? rc_partly_parsed : rc_ok;
 }
 
@@ -698,6 +710,7 @@ returnCode cParser::parseFileImpl(bool reload, const std::string& fileName,
                                   const char* end) {
   mFlagReload = reload;
   mSectionsToReload = sections;
+  mFinding.clear();
   mFileName = fileName;
   if (cFileDbSupport* record = mDataFile.findDbSupportPtr(fileName)) record->nutmegTextResume.reset();
   flagDoublePrecision = reload ? checkReloadSectionsHaveDoublePrecision() : true;

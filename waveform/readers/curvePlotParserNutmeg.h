@@ -152,6 +152,10 @@ class cParser : public cBase {
   const char* mEnd = nullptr;
   const char* mPos = nullptr;
   bool mPartial = false;
+  // What the plot read last lacks ("the header ends before its Values/Binary
+  // line", "993 of 1000 points read"), for the line that says why; empty
+  // when it is whole.
+  std::string mFinding;
 
   bool parseHeader();
   bool parseVariables();

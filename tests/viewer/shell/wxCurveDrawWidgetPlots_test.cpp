@@ -173,7 +173,7 @@ TEST_F(shellPlotPagesWallClockTest, NamesThatFindNothingAreReportedAndMakeNoPage
       {"unknown curve", [&] { return viewer->plotCurve(sec, "v(nowhere)", page, false, ""); },
        "The curve \"v(nowhere)\" in section \"" + sec + "\" was not found."},
       {"unknown section", [&] { return viewer->plotCurve("no such run", "v(out)", page, false, ""); },
-       "The curve \"v(out)\" in section \"no such run\" was not found."},
+       "The section \"no such run\" was not found."},
       {"unknown page", [&] { return viewer->plotCurve(sec, "v(out)", "no page", false, ""); },
        "The curve \"v(out)\" in section \"" + sec +
            "\" could not be plotted in \"no page\": the plot \"no page\" does not exist."},

@@ -7,6 +7,7 @@
 
 #include "tests/support/oxTestPython.h"
 #include "tests/viewer/shell/commandsTestSupport.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "viewer/shell/wxCurveDrawWidgetImpl.h"
 #include "waveform/model/cCurvePlotDataSection.h"
@@ -233,6 +234,21 @@ TEST_F(curveCommandsWallClockTest, AThirdYUnitIsRefusedWithItsReason) {
   EXPECT_TRUE(logged(3, "The curve \"vd\" in section " + s + " could not be plotted: the plot \"P\" has two y "
                         "axes, and both hold other units (V(mag) and A(mag), the curve decibel)."))
       << testing::PrintToString(host.logged(3));
+  EXPECT_EQ(curvesOf("P"), (std::vector<std::string>{"v(out)", "i(ia)"}));
+
+  // The pointer's way (a double click on the curve in the browser) gives
+  // the same reason on the viewer's bar and in the log.
+  wxZeruZarurereConfiguration& clip = viewer->configuration;
+  clip.initDragAndDropCopyOperation();
+  clip.flagPlotWithAction9 = true;
+  ASSERT_TRUE(viewer->initListOfCurvesOnClipboard(viewer->dataFile, section().completeName(false), "vd", "",
+                                                  viewer->logger()));
+  wxZeruZarurereAction doubleClick(false, zeruZarurereActionNumber::act_plot_clipboard_curves_in_active_window);
+  viewer->zeruZarurereVirtualCallBackAction(doubleClick);
+  const std::string why = "The curves were not plotted: the plot \"P\" has two y axes, and both hold other units "
+                          "(V(mag) and A(mag), the curve decibel).";
+  EXPECT_TRUE(gtkPumpUntil([&] { return logged(3, why); })) << testing::PrintToString(host.logged(3));
+  EXPECT_TRUE(host.hasMessage("2 " + why + " | ")) << testing::PrintToString(host.messages);
   EXPECT_EQ(curvesOf("P"), (std::vector<std::string>{"v(out)", "i(ia)"}));
 }
 

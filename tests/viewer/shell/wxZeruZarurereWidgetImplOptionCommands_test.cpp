@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "gui/panels/wxSidebarWidgetConfiguration.h"
 #include "tests/viewer/shell/commandsTestSupport.h"
@@ -74,8 +76,20 @@ TEST_F(optionCommandsWallClockTest, OptionsChangeTheirSettingsOrRefuseAndChangeN
     EXPECT_EQ(fromThread(entry.line), entry.code);
     EXPECT_TRUE(entry.holds());
   }
-  // The legend's placement says whom it concerns.
-  EXPECT_TRUE(logged(1, "The legend of plots made from now on is \"On the Right\"; the plots shown keep theirs."));
+  // The legend's placement says whom it concerns; the placement it had
+  // already (the program's own start-up option) leaves no info line.
+  const std::string right = "The legend of plots made from now on is \"On the Right\"; the plots shown keep theirs.";
+  EXPECT_TRUE(logged(1, right));
+  EXPECT_EQ(fromThread("set_option legend_position \"On the Right\""), 0);
+  const std::vector<std::string> infos = host.logged(1);
+  EXPECT_EQ(std::count(infos.begin(), infos.end(), right), 1) << testing::PrintToString(infos);
+  EXPECT_EQ(fromThread("set_option legend_position \"No Legend\""), 0);
+  EXPECT_EQ(fromThread("set_option legend_position \"No Legend\""), 0);
+  const std::vector<std::string> after = host.logged(1);
+  EXPECT_EQ(std::count(after.begin(), after.end(),
+                       "The legend of plots made from now on is \"No Legend\"; the plots shown keep theirs."),
+            1)
+      << testing::PrintToString(after);
   // A format word it does not know is refused with the words it knows.
   EXPECT_TRUE(logged(3, "\"xls\" is no export file format; the formats are \"csv\", \"html\", \"spice_pwl\", "
                         "\"tdms\", \"vcd\", \"pwf\", \"tmf\", \"amf\", \"matlab\"."));

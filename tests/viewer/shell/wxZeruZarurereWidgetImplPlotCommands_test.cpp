@@ -235,6 +235,26 @@ TEST_F(plotCommandsWallClockTest, PageExportsWriteTheFileAndKeepTheConfiguredExp
   EXPECT_EQ(configuration.exportFileName, path("configured.csv"));
 }
 
+// select_all_curves selects the curves of the plot it names, or of the
+// current plot, whichever page is in front; the export of the selection
+// holds them. A plot that does not exist is the command's reason.
+TEST_F(plotCommandsWallClockTest, SelectAllCurvesSelectsThePlotItNamesOnAPageBehind) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_EQ(fromThread("add_plot A analog"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot \"" + sectionName() + "\" v(out) A"), 0);
+  ASSERT_EQ(fromThread("add_plot B analog"), 0);
+  ASSERT_EQ(fromThread("make_tab_visible B"), 0);
+  ASSERT_EQ(answer("get_current_plot_name"), "B");
+  ASSERT_EQ(fromThread("set_option export_only_selected 1"), 0);
+  EXPECT_EQ(fromThread("select_all_curves A"), 0);
+  ASSERT_EQ(fromThread("export_as_data A " + path("selected.csv")), 0);
+  const std::string exported = readBytes(path("selected.csv"));
+  EXPECT_EQ(exported.substr(0, exported.find_first_of("\r\n")), "\"time [s]\",\"v(out) [V]\"") << exported;
+  EXPECT_EQ(fromThread("select_all_curves"), 0);
+  EXPECT_EQ(fromThread("select_all_curves NOPE"), 3);
+  EXPECT_TRUE(logged(3, "the plot \"NOPE\" does not exist")) << testing::PrintToString(host.logged(3));
+}
+
 TEST_F(plotCommandsWallClockTest, SpreadsheetCommandsNeedASpreadsheetOfThatName) {
   if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
   ASSERT_EQ(fromThread("add_plot T table"), 0);

@@ -178,6 +178,28 @@ TEST_F(cGridSectionsExport, CurvesOfSectionsAlikeInEveryPartAreToldApart) {
   for (cCurvePlotDataSection* s : table) s->mFileDbSupport = nullptr;
 }
 
+// Runs of one section's curve (a long-form table's run column read as the
+// outer sweep) exported side by side are told by their run's value.
+TEST_F(cGridSectionsExport, RunsOfOneSectionsCurveAreToldApartByTheirRun) {
+  cCurvePlotDataSection& s = data.section("longform.csv");
+  data.sweep(s, {0, 1}, curvePlotDataType::undefined_unit, "run");
+  data.sweep(s, {0, 0.1, 0.2});
+  const unsigned v =
+      s.addVariable(data.type(curvePlotProperties::data_double_sweep_matrix, curvePlotDataType::volt), "v");
+  s.mVariables[v].mayGrow = true;
+  for (double value : {1.0, 0.9, 0.8, 1.1, 1.0, 0.9}) s.mVariables[v].pushBackValue(value);
+  grid.setFlagAcceptSeveralSweepVariables(false);
+  for (unsigned run : {0u, 1u}) {
+    cPostProcessCurveDescription cut(&s, v);
+    cut.initForSweepMatrix({0, 1}, {run, 0});
+    ASSERT_TRUE(grid.addCurveToPlotDataImpl(cut, derivedCurveFunction::conversion_undefined));
+  }
+  build();
+  options.flagLineFeedOnly = true;
+  const std::string csv = written(&cWriter::exportToCsv);
+  EXPECT_EQ(csv.substr(0, csv.find('\n')), "\"time [s]\",\"v - run=0 [V]\",\"v - run=1 [V]\"") << csv;
+}
+
 TEST_F(cGridSectionsExport, MatFileRefusesVariableNamesMatlabCannotLoad) {
   cCurvePlotDataSection& s = data.section("m");
   data.sweep(s, {0, 1});

@@ -400,6 +400,9 @@ TEST_F(cCurvePlotParserNutmegTest, CutTextFileKeepsWholePoints) {
     writeBytes(path("cut.raw"), text.substr(0, c.at));
     cCurvePlotParserNutmeg reader(model, driver);
     ASSERT_EQ(driver.parseFromFile(reader, model, path("cut.raw")), rc_partly_parsed) << sink.all();
+    EXPECT_TRUE(sink.has(4, "The raw file \"" + path("cut.raw") + "\" is cut short: " + std::to_string(c.whole) +
+                                " of 119 points read."))
+        << sink.all();
     cCurvePlotDataSection& s = *model.getDataSectionFromIndex(0);
     for (size_t v = 0; v < 4; ++v) {
       const cCurvePlotVariable& curve = v == 0 ? s.mSweepVariables[0] : s.mVariables[v - 1];
@@ -407,6 +410,14 @@ TEST_F(cCurvePlotParserNutmegTest, CutTextFileKeepsWholePoints) {
       for (size_t p = 0; p < c.whole; ++p) ASSERT_EQ(curve.values<double>()[p], numpy[2 + v * 119 + p]) << curve.name;
     }
   }
+  // Cut in its header, the file is refused with what it lacks.
+  cCurvePlotDataFile model;
+  writeBytes(path("cut_header.raw"), text.substr(0, text.find("Values:") - 3));
+  cCurvePlotParserNutmeg reader(model, driver);
+  EXPECT_NE(driver.parseFromFile(reader, model, path("cut_header.raw")), rc_ok);
+  EXPECT_TRUE(sink.has(3, "The raw file \"" + path("cut_header.raw") +
+                              "\" cannot be read: the header ends before its Values/Binary line."))
+      << sink.all();
 }
 
 TEST_F(cCurvePlotParserNutmegTest, TruncatedBinaryKeepsCompleteRecords) {
@@ -422,6 +433,9 @@ TEST_F(cCurvePlotParserNutmegTest, TruncatedBinaryKeepsCompleteRecords) {
     ASSERT_EQ(plots[0].points, records);
     cCurvePlotParserNutmeg reader(fresh, driver);
     ASSERT_EQ(driver.parseFromFile(reader, fresh, name), rc_partly_parsed) << records << sink.all();
+    EXPECT_TRUE(sink.has(4, "The raw file \"" + name + "\" is cut short: " + std::to_string(records) +
+                                " of 119 points read."))
+        << sink.all();
     EXPECT_EQ(fresh.findDbSupport(name).dbType, fileDbSupport::db_nutmeg_binary_double);
     cCurvePlotDataSection& s = *fresh.getDataSectionFromIndex(0);
     for (size_t v = 0; v < 4; ++v) {
