@@ -77,6 +77,13 @@ class deckEditingWalk : public ::testing::Test {
     program.reset();
   }
   std::filesystem::path deck() const { return folder / "amp.cir"; }
+  // The file's name above the text, and the change bar left of it, red
+  // beside lines typed since the file was read.
+  cScreenRect fileNameBand() const { return {editorOpen.x - 15, editorOpen.y + 25, 450, 22}; }
+  cScreenRect changeBar() const {
+    const int top = editorOpen.y + 50;
+    return {editorOpen.x + 20, top, 20, std::min(200, frame.y + frame.height - top - 5)};
+  }
   void restPointerInWindow() { user.x().moveTo(frame.x + frame.width - 30, frame.y + 100); }
 
   // The viewer's page, then its "Text Editor" pencil (its tool bar's
@@ -173,9 +180,16 @@ class deckEditingWalk : public ::testing::Test {
 // program ends.
 TEST_F(deckEditingWalk, EditsSurviveADeckChangedAndRemovedOnDisk) {
   openEditor();
+  const std::vector<unsigned> nameBefore = user.area(fileNameBand());
   ASSERT_TRUE(openDeck()) << "the editor's chooser took no typed name";
+  // The other program writes only after the editor has read the deck and
+  // taken the line: a slow machine may still be reading when the chooser
+  // has gone, and would read the other's line as its own.
+  ASSERT_TRUE(user.waitForChange(fileNameBand(), nameBefore)) << "the editor never named the deck";
   user.pressAt(inText.x, inText.y);
   typeAtEnd("* mine\n");
+  ASSERT_TRUE(programEventually([&] { return user.curvePixels(changeBar()) > 20; }, kChangeWait))
+      << "the typed line never showed in the change bar";
 
   std::ofstream(deck(), std::ios::app) << "* theirs\n";
   ASSERT_TRUE(pressInTextAndMeet("File Changed")) << "no question about the deck changed on disk; "

@@ -256,7 +256,8 @@ TEST(cSerialDeviceLineWallClockTest, ReplugGoesBackToTheNewPortAndSaysSo) {
       line.plug();
       ASSERT_TRUE(eventually([&] { return !line.far->requests().empty(); })) << family.name << " round " << round;
       ASSERT_TRUE(eventually([&] { return line.linkIsUp(); })) << family.name;
-      EXPECT_EQ(line.said("Connection established."), round + 1) << family.name;
+      // The line is up before its return is logged.
+      EXPECT_TRUE(eventually([&] { return line.said("Connection established.") == round + 1; })) << family.name;
       EXPECT_NE(line.rowStatus(), deviceProperty::status_connecting) << family.name;
     }
   }
