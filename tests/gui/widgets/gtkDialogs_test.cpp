@@ -206,9 +206,10 @@ TEST(gtkDialogsFileChooserWallClockTest, WithoutAStartTheChooserStandsInTheWorki
 }
 
 // A user at the next save chooser, from inside its modal run: once it
-// names its folder, the pointer presses its accept button through XTEST;
-// a question about the existing file that comes then is read and answered
-// with its accepting button. A chooser still open 10 s later is cancelled.
+// names its folder and its file, the pointer presses its accept button
+// through XTEST; a question about the existing file that comes then is
+// read and answered with its accepting button. A chooser still open 10 s
+// later is cancelled.
 class cSavePresser {
  public:
   explicit cSavePresser(ox3::test::cXTestClient& x) : x_(x) { source_ = g_timeout_add(20, &cSavePresser::tick, this); }
@@ -245,6 +246,12 @@ class cSavePresser {
       return true;
     }
     if (pressed_ || ox3::test::gtkTestChooserFolder(chooser).empty()) return true;
+    // An open chooser selects its start file only once its folder is read;
+    // a press before that accepts nothing, as a user's would.
+    gchar* selected = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser));
+    const bool chosen = selected != nullptr;
+    g_free(selected);
+    if (!chosen) return true;
     GtkWidget* accept = gtk_dialog_get_widget_for_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
     if (accept == nullptr || accept->window == nullptr) return true;
     buttonLabel = gtk_button_get_label(GTK_BUTTON(accept)) != nullptr ? gtk_button_get_label(GTK_BUTTON(accept)) : "";
