@@ -28,13 +28,14 @@ void tellAnotherCopyRuns(const cZelSettingsLock& lock) {
   // Two copies started at once: the winner's main window maps later and
   // would cover the question the user must answer.
   gtk_window_set_keep_above(GTK_WINDOW(box), TRUE);
+  // A signal that ends the program ends the question as its button does:
+  // the copy ends with its own code, not by the signal's default. Taken
+  // before the window exists, so that no signal finds it without them.
+  const gtkTuvoEndSignals endSignals(
+      [box](const std::string&) { gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_CLOSE); });
   // The hint reaches the window's X hints only once the window exists.
   gtk_widget_realize(box);
   gtk_window_set_urgency_hint(GTK_WINDOW(box), TRUE);
-  // A signal that ends the program ends the question as its button does:
-  // the copy ends with its own code, not by the signal's default.
-  const gtkTuvoEndSignals endSignals(
-      [box](const std::string&) { gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_CLOSE); });
   gtk_dialog_run(GTK_DIALOG(box));
   gtk_widget_destroy(box);
 }

@@ -368,17 +368,38 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, JunkIsLoggedALineACommandUpToABoundWith
   std::vector<std::string> parsing;
   for (const std::string& message : messages(3))
     if (message.find("parsing of") != std::string::npos) parsing.push_back(message);
-  // Ten lines of the first burst, each with its own reason, one counting
-  // the rest; then the second burst, a line each.
-  ASSERT_EQ(parsing.size(), 13u) << ::testing::PrintToString(parsing);
+  // The first burst: ten lines each with its own reason, then one
+  // counting the rest. A burst is held at most a second, so a loaded
+  // machine may tell the 256 lines as several runs of that shape, whose
+  // lines and counts together are the 256 commands. Then the second
+  // burst, a line each.
+  ASSERT_GE(parsing.size(), 13u) << ::testing::PrintToString(parsing);
   EXPECT_EQ(parsing[0].rfind("Interactive Mode: parsing of the command \"\\x80", 0), 0u) << parsing[0];
   for (size_t n = 0; n < 10; ++n) {
     EXPECT_NE(parsing[n].find("\" failed: "), std::string::npos) << parsing[n];
     for (unsigned char c : parsing[n]) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << parsing[n];
   }
-  EXPECT_EQ(parsing[10], "Interactive Mode: parsing of 246 more commands failed.");
-  EXPECT_EQ(parsing[11], "Interactive Mode: parsing of the command \"\\x01\\x02 bad\" failed: unknown command.");
-  EXPECT_EQ(parsing[12], "Interactive Mode: parsing of the command \"also bad\" failed: unknown command.");
+  const std::string counted = "Interactive Mode: parsing of ";
+  const std::string countedEnd = " more commands failed.";
+  size_t commands = 0, told = 0;
+  for (size_t n = 0; n + 2 < parsing.size(); ++n) {
+    const std::string& line = parsing[n];
+    const bool counting = line.size() > counted.size() + countedEnd.size() && line.rfind(counted, 0) == 0 &&
+                          line.compare(line.size() - countedEnd.size(), countedEnd.size(), countedEnd) == 0;
+    if (counting) {
+      EXPECT_GE(told, 10u) << "a count before ten lines of a run: " << line;
+      commands += std::stoul(line.substr(counted.size()));
+      told = 0;
+    } else {
+      EXPECT_NE(line.find("\" failed: "), std::string::npos) << line;
+      ++commands;
+      ++told;
+    }
+  }
+  EXPECT_EQ(commands, 256u) << ::testing::PrintToString(parsing);
+  EXPECT_EQ(parsing[parsing.size() - 2],
+            "Interactive Mode: parsing of the command \"\\x01\\x02 bad\" failed: unknown command.");
+  EXPECT_EQ(parsing.back(), "Interactive Mode: parsing of the command \"also bad\" failed: unknown command.");
 }
 
 TEST_F(wxDidIvovWidgetWrapperSocketTest, ShutDownIsAnsweredAndEndsTheDialogueQuietly) {

@@ -94,11 +94,12 @@ TEST(TuvoEndSignalsWallClockTest, EachEndSignalWritesTheSettingsAndEndsTheProgra
 
 // The demo's OX_DEMO_SECONDS ends the program by SIGTERM: the viewer's
 // settings file, written only at the end, is there, owner-only like the
-// program's own.
+// program's own. The viewer writes it once it has started, which a loaded
+// machine may take over ten seconds to reach.
 TEST(TuvoEndSignalsWallClockTest, TheDemosTimedEndWritesBothSettingsFilesOwnerOnly) {
   OX_REQUIRE_DISPLAY();
   oxTestTempDirectory home;
-  programProcess demo(OX_DEMO_FILE, home.string(), {OX_PROGRAM_FILE}, "8");
+  programProcess demo(OX_DEMO_FILE, home.string(), {OX_PROGRAM_FILE}, "25");
   ASSERT_EQ(0, demo.waitForExit(90s));
   const auto viewerSettings = home / ".Marnel/conf.db";
   ASSERT_TRUE(std::filesystem::exists(viewerSettings)) << demo.output();

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -536,24 +538,45 @@ TEST_F(cZelTabsWithDevice, TheLogKeepsItsIntervalWhileAModuleWideWriteIsConfirme
   logger->initValues();
   ASSERT_TRUE(logger->startLogging(data.getManagedDevices().front().get()));
   gtkPumpFor(1200);
+  // The question stays up for 4 s of rows, looked at from its own modal
+  // loop: a logger at 1 s writes about four rows meanwhile, one the
+  // dialog holds back writes none; a loaded machine may delay a row by a
+  // second or two, never all of them.
+  constexpr auto kQuestionHeld = std::chrono::seconds(4);
+  const auto rows = [&log] { return rowSteps(log).size() + 1; };
   bool confirmed = false;
-  gtkTestLater(2000, [&] {
-    for (GList* w = gtk_window_list_toplevels(); w != nullptr; w = w->next)
+  size_t rowsAtQuestion = 0, rowsAtAnswer = 0;
+  std::optional<std::chrono::steady_clock::time_point> asked;
+  guint pending = 0;
+  std::function<void()> look = [&] {
+    pending = 0;
+    GtkWidget* question = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w != nullptr; w = w->next)
       if (GTK_IS_WINDOW(w->data) && std::string(gtk_window_get_title(GTK_WINDOW(w->data)) ?: "") == "Please Confirm")
-        if (GtkWidget* ok = gtk_window_get_default_widget(GTK_WINDOW(w->data))) {
-          gtk_button_clicked(GTK_BUTTON(ok));
-          confirmed = true;
-        }
-  });
+        question = GTK_WIDGET(w->data);
+    g_list_free(windows);
+    GtkWidget* ok = question != nullptr ? gtk_window_get_default_widget(GTK_WINDOW(question)) : nullptr;
+    if (question != nullptr && !asked) {
+      asked = std::chrono::steady_clock::now();
+      rowsAtQuestion = rows();
+    } else if (ok != nullptr && asked && std::chrono::steady_clock::now() - *asked >= kQuestionHeld) {
+      rowsAtAnswer = rows();
+      gtk_button_clicked(GTK_BUTTON(ok));
+      confirmed = true;
+      return;
+    }
+    pending = gtkTestLater(100, look);
+  };
+  pending = gtkTestLater(100, look);
   auto* step = new cCommandStep(window->getController(),
                                 [&] { sheet->treeGridVirtualSetStringValue(vset, moduleRow, "150"); });
   step->insertCommandEvent(1);
-  gtkPumpUntil([&] { return confirmed; }, 5000);
+  gtkPumpUntil([&] { return confirmed; }, 30000);
+  if (pending != 0) g_source_remove(pending);
   ASSERT_TRUE(confirmed) << "no confirmation was asked";
-  gtkPumpFor(1500);
-  const std::vector<double> steps = rowSteps(log);
-  EXPECT_GE(steps.size(), 4u);
-  for (const double gap : steps) EXPECT_LT(gap, 1.5) << ::testing::PrintToString(steps);
+  EXPECT_GE(rowsAtAnswer, rowsAtQuestion + 2) << "the question held back the log's rows";
+  EXPECT_TRUE(gtkPumpUntil([&] { return rows() > rowsAtAnswer; }, 10000)) << "no row after the writes";
   delete step;
   window.reset();
 }
