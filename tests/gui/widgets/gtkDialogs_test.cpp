@@ -132,7 +132,10 @@ TEST(gtkDialogsFileChooser, DirectoryModeStartsInTheFilesFolder) {
 
 // A user at the next file chooser, from inside its modal run: once it shows
 // and names its folder, the pointer goes onto it and Ctrl+L and the text
-// are typed through XTEST. A chooser still open 10 s later is cancelled.
+// are typed through XTEST. The location entry completes names inline from
+// an idle call that a loaded machine may run after the keys; so the name
+// is confirmed with Return only once the entry shows it as typed, and typed
+// over otherwise. A chooser still open 10 s later is cancelled.
 class cChooserTypist {
  public:
   cChooserTypist(ox3::test::cXTestClient& x, std::string text) : x_(x), text_(std::move(text)) {
@@ -144,6 +147,8 @@ class cChooserTypist {
   std::string shownFolder;
 
  private:
+  enum class ePhase { toType, typed, confirmed };
+  static constexpr int kTypings = 5;
   static gboolean tick(gpointer data) { return static_cast<cChooserTypist*>(data)->step() ? TRUE : FALSE; }
   bool step() {
     GtkWidget* chooser = nullptr;
@@ -152,12 +157,18 @@ class cChooserTypist {
       if (GTK_IS_FILE_CHOOSER_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data)))
         chooser = GTK_WIDGET(w->data);
     g_list_free(windows);
-    if (chooser == nullptr) return !typed_;
+    if (chooser == nullptr) return phase_ == ePhase::toType;
     ++ticks_;
-    if (typed_) {
-      if (ticks_ > 500) gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
-      return true;
+    switch (phase_) {
+      case ePhase::toType: return typeName(chooser);
+      case ePhase::typed: return confirmWhenShown(chooser);
+      case ePhase::confirmed:
+        if (ticks_ > 500) gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+        return true;
     }
+    return true;
+  }
+  bool typeName(GtkWidget* chooser) {
     // "Recently Used" names no folder: after 5 s the keys go in anyway.
     shownFolder = ox3::test::gtkTestChooserFolder(chooser);
     if (shownFolder.empty() && ticks_ < 250) return true;
@@ -167,17 +178,30 @@ class cChooserTypist {
     x_.moveTo(ox + chooser->allocation.width / 2, oy + 10);
     x_.focusWindow(window);
     x_.type(XK_l, {XK_Control_L});
+    x_.type(XK_a, {XK_Control_L});
     for (char c : text_) x_.type(c == '.' ? XK_period : KeySym(static_cast<unsigned char>(c)));
-    x_.type(XK_Return);
-    typed_ = true;
+    phase_ = ePhase::typed;
     ticks_ = 0;
+    return true;
+  }
+  bool confirmWhenShown(GtkWidget* chooser) {
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(chooser));
+    const bool shown = focus != nullptr && GTK_IS_ENTRY(focus) && text_ == gtk_entry_get_text(GTK_ENTRY(focus));
+    if (shown || typings_ >= kTypings) {
+      x_.type(XK_Return);
+      phase_ = ePhase::confirmed;
+    } else if (ticks_ > 25) {
+      ++typings_;
+      phase_ = ePhase::toType;
+    }
     return true;
   }
   ox3::test::cXTestClient& x_;
   std::string text_;
   guint source_ = 0;
-  bool typed_ = false;
+  ePhase phase_ = ePhase::toType;
   int ticks_ = 0;
+  int typings_ = 0;
 };
 
 // Opened with no start, as the editor's Open File is with an unsaved text,
