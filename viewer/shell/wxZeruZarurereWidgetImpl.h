@@ -506,6 +506,9 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // The open_file commands whose files are read in the background (GUI
   // thread): one that fails says so by its own text when its read ends.
   std::list<wxZeruZarurereCommand> openFileCommandsPending;
+  // The open_file commands whose open files are read again in the
+  // background, in the order their reloads started (GUI thread).
+  std::list<wxZeruZarurereCommand> openFileReloadsPending;
   uint32_t filesInBatch = 0;
   std::string currentFile;
   ox3::returnCode jobResult = ox3::rc_ok;
@@ -547,6 +550,11 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   parsedFile takeParsedFile();
   // The failure line of the pending open_file command of that file, once.
   void reportOpenFileCommandEnd(const parsedFile& parsed);
+  // The failure line of the oldest open_file command whose reload ended.
+  void reportOpenFileReloadEnd();
+  // The reason an open_file of a changed open file gives when the file's
+  // reload answers `code`.
+  static std::string openFileReloadFailure(const std::string& name, int code);
   // A file the user can open again joins "Recently Opened": a plug-in's
   // data (the live values of an edition) has a name but is no file.
   void rememberOpenedFile(const std::string& name);
@@ -587,6 +595,11 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   int reloadFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
   int compareFilesCommand(wxZeruZarurereCommand& command);
   int openFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
+  // open_file of an open file that changed: the file is read again as
+  // reload_file reads it, and a failure names the file.
+  int openFileReadAgain(wxZeruZarurereCommand& command, bool asyncFileRead);
+  // reload_file's read: the worker's job 5 (27) or the reload's own code.
+  int readFileAgain(const std::string& file, const std::string& second, bool asyncFileRead);
   int curveNameCommand(wxZeruZarurereCommand& command);
   int addCurveCommand(wxZeruZarurereCommand& command);
   int addPointsCommand(wxZeruZarurereCommand& command);

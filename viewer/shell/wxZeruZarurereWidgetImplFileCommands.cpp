@@ -180,6 +180,10 @@ int wxZeruZarurereWidgetImpl::reloadFileCommand(wxZeruZarurereCommand& command, 
   const std::string second = command.secondFileName == command.fileName ? file : command.secondFileName;
   setFlagEnableReload(false);
   setApplicationBusy(true);
+  return readFileAgain(file, second, asyncFileRead);
+}
+
+int wxZeruZarurereWidgetImpl::readFileAgain(const std::string& file, const std::string& second, bool asyncFileRead) {
   if (asyncFileRead) {
     startJob(jobReloadFile, file, second);
     return ox3::rc_queued;
@@ -214,10 +218,11 @@ int wxZeruZarurereWidgetImpl::openFileCommand(wxZeruZarurereCommand& command, bo
       return ox3::rc_ok;
     }
   }
+  if (reload) return openFileReadAgain(command, asyncFileRead);
   if (asyncFileRead) {
     filesInBatch = 1;
-    if (!reload) openFileCommandsPending.push_back(command);
-    startJob(reload ? jobReloadFile : jobParseFile, name);
+    openFileCommandsPending.push_back(command);
+    startJob(jobParseFile, name);
     return ox3::rc_queued;
   }
   {
@@ -227,6 +232,25 @@ int wxZeruZarurereWidgetImpl::openFileCommand(wxZeruZarurereCommand& command, bo
   insertThreadEvent(threadParseResult);
   setFlagEnableReload(true);
   return jobResult;
+}
+
+int wxZeruZarurereWidgetImpl::openFileReadAgain(wxZeruZarurereCommand& command, bool asyncFileRead) {
+  // An open file is read again, on either road: a parse would find it open
+  // and do nothing, leaving the changed file unread.
+  const std::string& name = command.fileName;
+  const int result = readFileAgain(name, command.secondFileName, asyncFileRead);
+  if (result == ox3::rc_queued) {
+    openFileReloadsPending.push_back(command);
+  } else if (result != ox3::rc_ok) {
+    // The reader's own lines follow as the rest of the reason.
+    command.failureReason = openFileReloadFailure(name, result);
+  }
+  return result;
+}
+
+std::string wxZeruZarurereWidgetImpl::openFileReloadFailure(const std::string& name, int code) {
+  const std::string changed = "the file \"" + name + "\" changed since it was opened and ";
+  return changed + (code == ox3::rc_partly_parsed ? "was read again only in part." : "could not be read again.");
 }
 
 int wxZeruZarurereWidgetImpl::curveNameCommand(wxZeruZarurereCommand& command) {

@@ -297,6 +297,15 @@ void wxZeruZarurereWidgetImpl::reportOpenFileCommandEnd(const parsedFile& parsed
   logger().errorMsg(command.failureLine(parsed.result));
 }
 
+void wxZeruZarurereWidgetImpl::reportOpenFileReloadEnd() {
+  if (openFileReloadsPending.empty()) return;
+  wxZeruZarurereCommand command = std::move(openFileReloadsPending.front());
+  openFileReloadsPending.pop_front();
+  if (jobResult == ox3::rc_ok || jobResult == ox3::rc_partly_parsed) return;
+  command.failureReason = openFileReloadFailure(command.fileName, jobResult);
+  logger().errorMsg(command.failureLine(jobResult));
+}
+
 wxZeruZarurereWidgetImpl::parsedFile wxZeruZarurereWidgetImpl::takeParsedFile() {
   ox3::cOxScopedLock wait(waitMutex);
   parsedFile parsed{currentFile, jobResult, jobFailure};
@@ -390,6 +399,9 @@ void wxZeruZarurereWidgetImpl::on_threadEvent(long id) {
     case threadReloadEnabled: setFlagEnableReload(true); break;
     case threadClipboardLoaded: handleClipboardLoadResult(); break;
     case threadFileReloaded:
+      handleReloadResult();
+      reportOpenFileReloadEnd();
+      break;
     case threadMarkedFilesReloaded: handleReloadResult(); break;
     case threadRunHandedOver: executeCommandFromThreadImpl(); break;
     case threadLogProgress: logProgressFromThreadImpl(); break;

@@ -298,6 +298,84 @@ TEST_F(fileCommandsWallClockTest, EveryRunOfANestedSweepIsReachedByItsNamesWithN
   EXPECT_TRUE(logged(3, "The curve \"v(zz)\" in section \"run 1, v(b) = 0\" was not found."));
 }
 
+// An open_file of a file already open reads it again when it changed on
+// disk, on the synchronous road (a queued command, a command file, the
+// socket) as on the asynchronous one; a reload that fails names the file
+// and what the reader found.
+class openChangedFileWallClockTest : public fileCommandsWallClockTest,
+                                     public ::testing::WithParamInterface<bool> {
+ protected:
+  // The table as Python's csv module writes it: a time column, then one
+  // column per name.
+  void writeTable(const std::string& file, const std::vector<std::string>& columns, int rows) {
+    std::string names = "'time'";
+    for (const std::string& name : columns) names += ", '" + name + "'";
+    const std::string write = std::string(kPython) + " -c \"import csv\nwith open('" + file +
+                              "', 'w', newline='') as f:\n  w = csv.writer(f)\n  w.writerow([" + names +
+                              "])\n  for i in range(" + std::to_string(rows) + "): w.writerow([i * 1e-3] + [" +
+                              "k + 0.5 * i for k in range(" + std::to_string(columns.size()) + ")])\"";
+    ASSERT_EQ(std::system(write.c_str()), 0);
+  }
+  // open_file on the road of the test's parameter, until its read ended.
+  int openOnRoad(const std::string& file) {
+    wxZeruZarurereCommand open = parsed("open_file " + file);
+    const bool async = GetParam();
+    int code = fromThread(open, async);
+    if (async && code == 27) {
+      EXPECT_TRUE(gtkPumpUntil([&] { return (code = fromThread("get_status")) != 27; }));
+    }
+    EXPECT_TRUE(settled());
+    return code;
+  }
+  std::vector<std::string> openFileFailures() {
+    std::vector<std::string> lines;
+    for (const std::string& line : host.logged(3))
+      if (line.find("the command \"open_file") != std::string::npos) lines.push_back(line);
+    return lines;
+  }
+};
+
+TEST_P(openChangedFileWallClockTest, AChangedOpenFileIsReadAgainAndAFailedReadSaysWhy) {
+  const std::string file = path("live.csv");
+  writeTable(file, {"va", "ib"}, 12);
+  ASSERT_EQ(openOnRoad(file), 0);
+  ASSERT_EQ(answer("get_number_of_sections"), "1");
+  EXPECT_EQ(curveNames(answer("get_section_name 0")), (std::vector<std::string>{"time", "va", "ib"}));
+
+  host.reset();
+  EXPECT_EQ(openOnRoad(file), 0) << "unchanged";
+  EXPECT_TRUE(host.logged(4).empty() && host.logged(3).empty()) << ::testing::PrintToString(host.logged(4));
+
+  writeTable(file, {"va", "ib", "ic"}, 40);
+  host.reset();
+  EXPECT_EQ(openOnRoad(file), 0) << ::testing::PrintToString(host.logged(3));
+  EXPECT_TRUE(openFileFailures().empty()) << ::testing::PrintToString(openFileFailures());
+  ASSERT_EQ(answer("get_number_of_sections"), "1");
+  EXPECT_EQ(curveNames(answer("get_section_name 0")), (std::vector<std::string>{"time", "va", "ib", "ic"}));
+
+  { std::ofstream truncate(file, std::ios::trunc); }
+  host.reset();
+  EXPECT_NE(openOnRoad(file), 0);
+  const std::vector<std::string> failures = openFileFailures();
+  ASSERT_EQ(failures.size(), 1u) << ::testing::PrintToString(host.logged(3));
+  EXPECT_NE(failures.front().find("the file \"" + file + "\" changed since it was opened and could not be read again"),
+            std::string::npos)
+      << failures.front();
+  EXPECT_EQ(failures.front().find("gave no reason"), std::string::npos) << failures.front();
+  const std::vector<std::string> errors = host.logged(3);
+  const bool readerSaid = std::any_of(errors.begin(), errors.end(), [&](const std::string& line) {
+    return line.find("The file \"" + file + "\" is empty.") != std::string::npos;
+  });
+  EXPECT_TRUE(readerSaid) << ::testing::PrintToString(errors);
+  // What was read stays.
+  EXPECT_EQ(answer("get_number_of_sections"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, openChangedFileWallClockTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& road) {
+                           return road.param ? std::string("Asynchronous") : std::string("Synchronous");
+                         });
+
 // A file no reader takes, opened as the command line and the open dialog
 // open files, shows the reader's reason on the viewer's bar.
 TEST_F(fileCommandsWallClockTest, AFileOpenedButNotReadShowsWhyOnTheViewersBar) {
