@@ -598,7 +598,8 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // open_file of an open file that changed: the file is read again as
   // reload_file reads it, and a failure names the file.
   int openFileReadAgain(wxZeruZarurereCommand& command, bool asyncFileRead);
-  // reload_file's read: the worker's job 5 (27) or the reload's own code.
+  // reload_file's read: started in the worker (27), or done on this thread
+  // with the reload's own code.
   int readFileAgain(const std::string& file, const std::string& second, bool asyncFileRead);
   int curveNameCommand(wxZeruZarurereCommand& command);
   int addCurveCommand(wxZeruZarurereCommand& command);
