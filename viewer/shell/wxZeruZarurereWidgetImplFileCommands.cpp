@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files/cOxFilePath.h"
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
@@ -204,6 +205,9 @@ int wxZeruZarurereWidgetImpl::compareFilesCommand(wxZeruZarurereCommand& command
 }
 
 int wxZeruZarurereWidgetImpl::openFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead) {
+  // The name the reader keeps for the file: an open file is found under it
+  // however the command wrote it, and so is the command when its read ends.
+  if (ox3::cOxFilePath path(command.fileName); path.exists()) command.fileName = path.name();
   const std::string& name = command.fileName;
   setFlagEnableReload(false);
   setApplicationBusy(true);

@@ -344,7 +344,10 @@ TEST_P(openChangedFileWallClockTest, AChangedOpenFileIsReadAgainAndAFailedReadSa
 
   host.reset();
   EXPECT_EQ(openOnRoad(file), 0) << "unchanged";
-  EXPECT_TRUE(host.logged(4).empty() && host.logged(3).empty()) << ::testing::PrintToString(host.logged(4));
+  // The same file, however the command writes its name.
+  EXPECT_EQ(openOnRoad(file.substr(0, file.rfind('/')) + "//live.csv"), 0) << "unchanged, another name";
+  EXPECT_TRUE(host.logged(4).empty() && host.logged(3).empty()) << ::testing::PrintToString(host.logged(3));
+  EXPECT_EQ(answer("get_number_of_sections"), "1");
 
   writeTable(file, {"va", "ib", "ic"}, 40);
   host.reset();
