@@ -181,17 +181,26 @@ int wxZeruZarurereWidgetImpl::reloadFileCommand(wxZeruZarurereCommand& command, 
   const std::string second = command.secondFileName == command.fileName ? file : command.secondFileName;
   setFlagEnableReload(false);
   setApplicationBusy(true);
-  return readFileAgain(file, second, asyncFileRead);
+  return readFileAgain(command, file, second, asyncFileRead);
 }
 
-int wxZeruZarurereWidgetImpl::readFileAgain(const std::string& file, const std::string& second, bool asyncFileRead) {
+int wxZeruZarurereWidgetImpl::readFileAgain(wxZeruZarurereCommand& command, const std::string& file,
+                                            const std::string& second, bool asyncFileRead) {
   if (asyncFileRead) {
     startJob(jobReloadFile, file, second);
+    reloadCommandsPending.push_back({command, file});
     return ox3::rc_queued;
   }
   reloadFileInThread(file, second);
   setFlagEnableReload(true);
+  // The reader's own lines follow as the rest of the reason.
+  if (jobResult != ox3::rc_ok) command.failureReason = reloadFailure(file, jobResult);
   return jobResult;
+}
+
+std::string wxZeruZarurereWidgetImpl::reloadFailure(const std::string& file, int code) {
+  return "the file \"" + file + "\" " +
+         (code == ox3::rc_partly_parsed ? "was read again only in part." : "could not be read again.");
 }
 
 int wxZeruZarurereWidgetImpl::compareFilesCommand(wxZeruZarurereCommand& command) {
@@ -222,7 +231,8 @@ int wxZeruZarurereWidgetImpl::openFileCommand(wxZeruZarurereCommand& command, bo
       return ox3::rc_ok;
     }
   }
-  if (reload) return openFileReadAgain(command, asyncFileRead);
+  // A parse would find the open file and leave it unread.
+  if (reload) return readFileAgain(command, name, command.secondFileName, asyncFileRead);
   if (asyncFileRead) {
     filesInBatch = 1;
     openFileCommandsPending.push_back(command);
@@ -236,25 +246,6 @@ int wxZeruZarurereWidgetImpl::openFileCommand(wxZeruZarurereCommand& command, bo
   insertThreadEvent(threadParseResult);
   setFlagEnableReload(true);
   return jobResult;
-}
-
-int wxZeruZarurereWidgetImpl::openFileReadAgain(wxZeruZarurereCommand& command, bool asyncFileRead) {
-  // An open file is read again, on either road: a parse would find it open
-  // and do nothing, leaving the changed file unread.
-  const std::string& name = command.fileName;
-  const int result = readFileAgain(name, command.secondFileName, asyncFileRead);
-  if (result == ox3::rc_queued) {
-    openFileReloadsPending.push_back(command);
-  } else if (result != ox3::rc_ok) {
-    // The reader's own lines follow as the rest of the reason.
-    command.failureReason = openFileReloadFailure(name, result);
-  }
-  return result;
-}
-
-std::string wxZeruZarurereWidgetImpl::openFileReloadFailure(const std::string& name, int code) {
-  const std::string changed = "the file \"" + name + "\" changed since it was opened and ";
-  return changed + (code == ox3::rc_partly_parsed ? "was read again only in part." : "could not be read again.");
 }
 
 int wxZeruZarurereWidgetImpl::curveNameCommand(wxZeruZarurereCommand& command) {

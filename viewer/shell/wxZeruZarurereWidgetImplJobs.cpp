@@ -297,13 +297,13 @@ void wxZeruZarurereWidgetImpl::reportOpenFileCommandEnd(const parsedFile& parsed
   logger().errorMsg(command.failureLine(parsed.result));
 }
 
-void wxZeruZarurereWidgetImpl::reportOpenFileReloadEnd() {
-  if (openFileReloadsPending.empty()) return;
-  wxZeruZarurereCommand command = std::move(openFileReloadsPending.front());
-  openFileReloadsPending.pop_front();
+void wxZeruZarurereWidgetImpl::reportReloadCommandEnd() {
+  if (reloadCommandsPending.empty()) return;
+  pendingReload pending = std::move(reloadCommandsPending.front());
+  reloadCommandsPending.pop_front();
   if (jobResult == ox3::rc_ok || jobResult == ox3::rc_partly_parsed) return;
-  command.failureReason = openFileReloadFailure(command.fileName, jobResult);
-  logger().errorMsg(command.failureLine(jobResult));
+  pending.command.failureReason = reloadFailure(pending.file, jobResult);
+  logger().errorMsg(pending.command.failureLine(jobResult));
 }
 
 wxZeruZarurereWidgetImpl::parsedFile wxZeruZarurereWidgetImpl::takeParsedFile() {
@@ -400,7 +400,7 @@ void wxZeruZarurereWidgetImpl::on_threadEvent(long id) {
     case threadClipboardLoaded: handleClipboardLoadResult(); break;
     case threadFileReloaded:
       handleReloadResult();
-      reportOpenFileReloadEnd();
+      reportReloadCommandEnd();
       break;
     case threadMarkedFilesReloaded: handleReloadResult(); break;
     case threadRunHandedOver: executeCommandFromThreadImpl(); break;

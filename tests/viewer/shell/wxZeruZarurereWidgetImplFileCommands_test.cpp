@@ -300,8 +300,8 @@ TEST_F(fileCommandsWallClockTest, EveryRunOfANestedSweepIsReachedByItsNamesWithN
 
 // An open_file of a file already open reads it again when it changed on
 // disk, on the synchronous road (a queued command, a command file, the
-// socket) as on the asynchronous one; a reload that fails names the file
-// and what the reader found.
+// socket) as on the asynchronous one; a reload that fails, by open_file or
+// by reload_file, names the command, the file and what the reader found.
 class openChangedFileWallClockTest : public fileCommandsWallClockTest,
                                      public ::testing::WithParamInterface<bool> {
  protected:
@@ -316,22 +316,37 @@ class openChangedFileWallClockTest : public fileCommandsWallClockTest,
                               "k + 0.5 * i for k in range(" + std::to_string(columns.size()) + ")])\"";
     ASSERT_EQ(std::system(write.c_str()), 0);
   }
-  // open_file on the road of the test's parameter, until its read ended.
-  int openOnRoad(const std::string& file) {
-    wxZeruZarurereCommand open = parsed("open_file " + file);
+  // The line on the road of the test's parameter, until its read ended.
+  int onRoad(const std::string& line) {
+    wxZeruZarurereCommand command = parsed(line);
     const bool async = GetParam();
-    int code = fromThread(open, async);
+    int code = fromThread(command, async);
     if (async && code == 27) {
       EXPECT_TRUE(gtkPumpUntil([&] { return (code = fromThread("get_status")) != 27; }));
     }
     EXPECT_TRUE(settled());
     return code;
   }
-  std::vector<std::string> openFileFailures() {
+  int openOnRoad(const std::string& file) { return onRoad("open_file " + file); }
+  // The error lines that say a command of that keyword failed.
+  std::vector<std::string> failuresOf(const std::string& keyword) {
     std::vector<std::string> lines;
     for (const std::string& line : host.logged(3))
-      if (line.find("the command \"open_file") != std::string::npos) lines.push_back(line);
+      if (line.find("the command \"" + keyword + " ") != std::string::npos) lines.push_back(line);
     return lines;
+  }
+  // The one failure line of that keyword names the file, says it was not
+  // read again and holds the reader's own reason.
+  void expectReloadFailureSaid(const std::string& keyword, const std::string& file) {
+    const std::vector<std::string> failures = failuresOf(keyword);
+    ASSERT_EQ(failures.size(), 1u) << ::testing::PrintToString(host.logged(3));
+    EXPECT_NE(failures.front().find("the file \"" + file + "\" could not be read again"), std::string::npos)
+        << failures.front();
+    const std::vector<std::string> errors = host.logged(3);
+    const bool readerSaid = std::any_of(errors.begin(), errors.end(), [&](const std::string& line) {
+      return line.find("The file \"" + file + "\" is empty.") != std::string::npos;
+    });
+    EXPECT_TRUE(readerSaid) << ::testing::PrintToString(errors);
   }
 };
 
@@ -340,7 +355,8 @@ TEST_P(openChangedFileWallClockTest, AChangedOpenFileIsReadAgainAndAFailedReadSa
   writeTable(file, {"va", "ib"}, 12);
   ASSERT_EQ(openOnRoad(file), 0);
   ASSERT_EQ(answer("get_number_of_sections"), "1");
-  EXPECT_EQ(curveNames(answer("get_section_name 0")), (std::vector<std::string>{"time", "va", "ib"}));
+  const std::string section = answer("get_section_name 0");
+  EXPECT_EQ(curveNames(section), (std::vector<std::string>{"time", "va", "ib"}));
 
   host.reset();
   EXPECT_EQ(openOnRoad(file), 0) << "unchanged";
@@ -352,26 +368,20 @@ TEST_P(openChangedFileWallClockTest, AChangedOpenFileIsReadAgainAndAFailedReadSa
   writeTable(file, {"va", "ib", "ic"}, 40);
   host.reset();
   EXPECT_EQ(openOnRoad(file), 0) << ::testing::PrintToString(host.logged(3));
-  EXPECT_TRUE(openFileFailures().empty()) << ::testing::PrintToString(openFileFailures());
+  EXPECT_TRUE(failuresOf("open_file").empty()) << ::testing::PrintToString(failuresOf("open_file"));
   ASSERT_EQ(answer("get_number_of_sections"), "1");
   EXPECT_EQ(curveNames(answer("get_section_name 0")), (std::vector<std::string>{"time", "va", "ib", "ic"}));
 
   { std::ofstream truncate(file, std::ios::trunc); }
   host.reset();
   EXPECT_NE(openOnRoad(file), 0);
-  const std::vector<std::string> failures = openFileFailures();
-  ASSERT_EQ(failures.size(), 1u) << ::testing::PrintToString(host.logged(3));
-  EXPECT_NE(failures.front().find("the file \"" + file + "\" changed since it was opened and could not be read again"),
-            std::string::npos)
-      << failures.front();
-  EXPECT_EQ(failures.front().find("gave no reason"), std::string::npos) << failures.front();
-  const std::vector<std::string> errors = host.logged(3);
-  const bool readerSaid = std::any_of(errors.begin(), errors.end(), [&](const std::string& line) {
-    return line.find("The file \"" + file + "\" is empty.") != std::string::npos;
-  });
-  EXPECT_TRUE(readerSaid) << ::testing::PrintToString(errors);
-  // What was read stays.
-  EXPECT_EQ(answer("get_number_of_sections"), "1");
+  expectReloadFailureSaid("open_file", file);
+  EXPECT_EQ(failuresOf("open_file").front().find("gave no reason"), std::string::npos);
+  // What was read stays, and reload_file of it fails as plainly.
+  ASSERT_EQ(answer("get_number_of_sections"), "1");
+  host.reset();
+  EXPECT_NE(onRoad("reload_file \"" + answer("get_section_name 0") + "\""), 0);
+  expectReloadFailureSaid("reload_file", file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, openChangedFileWallClockTest, ::testing::Values(false, true),
