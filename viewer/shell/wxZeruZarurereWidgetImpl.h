@@ -506,6 +506,14 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // The open_file commands whose files are read in the background (GUI
   // thread): one that fails says so by its own text when its read ends.
   std::list<wxZeruZarurereCommand> openFileCommandsPending;
+  // The open_file and reload_file commands whose open files are read again
+  // in the background, with the file, in the order their reloads started
+  // (GUI thread).
+  struct pendingReload {
+    wxZeruZarurereCommand command;
+    std::string file;
+  };
+  std::list<pendingReload> reloadCommandsPending;
   uint32_t filesInBatch = 0;
   std::string currentFile;
   ox3::returnCode jobResult = ox3::rc_ok;
@@ -547,6 +555,11 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   parsedFile takeParsedFile();
   // The failure line of the pending open_file command of that file, once.
   void reportOpenFileCommandEnd(const parsedFile& parsed);
+  // The failure line of the oldest command whose reload in the background
+  // ended, once.
+  void reportReloadCommandEnd();
+  // The reason a command gives when the reload of its file answers `code`.
+  static std::string reloadFailure(const std::string& file, int code);
   // A file the user can open again joins "Recently Opened": a plug-in's
   // data (the live values of an edition) has a name but is no file.
   void rememberOpenedFile(const std::string& name);
@@ -587,6 +600,12 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   int reloadFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
   int compareFilesCommand(wxZeruZarurereCommand& command);
   int openFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
+  // The read again of an open file, for reload_file and for open_file of a
+  // file that changed: started in the worker (27), whose end tells the
+  // command's failure, or done on this thread with the reload's own code; a
+  // failure names the file.
+  int readFileAgain(wxZeruZarurereCommand& command, const std::string& file, const std::string& second,
+                    bool asyncFileRead);
   int curveNameCommand(wxZeruZarurereCommand& command);
   int addCurveCommand(wxZeruZarurereCommand& command);
   int addPointsCommand(wxZeruZarurereCommand& command);

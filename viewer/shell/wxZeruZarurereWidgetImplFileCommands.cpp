@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files/cOxFilePath.h"
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
@@ -180,13 +181,26 @@ int wxZeruZarurereWidgetImpl::reloadFileCommand(wxZeruZarurereCommand& command, 
   const std::string second = command.secondFileName == command.fileName ? file : command.secondFileName;
   setFlagEnableReload(false);
   setApplicationBusy(true);
+  return readFileAgain(command, file, second, asyncFileRead);
+}
+
+int wxZeruZarurereWidgetImpl::readFileAgain(wxZeruZarurereCommand& command, const std::string& file,
+                                            const std::string& second, bool asyncFileRead) {
   if (asyncFileRead) {
     startJob(jobReloadFile, file, second);
+    reloadCommandsPending.push_back({command, file});
     return ox3::rc_queued;
   }
   reloadFileInThread(file, second);
   setFlagEnableReload(true);
+  // The reader's own lines follow as the rest of the reason.
+  if (jobResult != ox3::rc_ok) command.failureReason = reloadFailure(file, jobResult);
   return jobResult;
+}
+
+std::string wxZeruZarurereWidgetImpl::reloadFailure(const std::string& file, int code) {
+  return "the file \"" + file + "\" " +
+         (code == ox3::rc_partly_parsed ? "was read again only in part." : "could not be read again.");
 }
 
 int wxZeruZarurereWidgetImpl::compareFilesCommand(wxZeruZarurereCommand& command) {
@@ -200,6 +214,9 @@ int wxZeruZarurereWidgetImpl::compareFilesCommand(wxZeruZarurereCommand& command
 }
 
 int wxZeruZarurereWidgetImpl::openFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead) {
+  // The name the reader keeps for the file: an open file is found under it
+  // however the command wrote it, and so is the command when its read ends.
+  if (ox3::cOxFilePath path(command.fileName); path.exists()) command.fileName = path.name();
   const std::string& name = command.fileName;
   setFlagEnableReload(false);
   setApplicationBusy(true);
@@ -214,10 +231,12 @@ int wxZeruZarurereWidgetImpl::openFileCommand(wxZeruZarurereCommand& command, bo
       return ox3::rc_ok;
     }
   }
+  // A parse would find the open file and leave it unread.
+  if (reload) return readFileAgain(command, name, command.secondFileName, asyncFileRead);
   if (asyncFileRead) {
     filesInBatch = 1;
-    if (!reload) openFileCommandsPending.push_back(command);
-    startJob(reload ? jobReloadFile : jobParseFile, name);
+    openFileCommandsPending.push_back(command);
+    startJob(jobParseFile, name);
     return ox3::rc_queued;
   }
   {

@@ -297,6 +297,15 @@ void wxZeruZarurereWidgetImpl::reportOpenFileCommandEnd(const parsedFile& parsed
   logger().errorMsg(command.failureLine(parsed.result));
 }
 
+void wxZeruZarurereWidgetImpl::reportReloadCommandEnd() {
+  if (reloadCommandsPending.empty()) return;
+  pendingReload pending = std::move(reloadCommandsPending.front());
+  reloadCommandsPending.pop_front();
+  if (jobResult == ox3::rc_ok || jobResult == ox3::rc_partly_parsed) return;
+  pending.command.failureReason = reloadFailure(pending.file, jobResult);
+  logger().errorMsg(pending.command.failureLine(jobResult));
+}
+
 wxZeruZarurereWidgetImpl::parsedFile wxZeruZarurereWidgetImpl::takeParsedFile() {
   ox3::cOxScopedLock wait(waitMutex);
   parsedFile parsed{currentFile, jobResult, jobFailure};
@@ -390,6 +399,9 @@ void wxZeruZarurereWidgetImpl::on_threadEvent(long id) {
     case threadReloadEnabled: setFlagEnableReload(true); break;
     case threadClipboardLoaded: handleClipboardLoadResult(); break;
     case threadFileReloaded:
+      handleReloadResult();
+      reportReloadCommandEnd();
+      break;
     case threadMarkedFilesReloaded: handleReloadResult(); break;
     case threadRunHandedOver: executeCommandFromThreadImpl(); break;
     case threadLogProgress: logProgressFromThreadImpl(); break;

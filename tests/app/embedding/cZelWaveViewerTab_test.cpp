@@ -14,6 +14,7 @@
 #include "app/core/cZelGuiMainData.h"
 #include "app/core/cZelSettingsLock.h"
 #include "app/embedding/zelEmbeddedStatusText.h"
+#include "devices/livedata/cZelCurveData.h"
 #include "embed/viewer/gtkDidIvovWidget.h"
 #include "tests/app/appTestSupport.h"
 #include "tests/embed/client/clientTestSupport.h"
@@ -308,6 +309,42 @@ TEST_F(cZelWaveViewerTabTest, ASplitWhileACommandFileHoldsTheViewerIsToldAndNotR
   const std::string lower = split.getStringReturnValue(0);
   EXPECT_FALSE(lower.empty());
   EXPECT_NE(lower, "live");
+  EXPECT_EQ(failuresLogged(), std::vector<std::string>{});
+}
+
+// The program opens its live data (the data plug-in's file, named after the
+// edition) again whenever the crate's structure changes. An open the
+// viewer holds in its queue (here behind a wait) runs on the viewer's
+// synchronous road; the changed live data is read again there too, and the
+// Messages page hears of no failure.
+TEST_F(cZelWaveViewerTabTest, TheLiveDataOpenedAgainFromTheViewersQueueIsReadAgain) {
+  cZelDidIvovWrapper& wrapper = *tab->getWrapper();
+  ox3::cZelCurveData& live = data->getCurveData();
+  // A module's channel appears: a section of the live data with one curve.
+  const auto addModule = [&](const std::string& name) {
+    cOxWpDataSection* section = live.lockAndFindOrPushSection(name);
+    ASSERT_NE(section, nullptr);
+    const unsigned curve = section->lockAndFindOrPushTimeVariable("Vmeas[0]", live.getCurveBufferSize(), ox_wp_volt);
+    section->lockAndPushData(curve, 1.0, 10.0);
+    section->lockAndPushData(curve, 2.0, 11.0);
+  };
+  const auto sections = [&] {
+    int count = -1;
+    return wrapper.cmdGetNbOfSections(count) == 0 ? count : -1;
+  };
+  const auto reopen = [&] {
+    cZelAction structureChanged(zel::act_viewer_open_plugin_file);
+    tab->executeAction(structureChanged);
+  };
+  addModule("module A");
+  reopen();
+  ASSERT_TRUE(gtkPumpUntil([&] { return sections() == 1; }, 20000)) << sections();
+
+  addModule("module B");
+  ASSERT_EQ(wrapper.cmdStd("wait 0.3"), 0);
+  reopen();
+  EXPECT_TRUE(gtkPumpUntil([&] { return sections() == 2; }, 20000)) << sections();
+  EXPECT_TRUE(gtkPumpUntil([&] { return clientViewerReady(wrapper.getDidIvovWidget()); }));
   EXPECT_EQ(failuresLogged(), std::vector<std::string>{});
 }
 

@@ -298,6 +298,97 @@ TEST_F(fileCommandsWallClockTest, EveryRunOfANestedSweepIsReachedByItsNamesWithN
   EXPECT_TRUE(logged(3, "The curve \"v(zz)\" in section \"run 1, v(b) = 0\" was not found."));
 }
 
+// An open_file of a file already open reads it again when it changed on
+// disk, on the synchronous road (a queued command, a command file, the
+// socket) as on the asynchronous one; a reload that fails, by open_file or
+// by reload_file, names the command, the file and what the reader found.
+class openChangedFileWallClockTest : public fileCommandsWallClockTest,
+                                     public ::testing::WithParamInterface<bool> {
+ protected:
+  // The table as Python's csv module writes it: a time column, then one
+  // column per name.
+  void writeTable(const std::string& file, const std::vector<std::string>& columns, int rows) {
+    std::string names = "'time'";
+    for (const std::string& name : columns) names += ", '" + name + "'";
+    const std::string write = std::string(kPython) + " -c \"import csv\nwith open('" + file +
+                              "', 'w', newline='') as f:\n  w = csv.writer(f)\n  w.writerow([" + names +
+                              "])\n  for i in range(" + std::to_string(rows) + "): w.writerow([i * 1e-3] + [" +
+                              "k + 0.5 * i for k in range(" + std::to_string(columns.size()) + ")])\"";
+    ASSERT_EQ(std::system(write.c_str()), 0);
+  }
+  // The line on the road of the test's parameter, until its read ended.
+  int onRoad(const std::string& line) {
+    wxZeruZarurereCommand command = parsed(line);
+    const bool async = GetParam();
+    int code = fromThread(command, async);
+    if (async && code == 27) {
+      EXPECT_TRUE(gtkPumpUntil([&] { return (code = fromThread("get_status")) != 27; }));
+    }
+    EXPECT_TRUE(settled());
+    return code;
+  }
+  int openOnRoad(const std::string& file) { return onRoad("open_file " + file); }
+  // The error lines that say a command of that keyword failed.
+  std::vector<std::string> failuresOf(const std::string& keyword) {
+    std::vector<std::string> lines;
+    for (const std::string& line : host.logged(3))
+      if (line.find("the command \"" + keyword + " ") != std::string::npos) lines.push_back(line);
+    return lines;
+  }
+  // The one failure line of that keyword names the file, says it was not
+  // read again and holds the reader's own reason.
+  void expectReloadFailureSaid(const std::string& keyword, const std::string& file) {
+    const std::vector<std::string> failures = failuresOf(keyword);
+    ASSERT_EQ(failures.size(), 1u) << ::testing::PrintToString(host.logged(3));
+    EXPECT_NE(failures.front().find("the file \"" + file + "\" could not be read again"), std::string::npos)
+        << failures.front();
+    const std::vector<std::string> errors = host.logged(3);
+    const bool readerSaid = std::any_of(errors.begin(), errors.end(), [&](const std::string& line) {
+      return line.find("The file \"" + file + "\" is empty.") != std::string::npos;
+    });
+    EXPECT_TRUE(readerSaid) << ::testing::PrintToString(errors);
+  }
+};
+
+TEST_P(openChangedFileWallClockTest, AChangedOpenFileIsReadAgainAndAFailedReadSaysWhy) {
+  const std::string file = path("live.csv");
+  writeTable(file, {"va", "ib"}, 12);
+  ASSERT_EQ(openOnRoad(file), 0);
+  ASSERT_EQ(answer("get_number_of_sections"), "1");
+  const std::string section = answer("get_section_name 0");
+  EXPECT_EQ(curveNames(section), (std::vector<std::string>{"time", "va", "ib"}));
+
+  host.reset();
+  EXPECT_EQ(openOnRoad(file), 0) << "unchanged";
+  // The same file, however the command writes its name.
+  EXPECT_EQ(openOnRoad(file.substr(0, file.rfind('/')) + "//live.csv"), 0) << "unchanged, another name";
+  EXPECT_TRUE(host.logged(4).empty() && host.logged(3).empty()) << ::testing::PrintToString(host.logged(3));
+  EXPECT_EQ(answer("get_number_of_sections"), "1");
+
+  writeTable(file, {"va", "ib", "ic"}, 40);
+  host.reset();
+  EXPECT_EQ(openOnRoad(file), 0) << ::testing::PrintToString(host.logged(3));
+  EXPECT_TRUE(failuresOf("open_file").empty()) << ::testing::PrintToString(failuresOf("open_file"));
+  ASSERT_EQ(answer("get_number_of_sections"), "1");
+  EXPECT_EQ(curveNames(answer("get_section_name 0")), (std::vector<std::string>{"time", "va", "ib", "ic"}));
+
+  { std::ofstream truncate(file, std::ios::trunc); }
+  host.reset();
+  EXPECT_NE(openOnRoad(file), 0);
+  expectReloadFailureSaid("open_file", file);
+  EXPECT_EQ(failuresOf("open_file").front().find("gave no reason"), std::string::npos);
+  // What was read stays, and reload_file of it fails as plainly.
+  ASSERT_EQ(answer("get_number_of_sections"), "1");
+  host.reset();
+  EXPECT_NE(onRoad("reload_file \"" + answer("get_section_name 0") + "\""), 0);
+  expectReloadFailureSaid("reload_file", file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, openChangedFileWallClockTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& road) {
+                           return road.param ? std::string("Asynchronous") : std::string("Synchronous");
+                         });
+
 // A file no reader takes, opened as the command line and the open dialog
 // open files, shows the reader's reason on the viewer's bar.
 TEST_F(fileCommandsWallClockTest, AFileOpenedButNotReadShowsWhyOnTheViewersBar) {
