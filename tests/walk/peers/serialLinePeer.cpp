@@ -1,0 +1,250 @@
+// The serial-line walk's module and launcher, not a feature of the
+// program: a simulated ZUZ module on a pseudo-terminal reached through the
+// link name <folder>/ttyUSB40, as an adapter's /dev/ttyUSB40 is. No scan sees
+// a pseudo-terminal without root, so the launcher stores that connection in
+// the Quarn ZOZ/ZUZ edition's settings in $HOME as the one device of the
+// last run, reconnected automatically, as the demo launcher stores its TCP
+// module; then it runs the program given as its second argument (with the
+// further arguments), passes SIGTERM, SIGINT and SIGHUP on to it and ends
+// with its exit status.
+//
+// The walk drives the module's far end by lines written to the FIFO
+// <folder>/control:
+//   normal   the module answers every request
+//   stall    requests are recorded, none is answered
+//   unplug   both ends of the terminal are closed and the link removed
+//   replug   a new terminal behind the same link name, answering
+// and reads what happened in <folder>/far-end, one line each, in order:
+//   "plugged /dev/pts/N", "unplugged", "stalled", "normal",
+//   "request <line>" for every line the module received (without CR LF),
+//   "ended <status>" once the program has ended.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/core/cZelGuiMainData.h"
+#include "base/cOxLogger.h"
+#include "devices/livedata/cZelCurveData.h"
+#include "devices/model/cDevice.h"
+#include "devices/serial/cQuarnZozSerialDevice.h"
+#include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
+
+namespace {
+
+using ox3::test::cPtyPair;
+using ox3::test::cSimulatedSerialModule;
+
+volatile pid_t programPid = 0;
+
+void forwardSignal(int signal) {
+  if (programPid > 0) ::kill(programPid, signal);
+}
+
+// The module's line as an adapter that can be pulled out and put back: the
+// module keeps its state across plugs, the terminal behind the link is new
+// each time.
+class cAdapter {
+ public:
+  cAdapter(const std::filesystem::path& link, const std::filesystem::path& report)
+      : link_(link), report_(report, std::ios::app) {
+    module_.createAgent(zel::zel_agent_device_zuz);
+  }
+  ~cAdapter() {
+    far_.reset();
+    pty_.reset();
+    std::error_code ignored;
+    std::filesystem::remove(link_, ignored);
+  }
+
+  bool plug() {
+    if (far_) return true;
+    pty_ = std::make_unique<cPtyPair>();
+    if (!pty_->ok()) return false;
+    // The name points at the new terminal in one step, as udev makes it.
+    const std::filesystem::path staged = link_.string() + ".new";
+    std::error_code error;
+    std::filesystem::remove(staged, error);
+    std::filesystem::create_symlink(pty_->slaveName, staged, error);
+    if (!error) std::filesystem::rename(staged, link_, error);
+    if (error) return false;
+    far_ = std::make_unique<cSimulatedSerialModule>(*pty_, module_, cSimulatedSerialModule::Framing::plainEcho);
+    reported_ = 0;
+    say("plugged " + pty_->slaveName);
+    return true;
+  }
+  void unplug() {
+    if (!far_) return;
+    reportRequests();
+    far_.reset();
+    pty_.reset();
+    std::error_code ignored;
+    std::filesystem::remove(link_, ignored);
+    say("unplugged");
+  }
+  void stall(bool on) {
+    if (!far_) return;
+    reportRequests();
+    far_->setSilent(on);
+    say(on ? "stalled" : "normal");
+  }
+  void reportRequests() {
+    if (!far_) return;
+    const std::vector<std::string> requests = far_->requests();
+    for (; reported_ < requests.size(); ++reported_) report_ << "request " << requests[reported_] << '\n';
+    report_.flush();
+  }
+  void say(const std::string& line) {
+    report_ << line << '\n';
+    report_.flush();
+  }
+
+ private:
+  const std::filesystem::path link_;
+  std::ofstream report_;
+  ox3::cZelCurveData curves_;
+  ox3::cQuarnZozSerialDevice module_{curves_};
+  std::unique_ptr<cPtyPair> pty_;
+  std::unique_ptr<cSimulatedSerialModule> far_;
+  size_t reported_ = 0;
+};
+
+// The first run of the Quarn ZOZ/ZUZ edition: the ZUZ behind the link as
+// the one device of the last run, reconnected on the first tick.
+std::string storeConnection(const std::string& link) {
+  ox3::cOxLogger log;
+  cZelGuiMainData data;
+  data.setFlagUsedInQuarnZozZuzControl(true);
+  data.mFlagAutoReconnect = true;
+  data.mFlagNeverReconnect = false;
+  std::unique_ptr<ox3::cDevice> device = data.createNewDevice(zel::interface_zuz);
+  if (!device) return "no ZUZ device could be made";
+  device->mPortName = link;
+  const std::string connection = device->getConnectionAsString();
+  data.appendManagedDevice(std::move(device));
+  data.pushPreviouslyConnectedDevice(connection);
+  const bool saved = data.saveToConfig(log);
+  data.removeAllDevices();
+  data.deleteAllDevices();
+  return saved ? std::string() : data.getConfigFileName() + ": " + data.lastSaveFailure();
+}
+
+// One control line, or nothing when none came within the wait.
+class cControl {
+ public:
+  explicit cControl(const std::filesystem::path& fifo) {
+    if (::mkfifo(fifo.c_str(), 0600) == 0 || errno == EEXIST)
+      // Open for writing too, so that a writer's close is no end of file.
+      fd_ = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  }
+  ~cControl() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool ok() const { return fd_ >= 0; }
+  std::string next(int waitMs) {
+    if (pending_.find('\n') == std::string::npos) readSome(waitMs);
+    const size_t end = pending_.find('\n');
+    if (end == std::string::npos) return {};
+    const std::string line = pending_.substr(0, end);
+    pending_.erase(0, end + 1);
+    return line;
+  }
+
+ private:
+  void readSome(int waitMs) {
+    pollfd watched{fd_, POLLIN, 0};
+    if (::poll(&watched, 1, waitMs) <= 0) return;
+    char buffer[256];
+    const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+    if (n > 0) pending_.append(buffer, static_cast<size_t>(n));
+  }
+
+  int fd_ = -1;
+  std::string pending_;
+};
+
+void obey(cAdapter& adapter, const std::string& command) {
+  if (command.empty()) return;
+  if (command == "normal") {
+    adapter.stall(false);
+  } else if (command == "stall") {
+    adapter.stall(true);
+  } else if (command == "unplug") {
+    adapter.unplug();
+  } else if (command == "replug") {
+    if (!adapter.plug()) adapter.say("replug failed");
+  } else {
+    adapter.say("unknown command " + command);
+  }
+}
+
+int statusOf(int status) {
+  if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGTERM ? 0 : 128 + WTERMSIG(status);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s <folder> <program> [arguments]\n", argv[0]);
+    return 2;
+  }
+  const std::filesystem::path folder = argv[1], link = folder / "ttyUSB40";
+  cControl control(folder / "control");
+  if (!control.ok()) {
+    std::fprintf(stderr, "Could not make the control FIFO in %s.\n", folder.c_str());
+    return 1;
+  }
+  cAdapter adapter(link, folder / "far-end");
+  if (!adapter.plug()) {
+    std::fprintf(stderr, "Could not make the module's terminal behind %s.\n", link.c_str());
+    return 1;
+  }
+  if (const std::string failure = storeConnection(link.string()); !failure.empty()) {
+    std::fprintf(stderr, "Could not store the connection: %s.\n", failure.c_str());
+    return 1;
+  }
+  std::signal(SIGTERM, forwardSignal);
+  std::signal(SIGINT, forwardSignal);
+  std::signal(SIGHUP, forwardSignal);
+  // Built before the fork: the module's thread may hold the allocator's lock.
+  std::vector<char*> arguments;
+  for (int i = 2; i < argc; ++i) arguments.push_back(argv[i]);
+  arguments.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // The terminal's ends, the FIFO and the report are the peer's alone: a
+    // program that held the master open would never see the unplug.
+    ::close_range(3, ~0U, 0);
+    ::execv(arguments[0], arguments.data());
+    std::perror(arguments[0]);
+    ::_exit(127);
+  }
+  if (child < 0) return 1;
+  programPid = child;
+  int status = 0;
+  constexpr int kLookMs = 20;
+  for (;;) {
+    const pid_t ended = ::waitpid(child, &status, WNOHANG);
+    if (ended == child) break;
+    if (ended < 0 && errno != EINTR) return 1;
+    obey(adapter, control.next(kLookMs));
+    adapter.reportRequests();
+  }
+  adapter.reportRequests();
+  adapter.say("ended " + std::to_string(statusOf(status)));
+  return statusOf(status);
+}

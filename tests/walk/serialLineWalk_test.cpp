@@ -1,0 +1,283 @@
+// A lab engineer's serial-line module: a ZUZ on an adapter, played by a
+// simulated module on a pseudo-terminal behind a link name in the walk's
+// own folder, as /dev/ttyUSB40 points at the adapter's terminal. No scan
+// sees a pseudo-terminal without root, so the walk's launcher stores that
+// connection as the one of the last run, and the Quarn ZOZ/ZUZ control
+// (the program without edition word) reconnects it at its start. The
+// engineer writes a set value in the channel list, pulls the adapter out
+// and puts it back, and ends the program by a signal while the module
+// stalls with writes queued; what reached the module is read at the far
+// end of the line.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/walk/walkTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+const std::string kMainTitle = "quarn ZOZ/ZUZ Control";
+// Colours of the badges and of a "Switched On" status, 0x00BBGGRR.
+constexpr unsigned kGreen = 0x00FF00, kRed = 0x0000FF;
+// Enough of a colour to be a badge or a cell's background, not a glyph's edge.
+constexpr size_t kFilled = 100;
+// "Without Readings", the badge of a module whose readings stop while its
+// line stays open, is a third wider than "Connecting".
+constexpr int kWidestConnectingBadge = 115;
+
+// Within 60 of the colour in each channel, as cWalkUser::colouredPixels counts.
+bool near(unsigned pixel, unsigned colour) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(int((pixel >> shift) & 0xFF) - int((colour >> shift) & 0xFF)) > 60) return false;
+  return true;
+}
+
+std::vector<std::string> fileLines(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class serialLineWalk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(user.valid()) << "no X display";
+    process = std::make_unique<programProcess>(
+        OX_SERIAL_LINE_PEER_FILE, home.string(),
+        std::vector<std::string>{folder.string(), OX_PROGRAM_FILE}, "", false, errorOutput().string());
+    main = user.waitForWindow(kMainTitle);
+    ASSERT_NE(main, 0u) << "the main window did not come; the launcher said: " << fileText(errorOutput());
+    user.parkPointer();
+    ASSERT_TRUE(user.waitUntilSettled(main)) << "the main window did not settle";
+    frame = user.geometry(main);
+  }
+  void TearDown() override {
+    if (!process || ended) return;
+    ::kill(process->pid(), SIGTERM);
+    EXPECT_GE(process->waitForExit(kWindowWait), 0);
+  }
+
+  std::filesystem::path errorOutput() const { return folder / "stderr.txt"; }
+  std::string connection() const { return "serial:" + (folder / "ttyUSB40").string(); }
+
+  // --- the far end ---
+  // A line to the launcher's control FIFO: normal, stall, unplug, replug.
+  bool tell(const std::string& command) {
+    const int fd = ::open((folder / "control").c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd < 0) return false;
+    const std::string line = command + "\n";
+    const bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    ::close(fd);
+    return written;
+  }
+  std::vector<std::string> farEnd() { return fileLines(folder / "far-end"); }
+  size_t saidByFarEnd(const std::string& line) {
+    const std::vector<std::string> lines = farEnd();
+    return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
+  }
+  // Waits until the launcher has done what it was told.
+  bool farEndDid(const std::string& command, const std::string& report) {
+    const size_t before = countStartingWith(report);
+    return tell(command) && programEventually([&] { return countStartingWith(report) > before; }, kChangeWait);
+  }
+  size_t countStartingWith(const std::string& prefix) {
+    const std::vector<std::string> lines = farEnd();
+    return static_cast<size_t>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+  }
+  // Requests that reached the module since its last plug.
+  size_t requestsSinceThePlug() {
+    const std::vector<std::string> lines = farEnd();
+    size_t requests = 0;
+    for (const std::string& line : lines) {
+      if (line.rfind("plugged ", 0) == 0) requests = 0;
+      if (line.rfind("request ", 0) == 0) ++requests;
+    }
+    return requests;
+  }
+  std::string lastFarEndLines(size_t count) {
+    const std::vector<std::string> lines = farEnd();
+    std::string text;
+    for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i) text += lines[i] + "; ";
+    return text;
+  }
+
+  // --- the window ---
+  // Under the module's name and firmware: the crate's badge ("HV" on green
+  // while it answers).
+  cScreenRect badgeBand() const { return {frame.x + 5, frame.y + 116, 300, 34}; }
+  // The channel list under the live plot: the crate's row, then one row per
+  // channel, 21 pixels apart; Status, then Vset, 100 pixels wide each. The
+  // rows' names come first, in a column as wide as the crate's connection,
+  // so the Status column starts where an empty row first shows white.
+  bool findColumns() {
+    constexpr int kEmptyRowY = 500, kWhiteStretch = 50;
+    const std::vector<unsigned> pixels = user.area({frame.x + 60, frame.y + kEmptyRowY, frame.width - 70, 1});
+    int white = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      white = (pixels[i] & 0xFFFFFF) == 0xFFFFFF ? white + 1 : 0;
+      if (white < kWhiteStretch) continue;
+      statusLeft = frame.x + 60 + static_cast<int>(i) - white + 1;
+      return true;
+    }
+    return false;
+  }
+  // A cell's inside, which misses its grid lines; row 0 is the crate's.
+  cScreenRect cell(int channel, int column) const {
+    return {statusLeft + 3 + 100 * column, frame.y + 434 + 21 * channel, 90, 14};
+  }
+  cScreenRect crateRowName() const { return {frame.x + 90, frame.y + 434, 150, 14}; }
+  static constexpr int kStatus = 0, kVset = 1;
+
+  bool green(const cScreenRect& r) { return user.colouredPixels(r, kGreen) > kFilled; }
+  bool shownConnected() {
+    return findColumns() && green(badgeBand()) && green(cell(1, kStatus)) && green(cell(2, kStatus));
+  }
+  // The badge's red span, 0 wide when there is none.
+  cScreenRect redSpan(const cScreenRect& r) {
+    const std::vector<unsigned> pixels = user.area(r);
+    int left = r.width, right = -1;
+    for (int row = 0; row < r.height && !pixels.empty(); ++row)
+      for (int column = 0; column < r.width; ++column) {
+        if (!near(pixels[size_t(row) * size_t(r.width) + size_t(column)], kRed)) continue;
+        left = std::min(left, column);
+        right = std::max(right, column);
+      }
+    return {r.x + left, r.y, right >= left ? right - left + 1 : 0, r.height};
+  }
+  // The line down: the badge in the connecting colour, the rows with no
+  // green status left.
+  bool shownConnecting() {
+    return !green(badgeBand()) && user.colouredPixels(badgeBand(), kRed) > kFilled && !green(cell(1, kStatus)) &&
+           !green(cell(2, kStatus));
+  }
+  std::string describeRows() {
+    return "badge " + std::to_string(user.colouredPixels(badgeBand(), kGreen)) + " green, " +
+           std::to_string(user.colouredPixels(badgeBand(), kRed)) + " red pixels; channel 1 status " +
+           std::to_string(user.colouredPixels(cell(1, kStatus), kGreen)) + ", channel 2 status " +
+           std::to_string(user.colouredPixels(cell(2, kStatus), kGreen)) + " green pixels";
+  }
+
+  // One press on the Vset cell opens its editor; the value typed over it
+  // and Return write it, no question asked in this edition.
+  bool typeVset(int channel, const std::string& value) {
+    const cScreenRect target = cell(channel, kVset);
+    const std::vector<unsigned> before = user.area(target);
+    user.pressAt(target.centreX(), target.centreY());
+    if (!user.waitForChange(target, before)) return false;
+    user.typeText(value + "\n");
+    return true;
+  }
+  // The crate's row takes the selection, so that the channel rows show in
+  // their own colours; its row turns to the selection's colour once the
+  // program has taken the keys before the press.
+  bool selectCrateRow() {
+    const std::vector<unsigned> before = user.area(crateRowName());
+    user.pressAt(crateRowName().centreX(), crateRowName().centreY());
+    user.parkPointer();
+    return user.waitForChange(crateRowName(), before);
+  }
+
+  cWalkUser user;
+  oxTestTempDirectory home{"oxwalk"};
+  oxTestTempDirectory folder{"oxwalkserial"};
+  std::unique_ptr<programProcess> process;
+  bool ended = false;
+  Window main = 0;
+  cScreenRect frame;
+  int statusLeft = 0;
+};
+
+// The stored ZUZ is polled from the start and shown connected; a Vset typed
+// into the channel list reaches the module. Pulled out, the adapter's
+// module shows "Connecting" in the badge and the rows; put back behind the
+// same name, it is polled and shown connected again without a click.
+TEST_F(serialLineWalk, TheStoredModuleIsWrittenAndComesBackAfterItsAdapterIsReplugged) {
+  ASSERT_TRUE(programEventually([&] { return shownConnected(); }, kWindowWait))
+      << "the stored module never showed connected: " << describeRows() << "; far end: " << lastFarEndLines(5);
+  EXPECT_GT(requestsSinceThePlug(), 0u) << "the module shows connected but was never asked";
+
+  ASSERT_TRUE(typeVset(1, "1501")) << "channel 1's Vset did not open for typing: " << user.describePointer();
+  EXPECT_TRUE(programEventually([&] { return saidByFarEnd("request D1=1501.00") == 1; }, kChangeWait))
+      << "the Vset typed for channel 1 never reached the module; far end: " << lastFarEndLines(5) << "; "
+      << user.windowsOtherThan({kMainTitle}).size() << " other windows";
+  ASSERT_TRUE(selectCrateRow()) << "the crate's row did not take the selection: " << user.describePointer();
+  ASSERT_TRUE(programEventually([&] { return shownConnected(); }, kChangeWait))
+      << "the module did not show connected after the write: " << describeRows();
+
+  ASSERT_TRUE(farEndDid("unplug", "unplugged")) << "the launcher did not unplug the adapter";
+  EXPECT_TRUE(programEventually(
+      [&] { return shownConnecting() && redSpan(badgeBand()).width <= kWidestConnectingBadge; }, kWindowWait))
+      << "the unplugged module is not shown connecting: " << describeRows() << ", the red badge "
+      << redSpan(badgeBand()).width << " pixels wide";
+
+  ASSERT_TRUE(farEndDid("replug", "plugged ")) << "the launcher did not plug the adapter in again";
+  EXPECT_TRUE(programEventually([&] { return requestsSinceThePlug() > 0; }, kWindowWait))
+      << "the replugged module was never asked; far end: " << lastFarEndLines(5);
+  EXPECT_TRUE(programEventually([&] { return shownConnected(); }, kWindowWait))
+      << "the replugged module is not shown connected: " << describeRows();
+}
+
+// The module stalls; a Vset for each channel is typed, the first goes out
+// unacknowledged and the second waits behind it; SIGTERM then ends the
+// program. Within the end's bound each write reached the module or
+// standard error names it.
+TEST_F(serialLineWalk, WritesQueuedForAStalledModuleReachItOrAreNamedAtSigterm) {
+  ASSERT_TRUE(programEventually([&] { return shownConnected(); }, kWindowWait))
+      << "the stored module never showed connected: " << describeRows() << "; far end: " << lastFarEndLines(5);
+  ASSERT_TRUE(farEndDid("stall", "stalled")) << "the launcher did not stall the module";
+
+  ASSERT_TRUE(typeVset(1, "1501")) << "channel 1's Vset did not open for typing: " << user.describePointer();
+  ASSERT_TRUE(programEventually([&] { return saidByFarEnd("request D1=1501.00") == 1; }, kChangeWait))
+      << "the Vset typed for channel 1 never reached the stalled module; far end: " << lastFarEndLines(5);
+  const std::vector<unsigned> untyped = user.area(cell(2, kVset));
+  ASSERT_TRUE(typeVset(2, "1601")) << "channel 2's Vset did not open for typing: " << user.describePointer();
+  ASSERT_TRUE(selectCrateRow()) << "the crate's row did not take the selection: " << user.describePointer();
+  EXPECT_NE(user.area(cell(2, kVset)), untyped) << "channel 2's Vset does not show the value typed";
+
+  const auto signalled = std::chrono::steady_clock::now();
+  ::kill(process->pid(), SIGTERM);
+  EXPECT_EQ(process->waitForExit(kWindowWait), 0) << "the program did not end well on SIGTERM";
+  ended = true;
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - signalled);
+
+  const std::string said = fileText(errorOutput());
+  // Each write's command on the line and its words at the end.
+  struct cWrite {
+    std::string command, named;
+  };
+  const std::vector<cWrite> writes{{"D1=1501.00", "Vset 1501 for channel 1"},
+                                   {"D2=1601.00", "Vset 1601 for channel 2"}};
+  for (const cWrite& write : writes) {
+    const bool reached = saidByFarEnd("request " + write.command) == 1;
+    const bool named = said.find("Not sent before the end: " + write.named + " of " + connection() + ".") !=
+                       std::string::npos;
+    EXPECT_TRUE(reached || named) << write.command << " neither reached the module nor was named after "
+                                  << took.count() << " ms; standard error: " << said;
+    if (named) {
+      EXPECT_LT(said.find("queued write"), said.find("Not sent before the end: " + write.named))
+          << "a write was named before the end said it sends the queued writes: " << said;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ox3::test
