@@ -156,33 +156,54 @@ class foreignFilesWalk : public ::testing::Test {
     ASSERT_EQ(server.ask("set_option export_only_selected 0"), "0");
   }
 
-  // The program's bar for the viewer's lines comes up in the lower right of
-  // its window, over the viewer's page, for two seconds a line: a warning
-  // shows a triangle and an error a cross left of the text, both in one
-  // orange red that nothing else there is drawn in while no curve is
-  // plotted. The mark's place, of no width while the bar shows none.
-  cScreenRect barMark() {
+  // A line of the viewer comes up on a bar in the lower right of the
+  // program's window, over the viewer's page, for two seconds: the
+  // program's bar, and at times the viewer's own above it. A warning shows
+  // a triangle and an error a cross left of the text, all in one orange
+  // red that nothing else there is drawn in while no curve is plotted. The
+  // marks shown, top to bottom.
+  std::vector<cScreenRect> barMarks() {
     constexpr unsigned kMarkColour = 0x0E33ED;  // 0x00BBGGRR
     const cScreenRect frame = user.geometry(main);
     const cScreenRect corner{frame.x + frame.width / 4, frame.y + frame.height * 3 / 4, frame.width * 3 / 4,
                              frame.height / 4};
     const std::vector<unsigned> pixels = user.area(corner);
-    int left = corner.width, right = -1, top = corner.height, bottom = -1;
-    size_t count = 0;
-    for (size_t i = 0; i < pixels.size(); ++i) {
+    const auto isMark = [&](size_t i) {
       bool near = true;
       for (int shift : {0, 8, 16})
         near = near && std::abs(int((pixels[i] >> shift) & 0xFF) - int((kMarkColour >> shift) & 0xFF)) <= 60;
-      if (!near) continue;
-      ++count;
-      const int column = int(i % size_t(corner.width)), row = int(i / size_t(corner.width));
-      left = std::min(left, column);
-      right = std::max(right, column);
-      top = std::min(top, row);
-      bottom = std::max(bottom, row);
+      return near;
+    };
+    // Rows holding mark pixels, grouped into marks where rows without lie
+    // between them.
+    std::vector<cScreenRect> marks;
+    cScreenRect mark;
+    size_t count = 0;
+    const auto close = [&] {
+      if (count >= kMarkPixels) marks.push_back(mark);
+      mark = {};
+      count = 0;
+    };
+    for (int row = 0; row < corner.height && !pixels.empty(); ++row) {
+      int left = corner.width, right = -1;
+      for (int column = 0; column < corner.width; ++column)
+        if (isMark(size_t(row) * size_t(corner.width) + size_t(column))) {
+          left = std::min(left, column);
+          right = std::max(right, column);
+          ++count;
+        }
+      if (right < 0) {
+        close();
+        continue;
+      }
+      if (mark.width == 0) mark = {corner.x + left, corner.y + row, right - left + 1, 0};
+      const int markRight = std::max(mark.x + mark.width, corner.x + right + 1);
+      mark.x = std::min(mark.x, corner.x + left);
+      mark.width = markRight - mark.x;
+      mark.height = corner.y + row + 1 - mark.y;
     }
-    if (count < kMarkPixels) return {};
-    return {corner.x + left, corner.y + top, right - left + 1, bottom - top + 1};
+    close();
+    return marks;
   }
   // The lines of text on the bar right of its mark.
   size_t barTextLines(const cScreenRect& mark) {
@@ -190,19 +211,20 @@ class foreignFilesWalk : public ::testing::Test {
     const int x = mark.x + mark.width + 4;
     return user.textLines({x, mark.centreY() - kTwoLines / 2, frame.x + frame.width - 4 - x, kTwoLines}).size();
   }
-  // Waits until the bar shows its mark beside that many lines of text at
+  // Waits until a bar shows its mark beside that many lines of text at
   // least: a refusal's reason, what the reader tried and found, takes two
   // (the bare "Failed to parse file" with the walk's file fits on one).
   bool barShowsAMark(size_t lines = 1) {
     return programEventually(
         [&] {
-          const cScreenRect mark = barMark();
-          return mark.width > 0 && barTextLines(mark) >= lines;
+          for (const cScreenRect& mark : barMarks())
+            if (barTextLines(mark) >= lines) return true;
+          return false;
         },
         kChangeWait);
   }
   bool barWithoutMark() {
-    return programEventually([&] { return barMark().width == 0; }, kChangeWait);
+    return programEventually([&] { return barMarks().empty(); }, kChangeWait);
   }
   static constexpr size_t kMarkPixels = 100;
   static constexpr int kTwoLines = 44;
