@@ -159,10 +159,18 @@ class foreignFilesWalk : public ::testing::Test {
   // A line of the viewer comes up on a bar in the lower right of the
   // program's window, over the viewer's page, for two seconds: the
   // program's bar, and at times the viewer's own above it. A warning shows
-  // a triangle and an error a cross left of the text, all in one orange
-  // red that nothing else there is drawn in while no curve is plotted. The
-  // marks shown, top to bottom.
-  std::vector<cScreenRect> barMarks() {
+  // a triangle and an error a cross (in a circle on the viewer's bar) left
+  // of the text, all in one orange red that nothing else there is drawn in
+  // while no curve is plotted.
+  enum class markKind { kWarning, kError };
+  struct cBarMark {
+    cScreenRect place;
+    markKind kind;
+  };
+  // The marks shown, top to bottom: a triangle is narrow in its top row and
+  // as wide as it is in its bottom row; a cross is as wide at its top, a
+  // circle narrow at both.
+  std::vector<cBarMark> barMarks() {
     constexpr unsigned kMarkColour = 0x0E33ED;  // 0x00BBGGRR
     const cScreenRect frame = user.geometry(main);
     const cScreenRect corner{frame.x + frame.width / 4, frame.y + frame.height * 3 / 4, frame.width * 3 / 4,
@@ -176,12 +184,14 @@ class foreignFilesWalk : public ::testing::Test {
     };
     // Rows holding mark pixels, grouped into marks where rows without lie
     // between them.
-    std::vector<cScreenRect> marks;
-    cScreenRect mark;
+    std::vector<cBarMark> marks;
+    cScreenRect place;
+    int topSpan = 0, bottomSpan = 0;
     size_t count = 0;
     const auto close = [&] {
-      if (count >= kMarkPixels) marks.push_back(mark);
-      mark = {};
+      const bool warning = topSpan * 2 < place.width && bottomSpan * 5 >= place.width * 4;
+      if (count >= kMarkPixels) marks.push_back({place, warning ? markKind::kWarning : markKind::kError});
+      place = {};
       count = 0;
     };
     for (int row = 0; row < corner.height && !pixels.empty(); ++row) {
@@ -196,11 +206,15 @@ class foreignFilesWalk : public ::testing::Test {
         close();
         continue;
       }
-      if (mark.width == 0) mark = {corner.x + left, corner.y + row, right - left + 1, 0};
-      const int markRight = std::max(mark.x + mark.width, corner.x + right + 1);
-      mark.x = std::min(mark.x, corner.x + left);
-      mark.width = markRight - mark.x;
-      mark.height = corner.y + row + 1 - mark.y;
+      if (place.width == 0) {
+        place = {corner.x + left, corner.y + row, right - left + 1, 0};
+        topSpan = right - left + 1;
+      }
+      const int placeRight = std::max(place.x + place.width, corner.x + right + 1);
+      place.x = std::min(place.x, corner.x + left);
+      place.width = placeRight - place.x;
+      place.height = corner.y + row + 1 - place.y;
+      bottomSpan = right - left + 1;
     }
     close();
     return marks;
@@ -211,14 +225,15 @@ class foreignFilesWalk : public ::testing::Test {
     const int x = mark.x + mark.width + 4;
     return user.textLines({x, mark.centreY() - kTwoLines / 2, frame.x + frame.width - 4 - x, kTwoLines}).size();
   }
-  // Waits until a bar shows its mark beside that many lines of text at
-  // least: a refusal's reason, what the reader tried and found, takes two
-  // (the bare "Failed to parse file" with the walk's file fits on one).
-  bool barShowsAMark(size_t lines = 1) {
+  // Waits until a bar shows a mark of that kind beside that many lines of
+  // text at least: a refusal's reason, what the reader tried and found,
+  // takes two (the bare "Failed to parse file" with the walk's file fits on
+  // one).
+  bool barShows(markKind kind, size_t lines) {
     return programEventually(
         [&] {
-          for (const cScreenRect& mark : barMarks())
-            if (barTextLines(mark) >= lines) return true;
+          for (const cBarMark& mark : barMarks())
+            if (mark.kind == kind && barTextLines(mark.place) >= lines) return true;
           return false;
         },
         kChangeWait);
@@ -374,7 +389,7 @@ TEST_F(foreignFilesWalk, ACutRawFileKeepsItsWholePointsAndAFileNotReadSaysWhyOnS
 
   // Opened from the command line, as the open dialog opens it.
   start({"noise.bin"});
-  EXPECT_TRUE(barShowsAMark(2)) << "nothing on screen says why noise.bin was not read";
+  EXPECT_TRUE(barShows(markKind::kError, 2)) << "nothing on screen says why noise.bin was not read";
   EXPECT_TRUE(logged("Failed to parse the file \"" + path("noise.bin") + tried + "bytes that are no text"))
       << logText();
   converse();
@@ -384,12 +399,12 @@ TEST_F(foreignFilesWalk, ACutRawFileKeepsItsWholePointsAndAFileNotReadSaysWhyOnS
   for (const auto& [name, bytes] : cuts) {
     SCOPED_TRACE(name);
     server.ask("open_file " + path(name));
-    EXPECT_TRUE(barShowsAMark()) << "nothing on screen says that " << name << " was read only partly";
+    EXPECT_TRUE(barShows(markKind::kWarning, 1)) << "no warning on screen that " << name << " was read only partly";
     EXPECT_TRUE(logged("The raw file \"" + path(name) + "\" is cut short: " + whole + ".")) << logText();
     EXPECT_TRUE(barWithoutMark()) << "the bar keeps its line";
   }
   EXPECT_EQ(server.ask("open_file " + path("empty.csv")), "1");
-  EXPECT_TRUE(barShowsAMark(2)) << "nothing on screen says why empty.csv was not read";
+  EXPECT_TRUE(barShows(markKind::kError, 2)) << "nothing on screen says why empty.csv was not read";
   EXPECT_TRUE(logged("Failed to parse the file \"" + path("empty.csv") + tried + "no table: the header has no rows."))
       << logText();
 
