@@ -3,8 +3,8 @@
 // and binary raw files, pandas tables in three of their dialects, a raw
 // file cut short by head -c, and files no reader takes. Judged by what
 // numpy and pandas read from the tools' own files, the answers a command
-// server of the user's own gets, the viewer's log and the marks on the
-// program's "Messages" page.
+// server of the user's own gets, the viewer's log and the marks and lines
+// of the bar over the viewer's page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -398,6 +398,7 @@ TEST_F(foreignFilesWalk, ACutRawFileKeepsItsWholePointsAndAFileNotReadSaysWhyOnS
   // Opened one by one, each with its own line on the bar.
   for (const auto& [name, bytes] : cuts) {
     SCOPED_TRACE(name);
+    // The command's answer is its failure: the line says what was read.
     server.ask("open_file " + path(name));
     EXPECT_TRUE(barShows(markKind::kWarning, 1)) << "no warning on screen that " << name << " was read only partly";
     EXPECT_TRUE(logged("The raw file \"" + path(name) + "\" is cut short: " + whole + ".")) << logText();
