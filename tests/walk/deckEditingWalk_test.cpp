@@ -84,6 +84,11 @@ class deckEditingWalk : public ::testing::Test {
     const int top = editorOpen.y + 50;
     return {editorOpen.x + 20, top, 20, std::min(200, frame.y + frame.height - top - 5)};
   }
+  // Red in the change bar: lines typed since the last save.
+  bool typedLinesShown() {
+    constexpr unsigned kUnsavedRed = 0x0000FF;
+    return programEventually([&] { return user.colouredPixels(changeBar(), kUnsavedRed) > 20; }, kChangeWait);
+  }
   void restPointerInWindow() { user.x().moveTo(frame.x + frame.width - 30, frame.y + 100); }
 
   // The viewer's page, then its "Text Editor" pencil (its tool bar's
@@ -188,8 +193,7 @@ TEST_F(deckEditingWalk, EditsSurviveADeckChangedAndRemovedOnDisk) {
   ASSERT_TRUE(user.waitForChange(fileNameBand(), nameBefore)) << "the editor never named the deck";
   user.pressAt(inText.x, inText.y);
   typeAtEnd("* mine\n");
-  ASSERT_TRUE(programEventually([&] { return user.curvePixels(changeBar()) > 20; }, kChangeWait))
-      << "the typed line never showed in the change bar";
+  ASSERT_TRUE(typedLinesShown()) << "the typed line never showed in the change bar";
 
   std::ofstream(deck(), std::ios::app) << "* theirs\n";
   ASSERT_TRUE(pressInTextAndMeet("File Changed")) << "no question about the deck changed on disk; "
@@ -209,6 +213,9 @@ TEST_F(deckEditingWalk, EditsSurviveADeckChangedAndRemovedOnDisk) {
       << fileText(deck());
 
   typeAtEnd("* again\n");
+  // Removed only once the editor has taken the keys: a question that came
+  // first would take them as its answer.
+  ASSERT_TRUE(typedLinesShown()) << "the typed line never showed in the change bar";
   std::filesystem::remove(deck());
   ASSERT_TRUE(pressInTextAndMeet("File No Longer Exists")) << "no question about the removed deck; "
                                                            << user.describePointer();

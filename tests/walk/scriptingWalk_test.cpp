@@ -156,13 +156,27 @@ TEST_F(scriptingWalk, ACommandDialogueClosesOnePlotAndEndsWithoutAnError) {
 
   program = std::make_unique<cWalkProgram>(
       std::vector<std::string>{"--socket", "127.0.0.1", server.port(), "--log", log().string()}, folder.path());
-  ASSERT_NE(user.waitForWindow(kMainTitle), 0u) << "the main window did not come";
+  const Window main = user.waitForWindow(kMainTitle);
+  ASSERT_NE(main, 0u) << "the main window did not come";
   ASSERT_TRUE(server.acceptProgram()) << "the viewer did not connect";
   EXPECT_EQ(server.answer(), "0") << "no greeting";
   EXPECT_EQ(server.ask("open_file " + (folder / "rc.raw").string()), "0");
-  // The program's own live plots count as well.
+  // The program's own live plots count as well. They are made between the
+  // dialogue's commands once the module is connected: counted only when
+  // the count has stood for two seconds after that.
   const auto plots = [&] { return server.askCount("get_number_of_plots"); };
-  const int before = plots();
+  ASSERT_TRUE(user.waitUntilConnected(user.geometry(main))) << "the demo module never showed as connected";
+  int before = plots();
+  auto changed = std::chrono::steady_clock::now();
+  ASSERT_TRUE(programEventually(
+      [&] {
+        const int now = plots();
+        if (now != before) changed = std::chrono::steady_clock::now();
+        before = now;
+        return std::chrono::steady_clock::now() - changed >= std::chrono::seconds(2);
+      },
+      kWindowWait))
+      << "the program's plots never stood still";
   ASSERT_GE(before, 0);
   EXPECT_EQ(server.ask("add_plot A analog 0 1"), "0 \"A\"");
   EXPECT_EQ(server.ask("add_curve_to_plot_by_name A rc.raw v(in) 0"), "0");

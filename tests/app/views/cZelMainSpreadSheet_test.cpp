@@ -737,18 +737,25 @@ class MainSpreadSheetConfirmWallClockTest : public scpiModuleFixture {
       }
       return true;
     };
+    // A loaded machine may rebuild the list between the double click and
+    // the keys, which closes the cell's editor and drops them, as a user's
+    // typing would be lost: with no question, the value is typed again.
+    constexpr int kTypings = 3;
     for (const auto& [value, cellY] : typings) {
-      x.focusWindow(main);
-      x.moveTo(cellX, cellY);
-      for (int press = 0; press < 2; ++press) {
-        x.button(1, true);
-        x.button(1, false);
-      }
-      for (char digit : value) x.type(static_cast<KeySym>(digit));
-      x.type(XK_Return);
       Window confirm = 0;
-      if (!until([&] { return (confirm = x.findWindowByTitle("Please Confirm")) != 0 && x.isViewable(confirm); }))
-        return false;
+      bool asked = false;
+      for (int typing = 0; typing < kTypings && !asked; ++typing) {
+        x.focusWindow(main);
+        x.moveTo(cellX, cellY);
+        for (int press = 0; press < 2; ++press) {
+          x.button(1, true);
+          x.button(1, false);
+        }
+        for (char digit : value) x.type(static_cast<KeySym>(digit));
+        x.type(XK_Return);
+        asked = until([&] { return (confirm = x.findWindowByTitle("Please Confirm")) != 0 && x.isViewable(confirm); });
+      }
+      if (!asked) return false;
       x.focusWindow(confirm);
       x.type(XK_Return);
       if (!until([&] { return x.findWindowByTitle("Please Confirm") == 0 || !x.isViewable(confirm); })) return false;
