@@ -95,38 +95,9 @@ class deckEditingWalk : public ::testing::Test {
   // orange icon), then the editor's Open File button: the first icon of
   // the editor's own tool bar, right of the browser.
   void openEditor() {
-    restPointerInWindow();
-    user.pressAt(buttons[kWaveformViewer].centreX(), buttons[kWaveformViewer].centreY());
-    std::vector<cScreenRect> viewerButtons;
-    ASSERT_TRUE(programEventually(
-        [&] {
-          const int top = frame.y + frame.height * 45 / 100;
-          viewerButtons = user.toolBarIn({frame.x + 2, top, frame.width - 4, frame.y + frame.height - 25 - top}, 15);
-          return !viewerButtons.empty();
-        },
-        kWindowWait))
-        << "no viewer tool bar";
-    const cScreenRect viewerOpen = viewerButtons.front();
-    cScreenRect pencil;
-    for (const cScreenRect& icon : user.iconsInBand({frame.x + 2, viewerOpen.y - 6, frame.width - 4, 18}))
-      if (user.colouredPixels(icon, 0x0080F0) >= 4) pencil = icon;
-    ASSERT_GT(pencil.width, 0) << "no \"Text Editor\" pencil";
-    restPointerInWindow();
-    user.pressAt(pencil.centreX(), pencil.centreY());
-    std::vector<cScreenRect> tools;
-    ASSERT_TRUE(programEventually(
-        [&] {
-          for (int y = viewerOpen.y + 40; y < viewerOpen.y + 140; y += 2) {
-            tools = user.iconsInBand({viewerOpen.centreX() + 150, y, 400, 6});
-            tools.erase(std::remove_if(tools.begin(), tools.end(),
-                                       [](const cScreenRect& r) { return r.width < 12 || r.width > 30; }),
-                        tools.end());
-            if (tools.size() >= 6) return true;
-          }
-          return false;
-        },
-        kChangeWait))
-        << "the text editor did not show";
+    std::string why;
+    const std::vector<cScreenRect> tools = user.openViewerTextEditor(frame, buttons[kWaveformViewer], why);
+    ASSERT_FALSE(tools.empty()) << why;
     editorOpen = tools.front();
     // Inside the text, below the tool bar and the file's name.
     inText = {editorOpen.x + 300, editorOpen.y + 110, 1, 1};

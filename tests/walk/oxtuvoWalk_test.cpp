@@ -609,10 +609,7 @@ class oxtuvoWalkEditor : public oxtuvoWalk {
 TEST_F(oxtuvoWalkEditor, TheTextEditorOpensANetlistAndSavesIt) {
   openViewer();
   // "Text Editor" shows an orange pencil: the rightmost orange icon.
-  // The whole row, icons of any shape: a thin band misses the slanted pencil.
-  cScreenRect editorButton;
-  for (const cScreenRect& icon : user.iconsInBand({frame.x + 2, openFileButton().y - 6, frame.width - 4, 18}))
-    if (user.colouredPixels(icon, 0x0080F0) >= 4) editorButton = icon;
+  const cScreenRect editorButton = user.textEditorPencil(frame, openFileButton());
   ASSERT_GT(editorButton.width, 0) << "no orange icon";
   restPointerInWindow();
   user.pressAt(editorButton.centreX(), editorButton.centreY());
@@ -621,14 +618,8 @@ TEST_F(oxtuvoWalkEditor, TheTextEditorOpensANetlistAndSavesIt) {
   std::vector<cScreenRect> tools;
   ASSERT_TRUE(programEventually(
       [&] {
-        for (int y = openFileButton().y + 40; y < openFileButton().y + 140; y += 2) {
-          tools = user.iconsInBand({openFileButton().centreX() + 150, y, 400, 6});
-          tools.erase(std::remove_if(tools.begin(), tools.end(),
-                                     [](const cScreenRect& r) { return r.width < 12 || r.width > 30; }),
-                      tools.end());
-          if (tools.size() >= 6) return true;
-        }
-        return false;
+        tools = user.textEditorToolBar(openFileButton());
+        return !tools.empty();
       },
       kChangeWait))
       << "the text editor did not show";

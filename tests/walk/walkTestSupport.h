@@ -277,6 +277,59 @@ class cWalkUser {
     }
     return {};
   }
+  // The viewer's "Text Editor" pencil: the orange icon in the row of the
+  // viewer's tool bar that starts with `viewerOpen`, its Open button. The
+  // whole row, icons of any shape: a thin band misses the slanted pencil.
+  // Empty (no width) when there is none.
+  cScreenRect textEditorPencil(const cScreenRect& mainFrame, const cScreenRect& viewerOpen) {
+    constexpr unsigned kPencilOrange = 0x0080F0;
+    cScreenRect pencil;
+    for (const cScreenRect& icon : iconsInBand({mainFrame.x + 2, viewerOpen.y - 6, mainFrame.width - 4, 18}))
+      if (colouredPixels(icon, kPencilOrange) >= 4) pencil = icon;
+    return pencil;
+  }
+  // The text editor's own tool bar under the viewer's, right of the
+  // browser: the first thin band that crosses at least six icons, left to
+  // right (its Open File button first). Empty while the editor is not shown.
+  std::vector<cScreenRect> textEditorToolBar(const cScreenRect& viewerOpen) {
+    constexpr size_t kEditorButtons = 6;
+    for (int y = viewerOpen.y + 40; y < viewerOpen.y + 140; y += 2) {
+      std::vector<cScreenRect> tools = iconsInBand({viewerOpen.centreX() + 150, y, 400, 6});
+      tools.erase(std::remove_if(tools.begin(), tools.end(),
+                                 [](const cScreenRect& r) { return r.width < 12 || r.width > 30; }),
+                  tools.end());
+      if (tools.size() >= kEditorButtons) return tools;
+    }
+    return {};
+  }
+  // The viewer's text editor as a user opens it: the main tool bar's
+  // viewer button, then the viewer's "Text Editor" pencil, the pointer
+  // resting in the window between the presses. Answers the editor's tool
+  // bar (its Open File button first), or nothing with `why` said.
+  std::vector<cScreenRect> openViewerTextEditor(const cScreenRect& mainFrame, const cScreenRect& viewerButton,
+                                                std::string& why) {
+    const auto rest = [&] { x_.moveTo(mainFrame.x + mainFrame.width - 30, mainFrame.y + 100); };
+    rest();
+    pressAt(viewerButton.centreX(), viewerButton.centreY());
+    std::vector<cScreenRect> viewerButtons;
+    const int top = mainFrame.y + mainFrame.height * 45 / 100;
+    const cScreenRect lowerHalf{mainFrame.x + 2, top, mainFrame.width - 4, mainFrame.y + mainFrame.height - 25 - top};
+    if (!programEventually([&] { return !(viewerButtons = toolBarIn(lowerHalf, 15)).empty(); }, kWindowWait)) {
+      why = "no viewer tool bar";
+      return {};
+    }
+    const cScreenRect pencil = textEditorPencil(mainFrame, viewerButtons.front());
+    if (pencil.width <= 0) {
+      why = "no \"Text Editor\" pencil";
+      return {};
+    }
+    rest();
+    pressAt(pencil.centreX(), pencil.centreY());
+    std::vector<cScreenRect> tools;
+    if (!programEventually([&] { return !(tools = textEditorToolBar(viewerButtons.front())).empty(); }, kChangeWait))
+      why = "the text editor did not show";
+    return tools;
+  }
   // Rows of dark pixels (text, expanders, a selected row) grouped into
   // lines of text at least `minimum` rows high (thinner ones are rules and
   // borders), top to bottom.
