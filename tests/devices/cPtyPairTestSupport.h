@@ -77,6 +77,8 @@ class cPtyFarEnd {
   }
   cPtyFarEnd(const cPtyFarEnd&) = delete;
   cPtyFarEnd& operator=(const cPtyFarEnd&) = delete;
+  // Every byte read off the line so far, whole lines or not.
+  size_t bytesRead() const { return bytesRead_; }
 
  private:
   void run() {
@@ -91,6 +93,7 @@ class cPtyFarEnd {
         continue;
       }
       pending.append(buffer, static_cast<size_t>(n));
+      bytesRead_ += static_cast<size_t>(n);
       for (size_t end; (end = pending.find(terminator_)) != std::string::npos;) {
         const std::string line = pending.substr(0, end);
         pending.erase(0, end + 1);
@@ -103,6 +106,7 @@ class cPtyFarEnd {
   const char terminator_;
   const Answer answer_;
   std::atomic<bool> stop_{false};
+  std::atomic<size_t> bytesRead_{0};
   std::thread worker_;
 };
 

@@ -238,6 +238,9 @@ TEST(cQuarnScpiDeviceTest, ALeftoverByteDoesNotHideTheModule) {
   ASSERT_TRUE(line.ok());
   test::cScpiSerialModule module(line);
   ASSERT_EQ(::write(line.slaveFd, "#", 1), 1);
+  // In the module's input, not in the line's queue, where the opening of the
+  // port would flush it away.
+  ASSERT_TRUE(eventually([&] { return module.bytesRead() == 1; }));
   cQuarnScpiSerialDevice device;
   EXPECT_EQ(device.getModuleType(line.slaveName, zel::interface_not_identified), zel::interface_zav);
   const std::vector<std::string> lines = module.lines();

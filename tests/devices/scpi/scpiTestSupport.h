@@ -44,6 +44,7 @@ class cScpiSerialModule {
     const std::lock_guard<std::mutex> lock(mutex_);
     return lines_;
   }
+  size_t bytesRead() const { return end_->bytesRead(); }
 
   cQuarnScpiSerialDevice agent;
 
