@@ -1,0 +1,309 @@
+// The CAN bus walk's gateway and launcher, not a feature of the program:
+// simulated DUDI modules (CAN ids 3, 5 and 9, as many as asked) behind a
+// UDP gateway on 127.0.0.2. No form of the Tuvo LV|HV edition takes a
+// network CAN gateway, so the launcher stores its `network-can://`
+// connection in that edition's settings in $HOME as the one device of the
+// last run, reconnected automatically, as the demo launcher stores its TCP
+// module; then it runs the program given as its fourth argument (with the
+// further arguments), passes SIGTERM, SIGINT and SIGHUP on to it and ends
+// with its exit status.
+//
+//   canGatewayPeer <folder> <modules> <lost description starts> <program> [arguments]
+//
+// The lost description starts are first parts of the modules' description
+// texts (object 0x1209) the gateway drops, from the first one the program
+// asks for. The walk drives the gateway by lines written to the FIFO
+// <folder>/control:
+//   drop-every N   every N-th frame that crosses the gateway, either way, is
+//                  dropped (0: none)
+//   stop           the gateway goes: nothing answers, nothing is taken
+//   start          the gateway comes back on the same ports, its modules just
+//                  powered on (they log on after the host's network reset)
+// and reads what crossed the bus in <folder>/far-end, replaced whole after
+// every look, one "name value" a line:
+//   commands N             control lines obeyed so far
+//   gateway up|down
+//   voltage-reads N        reads of the measured voltages (0x6102)
+//   identification-reads N reads of the firmware name and release, the
+//                          description and the serial number (0x1203,
+//                          0x1201, 0x1209, 0x1200)
+//   description-reads N    reads of the description (0x1209)
+//   description-starts-lost N
+// and, once the program has ended, "ended <status>".
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/core/cZelGuiMainData.h"
+#include "base/cOxLogger.h"
+#include "devices/model/cDevice.h"
+#include "tests/devices/dudi/dudiTestSupport.h"
+
+namespace {
+
+using ox3::test::cSimulatedGateway;
+
+volatile pid_t programPid = 0;
+
+void forwardSignal(int signal) {
+  if (programPid > 0) ::kill(programPid, signal);
+}
+
+constexpr const char* kGatewayHost = "127.0.0.2";
+constexpr zel::zel_agent_device_type kModuleKind = 24;
+const std::vector<int> kModuleIds = {3, 5, 9};
+
+// The objects of the identification, which a module is asked for when it
+// logs on.
+constexpr unsigned short kIdentification[] = {0x1203, 0x1201, 0x1209, 0x1200};
+constexpr unsigned short kMeasuredVoltages = 0x6102, kDescription = 0x1209;
+
+// What crossed the bus from the program, over every life of the gateway.
+struct cBusCounts {
+  unsigned long voltageReads = 0, identificationReads = 0, descriptionReads = 0;
+
+  void add(const ox3::cQuarnDudiCanFrame& frame) {
+    // The read form: kind bit 0 set, the object in the first two bytes.
+    if ((frame.identifier & 1) == 0 || frame.length < 2) return;
+    const unsigned short object = static_cast<unsigned short>((frame.data[0] << 8) | frame.data[1]);
+    if (object == kMeasuredVoltages) ++voltageReads;
+    if (object == kDescription) ++descriptionReads;
+    for (unsigned short identification : kIdentification)
+      if (object == identification) ++identificationReads;
+  }
+};
+
+// The gateway that can be stopped and started again on its ports; what it
+// took and dropped adds up over its lives.
+class cGateway {
+ public:
+  cGateway(size_t modules, int lostDescriptionStarts)
+      : ids_(kModuleIds.begin(), kModuleIds.begin() + static_cast<long>(std::min(modules, kModuleIds.size()))),
+        devicePort_(ox3::test::findFreePort()) {
+    start();
+    if (gateway_) {
+      gatewayPort_ = gateway_->sendPort();
+      gateway_->dropDescriptionStarts = lostDescriptionStarts;
+      lostStartsAsked_ = lostDescriptionStarts;
+    }
+  }
+  bool up() const { return gateway_ != nullptr; }
+  bool ok() const { return gatewayPort_ != 0 && devicePort_ != 0; }
+  uint16_t gatewayPort() const { return gatewayPort_; }
+  uint16_t devicePort() const { return devicePort_; }
+
+  void start() {
+    if (gateway_) return;
+    gateway_ = std::make_unique<cSimulatedGateway>(kModuleKind, ids_, kGatewayHost, gatewayPort_, devicePort_);
+    gateway_->dropEvery = dropEvery_;
+    seen_ = 0;
+  }
+  void stop() {
+    if (!gateway_) return;
+    look();
+    lostStarts_ += lostStartsAsked_ - gateway_->dropDescriptionStarts;
+    lostStartsAsked_ = 0;
+    gateway_.reset();
+  }
+  void dropEvery(unsigned every) {
+    dropEvery_ = every;
+    if (gateway_) gateway_->dropEvery = every;
+  }
+  // Counts the frames that came since the last look.
+  void look() {
+    if (!gateway_) return;
+    const std::vector<ox3::cQuarnDudiCanFrame> frames = gateway_->received();
+    for (; seen_ < frames.size(); ++seen_) counts_.add(frames[seen_]);
+  }
+  const cBusCounts& counts() const { return counts_; }
+  long lostDescriptionStarts() const {
+    return lostStarts_ + (gateway_ ? lostStartsAsked_ - gateway_->dropDescriptionStarts : 0);
+  }
+
+ private:
+  std::vector<int> ids_;
+  uint16_t gatewayPort_ = 0, devicePort_ = 0;
+  unsigned dropEvery_ = 0;
+  std::unique_ptr<cSimulatedGateway> gateway_;
+  size_t seen_ = 0;
+  cBusCounts counts_;
+  long lostStarts_ = 0;
+  int lostStartsAsked_ = 0;
+};
+
+// The first run of the Tuvo LV|HV edition: the gateway as the one device of
+// the last run, reconnected on the first tick.
+std::string storeConnection(const cGateway& gateway) {
+  ox3::cOxLogger log;
+  cZelGuiMainData data;
+  data.setFlagUsedInSingleDeviceTuvoLvHv(true);
+  data.mFlagAutoReconnect = true;
+  data.mFlagNeverReconnect = false;
+  std::unique_ptr<ox3::cDevice> device = data.createNewDevice(zel::interface_network_can);
+  if (!device) return "no network CAN device could be made";
+  device->mInterfaceType = zel::interface_network_can;
+  device->mIpAddress = ox3::cIpAddress(kGatewayHost);
+  device->mPort = gateway.gatewayPort();
+  device->mSecondPort = gateway.devicePort();
+  const std::string connection = device->getConnectionAsString();
+  data.appendManagedDevice(std::move(device));
+  data.pushPreviouslyConnectedDevice(connection);
+  const bool saved = data.saveToConfig(log);
+  data.removeAllDevices();
+  data.deleteAllDevices();
+  return saved ? std::string() : data.getConfigFileName() + ": " + data.lastSaveFailure();
+}
+
+// One control line, or nothing when none came within the wait.
+class cControl {
+ public:
+  explicit cControl(const std::filesystem::path& fifo) {
+    if (::mkfifo(fifo.c_str(), 0600) == 0 || errno == EEXIST)
+      // Open for writing too, so that a writer's close is no end of file.
+      fd_ = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  }
+  ~cControl() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  cControl(const cControl&) = delete;
+  cControl& operator=(const cControl&) = delete;
+  bool ok() const { return fd_ >= 0; }
+  std::string next(int waitMs) {
+    if (pending_.find('\n') == std::string::npos) readSome(waitMs);
+    const size_t end = pending_.find('\n');
+    if (end == std::string::npos) return {};
+    const std::string line = pending_.substr(0, end);
+    pending_.erase(0, end + 1);
+    return line;
+  }
+
+ private:
+  void readSome(int waitMs) {
+    pollfd watched{fd_, POLLIN, 0};
+    if (::poll(&watched, 1, waitMs) <= 0) return;
+    char buffer[256];
+    const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+    if (n > 0) pending_.append(buffer, static_cast<size_t>(n));
+  }
+
+  int fd_ = -1;
+  std::string pending_;
+};
+
+// The far end's report, replaced in one step so that a reader never meets
+// half of it.
+class cReport {
+ public:
+  explicit cReport(const std::filesystem::path& file) : file_(file) {}
+  void write(const cGateway& gateway, unsigned long commands, const std::string& last = {}) const {
+    const std::filesystem::path staged = file_.string() + ".new";
+    {
+      std::ofstream out(staged, std::ios::trunc);
+      const cBusCounts& counts = gateway.counts();
+      out << "commands " << commands << "\ngateway " << (gateway.up() ? "up" : "down") << "\nvoltage-reads "
+          << counts.voltageReads << "\nidentification-reads " << counts.identificationReads
+          << "\ndescription-reads " << counts.descriptionReads << "\ndescription-starts-lost "
+          << gateway.lostDescriptionStarts() << '\n';
+      if (!last.empty()) out << last << '\n';
+    }
+    std::error_code ignored;
+    std::filesystem::rename(staged, file_, ignored);
+  }
+
+ private:
+  std::filesystem::path file_;
+};
+
+// False for a line that names no command.
+bool obey(cGateway& gateway, const std::string& command) {
+  if (command == "stop") {
+    gateway.stop();
+  } else if (command == "start") {
+    gateway.start();
+  } else if (command.rfind("drop-every ", 0) == 0) {
+    gateway.dropEvery(static_cast<unsigned>(std::strtoul(command.c_str() + 11, nullptr, 10)));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+int statusOf(int status) {
+  if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGTERM ? 0 : 128 + WTERMSIG(status);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 5) {
+    std::fprintf(stderr, "usage: %s <folder> <modules> <lost description starts> <program> [arguments]\n", argv[0]);
+    return 2;
+  }
+  const std::filesystem::path folder = argv[1];
+  cControl control(folder / "control");
+  if (!control.ok()) {
+    std::fprintf(stderr, "Could not make the control FIFO in %s.\n", folder.c_str());
+    return 1;
+  }
+  cGateway gateway(std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]));
+  if (!gateway.ok()) {
+    std::fprintf(stderr, "Could not open the gateway on %s.\n", kGatewayHost);
+    return 1;
+  }
+  if (const std::string failure = storeConnection(gateway); !failure.empty()) {
+    std::fprintf(stderr, "Could not store the connection: %s.\n", failure.c_str());
+    return 1;
+  }
+  const cReport report(folder / "far-end");
+  unsigned long commands = 0;
+  report.write(gateway, commands);
+  std::signal(SIGTERM, forwardSignal);
+  std::signal(SIGINT, forwardSignal);
+  std::signal(SIGHUP, forwardSignal);
+  // Built before the fork: the gateway's thread may hold the allocator's lock.
+  std::vector<char*> arguments;
+  for (int i = 4; i < argc; ++i) arguments.push_back(argv[i]);
+  arguments.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::execv(arguments[0], arguments.data());
+    std::perror(arguments[0]);
+    ::_exit(127);
+  }
+  if (child < 0) return 1;
+  programPid = child;
+  int status = 0;
+  constexpr int kLookMs = 50;
+  // Every look copies all the frames the gateway took.
+  constexpr int kLooksPerCount = 5;
+  for (int look = 1;; ++look) {
+    const pid_t ended = ::waitpid(child, &status, WNOHANG);
+    if (ended == child) break;
+    if (ended < 0 && errno != EINTR) return 1;
+    const std::string command = control.next(kLookMs);
+    if (!command.empty() && !obey(gateway, command))
+      std::fprintf(stderr, "canGatewayPeer: unknown command \"%s\".\n", command.c_str());
+    if (!command.empty()) ++commands;
+    if (command.empty() && look % kLooksPerCount != 0) continue;
+    gateway.look();
+    report.write(gateway, commands);
+  }
+  gateway.look();
+  report.write(gateway, commands, "ended " + std::to_string(statusOf(status)));
+  return statusOf(status);
+}
