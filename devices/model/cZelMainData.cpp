@@ -465,29 +465,52 @@ void cZelMainData::serialize(cDataBaseSerializer& s) {
   const auto firstTime = [&connections](const std::string& connection) {
     return connection.empty() || connections.insert(connection).second;
   };
-  std::vector<const zelMainData::cRestoreDevice*> saved;
-  std::vector<cDevice*> managed;
+  // In the order they are written: the last run's while it is unsettled,
+  // then the controlled devices, then the ones the start left.
+  struct cStored {
+    const zelMainData::cRestoreDevice* entry;
+    cDevice* device;
+  };
+  std::vector<cStored> stored;
   if (m_lastRunDevicesUnsettled) {
     for (const zelMainData::cRestoreDevice& entry : m_savedDevices)
-      if (firstTime(entry.getConnectionAsString())) saved.push_back(&entry);
+      if (firstTime(entry.getConnectionAsString())) stored.push_back({&entry, nullptr});
   }
   for (const auto& device : m_managedDevices) {
-    std::string connection;
+    std::string connection, portName;
+    bool identified = true;
     {
       cOxScopedLock lock(device->mMutex);
       connection = device->getConnectionAsString();
+      portName = device->mPortName;
+      identified = device->mInterfaceType != zel::interface_not_identified;
     }
-    if (firstTime(connection)) managed.push_back(device.get());
+    // A serial device between the steps of its identification names no
+    // kind, and would be written without its port: the entry it was
+    // restored from keeps its connection for the next start.
+    if (const zelMainData::cRestoreDevice* entry = identified ? nullptr : savedEntryOnPort(portName)) {
+      if (firstTime(entry->getConnectionAsString())) stored.push_back({entry, nullptr});
+    } else if (firstTime(connection)) {
+      stored.push_back({nullptr, device.get()});
+    }
   }
-  std::vector<const zelMainData::cRestoreDevice*> kept;
   for (const zelMainData::cRestoreDevice& entry : m_keptSavedDevices)
-    if (firstTime(entry.getConnectionAsString())) kept.push_back(&entry);
+    if (firstTime(entry.getConnectionAsString())) stored.push_back({&entry, nullptr});
 
-  const unsigned int count = static_cast<unsigned int>(saved.size() + managed.size() + kept.size());
-  s.ser(count);
-  for (const zelMainData::cRestoreDevice* entry : saved) serializeSavedDevice(s, *entry);
-  for (cDevice* device : managed) serializeManagedDevice(s, *device);
-  for (const zelMainData::cRestoreDevice* entry : kept) serializeSavedDevice(s, *entry);
+  s.ser(static_cast<unsigned int>(stored.size()));
+  for (const cStored& item : stored) {
+    if (item.entry != nullptr)
+      serializeSavedDevice(s, *item.entry);
+    else
+      serializeManagedDevice(s, *item.device);
+  }
+}
+
+const zelMainData::cRestoreDevice* cZelMainData::savedEntryOnPort(const std::string& portName) const {
+  if (portName.empty()) return nullptr;
+  for (const zelMainData::cRestoreDevice& entry : m_savedDevices)
+    if (entry.portName == portName && entry.interfaceType != zel::interface_not_identified) return &entry;
+  return nullptr;
 }
 
 void cZelMainData::serializeSavedDevice(cDataBaseSerializer& s, const zelMainData::cRestoreDevice& saved) const {

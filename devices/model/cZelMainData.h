@@ -181,6 +181,8 @@ class cZelMainData {
   bool removeFrom(deviceList& list, unsigned int identifier);
   void serializeSavedDevice(cDataBaseSerializer& s, const zelMainData::cRestoreDevice& saved) const;
   void serializeManagedDevice(cDataBaseSerializer& s, cDevice& device) const;
+  // The last run's entry on that serial port, if one names a kind.
+  const zelMainData::cRestoreDevice* savedEntryOnPort(const std::string& portName) const;
   // The device of a stored connection whose kind a class of this build
   // drives, with the stored connection.
   std::unique_ptr<cDevice> createRestoredDevice(const zelMainData::cRestoreDevice& saved);

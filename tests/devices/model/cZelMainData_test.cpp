@@ -527,6 +527,15 @@ TEST_F(cZelMainDataStore, EachStoredConnectionStaysStoredOnceOverStarts) {
   EXPECT_EQ(storedConnections(), all);
   EXPECT_EQ(run(false, [](cZelMainData&) {}), 1u);
   EXPECT_EQ(storedConnections(), all);
+  // A save while the serial module is between the steps of its
+  // identification, which name no kind, keeps its connection too.
+  EXPECT_EQ(run(false,
+                [](cZelMainData& r) {
+                  for (const auto& device : r.getManagedDevices())
+                    if (device->mPortName == "/dev/ttyUSB40") device->mInterfaceType = zel::interface_not_identified;
+                }),
+            1u);
+  EXPECT_EQ(storedConnections(), all);
 }
 
 TEST_F(cZelMainDataStore, SaveFailureIsReported) {
