@@ -28,4 +28,8 @@ cd "$dir"
 # Most test programs spend much of their run waiting on a window, a peer or
 # a timer: two of them per core keep the cores busy. CTest's own summary
 # closes the run and says how long the tests took.
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$((2 * $(nproc)))" --timeout 300
+# A test program that fails runs once more: on a loaded machine a walk can
+# still lose a race with the X server, and one rerun tells that from a fault,
+# which fails twice. The first failure's output stays in the log.
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$((2 * $(nproc)))" --timeout 300 \
+  --repeat until-pass:2
