@@ -127,7 +127,9 @@ class deckEditingWalk : public ::testing::Test {
     const Window asked = user.waitForWindow(question);
     if (asked == 0) return false;
     user.x().focusWindow(asked);
-    return true;
+    // Its buttons take the keyboard's focus once it is drawn: a Tab typed
+    // before would start from no button at all.
+    return user.waitUntilSettled(asked);
   }
   bool answerWithKey(const std::string& question, KeySym key) {
     user.x().type(key);
@@ -177,6 +179,7 @@ TEST_F(deckEditingWalk, EditsSurviveADeckChangedAndRemovedOnDisk) {
   const Window overwrite = user.waitForWindow("File Changed");
   ASSERT_NE(overwrite, 0u) << "the save over the other program's deck asked nothing";
   user.x().focusWindow(overwrite);
+  ASSERT_TRUE(user.waitUntilSettled(overwrite)) << "the question never stood still";
   for (int i = 0; i < 4; ++i) user.x().type(XK_Tab, {XK_Shift_L});
   ASSERT_TRUE(answerWithKey("File Changed", XK_Return)) << "Return did not take the question away";
   EXPECT_TRUE(programEventually([&] { return fileText(deck()) == kDeck + "* mine\n"; }, kChangeWait))

@@ -417,7 +417,9 @@ TEST_F(encodingsWalk, ASaveOverAnotherProgramsSaveAsksFirst) {
   asked = user.waitForWindow("File Changed");
   ASSERT_NE(asked, 0u) << "the second save over the other program's deck asked nothing";
   user.x().focusWindow(asked);
-  // From the default Cancel, Overwrite is four buttons back.
+  // Its buttons take the keyboard's focus once it is drawn; from the
+  // default Cancel, Overwrite is four buttons back.
+  ASSERT_TRUE(user.waitUntilSettled(asked)) << "the question never stood still";
   for (int i = 0; i < 4; ++i) user.x().type(XK_Tab, {XK_Shift_L});
   ASSERT_TRUE(answerWithKey("File Changed", XK_Return)) << "Return did not take the question away";
   EXPECT_TRUE(programEventually([&] { return hex(fileBytes(path)) == hex(mine); }, kChangeWait))
