@@ -81,6 +81,9 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   singlePlotWidgetImpl::ruler_status_type rulerStatus = singlePlotWidgetImpl::ruler_status_none;
   bool flagRulersActive = false;
   bool flagCurvePicking = true;
+  // ---- adding curves
+  // The last addCurveToPlotData found its curve shown as asked.
+  bool flagCurveWasShown = false;
   // ---- scrolling
   bool flagMouseAutoScroll = false;
   bool flagRightDragZoom = false;
@@ -284,6 +287,8 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   bool addToPlot(wxCurveDescription& description);
   // Added and skipped descriptions leave the vector; true when all did.
   bool addToPlot(std::vector<wxCurveDescription>& descriptions, unsigned total);
+  // A curve the plot already shows with the asked parts is taken (true)
+  // and changes nothing; flagCurveWasShown tells the caller so.
   bool addCurveToPlotData(wxCurveDescription& description, complex_data_conversion_type primary,
                           complex_data_conversion_type secondary, unsigned& index, unsigned limit);
   bool addCurveToPlotData(wxCurveDescription& description, complex_data_conversion_type representation,
@@ -932,6 +937,9 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // A curve refused for its x unit: the warning and the status bar name
   // the curve, this plot and both units.
   void reportXUnitRefusal(const wxCurveDescription& curve);
+  // The curve asked for is already shown: the log line and the status
+  // bar name the curve and this plot.
+  void reportCurveAlreadyShown(const wxCurveDescription& curve);
   // Logs "The plot "<name>" has not been laid out on screen yet: <what>."
   // and gives true when it has not.
   bool refuseBeforeLayout(const std::string& what) const;

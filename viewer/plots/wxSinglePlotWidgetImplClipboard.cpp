@@ -253,6 +253,7 @@ bool wxSinglePlotWidgetImpl::copySelectedCurvesFromClipboard(bool dragAndDrop) {
       result = false;
       continue;
     }
+    if (flagCurveWasShown) reportCurveAlreadyShown(description);
     if (k < curves.size()) {
       wxSinglePlotWidgetData& curve = curves[k];
       if (entry.complexConversion == curve.realConversion || variable == nullptr || !variable->flagComplex()) {

@@ -53,6 +53,7 @@ unsigned wxSinglePlotWidgetImpl::getCorrespondingAxis(const wxCurveDescription& 
 
 bool wxSinglePlotWidgetImpl::addCurveToPlotData(wxCurveDescription& description, complex_data_conversion_type p,
                                                 complex_data_conversion_type s, unsigned& index, unsigned limit) {
+  flagCurveWasShown = false;
   if (description.postProcessDescription.checkIsMarkedForClosing()) return true;
   if (!admitCurve(description)) return false;
   if (p == conversion_none) std::swap(p, s);
@@ -71,7 +72,10 @@ bool wxSinglePlotWidgetImpl::addCurveToPlotData(wxCurveDescription& description,
   const wxSinglePlotWidgetAxis& axisB = b == 1 ? static_cast<const wxSinglePlotWidgetAxis&>(y2Axis) : y1Axis;
   bool changed = false;
   const bool found = checkIfPlotAlreadyExists(description, p, s, changed, index, limit);
-  if (found && !changed) return true;
+  if (found && !changed) {
+    flagCurveWasShown = true;
+    return true;
+  }
   storeCurve(description, p, s, complex, axisA, axisB, b, found, index);
   wxSinglePlotWidgetData& curve = curves[index];
   curve.computeDerivedMinMaxValuesIfNecessary(true);

@@ -11,9 +11,11 @@ bool wxSinglePlotWidgetImpl::plotDragAndDropEntries(bool replace) {
     ++offered;
     wxCurveDescription curve = entry.curve;
     resetFlagIncompatX();
+    flagCurveWasShown = false;
     if (addToPlot(curve)) {
       entry.flagAccepted = true;
       ++taken;
+      if (flagCurveWasShown) reportCurveAlreadyShown(curve);
     } else if (flagIncompatX) {
       reportXUnitRefusal(curve);
     }
@@ -31,6 +33,13 @@ void wxSinglePlotWidgetImpl::reportXUnitRefusal(const wxCurveDescription& curve)
                            "\" is not the plot's \"" + ox3::curvePlotDataType::unitToString(xAxis.dataType) + "\".";
   // A refusal of what the user asked: the Message Logger and the log file
   // keep it at a level they show by default, past the status bar's flash.
+  viewerConfiguration.logger.errorMsg(text);
+  if (flagPageCallBacks) page.analogPlotVirtualStatusBarMessage(2, text, "");
+}
+
+void wxSinglePlotWidgetImpl::reportCurveAlreadyShown(const wxCurveDescription& curve) {
+  const std::string text = "The curve \"" + curve.getName() + "\" is already in the plot \"" + plotName + "\".";
+  // At the level of the other refusals, so the Message Logger keeps it.
   viewerConfiguration.logger.errorMsg(text);
   if (flagPageCallBacks) page.analogPlotVirtualStatusBarMessage(2, text, "");
 }

@@ -252,6 +252,52 @@ TEST_F(curveCommandsWallClockTest, AThirdYUnitIsRefusedWithItsReason) {
   EXPECT_EQ(curvesOf("P"), (std::vector<std::string>{"v(out)", "i(ia)"}));
 }
 
+// A curve the plot shows already is not added twice, and the line says so,
+// whether it is asked for by name, by index or by a double click in the
+// browser; a curve the plot lacks is added without that line.
+TEST_F(curveCommandsWallClockTest, ACurveAlreadyInThePlotIsNamedWithThePlot) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_EQ(fromThread("add_plot P analog"), 0);
+  const std::string s = quotedSection();
+  ASSERT_EQ(fromThread("add_curve_to_plot_by_name P " + s + " v(out) 0"), 0);
+  gtkPumpFor(10);
+  ASSERT_EQ(curvesOf("P"), std::vector<std::string>{"v(out)"});
+  const std::string shown = "The curve \"v(out)\" is already in the plot \"P\".";
+  EXPECT_FALSE(logged(3, shown));
+  const std::string again[] = {"add_curve_to_plot_by_name P " + s + " v(out) 0",
+                               "add_curve_to_plot_by_index P " + s + " " + commandIndexOf("v(out)") + " 0",
+                               "add_curve_to_plot " + s + " v(out) P"};
+  for (const std::string& line : again) {
+    SCOPED_TRACE(line);
+    host.reset();
+    EXPECT_EQ(fromThread(line), 0);
+    gtkPumpFor(10);
+    EXPECT_EQ(curvesOf("P"), std::vector<std::string>{"v(out)"});
+    EXPECT_TRUE(logged(3, shown)) << testing::PrintToString(host.logged(3));
+    EXPECT_TRUE(host.hasMessage("2 " + shown + " | ")) << testing::PrintToString(host.messages);
+  }
+
+  host.reset();
+  ASSERT_EQ(fromThread("add_curve_to_plot_by_name P " + s + " v(in) 0"), 0);
+  gtkPumpFor(10);
+  EXPECT_EQ(curvesOf("P"), (std::vector<std::string>{"v(out)", "v(in)"}));
+  EXPECT_TRUE(host.logged(3).empty()) << testing::PrintToString(host.logged(3));
+
+  host.reset();
+  wxZeruZarurereConfiguration& clip = viewer->configuration;
+  clip.initDragAndDropCopyOperation();
+  clip.flagPlotWithAction9 = true;
+  ASSERT_TRUE(viewer->initListOfCurvesOnClipboard(viewer->dataFile, section().completeName(false), "v(in)", "",
+                                                  viewer->logger()));
+  wxZeruZarurereAction doubleClick(false, zeruZarurereActionNumber::act_plot_clipboard_curves_in_active_window);
+  viewer->zeruZarurereVirtualCallBackAction(doubleClick);
+  const std::string inShown = "The curve \"v(in)\" is already in the plot \"P\".";
+  EXPECT_TRUE(gtkPumpUntil([&] { return host.hasMessage("2 " + inShown + " | "); }))
+      << testing::PrintToString(host.messages);
+  EXPECT_TRUE(logged(3, inShown)) << testing::PrintToString(host.logged(3));
+  EXPECT_EQ(curvesOf("P"), (std::vector<std::string>{"v(out)", "v(in)"}));
+}
+
 // A closed file's curves leave the plots that show them; the plot would
 // otherwise keep descriptions of sections that are gone.
 TEST_F(curveCommandsWallClockTest, ClosingTheFileTakesItsCurvesOutOfThePlots) {
