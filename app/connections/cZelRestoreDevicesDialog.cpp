@@ -129,8 +129,6 @@ void cZelRestore::on_commandEvent(long id) {
   if (id == kOk) {
     cZelAction restore(zel::act_restore_previous_devices);
     mCallBack.zelVirtualCallBack(restore);
-  } else {
-    mData.settleDevicesOfLastRun();
   }
   closeDialog();
 }

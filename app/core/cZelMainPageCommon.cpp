@@ -123,8 +123,9 @@ void cZelMainPageCommon<T>::reconnectDevicesOfLastRun() {
   cZelGuiMainData& data = this->mMainData;
   const bool dataLogger = data.mFlagUsedInMpodDataLogger;
   // The stored device record is what a restore opens, of every kind.
-  if ((data.mFlagNeverReconnect && !dataLogger) || data.getSavedDevices().empty()) {
-    data.settleDevicesOfLastRun();
+  if (data.getSavedDevices().empty()) return;
+  if (data.mFlagNeverReconnect && !dataLogger) {
+    keepDevicesOfLastRunUnopened("\"Never reconnect on startup\" is set");
     return;
   }
   if (data.mFlagAutoReconnect && !dataLogger) {
@@ -134,6 +135,17 @@ void cZelMainPageCommon<T>::reconnectDevicesOfLastRun() {
   cZelRestoreDevicesDialog dialog(this);
   dialog.createDialog(data, *this);
   dialog.showDialogModal();
+  // "Ok" has restored them; "Cancel" or the window's close opened none.
+  keepDevicesOfLastRunUnopened("the \"Reconnect\" dialog was cancelled");
+}
+
+template <class T>
+void cZelMainPageCommon<T>::keepDevicesOfLastRunUnopened(const std::string& reason) {
+  const std::string note = this->mMainData.keepDevicesOfLastRunUnopened(reason);
+  if (note.empty()) return;
+  // An error: the Messages page's default filter hides warnings.
+  cZelAction message(zel::act_status_message_request, note, static_cast<long long>(ox3::oxLogLevel::log_error));
+  zelVirtualCallBack(message);
 }
 
 template <class T>

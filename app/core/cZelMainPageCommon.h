@@ -107,6 +107,9 @@ class cZelMainPageCommon : public T, public ox3::cOxLoggerCallBack, public wxCus
  private:
   // Automatically, by the restore dialog or not at all, as the options say.
   void reconnectDevicesOfLastRun();
+  // Keeps the last run's devices stored, none opened, and says so once on
+  // "Messages" with the reason; nothing while a restore has settled them.
+  void keepDevicesOfLastRunUnopened(const std::string& reason);
   using extendMember = void (ox3::cDevice::*)(const std::vector<ox3::cDeviceProperty>&,
                                               std::vector<ox3::cDeviceProperty>&);
   using writeMember = bool (ox3::cDevice::*)(const std::vector<ox3::cDeviceProperty>&,

@@ -438,7 +438,6 @@ std::vector<zelMainData::cLeftStoredDevice> cZelMainData::restorePreviousDevices
   }
   bool opened = false;
   for (const zelMainData::cRestoreDevice& saved : m_savedDevices) {
-    if (!saved.selected) continue;
     const std::string connection = saved.getConnectionAsString();
     if (!connection.empty() && !connections.insert(connection).second) continue;
     const auto keep = [&](const std::string& reason) {
@@ -446,7 +445,9 @@ std::vector<zelMainData::cLeftStoredDevice> cZelMainData::restorePreviousDevices
       left.push_back({saved.getConnectionAsStringWithoutCommunity(), reason});
     };
     const std::string reason = reasonNotDriven(restoredKind(saved));
-    if (!reason.empty()) {
+    if (!saved.selected) {
+      keep("it is not checked in \"Reconnect\"");
+    } else if (!reason.empty()) {
       keep(reason);
     } else if (onlyFirst && opened) {
       keep("this edition polls only the connection it shows, the first one stored");
@@ -455,8 +456,25 @@ std::vector<zelMainData::cLeftStoredDevice> cZelMainData::restorePreviousDevices
       opened = true;
     }
   }
-  settleDevicesOfLastRun();
+  m_lastRunDevicesUnsettled = false;
   return left;
+}
+
+std::string cZelMainData::keepDevicesOfLastRunUnopened(const std::string& reason) {
+  if (!m_lastRunDevicesUnsettled) return std::string();
+  m_lastRunDevicesUnsettled = false;
+  m_keptSavedDevices.clear();
+  std::set<std::string> connections;
+  for (const zelMainData::cRestoreDevice& saved : m_savedDevices) {
+    const std::string connection = saved.getConnectionAsString();
+    if (connection.empty() || connections.insert(connection).second) m_keptSavedDevices.push_back(saved);
+  }
+  if (m_keptSavedDevices.empty()) return std::string();
+  if (m_keptSavedDevices.size() == 1)
+    return zelMainData::cLeftStoredDevice{m_keptSavedDevices.front().getConnectionAsStringWithoutCommunity(), reason}
+        .describe();
+  return "The " + std::to_string(m_keptSavedDevices.size()) + " stored connections are not opened: " + reason +
+         ". They stay stored for the next start.";
 }
 
 void cZelMainData::serialize(cDataBaseSerializer& s) {

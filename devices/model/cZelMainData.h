@@ -132,18 +132,25 @@ class cZelMainData {
 
   // --- persistence ---
   // The devices of the last run, as read, are the run's own until the run
-  // has settled them: restored them (restorePreviousDevices) or let them
-  // go (settleDevicesOfLastRun). Until then a save writes them as read,
-  // ahead of any device the run added, so that an end before the run got
-  // to them (a long first task, a signal) keeps them for the next start.
+  // has settled them: restored them (restorePreviousDevices) or left them
+  // all unopened (keepDevicesOfLastRunUnopened). Until then a save writes
+  // them as read, ahead of any device the run added, so that an end before
+  // the run got to them (a long first task, a signal) keeps them for the
+  // next start.
   // Appends the selected saved devices to the controlled devices (only the
   // first one when onlyFirst); they are not started. A connection that is
-  // controlled already, or stored twice, is opened once. Answers the
-  // selected ones it did not open (those beyond the first, those no class
-  // of this program drives) with the reason; they stay stored, written
-  // after the controlled devices by every later save of the run.
+  // controlled already, or stored twice, is opened once. Answers the ones
+  // it did not open (those not selected, those beyond the first, those no
+  // class of this program drives) with the reason; they stay stored,
+  // written after the controlled devices by every later save of the run.
   std::vector<zelMainData::cLeftStoredDevice> restorePreviousDevices(bool onlyFirst);
-  void settleDevicesOfLastRun() { m_lastRunDevicesUnsettled = false; }
+  // Settles the last run's devices, while unsettled, by opening none: the
+  // user chose not to reconnect, and every stored connection stays stored,
+  // written after the controlled devices by every later save of the run.
+  // Answers the one line that says so, "The 2 stored connections are not
+  // opened: <reason>. They stay stored for the next start." (for one, the
+  // line of cLeftStoredDevice); empty when settled already or none stored.
+  std::string keepDevicesOfLastRunUnopened(const std::string& reason);
   void serialize(cDataBaseSerializer& s);
   // Replaces the saved devices; the controlled devices stay. Throws on a
   // record that does not read, leaving the devices read before the fault.

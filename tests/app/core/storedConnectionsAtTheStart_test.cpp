@@ -3,8 +3,10 @@
 // serial port no class drives; the next start, the program's window with
 // its controller, opens what it can, names what it leaves and why, and
 // stores every connection once again.
+#include <gdk/gdkx.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@
 #include "gui/backend/gtkApplicationRoot.h"
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
+#include "tests/gui/backend/xTestPointerSupport.h"
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
@@ -63,14 +66,16 @@ class StoredConnectionsAtTheStart : public testing::TestWithParam<const char*> {
     const char* argv[] = {"oxtuvo", GetParam()};
     return GetParam()[0] == '\0' ? cZelProgramCommandLine() : cZelProgramCommandLine(2, argv);
   }
-  // The first run: the three connections, reconnected automatically.
-  void storeFirstRun() {
+  // The first run: the three connections, reconnected automatically
+  // unless the options say otherwise.
+  void storeFirstRun(bool automatic = true, bool never = false) {
     cZelGuiMainData first;
     commandLine().applyEdition(first);
     first.appendManagedDevice(serialPrototype(zel::interface_zoz, a.pty.slaveName));
     first.appendManagedDevice(serialPrototype(zel::interface_zoz, b.pty.slaveName));
     first.appendManagedDevice(serialPrototype(zel::interface_serial_port, kUndriven));
-    first.mFlagAutoReconnect = true;
+    first.mFlagAutoReconnect = automatic;
+    first.mFlagNeverReconnect = never;
     first.mFlagOptionsChanged = true;
     ASSERT_TRUE(first.saveToConfig(log_));
     first.removeAllDevices();
@@ -141,6 +146,60 @@ TEST_P(StoredConnectionsAtTheStart, SerialModulesAreOpenedAndWhatIsLeftIsNamedWi
   start();
   ASSERT_TRUE(data().saveToConfig(log_));
   EXPECT_EQ(storedConnections(), all);
+}
+
+// A start that opens none of them, as the user chose, says so once and
+// keeps all three stored: "Never reconnect on startup" set, "Cancel" in
+// "Reconnect", and "Reconnect" closed by the window manager.
+TEST_P(StoredConnectionsAtTheStart, ConnectionsTheUserChoseNotToOpenAreNamedOnceAndStayStored) {
+  enum class eWay { never, cancel, close };
+  struct cWay {
+    eWay way;
+    const char* reason;
+  };
+  const cWay ways[] = {{eWay::never, "\"Never reconnect on startup\" is set"},
+                       {eWay::cancel, "the \"Reconnect\" dialog was cancelled"},
+                       {eWay::close, "the \"Reconnect\" dialog was cancelled"}};
+  const std::vector<std::string> all = {"serial:" + a.pty.slaveName, "serial:" + b.pty.slaveName,
+                                        std::string("serial:") + kUndriven};
+  for (const cWay& way : ways) {
+    SCOPED_TRACE(static_cast<int>(way.way));
+    window_.reset();
+    root_.reset();
+    storeFirstRun(false, way.way == eWay::never);
+    bool dialogShown = false;
+    if (way.way != eWay::never) {
+      ox3::test::gtkWhenShown([] { return ox3::test::gtkShownWindow("Reconnect"); },
+                              [&](GtkWidget* dialog) {
+                                dialogShown = true;
+                                if (way.way == eWay::close) {
+                                  ox3::test::cXTestClient x;
+                                  x.sendDeleteWindow(GDK_WINDOW_XID(dialog->window));
+                                  return;
+                                }
+                                GtkWidget* cancel = ox3::test::gtkFindDescendant(dialog, [](GtkWidget* w) {
+                                  return GTK_IS_BUTTON(w) && ox3::test::gtkWidgetLabelText(w) == "Cancel";
+                                });
+                                ASSERT_NE(cancel, nullptr);
+                                gtk_button_clicked(GTK_BUTTON(cancel));
+                              });
+    }
+    start();
+    EXPECT_EQ(dialogShown, way.way != eWay::never);
+    const std::string note =
+        std::string("The 3 stored connections are not opened: ") + way.reason + ". They stay stored for the next start.";
+    EXPECT_TRUE(toldOf(note)) << note;
+    EXPECT_EQ(std::count_if(data().getMessages().begin(), data().getMessages().end(),
+                            [](const zelGuiMainData::cMessage& m) {
+                              return m.mText.find("stored connection") != std::string::npos;
+                            }),
+              1);
+    gtkPumpFor(1000);
+    EXPECT_FALSE(a.asked() || b.asked()) << "a module was asked though none was to be opened";
+    EXPECT_TRUE(data().getManagedDevices().empty());
+    ASSERT_TRUE(data().saveToConfig(log_));
+    EXPECT_EQ(storedConnections(), all);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, StoredConnectionsAtTheStart, testing::Values("", "--tuvo_lv_hv"),

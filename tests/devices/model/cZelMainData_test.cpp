@@ -458,17 +458,22 @@ TEST(cZelMainDataTest, RestoreHonoursSelectionAndOnlyFirst) {
   registry.getSavedDevices() = {entry(18, "a", false), entry(16, "snmp", true), entry(311, "b", true),
                                 entry(19, "c", true), entry(311, "b", true)};
   std::vector<zelMainData::cLeftStoredDevice> left = registry.restorePreviousDevices(true);
-  // The unselected entry is skipped; the first selected one is the crate,
-  // the others stay stored; "b", stored twice, is named once.
+  // The unselected entry is not opened and stays stored; the first
+  // selected one is the crate, the others stay stored; "b", stored twice,
+  // is named once.
   ASSERT_EQ(registry.getManagedDevices().size(), 1u);
   EXPECT_EQ(registry.getManagedDevices().front()->getConnectionAsString(), "snmp://:0:");
-  ASSERT_EQ(left.size(), 2u);
-  EXPECT_EQ(left[0].connection, "serial-can:b");
-  EXPECT_EQ(left[1].reason, "this edition polls only the connection it shows, the first one stored");
+  ASSERT_EQ(left.size(), 3u);
+  EXPECT_EQ(left[0].describe(),
+            "The stored connection serial:a is not opened: it is not checked in \"Reconnect\". It stays stored for "
+            "the next start.");
+  EXPECT_EQ(left[1].connection, "serial-can:b");
+  EXPECT_EQ(left[2].reason, "this edition polls only the connection it shows, the first one stored");
 
   // Restored again: what is open already is not opened a second time.
   left = registry.restorePreviousDevices(false);
-  EXPECT_TRUE(left.empty());
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].connection, "serial:a");
   std::vector<std::string> connections;
   for (const auto& device : registry.getManagedDevices()) {
     connections.push_back(device->getConnectionAsString());
@@ -609,9 +614,10 @@ TEST_F(cZelMainDataStore, LoadFailures) {
 }
 
 // The devices of the last run are the run's until it has restored them or
-// let them go: a save before then (an end while a first long task held the
-// program) writes them as read, ahead of a device the run added; a save
-// after writes the controlled devices only.
+// chosen to open none: a save before then (an end while a first long task
+// held the program) writes them as read, ahead of a device the run added;
+// a save after writes the controlled devices, then the stored connections
+// the run did not open, unchecked ones and all of them alike.
 TEST_F(cZelMainDataStore, TheLastRunsDevicesAreWrittenAsReadUntilTheRunSettlesThem) {
   cLoggedMessages log;
   {
@@ -645,14 +651,43 @@ TEST_F(cZelMainDataStore, TheLastRunsDevicesAreWrittenAsReadUntilTheRunSettlesTh
   loadThenSave([](cZelMainData& r) { r.appendManagedDevice(prototype(18, "/dev/ttyS7")); });
   EXPECT_EQ(sqlite("SELECT hex(data) FROM perm_data WHERE id = " + key),
             hexUint32(3) + entry("/dev/ttyS0") + entry("/dev/ttyS1") + entry("/dev/ttyS7"));
+  const std::string threeAsRead =
+      hexUint32(3) + entry("/dev/ttyS0") + entry("/dev/ttyS1") + entry("/dev/ttyS7");
   loadThenSave([](cZelMainData& r) {
     r.getSavedDevices()[1].selected = false;
     r.restorePreviousDevices(false);
+    // Settled by the restore: nothing more to keep, nothing to say.
+    EXPECT_EQ(r.keepDevicesOfLastRunUnopened("a reason"), "");
   });
+  EXPECT_EQ(sqlite("SELECT hex(data) FROM perm_data WHERE id = " + key), threeAsRead);
+
+  // Opening none keeps every one, said in one line, and only once; a
+  // device the run adds is written ahead of them.
+  std::vector<std::string> notes;
+  loadThenSave([&](cZelMainData& r) {
+    notes.push_back(r.keepDevicesOfLastRunUnopened("\"Never reconnect on startup\" is set"));
+    notes.push_back(r.keepDevicesOfLastRunUnopened("a second time"));
+    r.appendManagedDevice(prototype(18, "/dev/ttyS9"));
+  });
+  EXPECT_EQ(notes, (std::vector<std::string>{"The 3 stored connections are not opened: \"Never reconnect on "
+                                             "startup\" is set. They stay stored for the next start.",
+                                             ""}));
   EXPECT_EQ(sqlite("SELECT hex(data) FROM perm_data WHERE id = " + key),
-            hexUint32(2) + entry("/dev/ttyS0") + entry("/dev/ttyS7"));
-  loadThenSave([](cZelMainData& r) { r.settleDevicesOfLastRun(); });
-  EXPECT_EQ(sqlite("SELECT hex(data) FROM perm_data WHERE id = " + key), hexUint32(0));
+            hexUint32(4) + entry("/dev/ttyS9") + entry("/dev/ttyS0") + entry("/dev/ttyS1") + entry("/dev/ttyS7"));
+
+  // One stored connection is named.
+  {
+    cZelMainData one;
+    one.appendManagedDevice(prototype(18, "/dev/ttyS0"));
+    cDataBaseInterface db(path_, flagRecreate);
+    ASSERT_TRUE(one.saveToConfig(db, log.logger));
+  }
+  loadThenSave([&](cZelMainData& r) {
+    EXPECT_EQ(r.keepDevicesOfLastRunUnopened("the \"Reconnect\" dialog was cancelled"),
+              "The stored connection serial:/dev/ttyS0 is not opened: the \"Reconnect\" dialog was cancelled. It "
+              "stays stored for the next start.");
+  });
+  EXPECT_EQ(sqlite("SELECT hex(data) FROM perm_data WHERE id >= 100"), hexUint32(1) + entry("/dev/ttyS0"));
 }
 
 // A device record that does not read (10 MB of random bytes) gives its
