@@ -52,16 +52,13 @@
 #include "base/cOxLogger.h"
 #include "devices/model/cDevice.h"
 #include "tests/devices/dudi/dudiTestSupport.h"
+#include "tests/walk/peers/walkPeerSupport.h"
 
 namespace {
 
+using ox3::test::cControlFifo;
+using ox3::test::cPeerProgram;
 using ox3::test::cSimulatedGateway;
-
-volatile pid_t programPid = 0;
-
-void forwardSignal(int signal) {
-  if (programPid > 0) ::kill(programPid, signal);
-}
 
 constexpr const char* kGatewayHost = "127.0.0.2";
 constexpr zel::zel_agent_device_type kModuleKind = 24;
@@ -168,42 +165,6 @@ std::string storeConnection(const cGateway& gateway) {
   return saved ? std::string() : data.getConfigFileName() + ": " + data.lastSaveFailure();
 }
 
-// One control line, or nothing when none came within the wait.
-class cControl {
- public:
-  explicit cControl(const std::filesystem::path& fifo) {
-    if (::mkfifo(fifo.c_str(), 0600) == 0 || errno == EEXIST)
-      // Open for writing too, so that a writer's close is no end of file.
-      fd_ = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
-  }
-  ~cControl() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  cControl(const cControl&) = delete;
-  cControl& operator=(const cControl&) = delete;
-  bool ok() const { return fd_ >= 0; }
-  std::string next(int waitMs) {
-    if (pending_.find('\n') == std::string::npos) readSome(waitMs);
-    const size_t end = pending_.find('\n');
-    if (end == std::string::npos) return {};
-    const std::string line = pending_.substr(0, end);
-    pending_.erase(0, end + 1);
-    return line;
-  }
-
- private:
-  void readSome(int waitMs) {
-    pollfd watched{fd_, POLLIN, 0};
-    if (::poll(&watched, 1, waitMs) <= 0) return;
-    char buffer[256];
-    const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-    if (n > 0) pending_.append(buffer, static_cast<size_t>(n));
-  }
-
-  int fd_ = -1;
-  std::string pending_;
-};
-
 // The far end's report, replaced in one step so that a reader never meets
 // half of it.
 class cReport {
@@ -242,11 +203,6 @@ bool obey(cGateway& gateway, const std::string& command) {
   return true;
 }
 
-int statusOf(int status) {
-  if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGTERM ? 0 : 128 + WTERMSIG(status);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -255,7 +211,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path folder = argv[1];
-  cControl control(folder / "control");
+  cControlFifo control(folder / "control");
   if (!control.ok()) {
     std::fprintf(stderr, "Could not make the control FIFO in %s.\n", folder.c_str());
     return 1;
@@ -272,29 +228,13 @@ int main(int argc, char** argv) {
   const cReport report(folder / "far-end");
   unsigned long commands = 0;
   report.write(gateway, commands);
-  std::signal(SIGTERM, forwardSignal);
-  std::signal(SIGINT, forwardSignal);
-  std::signal(SIGHUP, forwardSignal);
-  // Built before the fork: the gateway's thread may hold the allocator's lock.
-  std::vector<char*> arguments;
-  for (int i = 4; i < argc; ++i) arguments.push_back(argv[i]);
-  arguments.push_back(nullptr);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::execv(arguments[0], arguments.data());
-    std::perror(arguments[0]);
-    ::_exit(127);
-  }
-  if (child < 0) return 1;
-  programPid = child;
-  int status = 0;
+  cPeerProgram program;
+  if (!program.start(argc, argv, 4)) return 1;
   constexpr int kLookMs = 50;
   // Every look copies all the frames the gateway took.
   constexpr int kLooksPerCount = 5;
-  for (int look = 1;; ++look) {
-    const pid_t ended = ::waitpid(child, &status, WNOHANG);
-    if (ended == child) break;
-    if (ended < 0 && errno != EINTR) return 1;
+  std::optional<int> status;
+  for (int look = 1; !(status = program.ended()); ++look) {
     const std::string command = control.next(kLookMs);
     if (!command.empty() && !obey(gateway, command))
       std::fprintf(stderr, "canGatewayPeer: unknown command \"%s\".\n", command.c_str());
@@ -304,6 +244,6 @@ int main(int argc, char** argv) {
     report.write(gateway, commands);
   }
   gateway.look();
-  report.write(gateway, commands, "ended " + std::to_string(statusOf(status)));
-  return statusOf(status);
+  report.write(gateway, commands, "ended " + std::to_string(*status));
+  return *status;
 }

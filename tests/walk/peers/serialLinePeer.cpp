@@ -41,17 +41,14 @@
 #include "devices/serial/cQuarnZozSerialDevice.h"
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
+#include "tests/walk/peers/walkPeerSupport.h"
 
 namespace {
 
+using ox3::test::cControlFifo;
+using ox3::test::cPeerProgram;
 using ox3::test::cPtyPair;
 using ox3::test::cSimulatedSerialModule;
-
-volatile pid_t programPid = 0;
-
-void forwardSignal(int signal) {
-  if (programPid > 0) ::kill(programPid, signal);
-}
 
 // The module's line as an adapter that can be pulled out and put back: the
 // module keeps its state across plugs, the terminal behind the link is new
@@ -141,40 +138,6 @@ std::string storeConnection(const std::string& link) {
   return saved ? std::string() : data.getConfigFileName() + ": " + data.lastSaveFailure();
 }
 
-// One control line, or nothing when none came within the wait.
-class cControl {
- public:
-  explicit cControl(const std::filesystem::path& fifo) {
-    if (::mkfifo(fifo.c_str(), 0600) == 0 || errno == EEXIST)
-      // Open for writing too, so that a writer's close is no end of file.
-      fd_ = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
-  }
-  ~cControl() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  bool ok() const { return fd_ >= 0; }
-  std::string next(int waitMs) {
-    if (pending_.find('\n') == std::string::npos) readSome(waitMs);
-    const size_t end = pending_.find('\n');
-    if (end == std::string::npos) return {};
-    const std::string line = pending_.substr(0, end);
-    pending_.erase(0, end + 1);
-    return line;
-  }
-
- private:
-  void readSome(int waitMs) {
-    pollfd watched{fd_, POLLIN, 0};
-    if (::poll(&watched, 1, waitMs) <= 0) return;
-    char buffer[256];
-    const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-    if (n > 0) pending_.append(buffer, static_cast<size_t>(n));
-  }
-
-  int fd_ = -1;
-  std::string pending_;
-};
-
 void obey(cAdapter& adapter, const std::string& command) {
   if (command.empty()) return;
   if (command == "normal") {
@@ -190,11 +153,6 @@ void obey(cAdapter& adapter, const std::string& command) {
   }
 }
 
-int statusOf(int status) {
-  if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGTERM ? 0 : 128 + WTERMSIG(status);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -203,7 +161,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path folder = argv[1], link = folder / "ttyUSB40";
-  cControl control(folder / "control");
+  cControlFifo control(folder / "control");
   if (!control.ok()) {
     std::fprintf(stderr, "Could not make the control FIFO in %s.\n", folder.c_str());
     return 1;
@@ -217,34 +175,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Could not store the connection: %s.\n", failure.c_str());
     return 1;
   }
-  std::signal(SIGTERM, forwardSignal);
-  std::signal(SIGINT, forwardSignal);
-  std::signal(SIGHUP, forwardSignal);
-  // Built before the fork: the module's thread may hold the allocator's lock.
-  std::vector<char*> arguments;
-  for (int i = 2; i < argc; ++i) arguments.push_back(argv[i]);
-  arguments.push_back(nullptr);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    // The terminal's ends, the FIFO and the report are the peer's alone: a
-    // program that held the master open would never see the unplug.
-    ::close_range(3, ~0U, 0);
-    ::execv(arguments[0], arguments.data());
-    std::perror(arguments[0]);
-    ::_exit(127);
-  }
-  if (child < 0) return 1;
-  programPid = child;
-  int status = 0;
+  cPeerProgram program;
+  if (!program.start(argc, argv, 2)) return 1;
   constexpr int kLookMs = 20;
-  for (;;) {
-    const pid_t ended = ::waitpid(child, &status, WNOHANG);
-    if (ended == child) break;
-    if (ended < 0 && errno != EINTR) return 1;
+  std::optional<int> status;
+  while (!(status = program.ended())) {
     obey(adapter, control.next(kLookMs));
     adapter.reportRequests();
   }
   adapter.reportRequests();
-  adapter.say("ended " + std::to_string(statusOf(status)));
-  return statusOf(status);
+  adapter.say("ended " + std::to_string(*status));
+  return *status;
 }
