@@ -53,14 +53,7 @@ class deckEditingWalk : public ::testing::Test {
     program = std::make_unique<cWalkProgram>(std::vector<std::string>{}, folder.path());
     main = user.waitForWindow(kMainTitle);
     ASSERT_NE(main, 0u) << "the main window did not come";
-    ASSERT_TRUE(programEventually(
-        [&] {
-          frame = user.geometry(main);
-          user.parkPointer();
-          buttons = user.iconsInBand({frame.x, frame.y + 8, frame.width, 28});
-          return buttons.size() == kMainButtons;
-        },
-        kWindowWait))
+    ASSERT_TRUE(user.findMainToolBar(main, kMainButtons, frame, buttons))
         << buttons.size() << " icons in the main tool bar";
     // Started up once the connection badge is green: the viewer's page
     // is then built and takes the button.
@@ -105,20 +98,7 @@ class deckEditingWalk : public ::testing::Test {
   bool openDeck() {
     restPointerInWindow();
     user.pressAt(editorOpen.centreX(), editorOpen.centreY() + 2);
-    const Window chooser = user.waitForWindow("Open File");
-    if (chooser == 0) return false;
-    const cScreenRect box = user.geometry(chooser);
-    user.x().moveTo(box.centreX(), box.y + 12);
-    user.x().focusWindow(chooser);
-    // The location field may come filled late: select it all, type over
-    // it, and look again before confirming.
-    user.x().type(XK_l, {XK_Control_L});
-    user.waitUntilStill(box, 5);
-    user.x().type(XK_a, {XK_Control_L});
-    user.typeText(deck().string());
-    user.waitUntilStill(box, 5);
-    user.typeText("\n");
-    return user.waitUntilGone("Open File");
+    return user.answerChooser("Open File", deck().string());
   }
   // A press in the text, as a user returning to the editor does; the
   // editor looks at the disk then and asks.

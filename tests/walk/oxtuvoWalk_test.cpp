@@ -131,25 +131,6 @@ class oxtuvoWalk : public ::testing::Test {
             frame.y + frame.height - 40 - (openFileButton().y + 70)};
   }
 
-  // Answers the chooser of that title as a user does: Ctrl+L, the path over
-  // what the field holds, Return. True when it went away.
-  bool answerChooser(const std::string& title, const std::string& path) {
-    const Window chooser = user.waitForWindow(title);
-    if (chooser == 0) return false;
-    const cScreenRect box = user.geometry(chooser);
-    user.x().moveTo(box.centreX(), box.y + 12);
-    user.x().focusWindow(chooser);
-    // The location field may come filled with the name chosen in the list,
-    // late on a loaded machine: the user looks, selects it all and types
-    // over it, and looks again before confirming.
-    user.x().type(XK_l, {XK_Control_L});
-    user.waitUntilStill(box, 5);
-    user.x().type(XK_a, {XK_Control_L});
-    user.typeText(path);
-    user.waitUntilStill(box, 5);
-    user.typeText("\n");
-    return user.waitUntilGone(title);
-  }
   // Opens a file through the viewer's chooser, lists its `curves` curves
   // under it and plots the one at `which` with a double click on its line:
   // at least `pixels` more curve pixels.
@@ -187,7 +168,7 @@ class oxtuvoWalk : public ::testing::Test {
     const size_t linesBefore = user.textLines(browserList()).size();
     restPointerInWindow();
     user.pressAt(openFileButton().centreX(), openFileButton().centreY());
-    if (!answerChooser("Open a curve data file", path)) return false;
+    if (!user.answerChooser("Open a curve data file", path)) return false;
     return programEventually([&] { return user.textLines(browserList()).size() == linesBefore + 1; }, kChangeWait);
   }
 
@@ -628,7 +609,7 @@ TEST_F(oxtuvoWalkEditor, TheTextEditorOpensANetlistAndSavesIt) {
   const cScreenRect text{open.x + 40, open.y + 50, 500, 130};
   restPointerInWindow();
   user.pressAt(open.centreX(), open.centreY() + 2);
-  ASSERT_TRUE(answerChooser("Open File", "walk.cir")) << "the editor's chooser took no typed name";
+  ASSERT_TRUE(user.answerChooser("Open File", "walk.cir")) << "the editor's chooser took no typed name";
   // Its three element lines are drawn dark; the comment is grey.
   ASSERT_TRUE(programEventually([&] { return user.textLines(text).size() >= 3; }, kChangeWait))
       << "the netlist is not shown";

@@ -302,6 +302,38 @@ class cWalkUser {
     }
     return {};
   }
+  // The main window's tool bar as a user finds it once the window stands:
+  // its frame and its `expected` icons, left to right, the pointer parked
+  // off them. False when it never showed that many.
+  bool findMainToolBar(Window main, size_t expected, cScreenRect& mainFrame, std::vector<cScreenRect>& icons) {
+    return programEventually(
+        [&] {
+          mainFrame = geometry(main);
+          parkPointer();
+          icons = iconsInBand({mainFrame.x, mainFrame.y + 8, mainFrame.width, 28});
+          return icons.size() == expected;
+        },
+        kWindowWait);
+  }
+  // Answers the file chooser of that title as a user does: Ctrl+L, the
+  // path over what the field holds, Return. The field may come filled with
+  // the name chosen in the list, late on a loaded machine: the user looks,
+  // selects it all and types over it, and looks again before confirming.
+  // True when the chooser went away.
+  bool answerChooser(const std::string& title, const std::string& path) {
+    const Window chooser = waitForWindow(title);
+    if (chooser == 0) return false;
+    const cScreenRect box = geometry(chooser);
+    x_.moveTo(box.centreX(), box.y + 12);
+    x_.focusWindow(chooser);
+    x_.type(XK_l, {XK_Control_L});
+    waitUntilStill(box, 5);
+    x_.type(XK_a, {XK_Control_L});
+    typeText(path);
+    waitUntilStill(box, 5);
+    typeText("\n");
+    return waitUntilGone(title);
+  }
   // The viewer's text editor as a user opens it: the main tool bar's
   // viewer button, then the viewer's "Text Editor" pencil, the pointer
   // resting in the window between the presses. Answers the editor's tool
