@@ -28,6 +28,9 @@ cZelRestoreGrid::cZelRestoreGrid(gtkOxWidget* parent, cZelGuiMainData& data)
     : wxTreeGridImpl(parent, *this, 0, 0, 100, 100), mData(data) {
   setEnableRowHeader(false);
   colWidths = {30};
+  // A press on a row's check box unchecks it: the grid edits only cells
+  // whose client says they are editable, and only with in-place editing on.
+  inPlaceEditing = true;
   dataChanged(false, false);
 }
 

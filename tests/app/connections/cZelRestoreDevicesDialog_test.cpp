@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gui/backend/gtkOxButton.h"
+#include "gui/treegrid/wxTreeGridDataWindowImpl.h"
 #include "tests/app/connections/loggingTestSupport.h"
 
 namespace ox3::test {
@@ -79,6 +80,27 @@ TEST_F(cZelRestoreDevicesDialogTest, TheGridShowsEveryDeviceCheckedAndNoCommunit
   EXPECT_FALSE(data->getSavedDevices()[1].selected);
   EXPECT_TRUE(data->getSavedDevices()[2].selected);
   EXPECT_TRUE(owner.requests.empty());
+}
+
+// A press on a row's check box, as a user unchecks a device, and a second
+// press checks it again; a press on the row's text changes nothing.
+TEST_F(cZelRestoreDevicesDialogTest, APressOnARowsCheckBoxTogglesIt) {
+  std::vector<bool> afterPresses;
+  run(zelRestoreDevicesDialog::cZelRestore::kCancel, [&](zelRestoreDevicesDialog::cZelRestore& contents) {
+    auto* grid = contents.getGrid();
+    grid->computeEffectiveColXStartPositions();
+    const int y = grid->rowHeight + grid->rowHeight / 2;
+    const auto press = [&](unsigned column) {
+      const int x = static_cast<int>(grid->effectiveColXStart[column]) + 10;
+      grid->dataWindow->on_leftDown(x, y);
+      grid->dataWindow->on_leftUp(x, y);
+      afterPresses.push_back(data->getSavedDevices()[1].selected);
+    };
+    press(0);
+    press(0);
+    press(1);
+  });
+  EXPECT_EQ(afterPresses, (std::vector<bool>{false, true, true}));
 }
 
 TEST_F(cZelRestoreDevicesDialogTest, OkAsksForTheRestoreAndStoresTheStartUpOptions) {
