@@ -288,7 +288,9 @@ TEST(cSerialScanWallClockTest, ALeftoverByteDoesNotHideTheNextModule) {
   test::cSimulatedSerialModule far(pty, module, test::cSimulatedSerialModule::Framing::echoThenAnswer);
   // What a mirrored probe leaves: its first byte, never ended by a line end.
   ASSERT_EQ(::write(pty.slaveFd, "#", 1), 1);
-  ::tcdrain(pty.slaveFd);
+  // In the module's input, not in the line's queue, where the opening of the
+  // port would flush it away.
+  ASSERT_TRUE(test::eventually([&] { return far.bytesRead() == 1; }));
   cRecordingCallBack callBack;
   cSerialScan scan(callBack);
   scan.curveData.lockAndSetFlagOptionScpiIsAvailable(true);

@@ -62,6 +62,8 @@ class cSimulatedSerialModule {
   }
   // While set, requests are recorded but not answered.
   void setSilent(bool silent) { silent_ = silent; }
+  // Every byte read off the line so far, whole lines or not.
+  size_t bytesRead() const { return bytesRead_; }
 
  private:
   void run() {
@@ -75,6 +77,7 @@ class cSimulatedSerialModule {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         continue;
       }
+      bytesRead_ += static_cast<size_t>(n);
       for (ssize_t i = 0; i < n; ++i) {
         const char c = buffer[i];
         if (framing_ == Framing::mirrored && !silent_) pty_.send(std::string(1, c));
@@ -108,6 +111,7 @@ class cSimulatedSerialModule {
   std::mutex mutex_;
   std::vector<std::string> requests_;
   std::atomic<bool> silent_{false};
+  std::atomic<size_t> bytesRead_{0};
   std::atomic<bool> stop_{false};
   std::thread worker_;
 };
