@@ -25,6 +25,19 @@ GdkModifierType pointerState() {
   return state;
 }
 
+// While a key press or release is handled, the modifiers held when that key
+// was typed: keys typed ahead of a busy program wait in its queue, and the
+// Control pressed for the next shortcut is not theirs. A modifier key's own
+// event and every other moment ask the pointer.
+GdkModifierType modifierState() {
+  GdkEvent* event = gtk_get_current_event();
+  if (event == nullptr) return pointerState();
+  const bool typed = (event->type == GDK_KEY_PRESS || event->type == GDK_KEY_RELEASE) && !event->key.is_modifier;
+  const GdkModifierType state = GdkModifierType(event->key.state);
+  gdk_event_free(event);
+  return typed ? state : pointerState();
+}
+
 }  // namespace
 
 void gtkOxWidget::virtualPosition(double wx, double wy, int& x, int& y) const {
@@ -278,9 +291,9 @@ void gtkOxWidget::getMouseStatus(bool& left, bool& right, bool& ctrl, bool& shif
   getMouseStatus(left, right, ctrl, shift, alt);
 }
 
-bool gtkOxWidget::checkShiftIsDown() const { return (pointerState() & GDK_SHIFT_MASK) != 0; }
-bool gtkOxWidget::checkCtrlIsDown() const { return (pointerState() & GDK_CONTROL_MASK) != 0; }
-bool gtkOxWidget::checkAltIsDown() const { return (pointerState() & GDK_MOD1_MASK) != 0; }
+bool gtkOxWidget::checkShiftIsDown() const { return (modifierState() & GDK_SHIFT_MASK) != 0; }
+bool gtkOxWidget::checkCtrlIsDown() const { return (modifierState() & GDK_CONTROL_MASK) != 0; }
+bool gtkOxWidget::checkAltIsDown() const { return (modifierState() & GDK_MOD1_MASK) != 0; }
 
 void gtkOxWidget::getMousePositionOnScreen(int& x, int& y) const {
   x = y = 0;

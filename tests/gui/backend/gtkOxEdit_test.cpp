@@ -45,6 +45,44 @@ TEST_F(gtkOxEditWallClockTest, DigitsOnlyFiltersTypedKeysButNotPastedText) {
   EXPECT_TRUE(gtkPumpUntil([&] { return owner->has("key 13 ''"); }));
 }
 
+// Keys typed ahead of a busy program wait in its queue; Control pressed
+// for the next shortcut before their turn comes is not theirs. Each field
+// takes its plain letter, a digits-only field still refuses it, and the
+// owner is offered no shortcut.
+TEST_F(gtkOxEditWallClockTest, KeysTypedAheadKeepTheModifiersTheyWereTypedWith) {
+  struct cCase {
+    bool digitsOnly;
+    KeySym key;
+    const char* text;
+  };
+  clickAt(edit);
+  ASSERT_TRUE(gtkPumpUntil([&] { return edit->checkWidgetHasFocus(); }));
+  for (const cCase& c : {cCase{false, XK_g, "1g"}, cCase{true, XK_a, "1"}}) {
+    SCOPED_TRACE(c.text);
+    edit->limitToIntegerValues(c.digitsOnly);
+    edit->setText("1");
+    owner->log.clear();
+    gtk_editable_set_position(GTK_EDITABLE(edit->getGtkWidget()), -1);
+    // The letter and the press of Control reach the X server before the
+    // program reads the letter; Control+A, the select-all the user went on
+    // to, shows when the program has read them all.
+    x.type(c.key);
+    x.key(XK_Control_L, true);
+    x.type(XK_a);
+    const bool selectedAll = gtkPumpUntil([&] {
+      gint start = 0, end = 0;
+      return gtk_editable_get_selection_bounds(GTK_EDITABLE(edit->getGtkWidget()), &start, &end) && start == 0 &&
+             end == gint(edit->getText().size());
+    });
+    x.key(XK_Control_L, false);
+    ASSERT_TRUE(selectedAll) << edit->getText();
+    EXPECT_EQ(std::string(edit->getText().c_str()), c.text);
+    const std::string letter = "'" + std::string(1, char(c.key)) + "'";
+    for (const std::string& entry : owner->log)
+      EXPECT_TRUE(entry.rfind("key ", 0) != 0 || entry.find(letter) == std::string::npos) << "offered as " << entry;
+  }
+}
+
 TEST_F(gtkOxEditWallClockTest, ThePlaceholderComesAndGoesWithoutChangeEvents) {
   const unsigned normal = textColour();
   edit->setPlaceholderText("Voltage in V");
