@@ -137,7 +137,17 @@ kind_type cDeviceScan::probe(const std::string& candidate, kind_type kind, size_
   }
   if (checkIsNetworkScpi(kind)) {
     sendProgress("Scanning SCPI network port " + quoted + where, percent);
-    return identify<cQuarnScpiNetworkDevice>(curveData, mCallBack, candidate, kind, none, result);
+    cQuarnScpiNetworkDevice probe(curveData);
+    probe.mCallBack = mCallBack;
+    const kind_type found = probe.getModuleType(candidate, kind);
+    result = probe;
+    // A range is summed up once at its end instead of naming every address.
+    if (found != none || count > 1) return found;
+    if (!probe.checkPortOpened())
+      sendMessage(scan::notConnectedText(candidate, probe.getConnectionFailure()), scan::kNotConnectedSeverity);
+    else
+      sendMessage(scan::nothingFoundText(candidate, probe.checkHeardAnswer()), scan::kNothingFoundSeverity);
+    return found;
   }
   return none;
 }
@@ -166,6 +176,8 @@ void cDeviceScan::scanImpl() {
     getNetworkScpiCandidates(target, candidates);
   }
 
+  bool foundAny = false;
+  bool interrupted = false;
   for (size_t i = 0; i < candidates.size(); ++i) {
     const std::string& candidate = candidates[i];
     cDevice found;
@@ -183,9 +195,15 @@ void cDeviceScan::scanImpl() {
       found.mInterfaceType = result;
       found.lockAndSetFlagFoundByScan(true);
       storeFound(found, scan::kDevicesFoundAction);
+      foundAny = true;
     }
-    if (checkInterrupted()) break;
+    interrupted = checkInterrupted();
+    if (interrupted) break;
   }
+  if (checkIsNetworkScpi(kind) && candidates.size() > 1 && !foundAny && !interrupted)
+    sendMessage("Nothing found: no module answered at any of the " + std::to_string(candidates.size()) +
+                    " addresses.",
+                scan::kNothingFoundSeverity);
   finishScan(scan::kDevicesOverAction);
 }
 

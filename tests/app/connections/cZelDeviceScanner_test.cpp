@@ -137,6 +137,25 @@ TEST_F(cZelDeviceScannerTest, ADeviceFoundByALoopbackScanIsAddedAndRuns) {
   controlled->deviceVirtualStopReadingOfData();
 }
 
+// An address nothing listens on is named with the system's reason, as a
+// serial port that found nothing is; a range is summed up once.
+TEST_F(cZelDeviceScannerTest, AnAddressNoConnectionReachesIsNamedWithItsReason) {
+  build();
+  act(169);
+  owner.requests.clear();
+  startWith("network-scpi://127.0.0.1:1");
+  ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete."));
+  EXPECT_TRUE(recorded(236).empty());
+  EXPECT_EQ(texts(14),
+            (std::vector<std::string>{"Failed to connect to network-scpi://127.0.0.1:1: 111 - Connection refused."}));
+  EXPECT_EQ(recorded(14).at(0).getIntArgument(0), 2);
+
+  owner.requests.clear();
+  startWith("network-scpi://127.0.20.*:1");
+  ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete.", 60000));
+  EXPECT_EQ(texts(14), (std::vector<std::string>{"Nothing found: no module answered at any of the 256 addresses."}));
+}
+
 TEST_F(cZelDeviceScannerTest, ANetworkScanOfLoopbackAgentsAddsAndRemembersTheCrates) {
   const uint16_t port = ox3::test::findFreePort();
   ox3::test::cUdpResponders agents({"127.0.19.71"}, port);
