@@ -117,15 +117,39 @@ void cZelConnectionsCommand::executeCallBackActionFromThread(cZelAction& action)
   } else if (action.type == zel::act_found_device) {
     std::vector<ox3::cDevice> records;
     scan_.getSucceeded(records);
+    // An answer to the scan's probe is any agent's; the first read tells
+    // whether it is a crate, and only then is it listed.
     zelFoundDevices::adopt(mainData_, records, [this](ox3::cDevice& device) {
       cZelAction read(zel::act_snmp_read);
       read.mDevice = &device;
       mainData_.queueSnmpRequest(this, read, false);
-      callBack_.zelVirtualCallBack(zel::act_found_device, static_cast<int>(device.mDeviceId));
     });
   } else if (action.type == zel::act_snmp_read_succeeded) {
-    callBack_.zelVirtualCallBack(action);
+    readSucceeded(action);
+  } else if (action.type == zel::act_snmp_read_failed) {
+    readFailed(action);
   }
+}
+
+ox3::cDevice* cZelConnectionsCommand::stillFound(const ox3::cDevice* device) const {
+  for (const auto& found : mainData_.getFoundDevices())
+    if (found.get() == device) return found.get();
+  return nullptr;
+}
+
+void cZelConnectionsCommand::readSucceeded(cZelAction& action) {
+  if (ox3::cDevice* device = stillFound(action.mDevice))
+    callBack_.zelVirtualCallBack(zel::act_found_device, static_cast<int>(device->mDeviceId));
+  callBack_.zelVirtualCallBack(action);
+}
+
+void cZelConnectionsCommand::readFailed(const cZelAction& action) {
+  const ox3::cDevice* device = stillFound(action.mDevice);
+  if (device == nullptr) return;  // a new scan has cleared the list
+  const std::string address = device->mIpAddress.resolveWildcard() + ":" + std::to_string(device->mPort);
+  tell(cZelAction(zel::act_status_message_request,
+                  address + " answers, but is no crate: its crate data could not be read over SNMP.",
+                  std::string(), 2LL));
 }
 
 void cZelConnectionsCommand::on_display() { zelDisplayBackground(*this); }
