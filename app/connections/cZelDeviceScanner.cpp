@@ -224,6 +224,7 @@ void cZelDeviceScanner::changeKind(unsigned action) {
   const cKindRow* row = rowOf(action);
   send(cZelAction(zel::act_clear_found_devices));
   deviceScan_.expectedInterfaceType = row->kind;
+  serialTarget_ = false;
   lastScannedPort_.clear();
   namesListed_ = false;
   clearChoice();
@@ -294,10 +295,27 @@ void cZelDeviceScanner::pickPort() {
 void cZelDeviceScanner::connectEditor() {
   if (!enabled_) return;
   enable(false);
-  if (getKind() == zel::interface_snmp)
-    startNetworkScan(editor_->completedAddress());
+  const std::string completed = editor_->completedAddress();
+  const std::string serialPrefix = cZelConnectionComboBox::kSerialPrefix;
+  if (completed.rfind(serialPrefix, 0) == 0)
+    startSerialTarget(completed.substr(serialPrefix.size()));
+  else if (getKind() == zel::interface_snmp)
+    startNetworkScan(completed);
   else
-    startDeviceScan(editor_->completedAddress());
+    startDeviceScan(completed);
+}
+
+void cZelDeviceScanner::startSerialTarget(const std::string& port) {
+  kindAfterSerialTarget_ = deviceScan_.expectedInterfaceType;
+  serialTarget_ = true;
+  deviceScan_.expectedInterfaceType = zel::interface_zav;
+  startDeviceScan(port);
+}
+
+void cZelDeviceScanner::endSerialTarget() {
+  if (!serialTarget_) return;
+  serialTarget_ = false;
+  deviceScan_.expectedInterfaceType = kindAfterSerialTarget_;
 }
 
 void cZelDeviceScanner::startDeviceScan(const std::string& target) {
@@ -309,6 +327,7 @@ void cZelDeviceScanner::startNetworkScan(const std::string& connection) {
 }
 
 void cZelDeviceScanner::scanRefused() {
+  endSerialTarget();
   send(cZelAction(zel::act_status_message_request, std::string("Scan could not be started."),
                   std::string(), 3LL));
   enable(true);
@@ -392,6 +411,7 @@ void cZelDeviceScanner::executeCallBackActionFromThread(cZelAction& action) {
       takeFound(records, false);
       break;
     case zel::act_device_scan_over:
+      endSerialTarget();
       if (deviceScan_.getFlagCompleted()) enable(true);
       if (!deviceScan_.getFlagInterrupted())
         send(cZelAction(zel::act_progress_request, std::string("Scan complete."), 100LL));

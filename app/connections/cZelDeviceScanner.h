@@ -74,6 +74,11 @@ class cZelDeviceScanner : public gtkOxWidget, public cZelVirtual {
   void start();
   void pickPort();
   void connectEditor();
+  // A serial port typed into the connection field is probed as a chosen
+  // port of the serial SCPI kind is; the form's kind comes back when that
+  // scan is over.
+  void startSerialTarget(const std::string& port);
+  void endSerialTarget();
   // Starts a scan; one that refuses ends at once as a failed scan.
   void startDeviceScan(const std::string& target);
   void startNetworkScan(const std::string& connection);
@@ -96,6 +101,8 @@ class cZelDeviceScanner : public gtkOxWidget, public cZelVirtual {
   cDeviceScan deviceScan_;
   cIpScan ipScan_;
   bool enabled_ = true;
+  bool serialTarget_ = false;  // a typed serial port is being probed
+  zel::device_interface_type kindAfterSerialTarget_ = zel::interface_not_identified;
   std::string lastScannedPort_;
   std::vector<std::string> ports_;
   std::vector<std::string> listedNames_;  // serial port names of the last UART test

@@ -17,6 +17,7 @@
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/scan/cSnmpAgentTestSupport.h"
 #include "tests/devices/scan/cTtyTreeTestSupport.h"
+#include "tests/devices/scpi/scpiTestSupport.h"
 
 namespace {
 
@@ -154,6 +155,34 @@ TEST_F(cZelDeviceScannerTest, AnAddressNoConnectionReachesIsNamedWithItsReason) 
   startWith("network-scpi://127.0.20.*:1");
   ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete.", 60000));
   EXPECT_EQ(texts(14), (std::vector<std::string>{"Nothing found: no module answered at any of the 256 addresses."}));
+}
+
+// The field says it takes serial: texts: a typed serial port is probed as
+// a chosen serial SCPI port is, and one that does not open is named.
+TEST_F(cZelDeviceScannerTest, ATypedSerialPortIsProbedAndOneThatDoesNotOpenIsNamed) {
+  build();
+  act(169);
+  owner.requests.clear();
+  startWith("serial:/dev/ttyUSB91");
+  ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete."));
+  EXPECT_TRUE(form->getFlagEnabled());
+  EXPECT_EQ(texts(14), (std::vector<std::string>{"Failed to open serial port /dev/ttyUSB91.",
+                                                 "2 - No such file or directory"}));
+  EXPECT_EQ(form->getKind(), zel::interface_network_scpi) << "the form keeps its kind";
+
+  ox3::test::cPtyPair pty;
+  ASSERT_TRUE(pty.ok());
+  ox3::test::cScpiSerialModule module(pty);
+  owner.requests.clear();
+  startWith("serial:" + pty.slaveName);
+  ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete.", 30000));
+  const std::vector<cZelAction> added = recorded(236);
+  ASSERT_EQ(added.size(), 1u);
+  ox3::cDevice* found = data->findCrate(static_cast<unsigned>(added[0].getIntArgument(0)));
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->mPortName, pty.slaveName);
+  EXPECT_EQ(texts(14), (std::vector<std::string>{"Found " + found->getDeviceName() + "."}));
+  EXPECT_FALSE(module.lines().empty()) << "the module was asked";
 }
 
 TEST_F(cZelDeviceScannerTest, ANetworkScanOfLoopbackAgentsAddsAndRemembersTheCrates) {
