@@ -131,25 +131,16 @@ void cZelConnectionsCommand::executeCallBackActionFromThread(cZelAction& action)
   }
 }
 
-ox3::cDevice* cZelConnectionsCommand::stillFound(const ox3::cDevice* device) const {
-  for (const auto& found : mainData_.getFoundDevices())
-    if (found.get() == device) return found.get();
-  return nullptr;
-}
-
 void cZelConnectionsCommand::readSucceeded(cZelAction& action) {
-  if (ox3::cDevice* device = stillFound(action.mDevice))
+  if (ox3::cDevice* device = zelFoundDevices::stillFound(mainData_, action.mDevice))
     callBack_.zelVirtualCallBack(zel::act_found_device, static_cast<int>(device->mDeviceId));
   callBack_.zelVirtualCallBack(action);
 }
 
 void cZelConnectionsCommand::readFailed(const cZelAction& action) {
-  const ox3::cDevice* device = stillFound(action.mDevice);
+  const ox3::cDevice* device = zelFoundDevices::stillFound(mainData_, action.mDevice);
   if (device == nullptr) return;  // a new scan has cleared the list
-  const std::string address = device->mIpAddress.resolveWildcard() + ":" + std::to_string(device->mPort);
-  tell(cZelAction(zel::act_status_message_request,
-                  address + " answers, but is no crate: its crate data could not be read over SNMP.",
-                  std::string(), 2LL));
+  tell(cZelAction(zel::act_status_message_request, zelFoundDevices::noCrateText(*device), std::string(), 2LL));
 }
 
 void cZelConnectionsCommand::on_display() { zelDisplayBackground(*this); }

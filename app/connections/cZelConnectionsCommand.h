@@ -51,9 +51,6 @@ class cZelConnectionsCommand : public gtkOxWidget, public cZelVirtual {
   void enableFields(bool on);
   void tell(cZelAction action);
   void start();
-  // The found device of a finished first read, while the registry still
-  // holds it as found; null otherwise.
-  ox3::cDevice* stillFound(const ox3::cDevice* device) const;
   void readSucceeded(cZelAction& action);
   void readFailed(const cZelAction& action);
 

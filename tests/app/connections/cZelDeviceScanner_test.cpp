@@ -185,18 +185,25 @@ TEST_F(cZelDeviceScannerTest, ATypedSerialPortIsProbedAndOneThatDoesNotOpenIsNam
   EXPECT_FALSE(module.lines().empty()) << "the module was asked";
 }
 
-TEST_F(cZelDeviceScannerTest, ANetworkScanOfLoopbackAgentsAddsAndRemembersTheCrates) {
+// An agent that answers the probe but whose first read shows no crate is
+// named, and neither listed as found nor remembered as a connection.
+TEST_F(cZelDeviceScannerTest, ANetworkScanOfALoopbackAgentThatIsNoCrateNamesIt) {
   const uint16_t port = ox3::test::findFreePort();
   ox3::test::cUdpResponders agents({"127.0.19.71"}, port);
   ASSERT_TRUE(agents.ok());
   build();
   owner.requests.clear();
+  const size_t remembered = data->mPreviouslyConnectedDevices.size();
   const std::string connection = "snmp://127.0.19.71:" + std::to_string(port) + ":hidden-word";
   startWith(connection);
   ASSERT_TRUE(pumpUntilRecorded(15, "Network scan complete."));
-  ASSERT_EQ(recorded(236).size(), 1u);
+  const std::string named = "127.0.19.71:" + std::to_string(port) +
+                            " answers, but is no crate: its crate data could not be read over SNMP.";
+  ASSERT_TRUE(pumpUntilRecorded(14, named));
+  EXPECT_EQ(texts(14), std::vector<std::string>{named});
+  EXPECT_TRUE(recorded(236).empty());
   EXPECT_EQ(data->getFoundDevices().size(), 1u);
-  EXPECT_EQ(data->mPreviouslyConnectedDevices.front(), connection);
+  EXPECT_EQ(data->mPreviouslyConnectedDevices.size(), remembered);
   for (const cZelAction& a : owner.requests)
     for (unsigned i = 0; i < 2; ++i) EXPECT_EQ(a.getStringArgument(i).find("hidden-word"), std::string::npos);
 }
