@@ -71,7 +71,13 @@ void cZelConnectionButton<ButtonT>::updateConnection() {
       owner_.zelVirtualCallBack(kCompletedAction);
     }
   } else if (reading.scheme == "serial") {
-    if (immediate_) connectSerial(reading.serialPort);
+    if (immediate_) {
+      connectSerial(reading.serialPort);
+    } else if (!reading.serialPort.empty()) {
+      // The field says it takes serial: texts, so the owner probes the port.
+      completed_ = kSerialPrefix + reading.serialPort;
+      owner_.zelVirtualCallBack(kCompletedAction);
+    }
   } else if (reading.scheme == "network-scpi") {
     if (reading.port > kLargestKeptPort) reading.port = kDefaultScpiPort;
     if (immediate_) {

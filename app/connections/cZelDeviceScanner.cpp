@@ -224,6 +224,7 @@ void cZelDeviceScanner::changeKind(unsigned action) {
   const cKindRow* row = rowOf(action);
   send(cZelAction(zel::act_clear_found_devices));
   deviceScan_.expectedInterfaceType = row->kind;
+  serialTarget_ = false;
   lastScannedPort_.clear();
   namesListed_ = false;
   clearChoice();
@@ -294,10 +295,27 @@ void cZelDeviceScanner::pickPort() {
 void cZelDeviceScanner::connectEditor() {
   if (!enabled_) return;
   enable(false);
-  if (getKind() == zel::interface_snmp)
-    startNetworkScan(editor_->completedAddress());
+  const std::string completed = editor_->completedAddress();
+  const std::string serialPrefix = cZelConnectionComboBox::kSerialPrefix;
+  if (completed.rfind(serialPrefix, 0) == 0)
+    startSerialTarget(completed.substr(serialPrefix.size()));
+  else if (getKind() == zel::interface_snmp)
+    startNetworkScan(completed);
   else
-    startDeviceScan(editor_->completedAddress());
+    startDeviceScan(completed);
+}
+
+void cZelDeviceScanner::startSerialTarget(const std::string& port) {
+  kindAfterSerialTarget_ = deviceScan_.expectedInterfaceType;
+  serialTarget_ = true;
+  deviceScan_.expectedInterfaceType = zel::interface_zav;
+  startDeviceScan(port);
+}
+
+void cZelDeviceScanner::endSerialTarget() {
+  if (!serialTarget_) return;
+  serialTarget_ = false;
+  deviceScan_.expectedInterfaceType = kindAfterSerialTarget_;
 }
 
 void cZelDeviceScanner::startDeviceScan(const std::string& target) {
@@ -309,6 +327,7 @@ void cZelDeviceScanner::startNetworkScan(const std::string& connection) {
 }
 
 void cZelDeviceScanner::scanRefused() {
+  endSerialTarget();
   send(cZelAction(zel::act_status_message_request, std::string("Scan could not be started."),
                   std::string(), 3LL));
   enable(true);
@@ -355,16 +374,32 @@ void cZelDeviceScanner::on_commandEvent(long id) {
 void cZelDeviceScanner::takeFound(std::vector<cDevice>& records, bool networkScan) {
   zelFoundDevices::adopt(mainData_, records, [&](cDevice& device) {
     if (networkScan) {
+      // An answer to the probe is any agent's: the first read tells whether
+      // it is a crate, and only then is it listed.
       cZelAction read(zel::act_snmp_read);
       read.mDevice = &device;
       mainData_.queueSnmpRequest(this, read, false);
+      return;
     }
-    send(cZelAction(zel::act_found_device, static_cast<long long>(device.mDeviceId)));
-    send(cZelAction(zel::act_status_message_request, "Found " + device.getDeviceName() + ".",
-                    std::string(), 1LL));
-    if (networkScan || cDevice::checkIsSerialNetworkInterface(device.mInterfaceType))
-      mainData_.pushPreviouslyConnectedDevice(device.getConnectionAsString());
+    announceFound(device);
   });
+}
+
+void cZelDeviceScanner::announceFound(cDevice& device) {
+  send(cZelAction(zel::act_found_device, static_cast<long long>(device.mDeviceId)));
+  send(cZelAction(zel::act_status_message_request, "Found " + device.getDeviceName() + ".", std::string(), 1LL));
+  if (device.checkIsSnmpInterface() || cDevice::checkIsSerialNetworkInterface(device.mInterfaceType))
+    mainData_.pushPreviouslyConnectedDevice(device.getConnectionAsString());
+}
+
+void cZelDeviceScanner::firstReadDone(const cZelAction& action) {
+  cDevice* device = zelFoundDevices::stillFound(mainData_, action.mDevice);
+  if (device == nullptr) return;  // a new scan has cleared the list
+  if (action.type == zel::act_snmp_read_succeeded) {
+    announceFound(*device);
+  } else {
+    send(cZelAction(zel::act_status_message_request, zelFoundDevices::noCrateText(*device), std::string(), 2LL));
+  }
 }
 
 void cZelDeviceScanner::executeCallBackActionFromThread(cZelAction& action) {
@@ -391,7 +426,12 @@ void cZelDeviceScanner::executeCallBackActionFromThread(cZelAction& action) {
       deviceScan_.getSucceeded(records);
       takeFound(records, false);
       break;
+    case zel::act_snmp_read_succeeded:
+    case zel::act_snmp_read_failed:
+      firstReadDone(action);
+      break;
     case zel::act_device_scan_over:
+      endSerialTarget();
       if (deviceScan_.getFlagCompleted()) enable(true);
       if (!deviceScan_.getFlagInterrupted())
         send(cZelAction(zel::act_progress_request, std::string("Scan complete."), 100LL));

@@ -74,11 +74,19 @@ class cZelDeviceScanner : public gtkOxWidget, public cZelVirtual {
   void start();
   void pickPort();
   void connectEditor();
+  // A serial port typed into the connection field is probed as a chosen
+  // port of the serial SCPI kind is; the form's kind comes back when that
+  // scan is over.
+  void startSerialTarget(const std::string& port);
+  void endSerialTarget();
   // Starts a scan; one that refuses ends at once as a failed scan.
   void startDeviceScan(const std::string& target);
   void startNetworkScan(const std::string& connection);
   void scanRefused();
+  // A found SNMP agent is listed once its first read shows a crate.
   void takeFound(std::vector<cDevice>& records, bool networkScan);
+  void announceFound(cDevice& device);
+  void firstReadDone(const cZelAction& action);
   void layOut();
   // The ports of the current kind, without those of registered devices.
   // Serial ports are opened for the UART test only when their names
@@ -96,6 +104,8 @@ class cZelDeviceScanner : public gtkOxWidget, public cZelVirtual {
   cDeviceScan deviceScan_;
   cIpScan ipScan_;
   bool enabled_ = true;
+  bool serialTarget_ = false;  // a typed serial port is being probed
+  zel::device_interface_type kindAfterSerialTarget_ = zel::interface_not_identified;
   std::string lastScannedPort_;
   std::vector<std::string> ports_;
   std::vector<std::string> listedNames_;  // serial port names of the last UART test

@@ -339,9 +339,11 @@ returnCode cDataBaseSockets::connectToSocketImpl(const std::string& host, unsign
     hints.ai_flags = AI_NUMERICHOST;
   }
 
+  connectFailure.clear();
   addrinfo* found = nullptr;
   const int code = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &found);
   if (code != 0) {
+    connectFailure = std::string("host not found: ") + ::gai_strerror(code);
     noclMsg(std::string("Host not found --> ") + ::gai_strerror(code));
     if (code == EAI_SYSTEM) noclMsg("getaddrinfo() failed");
     return rc_failed;
@@ -350,12 +352,17 @@ returnCode cDataBaseSockets::connectToSocketImpl(const std::string& host, unsign
 
   socketDescriptor = ::socket(list->ai_family, list->ai_socktype, list->ai_protocol);
   if (socketDescriptor < 0) {
+    connectFailure = getErrorMessageAndCode();
     noclMsg("socket() failed");
     return rc_failed;
   }
   const bool connected =
       hasTimeOut() ? connectNonBlocking(*list) == rc_ok : connectOperator(*list);
-  if (connected) return rc_ok;
+  if (connected) {
+    connectFailure.clear();
+    return rc_ok;
+  }
+  if (connectFailure.empty()) connectFailure = getErrorMessageAndCode();
   noclMsg("connect() failed");
   closeSocket(false);
   return rc_failed;
@@ -364,10 +371,14 @@ returnCode cDataBaseSockets::connectToSocketImpl(const std::string& host, unsign
 bool cDataBaseSockets::connectOperator(const addrinfo& address) {
   if (::connect(socketDescriptor, address.ai_addr, address.ai_addrlen) == 0) return true;
   if (errno != EINPROGRESS) {
-    noclMsg("Connect() failed with code " + getErrorMessageAndCode());
+    connectFailure = getErrorMessageAndCode();
+    noclMsg("Connect() failed with code " + connectFailure);
     return false;
   }
-  if (!waitForSelectWrite()) return false;
+  if (!waitForSelectWrite()) {
+    connectFailure = "no connection within " + std::to_string(getTimeOutMs()) + " ms";
+    return false;
+  }
   int pending = 0;
   socklen_t length = sizeof pending;
   if (::getsockopt(socketDescriptor, SOL_SOCKET, SO_ERROR, &pending, &length) != 0) {
@@ -375,6 +386,7 @@ bool cDataBaseSockets::connectOperator(const addrinfo& address) {
     return false;
   }
   if (pending == 0) return true;
+  connectFailure = std::to_string(pending) + " - " + std::strerror(pending);
   noclMsg("Error in delayed connection() " + std::to_string(pending) + " - " +
           std::strerror(pending));
   return false;

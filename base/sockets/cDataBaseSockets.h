@@ -167,6 +167,9 @@ class cDataBaseSockets : public cDataBaseSerializer, public cOxLogger {
   int32_t timeOutMicroseconds = 0;
   // Code of the last failed send (1 to 18), 0 after a transmit starts.
   int transmissionError = 0;
+  // Why the last connectToSocket failed ("111 - Connection refused"); empty
+  // once one succeeds.
+  std::string connectFailure;
   // Interface names found once by getAdresses and reused afterwards.
   std::set<std::string> interfaceNames;
 

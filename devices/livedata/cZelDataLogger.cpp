@@ -1,9 +1,11 @@
 #include "devices/livedata/cZelDataLogger.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 #include <locale>
 
 #include "devices/zel/cZelAction.h"
@@ -84,6 +86,37 @@ std::string quoted(const std::string& text) {
 
 bool isLocalLayout(uint32_t layout) { return layout <= 2; }
 bool isSemicolonLayout(uint32_t layout) { return layout >= 6 && layout <= 8; }
+
+// A value the device holds in single precision reaches the logger widened
+// to double; it is told by reading back unchanged through a float.
+bool holdsSinglePrecision(const cDeviceProperty& value) {
+  const double v = value.realValue;
+  if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return false;
+  return value.dataType == deviceProperty::data_float || static_cast<double>(static_cast<float>(v)) == v;
+}
+
+// The shortest scientific text that reads back as the stored value, with
+// at most `resolution` digits after the point: the log carries the digits
+// the module sent, never those that widening a float makes up.
+std::string shortestScientific(const cDeviceProperty& value, int resolution, char point) {
+  char buffer[64];
+  char* const end = buffer + sizeof buffer;
+  const double v = value.realValue;
+  std::to_chars_result written = holdsSinglePrecision(value)
+                                     ? std::to_chars(buffer, end, static_cast<float>(v), std::chars_format::scientific)
+                                     : std::to_chars(buffer, end, v, std::chars_format::scientific);
+  std::string text(buffer, written.ptr);
+  const size_t exponent = text.find('e');
+  const size_t dot = text.find('.');
+  const size_t digits = dot < exponent ? exponent - dot - 1 : 0;
+  if (digits > static_cast<size_t>(resolution)) {
+    written = std::to_chars(buffer, end, v, std::chars_format::scientific, resolution);
+    text.assign(buffer, written.ptr);
+  }
+  const size_t at = text.find('.');
+  if (at != std::string::npos) text[at] = point;
+  return text;
+}
 
 // A negative or unreadable setting becomes the fallback.
 double atLeastZero(double value, double fallback) { return value >= 0.0 ? value : fallback; }
@@ -437,9 +470,14 @@ void cZelCsvLogger::writeTimeColumns(uint64_t time, fileType form) {
 void cZelCsvLogger::writeValue(const cDeviceProperty& value) {
   if (std::isnan(value.realValue)) {
     m_file << "nan";
-  } else {
-    m_file << value.realValue;
+    return;
   }
+  if (std::isinf(value.realValue)) {
+    m_file << value.realValue;
+    return;
+  }
+  const char point = std::use_facet<std::numpunct<char>>(m_file.getloc()).decimal_point();
+  m_file << shortestScientific(value, static_cast<int>(m_file.precision()), point);
 }
 
 void cZelCsvLogger::printDataRow(uint64_t time, fileType form,

@@ -10,6 +10,7 @@
 #include "devices/model/cDeviceProperty.h"
 #include "devices/model/cDeviceValueTypes.h"
 #include "devices/model/deviceInterfaceType.h"
+#include "devices/quarn/cRampDirection.h"
 
 class cOxWpDataSection;
 
@@ -311,6 +312,8 @@ class cDevicePropertyCollection {
   uint64_t lastAnswerTime = 0;          // ms
   std::vector<std::string> textParts;
   cOxWpDataSection* curveSection = nullptr;  // owned by the curve store
+  // Learnt while the status is read, so a const reading keeps it.
+  mutable cRampDirection rampDirection;
 
  private:
   // Pushes (now, value) into this collection's curve named by the

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "devices/model/cDevice.h"
 #include "devices/quarn/cDevicePropertyCollection.h"
 #include "devices/model/registerBits.h"
@@ -36,15 +38,15 @@ std::string statusChangeMessage(cDevicePropertyCollection& collection, device_st
 }
 
 // The channel word has one ramping bit: a channel switched off falls, and
-// one that is on falls while its measured voltage is above its set value.
-cDevicePropertyCollection::device_status_type rampDirection(const cDevicePropertyCollection& channel) {
+// one that is on moves from its measured voltage towards its set value.
+cDevicePropertyCollection::device_status_type rampStatus(const cDevicePropertyCollection& channel) {
   int w = 0;
   if (channel.getPropertyValueAsInteger(type_switch, w) && !testBit(w, 3)) return status_ramping_down;
-  double measured = 0;
-  double set = 0;
-  const bool falling = channel.getPropertyValueAsDouble(type_vmeas, measured) &&
-                       channel.getPropertyValueAsDouble(type_vset, set) && measured > set;
-  return falling ? status_ramping_down : status_ramping_up;
+  double measured = std::nan("");
+  double set = std::nan("");
+  if (!channel.getPropertyValueAsDouble(type_vmeas, measured)) measured = std::nan("");
+  if (!channel.getPropertyValueAsDouble(type_vset, set)) set = std::nan("");
+  return channel.rampDirection.follow(measured, set);
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ cDevicePropertyCollection::device_status_type cDevicePropertyCollection::compute
   if (either(15)) return status_voltage_limit_exceeded;
   if (either(10)) return status_current_bound_exceeded;
   if (either(11)) return status_voltage_bound_exceeded;
-  if (testBit(s, 4)) return rampDirection(*this);
+  if (testBit(s, 4)) return rampStatus(*this);
   if (testBit(s, 7)) return status_constant_voltage;
   if (testBit(s, 6)) return status_constant_current;
   if (testBit(s, 3)) return status_switched_on;

@@ -73,7 +73,7 @@ cQuarnChannel::device_status_type cQuarnChannel::getChannelStatus(bool connected
   if (testBit(s, 13)) return status_current_trip;
   if (testBit(s, 10) || testBit(s, 11) || testBit(s, 14) || testBit(s, 15)) return status_event_occurred;
   if (testBit(s, 4)) {
-    return measuredVoltage > setVoltage ? status_ramping_down : status_ramping_up;
+    return rampDirection.follow(measuredVoltage, setVoltage);
   }
   if (testBit(s, 7)) return status_constant_voltage;
   if (testBit(s, 6)) return status_constant_current;

@@ -7,6 +7,7 @@
 
 #include "devices/zel/cCurveDefinition.h"
 #include "devices/quarn/cQuarnCommon.h"
+#include "devices/quarn/cRampDirection.h"
 
 namespace ox3 {
 
@@ -54,6 +55,8 @@ class cQuarnChannel : public cQuarnCommon {
   int32_t delayedTripAction = 0;
   int32_t externalInhibitAction = 0;
   std::vector<zel::cCurveDefinition> curves;
+  // Learnt while the status is read, so a const reading keeps it.
+  mutable cRampDirection rampDirection;
 
  private:
   // The DIZ kinds have no arc detection.

@@ -1,5 +1,8 @@
 #include "devices/scan/cDeviceScan.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "devices/dudi/quarnDudiDevices.h"
 #include "devices/model/cIpAddress.h"
 #include "devices/ports/cSocketCanDevice.h"
@@ -14,6 +17,12 @@ namespace {
 using kind_type = zel::device_interface_type;
 
 bool checkIsNetworkScpi(unsigned kind) { return cDevice::checkIsSerialNetworkInterface(kind); }
+
+// "errno - text" of the error number, as the serial scan says it.
+std::string errorText(int error) {
+  char buffer[256] = {};
+  return std::to_string(error) + " - " + ::strerror_r(error, buffer, sizeof buffer);
+}
 
 // A 250 kbit/s kind that heard nothing is tried once more at the other rate.
 kind_type otherRate(kind_type kind, kind_type at125k, kind_type at250k) {
@@ -106,9 +115,15 @@ kind_type cDeviceScan::probe(const std::string& candidate, kind_type kind, size_
     cQuarnScpiSerialDevice probe(curveData);
     probe.mCallBack = mCallBack;
     const kind_type found = probe.getModuleType(candidate, kind);
+    // Taken at once: handing a message over may change errno.
+    const int openError = errno;
     result = probe;
     if (found == none && probe.checkPortOpened())
       sendMessage(scan::nothingFoundText(candidate, probe.checkHeardAnswer()), scan::kNothingFoundSeverity);
+    if (!probe.checkPortOpened()) {
+      sendMessage("Failed to open serial port " + candidate + ".", scan::kNotConnectedSeverity);
+      sendMessage(errorText(openError), scan::kNothingFoundSeverity);
+    }
     return found;
   }
   if (cDevice::checkIsSerialInterface(kind)) {
@@ -137,7 +152,17 @@ kind_type cDeviceScan::probe(const std::string& candidate, kind_type kind, size_
   }
   if (checkIsNetworkScpi(kind)) {
     sendProgress("Scanning SCPI network port " + quoted + where, percent);
-    return identify<cQuarnScpiNetworkDevice>(curveData, mCallBack, candidate, kind, none, result);
+    cQuarnScpiNetworkDevice probe(curveData);
+    probe.mCallBack = mCallBack;
+    const kind_type found = probe.getModuleType(candidate, kind);
+    result = probe;
+    // A range is summed up once at its end instead of naming every address.
+    if (found != none || count > 1) return found;
+    if (!probe.checkPortOpened())
+      sendMessage(scan::notConnectedText(candidate, probe.getConnectionFailure()), scan::kNotConnectedSeverity);
+    else
+      sendMessage(scan::nothingFoundText(candidate, probe.checkHeardAnswer()), scan::kNothingFoundSeverity);
+    return found;
   }
   return none;
 }
@@ -166,6 +191,8 @@ void cDeviceScan::scanImpl() {
     getNetworkScpiCandidates(target, candidates);
   }
 
+  bool foundAny = false;
+  bool interrupted = false;
   for (size_t i = 0; i < candidates.size(); ++i) {
     const std::string& candidate = candidates[i];
     cDevice found;
@@ -183,9 +210,15 @@ void cDeviceScan::scanImpl() {
       found.mInterfaceType = result;
       found.lockAndSetFlagFoundByScan(true);
       storeFound(found, scan::kDevicesFoundAction);
+      foundAny = true;
     }
-    if (checkInterrupted()) break;
+    interrupted = checkInterrupted();
+    if (interrupted) break;
   }
+  if (checkIsNetworkScpi(kind) && candidates.size() > 1 && !foundAny && !interrupted)
+    sendMessage("Nothing found: no module answered at any of the " + std::to_string(candidates.size()) +
+                    " addresses.",
+                scan::kNothingFoundSeverity);
   finishScan(scan::kDevicesOverAction);
 }
 

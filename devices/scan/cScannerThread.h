@@ -39,6 +39,14 @@ inline std::string position(unsigned long long n, unsigned long long total) {
   return " (" + std::to_string(n) + "/" + std::to_string(total) + ")";
 }
 
+// The severity of the line that names an address no connection reached.
+constexpr long long kNotConnectedSeverity = 2;
+
+// An address no connection reached, with the reason the system gave.
+inline std::string notConnectedText(const std::string& address, const std::string& reason) {
+  return "Failed to connect to " + address + ": " + (reason.empty() ? std::string("no connection") : reason) + ".";
+}
+
 // The severity of the line that says why a port that opened gave no module.
 constexpr long long kNothingFoundSeverity = 4;
 

@@ -233,8 +233,12 @@ zel::device_interface_type cSerialDevice::getVorlekModuleType(cOxString& answer)
   answer.splitString(words, ' ');
   answer.removeEmptyTokens(words);
   if (words.size() < 2) return zel::interface_not_identified;
+  // An amplifier may lead with the maker's own name ("Vorlek DO51R 1.0");
+  // its model word then follows and the name is not prefixed twice.
+  const std::string maker = "Vorlek";
+  const std::string model = words[0] == maker ? words[1] : words[0];
   cOxScopedLock lock(mMutex);
-  moduleName = "Vorlek " + words[0];
+  moduleName = maker + " " + model;
   moduleType = words[1];
   setInterfaceKindLocked(zel::interface_do51r);
   mDeviceStatus = deviceProperty::status_ok;

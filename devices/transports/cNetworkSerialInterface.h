@@ -70,6 +70,8 @@ class cNetworkSerialInterface : public cReadingThreadDevice {
 
   uint32_t getFailedConnectionAttempts() const { return mFailedConnectionAttempts; }
   uint64_t getLastConnectionAttemptTime() const { return mLastConnectionAttemptTime; }
+  // Why the last connection attempt failed; empty after one that succeeded.
+  const std::string& getConnectionFailure() const { return mSocket.connectFailure; }
 
   // Queries whose command could not be sent whole, since the last answer.
   uint32_t mQueryFailureCount = 0;

@@ -57,7 +57,10 @@ TEST_F(cZelConnectionLineEditTest, CompleteOnlyModeCompletesAndAnnouncesValidHos
       {"snmp://127.0.0.300", "snmp", false, ""},
       {"127.0.0.101", "", false, ""},
       {"10.0.0.1", "snmp", false, ""},
-      {"serial:/dev/ttyS0", "snmp", false, ""},
+      // The field takes serial: texts; its owner probes the port.
+      {"serial:/dev/ttyS0", "snmp", false, "serial:/dev/ttyS0"},
+      {"serial:", "network-scpi", false, ""},
+      {"serial-can:/dev/ttyUSB0", "network-scpi", false, ""},  // no port read
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

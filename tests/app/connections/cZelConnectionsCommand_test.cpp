@@ -60,7 +60,7 @@ TEST_F(cZelConnectionsCommandTest, ShowsTheSavedSettingsAndIsWiderThanItsSizer) 
   EXPECT_TRUE(owner.requests.empty());
 }
 
-TEST_F(cZelConnectionsCommandTest, ALoopbackRangeScanAddsEveryCrateOnceAndKeepsTheSettings) {
+TEST_F(cZelConnectionsCommandTest, ALoopbackRangeScanTakesEveryAgentOnceAndKeepsTheSettings) {
   const uint16_t port = ox3::test::findFreePort();
   ox3::test::cUdpResponders agents({"127.0.19.21", "127.0.19.22"}, port);
   ASSERT_TRUE(agents.ok());
@@ -80,24 +80,49 @@ TEST_F(cZelConnectionsCommandTest, ALoopbackRangeScanAddsEveryCrateOnceAndKeepsT
   ASSERT_TRUE(pumpUntilRecorded(14, "SNMP port scan completed."));
   EXPECT_EQ(severityOf("SNMP port scan completed."), 1);
   EXPECT_TRUE(fieldsEnabled());
-  const std::vector<cZelAction> added = recorded(236);
-  ASSERT_EQ(added.size(), 2u);
+  // The responders answer any datagram, but no crate read: each is taken
+  // once, named, and not listed as found.
   ASSERT_EQ(data->getFoundDevices().size(), 2u);
-  for (const cZelAction& a : added) EXPECT_NE(data->findCrate(static_cast<unsigned>(a.getIntArgument(0))), nullptr);
+  for (const char* address : {"127.0.19.21:", "127.0.19.22:"}) {
+    const std::string named = address + std::to_string(port) +
+                              " answers, but is no crate: its crate data could not be read over SNMP.";
+    ASSERT_TRUE(pumpUntilRecorded(14, named));
+    EXPECT_EQ(severityOf(named), 2);
+  }
+  EXPECT_TRUE(recorded(236).empty());
   EXPECT_EQ(recorded(150).back().getIntArgument(0), 1);
   EXPECT_EQ(recorded(140).back().getIntArgument(0), 0);
   for (const cZelAction& a : owner.requests)
     for (unsigned i = 0; i < 2; ++i) EXPECT_EQ(a.getStringArgument(i).find("hidden-word"), std::string::npos);
 
-  // The same crates again are skipped; the form shows the stored settings.
+  // The same agents again are skipped; the form shows the stored settings.
   owner.requests.clear();
   act(336);
   ASSERT_TRUE(pumpUntilRecorded(14, "SNMP port scan completed."));
   EXPECT_TRUE(recorded(236).empty());
+  EXPECT_EQ(data->getFoundDevices().size(), 2u);
   delete form;
   form = new cCommandForm(holder, *data, owner);
   EXPECT_EQ(form->getFirstAddressField().getText(), "127.0.19.20");
   EXPECT_EQ(form->getPortField().getText(), std::to_string(port));
+}
+
+// Debian's agent answers the scan's sysDescr probe but is no crate: the
+// form names it with the failed read and offers nothing to add.
+TEST_F(cZelConnectionsCommandTest, AnAgentThatIsNoCrateIsNamedAndNotListed) {
+  if (!ox3::test::haveProgram(ox3::test::kSnmpd)) GTEST_SKIP() << "snmpd is not installed (package snmpd)";
+  const uint16_t port = ox3::test::findFreePort();
+  ox3::test::cSnmpdAgent agent("127.0.0.1", port, "public");
+  ASSERT_TRUE(agent.ok()) << "snmpd did not start";
+  setRange("127.0.0.1", "127.0.0.1", std::to_string(port), "public");
+  act(336);
+  EXPECT_EQ(severityOf("Staring SNMP port scan ..."), 1);
+  const std::string named = "127.0.0.1:" + std::to_string(port) +
+                            " answers, but is no crate: its crate data could not be read over SNMP.";
+  ASSERT_TRUE(pumpUntilRecorded(14, named));
+  ASSERT_TRUE(pumpUntilRecorded(14, "SNMP port scan completed."));
+  EXPECT_EQ(severityOf(named), 2);
+  EXPECT_TRUE(recorded(236).empty()) << "listed as found";
 }
 
 TEST_F(cZelConnectionsCommandTest, APortThatIsNoPortStartsNothing) {

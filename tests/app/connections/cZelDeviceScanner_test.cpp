@@ -17,6 +17,7 @@
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/scan/cSnmpAgentTestSupport.h"
 #include "tests/devices/scan/cTtyTreeTestSupport.h"
+#include "tests/devices/scpi/scpiTestSupport.h"
 
 namespace {
 
@@ -137,18 +138,72 @@ TEST_F(cZelDeviceScannerTest, ADeviceFoundByALoopbackScanIsAddedAndRuns) {
   controlled->deviceVirtualStopReadingOfData();
 }
 
-TEST_F(cZelDeviceScannerTest, ANetworkScanOfLoopbackAgentsAddsAndRemembersTheCrates) {
+// An address nothing listens on is named with the system's reason, as a
+// serial port that found nothing is; a range is summed up once.
+TEST_F(cZelDeviceScannerTest, AnAddressNoConnectionReachesIsNamedWithItsReason) {
+  build();
+  act(169);
+  owner.requests.clear();
+  startWith("network-scpi://127.0.0.1:1");
+  ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete."));
+  EXPECT_TRUE(recorded(236).empty());
+  EXPECT_EQ(texts(14),
+            (std::vector<std::string>{"Failed to connect to network-scpi://127.0.0.1:1: 111 - Connection refused."}));
+  EXPECT_EQ(recorded(14).at(0).getIntArgument(0), 2);
+
+  owner.requests.clear();
+  startWith("network-scpi://127.0.20.*:1");
+  ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete.", 60000));
+  EXPECT_EQ(texts(14), (std::vector<std::string>{"Nothing found: no module answered at any of the 256 addresses."}));
+}
+
+// The field says it takes serial: texts: a typed serial port is probed as
+// a chosen serial SCPI port is, and one that does not open is named.
+TEST_F(cZelDeviceScannerTest, ATypedSerialPortIsProbedAndOneThatDoesNotOpenIsNamed) {
+  build();
+  act(169);
+  owner.requests.clear();
+  startWith("serial:/dev/ttyUSB91");
+  ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete."));
+  EXPECT_TRUE(form->getFlagEnabled());
+  EXPECT_EQ(texts(14), (std::vector<std::string>{"Failed to open serial port /dev/ttyUSB91.",
+                                                 "2 - No such file or directory"}));
+  EXPECT_EQ(form->getKind(), zel::interface_network_scpi) << "the form keeps its kind";
+
+  ox3::test::cPtyPair pty;
+  ASSERT_TRUE(pty.ok());
+  ox3::test::cScpiSerialModule module(pty);
+  owner.requests.clear();
+  startWith("serial:" + pty.slaveName);
+  ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete.", 30000));
+  const std::vector<cZelAction> added = recorded(236);
+  ASSERT_EQ(added.size(), 1u);
+  ox3::cDevice* found = data->findCrate(static_cast<unsigned>(added[0].getIntArgument(0)));
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->mPortName, pty.slaveName);
+  EXPECT_EQ(texts(14), (std::vector<std::string>{"Found " + found->getDeviceName() + "."}));
+  EXPECT_FALSE(module.lines().empty()) << "the module was asked";
+}
+
+// An agent that answers the probe but whose first read shows no crate is
+// named, and neither listed as found nor remembered as a connection.
+TEST_F(cZelDeviceScannerTest, ANetworkScanOfALoopbackAgentThatIsNoCrateNamesIt) {
   const uint16_t port = ox3::test::findFreePort();
   ox3::test::cUdpResponders agents({"127.0.19.71"}, port);
   ASSERT_TRUE(agents.ok());
   build();
   owner.requests.clear();
+  const size_t remembered = data->mPreviouslyConnectedDevices.size();
   const std::string connection = "snmp://127.0.19.71:" + std::to_string(port) + ":hidden-word";
   startWith(connection);
   ASSERT_TRUE(pumpUntilRecorded(15, "Network scan complete."));
-  ASSERT_EQ(recorded(236).size(), 1u);
+  const std::string named = "127.0.19.71:" + std::to_string(port) +
+                            " answers, but is no crate: its crate data could not be read over SNMP.";
+  ASSERT_TRUE(pumpUntilRecorded(14, named));
+  EXPECT_EQ(texts(14), std::vector<std::string>{named});
+  EXPECT_TRUE(recorded(236).empty());
   EXPECT_EQ(data->getFoundDevices().size(), 1u);
-  EXPECT_EQ(data->mPreviouslyConnectedDevices.front(), connection);
+  EXPECT_EQ(data->mPreviouslyConnectedDevices.size(), remembered);
   for (const cZelAction& a : owner.requests)
     for (unsigned i = 0; i < 2; ++i) EXPECT_EQ(a.getStringArgument(i).find("hidden-word"), std::string::npos);
 }

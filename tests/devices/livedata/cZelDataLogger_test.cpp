@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -26,6 +28,19 @@ namespace {
 
 namespace fs = std::filesystem;
 using deviceProperty::property_type;
+
+// The logged text of a double reading: printf's scientific form with the
+// fewest digits after the point that strtod reads back as the value, at
+// most `resolution`.
+std::string shortestText(double value, int resolution) {
+  char text[64];
+  for (int digits = 0; digits <= resolution; ++digits) {
+    std::snprintf(text, sizeof text, "%.*e", digits, value);
+    if (std::strtod(text, nullptr) == value) return text;
+  }
+  std::snprintf(text, sizeof text, "%.*e", resolution, value);
+  return text;
+}
 
 // A crate that keeps its modules and channel readings in memory and answers
 // the logger's questions as a connected device would.
@@ -285,9 +300,8 @@ TEST_F(DataLoggerTest, EveryLayoutWritesItsHeadingAndRowForm) {
     if (c.form == cZelCsvLogger::dateAndTime)
       timeColumns = "2021-03-04" + s + "07:06:07" + p + "005";
     if (c.form == cZelCsvLogger::elapsedTime) timeColumns = "2" + p + "500";
-    const std::string row = timeColumns + s + "1" + p + "500e+00" + s + "1" + p + "235e+03" + s +
-                            "nan" + s + "2" + p + "000e+00" + s + "3" + p + "000e+00" + s + "4" +
-                            p + "000e-09";
+    const std::string row = timeColumns + s + "1" + p + "5e+00" + s + "1" + p + "235e+03" + s + "nan" + s +
+                            "2e+00" + s + "3e+00" + s + "4e-09";
 
     const std::vector<std::string> file = lines();
     ASSERT_EQ(file.size(), 7u);
@@ -302,16 +316,18 @@ TEST_F(DataLoggerTest, EveryLayoutWritesItsHeadingAndRowForm) {
 }
 
 TEST_F(DataLoggerTest, PrecisionIsKeptBetweenZeroAndTwenty) {
-  crate.modules = {{"M", "", true, {{"0", 0, 2.0, 0.25}}}};
+  // The precision is the most digits after the point; a reading that
+  // needs fewer is written with as many as it needs.
+  crate.modules = {{"M", "", true, {{"0", 0, 1.0 / 3.0, 0.25}}}};
   const struct {
     int32_t precision;
     std::string vmeas;
   } cases[] = {
-      {-3, "2e+00"},
-      {0, "2e+00"},
-      {5, "2.00000e+00"},
-      {20, "2.00000000000000000000e+00"},
-      {25, "2.00000000000000000000e+00"},
+      {-3, "3e-01"},
+      {0, "3e-01"},
+      {5, "3.33333e-01"},
+      {20, "3.333333333333333e-01"},
+      {25, "3.333333333333333e-01"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.precision);
@@ -497,9 +513,8 @@ TEST_F(DataLoggerTest, FixedIntervalWritesOneRowPerIntervalAfterACompletedCycle)
   sample(logger, kMorning + 20000);
   logger.stopLogging();
 
-  const std::vector<std::string> expected = {"1614834367.005,1.000e+00,0.000e+00",
-                                             "1614834377.006,2.000e+00,0.000e+00",
-                                             "1614834377.507,2.000e+00,0.000e+00"};
+  const std::vector<std::string> expected = {"1614834367.005,1e+00,0e+00", "1614834377.006,2e+00,0e+00",
+                                             "1614834377.507,2e+00,0e+00"};
   EXPECT_EQ(dataRows(lines()), expected);
   EXPECT_FALSE(logger.checkIsLogging());
 }
@@ -635,12 +650,8 @@ TEST_F(DataLoggerTest, VariableIntervalWritesOnlyWhereTheLineIsLeft) {
     std::vector<std::string> expected;
     for (unsigned i : c.rows) {
       crate.setAll(c.volts.empty() ? 0.0 : c.volts[i], c.amps.empty() ? 0.0 : c.amps[i]);
-      std::ostringstream row;
-      row.setf(std::ios::scientific, std::ios::floatfield);
-      row.precision(3);
-      row << (i + 1) << ".000," << crate.modules[0].channels[0].vmeas << ","
-          << crate.modules[0].channels[0].imeas;
-      expected.push_back(row.str());
+      expected.push_back(std::to_string(i + 1) + ".000," + shortestText(crate.modules[0].channels[0].vmeas, 3) +
+                         "," + shortestText(crate.modules[0].channels[0].imeas, 3));
     }
     EXPECT_EQ(dataRows(lines()), expected);
   }

@@ -79,6 +79,26 @@ TEST(QuarnChannel, StatusRulesInTheirOrder) {
   }
 }
 
+// A channel that has arrived at its set value while its module still
+// reports the ramp keeps the direction it ramped in.
+TEST(QuarnChannel, AnArrivedChannelKeepsItsRampDirection) {
+  cQuarnChannel channel;
+  channel.statusBits = (1u << 3) | (1u << 4);
+  const struct {
+    double set;
+    double measured;
+    dp::device_status_type expected;
+  } steps[] = {
+      {50, 220, dp::status_ramping_down}, {50, 50, dp::status_ramping_down}, {50, 50.0001, dp::status_ramping_down},
+      {80, 60, dp::status_ramping_up},    {80, 80, dp::status_ramping_up},   {80, kNaN, dp::status_ramping_up},
+  };
+  for (const auto& step : steps) {
+    channel.setVoltage = step.set;
+    channel.measuredVoltage = step.measured;
+    EXPECT_EQ(step.expected, channel.getChannelStatus(true)) << step.set << " V set, " << step.measured << " V";
+  }
+}
+
 TEST(QuarnChannel, RegisterFlagLists) {
   using List = std::vector<std::pair<int, uint32_t>>;
   auto list = [](uint32_t (cQuarnChannel::*reg), zel::device_interface_type kind, bool all,

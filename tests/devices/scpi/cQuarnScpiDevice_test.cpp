@@ -673,6 +673,67 @@ TEST(cQuarnScpiDeviceWallClockTest, ARampingChannelKeepsItsStatusOverReconnectio
   EXPECT_EQ(count(line.callBack.texts(kChannelLog), "Status changed to \"Ramping Up\"."), 16u);
 }
 
+// A channel lowered from 220 V to 50 V that has arrived while the module
+// still reports the ramp reads "Ramping Down" on its row, and the log says
+// no "Ramping Up", until its measured voltage parts from the set value.
+TEST(cQuarnScpiDeviceWallClockTest, AChannelThatArrivedKeepsTheDirectionItRampedIn) {
+  cProxiedModule line;
+  ASSERT_NE(line.proxy.port(), 0);
+  auto setChannel0 = [&](double vset, double vmeas) {
+    cOxScopedLock lock(line.module.agent.mMutex);
+    cDevicePropertyCollection& channel = line.module.agent.modules()[0].channels[0];
+    channel.createPropertyIntegerValue(deviceProperty::type_status, 0x18);  // on, ramping
+    channel.createPropertyIntegerValue(deviceProperty::type_switch, 0x08);  // on
+    channel.createPropertyDoubleValue(deviceProperty::type_vset, vset);
+    channel.createPropertyDoubleValue(deviceProperty::type_vmeas, vmeas);
+  };
+  // The row's status text and the measured voltage the device has read.
+  auto row = [&](double& vmeas) {
+    cDeviceProperty status(deviceProperty::type_status_453);
+    status.slotIndex = 0;
+    status.channelIndex = 0;
+    cDeviceProperty measured(deviceProperty::type_vmeas);
+    measured.slotIndex = 0;
+    measured.channelIndex = 0;
+    line.device.deviceVirtualUpdateData(status);
+    vmeas = line.device.deviceVirtualUpdateData(measured) ? measured.realValue : std::nan("");
+    return status.text;
+  };
+  // The row's text once the device has read `expected` (the module keeps
+  // single precision) and shows `text`, or what it shows at the bound.
+  auto rowOnceRead = [&](double expected, const std::string& text) {
+    std::string shown;
+    double vmeas = std::nan("");
+    eventually([&] {
+      shown = row(vmeas);
+      return static_cast<float>(vmeas) == static_cast<float>(expected) && shown == text;
+    }, std::chrono::seconds(10));
+    EXPECT_FLOAT_EQ(vmeas, expected);
+    return shown;
+  };
+  const std::string up = "Status changed to \"Ramping Up\".";
+
+  setChannel0(50.0, 220.0);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(line.establishedTimes(1));
+  EXPECT_EQ(rowOnceRead(220.0, "Ramping Down"), "Ramping Down");
+  setChannel0(50.0, 120.0);
+  EXPECT_EQ(rowOnceRead(120.0, "Ramping Down"), "Ramping Down");
+  // Within the module's six digits of 50 V: arrived.
+  for (double arrived : {50.0, 50.0001, 49.9999}) {
+    setChannel0(50.0, arrived);
+    EXPECT_EQ(rowOnceRead(arrived, "Ramping Down"), "Ramping Down") << arrived;
+  }
+  EXPECT_EQ(count(line.callBack.texts(kChannelLog), up), 0u);
+
+  // A new set value above the measured one turns the ramp upwards, and
+  // arriving there keeps it so.
+  setChannel0(80.0, 60.0);
+  EXPECT_EQ(rowOnceRead(60.0, "Ramping Up"), "Ramping Up");
+  setChannel0(80.0, 80.0);
+  EXPECT_EQ(rowOnceRead(80.0, "Ramping Up"), "Ramping Up");
+}
+
 // A line that goes quiet while it stays open: the connection is given up
 // once more than five queries in a row went without an answer, each after
 // three receives of the socket's wait time. The wait is shortened here; the

@@ -168,6 +168,7 @@ TEST(cVorlekHa51DeviceTest, IdentifiesReadsAndSwitches) {
   {
     cOxScopedLock lock(line.device.mMutex);
     EXPECT_EQ(line.device.moduleType, "DO51R");
+    EXPECT_EQ(line.device.moduleName, "Vorlek DO51R") << "the answer leads with the maker's name";
     EXPECT_EQ(line.device.statusWord, 0x600u);
     EXPECT_DOUBLE_EQ(line.device.positiveSupplyVoltage, 3000.0);
     EXPECT_DOUBLE_EQ(line.device.supplyVoltageMinus15V, -15.0);
@@ -196,6 +197,10 @@ TEST(cVorlekHa51DeviceTest, IdentifiesReadsAndSwitches) {
   double x = 0, y = 0;
   ASSERT_TRUE(list[0].mSection->lockAndGetLastValue(static_cast<unsigned>(list[0].mVariableIndex), x, y));
   EXPECT_DOUBLE_EQ(y, 3000.0);
+  {
+    cOxScopedLock sectionLock(list[0].mSection->mutex());
+    EXPECT_EQ(list[0].mSection->name(), "Vorlek DO51R");
+  }
 }
 
 TEST(cVorlekHa51DeviceTest, FailedIdentificationIsReportedOnce) {
