@@ -160,7 +160,9 @@ class cEvaluator : public cBaseExpressionEvaluator, public cPostProcessCurveDesc
   // The curve form of fft and ifft with count points: the curve named by
   // the first operand resampled from its smallest x with the step
   // (largest x - smallest x) / (count + 1) into a new temporary curve,
-  // transformed there (back to time for ifft), and named by the node.
+  // transformed there (back to time for ifft), and named by the node. An
+  // ifft of a spectrum of count bins one step df apart takes those bins as
+  // they are, back to the times k / (count * df).
   // False, the node unchanged, when the operand is no curve or a step
   // fails.
   bool computeCurveFFT(cWaveformExpression& node, int count, bool inverse);
