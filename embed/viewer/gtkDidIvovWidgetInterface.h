@@ -37,10 +37,10 @@
    (an unknown id, a create before gtk_init or from another thread) goes
    to GLib's log under the domain "ox-embed" (g_log_set_handler takes it;
    standard error otherwise): "Could not find widget with interface id
-   0x" and the id in lower-case hexadecimal. A null or empty command
-   is said there too, and in the viewer's log: "0 was passed as command
-   string", "The command string is an empty string.". Every text handed to the host is valid
-   UTF-8: a byte of a name that is none reads "\xHH".
+   0x" and the id in lower-case hexadecimal. A null or empty command is
+   said there too, and in the viewer's log: "0 was passed as command
+   string", "The command string is an empty string.". Every text handed
+   to the host is valid UTF-8: a byte of a name that is none reads "\xHH".
 
    Busy: the command functions and the call-back registrations share one
    process-wide gate, taken with a try-lock for the whole call. While any
