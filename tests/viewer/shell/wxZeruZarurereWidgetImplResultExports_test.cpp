@@ -1,11 +1,12 @@
 // Results of the calculator plotted and exported by command: a function
 // that changes what a value means gives its result the unit of what it is,
 // in the file's header as on the plot's axis; an export with no row to
-// write fails with its reason and leaves no file that says it was written.
+// write fails with its reason, writes no file and says nothing of one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,36 @@ TEST_F(resultExportsWallClockTest, AnExportWithoutRowsFailsWithItsReason) {
                          "')))[1:], dtype=float)\nprint(len(rows) > 0 and np.allclose(rows[:, 1], "
                          "np.sin(6.283e6 * rows[:, 0]), rtol=0, atol=1e-7))\n"),
             "True\n");
+}
+
+// A viewer that is not on screen, as a program's viewer over a command
+// dialogue may be: its pages have no width for a function of x to be
+// sampled over.
+class resultExportsNotShownWallClockTest : public resultExportsWallClockTest {
+ protected:
+  void SetUp() override {
+    OX_REQUIRE_DISPLAY();
+    ASSERT_TRUE(dir.ok());
+    configuration.autoReloadInterval = 0.0;
+    app = std::make_unique<gtkApplicationRoot>();
+    window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_default_size(GTK_WINDOW(window), 900, 650);
+    viewer = new wxZeruZarurereWidgetImpl(*app, window, configuration, host, 0, 0, 900, 650);
+    viewer->startup();
+    ASSERT_TRUE(gtkPumpUntil([&] { return host.count(301) == 1 && ready(); }));
+  }
+};
+
+TEST_F(resultExportsNotShownWallClockTest, AFunctionOfXWithoutRowsFailsWithItsReason) {
+  if (!openAcSweep()) GTEST_SKIP() << "ngspice is not installed";
+  const size_t before = host.logged(1).size();
+  EXPECT_EQ(plotAndExport("Px", "sin(6.283e6*x)", "x.csv"), 3) << readBytes(path("x.csv"));
+  EXPECT_TRUE(
+      logged(3, "Failed to export to file \"" + path("x.csv") + "\" (\"plot\" has no values on the plot's x axis)."));
+  const std::vector<std::string> infos = host.logged(1);
+  for (size_t k = before; k < infos.size(); ++k)
+    EXPECT_EQ(infos[k].find("Exported data to file"), std::string::npos) << infos[k];
+  EXPECT_FALSE(std::filesystem::exists(path("x.csv")));
 }
 
 }  // namespace
