@@ -82,7 +82,7 @@ gtkDidIvovWidget* didIvovFind(GtkWidget* id) {
   gtkDidIvovWidget* viewer = didIvovRegistry.find(id);
   if (viewer != nullptr && viewer->getFlagEnding()) viewer = nullptr;
   if (viewer == nullptr && didIvovCreated)
-    didIvovInterfaceMessage("Could not find widget with interface id " + didIvovIdText(id) + ".");
+    didIvovInterfaceMessage("Could not find widget with interface id " + didIvovIdText(id));
   return viewer;
 }
 
@@ -188,8 +188,12 @@ int gtk_didivov_execute_command(GtkWidget* id, const char* command) {
   gtkDidIvovWidget* viewer = didIvovFindGated(id);
   if (viewer == nullptr) return ox_wp_bad_pointer;
   if (command == nullptr || *command == '\0') {
-    viewer->logger().errorMsg(command == nullptr ? "gtk_didivov_execute_command: a null command text runs nothing."
-                                                 : "gtk_didivov_execute_command: an empty command text runs nothing.");
+    // Said where the host takes the interface's words, and in the viewer's
+    // log, where a person at the viewer reads them.
+    const char* refusal =
+        command == nullptr ? "0 was passed as command string" : "The command string is an empty string.";
+    didIvovInterfaceMessage(refusal);
+    viewer->logger().errorMsg(refusal);
     return ox_wp_bad_name;
   }
   return viewer->lockAndExecuteCommand(command);

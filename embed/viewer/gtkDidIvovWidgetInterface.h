@@ -36,8 +36,11 @@
    host; nothing is written to standard output. What no viewer can carry
    (an unknown id, a create before gtk_init or from another thread) goes
    to GLib's log under the domain "ox-embed" (g_log_set_handler takes it;
-   standard error otherwise). Every text handed to the host is valid
-   UTF-8: a byte of a name that is none reads "\xHH".
+   standard error otherwise): "Could not find widget with interface id
+   0x" and the id in lower-case hexadecimal. A null or empty command is
+   said there too, and in the viewer's log: "0 was passed as command
+   string", "The command string is an empty string.". Every text handed
+   to the host is valid UTF-8: a byte of a name that is none reads "\xHH".
 
    Busy: the command functions and the call-back registrations share one
    process-wide gate, taken with a try-lock for the whole call. While any
@@ -191,7 +194,8 @@ int gtk_didivov_register_callback(GtkWidget* id, const _ox_didivov_callback_type
 int gtk_didivov_register_gtk_callback(GtkWidget* id, const ox_didivov_gtk_callback_type* record);
 
 /* One or more commands of the viewer's command language, one per line;
-   the code of the last command run. */
+   the code of the last command run. A null or empty command runs nothing
+   and answers 6. */
 int gtk_didivov_execute_command(GtkWidget* id, const char* command);
 /* The result lines of the last command, ended by a null pointer; null when
    it left none, for an unknown id or when busy. The array is shared by all

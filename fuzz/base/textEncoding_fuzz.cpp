@@ -63,8 +63,12 @@ void asTheEditorLoads(const std::string& file) {
       std::abort();
     return;
   }
+  // A Latin-1 byte from 0x80 up takes two bytes in UTF-8; a UTF-16 unit
+  // takes at most three, a pair of them four.
   const auto& output = encoding.getOutput();
-  if (output.length() > body.size() + body.size() / 2 || output.data()[output.length()] != 0) std::abort();
+  const std::size_t bound =
+      kind == cOxTextEncoding::encodingLatin1 ? 2 * body.size() : body.size() + body.size() / 2;
+  if (output.length() > bound || output.data()[output.length()] != 0) std::abort();
   const std::string utf8(output.data(), output.length());
   // Line ends are counted over the converted text only: the mode of the
   // raw bytes stays unset.

@@ -2,9 +2,10 @@
 // chooses the SPICE dialect and fold options, the second where a second,
 // partial pass starts (as after an edit); the rest is the document. Both
 // lexers style it whole through Lexilla's LexAccessor on a document kept
-// here: every position of a pass must get one of the lexer's styles, styles
-// and fold levels must stay inside the document, and fold levels must be
-// the base level or above with no flag but the header flag.
+// here, whose lines end where Scintilla's end (LF, CR LF or a lone CR):
+// every position of a pass must get one of the lexer's styles, styles and
+// fold levels must stay inside the document, and fold levels must be the
+// base level or above with no flag but the header flag.
 
 #include <algorithm>
 #include <cstdint>
@@ -26,9 +27,14 @@ namespace {
 class fuzzDocument final : public Scintilla::IDocument {
  public:
   explicit fuzzDocument(std::string text) : text_(std::move(text)), styles_(text_.size(), unstyled) {
+    // Lines end as Scintilla ends them: at "\n", at "\r\n" and at a CR
+    // alone.
     lineStarts_.push_back(0);
-    for (size_t i = 0; i < text_.size(); ++i)
-      if (text_[i] == '\n') lineStarts_.push_back(static_cast<Sci_Position>(i + 1));
+    for (size_t i = 0; i < text_.size(); ++i) {
+      const bool crBeforeLf = text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n';
+      if ((text_[i] == '\n' || text_[i] == '\r') && !crBeforeLf)
+        lineStarts_.push_back(static_cast<Sci_Position>(i + 1));
+    }
     levels_.assign(lineStarts_.size(), 0x400);
     // A pass starts from the style stored at its start, which Scintilla
     // gives every new text: 0.
@@ -90,8 +96,14 @@ class fuzzDocument final : public Scintilla::IDocument {
   bool SCI_METHOD IsDBCSLeadByte(char) const override { return false; }
   const char* SCI_METHOD BufferPointer() override { return text_.c_str(); }
   int SCI_METHOD GetLineIndentation(Sci_Position) override { return 0; }
+  // Where the line's end characters start: two before the next line after
+  // "\r\n", one after a single "\n" or CR.
   Sci_Position SCI_METHOD LineEnd(Sci_Position line) const override {
-    return line + 1 < static_cast<Sci_Position>(lineStarts_.size()) ? LineStart(line + 1) - 1 : Length();
+    if (line < 0 || line + 1 >= static_cast<Sci_Position>(lineStarts_.size())) return Length();
+    const Sci_Position next = LineStart(line + 1);
+    const bool crlf = next >= 2 && text_[static_cast<size_t>(next - 1)] == '\n' &&
+                      text_[static_cast<size_t>(next - 2)] == '\r' && next - 2 >= LineStart(line);
+    return next - (crlf ? 2 : 1);
   }
   Sci_Position SCI_METHOD GetRelativePosition(Sci_Position start, Sci_Position offset) const override {
     const Sci_Position position = start + offset;

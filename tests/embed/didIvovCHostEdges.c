@@ -4,7 +4,9 @@
    from a second thread, the end of a session. The first argument names
    the case, a second one a file; it prints what it saw, one "key value"
    line each, and nothing else. */
+#include <inttypes.h>
 #include <pthread.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -230,12 +232,26 @@ static void edgesFailuresNamed(void) {
   printf("status %d\n", gtk_didivov_execute_command(edgesViewer, "get_status"));
 }
 
+/* What the interface says on its GLib domain, as a host that routes it
+   hears it. */
+static void edgesHeard(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer user) {
+  (void)domain;
+  (void)level;
+  (void)user;
+  printf("heard %s\n", message);
+}
+
 static void edgesQuiet(void) {
   GtkWidget* unknown = gtk_label_new("no viewer");
+  guint handler;
   g_object_ref_sink(unknown);
+  handler = g_log_set_handler("ox-embed", (GLogLevelFlags)(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
+                              edgesHeard, NULL);
+  printf("label 0x%" PRIxPTR "\n", (uintptr_t)unknown);
   printf("null %d\n", gtk_didivov_execute_command(edgesViewer, NULL));
   printf("empty %d\n", gtk_didivov_execute_command(edgesViewer, ""));
   printf("unknown %d\n", gtk_didivov_execute_command(unknown, "get_number_of_sections"));
+  g_log_remove_handler("ox-embed", handler);
   g_object_unref(unknown);
 }
 

@@ -142,10 +142,18 @@ TEST_F(didIvovCHostEdgesTest, CallsThatMayNotRunAnswerTheirCodeAndNothingGoesToS
   EXPECT_EQ(thread.output,
             "ready 1\nthread create null\nthread destroy 13\nthread execute 10\ngui execute 0\n");
 
+  // A null or empty command and an unknown id, each said in the
+  // interface's own words on its GLib domain, which the host routes.
   const edgesRun quiet = run("quiet");
   EXPECT_EQ(quiet.status, 0) << quiet.errors;
-  EXPECT_EQ(quiet.output, "ready 1\nnull 6\nempty 6\nunknown 12\n");
-  EXPECT_NE(quiet.errors.find("Could not find widget with interface id"), std::string::npos) << quiet.errors;
+  const size_t label = quiet.output.find("label 0x");
+  ASSERT_NE(label, std::string::npos) << quiet.output;
+  const std::string id = quiet.output.substr(label + 6, quiet.output.find('\n', label) - label - 6);
+  EXPECT_EQ(quiet.output, "ready 1\nlabel " + id +
+                              "\nheard 0 was passed as command string\nnull 6\n"
+                              "heard The command string is an empty string.\nempty 6\n"
+                              "heard Could not find widget with interface id " + id + "\nunknown 12\n");
+  EXPECT_EQ(quiet.errors.find("Could not find widget"), std::string::npos) << quiet.errors;
 
   const edgesRun ended = run("end-session");
   EXPECT_EQ(ended.status, 0) << ended.errors;

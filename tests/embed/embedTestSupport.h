@@ -102,10 +102,11 @@ class embedViewerFixture : public ::testing::Test {
 };
 
 // What the interface says of an id that names no viewer: on GLib's log,
-// which goes to standard error, never to the host's standard output.
+// which goes to standard error, never to the host's standard output. GLib
+// ends the line after the id.
 inline std::string embedNotFoundMessage(GtkWidget* id) {
   char text[80];
-  std::snprintf(text, sizeof text, "Could not find widget with interface id 0x%" PRIxPTR ".",
+  std::snprintf(text, sizeof text, "Could not find widget with interface id 0x%" PRIxPTR "\n",
                 reinterpret_cast<uintptr_t>(id));
   return text;
 }

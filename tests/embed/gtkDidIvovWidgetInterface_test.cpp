@@ -73,19 +73,29 @@ TEST_F(gtkDidIvovWidgetInterfaceViewerTest, CommandsAnswerCodesAndResultLines) {
   EXPECT_EQ(gtk_didivov_execute_command(id, "debug_mode_off"), 0);
   EXPECT_EQ(gtk_didivov_get_command_result(id), nullptr);
 
-  // Said to the host and the log, never on its standard output.
+  // Said on the interface's GLib domain and to the host through the log,
+  // never on its standard output.
   embedRecordingHost host;
   ASSERT_EQ(gtk_didivov_register_callback(id, &host.record), 0);
+  std::vector<std::string> onDomain;
+  const guint handler = g_log_set_handler(
+      "ox-embed", GLogLevelFlags(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
+      [](const gchar*, GLogLevelFlags, const gchar* message, gpointer lines) {
+        static_cast<std::vector<std::string>*>(lines)->emplace_back(message);
+      },
+      &onDomain);
   testing::internal::CaptureStdout();
   EXPECT_EQ(gtk_didivov_execute_command(id, nullptr), 6);
   EXPECT_EQ(gtk_didivov_execute_command(id, ""), 6);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  g_log_remove_handler("ox-embed", handler);
+  const std::vector<std::string> refusals{"0 was passed as command string", "The command string is an empty string."};
+  EXPECT_EQ(onDomain, refusals);
   viewer().handleNotifications();
   std::vector<std::string> said;
   for (const auto& n : host.of(7))
-    if (n.text.rfind("gtk_didivov_execute_command:", 0) == 0) said.push_back(n.text);
-  EXPECT_EQ(said, (std::vector<std::string>{"gtk_didivov_execute_command: a null command text runs nothing.",
-                                            "gtk_didivov_execute_command: an empty command text runs nothing."}));
+    if (n.text == refusals[0] || n.text == refusals[1]) said.push_back(n.text);
+  EXPECT_EQ(said, refusals);
   ASSERT_EQ(gtk_didivov_register_callback(id, nullptr), 0);
   EXPECT_EQ(gtk_didivov_register_gtk_callback(id, nullptr), 1);
 }

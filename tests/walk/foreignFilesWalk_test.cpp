@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <utility>
 #include <vector>
@@ -399,8 +400,13 @@ TEST_F(foreignFilesWalk, ACutRawFileKeepsItsWholePointsAndAFileNotReadSaysWhyOnS
   for (const auto& [name, bytes] : cuts) {
     SCOPED_TRACE(name);
     // The command's answer is its failure: the line says what was read.
-    server.ask("open_file " + path(name));
+    // The line stands on the bar for the bar's own two seconds, which may
+    // be over before the answer comes on a loaded machine: the bar is
+    // watched from the moment the command goes.
+    std::future<std::string> opened =
+        std::async(std::launch::async, [&, file = path(name)] { return server.ask("open_file " + file); });
     EXPECT_TRUE(barShows(markKind::kWarning, 1)) << "no warning on screen that " << name << " was read only partly";
+    opened.get();
     EXPECT_TRUE(logged("The raw file \"" + path(name) + "\" is cut short: " + whole + ".")) << logText();
     EXPECT_TRUE(barWithoutMark()) << "the bar keeps its line";
   }

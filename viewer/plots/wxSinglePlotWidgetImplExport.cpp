@@ -67,7 +67,7 @@ bool wxSinglePlotWidgetImpl::exportData(bool highlightedAvailable, bool selected
   const std::string tableName = table->tablePageName;
   table->tablePageName = plotName;
   // The table's own result: a writer that failed is no export.
-  const bool exported = table->exportFromDialog(fixedRuler.xValue, mouseRuler.xValue);
+  const bool exported = table->exportFromDialog(fixedRuler.xValue, mouseRuler.xValue, "plot");
 
   c.exportOnlySelected = onlySelected;
   c.exportOnlyInterval = onlyInterval;

@@ -185,7 +185,10 @@ class wxTreeGridData : public wxTreeGridImpl, public wxTreeGridVirtual, public w
   // Writes the file the configuration names in its export format; true on
   // success. The precision, interpolation and selected-curves setting it
   // overrides are given back on every path.
-  bool exportFromDialog(double xMin, double xMax);
+  // Curves without a row write nothing and fail, naming the curves and
+  // the x axis they have no values on, the axis of `axisOwner` ("table",
+  // or "plot" for a plot's curves copied in).
+  bool exportFromDialog(double xMin, double xMax, const std::string& axisOwner = "table");
   bool exportFromDialog() { return exportFromDialog(-1e300, 1e300); }
   // "Export Data" for this table: the owner hears 182 first, the dialog's
   // Export writes the file (293) and its closing lets the owner go on (183).
@@ -291,6 +294,9 @@ class wxTreeGridData : public wxTreeGridImpl, public wxTreeGridVirtual, public w
   // The status-bar text with %% for the file, and the same as a line of the
   // viewer's log with the reason.
   void reportExportFailure(const std::string& text, const std::string& fileName, const std::string& reason);
+  // Why a table without rows has nothing to export: its curves, quoted,
+  // and the axis they have no values on.
+  std::string noRowsReason(const std::string& axisOwner) const;
   // "Exported data to file "<name>" as <format>." on the status bar and in
   // the log; without " as …" for an empty format.
   void reportExported(const std::string& fileName, const std::string& format);

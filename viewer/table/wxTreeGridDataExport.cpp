@@ -225,7 +225,19 @@ void wxTreeGridData::reportExportFailure(const std::string& text, const std::str
                                             : withReason.substr(0, at) + fileName + withReason.substr(at + 2));
 }
 
-bool wxTreeGridData::exportFromDialog(double xMin, double xMax) {
+std::string wxTreeGridData::noRowsReason(const std::string& axisOwner) const {
+  std::string names;
+  unsigned count = 0;
+  for (unsigned col = gridList.getNumberOfSweepVariables(); col < gridList.getNumberOfColumns(); ++col) {
+    std::string unit;
+    const std::string name =
+        gridList.getColVariableName(col, ox3::derivedCurveFunction::conversion_unchanged, unit);
+    names += (count++ == 0 ? "\"" : ", \"") + name + "\"";
+  }
+  return names + (count == 1 ? " has" : " have") + " no values on the " + axisOwner + "'s x axis";
+}
+
+bool wxTreeGridData::exportFromDialog(double xMin, double xMax, const std::string& axisOwner) {
   wxTreeGridDataExportSettings restore(gridList, configuration);
   gridList.setPrecision(configuration.exportDigits());
   // A file keeps every sweep value distinct, as the data has it.
@@ -243,6 +255,12 @@ bool wxTreeGridData::exportFromDialog(double xMin, double xMax) {
   const std::string fileName = configuration.exportFileName;
   if (const std::string refusal = configuration.exportRefusal(fileName); !refusal.empty()) {
     reportExportFailure("Failed to export to file \"%%\".", fileName, refusal);
+    return false;
+  }
+  // Curves without a row would write a header only: the file is left as
+  // it is.
+  if (gridList.getNumberOfOrdinaryVariables() > 0 && gridList.getNumberOfRows() == 0) {
+    reportExportFailure("Failed to export to file \"%%\".", fileName, noRowsReason(axisOwner));
     return false;
   }
   // A name that ends in a format's extension gets that format: a file

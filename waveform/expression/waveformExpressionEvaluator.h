@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/text/cOxString.h"
@@ -18,6 +19,23 @@ namespace ox3 {
 class cCurvePlotDataFile;
 
 namespace waveformExpressionEvaluator {
+
+// The unit of a function's values where the function changes what a value
+// is: decibels for db, a phase in radians for phase and arg, in degrees
+// for angle; every other function keeps the unit of its operand.
+template <class Op>
+curvePlotDataType::dataUnit resultUnitOf(curvePlotDataType::dataUnit source) {
+  namespace operators = baseExpressionOperator;
+  if constexpr (std::is_same_v<Op, operators::cOpdb>) {
+    return curvePlotDataType::decibel;
+  } else if constexpr (std::is_same_v<Op, operators::cOpphase>) {
+    return curvePlotDataType::radians;
+  } else if constexpr (std::is_same_v<Op, operators::cOpToDegree<operators::cOpphase>>) {
+    return curvePlotDataType::degree;
+  } else {
+    return source;
+  }
+}
 
 // The layer of the calculator that knows curves. A name denotes a curve
 // when the table of loaded curves (registered by the user or by named
@@ -160,7 +178,9 @@ class cEvaluator : public cBaseExpressionEvaluator, public cPostProcessCurveDesc
   // The curve form of fft and ifft with count points: the curve named by
   // the first operand resampled from its smallest x with the step
   // (largest x - smallest x) / (count + 1) into a new temporary curve,
-  // transformed there (back to time for ifft), and named by the node.
+  // transformed there (back to time for ifft), and named by the node. An
+  // ifft of a spectrum of count bins one step df apart takes those bins as
+  // they are, back to the times k / (count * df).
   // False, the node unchanged, when the operand is no curve or a step
   // fails.
   bool computeCurveFFT(cWaveformExpression& node, int count, bool inverse);
@@ -219,6 +239,9 @@ class cEvaluator : public cBaseExpressionEvaluator, public cPostProcessCurveDesc
   // taken as it is: its extremes are not computed again for an operation
   // that replaces its values.
   bool defineOperandCurve(const cWaveformExpression& node, cPostProcessCurveDescription& curve, bool& temporary);
+  // Retypes the result's values to the unit, keeping their kind and name;
+  // nothing without a data file to hold the type.
+  void giveResultUnit(cPostProcessCurveDescription& result, curvePlotDataType::dataUnit unit);
   op_type callCurveByName(cWaveformExpression& node, const std::string& name);
   op_type nameNode(cWaveformExpression& node, const std::string& name) const;
 
@@ -261,6 +284,8 @@ bool cEvaluator::applyOperatorToFirstCurve(cWaveformExpression& node, const kind
   if constexpr (baseExpressionOperator::yieldsRealOfComplex<Op>) {
     if (m_dataFile != nullptr) makeVariableReal(*m_dataFile, *result);
   }
+  if (const cCurvePlotDataType* type = result->getYAxisTypePtr())
+    giveResultUnit(*result, resultUnitOf<Op>(type->unit));
   setStringValue(node, name);
   return true;
 }

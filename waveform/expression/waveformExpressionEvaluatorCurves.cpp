@@ -81,6 +81,12 @@ bool cEvaluator::defineOperandCurve(const cWaveformExpression& node, cPostProces
   return defineCurveFromString(node, curve, temporary);
 }
 
+void cEvaluator::giveResultUnit(cPostProcessCurveDescription& result, curvePlotDataType::dataUnit unit) {
+  cCurvePlotVariable* curve = result.getCurvePtr();
+  if (m_dataFile == nullptr || curve == nullptr || curve->type == nullptr || curve->type->unit == unit) return;
+  curve->setType(m_dataFile->addType(curve->type->name, curve->type->kind, unit));
+}
+
 const cPostProcessCurveDescription* cEvaluator::getResultCurvePtr(const cWaveformExpression& node) const {
   const cWaveformExpression* at = &node;
   // Assignments to names nest as a chain a = b = c; walk it without recursion.

@@ -213,6 +213,48 @@ TEST_F(cCurveFunctionsTest, FourierTransformOfACurve) {
   EXPECT_EQ(sink.errors[0], "Bad second argument for \"fft\".");
 }
 
+// A spectrum on its own bins goes back to the samples it came from, over
+// the times k / (n * df): numpy's ifft(fft(v)) of the resampled curve.
+TEST_F(cCurveFunctionsTest, InverseOfAFourierTransformGivesTheSamplesBack) {
+  // Times a simulator's steps apart, uneven, and a sine with a harmonic.
+  std::vector<double> t, v;
+  for (int k = 0; k <= 700; ++k) {
+    t.push_back(1e-6 * (k + 0.3 * std::sin(0.37 * k)));
+    v.push_back(0.8 * std::sin(2 * M_PI * 3e4 * t.back()) + 0.15 * std::sin(2 * M_PI * 9e4 * t.back()));
+  }
+  load("sig", curves.addXY("sig", 30, t, v));
+  struct cRoundTrip {
+    const char* text;
+    int n;
+  };
+  for (const cRoundTrip& row : {cRoundTrip{"ifft(fft(sig, 512), 512)", 512}, cRoundTrip{"ifft(fft(sig, 64))", 64},
+                                cRoundTrip{"ifft(fft(sig, 301), 301)", 301}}) {
+    SCOPED_TRACE(row.text);
+    const std::string n = std::to_string(row.n);
+    const std::vector<double> expected = test::pythonValues(
+        "import numpy as np\nt = np.array(" + test::pythonList(t) + ")\nv = np.array(" + test::pythonList(v) +
+        ")\nd = (t.max() - t.min()) / (" + n + " + 1)\ns = np.interp(t.min() + np.arange(" + n + ") * d, t, v)\n"
+        "for w in np.fft.ifft(np.fft.fft(s)): print(repr(w.real), repr(w.imag))\n"
+        "for k in range(" + n + "): print(repr(k * d))\n");
+    ASSERT_EQ(expected.size(), 3u * unsigned(row.n));
+    const cFunctionResult out = run(row.text);
+    EXPECT_EQ(out.kind, op_string);
+    ASSERT_TRUE(out.complex);
+    ASSERT_EQ(out.x.size(), unsigned(row.n));
+    const std::vector<double> values(expected.begin(), expected.begin() + 2 * row.n);
+    const std::vector<double> times(expected.begin() + 2 * row.n, expected.end());
+    for (size_t k = 0; k < values.size(); ++k) EXPECT_NEAR(out.y[k], values[k], 1e-12) << "value " << k / 2;
+    for (size_t k = 0; k < times.size(); ++k) EXPECT_NEAR(out.x[k], times[k], 1e-12 * times.back()) << "time " << k;
+  }
+  // A spectrum asked for on other bins than its own is resampled first.
+  const std::vector<double> other = test::pythonValues(
+      "import numpy as np\nf = np.arange(8) / 8.0\nz = np.interp(np.arange(4) * 7 / 8.0 / 5, f, np.arange(8.0))\n"
+      "for w in np.fft.ifft(z): print(repr(w.real), repr(w.imag))\n");
+  load("ramp", curves.addXY("ramp", 30, {0, 0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875}, {0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_TRUE(closeValues(run("ifft(ramp, 4)").y, other, 1e-13));
+  EXPECT_TRUE(sink.errors.empty()) << sink.errors.front();
+}
+
 TEST_F(cCurveFunctionsTest, EstimatesAndReduction) {
   load("one", curves.addXY("one", 30, {0, 1, 2, 3}, {1, 1, 1, 1}));
   cFunctionResult out = estimate(op_estimate_average, "one");
