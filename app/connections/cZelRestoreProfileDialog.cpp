@@ -16,7 +16,9 @@ namespace {
 constexpr auto kind(int value) { return static_cast<ox3::deviceProperty::property_type>(value); }
 constexpr unsigned kIconIds[4] = {96, 131, 97, 154};
 
+// A refusal or a summary that nothing was written.
 constexpr int kToldSeverity = 2;
+
 std::string joined(const std::vector<std::string>& names) {
   std::string text;
   for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;

@@ -43,8 +43,8 @@ class cZelRestoreGrid : public wxTreeGridImpl, public wxTreeGridVirtual {
   // the chosen kinds of values converted for the entry's device kind; no
   // confirmation is asked for them. A chosen value the entry's kind has no
   // place for is not written and is named first in a status message (14):
-  // "The profile's Iset (mA range) of quarn ZUZ have no place on …: not
-  // written.". The writes go to the watch, which says what each module
+  // "The profile's Trip Current 1st Measurement Range (mA Range) of quarn
+  // ZUZ have no place on …: not written.". The writes go to the watch, which says what each module
   // took once that is known; with no entry chosen, one status message says
   // so at once.
   void applyProfile(bool voltages, bool currents, bool flags, bool ramps);

@@ -89,7 +89,8 @@ property::property_type restoredType(unsigned code, uint32_t kind) {
   }
 }
 
-// The name of a saved value as the property it stands for ("Iset (mA range)").
+// The name of a saved value as the property it stands for ("Trip Current
+// 1st Measurement Range (mA Range)").
 std::string savedValueName(unsigned code) {
   const property::property_type type = restoredType(code, zel::interface_not_identified);
   if (type == property::type_undefined) return "value " + std::to_string(code);
@@ -368,8 +369,8 @@ bool cZelSavedProfile::loadFromFile(const std::string& fileName) {
 bool cZelSavedProfile::loadFromFile(const std::string& fileName, std::string& failure) {
   failure.clear();
   const std::string quoted = "\"" + fileName + "\"";
-  // The store opens a missing file as an empty one; only the file's own
-  // state tells a missing file from one that is no profile.
+  // Only the file's own state tells a missing or unreadable file from one
+  // that is no profile: the store fails alike for all of them.
   if (::access(fileName.c_str(), R_OK) != 0) {
     const int error = errno;
     failure = quoted + ": " + (error == ENOENT ? std::string("no such file") : std::string(std::strerror(error)));

@@ -30,8 +30,8 @@ struct cChannelProfile {
   // module the profile is applied to (type 0: that module has no place for
   // it); false past the last value. Indices are left to the caller.
   bool convertToProperty(unsigned index, ox3::cDeviceProperty& property, uint32_t kind) const;
-  // The name of the value at index ("Iset (mA range)"); empty past the
-  // last value.
+  // The name of the value at index as its property's name ("Vset");
+  // empty past the last value.
   std::string getValueName(unsigned index) const;
 
   static unsigned getDbType() { return 104; }
