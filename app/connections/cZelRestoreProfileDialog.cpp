@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/connections/cZelProfileWrites.h"
 #include "app/core/cZelGuiMainData.h"
 #include "app/core/zelDialogParts.h"
 #include "base/text/cOxUtf8Text.h"
@@ -15,10 +16,8 @@ namespace {
 constexpr auto kind(int value) { return static_cast<ox3::deviceProperty::property_type>(value); }
 constexpr unsigned kIconIds[4] = {96, 131, 97, 154};
 
-std::string appliedText(unsigned devices) {
-  if (devices == 0) return "The profile was applied to no device: none was matched.";
-  return "The profile was applied to " + std::to_string(devices) + (devices == 1 ? " device." : " devices.");
-}
+// A refusal or a summary that nothing was written.
+constexpr int kToldSeverity = 2;
 
 std::string joined(const std::vector<std::string>& names) {
   std::string text;
@@ -31,8 +30,12 @@ std::string joined(const std::vector<std::string>& names) {
 // --- grid ---
 
 cZelRestoreGrid::cZelRestoreGrid(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& callBack,
-                                 std::vector<zelMainTreeGrid::cChannel>& entries)
-    : wxTreeGridImpl(parent, *this, 0, 0, 100, 100), data_(data), callBack_(callBack), entries_(entries) {
+                                 std::vector<zelMainTreeGrid::cChannel>& entries, cZelProfileWrites& writes)
+    : wxTreeGridImpl(parent, *this, 0, 0, 100, 100),
+      data_(data),
+      callBack_(callBack),
+      entries_(entries),
+      writes_(writes) {
   setEnableRowHeader(false);
   treeMode = true;
   for (size_t i = 0; i < icons_.size(); ++i) icons_[i].createFromBitmapId(getRoot(), kIconIds[i], false, 0xFFFFFF);
@@ -194,36 +197,76 @@ bool cZelRestoreGrid::treeGridVirtualGetCellColours(unsigned column, unsigned ro
   return true;
 }
 
+void cZelRestoreGrid::collectWrites(size_t entry, bool voltages, bool currents, bool flags, bool ramps,
+                                    std::vector<ox3::cDeviceProperty>& writes,
+                                    std::vector<std::string>& unplaced) const {
+  const zelSavedProfile::cModuleProfile& module = *chosenModule(entry);
+  const ox3::cDeviceProperty& at = entries_[entry].mRow;
+  const uint32_t target = kind_[entry];
+  const auto take = [&](const ox3::cDeviceProperty& value, const std::string& name) {
+    if (value.type != ox3::deviceProperty::type_undefined) writes.push_back(value);
+    else if (std::find(unplaced.begin(), unplaced.end(), name) == unplaced.end()) unplaced.push_back(name);
+  };
+  ox3::cDeviceProperty scratch;
+  for (size_t j = 0; j < module.channels.size(); ++j) {
+    const zelSavedProfile::cChannelProfile& channel = module.channels[j];
+    scratch.crateIndex = at.crateIndex;
+    scratch.slotIndex = at.slotIndex;
+    scratch.channelIndex = static_cast<uint32_t>(j);
+    for (unsigned index = 0; channel.convertToProperty(index, scratch, target); ++index)
+      if (channel.checkTypeMatches(index, voltages, currents, flags, ramps)) take(scratch, channel.getValueName(index));
+  }
+  scratch.crateIndex = at.crateIndex;
+  scratch.slotIndex = at.slotIndex;
+  scratch.channelIndex = ox3::cDeviceProperty::noIndex;
+  for (unsigned index = 0; module.convertToProperty(index, scratch, target); ++index)
+    if (module.checkTypeMatches(index, voltages, currents, flags, ramps)) take(scratch, module.getValueName(index));
+}
+
+std::string cZelRestoreGrid::entryName(size_t entry) const {
+  const std::string& shown = entries_[entry].mRow.name;
+  return shown.empty() ? chosenModule(entry)->moduleName : shown;
+}
+
 void cZelRestoreGrid::applyProfile(bool voltages, bool currents, bool flags, bool ramps) {
   // The user has just confirmed the whole profile: one question per
   // module would only repeat it.
   const bool confirm = data_.mFlagConfirmWrites;
   data_.mFlagConfirmWrites = false;
-  ox3::cDeviceProperty scratch;
-  unsigned applied = 0;
+  std::vector<zelProfileWrites::cModuleWrites> watched;
   for (size_t i = 0; i < entries_.size(); ++i) {
-    const zelSavedProfile::cModuleProfile* module = chosenModule(i);
-    if (module == nullptr) continue;
+    if (chosenModule(i) == nullptr) continue;
     cZelAction write(zel::act_write_device_request);
-    const ox3::cDeviceProperty& at = entries_[i].mRow;
-    for (size_t j = 0; j < module->channels.size(); ++j) {
-      const zelSavedProfile::cChannelProfile& channel = module->channels[j];
-      scratch.crateIndex = at.crateIndex;
-      scratch.slotIndex = at.slotIndex;
-      scratch.channelIndex = static_cast<uint32_t>(j);
-      for (unsigned index = 0; channel.convertToProperty(index, scratch, module->deviceKind); ++index)
-        if (channel.checkTypeMatches(index, voltages, currents, flags, ramps)) write.mProperties.push_back(scratch);
+    std::vector<std::string> unplaced;
+    collectWrites(i, voltages, currents, flags, ramps, write.mProperties, unplaced);
+    zelProfileWrites::cModuleWrites module;
+    module.name = entryName(i);
+    module.values = write.mProperties.size();
+    if (ox3::cDevice* device = entries_[i].mDevice) {
+      module.deviceId = device->mDeviceId;
+      module.counted = device->deviceVirtualCountsWriteOutcomes();
+      // Read before the writes are handed: the reading thread may answer
+      // the first at once.
+      module.before = device->mWriteOutcomes.read();
     }
-    scratch.crateIndex = at.crateIndex;
-    scratch.slotIndex = at.slotIndex;
-    scratch.channelIndex = ox3::cDeviceProperty::noIndex;
-    for (unsigned index = 0; module->convertToProperty(index, scratch, module->deviceKind); ++index)
-      if (module->checkTypeMatches(index, voltages, currents, flags, ramps)) write.mProperties.push_back(scratch);
+    if (!unplaced.empty()) {
+      cZelAction told(zel::act_status_message_request,
+                      "The profile's " + joined(unplaced) + " of " + chosenModule(i)->getDeviceType() +
+                          " have no place on " + module.name + ": not written.",
+                      "", kToldSeverity);
+      callBack_.zelVirtualCallBack(told);
+    }
     callBack_.zelVirtualCallBack(write);
-    ++applied;
+    module.handed = write.getIntReturnValueAsBool(0, false);
+    watched.push_back(std::move(module));
   }
   data_.mFlagConfirmWrites = confirm;
-  cZelAction told(zel::act_status_message_request, appliedText(applied), "", applied > 0 ? 1 : 2);
+  if (!watched.empty()) {
+    writes_.watch(std::move(watched));
+    return;
+  }
+  cZelAction told(zel::act_status_message_request, "The profile was applied to no device: none was matched.", "",
+                  kToldSeverity);
   callBack_.zelVirtualCallBack(told);
 }
 
@@ -276,11 +319,11 @@ void cZelRestoreFlags::on_commandEvent(long) {}
 // --- content ---
 
 cZelRestore::cZelRestore(gtkGenericDialog* dialog, cZelGuiMainData& data, cZelVirtual& callBack,
-                         std::vector<zelMainTreeGrid::cChannel>& entries)
+                         std::vector<zelMainTreeGrid::cChannel>& entries, cZelProfileWrites& writes)
     : cOxDialogMain(dialog) {
   setWidgetLabel("cZelProfile");
   gtkOxWidget* text = zelDialogParts::createLabel(this, "The loaded profile wil be applied as follows:");
-  grid_ = new cZelRestoreGrid(this, data, callBack, entries);
+  grid_ = new cZelRestoreGrid(this, data, callBack, entries, writes);
   const std::vector<std::string> unmatched = grid_->getUnmatchedProfileModules();
   if (!unmatched.empty())
     unmatched_ = zelDialogParts::createLabel(
@@ -324,7 +367,8 @@ cZelRestoreProfileDialog::cZelRestoreProfileDialog(gtkOxWidget* parent, const st
 }
 
 void cZelRestoreProfileDialog::createDialog(cZelGuiMainData& data, cZelVirtual& callBack,
-                                            std::vector<zelMainTreeGrid::cChannel>& entries) {
-  contents_ = new zelRestoreProfileDialog::cZelRestore(this, data, callBack, entries);
+                                            std::vector<zelMainTreeGrid::cChannel>& entries,
+                                            cZelProfileWrites& writes) {
+  contents_ = new zelRestoreProfileDialog::cZelRestore(this, data, callBack, entries, writes);
   setContents("Apply Profile", contents_);
 }

@@ -17,6 +17,7 @@
 #include "gui/treegrid/wxTreeGridVirtual.h"
 
 class cZelGuiMainData;
+class cZelProfileWrites;
 
 namespace zel {
 // 0 nothing chosen or nothing fits, 1 not assigned here, 2 same serial
@@ -32,15 +33,20 @@ namespace zelRestoreProfileDialog {
 // the profile and the call-back stay their owners'. Of several saved
 // modules with one serial number (modules alike), each entry starts with
 // one no earlier entry took, so every such saved module a connected module
-// matches is chosen.
+// matches is chosen. The watch of the writes stays its owner's too.
 class cZelRestoreGrid : public wxTreeGridImpl, public wxTreeGridVirtual {
  public:
   cZelRestoreGrid(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& callBack,
-                  std::vector<zelMainTreeGrid::cChannel>& entries);
+                  std::vector<zelMainTreeGrid::cChannel>& entries, cZelProfileWrites& writes);
 
   // One write request (202) per entry with a chosen saved module, holding
-  // the chosen kinds of values; no confirmation is asked for them. Then one
-  // status message (14) saying to how many devices the profile went.
+  // the chosen kinds of values converted for the entry's device kind; no
+  // confirmation is asked for them. A chosen value the entry's kind has no
+  // place for is not written and is named first in a status message (14):
+  // "The profile's Trip Current 1st Measurement Range (mA Range) of quarn
+  // ZUZ have no place on …: not written.". The writes go to the watch, which says what each module
+  // took once that is known; with no entry chosen, one status message says
+  // so at once.
   void applyProfile(bool voltages, bool currents, bool flags, bool ramps);
   // The saved modules no entry has chosen, each as its name and, when it
   // has one, its serial number in brackets.
@@ -80,10 +86,17 @@ class cZelRestoreGrid : public wxTreeGridImpl, public wxTreeGridVirtual {
   unsigned firstFreeModuleWithSerial(const std::string& serial, size_t before) const;
   // The chosen saved module of entry, or null.
   const zelSavedProfile::cModuleProfile* chosenModule(size_t entry) const;
+  // The writes of the chosen kinds of values of entry's chosen module, and
+  // the names of those its device kind has no place for.
+  void collectWrites(size_t entry, bool voltages, bool currents, bool flags, bool ramps,
+                     std::vector<ox3::cDeviceProperty>& writes, std::vector<std::string>& unplaced) const;
+  // The entry's row name, else its chosen module's name.
+  std::string entryName(size_t entry) const;
 
   cZelGuiMainData& data_;
   cZelVirtual& callBack_;
   std::vector<zelMainTreeGrid::cChannel>& entries_;
+  cZelProfileWrites& writes_;
   std::vector<std::string> serial_;
   std::vector<uint32_t> kind_;
   std::vector<unsigned> chosen_;
@@ -121,7 +134,7 @@ class cZelRestore : public cOxDialogMain {
   static constexpr long kOk = 10113;
 
   cZelRestore(gtkGenericDialog* dialog, cZelGuiMainData& data, cZelVirtual& callBack,
-              std::vector<zelMainTreeGrid::cChannel>& entries);
+              std::vector<zelMainTreeGrid::cChannel>& entries, cZelProfileWrites& writes);
   void on_commandEvent(long id) override;
 
   cZelRestoreGrid* getGrid() const { return grid_; }
@@ -138,11 +151,13 @@ class cZelRestore : public cOxDialogMain {
 }  // namespace zelRestoreProfileDialog
 
 // "Apply Profile": matches the loaded profile's modules to the modules of
-// a page and writes the chosen values through the call-back.
+// a page and writes the chosen values through the call-back; the watch
+// says what became of them.
 class cZelRestoreProfileDialog : public gtkGenericDialog {
  public:
   cZelRestoreProfileDialog(gtkOxWidget* parent, const std::string& title);
-  void createDialog(cZelGuiMainData& data, cZelVirtual& callBack, std::vector<zelMainTreeGrid::cChannel>& entries);
+  void createDialog(cZelGuiMainData& data, cZelVirtual& callBack, std::vector<zelMainTreeGrid::cChannel>& entries,
+                    cZelProfileWrites& writes);
   zelRestoreProfileDialog::cZelRestore* contents() const { return contents_; }
 
  private:

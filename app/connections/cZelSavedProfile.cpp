@@ -1,6 +1,10 @@
 #include "app/connections/cZelSavedProfile.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <exception>
 #include <filesystem>
@@ -42,22 +46,6 @@ bool savedModuleRamp(unsigned code) {
 // The device kind of a channel value restored without its device.
 constexpr uint32_t kNoDeviceKind = 0;
 
-// The property a saved channel value restores to: the voltage on every kind
-// of device, the others only on a known kind.
-property::property_type restoredType(unsigned code, uint32_t kind) {
-  if (code == saved_vset) return property::type_vset;
-  if (kind == kNoDeviceKind) return property::type_undefined;
-  switch (code) {
-    case saved_iset: return property::type_iset;
-    case saved_trip_current_ma: return property::type_trip_current_1st_measurement_range_ma_range;
-    case saved_trip_current_ua: return property::type_trip_current_2nd_measurement_range_ua_range;
-    case saved_voltage_ramp_speed: return property::type_voltage_ramp_speed;
-    case saved_voltage_rise_rate: return property::type_voltage_rise_rate;
-    case saved_voltage_fall_rate: return property::type_voltage_fall_rate;
-    default: return property::type_undefined;
-  }
-}
-
 bool inGroup(uint32_t kind, std::initializer_list<uint32_t> members) {
   for (uint32_t m : members)
     if (m == kind) return true;
@@ -75,6 +63,39 @@ bool isZoz(uint32_t k) {
 }
 constexpr uint32_t kMpv = zel::interface_redaru_mpv;
 constexpr uint32_t kHvModule = zel::interface_quarn_hv_module;
+
+// The property each saved channel value is written as: the voltage on
+// every kind of device; the others only on a kind that has them. A kind
+// of one of the saved groups has the values its modules are saved with,
+// no others: a ZOZ has no current ranges of a ZUZ, a ZUZ no plain Iset.
+// A kind of no group is written every value (what it has is not known).
+property::property_type restoredType(unsigned code, uint32_t kind) {
+  if (code == saved_vset) return property::type_vset;
+  if (kind == kNoDeviceKind) return property::type_undefined;
+  const bool zuz = isZuz(kind), zoz = isZoz(kind), mpv = kind == kMpv, hv = kind == kHvModule;
+  const bool grouped = zuz || zoz || mpv || hv;
+  const auto on = [grouped](bool has, property::property_type type) {
+    return !grouped || has ? type : property::type_undefined;
+  };
+  switch (code) {
+    case saved_iset: return on(zoz || mpv || hv, property::type_iset);
+    case saved_trip_current_ma: return on(zuz, property::type_trip_current_1st_measurement_range_ma_range);
+    case saved_trip_current_ua: return on(zuz, property::type_trip_current_2nd_measurement_range_ua_range);
+    case saved_voltage_ramp_speed: return on(zuz || zoz, property::type_voltage_ramp_speed);
+    case saved_voltage_rise_rate: return on(mpv, property::type_voltage_rise_rate);
+    case saved_voltage_fall_rate: return on(mpv, property::type_voltage_fall_rate);
+    case saved_auto_start: return on(zuz || zoz, property::type_enable_auto_start);
+    default: return property::type_undefined;
+  }
+}
+
+// The name of a saved value as the property it stands for ("Trip Current
+// 1st Measurement Range (mA Range)").
+std::string savedValueName(unsigned code) {
+  const property::property_type type = restoredType(code, zel::interface_not_identified);
+  if (type == property::type_undefined) return "value " + std::to_string(code);
+  return cDeviceProperty::getTypeAsString(type);
+}
 
 // Reads type into p and appends (code, real value) on success.
 bool readReal(ox3::cDevice& device, cDeviceProperty& p, property::property_type type, unsigned code,
@@ -161,12 +182,20 @@ bool cChannelProfile::convertToProperty(unsigned index, cDeviceProperty& p, uint
   }
   index -= static_cast<unsigned>(reals.size());
   if (index >= unsignedValues.size()) return false;
-  if (unsignedValues[index].first == saved_auto_start && k != 0) {
-    p.type = property::type_enable_auto_start;
+  const auto& [code, value] = unsignedValues[index];
+  const property::property_type type = restoredType(code, k);
+  if (type != property::type_undefined) {
+    p.type = type;
     p.dataType = ox3::deviceProperty::data_uint32;
-    p.integerValue = unsignedValues[index].second;
+    p.integerValue = value;
   }
   return true;
+}
+
+std::string cChannelProfile::getValueName(unsigned index) const {
+  if (index < reals.size()) return savedValueName(reals[index].first);
+  index -= static_cast<unsigned>(reals.size());
+  return index < unsignedValues.size() ? savedValueName(unsignedValues[index].first) : std::string();
 }
 
 void cChannelProfile::serializedeserialize(ox3::cDataBaseSerializer& s) {
@@ -243,6 +272,13 @@ bool cModuleProfile::convertToProperty(unsigned index, cDeviceProperty& p, uint3
     return true;
   }
   return index - reals.size() < unsignedValues.size();
+}
+
+std::string cModuleProfile::getValueName(unsigned index) const {
+  if (index >= reals.size()) return std::string();
+  return cDeviceProperty::getTypeAsString(reals[index].first == saved_module_voltage_ramp_speed
+                                              ? property::type_module_voltage_ramp_speed
+                                              : property::type_module_current_ramp_speed);
 }
 
 std::string cModuleProfile::getDeviceType() const { return ox3::cDevice::getInterfaceTypeAsString(deviceKind); }
@@ -326,6 +362,28 @@ bool cZelSavedProfile::saveToFile(const std::string& fileName, std::string& fail
 }
 
 bool cZelSavedProfile::loadFromFile(const std::string& fileName) {
+  std::string failure;
+  return loadFromFile(fileName, failure);
+}
+
+bool cZelSavedProfile::loadFromFile(const std::string& fileName, std::string& failure) {
+  failure.clear();
+  const std::string quoted = "\"" + fileName + "\"";
+  // Only the file's own state tells a missing or unreadable file from one
+  // that is no profile: the store fails alike for all of them.
+  if (::access(fileName.c_str(), R_OK) != 0) {
+    const int error = errno;
+    failure = quoted + ": " + (error == ENOENT ? std::string("no such file") : std::string(std::strerror(error)));
+    return false;
+  }
+  if (!readStore(fileName)) {
+    failure = quoted + " is no profile";
+    return false;
+  }
+  return true;
+}
+
+bool cZelSavedProfile::readStore(const std::string& fileName) {
   try {
     ox3::cDataBaseInterface store(fileName, db::flagReadOnly);
     if (!zelSettingsRecords::getRecord(store, getDbType())) return false;

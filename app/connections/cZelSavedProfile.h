@@ -26,9 +26,13 @@ struct cChannelProfile {
   void getFlagsForRestoreDialog(bool& voltages, bool& currents, bool& flags, bool& ramps) const;
   // The choice that governs value index (reals first, then unsigned).
   bool checkTypeMatches(unsigned index, bool voltages, bool currents, bool flags, bool ramps) const;
-  // The value at index as a property to write (type 0: nothing to write);
-  // false past the last value. Indices are left to the caller.
+  // The value at index as a property to write to a module of kind, the
+  // module the profile is applied to (type 0: that module has no place for
+  // it); false past the last value. Indices are left to the caller.
   bool convertToProperty(unsigned index, ox3::cDeviceProperty& property, uint32_t kind) const;
+  // The name of the value at index as its property's name ("Vset");
+  // empty past the last value.
+  std::string getValueName(unsigned index) const;
 
   static unsigned getDbType() { return 104; }
   void serializedeserialize(ox3::cDataBaseSerializer& s);
@@ -46,7 +50,10 @@ struct cModuleProfile {
   bool generate(ox3::cDevice& device, unsigned crateIndex, unsigned slotIndex);
   void getFlagsForRestoreDialog(bool& voltages, bool& currents, bool& flags, bool& ramps) const;
   bool checkTypeMatches(unsigned index, bool voltages, bool currents, bool flags, bool ramps) const;
+  // As for a channel: kind is the kind of the module applied to.
   bool convertToProperty(unsigned index, ox3::cDeviceProperty& property, uint32_t kind) const;
+  // The name of the module value at index; empty past the reals.
+  std::string getValueName(unsigned index) const;
   // Display name of the saved device kind.
   std::string getDeviceType() const;
 
@@ -85,8 +92,11 @@ class cZelSavedProfile {
   bool saveToFile(const std::string& fileName, std::string& failure);
   // Replaces the profile by the first profile record of the file; false
   // when the file is not a profile store (the profile may then be partly
-  // replaced).
+  // replaced). The second form gives the reason after the file's quoted
+  // name: ": no such file", ": " and the system's reason when it cannot be
+  // read, " is no profile" when it is read but holds none (cut, garbage).
   bool loadFromFile(const std::string& fileName);
+  bool loadFromFile(const std::string& fileName, std::string& failure);
 
   static unsigned int getDbType() { return 102; }
   void serializedeserialize(ox3::cDataBaseSerializer& s);
@@ -94,6 +104,9 @@ class cZelSavedProfile {
   void deserialize(ox3::cDataBaseSerializer& s);
 
   std::vector<zelSavedProfile::cModuleProfile> modules;
+
+ private:
+  bool readStore(const std::string& fileName);
 };
 
 #endif  // OX_APP_CONNECTIONS_CZELSAVEDPROFILE_H

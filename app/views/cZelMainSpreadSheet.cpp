@@ -16,7 +16,7 @@ using namespace zelMainSpreadSheet;
 
 cZelMainSpreadSheet::cZelMainSpreadSheet(gtkOxWidget* parent, cZelGuiMainData& data,
                                          cZelVirtual& callBack, zel::zel_page_type pageType)
-    : wxTreeGridImpl(parent, *this, 0, 0, 100, 100), data_(data), callBack_(callBack) {
+    : wxTreeGridImpl(parent, *this, 0, 0, 100, 100), data_(data), callBack_(callBack), profileWrites_(data, callBack) {
   setWidgetLabel("cZelMainSpreadSheet");
   multipleSelection = false;
   clientRowLabels = true;

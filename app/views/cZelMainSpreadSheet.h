@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/connections/cZelProfileWrites.h"
 #include "app/views/cZelDeviceMenu.h"
 #include "app/views/cZelPendingWrites.h"
 #include "app/views/zelMainTreeGridChannel.h"
@@ -179,6 +180,8 @@ class cZelMainSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual, pub
 
   cZelGuiMainData& data_;
   cZelVirtual& callBack_;
+  // Says what became of the profiles applied from here.
+  cZelProfileWrites profileWrites_;
   zel::cPageContents page_;
   unsigned columns_ = 6;
   unsigned pageStructure_ = 0;

@@ -42,8 +42,9 @@ void cZelMainSpreadSheet::saveProfile() {
 void cZelMainSpreadSheet::restoreProfile() {
   const std::string file = chooseProfileFile(false);
   if (file.empty()) return;
-  if (!data_.mSavedProfile.loadFromFile(file)) {
-    cZelAction message(zel::act_status_message_request, "Failed to open file.", "", 2);
+  std::string failure;
+  if (!data_.mSavedProfile.loadFromFile(file, failure)) {
+    cZelAction message(zel::act_status_message_request, "Failed to open file. " + failure + ".", "", 2);
     callBack_.zelVirtualCallBack(message);
     return;
   }
@@ -52,7 +53,7 @@ void cZelMainSpreadSheet::restoreProfile() {
   // The window is gone when the modal run returns; the shell and its
   // contents go with this call.
   auto dialog = std::make_unique<cZelRestoreProfileDialog>(this, "");
-  dialog->createDialog(data_, *this, entries);
+  dialog->createDialog(data_, *this, entries, profileWrites_);
   dialog->showDialogModal();
 }
 

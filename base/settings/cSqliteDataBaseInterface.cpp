@@ -37,6 +37,9 @@ int systemErrorOf(sqlite3* handle) {
 constexpr int kWritableFlags =
     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
 constexpr int kReadOnlyFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
+// Two copies of a program share one settings file: a store that finds the
+// file locked by the other's save waits this long before it gives up.
+constexpr int kBusyWaitMs = 2000;
 
 // A settings file holds what its owner entered (an SNMP community, the
 // files and folders of a session): one made here is readable by its owner
@@ -196,6 +199,7 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
     throw cSqliteDataBaseException(text);
   }
   m_db = handle;
+  sqlite3_busy_timeout(handle, kBusyWaitMs);
   if (!m_writable) return;
   try {
     dropAndRecreateTables();

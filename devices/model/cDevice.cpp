@@ -249,6 +249,8 @@ std::vector<std::string> cDevice::deviceVirtualTakeQueuedWrites() { return {}; }
 
 void cDevice::deviceVirtualSetSendOnlyQueuedWrites(bool) {}
 
+bool cDevice::deviceVirtualCountsWriteOutcomes() const { return false; }
+
 bool cDevice::deviceVirtualGetDeviceFlags(const cDeviceProperty&, device::cDeviceFlags&) {
   return false;
 }

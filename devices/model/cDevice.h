@@ -11,6 +11,7 @@
 #include "devices/model/cDeviceValueTypes.h"
 #include "devices/model/cIpAddress.h"
 #include "devices/model/cReadingFreshness.h"
+#include "devices/model/cWriteOutcomes.h"
 #include "devices/model/deviceInterfaceType.h"
 #include "devices/model/zelAgentSlotType.h"
 
@@ -123,6 +124,9 @@ class cDevice {
   // so an end that waits for the writes waits only as long as the link
   // needs to take them.
   virtual void deviceVirtualSetSendOnlyQueuedWrites(bool on);
+  // True for a device whose reading thread counts every queued write's
+  // outcome in mWriteOutcomes; false here, where nothing is counted.
+  virtual bool deviceVirtualCountsWriteOutcomes() const;
   virtual bool deviceVirtualGetDeviceFlags(const cDeviceProperty& property,
                                            device::cDeviceFlags& flags);
   virtual bool deviceVirtualGetDeviceMenu(const cDeviceProperty& property,
@@ -303,6 +307,7 @@ class cDevice {
   bool mFlagVetoClosing = false;  // set while a data logger uses the device
   bool mFlagFoundByScan = false;  // set by the scanner that reported the device
   cReadingFreshness mReadingFreshness;  // its own lock
+  cWriteOutcomes mWriteOutcomes;        // lock-free; not copied
 
  private:
   // Posts action with the identifier first among its integers.

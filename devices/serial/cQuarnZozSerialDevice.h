@@ -77,6 +77,8 @@ class cQuarnZozSerialDevice : public cSerialDevice {
   void serialDeviceVirtualCarryOutWrite(const cDeviceProperty& write, unsigned& index) override {
     carryOutWrite(write, index);
   }
+  // Every queued setting's outcome is counted by carryOutWrite.
+  bool deviceVirtualCountsWriteOutcomes() const override { return true; }
   // Index and channel 0, cycle-complete flag set, software-trip marks cleared.
   void resetReadCommandIndex(unsigned& index, unsigned& channel);
   // A simulated module's reply to one request line.
@@ -154,6 +156,8 @@ class cQuarnZozSerialDevice : public cSerialDevice {
   void logStatusChange(unsigned channel, const std::string& before);
 
   // Write step of a pass; moves index to the read-back command on success.
+  // A setting counts as taken once the module answered it; a refused value
+  // and a write without answer count as not taken.
   void carryOutWrite(const cDeviceProperty& entry, unsigned& index);
   // --- the steps of carryOutWrite ---
   // A queued write's channel ("n" counts from 1), its value and the module's

@@ -137,6 +137,7 @@ void cQuarnZozSerialDevice::writeFailedLogErrorMessage(zel::serial_read_type res
 bool cQuarnZozSerialDevice::refuseBadValue(double value, unsigned channel, const std::string& text,
                                            double scale, const char* unit) {
   logChannelMessage(0, channel, kRefused, text + serialDevice::numberText(value * scale) + " " + unit + ".");
+  mWriteOutcomes.count(false);
   return true;
 }
 
@@ -153,6 +154,7 @@ void cQuarnZozSerialDevice::confirmChannel(unsigned channel) {
 
 void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned& index) {
   const cZozWrite w = writeContext(entry);
+  const cWriteOutcomes::cCounts before = mWriteOutcomes.read();
   zel::serial_read_type result = zel::serial_read_no_answer;
   bool written = true;
   switch (static_cast<int>(entry.type)) {
@@ -178,6 +180,8 @@ void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned
     default: return;
   }
   if (!written) writeFailedLogErrorMessage(result, w.channel);
+  // A refused value has counted itself.
+  if (mWriteOutcomes.read() == before) mWriteOutcomes.count(written);
 }
 
 cQuarnZozSerialDevice::cZozWrite cQuarnZozSerialDevice::writeContext(const cDeviceProperty& entry) {

@@ -485,6 +485,11 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   wxBrowserConfiguration browserConfiguration;
   // Set while reading, once the main fields and curve styles are read.
   bool mainPartRead = false;
+  // The records as this copy had them when it loaded or last saved: what
+  // a save compares with to tell the values this copy changed.
+  std::string startedMainRecord;
+  std::string startedPostProcessRecord;
+  std::string startedBrowserRecord;
   bool updatesSuspended = false;
   bool drawDeltaLabels = true;
   bool useGraphInsteadOfPlot = false;
@@ -594,13 +599,20 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   std::string exportRefusal(const std::string& target) const;
 
   // Writes the records whose changed flags are set into confFileLocation,
-  // creating it; true when the main record was written. A failure logs
-  // "Could not save configuration to <path>." and keeps the flags of the
-  // records not written.
+  // creating it; true when the main record was written. Each record is
+  // saved over what the file holds at the save, read in the same SQLite
+  // transaction: only the values this copy changed since it loaded (or
+  // last saved) are its own, every other value stays as another copy of
+  // the program may have saved it meanwhile. A failure logs "Could not
+  // save configuration to <path>.", leaves the file as it was and keeps
+  // the flags of the records not written.
   bool saveToConfig(ox3::cOxLogger& logger);
   // One load attempt from confFileLocation; false when none may be made.
   // confLoaded tells whether the main record was taken.
   bool loadFromConfig(ox3::cOxLogger& logger);
+  // The records as this copy holds them now become the ones a save tells
+  // this copy's changes from.
+  void noteStartedRecords();
   // Loaded, ten attempts made, or the first found no file.
   bool checkConfigLoadedOrDefinitelyFailed() const;
   void resetFlagsForLoadingConfig();

@@ -12,6 +12,7 @@
 #include "base/files/cOxFilePath.h"
 #include "base/settings/cDataBaseContents.h"
 #include "base/settings/cDataBaseInterface.h"
+#include "base/settings/settingsRecordItems.h"
 #include "base/settings/settingsSaveFailure.h"
 #include "viewer/configuration/configurationFields.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
@@ -39,6 +40,59 @@ void persistenceWrite(ox3::cDataBaseInterface& store, unsigned type, const ox3::
   store.putToDb(key, record, db::tablePermData);
   store.getDataBaseInterfaceContents()->addEntry(key, static_cast<ox3::dataBaseContentsTypes::dbEntryType>(type));
   store.putDataBaseInterfaceContents();
+}
+
+// The record to save: this copy's changes since started laid over the
+// record of its type the file holds now; the copy's own record when the
+// file holds none or the records cannot be laid over each other.
+std::string persistenceMerged(ox3::cDataBaseInterface& store, unsigned type, const std::string& started,
+                              const std::string& mine) {
+  const std::vector<unsigned long long> keys = persistenceKeys(store, type);
+  if (keys.empty() || started.empty()) return mine;
+  ox3::cDataBaseSerializer held;
+  store.getFromDb(keys.front(), held, db::tablePermData);
+  std::string merged;
+  if (held.size() == 0 || !ox3::settingsRecordItems::merge(started, mine, held.getBufferAsString(), merged))
+    return mine;
+  return merged;
+}
+
+// One write transaction around reading the file's records and writing the
+// merged ones, so that no other copy saves between the two; rolled back
+// unless committed, leaving the file as it was.
+class cPersistenceTransaction {
+ public:
+  // The store waits a while for another copy's save in progress.
+  explicit cPersistenceTransaction(ox3::cDataBaseInterface& store) : store_(store) {
+    if (!store_.executeQuery("BEGIN IMMEDIATE;"))
+      throw ox3::cSqliteDataBaseException("the file is being saved by another program");
+  }
+  ~cPersistenceTransaction() {
+    if (open_) store_.executeQuery("ROLLBACK;");
+  }
+  cPersistenceTransaction(const cPersistenceTransaction&) = delete;
+  cPersistenceTransaction& operator=(const cPersistenceTransaction&) = delete;
+
+  // The table of contents goes in with the records; the close after the
+  // commit, outside the transaction, writes nothing more.
+  void commit() {
+    store_.putDataBaseInterfaceContents();
+    if (!store_.executeQuery("COMMIT;")) throw ox3::cSqliteDataBaseException(store_.lastFailure());
+    open_ = false;
+    store_.contents.contentsChanged = false;
+  }
+
+ private:
+  ox3::cDataBaseInterface& store_;
+  bool open_ = true;
+};
+
+// The record of one serialisation, as bytes.
+template <class Record>
+std::string persistenceBytes(Record& record) {
+  ox3::cDataBaseSerializer bytes;
+  record.serialize(bytes);
+  return bytes.getBufferAsString();
 }
 
 // The first record of the type, ready for reading.
@@ -206,40 +260,60 @@ bool wxZeruZarurereConfiguration::saveToConfig(ox3::cOxLogger& logger) {
                            wxWaveformCalculatorConfiguration::mFlagChanged;
   if (!mainChanged && !recordChanged && !browserConfiguration.mFlagToBeSaved) return false;
   const std::string path = confFileLocation;
-  bool savedMain = false;
   ox3::cDataBaseInterface store;
+  // Flags and started records change only once the whole save is in.
+  std::string main, post, browser;
   try {
     store.open(path, db::flagReadWriteMakePath);
     // The viewer's settings name the user's files and folders: readable by
     // their owner only, also a file an earlier run left readable to all.
     ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
-    if (mainChanged) {
+    cPersistenceTransaction transaction(store);
+    const auto save = [&](unsigned type, const std::string& started, const std::string& mine) {
       ox3::cDataBaseSerializer record;
-      serialize(record);
-      persistenceWrite(store, getDbType(), record);
-      setFlagConfigChanged(false);
-      savedMain = true;
-      logger.noclMsg("Saved configuration to " + path + ".");
+      record.setBufferString(persistenceMerged(store, type, started, mine));
+      persistenceWrite(store, type, record);
+    };
+    if (mainChanged) {
+      main = persistenceBytes(*this);
+      save(getDbType(), startedMainRecord, main);
     }
     if (recordChanged) {
-      ox3::cDataBaseSerializer record;
-      wxZeruZarurerePostProcessConfiguration::serialize(record);
-      persistenceWrite(store, wxZeruZarurerePostProcessConfiguration::getDbType(), record);
-      recordChanged = false;
-      logger.noclMsg("Saved post process configuration to " + path + ".");
+      post = persistenceBytes(static_cast<wxZeruZarurerePostProcessConfiguration&>(*this));
+      save(wxZeruZarurerePostProcessConfiguration::getDbType(), startedPostProcessRecord, post);
     }
     if (browserConfiguration.mFlagToBeSaved) {
-      ox3::cDataBaseSerializer record;
-      browserConfiguration.serialize(record);
-      persistenceWrite(store, browserConfiguration.getDbType(), record);
-      browserConfiguration.mFlagToBeSaved = false;
-      logger.noclMsg("Saved browser configuration to " + path + ".");
+      browser = persistenceBytes(browserConfiguration);
+      save(browserConfiguration.getDbType(), startedBrowserRecord, browser);
     }
+    transaction.commit();
     store.close();
   } catch (const std::exception& error) {
     ox3::settingsSaveFailure::report(logger, path, ox3::settingsSaveFailure::reasonOf(store, error));
+    return false;
   }
-  return savedMain;
+  if (mainChanged) {
+    startedMainRecord = main;
+    setFlagConfigChanged(false);
+    logger.noclMsg("Saved configuration to " + path + ".");
+  }
+  if (recordChanged) {
+    startedPostProcessRecord = post;
+    recordChanged = false;
+    logger.noclMsg("Saved post process configuration to " + path + ".");
+  }
+  if (browserConfiguration.mFlagToBeSaved) {
+    startedBrowserRecord = browser;
+    browserConfiguration.mFlagToBeSaved = false;
+    logger.noclMsg("Saved browser configuration to " + path + ".");
+  }
+  return mainChanged;
+}
+
+void wxZeruZarurereConfiguration::noteStartedRecords() {
+  startedMainRecord = persistenceBytes(*this);
+  startedPostProcessRecord = persistenceBytes(static_cast<wxZeruZarurerePostProcessConfiguration&>(*this));
+  startedBrowserRecord = persistenceBytes(browserConfiguration);
 }
 
 bool wxZeruZarurereConfiguration::checkConfigLoadedOrDefinitelyFailed() const {
@@ -342,6 +416,7 @@ bool wxZeruZarurereConfiguration::loadFromConfig(ox3::cOxLogger& logger) {
   }
   if (!confLoaded && loadAttempts == 0) confFileExisted = ox3::cOxFilePath(path).exists();
   removeNonExistingLastOpened();
+  noteStartedRecords();
   ++loadAttempts;
   return true;
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/connections/cZelProfileWrites.h"
 #include "app/views/cZelMainSpreadSheet.h"
 #include "tests/app/views/viewsTestSupport.h"
 
@@ -17,6 +18,7 @@ class RestoreProfileDialog : public viewsFixture {
  protected:
   void SetUp() override {
     viewsFixture::SetUp();
+    writes = std::make_unique<cZelProfileWrites>(*data, owner);
     crate = addCrate(2, 2);
     // Saved: a module of another serial number, then module 1 of this crate.
     cScriptedModuleCrate other(1, 2);
@@ -32,16 +34,18 @@ class RestoreProfileDialog : public viewsFixture {
       entries.push_back(entry);
     }
     dialog = std::make_unique<cZelRestoreProfileDialog>(holder, "");
-    dialog->createDialog(*data, owner, entries);
+    dialog->createDialog(*data, owner, entries, *writes);
     grid = dialog->contents()->getGrid();
   }
   void TearDown() override {
     dialog.reset();
+    writes.reset();
     viewsFixture::TearDown();
   }
 
   cScriptedModuleCrate* crate = nullptr;
   std::vector<zelMainTreeGrid::cChannel> entries;
+  std::unique_ptr<cZelProfileWrites> writes;
   std::unique_ptr<cZelRestoreProfileDialog> dialog;
   zelRestoreProfileDialog::cZelRestoreGrid* grid = nullptr;
 };
@@ -80,7 +84,7 @@ TEST_F(RestoreProfileDialog, EveryCellsTextFitsItsColumn) {
   data->mSavedProfile.modules[0].moduleName = "quarn HV module EHS 8060n-F, 16 channels, 6 kV";
   data->mSavedProfile.modules[1].moduleName = "quarn HV module EHS F4 30n, the second one";
   dialog = std::make_unique<cZelRestoreProfileDialog>(holder, "");
-  dialog->createDialog(*data, owner, entries);
+  dialog->createDialog(*data, owner, entries, *writes);
   grid = dialog->contents()->getGrid();
   const auto widthOf = [&](const std::string& text) {
     int width = 0, height = 0;
@@ -101,9 +105,13 @@ TEST_F(RestoreProfileDialog, AppliesTheChosenKindsOfValuesWithoutAskingPerModule
   data->mFlagConfirmWrites = true;
   grid->applyProfile(true, false, false, false);
   EXPECT_TRUE(data->mFlagConfirmWrites);
-  // Entry 0 has no module chosen; the one write is told of.
+  // Entry 0 has no module chosen. The owner takes no write for a device:
+  // the module took none, and the summary says so at once.
   ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{202, 14}));
-  EXPECT_EQ(owner.requests.back().getStringArgument(0), "The profile was applied to 1 device.");
+  EXPECT_EQ(owner.requests.back().getStringArgument(0),
+            "The profile was applied to 0 of 1 devices: Module 1 took 0 of 2 values.");
+  EXPECT_EQ(owner.requests.back().getIntArgument(0), 2);
+  EXPECT_FALSE(writes->watching());
   const auto& written = owner.requests.front().mProperties;
   ASSERT_EQ(written.size(), 2u);
   for (unsigned c = 0; c < 2; ++c) {
@@ -141,7 +149,7 @@ TEST_F(RestoreProfileDialog, NamesTheProfileModulesNoDeviceMatches) {
   // Every module matched: no such line.
   data->mSavedProfile.modules.erase(data->mSavedProfile.modules.begin());
   dialog = std::make_unique<cZelRestoreProfileDialog>(holder, "");
-  dialog->createDialog(*data, owner, entries);
+  dialog->createDialog(*data, owner, entries, *writes);
   EXPECT_EQ(dialog->contents()->getUnmatchedLine(), nullptr);
 }
 
@@ -173,7 +181,7 @@ TEST_F(RestoreProfileDialog, ModulesAlikeEachMatchASavedModuleOfTheirOwn) {
       rows.push_back(entry);
     }
     dialog = std::make_unique<cZelRestoreProfileDialog>(holder, "");
-    dialog->createDialog(*data, owner, rows);
+    dialog->createDialog(*data, owner, rows, *writes);
     grid = dialog->contents()->getGrid();
     for (size_t i = 0; i < c.connected; ++i) {
       EXPECT_EQ(grid->getChosen(i), i + 1) << i;
@@ -189,6 +197,32 @@ TEST_F(RestoreProfileDialog, ModulesAlikeEachMatchASavedModuleOfTheirOwn) {
                 "No connected device matches: " + c.unmatched[0] + ".");
     }
     dialog.reset();
+  }
+}
+
+// The summary names every module with what it took; only a profile every
+// module took whole is said as applied to all.
+TEST(ProfileWritesSummary, NamesWhatEachModuleTook) {
+  using zelProfileWrites::cModuleOutcome;
+  const struct {
+    std::vector<cModuleOutcome> outcomes;
+    std::string text;
+    unsigned severity;
+  } cases[] = {
+      {{{"ZUZ - 1", 8, 8, true}}, "The profile was applied to 1 device: ZUZ - 1 took 8 of 8 values.", 1},
+      {{{"ZUZ - 1", 8, 0, true}}, "The profile was applied to 0 of 1 devices: ZUZ - 1 took 0 of 8 values.", 2},
+      {{{"A", 2, 2, true}, {"B", 1, 0, true}},
+       "The profile was applied to 1 of 2 devices: A took 2 of 2 values, B took 0 of 1 value.", 2},
+      {{{"A", 2, 2, true}, {"B", 1, 1, true}},
+       "The profile was applied to 2 devices: A took 2 of 2 values, B took 1 of 1 value.", 1},
+      {{{"C", 3, 0, false}},
+       "The profile was applied to 0 of 1 devices: C was handed 3 values, whose outcome it does not count.", 2},
+      {{{"D", 0, 0, true}}, "The profile was applied to 0 of 1 devices: D took 0 of 0 values.", 2},
+  };
+  for (const auto& c : cases) {
+    unsigned severity = 0;
+    EXPECT_EQ(zelProfileWrites::summaryText(c.outcomes, severity), c.text);
+    EXPECT_EQ(severity, c.severity) << c.text;
   }
 }
 

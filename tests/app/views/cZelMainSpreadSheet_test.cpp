@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <thread>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -973,12 +974,36 @@ TEST_F(MainSpreadSheet, ProfilesAreSavedOverTheOldFileOnlyWhenWrittenWhole) {
   EXPECT_EQ(owner.requests.front().getIntArgument(0), 2);
   EXPECT_EQ(data->mSavedProfileFileName, good);
 
-  // A file that is no profile store opens no dialog.
-  owner.requests.clear();
-  act(172);
-  EXPECT_EQ(chosen->asked.back(), false);
-  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{14});
-  EXPECT_EQ(owner.requests.front().getStringArgument(0), "Failed to open file.");
+  // A file that is no profile store opens no dialog and is named with the
+  // reason: deleted, cut short, garbage.
+  const std::string deleted = home.string() + "/deleted.db";
+  ASSERT_TRUE(data->mSavedProfile.saveToFile(deleted));
+  std::filesystem::remove(deleted);
+  const std::string cut = home.string() + "/cut.db";
+  ASSERT_TRUE(data->mSavedProfile.saveToFile(cut));
+  std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 3);
+  const std::string garbage = home.string() + "/garbage.db";
+  std::ofstream(garbage) << std::string(4096, '\x5a');
+  const struct {
+    std::string file;
+    std::string told;
+  } unreadable[] = {
+      {tooLong, "Failed to open file. \"" + tooLong + "\" is no profile."},
+      {deleted, "Failed to open file. \"" + deleted + "\": no such file."},
+      {cut, "Failed to open file. \"" + cut + "\" is no profile."},
+      {garbage, "Failed to open file. \"" + garbage + "\" is no profile."},
+  };
+  for (const auto& u : unreadable) {
+    SCOPED_TRACE(u.file);
+    owner.requests.clear();
+    chosen->next = u.file;
+    act(172);
+    EXPECT_EQ(chosen->asked.back(), false);
+    ASSERT_EQ(owner.numbers(), std::vector<unsigned>{14});
+    EXPECT_EQ(owner.requests.front().getStringArgument(0), u.told);
+    EXPECT_EQ(owner.requests.front().getIntArgument(0), 2);
+  }
+  chosen->next = tooLong;
 
   std::vector<zelMainTreeGrid::cChannel> entries;
   act(281, {11, 1, 1});
@@ -1049,7 +1074,8 @@ TEST_F(MainSpreadSheetSerialModuleWallClockTest, AProfileOfASerialModuleIsMatche
   ASSERT_TRUE(reread.loadFromFile(chosen->next));
   data->mSavedProfile = reread;
   cZelRestoreProfileDialog dialog(holder, "");
-  dialog.createDialog(*data, owner, entries);
+  cZelProfileWrites writes(*data, owner);
+  dialog.createDialog(*data, owner, entries, writes);
   zelRestoreProfileDialog::cZelRestoreGrid* grid = dialog.contents()->getGrid();
   EXPECT_EQ(grid->getChosen(0), 1u);
   EXPECT_EQ(grid->getMatch(0), 2u);

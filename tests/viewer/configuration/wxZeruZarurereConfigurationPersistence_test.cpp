@@ -248,5 +248,83 @@ TEST_F(wxZeruZarurereConfigurationPersistenceTest, MissingFileAndSpecializationC
                               " (unable to open database file).")) << sink.all();
 }
 
+// Two copies of the program on one home folder, each with its own
+// configuration loaded from the same file: each end saves only what its
+// copy changed, over what the file holds then, whichever ends first; a
+// third start reads both changes, and a copy that changed nothing of the
+// other's leaves it alone.
+TEST_F(wxZeruZarurereConfigurationPersistenceTest, TwoCopiesKeepEachOthersChangesInEitherOrder) {
+  for (const bool whiteFirst : {true, false}) {
+    SCOPED_TRACE(whiteFirst ? "the white background's copy ends first" : "the fonts' copy ends first");
+    std::filesystem::remove(path());
+    wxZeruZarurereConfiguration seed;
+    seed.setFlagUseWhiteBackground(true);
+    seed.axisFont = "Sans 9";
+    seed.timeZoneType = 3;
+    seed.setFlagConfigChanged(true);
+    ASSERT_TRUE(seed.saveToConfig(logger));
+
+    wxZeruZarurereConfiguration white, fonts;
+    ASSERT_TRUE(white.loadFromConfig(logger));
+    ASSERT_TRUE(fonts.loadFromConfig(logger));
+    ASSERT_TRUE(white.mUseWhiteBackground && fonts.mUseWhiteBackground);
+    white.setFlagUseWhiteBackground(false);
+    white.setFlagConfigChanged(true);
+    fonts.axisFont = "Serif 13";
+    fonts.mWindowWidth = 1111;
+    fonts.setFlagConfigChanged(true);
+    wxZeruZarurereConfiguration& first = whiteFirst ? white : fonts;
+    wxZeruZarurereConfiguration& second = whiteFirst ? fonts : white;
+    ASSERT_TRUE(first.saveToConfig(logger));
+    ASSERT_TRUE(second.saveToConfig(logger));
+
+    wxZeruZarurereConfiguration next;
+    ASSERT_TRUE(next.loadFromConfig(logger));
+    EXPECT_FALSE(next.mUseWhiteBackground) << "the white background's copy changed it";
+    EXPECT_EQ(next.axisFont, "Serif 13");
+    EXPECT_EQ(next.mWindowWidth, 1111);
+    EXPECT_EQ(next.timeZoneType, 3u) << "changed by neither";
+    EXPECT_EQ(python("print(db.execute('select count(*) from perm_data').fetchone()[0])"),
+              std::vector<double>{2.0}) << "one main record and the contents";
+
+    // A later change of the same copy is again its own, and only that.
+    white.timeZoneType = 1;
+    white.setFlagConfigChanged(true);
+    ASSERT_TRUE(white.saveToConfig(logger));
+    wxZeruZarurereConfiguration last;
+    ASSERT_TRUE(last.loadFromConfig(logger));
+    EXPECT_EQ(last.timeZoneType, 1u);
+    EXPECT_EQ(last.axisFont, "Serif 13") << "the other copy's font stays";
+    EXPECT_FALSE(last.mUseWhiteBackground);
+  }
+}
+
+// A save that cannot take the file (another program holds its write lock
+// past the wait) leaves the file as it was and keeps the flags.
+TEST_F(wxZeruZarurereConfigurationPersistenceTest, ASaveThatCannotLockTheFileLeavesItAsItWas) {
+  wxZeruZarurereConfiguration seed;
+  seed.axisFont = "Sans 9";
+  seed.setFlagConfigChanged(true);
+  ASSERT_TRUE(seed.saveToConfig(logger));
+  wxZeruZarurereConfiguration copy;
+  ASSERT_TRUE(copy.loadFromConfig(logger));
+  copy.axisFont = "Serif 13";
+  copy.setFlagConfigChanged(true);
+  {
+    ox3::cDataBaseInterface other(path(), ox3::sqliteDataBaseInterface::flagReadWrite);
+    ASSERT_TRUE(other.executeQuery("BEGIN IMMEDIATE;"));
+    EXPECT_FALSE(copy.saveToConfig(logger));
+    other.executeQuery("ROLLBACK;");
+  }
+  EXPECT_TRUE(copy.getFlagConfigChanged());
+  bool told = false;
+  for (const std::string& text : sink.textsAt(3)) told |= text.rfind("Could not save configuration to " + path(), 0) == 0;
+  EXPECT_TRUE(told) << sink.all();
+  wxZeruZarurereConfiguration reread;
+  ASSERT_TRUE(reread.loadFromConfig(logger));
+  EXPECT_EQ(reread.axisFont, "Sans 9");
+  ASSERT_TRUE(copy.saveToConfig(logger));
+}
+
 }  // namespace
 }  // namespace ox3::test
