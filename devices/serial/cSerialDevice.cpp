@@ -89,7 +89,7 @@ bool cSerialDevice::setFileDesciptor(int fd, zel::device_interface_type kind) {
 
 bool cSerialDevice::openSerial() {
   if (checkPortIsOpen()) return true;
-  const int fd = ::open(mPortName.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  const int fd = cSerialPortDevice::openForExclusiveUse(mPortName);
   if (fd < 0) {
     mOpenFailed = true;
     return false;
@@ -107,7 +107,9 @@ void cSerialDevice::openSerialInPass() {
   // A port that stays missing is tried at the reading loop's pace, said
   // once and without a new structure each time.
   if (!opened && failedBefore) return;
-  if (!opened && mOpenFailed) {
+  if (!opened && mOpenFailed && error == EBUSY) {
+    logCrateMessage(2, "Failed to open serial port " + mPortName + ": " + cSerialPortDevice::inUseText(mPortName) + ".");
+  } else if (!opened && mOpenFailed) {
     char text[256] = {};
     logCrateMessage(2, "Failed to open serial port " + mPortName + " (" + std::to_string(error) + " - " +
                            ::strerror_r(error, text, sizeof text) + ").");
