@@ -215,10 +215,9 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // The queued writes and, after them, those sent whose answer has not yet
   // shown them: the end waits for both.
   std::vector<std::string> deviceVirtualDescribeQueuedWrites() override;
-  // Takes the queued writes, named as not sent by the end; a sent write
-  // still unconfirmed went out, so it is said here as not confirmed and
-  // not sent again.
-  std::vector<std::string> deviceVirtualTakeQueuedWrites() override;
+  // The writes sent whose read-back has not shown them, taken: none is
+  // sent again.
+  std::vector<std::string> deviceVirtualTakeUnconfirmedWrites() override;
 
   // --- members the reading side calls (mutex held) ---
   // Status lines are changes from the status said before: the first reading
@@ -364,11 +363,12 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // An answer of the module at `index`: the writes it shows are said as done.
   void noteReadBackLocked(unsigned index, unsigned number, const cQuarnDudiCanFrame& frame);
   bool showsWriteLocked(const cDevicePropertyCollection& module, const cAwaitedWrite& write) const;
-  // The lines of the writes given up.
+  // The lines of the writes given up; none from the end's start.
   void settleAwaitedWritesLocked(uint64_t now);
   // Sends the module's oldest overdue write once more; whether it did.
   bool resendAwaitedWrite(cDevicePropertyCollection& module, unsigned index, uint64_t now);
-  // "<subject> was not confirmed: <reason>" for each write still awaited.
+  // "<subject> was not confirmed: <reason>" for each write still awaited;
+  // from the end's start they are kept for the end to name.
   void giveUpAwaitedWritesLocked(const std::string& reason);
   void sayNotConfirmed(const cAwaitedWrite& write, const std::string& reason);
   void logWriteLine(const cAwaitedWrite& write, unsigned severity, const std::string& text);

@@ -129,6 +129,7 @@ bool cQuarnDudiDevice<Bus>::showsWriteLocked(const cDevicePropertyCollection& mo
 
 template <typename Bus>
 void cQuarnDudiDevice<Bus>::settleAwaitedWritesLocked(uint64_t now) {
+  if (this->mSendOnlyQueuedWrites) return;
   std::vector<cAwaitedWrite> givenUp;
   std::erase_if(mAwaitedWrites, [&](const cAwaitedWrite& write) {
     const uint64_t wait = write.resent ? writeConfirmWaitMs : writeGiveUpMs;
@@ -158,6 +159,9 @@ bool cQuarnDudiDevice<Bus>::resendAwaitedWrite(cDevicePropertyCollection& module
 
 template <typename Bus>
 void cQuarnDudiDevice<Bus>::giveUpAwaitedWritesLocked(const std::string& reason) {
+  // From the end's start the end's own account names them: a line said now
+  // would come after the window has gone.
+  if (this->mSendOnlyQueuedWrites) return;
   const std::vector<cAwaitedWrite> awaited = std::move(mAwaitedWrites);
   mAwaitedWrites.clear();
   for (const cAwaitedWrite& write : awaited) sayNotConfirmed(write, reason);
@@ -187,10 +191,11 @@ std::vector<std::string> cQuarnDudiDevice<Bus>::deviceVirtualDescribeQueuedWrite
 }
 
 template <typename Bus>
-std::vector<std::string> cQuarnDudiDevice<Bus>::deviceVirtualTakeQueuedWrites() {
+std::vector<std::string> cQuarnDudiDevice<Bus>::deviceVirtualTakeUnconfirmedWrites() {
   cOxScopedLock lock(this->mMutex);
-  std::vector<std::string> lines = mConnectionData.takeQueuedWritesLocked();
-  giveUpAwaitedWritesLocked("the program ended before an answer of the module showed it.");
+  std::vector<std::string> lines;
+  for (const cAwaitedWrite& write : mAwaitedWrites) lines.push_back(write.described);
+  mAwaitedWrites.clear();
   return lines;
 }
 

@@ -111,7 +111,9 @@ bool cQuarnDudiDevice<Bus>::canDeviceVirtualReadData(unsigned&, unsigned&) {
   {
     cOxScopedLock lock(this->mMutex);
     superviseModules(now);
-    if (connected && now > this->mLastActivityTime + busSilenceLimitMs) {
+    // From the end's start the modules are asked nothing, so they say
+    // nothing: that is no lost bus.
+    if (connected && !this->mSendOnlyQueuedWrites && now > this->mLastActivityTime + busSilenceLimitMs) {
       this->mFlagConnected = false;
       ++this->mValueUpdateIndex;
       lost = true;

@@ -107,12 +107,12 @@ void cSerialDevice::openSerialInPass() {
   // A port that stays missing is tried at the reading loop's pace, said
   // once and without a new structure each time.
   if (!opened && failedBefore) return;
-  if (!opened && mOpenFailed && error == EBUSY) {
-    logCrateMessage(2, "Failed to open serial port " + mPortName + ": " + cSerialPortDevice::inUseText(mPortName) + ".");
-  } else if (!opened && mOpenFailed) {
+  if (!opened && mOpenFailed) {
     char text[256] = {};
-    logCrateMessage(2, "Failed to open serial port " + mPortName + " (" + std::to_string(error) + " - " +
-                           ::strerror_r(error, text, sizeof text) + ").");
+    const std::string why = error == EBUSY ? ": " + cSerialPortDevice::inUseText(mPortName) + "."
+                                           : " (" + std::to_string(error) + " - " +
+                                                 ::strerror_r(error, text, sizeof text) + ").";
+    logCrateMessage(2, "Failed to open serial port " + mPortName + why);
   }
   cOxScopedLock lock(mMutex);
   ++mStructureUpdateIndex;

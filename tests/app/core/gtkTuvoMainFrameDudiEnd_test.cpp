@@ -142,4 +142,34 @@ TEST(gtkTuvoMainFrameDudiEndWallClockTest, EveryEndSendsOrNamesTheDudiModulesWri
   }
 }
 
+// The gateway loses every write frame: none reaches the module, and each
+// write is named, as sent but not confirmed once its frame went out.
+TEST(gtkTuvoMainFrameDudiEndWallClockTest, WritesLostOnTheBusAreNamedAtTheEnd) {
+  OX_REQUIRE_DISPLAY();
+  for (const cEnd& how : ox3::test::mainFrameEnds()) {
+    if (std::string(how.name) != "Exit" && std::string(how.name) != "SIGTERM") continue;
+    SCOPED_TRACE(how.name);
+    cDudiRun run;
+    ASSERT_NO_FATAL_FAILURE(run.startPolling());
+    run.gateway.dropWrites = 1000;
+    ASSERT_NO_FATAL_FAILURE(run.queueWrites());
+    const std::string connection = run.connection();
+    std::string asked;
+    ASSERT_TRUE(run.end(how, &asked)) << "the main loop was never ended";
+    const std::vector<std::string> messages = run.messages();
+    size_t sentUnconfirmed = 0;
+    for (const cVset& vset : vsets()) {
+      EXPECT_NE(run.held(vset.channel), vset.volts);
+      const std::string of = vset.named + " of " + connection + ".";
+      const bool unconfirmed = holds(messages, "Sent but not confirmed before the end: " + of);
+      const bool notSent = holds(messages, "Not sent before the end: " + of);
+      EXPECT_TRUE(unconfirmed != notSent) << vset.named << " named " << (notSent ? "twice" : "not at all") << ": "
+                                          << testing::PrintToString(messages);
+      if (unconfirmed) ++sentUnconfirmed;
+    }
+    EXPECT_GE(sentUnconfirmed, 1u) << "the write that went out named as not sent";
+  }
+}
+
 }  // namespace dudiEndTest
+
