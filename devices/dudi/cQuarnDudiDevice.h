@@ -242,6 +242,10 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // Step 1: opens a closed bus (a lost one at most once a reopening
   // interval, and connected only when a frame comes); whether connected.
   bool keepBusOpen(uint64_t& now);
+  // A serial-to-CAN adapter's port another program holds is said once, until
+  // the port opens.
+  void sayPortHeldElsewhere(int error);
+  bool mSaidPortHeld = false;
   // Marks every module as reset and logged off after the line reset; on
   // the first opening (not a lost bus's) each is given a silence limit to
   // answer in.

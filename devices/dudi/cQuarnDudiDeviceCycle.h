@@ -6,10 +6,12 @@
 // definitions, included only by the files that instantiate the template.
 // The hexadecimal numbers are the protocol's object codes.
 
+#include <cerrno>
 #include <iterator>
 
 #include "devices/dudi/cQuarnDudiDeviceDecoding.h"
 #include "devices/dudi/cQuarnDudiDeviceWrites.h"
+#include "devices/ports/cSerialPortDevice.h"
 
 namespace ox3 {
 
@@ -175,7 +177,10 @@ bool cQuarnDudiDevice<Bus>::keepBusOpen(uint64_t& now) {
     if (mLinkLost && now < mReopenTime) return false;
   }
   bool connected = false;
-  if (this->openCanBus()) {
+  const bool opened = this->openCanBus();
+  if (!opened) sayPortHeldElsewhere(errno);
+  if (opened) {
+    mSaidPortHeld = false;
     {
       cOxScopedLock lock(this->mMutex);
       if (this->mDeviceStatus != deviceProperty::status_ok)
@@ -195,6 +200,20 @@ bool cQuarnDudiDevice<Bus>::keepBusOpen(uint64_t& now) {
   }
   if (connected) this->logCrateMessage(1, "CAN connection established");
   return connected;
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::sayPortHeldElsewhere(int error) {
+  if constexpr (std::is_same_v<Bus, cSerialCanBusDevice>) {
+    if (error != EBUSY || mSaidPortHeld) return;
+    mSaidPortHeld = true;
+    std::string port;
+    {
+      cOxScopedLock lock(this->mMutex);
+      port = this->mPortName;
+    }
+    this->logCrateMessage(2, "Failed to open serial port " + port + ": " + cSerialPortDevice::inUseText(port) + ".");
+  }
 }
 
 template <typename Bus>

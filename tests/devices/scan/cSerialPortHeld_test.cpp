@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/dudi/quarnDudiDevices.h"
 #include "devices/ports/cSerialPortDevice.h"
 #include "devices/scan/cSerialScan.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
@@ -132,6 +133,21 @@ TEST(cSerialPortHeldWallClockTest, APortAnotherProgramHoldsIsLeftAlone) {
     })) << testing::PrintToString(connected.texts(kCrateLog));
     device.deviceVirtualStopReadingOfData();
     EXPECT_TRUE(test::eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+    // A serial-to-CAN adapter's connection too.
+    cRecordingCallBack adapterConnected;
+    cQuarnDudiSerialCanDevice adapter(curves);
+    adapter.mCallBack = &adapterConnected;
+    adapter.mPortName = port;
+    adapter.mInterfaceType = zel::interface_serial_can_dudi_125k;
+    ASSERT_TRUE(adapter.deviceVirtualStartReadingOfData());
+    EXPECT_TRUE(test::eventually([&] {
+      const std::vector<std::string> lines = adapterConnected.texts(kCrateLog);
+      return std::find(lines.begin(), lines.end(), failed) != lines.end();
+    })) << testing::PrintToString(adapterConnected.texts(kCrateLog));
+    adapter.deviceVirtualStopReadingOfData();
+    EXPECT_TRUE(test::eventually([&] { return adapter.deviceVirtualCheckCanBeRemoved(); }));
+    const std::vector<std::string> adapterLines = adapterConnected.texts(kCrateLog);
+    EXPECT_EQ(std::count(adapterLines.begin(), adapterLines.end(), failed), 1) << "said once";
     EXPECT_TRUE(line.far.requests().empty()) << "bytes reached a port another program holds";
 
     holder.letGo();
