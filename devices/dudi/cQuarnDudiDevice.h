@@ -211,6 +211,13 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   bool deviceVirtualWriteData(const std::vector<cDeviceProperty>& properties,
                               const device::cWriteDataOptions& options) override;
   using Base::deviceVirtualWriteData;
+  // --- the program's end ---
+  // The queued writes and, after them, those sent whose answer has not yet
+  // shown them: the end waits for both.
+  std::vector<std::string> deviceVirtualDescribeQueuedWrites() override;
+  // The writes sent whose read-back has not shown them, taken: none is
+  // sent again.
+  std::vector<std::string> deviceVirtualTakeUnconfirmedWrites() override;
 
   // --- members the reading side calls (mutex held) ---
   // Status lines are changes from the status said before: the first reading
@@ -235,6 +242,10 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // Step 1: opens a closed bus (a lost one at most once a reopening
   // interval, and connected only when a frame comes); whether connected.
   bool keepBusOpen(uint64_t& now);
+  // A serial-to-CAN adapter's port another program holds is said once, until
+  // the port opens.
+  void sayPortHeldElsewhere(int error);
+  bool mSaidPortHeld = false;
   // Marks every module as reset and logged off after the line reset; on
   // the first opening (not a lost bus's) each is given a silence limit to
   // answer in.
@@ -259,6 +270,8 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   };
   // The steps of executeAction: a switching action, a module value or a
   // channel value of the write tables; false when the kind is not theirs.
+  void executeActionOn(const cDeviceProperty& action, property_type type, const cActionTarget& target,
+                       std::ostringstream& text);
   bool executeSwitchingAction(const cDeviceProperty& action, property_type type,
                               const cActionTarget& target);
   bool writeModuleValue(const cDeviceProperty& action, property_type type,
@@ -281,8 +294,7 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   void sendStep(cDevicePropertyCollection& module, unsigned index, int address, unsigned step,
                 uint64_t now);
   void sendSupplyMeasurementsRead(cDevicePropertyCollection& module, int address);
-  void writeAllChannelsSwitch(cDevicePropertyCollection& module, int address,
-                              unsigned short value);
+  void writeAllChannelsSwitch(const cActionTarget& target, unsigned short value, const char* message);
   // --- decoding pieces ---
   bool decodeDcp(cDevicePropertyCollection& module, unsigned index, unsigned number,
                  const cQuarnDudiCanFrame& frame);
@@ -311,6 +323,66 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
                              unsigned char channel, property_type type, unsigned value);
   bool handleAgentNetwork(const cQuarnDudiCanFrame& request,
                           zel::can_communication_error_type& error);
+
+  // --- writes the module has yet to be seen to take ---
+  // What the module's read-back of the written object must show for the
+  // success line: the value in a channel or the module, the written bits of
+  // the module's control word, or only an answer (writes whose effect no
+  // read shows, such as the clearing of events).
+  enum class writeCheck { channelReal, channelInteger, moduleReal, moduleInteger, moduleBits, anyAnswer };
+  struct cAwaitedWrite {
+    unsigned slot = 0;
+    unsigned channel = cDeviceProperty::noIndex;  // noIndex: the module's or all channels
+    std::vector<cQuarnDudiCanFrame> frames;       // the write, sent once more while unconfirmed
+    cQuarnDudiCanFrame readBack;
+    uint32_t readAwaited = 0;
+    int32_t readAnswers = 1;
+    unsigned short object = 0;  // what the read-back answers, write form
+    property_type type{};
+    writeCheck check = writeCheck::anyAnswer;
+    double value = 0;
+    unsigned mask = 0;
+    std::string done;       // the success line
+    std::string subject;    // "Vset 215 V", for the line that it was not confirmed
+    std::string described;  // "Vset 215 for channel 7 of module 0", for the end
+    uint64_t sentAt = 0;
+    bool resent = false;
+  };
+  // A write whose read-back shows nothing this long after it went out is
+  // sent once more (its frame or its answer may have been lost, as a
+  // request's may); after as long again it is said as not confirmed. Long
+  // enough for the read-back and its one repetition.
+  static constexpr uint64_t writeConfirmWaitMs = 1000;
+  // A write of a module that is not read meanwhile (silent, logged off)
+  // is given up after this.
+  static constexpr uint64_t writeGiveUpMs = 3 * writeConfirmWaitMs;
+  // The read-back of `object` of the target's channel, of every channel
+  // (`allChannels`) or of the module.
+  cAwaitedWrite channelReadBack(const cActionTarget& target, unsigned short object) const;
+  cAwaitedWrite allChannelsReadBack(const cActionTarget& target, unsigned short object) const;
+  cAwaitedWrite moduleReadBack(const cActionTarget& target, unsigned short object) const;
+  // Sends the write's frames and its read-back; the success line waits for
+  // the module's answer to show the write.
+  void sendWrite(cDevicePropertyCollection& module, cAwaitedWrite write);
+  // An answer of the module at `index`: the writes it shows are said as done.
+  void noteReadBackLocked(unsigned index, unsigned number, const cQuarnDudiCanFrame& frame);
+  bool showsWriteLocked(const cDevicePropertyCollection& module, const cAwaitedWrite& write) const;
+  // The lines of the writes given up; none from the end's start.
+  void settleAwaitedWritesLocked(uint64_t now);
+  // Sends the module's oldest overdue write once more; whether it did.
+  bool resendAwaitedWrite(cDevicePropertyCollection& module, unsigned index, uint64_t now);
+  // "<subject> was not confirmed: <reason>" for each write still awaited;
+  // from the end's start they are kept for the end to name.
+  void giveUpAwaitedWritesLocked(const std::string& reason);
+  void sayNotConfirmed(const cAwaitedWrite& write, const std::string& reason);
+  void logWriteLine(const cAwaitedWrite& write, unsigned severity, const std::string& text);
+  // The control word with one bit changed; none before the word was read.
+  std::optional<cQuarnDudiCanFrame> controlFlagFrame(cDevicePropertyCollection& module, int address,
+                                                     unsigned bit, bool value, unsigned short& word);
+  // Sent, awaiting their read-back, oldest first; guarded by the device mutex.
+  std::vector<cAwaitedWrite> mAwaitedWrites;
+  // The description of the queued action being carried out, for the end.
+  std::string mActionDescription;
 
   // A module's last read request: the frame, what it owes for it, when it
   // went out, whether an answer came, and whether it is to be, or already

@@ -346,6 +346,8 @@ std::optional<bool> cQuarnDudiDevice<Bus>::applyAgentChannelWrite(cDevicePropert
       {0x4007, type_external_inhibit_action, dudi::width::ui8},
       {0x4100, type_vset, dudi::width::real},
       {0x4101, type_iset, dudi::width::real},
+      {0x4104, type_vbound, dudi::width::real},
+      {0x4105, type_ibound, dudi::width::real},
       {0x4120, type_vct_coefficient, dudi::width::real},
       {0x4140, type_output_mode_index, dudi::width::ui8},
       {0x4141, type_output_polarity, dudi::width::ui8},

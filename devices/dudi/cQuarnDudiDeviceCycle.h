@@ -6,10 +6,12 @@
 // definitions, included only by the files that instantiate the template.
 // The hexadecimal numbers are the protocol's object codes.
 
+#include <cerrno>
 #include <iterator>
 
 #include "devices/dudi/cQuarnDudiDeviceDecoding.h"
 #include "devices/dudi/cQuarnDudiDeviceWrites.h"
+#include "devices/ports/cSerialPortDevice.h"
 
 namespace ox3 {
 
@@ -111,7 +113,9 @@ bool cQuarnDudiDevice<Bus>::canDeviceVirtualReadData(unsigned&, unsigned&) {
   {
     cOxScopedLock lock(this->mMutex);
     superviseModules(now);
-    if (connected && now > this->mLastActivityTime + busSilenceLimitMs) {
+    // From the end's start the modules are asked nothing, so they say
+    // nothing: that is no lost bus.
+    if (connected && !this->mSendOnlyQueuedWrites && now > this->mLastActivityTime + busSilenceLimitMs) {
       this->mFlagConnected = false;
       ++this->mValueUpdateIndex;
       lost = true;
@@ -173,7 +177,10 @@ bool cQuarnDudiDevice<Bus>::keepBusOpen(uint64_t& now) {
     if (mLinkLost && now < mReopenTime) return false;
   }
   bool connected = false;
-  if (this->openCanBus()) {
+  const bool opened = this->openCanBus();
+  if (!opened) sayPortHeldElsewhere(errno);
+  if (opened) {
+    mSaidPortHeld = false;
     {
       cOxScopedLock lock(this->mMutex);
       if (this->mDeviceStatus != deviceProperty::status_ok)
@@ -193,6 +200,20 @@ bool cQuarnDudiDevice<Bus>::keepBusOpen(uint64_t& now) {
   }
   if (connected) this->logCrateMessage(1, "CAN connection established");
   return connected;
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::sayPortHeldElsewhere(int error) {
+  if constexpr (std::is_same_v<Bus, cSerialCanBusDevice>) {
+    if (error != EBUSY || mSaidPortHeld) return;
+    mSaidPortHeld = true;
+    std::string port;
+    {
+      cOxScopedLock lock(this->mMutex);
+      port = this->mPortName;
+    }
+    this->logCrateMessage(2, "Failed to open serial port " + port + ": " + cSerialPortDevice::inUseText(port) + ".");
+  }
 }
 
 template <typename Bus>
@@ -243,6 +264,7 @@ void cQuarnDudiDevice<Bus>::loseBus(uint64_t now) {
   cOxScopedLock lock(this->mMutex);
   mLinkLost = true;
   mReopenTime = now;
+  giveUpAwaitedWritesLocked("the link to " + this->getConnectionAsString() + " is down.");
 }
 
 template <typename Bus>
@@ -265,6 +287,7 @@ void cQuarnDudiDevice<Bus>::carryOutWhileOffline(const std::list<cDeviceProperty
         mOwedRequests.clear();
         mReopenTime = 0;
         ++this->mValueUpdateIndex;
+        giveUpAwaitedWritesLocked("the connection to " + this->getConnectionAsString() + " was reset.");
       }
       this->logCrateMessage(1, "Reconnecting");
     } else if (action.type == dudi::kLogOut) {
@@ -298,6 +321,7 @@ void cQuarnDudiDevice<Bus>::superviseModules(uint64_t now) {
     }
     settleOverdueAnswers(module, now);
   }
+  settleAwaitedWritesLocked(now);
 }
 
 template <typename Bus>
@@ -364,6 +388,9 @@ void cQuarnDudiDevice<Bus>::pollModule(cDevicePropertyCollection& module, unsign
   const uint64_t now = dudi::nowMs();
   cOwedRequest& owed = owedRequestOf(module);
   if (owed.askAgain) return askAgain(module, owed);
+  if (resendAwaitedWrite(module, index, now)) return;
+  // From the end's start only the writes and their read-backs go out.
+  if (this->mSendOnlyQueuedWrites) return;
   sendStep(module, index, address, chooseStep(module, now), now);
 }
 
@@ -446,14 +473,17 @@ void cQuarnDudiDevice<Bus>::sendSupplyMeasurementsRead(cDevicePropertyCollection
 }
 
 template <typename Bus>
-void cQuarnDudiDevice<Bus>::writeAllChannelsSwitch(cDevicePropertyCollection& module, int address,
-                                                   unsigned short value) {
+void cQuarnDudiDevice<Bus>::writeAllChannelsSwitch(const cActionTarget& target, unsigned short value,
+                                                   const char* message) {
+  if (target.module.channels.empty()) return;
+  cAwaitedWrite write = allChannelsReadBack(target, 0x4001);
   cQuarnDudiCanFrame frame;
-  for (size_t c = 0; c < module.channels.size(); ++c) {
-    frame.createDudiChannelWriteCommand(address, 0x4001, static_cast<unsigned char>(c), value);
-    logAndWriteCanRaw(frame);
+  for (size_t c = 0; c < target.module.channels.size(); ++c) {
+    frame.createDudiChannelWriteCommand(target.address, 0x4001, static_cast<unsigned char>(c), value);
+    write.frames.push_back(frame);
   }
-  sendDudiMultiChannelReadCommand(module, address, 0x6001);
+  write.done = message;
+  sendWrite(target.module, std::move(write));
 }
 
 template <typename Bus>
@@ -472,6 +502,17 @@ void cQuarnDudiDevice<Bus>::executeAction(const cDeviceProperty& action, std::os
   if (type == deviceProperty::type_module_control) type = action.type;
   text.str(std::string());
   text.clear();
+  mActionDescription = cConnectionData::describeWrite(action);
+  executeActionOn(action, type, target, text);
+  mActionDescription.clear();
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::executeActionOn(const cDeviceProperty& action, property_type type,
+                                            const cActionTarget& target, std::ostringstream& text) {
+  cDevicePropertyCollection* module = &target.module;
+  const int address = target.address;
+  const unsigned channel = target.channel;
   if (executeSwitchingAction(action, type, target)) return;
   const unsigned typeNumber = static_cast<unsigned>(type);
   constexpr unsigned firstMode = deviceProperty::type_channel_mode_first;
@@ -540,20 +581,16 @@ bool cQuarnDudiDevice<Bus>::executeSwitchingAction(const cDeviceProperty& action
       switchModuleControlFlag(target, 14, action.getBoolValue(), "Enabling kill.", "Disabling kill.");
       return true;
     case deviceProperty::type_switch_all_channels_on:
-      writeAllChannelsSwitch(module, address, 8);
-      this->logSlotMessage(slot, 1, "All channels switched on.");
+      writeAllChannelsSwitch(target, 8, "All channels switched on.");
       return true;
     case deviceProperty::type_switch_all_channels_off:
-      writeAllChannelsSwitch(module, address, 0);
-      this->logSlotMessage(slot, 1, "All channels switched off.");
+      writeAllChannelsSwitch(target, 0, "All channels switched off.");
       return true;
     case deviceProperty::type_emergency_off_of_all_channels:
-      writeAllChannelsSwitch(module, address, 32);
-      this->logSlotMessage(slot, 1, "Emergency off for all channels.");
+      writeAllChannelsSwitch(target, 32, "Emergency off for all channels.");
       return true;
     case deviceProperty::type_clear_emergency_of_all_channels:
-      writeAllChannelsSwitch(module, address, 0);
-      this->logSlotMessage(slot, 1, "Emergency cleared for all channels.");
+      writeAllChannelsSwitch(target, 0, "Emergency cleared for all channels.");
       return true;
     default: return false;
   }
@@ -586,30 +623,64 @@ void cQuarnDudiDevice<Bus>::switchChannel(const cActionTarget& target, unsigned 
                                           unsigned short value, const char* message) {
   if (!target.channelValid) return;
   const unsigned char wireChannel = static_cast<unsigned char>(target.channel);
-  cQuarnDudiCanFrame frame;
-  frame.createDudiChannelWriteCommand(target.address, object, wireChannel, value);
-  logAndWriteCanRaw(frame);
-  sendDudiChannelReadCommand(target.module, target.address, object, wireChannel);
-  this->logChannelMessage(target.slot, target.channel, 1, message);
+  cAwaitedWrite write = channelReadBack(target, object);
+  write.frames.resize(1);
+  write.frames[0].createDudiChannelWriteCommand(target.address, object, wireChannel, value);
+  // Set bits of the event word clear the events: no read shows the write.
+  if (object == 0x4001) {
+    write.type = deviceProperty::type_switch;
+    write.check = writeCheck::channelInteger;
+    write.value = value;
+  }
+  write.done = message;
+  write.subject = message;
+  if (!write.subject.empty() && write.subject.back() == '.') write.subject.pop_back();
+  sendWrite(target.module, std::move(write));
 }
 
 template <typename Bus>
 void cQuarnDudiDevice<Bus>::switchModuleControlFlag(const cActionTarget& target, unsigned bit,
                                                     bool value, const char* on, const char* off) {
-  if (writeModuleControlFlag(target.module, target.address, bit, value))
-    this->logSlotMessage(target.slot, 1, value ? on : off);
+  unsigned short word = 0;
+  const std::optional<cQuarnDudiCanFrame> frame =
+      controlFlagFrame(target.module, target.address, bit, value, word);
+  if (!frame) return;
+  cAwaitedWrite write = moduleReadBack(target, 0x1001);
+  write.frames.push_back(*frame);
+  write.type = deviceProperty::type_module_control;
+  write.check = writeCheck::moduleBits;
+  write.mask = 1u << (bit % 32);
+  write.value = value ? write.mask : 0;
+  write.done = value ? on : off;
+  write.subject = write.done;
+  if (!write.subject.empty() && write.subject.back() == '.') write.subject.pop_back();
+  sendWrite(target.module, std::move(write));
 }
 
 template <typename Bus>
 void cQuarnDudiDevice<Bus>::clearModuleEvents(const cActionTarget& target) {
+  unsigned short word = 0;
+  const std::optional<cQuarnDudiCanFrame> control =
+      controlFlagFrame(target.module, target.address, 6, true, word);
   cQuarnDudiCanFrame frame;
+  std::vector<cQuarnDudiCanFrame> frames;
   for (size_t c = 0; c < target.module.channels.size(); ++c) {
     const unsigned short all = 0xFFFF;
     frame.createDudiChannelWriteCommand(target.address, 0x4002, static_cast<unsigned char>(c), all);
-    logAndWriteCanRaw(frame);
+    frames.push_back(frame);
   }
-  if (writeModuleControlFlag(target.module, target.address, 6, true))
-    this->logSlotMessage(target.slot, 1, "Clearing module events.");
+  if (!control) {
+    for (const cQuarnDudiCanFrame& clear : frames) logAndWriteCanRaw(clear);
+    return;
+  }
+  // The module clears the bit itself once the events are cleared: any
+  // answer of its control word follows the write.
+  cAwaitedWrite write = moduleReadBack(target, 0x1001);
+  write.frames = std::move(frames);
+  write.frames.push_back(*control);
+  write.done = "Clearing module events.";
+  write.subject = "Clearing module events";
+  sendWrite(target.module, std::move(write));
 }
 
 template <typename Bus>
@@ -634,9 +705,13 @@ bool cQuarnDudiDevice<Bus>::writeModuleValue(const cDeviceProperty& action, prop
         text << value;
       text << entry.unit;
     }
-    logAndWriteCanRaw(frame);
-    sendDudiReadCommand(target.module, target.address, entry.object);
-    this->logSlotMessage(target.slot, 1, text.str());
+    cAwaitedWrite write = moduleReadBack(target, entry.object);
+    write.frames.push_back(frame);
+    write.type = type;
+    write.check = entry.real ? writeCheck::moduleReal : writeCheck::moduleInteger;
+    write.value = entry.real ? action.realValue : static_cast<unsigned short>(integer);
+    write.done = text.str();
+    sendWrite(target.module, std::move(write));
     return true;
   }
   return false;
@@ -681,9 +756,15 @@ void cQuarnDudiDevice<Bus>::writeChannelValue(const cDeviceProperty& action, pro
         break;
       }
     }
-    logAndWriteCanRaw(frame);
-    sendDudiChannelReadCommand(target.module, target.address, entry.object, wireChannel);
-    this->logChannelMessage(target.slot, target.channel, 1, text.str());
+    cAwaitedWrite write = channelReadBack(target, entry.object);
+    write.frames.push_back(frame);
+    write.type = type;
+    write.check = entry.size == dudi::width::real ? writeCheck::channelReal : writeCheck::channelInteger;
+    write.value = entry.size == dudi::width::real  ? action.realValue
+                  : entry.size == dudi::width::ui8 ? static_cast<unsigned char>(integer)
+                                                   : static_cast<unsigned short>(integer);
+    write.done = text.str();
+    sendWrite(target.module, std::move(write));
     return;
   }
 }

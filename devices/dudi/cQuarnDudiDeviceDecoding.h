@@ -121,8 +121,11 @@ bool cQuarnDudiDevice<Bus>::updateDeviceDataLocked(const cQuarnDudiCanFrame& fra
   // reads (the module's identity, say) keep no channel live.
   if (!dcp && (number & ~dudi::kReadObjectBit) == dudi::kMeasuredVoltageObject) this->noteReading(index);
   if (number == dudi::kLogOn || dcp) return decodeDcp(*module, index, number, frame);
-  if (number >= 0x4000 && number < 0x8000) return decodeChannelObject(*module, index, number, frame);
-  return decodeModuleObject(*module, index, number, frame);
+  const bool changed = number >= 0x4000 && number < 0x8000
+                           ? decodeChannelObject(*module, index, number, frame)
+                           : decodeModuleObject(*module, index, number, frame);
+  noteReadBackLocked(index, number, frame);
+  return changed;
 }
 
 template <typename Bus>

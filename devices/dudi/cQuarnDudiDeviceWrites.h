@@ -6,6 +6,7 @@
 // output-mode and control-bit writes. Member definitions, included only by
 // the files that instantiate the template.
 
+#include "devices/dudi/cQuarnDudiDeviceConfirmations.h"
 #include "devices/dudi/cQuarnDudiDeviceModules.h"
 
 namespace ox3 {
@@ -120,28 +121,38 @@ bool cQuarnDudiDevice<Bus>::setChannelPolarity(cDevicePropertyCollection& module
   if (channel > noChannelLimit || channel >= module.channels.size() || polarity > 1) return false;
   unsigned char value = static_cast<unsigned char>(polarity);
   if (value == 0) value = 0xFF;
-  cQuarnDudiCanFrame frame;
-  frame.createDudiChannelWriteCommand(address, 0x4141, static_cast<unsigned char>(channel), value);
-  logAndWriteCanRaw(frame);
-  sendDudiChannelReadCommand(module, address, 0x4141, static_cast<unsigned char>(channel));
-  this->logChannelMessage(slot, channel, 1,
-                          value == 1 ? "Output polarity set to positive."
-                                     : "Output polarity set to negative.");
+  cAwaitedWrite write = channelReadBack(cActionTarget{module, address, slot, channel, true}, 0x4141);
+  write.frames.resize(1);
+  write.frames[0].createDudiChannelWriteCommand(address, 0x4141, static_cast<unsigned char>(channel), value);
+  write.type = deviceProperty::type_output_polarity;
+  write.check = writeCheck::channelInteger;
+  write.value = value == 1 ? 1 : 0;
+  write.done = value == 1 ? "Output polarity set to positive." : "Output polarity set to negative.";
+  sendWrite(module, std::move(write));
   return true;
+}
+
+template <typename Bus>
+std::optional<cQuarnDudiCanFrame> cQuarnDudiDevice<Bus>::controlFlagFrame(
+    cDevicePropertyCollection& module, int address, unsigned bit, bool value, unsigned short& word) {
+  int control = 0;
+  if (!module.getPropertyValueAsInteger(deviceProperty::type_module_control, control)) return std::nullopt;
+  uint32_t bits = static_cast<uint32_t>(control) & 0xFFFF;
+  const uint32_t mask = 1u << (bit % 32);
+  bits = value ? (bits | mask) : (bits & ~mask);
+  word = static_cast<unsigned short>(bits);
+  cQuarnDudiCanFrame frame;
+  frame.createDudiWriteCommand(address, 0x1001, word);
+  return frame;
 }
 
 template <typename Bus>
 bool cQuarnDudiDevice<Bus>::writeModuleControlFlag(cDevicePropertyCollection& module, int address,
                                                    unsigned bit, bool value) {
-  int control = 0;
-  if (!module.getPropertyValueAsInteger(deviceProperty::type_module_control, control)) return false;
-  uint32_t word = static_cast<uint32_t>(control) & 0xFFFF;
-  const uint32_t mask = 1u << (bit % 32);
-  word = value ? (word | mask) : (word & ~mask);
-  const unsigned short written = static_cast<unsigned short>(word);
-  cQuarnDudiCanFrame frame;
-  frame.createDudiWriteCommand(address, 0x1001, written);
-  logAndWriteCanRaw(frame);
+  unsigned short word = 0;
+  const std::optional<cQuarnDudiCanFrame> frame = controlFlagFrame(module, address, bit, value, word);
+  if (!frame) return false;
+  logAndWriteCanRaw(*frame);
   sendDudiReadCommand(module, address, 0x1001);
   return true;
 }
@@ -154,15 +165,15 @@ bool cQuarnDudiDevice<Bus>::setChannelMode(cDevicePropertyCollection& module, in
   if (channel > noChannelLimit || channel >= module.channels.size() || mode < 0 || mode > 15)
     return false;
   const unsigned char value = static_cast<unsigned char>(mode + 1);
-  cQuarnDudiCanFrame frame;
-  frame.createDudiChannelWriteCommand(address, 0x4140, static_cast<unsigned char>(channel), value);
-  logAndWriteCanRaw(frame);
-  sendDudiChannelReadCommand(module, address, 0x4140, static_cast<unsigned char>(channel));
-  const std::string text = "Output mode set to " +
-                           module.channels[channel].convertOutputModeToString(
-                               static_cast<unsigned>(mode)) +
-                           ".";
-  this->logChannelMessage(slot, channel, 1, text);
+  cAwaitedWrite write = channelReadBack(cActionTarget{module, address, slot, channel, true}, 0x4140);
+  write.frames.resize(1);
+  write.frames[0].createDudiChannelWriteCommand(address, 0x4140, static_cast<unsigned char>(channel), value);
+  write.type = deviceProperty::type_output_mode_index;
+  write.check = writeCheck::channelInteger;
+  write.value = mode;
+  write.done = "Output mode set to " +
+               module.channels[channel].convertOutputModeToString(static_cast<unsigned>(mode)) + ".";
+  sendWrite(module, std::move(write));
   return true;
 }
 

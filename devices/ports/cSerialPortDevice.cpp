@@ -2,7 +2,11 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <chrono>
@@ -36,8 +40,49 @@ cSerialPortDevice& cSerialPortDevice::operator=(const cSerialPortDevice& other) 
 
 bool cSerialPortDevice::openSerial(const std::string& name) {
   if (checkSerialPortIsOpen()) return false;
-  descriptor = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  descriptor = openForExclusiveUse(name);
   return checkSerialPortIsOpen();
+}
+
+int cSerialPortDevice::openForExclusiveUse(const std::string& name) {
+  // Without TIOCEXCL on the other side a plain user's open fails with EBUSY
+  // by itself.
+  const int fd = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return -1;
+  int exclusive = 0;
+  if (::ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0) {
+    ::close(fd);
+    errno = EBUSY;
+    return -1;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(fd);
+    errno = error == EWOULDBLOCK ? EBUSY : error;
+    return -1;
+  }
+  // Not a terminal (a test's pipe): the flock alone marks it.
+  ::ioctl(fd, TIOCEXCL);
+  return fd;
+}
+
+void cSerialPortDevice::releaseExclusiveUse(int fd) {
+  if (fd < 0) return;
+  ::ioctl(fd, TIOCNXCL);
+  ::close(fd);
+}
+
+bool cSerialPortDevice::checkHeldByAnotherProgram(const std::string& name) {
+  const int fd = openForExclusiveUse(name);
+  if (fd >= 0) {
+    releaseExclusiveUse(fd);
+    return false;
+  }
+  return errno == EBUSY;
+}
+
+std::string cSerialPortDevice::inUseText(const std::string& name) {
+  return name + " is in use by another program";
 }
 
 bool cSerialPortDevice::initSerial(unsigned speed) { return initSerial(descriptor, speed); }
@@ -70,7 +115,7 @@ void cSerialPortDevice::closeSerial() {
   if (checkSerialPortIsOpen()) {
     if (savedSettings) ::tcsetattr(descriptor, TCSANOW, &*savedSettings);
     ::tcflush(descriptor, TCIOFLUSH);
-    ::close(descriptor);
+    releaseExclusiveUse(descriptor);
   }
   // Settings belong to the line just closed, never to the next one opened.
   savedSettings.reset();

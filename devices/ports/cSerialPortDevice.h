@@ -29,16 +29,36 @@ class cSerialPortDevice {
   cSerialPortDevice(const cSerialPortDevice& other);
   cSerialPortDevice& operator=(const cSerialPortDevice& other);
 
-  // O_RDWR | O_NOCTTY | O_NONBLOCK. False when already open (the open
-  // descriptor is kept) or when the device cannot be opened.
+  // O_RDWR | O_NOCTTY | O_NONBLOCK, for this program alone (see
+  // openForExclusiveUse). False when already open (the open descriptor is
+  // kept) or when the device cannot be opened; errno is EBUSY when another
+  // program holds it.
   bool openSerial(const std::string& name);
+
+  // --- use of a port by one program at a time ---
+  // Bytes written into a port another program reads would reach its module
+  // as garbage and take its answers, so a port is opened as serial tools
+  // do: it is taken only when no other open holds it exclusively
+  // (TIOCGEXCL, which root's open passes) and no other program holds its
+  // flock; then it is locked both ways until closeSerial. The descriptor,
+  // or -1 with errno set (EBUSY: held by another program). The caller
+  // closes it through closeSerial or releaseExclusiveUse.
+  static int openForExclusiveUse(const std::string& name);
+  // Gives the exclusive open up and closes the descriptor: a pty's flag
+  // would otherwise outlive the close while its master stays open.
+  static void releaseExclusiveUse(int fd);
+  // Whether another program holds the port; nothing is written to it.
+  static bool checkHeldByAnotherProgram(const std::string& name);
+  // "/dev/ttyUSB97 is in use by another program"
+  static std::string inUseText(const std::string& name);
   // Raw 8N1 at the termios speed code (B9600, B1152000, ...), VMIN 1,
   // VTIME 1; the settings found are saved for closeSerial. False when the
   // settings cannot be applied; the line then keeps its earlier settings.
   bool initSerial(unsigned speed);
   bool initSerial(int fd, unsigned speed);
   // Restores the settings saved by the last initSerial (if any), discards
-  // untransferred data and closes. A closed port is left alone.
+  // untransferred data, gives the exclusive use up and closes. A closed
+  // port is left alone.
   void closeSerial();
   bool checkSerialPortIsOpen() const { return descriptor >= 0; }
   int getDescriptor() const { return descriptor; }

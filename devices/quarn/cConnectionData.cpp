@@ -202,9 +202,7 @@ void cConnectionData::getExecutableActionsFromQueueLocked(cDeviceProperty& actio
   }
 }
 
-namespace {
-
-std::string describeWrite(const cDeviceProperty& action) {
+std::string cConnectionData::describeWrite(const cDeviceProperty& action) {
   std::string line = action.getWriteSubject();
   if (action.dataType == deviceProperty::data_double) {
     std::ostringstream value;
@@ -216,8 +214,6 @@ std::string describeWrite(const cDeviceProperty& action) {
           std::to_string(action.slotIndex);
   return line;
 }
-
-}  // namespace
 
 std::vector<std::string> cConnectionData::describeQueuedWritesLocked() const {
   std::vector<std::string> lines;

@@ -85,6 +85,8 @@ class cConnectionData {
   // empties the queue and withdraws the one in flight: it must not reach
   // the link after it was named as not sent.
   std::vector<std::string> describeQueuedWritesLocked() const;
+  // One action's part of that list.
+  static std::string describeWrite(const cDeviceProperty& action);
   std::vector<std::string> takeQueuedWritesLocked();
   bool writesWithdrawnLocked() const { return writesWithdrawn_; }
 

@@ -1,8 +1,12 @@
 #include "devices/scan/cSerialCanBusScan.h"
 
+#include "devices/ports/cSerialPortDevice.h"
+
 namespace ox3 {
 
 namespace {
+
+constexpr long long kSeverityError = 2;
 
 bool heardModules(zel::device_interface_type kind) {
   return kind == zel::interface_serial_can_dudi_125k || kind == zel::interface_serial_can_dudi_250k;
@@ -27,6 +31,13 @@ void cSerialCanBusScan::scanImpl() {
   for (const std::string& port : candidates) {
     const size_t index = i++;
     if (portsAlreadyInUse.count(port) != 0) continue;
+    // The adapter's set-up commands must not reach a port another program
+    // holds.
+    if (cSerialPortDevice::checkHeldByAnotherProgram(port)) {
+      sendMessage(cSerialPortDevice::inUseText(port), kSeverityError);
+      if (checkInterrupted()) break;
+      continue;
+    }
     sendProgress("Scanning serial port " + port + scan::position(index + 1, count),
                  scan::percentage(index, count));
     cQuarnDudiDevice<cSerialCanBusDevice> probe(curveData);

@@ -1,9 +1,9 @@
 #include "devices/scan/cSerialScan.h"
 
-#include <fcntl.h>
-
 #include <cerrno>
 #include <cstring>
+
+#include "devices/ports/cSerialPortDevice.h"
 
 namespace ox3 {
 
@@ -40,10 +40,13 @@ void cSerialScan::scanImpl() {
   for (const std::string& port : candidates) {
     const size_t index = i++;
     if (portsAlreadyInUse.count(port) != 0) continue;
-    const int fd = ::open(port.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    // A port another program holds is left alone: not a byte goes to it.
+    const int fd = cSerialPortDevice::openForExclusiveUse(port);
     // Taken at once: handing the first message over may change errno.
     const int openError = errno;
-    if (fd < 0) {
+    if (fd < 0 && openError == EBUSY) {
+      sendMessage(cSerialPortDevice::inUseText(port), kSeverityError);
+    } else if (fd < 0) {
       sendMessage("Failed to open serial port " + port + ".", kSeverityError);
       sendMessage(getErrorMessageAndCode(openError), kSeverityDetail);
     } else {

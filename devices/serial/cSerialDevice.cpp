@@ -89,7 +89,7 @@ bool cSerialDevice::setFileDesciptor(int fd, zel::device_interface_type kind) {
 
 bool cSerialDevice::openSerial() {
   if (checkPortIsOpen()) return true;
-  const int fd = ::open(mPortName.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  const int fd = cSerialPortDevice::openForExclusiveUse(mPortName);
   if (fd < 0) {
     mOpenFailed = true;
     return false;
@@ -109,8 +109,10 @@ void cSerialDevice::openSerialInPass() {
   if (!opened && failedBefore) return;
   if (!opened && mOpenFailed) {
     char text[256] = {};
-    logCrateMessage(2, "Failed to open serial port " + mPortName + " (" + std::to_string(error) + " - " +
-                           ::strerror_r(error, text, sizeof text) + ").");
+    const std::string why = error == EBUSY ? ": " + cSerialPortDevice::inUseText(mPortName) + "."
+                                           : " (" + std::to_string(error) + " - " +
+                                                 ::strerror_r(error, text, sizeof text) + ").";
+    logCrateMessage(2, "Failed to open serial port " + mPortName + why);
   }
   cOxScopedLock lock(mMutex);
   ++mStructureUpdateIndex;

@@ -186,6 +186,53 @@ TEST(cQuarnDudiDeviceCycleWallClockTest, ThroughTheNetworkGateway) {
   EXPECT_NE(log.find(connection + " reading 0x229 [3] 0x d8 00 1a "), std::string::npos);
 }
 
+// The Vset write frames of a channel the gateway received, lost or not.
+size_t vsetWrites(const std::vector<cQuarnDudiCanFrame>& frames, unsigned channel) {
+  return static_cast<size_t>(std::count_if(frames.begin(), frames.end(), [&](const cQuarnDudiCanFrame& f) {
+    return test::isModuleWrite(f) && f.data[0] == 0x41 && f.data[1] == 0x00 && f.data[2] == channel;
+  }));
+}
+
+// A write whose frame the gateway loses is not said as done: it is sent
+// once more, and its success line comes only once the module holds the
+// value; one lost both times is said as not confirmed, never as done.
+TEST(cQuarnDudiDeviceCycleWallClockTest, AWriteIsSaidDoneOnlyOnceTheModuleShowsIt) {
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, 5);
+  cQuarnDudiNetworkCanDevice device;
+  device.mCallBack = &callBack;
+  device.mInterfaceType = zel::interface_network_can_dudi;
+  device.mIpAddress = cIpAddress("127.0.0.2");
+  device.mPort = gateway.sendPort();
+  device.mSecondPort = gateway.receivePort;
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return identified(device); }));
+
+  gateway.dropWrites = 1;
+  queueVset(device, 7, 215.0);
+  bool saidEarly = false;
+  ASSERT_TRUE(eventually([&] {
+    const bool said = contains(callBack.texts(kChannelLog), "Vset set to 215 V.");
+    if (said && agentVset(gateway.agent, 7) != 215.0) saidEarly = true;
+    return said;
+  }));
+  EXPECT_FALSE(saidEarly) << "said done while the module did not hold the value";
+  EXPECT_EQ(agentVset(gateway.agent, 7), 215.0);
+  EXPECT_EQ(vsetWrites(gateway.received(), 7), 2u) << "sent once more after the lost frame";
+
+  gateway.dropWrites = 2;
+  queueVset(device, 6, 216.0);
+  ASSERT_TRUE(eventually([&] {
+    return contains(callBack.texts(kChannelLog),
+                    "Vset 216 V was not confirmed: sent twice, no answer of the module showed it.");
+  }));
+  EXPECT_FALSE(contains(callBack.texts(kChannelLog), "Vset set to 216 V."));
+  EXPECT_NE(agentVset(gateway.agent, 6), 216.0);
+  EXPECT_EQ(vsetWrites(gateway.received(), 6), 2u) << "sent at most once more";
+  device.deviceVirtualStopReadingOfData();
+  ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+}
+
 // The polling schedule reads the module's objects in its order, one round
 // after the other, the measurement pair between them; the steps that the
 // module's firmware (E08F2) lacks are left out.

@@ -235,7 +235,14 @@ TEST_F(cQuarnDudiDeviceTest, WritesAreCheckedBeforeAnythingIsSent) {
   EXPECT_EQ(frames[1].identifier, 0x209u);
   EXPECT_EQ(dataOf(frames[1]), (Bytes{0x41, 0x41, 0x03}));
   EXPECT_EQ(module.pendingRequests, 1);
-  EXPECT_EQ(callBack.texts(217).back(), "Output polarity set to negative.");
+  // Said only once the module's read-back shows the polarity: an answer of
+  // another channel, or of the old polarity, does not.
+  EXPECT_TRUE(callBack.texts(217).empty());
+  device.updateDeviceDataLocked(makeDudiFrame(0x20C, {0x41, 0x41, 0x02, 0xFF}));
+  device.updateDeviceDataLocked(makeDudiFrame(0x20C, {0x41, 0x41, 0x03, 0x01}));
+  EXPECT_TRUE(callBack.texts(217).empty());
+  device.updateDeviceDataLocked(makeDudiFrame(0x20C, {0x41, 0x41, 0x03, 0xFF}));
+  EXPECT_EQ(callBack.texts(217), std::vector<std::string>{"Output polarity set to negative."});
 
   EXPECT_TRUE(device.setChannelMode(module, 1, 0, 2, 15));
   frames = sent();

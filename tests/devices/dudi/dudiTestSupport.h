@@ -68,6 +68,12 @@ bool waitsForHost(Device& agent) {
   return false;
 }
 
+// A DUDI write of the host to a module: an even identifier of a module
+// address, a DUDI object and a value behind it.
+inline bool isModuleWrite(const cQuarnDudiCanFrame& frame) {
+  return (frame.identifier & 1) == 0 && frame.moduleAddress() != 0 && frame.length >= 3 && frame.data[0] < 0x80;
+}
+
 inline bool isDescriptionPart(const cQuarnDudiCanFrame& frame, unsigned part) {
   return frame.length >= 3 && frame.data[0] == 0x12 && frame.data[1] == 0x09 && frame.data[2] == part;
 }
@@ -115,6 +121,9 @@ class cSimulatedGateway {
   std::atomic<unsigned> dropEvery{0};
   // Drops the next `count` first parts of the description text (0x1209).
   std::atomic<int> dropDescriptionStarts{0};
+  // Drops the next `count` write frames of the host to a module (kept in
+  // received() all the same).
+  std::atomic<int> dropWrites{0};
 
   cUdpPeer socket;
   uint16_t receivePort;
@@ -132,6 +141,10 @@ class cSimulatedGateway {
             received_.push_back(frame);
           }
           if (dropsNext()) continue;
+          if (isModuleWrite(frame) && dropWrites > 0) {
+            --dropWrites;
+            continue;
+          }
           zel::can_communication_error_type error;
           std::vector<cQuarnDudiCanFrame> answers;
           {

@@ -1,0 +1,164 @@
+// A serial port another program holds is left alone: a second program (a
+// Python process on the pty's slave) holds the port by flock or by
+// TIOCEXCL while a scan and a connection of ours try it. What reached the
+// line is read at the module's end of the pty.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "devices/dudi/quarnDudiDevices.h"
+#include "devices/ports/cSerialPortDevice.h"
+#include "devices/scan/cSerialScan.h"
+#include "devices/serial/cQuarnZozSerialDevice.h"
+#include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
+#include "tests/support/oxTestPython.h"
+#include "tests/support/oxTestTempDirectory.h"
+
+namespace ox3 {
+namespace serialPortHeldTest {
+
+using test::cRecordingCallBack;
+
+constexpr unsigned kCrateLog = zel::act_crate_message_request;
+constexpr unsigned kScanMessage = 14;
+constexpr unsigned kDeviceFound = 238;
+
+// Another program holding the port: it opens it, takes it by `how`
+// ("flock" or "exclusive") and keeps it until the object goes.
+class cPortHolder {
+ public:
+  cPortHolder(const std::string& port, const std::string& how) : stop_(directory_.path() / "stop") {
+    const std::string program =
+        "import fcntl, os, termios, time\n"
+        "fd = os.open('" + port + "', os.O_RDWR | os.O_NOCTTY | os.O_NONBLOCK)\n"
+        "if '" + how + "' == 'flock':\n"
+        "    fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)\n"
+        "else:\n"
+        "    fcntl.ioctl(fd, termios.TIOCEXCL)\n"
+        "print('ready', flush=True)\n"
+        "while not os.path.exists('" + stop_.string() + "'):\n"
+        "    time.sleep(0.01)\n"
+        "fcntl.ioctl(fd, termios.TIOCNXCL)\n";
+    std::string quoted = "'";
+    for (char c : program) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    pipe_ = ::popen((std::string(test::kPython) + " -c " + quoted + "'").c_str(), "r");
+    char line[16] = {};
+    ready = pipe_ != nullptr && std::fgets(line, sizeof line, pipe_) != nullptr && std::string(line) == "ready\n";
+  }
+  ~cPortHolder() { letGo(); }
+  void letGo() {
+    if (pipe_ == nullptr) return;
+    std::ofstream(stop_).put('\n');
+    ::pclose(pipe_);
+    pipe_ = nullptr;
+  }
+  bool ready = false;
+
+ private:
+  test::oxTestTempDirectory directory_;
+  std::filesystem::path stop_;
+  FILE* pipe_ = nullptr;
+};
+
+// A ZOZ module behind a pty.
+struct cZozLine {
+  cZozLine() { module.createAgent(zel::zel_agent_device_zoz); }
+  cZelCurveData curves;
+  cQuarnZozSerialDevice module{curves};
+  test::cPtyPair pty;
+  test::cSimulatedSerialModule far{pty, module, test::cSimulatedSerialModule::Framing::plainEcho};
+};
+
+bool exclusiveFlagSet(const std::string& port) {
+  const int fd = ::open(port.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return false;
+  int exclusive = 0;
+  const bool asked = ::ioctl(fd, TIOCGEXCL, &exclusive) == 0;
+  ::close(fd);
+  return asked && exclusive != 0;
+}
+
+std::vector<std::string> scanPort(const std::string& port, cRecordingCallBack& callBack) {
+  cSerialScan scan(callBack);
+  scan.curveData.lockAndSetFlagOptionScpiIsAvailable(false);
+  EXPECT_TRUE(scan.scan(port));
+  EXPECT_TRUE(test::eventually([&] { return scan.getFlagCompleted(); }, std::chrono::seconds(30)));
+  return callBack.texts(kScanMessage);
+}
+
+// Held either way, the port gets no byte of a scan or of a connection, and
+// both name it; once the other program lets go the scan finds the module
+// and leaves the port free again.
+TEST(cSerialPortHeldWallClockTest, APortAnotherProgramHoldsIsLeftAlone) {
+  for (const std::string how : {"flock", "exclusive"}) {
+    SCOPED_TRACE(how);
+    cZozLine line;
+    ASSERT_TRUE(line.pty.ok());
+    const std::string port = line.pty.slaveName;
+    const std::string inUse = port + " is in use by another program";
+    cPortHolder holder(port, how);
+    ASSERT_TRUE(holder.ready) << "the other program did not take the port";
+    // Root's open passes a TIOCEXCL port: the flag must be there to ask.
+    if (how == "exclusive") {
+      ASSERT_TRUE(exclusiveFlagSet(port)) << "TIOCEXCL does not hold on a pty slave";
+    }
+    EXPECT_TRUE(cSerialPortDevice::checkHeldByAnotherProgram(port));
+
+    cRecordingCallBack scanned;
+    const std::vector<std::string> messages = scanPort(port, scanned);
+    EXPECT_TRUE(std::count(messages.begin(), messages.end(), inUse) == 1) << testing::PrintToString(messages);
+    const std::vector<unsigned> types = scanned.types();
+    EXPECT_EQ(std::count(types.begin(), types.end(), kDeviceFound), 0);
+
+    cRecordingCallBack connected;
+    cZelCurveData curves;
+    cQuarnZozSerialDevice device(curves);
+    device.mCallBack = &connected;
+    device.mPortName = port;
+    device.mInterfaceType = zel::interface_zoz;
+    ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+    const std::string failed = "Failed to open serial port " + port + ": " + inUse + ".";
+    EXPECT_TRUE(test::eventually([&] {
+      const std::vector<std::string> lines = connected.texts(kCrateLog);
+      return std::find(lines.begin(), lines.end(), failed) != lines.end();
+    })) << testing::PrintToString(connected.texts(kCrateLog));
+    device.deviceVirtualStopReadingOfData();
+    EXPECT_TRUE(test::eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+    // A serial-to-CAN adapter's connection too.
+    cRecordingCallBack adapterConnected;
+    cQuarnDudiSerialCanDevice adapter(curves);
+    adapter.mCallBack = &adapterConnected;
+    adapter.mPortName = port;
+    adapter.mInterfaceType = zel::interface_serial_can_dudi_125k;
+    ASSERT_TRUE(adapter.deviceVirtualStartReadingOfData());
+    EXPECT_TRUE(test::eventually([&] {
+      const std::vector<std::string> lines = adapterConnected.texts(kCrateLog);
+      return std::find(lines.begin(), lines.end(), failed) != lines.end();
+    })) << testing::PrintToString(adapterConnected.texts(kCrateLog));
+    adapter.deviceVirtualStopReadingOfData();
+    EXPECT_TRUE(test::eventually([&] { return adapter.deviceVirtualCheckCanBeRemoved(); }));
+    const std::vector<std::string> adapterLines = adapterConnected.texts(kCrateLog);
+    EXPECT_EQ(std::count(adapterLines.begin(), adapterLines.end(), failed), 1) << "said once";
+    EXPECT_TRUE(line.far.requests().empty()) << "bytes reached a port another program holds";
+
+    holder.letGo();
+    EXPECT_FALSE(cSerialPortDevice::checkHeldByAnotherProgram(port));
+    cRecordingCallBack free;
+    scanPort(port, free);
+    const std::vector<unsigned> found = free.types();
+    EXPECT_EQ(std::count(found.begin(), found.end(), kDeviceFound), 1) << "the free port was not probed";
+    EXPECT_FALSE(exclusiveFlagSet(port)) << "the scan left the port exclusive";
+  }
+}
+
+}  // namespace serialPortHeldTest
+}  // namespace ox3
