@@ -247,6 +247,8 @@ std::vector<std::string> cDevice::deviceVirtualDescribeQueuedWrites() { return {
 
 std::vector<std::string> cDevice::deviceVirtualTakeQueuedWrites() { return {}; }
 
+std::vector<std::string> cDevice::deviceVirtualTakeUnconfirmedWrites() { return {}; }
+
 void cDevice::deviceVirtualSetSendOnlyQueuedWrites(bool) {}
 
 bool cDevice::deviceVirtualGetDeviceFlags(const cDeviceProperty&, device::cDeviceFlags&) {

@@ -119,6 +119,11 @@ class cDevice {
   // The same, taken out of the queue: none of them goes after it was named
   // as not sent.
   virtual std::vector<std::string> deviceVirtualTakeQueuedWrites();
+  // Writes whose bytes went out to the module but whose answer has not come,
+  // one line each as above, taken out of the device's account: the end names
+  // them as sent and not confirmed. None for a device that confirms every
+  // write before it counts as sent.
+  virtual std::vector<std::string> deviceVirtualTakeUnconfirmedWrites();
   // While on, the reading thread sends what is queued and reads nothing,
   // so an end that waits for the writes waits only as long as the link
   // needs to take them.
