@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <iomanip>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,8 +41,22 @@ struct cShownValues {
   double measuredVoltage, measuredCurrent, setVoltage, voltageLimit, currentLimit, currentTrip, microRangeTrip;
   unsigned rampSpeed, autoStart, status;
   std::string statusText;
-  bool operator==(const cShownValues&) const = default;
 };
+
+// The same value read twice may differ in its last bit (the module's number
+// form converted again); an answer of another question differs by far more.
+bool sameReading(double a, double b) {
+  if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+  return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
+}
+
+bool sameValues(const cShownValues& a, const cShownValues& b) {
+  return sameReading(a.measuredVoltage, b.measuredVoltage) && sameReading(a.measuredCurrent, b.measuredCurrent) &&
+         sameReading(a.setVoltage, b.setVoltage) && sameReading(a.voltageLimit, b.voltageLimit) &&
+         sameReading(a.currentLimit, b.currentLimit) && sameReading(a.currentTrip, b.currentTrip) &&
+         sameReading(a.microRangeTrip, b.microRangeTrip) && a.rampSpeed == b.rampSpeed &&
+         a.autoStart == b.autoStart && a.status == b.status && a.statusText == b.statusText;
+}
 
 cShownValues shownValues(const cChannel& c) {
   return {c.measuredVoltage, c.measuredCurrent, c.setVoltage,    c.voltageLimit, c.currentLimit,
@@ -47,10 +65,15 @@ cShownValues shownValues(const cChannel& c) {
 }
 
 std::string describeShown(const cShownValues& v) {
-  return "Vmeas " + std::to_string(v.measuredVoltage) + ", Imeas " + std::to_string(v.measuredCurrent) + ", Vset " +
-         std::to_string(v.setVoltage) + ", Vmax " + std::to_string(v.voltageLimit) + ", Imax " +
-         std::to_string(v.currentLimit) + ", trip " + std::to_string(v.currentTrip) + ", uA trip " +
-         std::to_string(v.microRangeTrip) + ", ramp " + std::to_string(v.rampSpeed) + ", auto start " +
+  const auto number = [](double value) {
+    std::ostringstream text;
+    text << std::setprecision(17) << value;
+    return text.str();
+  };
+  return "Vmeas " + number(v.measuredVoltage) + ", Imeas " + number(v.measuredCurrent) + ", Vset " +
+         number(v.setVoltage) + ", Vmax " + number(v.voltageLimit) + ", Imax " +
+         number(v.currentLimit) + ", trip " + number(v.currentTrip) + ", uA trip " +
+         number(v.microRangeTrip) + ", ramp " + std::to_string(v.rampSpeed) + ", auto start " +
          std::to_string(v.autoStart) + ", status " + std::to_string(v.status) + " \"" + v.statusText + "\"";
 }
 
@@ -130,12 +153,22 @@ class cZuzBehindALine {
   std::unique_ptr<cSimulatedSerialModule> far;
 };
 
+void releasedAtOnceFeedNoOtherQuestion(std::chrono::milliseconds perByte);
+
 // The line stalls with a Vset of 1005 V among the questions it holds, long
 // enough for the device to give up three of them; then everything held
-// comes at once. From then on each value the device keeps is the module's
-// own answer to that value's question: Vset is the one written or the one
-// before, nothing else changes.
+// comes at once, in one piece or at the pace of a 1,200-baud line. From
+// then on each value the device keeps is the module's own answer to that
+// value's question: Vset is the one written or the one before, nothing
+// else changes.
 TEST(cQuarnZozSerialStallWallClockTest, AnswersReleasedAtOnceAfterAStallFeedNoOtherQuestion) {
+  for (const unsigned perByteMs : {0u, 8u}) {
+    SCOPED_TRACE(perByteMs == 0 ? "in one piece" : "at 1,200 baud");
+    releasedAtOnceFeedNoOtherQuestion(std::chrono::milliseconds(perByteMs));
+  }
+}
+
+void releasedAtOnceFeedNoOtherQuestion(std::chrono::milliseconds perByte) {
   cZuzBehindALine line;
   ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
   const std::vector<cShownValues> before = line.readAllOnce();
@@ -145,7 +178,7 @@ TEST(cQuarnZozSerialStallWallClockTest, AnswersReleasedAtOnceAfterAStallFeedNoOt
   const size_t held = line.requestCount();
   line.writeVset(1005.0);
   ASSERT_TRUE(eventually([&] { return line.heard("D1=1005.00") && line.requestCount() >= held + 3; }, kStallWait));
-  line.far->release();
+  line.far->release(perByte);
 
   const size_t released = line.requestCount();
   while (line.requestCount() < released + 2 * cZuzBehindALine::kCycleLength) {
@@ -154,7 +187,7 @@ TEST(cQuarnZozSerialStallWallClockTest, AnswersReleasedAtOnceAfterAStallFeedNoOt
     for (size_t k = 0; k < now.size(); ++k) {
       cShownValues expected = before[k];
       if (k == 0 && now[k].setVoltage == 1005.0) expected.setVoltage = 1005.0;
-      ASSERT_EQ(now[k], expected) << "channel " << k + 1 << " shows " << describeShown(now[k]) << " where the module says "
+      ASSERT_TRUE(sameValues(now[k], expected)) << "channel " << k + 1 << " shows " << describeShown(now[k]) << " where the module says "
                                   << describeShown(expected);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

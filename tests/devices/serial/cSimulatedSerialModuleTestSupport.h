@@ -64,19 +64,27 @@ class cSimulatedSerialModule {
   void setSilent(bool silent) { silent_ = silent; }
   // While set, requests are recorded and held, as a stalled line holds
   // them; at the release the module takes them in order and all its
-  // answers go at once.
+  // answers go at once, at the line's pace (`perByte` apart; 8 ms is
+  // 1,200 baud) or in one piece.
   void hold() {
     const std::lock_guard<std::mutex> lock(mutex_);
     holding_ = true;
   }
-  void release() {
+  void release(std::chrono::milliseconds perByte = std::chrono::milliseconds(0)) {
     const std::lock_guard<std::mutex> lock(mutex_);
     holding_ = false;
     std::string replies;
     for (const std::string& line : held_) replies += replyTo(line);
     held_.clear();
     // Under the lock: no answer of a later request goes before these.
-    pty_.send(replies);
+    if (perByte.count() == 0) {
+      pty_.send(replies);
+      return;
+    }
+    for (char c : replies) {
+      pty_.send(std::string(1, c));
+      std::this_thread::sleep_for(perByte);
+    }
   }
   // Every byte read off the line so far, whole lines or not.
   size_t bytesRead() const { return bytesRead_; }
