@@ -47,8 +47,10 @@ size_t cZelQueuedWritesAtEnd::sendWithin(std::chrono::milliseconds bound, const 
     if (whileWaiting) whileWaiting();
     std::this_thread::sleep_for(kLookInterval);
   }
-  const std::vector<std::string> left = takeWhatIsLeft();
+  std::vector<std::string> unconfirmed;
+  const std::vector<std::string> left = takeWhatIsLeft(unconfirmed);
   for (const std::string& line : left) say(line);
+  for (const std::string& line : unconfirmed) say(line);
   return left.size();
 }
 
@@ -56,11 +58,16 @@ void cZelQueuedWritesAtEnd::setSendOnly() {
   for (const auto& device : mRegistry.getManagedDevices()) device->deviceVirtualSetSendOnlyQueuedWrites(true);
 }
 
-std::vector<std::string> cZelQueuedWritesAtEnd::takeWhatIsLeft() {
+std::vector<std::string> cZelQueuedWritesAtEnd::takeWhatIsLeft(std::vector<std::string>& unconfirmed) {
   std::vector<std::string> lines;
-  for (const auto& device : mRegistry.getManagedDevices())
+  for (const auto& device : mRegistry.getManagedDevices()) {
+    const std::string of = " of " + device->getConnectionAsStringWithoutCommunity() + ".";
+    // Queued first: once taken back, a write not sent can no longer go out
+    // between the two looks.
     for (const std::string& write : device->deviceVirtualTakeQueuedWrites())
-      lines.push_back("Not sent before the end: " + write + " of " + device->getConnectionAsStringWithoutCommunity() +
-                      ".");
+      lines.push_back("Not sent before the end: " + write + of);
+    for (const std::string& write : device->deviceVirtualTakeUnconfirmedWrites())
+      unconfirmed.push_back("Sent but not confirmed before the end: " + write + of);
+  }
   return lines;
 }

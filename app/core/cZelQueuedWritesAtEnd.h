@@ -15,8 +15,9 @@ class cZelMainData;
 // when the program ends. A setting of a high-voltage supply must not go
 // without a word: the end has each device send only its queued writes,
 // waits within a bound for the queues to empty, and then takes what is
-// left out of them, naming each write not sent and its device. The
-// registry must outlive the object; GUI thread only.
+// left out of them, naming each write not sent and its device, and apart
+// from those each write whose bytes went out but whose answer did not
+// come. The registry must outlive the object; GUI thread only.
 class cZelQueuedWritesAtEnd {
  public:
   // A few seconds: long enough for a slow link to take a row of writes,
@@ -38,14 +39,17 @@ class cZelQueuedWritesAtEnd {
   // `whileWaiting` between looks (it keeps a window painted; it may be
   // empty) until the queues are empty or `bound` has passed, then takes the
   // writes still queued and says each ("Not sent before the end: … of
-  // <connection>."). The number of writes not sent.
+  // <connection>."), then each that went out unconfirmed ("Sent but not
+  // confirmed before the end: … of <connection>."). The number of writes
+  // not sent.
   size_t sendWithin(std::chrono::milliseconds bound, const std::function<void()>& whileWaiting,
                     const std::function<void(const std::string&)>& say);
 
  private:
   void setSendOnly();
-  // Each device's writes still queued, taken out of its queue, as lines.
-  std::vector<std::string> takeWhatIsLeft();
+  // Each device's writes still queued, taken out of its queue, as lines;
+  // the lines of those sent unconfirmed go to `unconfirmed`.
+  std::vector<std::string> takeWhatIsLeft(std::vector<std::string>& unconfirmed);
 
   ox3::cZelMainData& mRegistry;
 };
