@@ -305,13 +305,28 @@ std::string cSerialDevice::describeWriteWithUnit(const cDeviceProperty& write) c
 }
 
 void cSerialDevice::reportNotWritten(const cDeviceProperty& write) {
-  logChannelMessage(0, write.channelIndex, 3,
+  logChannelMessage(writeLogSlot(), write.channelIndex, 3,
                     describeWriteWithUnit(write) + " was not written: the link to " + getConnectionAsString() +
                         " is down.");
 }
 
+void cSerialDevice::reportWriteFailure(unsigned slot, unsigned channel) {
+  std::optional<cDeviceProperty> write;
+  const writeFate fate = checkWriteFate();
+  {
+    cOxScopedLock lock(mMutex);
+    if (mWriteInFlight) write = mWriteInFlight->write;
+  }
+  if (fate == writeFate::notSent && write) {
+    reportNotWritten(*write);
+    return;
+  }
+  logChannelMessage(slot, channel, 3, "Writing failed.");
+  if (fate == writeFate::unanswered && write) reportNotConfirmed(*write);
+}
+
 void cSerialDevice::reportNotConfirmed(const cDeviceProperty& write) {
-  logChannelMessage(0, write.channelIndex, 3,
+  logChannelMessage(writeLogSlot(), write.channelIndex, 3,
                     describeWriteWithUnit(write) + " was not confirmed: no acknowledgement came from " +
                         mPortName + ".");
 }

@@ -154,6 +154,10 @@ class cSerialDevice : public cReadingThreadDevice {
   zel::serial_read_type queryImpl(const std::string& command, cOxString& answer);
   zel::serial_read_type queryWaitForMirroredByte(const std::string& command, cOxString& answer);
   zel::serial_read_type queryVorlek(const std::string& command, cOxString& answer);
+  // A line whose only answer is its echo (a DIZ setting): ok when the echo
+  // came; serial_read_not_its_answer, after resynchronise, when another
+  // line came. Not counted as a failed query.
+  zel::serial_read_type sendEchoedLine(const std::string& line);
   // Collects text until it holds `lineFeeds` line feeds (true); false after
   // 300 polls, 4096 bytes or a stop. The answer is logged as received.
   bool readSerialImpl(cOxString& answer, unsigned lineFeeds);
@@ -237,10 +241,16 @@ class cSerialDevice : public cReadingThreadDevice {
   // "<write> was not confirmed: no acknowledgement came from <port>." on
   // the write's channel, for a write that went out unacknowledged.
   void reportNotConfirmed(const cDeviceProperty& write);
+  // The write being sent failed: said as not written when none of its lines
+  // went out, else "Writing failed." on (slot, channel), followed by
+  // reportNotConfirmed when the module did not answer it.
+  void reportWriteFailure(unsigned slot, unsigned channel);
   // The program's end began: a pass that was under way reads nothing more.
   bool checkSendOnlyQueuedWrites() const { return mSendOnlyQueuedWrites; }
   // The channel as the family names it to the user, in a queued write's line.
   virtual std::string queuedWriteChannelName(uint32_t channel) const;
+  // The slot of the family's channel lines about its writes.
+  virtual unsigned writeLogSlot() const { return 0; }
   // Kind and status 8 under the device mutex, as a successful probe leaves them.
   void storeIdentifiedKind(zel::device_interface_type kind);
   void setInterfaceKindLocked(zel::device_interface_type kind);

@@ -200,6 +200,24 @@ serial_read_type cSerialDevice::queryImpl(const std::string& command, cOxString&
   return zel::serial_read_ok;
 }
 
+serial_read_type cSerialDevice::sendEchoedLine(const std::string& line) {
+  discardLeftOverInput();
+  if (!beginLine()) return zel::serial_read_write_failed;
+  if (!writeCmd(line)) {
+    lineNotSent();
+    return zel::serial_read_write_failed;
+  }
+  writeMessageToCommunicationLog(line, true);
+  cOxString answer;
+  if (!readSerialImpl(answer, 1)) return zel::serial_read_no_answer;
+  if (countLineFeeds(answer) > 1 || trimmedLine(answer) != trimmedLine(line)) {
+    resynchronise();
+    return zel::serial_read_not_its_answer;
+  }
+  noteLineAnswered();
+  return zel::serial_read_ok;
+}
+
 // --- mirrored dialogue ---
 
 serial_read_type cSerialDevice::queryWaitForMirroredByte(const std::string& command,
