@@ -72,6 +72,7 @@ TEST(cQuarnDizStallWallClockTest, AnswersReleasedAfterAStallFeedNoOtherQuestion)
   ASSERT_EQ(before.size(), module.channels.size());
 
   far.hold();
+  const size_t held = far.requests().size();
   cDeviceProperty vset(deviceProperty::type_vset, 1500.0);
   vset.channelIndex = 1;
   device.deviceVirtualWriteData(vset, device::cWriteDataOptions());
@@ -80,6 +81,8 @@ TEST(cQuarnDizStallWallClockTest, AnswersReleasedAfterAStallFeedNoOtherQuestion)
   ASSERT_TRUE(eventually([&] { return containsText(callBack.texts(kChannelLog), notConfirmed); }, kWait))
       << testing::PrintToString(callBack.texts(kChannelLog));
   EXPECT_TRUE(containsText(callBack.texts(kChannelLog), "Writing failed."));
+  // Questions after the Vset, held too.
+  ASSERT_TRUE(eventually([&] { return far.requests().size() >= held + 3; }, kWait));
   far.release(std::chrono::milliseconds(8));
 
   const size_t released = far.requests().size();
