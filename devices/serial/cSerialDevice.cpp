@@ -104,9 +104,9 @@ void cSerialDevice::openSerialInPass() {
   const bool failedBefore = mOpenFailed;
   const bool opened = openSerial();
   const int error = errno;
+  if (!checkPortIsOpen()) dropWritesWhileThePortIsGone();
   // A port that stays missing is tried at the reading loop's pace, said
   // once and without a new structure each time.
-  if (!opened) dropWritesWhileThePortIsGone();
   if (!opened && failedBefore) return;
   if (!opened && mOpenFailed) {
     char text[256] = {};
