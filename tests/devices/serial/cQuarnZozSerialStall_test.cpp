@@ -59,9 +59,8 @@ bool sameValues(const cShownValues& a, const cShownValues& b) {
 }
 
 cShownValues shownValues(const cChannel& c) {
-  return {c.measuredVoltage, c.measuredCurrent, c.setVoltage,    c.voltageLimit, c.currentLimit,
-          c.currentTrip,     c.currentTripMicroRange, c.rampSpeed, c.autoStartRegister, c.moduleStatus,
-          c.statusText};
+  return {c.measuredVoltage, c.measuredCurrent, c.setVoltage, c.voltageLimit, c.currentLimit, c.currentTrip,
+          c.currentTripMicroRange, c.rampSpeed, c.autoStartRegister, c.moduleStatus, c.statusText};
 }
 
 std::string describeShown(const cShownValues& v) {
@@ -153,21 +152,7 @@ class cZuzBehindALine {
   std::unique_ptr<cSimulatedSerialModule> far;
 };
 
-void releasedAtOnceFeedNoOtherQuestion(std::chrono::milliseconds perByte);
-
-// The line stalls with a Vset of 1005 V among the questions it holds, long
-// enough for the device to give up three of them; then everything held
-// comes at once, in one piece or at the pace of a 1,200-baud line. From
-// then on each value the device keeps is the module's own answer to that
-// value's question: Vset is the one written or the one before, nothing
-// else changes.
-TEST(cQuarnZozSerialStallWallClockTest, AnswersReleasedAtOnceAfterAStallFeedNoOtherQuestion) {
-  for (const unsigned perByteMs : {0u, 8u}) {
-    SCOPED_TRACE(perByteMs == 0 ? "in one piece" : "at 1,200 baud");
-    releasedAtOnceFeedNoOtherQuestion(std::chrono::milliseconds(perByteMs));
-  }
-}
-
+// One stall of the test below, released at that pace.
 void releasedAtOnceFeedNoOtherQuestion(std::chrono::milliseconds perByte) {
   cZuzBehindALine line;
   ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
@@ -187,13 +172,27 @@ void releasedAtOnceFeedNoOtherQuestion(std::chrono::milliseconds perByte) {
     for (size_t k = 0; k < now.size(); ++k) {
       cShownValues expected = before[k];
       if (k == 0 && now[k].setVoltage == 1005.0) expected.setVoltage = 1005.0;
-      ASSERT_TRUE(sameValues(now[k], expected)) << "channel " << k + 1 << " shows " << describeShown(now[k]) << " where the module says "
-                                  << describeShown(expected);
+      ASSERT_TRUE(sameValues(now[k], expected))
+          << "channel " << k + 1 << " shows " << describeShown(now[k]) << " where the module says "
+          << describeShown(expected);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_TRUE(eventually([&] { return line.shown()[0].setVoltage == 1005.0; }, kStallWait))
       << "the Vset the module took was never read back";
+}
+
+// The line stalls with a Vset of 1005 V among the questions it holds, long
+// enough for the device to give up three of them; then everything held
+// comes at once, in one piece or at the pace of a 1,200-baud line. From
+// then on each value the device keeps is the module's own answer to that
+// value's question: Vset is the one written or the one before, nothing
+// else changes.
+TEST(cQuarnZozSerialStallWallClockTest, AnswersReleasedAtOnceAfterAStallFeedNoOtherQuestion) {
+  for (const unsigned perByteMs : {0u, 8u}) {
+    SCOPED_TRACE(perByteMs == 0 ? "in one piece" : "at 1,200 baud");
+    releasedAtOnceFeedNoOtherQuestion(std::chrono::milliseconds(perByteMs));
+  }
 }
 
 // A Vset given inside a stall goes out and is not acknowledged: "Writing
