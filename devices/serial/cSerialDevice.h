@@ -163,6 +163,10 @@ class cSerialDevice : public cReadingThreadDevice {
   bool readSerialImpl(cOxString& answer, unsigned lineFeeds);
   // The same, keeping (and counting) what answer already holds.
   bool readTheRestSerialImpl(cOxString& answer, unsigned lineFeeds);
+  // Whether `answer` is the module's answer to `sent`: its first line is the
+  // echo of `sent` (blanks and line ends aside) and no more than `lines`
+  // lines came; `afterEcho` is then where the rest begins.
+  static bool holdsItsEcho(const std::string& sent, const std::string& answer, unsigned lines, size_t& afterEcho);
   // Modules' number form: sign, mantissa, then "-" or "+" and the decimal
   // exponent; without exponent the value times 10^power. A leading sign
   // is removed from text.

@@ -161,15 +161,23 @@ serial_read_type cSerialDevice::classifyZozAnswer(const cOxString& answer) const
   return zel::serial_read_ok;
 }
 
-bool cSerialDevice::stripEcho(const std::string& sent, cOxString& answer) {
+bool cSerialDevice::holdsItsEcho(const std::string& sent, const std::string& answer, unsigned lines,
+                                 size_t& afterEcho) {
   const size_t echoEnd = answer.find('\n');
-  const bool itsEcho = echoEnd != std::string::npos && trimmedLine(answer.substr(0, echoEnd)) == trimmedLine(sent);
-  if (!itsEcho || countLineFeeds(answer) > 2) {
+  if (echoEnd == std::string::npos || countLineFeeds(answer) > lines) return false;
+  if (trimmedLine(answer.substr(0, echoEnd)) != trimmedLine(sent)) return false;
+  afterEcho = echoEnd + 1;
+  return true;
+}
+
+bool cSerialDevice::stripEcho(const std::string& sent, cOxString& answer) {
+  size_t afterEcho = 0;
+  if (!holdsItsEcho(sent, answer, 2, afterEcho)) {
     ++errorCount;
     resynchronise();
     return false;
   }
-  answer.erase(0, echoEnd + 1);
+  answer.erase(0, afterEcho);
   answer.trim();
   errorCount = 0;
   noteReading();
@@ -210,7 +218,8 @@ serial_read_type cSerialDevice::sendEchoedLine(const std::string& line) {
   writeMessageToCommunicationLog(line, true);
   cOxString answer;
   if (!readSerialImpl(answer, 1)) return zel::serial_read_no_answer;
-  if (countLineFeeds(answer) > 1 || trimmedLine(answer) != trimmedLine(line)) {
+  size_t afterEcho = 0;
+  if (!holdsItsEcho(line, answer, 1, afterEcho)) {
     resynchronise();
     return zel::serial_read_not_its_answer;
   }
