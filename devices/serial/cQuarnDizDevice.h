@@ -10,6 +10,7 @@
 #include "devices/quarn/cQuarnChannel.h"
 #include "devices/quarn/cQuarnModule.h"
 #include "devices/serial/cSerialDevice.h"
+#include "devices/serial/serialDeviceValues.h"
 #include "devices/serial/quarnDizReadSteps.h"
 
 namespace ox3 {
@@ -98,7 +99,7 @@ class cQuarnDizDevice : public cSerialDevice {
   void serialDeviceVirtualCarryOutWrite(const cDeviceProperty& write, unsigned& step) override {
     carryOutWrite(write, step);
   }
-  // One command and one answer line; "Writing failed." on the channel otherwise.
+  // One command and its echo; otherwise reportWriteFailure on the channel.
   bool write(const std::string& command, unsigned channel);
 
   // --- simulated module (requests serialised by the caller) ---
@@ -127,6 +128,8 @@ class cQuarnDizDevice : public cSerialDevice {
   std::vector<unsigned> queryFailures;
 
  private:
+  // Its lines stand for the whole module.
+  unsigned writeLogSlot() const override { return serialDevice::kAllIndices; }
   static cQuarnChannel freshChannel();
   unsigned channelCountLocked() const { return static_cast<unsigned>(channels.size()); }
   bool setChannelReals(std::vector<cOxString>& words, bool& changed, double cQuarnChannel::*field,

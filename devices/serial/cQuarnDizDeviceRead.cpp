@@ -235,12 +235,8 @@ bool cQuarnDizDevice::deviceVirtualWriteDataAllCrateChannels(
 
 bool cQuarnDizDevice::write(const std::string& command, unsigned channel) {
   const std::string line = command.find("\r\n") == std::string::npos ? command + "\r\n" : command;
-  cOxString answer;
-  if (writeCmd(line)) {
-    writeMessageToCommunicationLog(line, true);
-    if (readSerialImpl(answer, 1)) return true;
-  }
-  logChannelMessage(serialDevice::kAllIndices, channel, 3, "Writing failed.");
+  if (sendEchoedLine(line) == zel::serial_read_ok) return true;
+  reportWriteFailure(serialDevice::kAllIndices, channel);
   return false;
 }
 

@@ -124,6 +124,13 @@ class cQuarnZozSerialDevice : public cSerialDevice {
   bool currentPrecisionChanged = false;
 
  private:
+  // A Vset said as failed that the module may still take; reading thread only.
+  struct cLostVset {
+    unsigned channel;
+    double value;
+  };
+  std::vector<cLostVset> mLostVsets;
+
   // "channel 1" for the first: the module's own numbering.
   std::string queuedWriteChannelName(uint32_t channel) const override;
   unsigned channelCountLocked() const { return static_cast<unsigned>(channels.size()); }
@@ -185,7 +192,18 @@ class cQuarnZozSerialDevice : public cSerialDevice {
   // The auto-start flag, or a save to the EEPROM (which also sets the register).
   bool writeAutoStartRegister(const cDeviceProperty& entry, const cZozWrite& w, unsigned& index,
                               zel::serial_read_type& result);
-  void writeFailedLogErrorMessage(zel::serial_read_type result, unsigned channel);
+  // "Writing failed." for a write the module refused or did not answer;
+  // one whose line went out unanswered is then named with its value as not
+  // confirmed, and a Vset is watched for; one none of whose lines went out
+  // is said as not written instead. `write` is on the channel the line was for.
+  void writeFailed(const cDeviceProperty& write, zel::serial_read_type result);
+  // A Vset that went out unanswered may still reach the module (a stalled
+  // line delivers it late): the first Vset the module answers on its
+  // channel after it decides. Equal to the value, the write is said as taken
+  // ("… (taken by the module after the link came back)."); either way the
+  // watch ends, as it does when a new Vset for the channel is sent.
+  void settleLostVset(unsigned channel, double readValue);
+  void forgetLostVset(unsigned channel);
   bool refuseBadValue(double value, unsigned channel, const std::string& text, double scale,
                       const char* unit);
   void confirmChannel(unsigned channel);

@@ -233,8 +233,10 @@ void cQuarnZozSerialDevice::runReadCommand(unsigned index, unsigned channel) {
         storeValue(channel, &cChannel::autoStartRegister, byte);
       return;
     case read_set_voltage:
-      if (queryRead("D" + n + "\r\n", value, channel, raw))
+      if (queryRead("D" + n + "\r\n", value, channel, raw)) {
         storeValue(channel, &cChannel::setVoltage, value);
+        settleLostVset(channel, value);
+      }
       return;
     case read_current_trip: {
       const bool ok = zuz ? queryRead("LB" + n + "\r\n", value, channel, raw)

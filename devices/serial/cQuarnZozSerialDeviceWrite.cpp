@@ -1,6 +1,7 @@
 // Writes to a ZOZ/ZUZ module: the GUI queues them, the reading thread sends
 // one per pass as the module's command and reads the value back.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -124,14 +125,39 @@ std::string cQuarnZozSerialDevice::queuedWriteChannelName(uint32_t channel) cons
 
 // --- reading thread ---
 
-void cQuarnZozSerialDevice::writeFailedLogErrorMessage(zel::serial_read_type result,
-                                                       unsigned channel) {
-  logChannelMessage(0, channel, kFailed,
-                    std::string("Writing failed") +
-                        (result == zel::serial_read_umax ? " (maximum allowed voltage exceeded)."
-                                                         : "."));
+void cQuarnZozSerialDevice::writeFailed(const cDeviceProperty& write, zel::serial_read_type result) {
+  const unsigned channel = write.channelIndex;
+  const writeFate fate = checkWriteFate();
+  if (fate == writeFate::notSent) {
+    reportNotWritten(write);
+  } else {
+    logChannelMessage(0, channel, kFailed,
+                      std::string("Writing failed") +
+                          (result == zel::serial_read_umax ? " (maximum allowed voltage exceeded)." : "."));
+  }
+  if (fate == writeFate::unanswered) {
+    reportNotConfirmed(write);
+    if (write.type == type_vset) mLostVsets.push_back({channel, write.realValue});
+  }
   cOxScopedLock lock(mMutex);
   fullCycleDone = false;
+}
+
+void cQuarnZozSerialDevice::forgetLostVset(unsigned channel) {
+  std::erase_if(mLostVsets, [channel](const cLostVset& lost) { return lost.channel == channel; });
+}
+
+void cQuarnZozSerialDevice::settleLostVset(unsigned channel, double readValue) {
+  // The module's five digits of a value written with six or more.
+  constexpr double kReadBackTolerance = 1e-4;
+  for (const cLostVset& lost : mLostVsets) {
+    if (lost.channel != channel) continue;
+    if (std::fabs(readValue - lost.value) <= kReadBackTolerance * std::max(1.0, std::fabs(lost.value)))
+      logChannelMessage(0, channel, kInformation,
+                        "Output voltage set to " + serialDevice::numberText(lost.value) +
+                            " V (taken by the module after the link came back).");
+  }
+  forgetLostVset(channel);
 }
 
 bool cQuarnZozSerialDevice::refuseBadValue(double value, unsigned channel, const std::string& text,
@@ -145,7 +171,9 @@ void cQuarnZozSerialDevice::confirmChannel(unsigned channel) {
   std::string answer;
   zel::serial_read_type result;
   if (!queryWriteImpl("G" + std::to_string(channel + 1), answer, result)) {
-    writeFailedLogErrorMessage(result, channel);
+    cDeviceProperty confirm(type_confirm_channel_voltage_settings);
+    confirm.channelIndex = channel;
+    writeFailed(confirm, result);
     return;
   }
   setStringStatus(answer, channel);
@@ -158,7 +186,10 @@ void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned
   zel::serial_read_type result = zel::serial_read_no_answer;
   bool written = true;
   switch (static_cast<int>(entry.type)) {
-    case type_vset: written = writeSetVoltage(w, index, result); break;
+    case type_vset:
+      forgetLostVset(w.channel);
+      written = writeSetVoltage(w, index, result);
+      break;
     case type_iset:
     case type_trip_current_2nd_measurement_range_ua_range:
       written = writeCurrent(entry.type == type_iset, w, index, result);
@@ -179,7 +210,7 @@ void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned
       break;
     default: return;
   }
-  if (!written) writeFailedLogErrorMessage(result, w.channel);
+  if (!written) writeFailed(entry, result);
   // A refused value has counted itself.
   if (mWriteOutcomes.read() == before) mWriteOutcomes.count(written);
 }

@@ -104,6 +104,7 @@ void cSerialDevice::openSerialInPass() {
   const bool failedBefore = mOpenFailed;
   const bool opened = openSerial();
   const int error = errno;
+  if (!checkPortIsOpen()) dropWritesWhileThePortIsGone();
   // A port that stays missing is tried at the reading loop's pace, said
   // once and without a new structure each time.
   if (!opened && failedBefore) return;
@@ -235,19 +236,101 @@ void cSerialDevice::sendQueuedWriteOnly(unsigned& step) {
   });
 }
 
+void cSerialDevice::dropWritesWhileThePortIsGone() {
+  if (mSendOnlyQueuedWrites) return;
+  std::list<cDeviceProperty> gone;
+  {
+    cOxScopedLock lock(mMutex);
+    gone.swap(pendingWrites);
+    if (!gone.empty()) mFlagUpdating = false;
+  }
+  for (const cDeviceProperty& write : gone)
+    if (write.type != deviceProperty::type_undefined) reportNotWritten(write);
+}
+
 // --- queued writes ---
 
 bool cSerialDevice::takeNextWriteLocked(cDeviceProperty& write) {
   if (mWritesWithdrawn || pendingWrites.empty()) return false;
   write = pendingWrites.front();
   pendingWrites.pop_front();
-  mWriteInFlight = write;
+  mWriteInFlight = cWriteInFlight{write};
   return true;
 }
 
 void cSerialDevice::writeHandled() {
   cOxScopedLock lock(mMutex);
+  // The end names what went out unacknowledged while it waited.
+  if (mSendOnlyQueuedWrites && mWriteInFlight && mWriteInFlight->sent && !mWriteInFlight->answered &&
+      !mWriteInFlight->named)
+    mUnconfirmedAtEnd.push_back(describeQueuedWrite(mWriteInFlight->write));
   mWriteInFlight.reset();
+}
+
+cSerialDevice::writeFate cSerialDevice::checkWriteFate() const {
+  cOxScopedLock lock(mMutex);
+  if (!mWriteInFlight || !mWriteInFlight->sent) return writeFate::notSent;
+  return mWriteInFlight->answered ? writeFate::answered : writeFate::unanswered;
+}
+
+bool cSerialDevice::beginLine() {
+  cOxScopedLock lock(mMutex);
+  if (!mWriteInFlight) return true;
+  if (mWritesWithdrawn && !mWriteInFlight->sent) return false;
+  mWriteInFlight->sent = true;
+  mWriteInFlight->answered = false;
+  return true;
+}
+
+void cSerialDevice::lineNotSent() {
+  cOxScopedLock lock(mMutex);
+  if (mWriteInFlight && !mWriteInFlight->named) mWriteInFlight->sent = false;
+}
+
+void cSerialDevice::noteLineAnswered() {
+  cOxScopedLock lock(mMutex);
+  if (mWriteInFlight && mWriteInFlight->sent) mWriteInFlight->answered = true;
+}
+
+std::string cSerialDevice::describeWriteWithUnit(const cDeviceProperty& write) const {
+  std::string line = write.getWriteSubject();
+  if (write.dataType == deviceProperty::data_double) {
+    std::ostringstream value;
+    value << write.realValue;
+    line += " " + value.str();
+    if (write.type == deviceProperty::type_vset) line += " V";
+    else if (write.type == deviceProperty::type_voltage_ramp_speed) line += " V/s";
+  }
+  if (write.channelIndex != serialDevice::kAllIndices)
+    line += " for " + queuedWriteChannelName(write.channelIndex);
+  return line;
+}
+
+void cSerialDevice::reportNotWritten(const cDeviceProperty& write) {
+  logChannelMessage(writeLogSlot(), write.channelIndex, 3,
+                    describeWriteWithUnit(write) + " was not written: the link to " + getConnectionAsString() +
+                        " is down.");
+}
+
+void cSerialDevice::reportWriteFailure(unsigned slot, unsigned channel) {
+  std::optional<cDeviceProperty> write;
+  const writeFate fate = checkWriteFate();
+  {
+    cOxScopedLock lock(mMutex);
+    if (mWriteInFlight) write = mWriteInFlight->write;
+  }
+  if (fate == writeFate::notSent && write) {
+    reportNotWritten(*write);
+    return;
+  }
+  logChannelMessage(slot, channel, 3, "Writing failed.");
+  if (fate == writeFate::unanswered && write) reportNotConfirmed(*write);
+}
+
+void cSerialDevice::reportNotConfirmed(const cDeviceProperty& write) {
+  logChannelMessage(writeLogSlot(), write.channelIndex, 3,
+                    describeWriteWithUnit(write) + " was not confirmed: no acknowledgement came from " +
+                        mPortName + ".");
 }
 
 std::string cSerialDevice::queuedWriteChannelName(uint32_t channel) const {
@@ -268,7 +351,7 @@ std::string cSerialDevice::describeQueuedWrite(const cDeviceProperty& write) con
 
 std::vector<std::string> cSerialDevice::describeQueuedWritesLocked() const {
   std::vector<std::string> lines;
-  if (mWriteInFlight) lines.push_back(describeQueuedWrite(*mWriteInFlight));
+  if (mWriteInFlight) lines.push_back(describeQueuedWrite(mWriteInFlight->write));
   for (const cDeviceProperty& write : pendingWrites) lines.push_back(describeQueuedWrite(write));
   return lines;
 }
@@ -280,9 +363,22 @@ std::vector<std::string> cSerialDevice::deviceVirtualDescribeQueuedWrites() {
 
 std::vector<std::string> cSerialDevice::deviceVirtualTakeQueuedWrites() {
   cOxScopedLock lock(mMutex);
-  std::vector<std::string> lines = describeQueuedWritesLocked();
+  std::vector<std::string> lines;
+  if (mWriteInFlight && !mWriteInFlight->sent) lines.push_back(describeQueuedWrite(mWriteInFlight->write));
+  for (const cDeviceProperty& write : pendingWrites) lines.push_back(describeQueuedWrite(write));
   pendingWrites.clear();
   mWritesWithdrawn = true;
+  return lines;
+}
+
+std::vector<std::string> cSerialDevice::deviceVirtualTakeUnconfirmedWrites() {
+  cOxScopedLock lock(mMutex);
+  std::vector<std::string> lines = std::move(mUnconfirmedAtEnd);
+  mUnconfirmedAtEnd.clear();
+  if (mWriteInFlight && mWriteInFlight->sent && !mWriteInFlight->answered && !mWriteInFlight->named) {
+    lines.push_back(describeQueuedWrite(mWriteInFlight->write));
+    mWriteInFlight->named = true;
+  }
   return lines;
 }
 

@@ -34,10 +34,20 @@ class cZelCurveData;
 // looks at the stop flag every 10 ms, so a stopped thread ends well within
 // the 100 ms join limit.
 //
+// Every answer is read for its own question: what waits in the input
+// before a question is written is dropped, and an answer whose echo is not
+// the question's (the late answers a stalled line releases at once) is
+// dropped with everything that follows it until the line is quiet, so a
+// value comes only from its own answer.
+//
 // The GUI's writes wait in pendingWrites; the reading thread sends one per
-// pass. From the moment the program's end asks for it the thread sends
-// only those writes, and the end takes back and names what it could not
-// send.
+// pass. A write given while the port is gone (it cannot be opened) is said
+// as not written and dropped, never sent by itself later; one given while
+// the line is merely stalled is sent. A write whose bytes went out but
+// whose acknowledgement did not come is named with its value as not
+// confirmed. From the moment the program's end asks for it the thread
+// sends only those writes, and the end takes back and names what it could
+// not send, apart from what went out unconfirmed.
 //
 // A copy carries the identity and settings, never the open port or the
 // thread: it starts closed, with an unstarted thread.
@@ -118,7 +128,12 @@ class cSerialDevice : public cReadingThreadDevice {
   // each ("Vset 1601 for channel 2").
   std::vector<std::string> deviceVirtualDescribeQueuedWrites() override;
   // The same, taken out of the queue; no write is taken from it after.
+  // The write being sent counts as taken only while none of its bytes went
+  // out; after this none of the writes named goes.
   std::vector<std::string> deviceVirtualTakeQueuedWrites() override;
+  // The write being sent whose bytes went out and whose answer has not come,
+  // and those sent while the end waited that went unacknowledged.
+  std::vector<std::string> deviceVirtualTakeUnconfirmedWrites() override;
   // While on, each pass sends the next queued write and reads nothing; a
   // write waits in the queue while the line is down.
   void deviceVirtualSetSendOnlyQueuedWrites(bool on) override { mSendOnlyQueuedWrites = on; }
@@ -139,11 +154,19 @@ class cSerialDevice : public cReadingThreadDevice {
   zel::serial_read_type queryImpl(const std::string& command, cOxString& answer);
   zel::serial_read_type queryWaitForMirroredByte(const std::string& command, cOxString& answer);
   zel::serial_read_type queryVorlek(const std::string& command, cOxString& answer);
+  // A line whose only answer is its echo (a DIZ setting): ok when the echo
+  // came; serial_read_not_its_answer, after resynchronise, when another
+  // line came. Not counted as a failed query.
+  zel::serial_read_type sendEchoedLine(const std::string& line);
   // Collects text until it holds `lineFeeds` line feeds (true); false after
   // 300 polls, 4096 bytes or a stop. The answer is logged as received.
   bool readSerialImpl(cOxString& answer, unsigned lineFeeds);
   // The same, keeping (and counting) what answer already holds.
   bool readTheRestSerialImpl(cOxString& answer, unsigned lineFeeds);
+  // Whether `answer` is the module's answer to `sent`: its first line is the
+  // echo of `sent` (blanks and line ends aside) and no more than `lines`
+  // lines came; `afterEcho` is then where the rest begins.
+  static bool holdsItsEcho(const std::string& sent, const std::string& answer, unsigned lines, size_t& afterEcho);
   // Modules' number form: sign, mantissa, then "-" or "+" and the decimal
   // exponent; without exponent the value times 10^power. A leading sign
   // is removed from text.
@@ -209,10 +232,29 @@ class cSerialDevice : public cReadingThreadDevice {
   bool takeNextWriteLocked(cDeviceProperty& write);
   // The write taken is done (sent, refused or failed, each said by the family).
   void writeHandled();
+  // What became of the write being sent: none of its lines went out whole,
+  // the last one went out and no answer of the module's to it came, or the
+  // module answered it (taken or refused).
+  enum class writeFate { notSent, unanswered, answered };
+  writeFate checkWriteFate() const;
+  // "Vset 1234 V for channel 1": the write as a line of the log names it.
+  std::string describeWriteWithUnit(const cDeviceProperty& write) const;
+  // "<write> was not written: the link to <connection> is down." on the
+  // write's channel, for a write none of whose bytes could go out.
+  void reportNotWritten(const cDeviceProperty& write);
+  // "<write> was not confirmed: no acknowledgement came from <port>." on
+  // the write's channel, for a write that went out unacknowledged.
+  void reportNotConfirmed(const cDeviceProperty& write);
+  // The write being sent failed: said as not written when none of its lines
+  // went out, else "Writing failed." on (slot, channel), followed by
+  // reportNotConfirmed when the module did not answer it.
+  void reportWriteFailure(unsigned slot, unsigned channel);
   // The program's end began: a pass that was under way reads nothing more.
   bool checkSendOnlyQueuedWrites() const { return mSendOnlyQueuedWrites; }
   // The channel as the family names it to the user, in a queued write's line.
   virtual std::string queuedWriteChannelName(uint32_t channel) const;
+  // The slot of the family's channel lines about its writes.
+  virtual unsigned writeLogSlot() const { return 0; }
   // Kind and status 8 under the device mutex, as a successful probe leaves them.
   void storeIdentifiedKind(zel::device_interface_type kind);
   void setInterfaceKindLocked(zel::device_interface_type kind);
@@ -266,6 +308,25 @@ class cSerialDevice : public cReadingThreadDevice {
   // A pass of the family, or while the end waits only the next queued write.
   void readingStep(unsigned& step, unsigned& channel) override;
   void sendQueuedWriteOnly(unsigned& step);
+  // A port that cannot be opened is gone: the writes waiting for it are
+  // said as not written and dropped (never during the end, which names them).
+  void dropWritesWhileThePortIsGone();
+  // --- answers in step with their questions ---
+  // What the line holds before a question is written: the late answer of
+  // an earlier one. Logged as received and dropped.
+  void discardLeftOverInput();
+  // After an answer that is not the question's: what follows on the line
+  // belongs to earlier questions too, and is read until the line is quiet
+  // (or about 3 s) and dropped.
+  void resynchronise();
+  // Before a line is written: false when the end took the writes back and
+  // the write being sent has not gone out (it was named as not sent); else
+  // the write being sent counts as gone out, waiting for its answer, from
+  // this moment, so that the end never names it as not sent while its
+  // bytes go. lineNotSent takes that back when no byte went.
+  bool beginLine();
+  void lineNotSent();
+  void noteLineAnswered();
   std::string describeQueuedWrite(const cDeviceProperty& write) const;
   std::vector<std::string> describeQueuedWritesLocked() const;
   unsigned pauseBetweenStepsMs() const override { return 1; }
@@ -280,7 +341,8 @@ class cSerialDevice : public cReadingThreadDevice {
   // Posts such a text outside the mutex; nothing for null.
   void logConnectionChange(const char* message, unsigned severity);
   // Takes the echo of `sent` off the answer and trims it; false, counted as a
-  // failed query, when the line is too short to hold the echo (garbled).
+  // failed query and followed by resynchronise, when the first line is not
+  // the echo of `sent` or more lines than the echo and the answer came.
   bool stripEcho(const std::string& sent, cOxString& answer);
 
   cLine mLine;
@@ -288,7 +350,16 @@ class cSerialDevice : public cReadingThreadDevice {
   size_t mBytesHeard = 0;  // received since the identification began
   std::vector<char> mReceiveBuffer;
   std::string mLastReadFailure;  // reading thread only
-  std::optional<cDeviceProperty> mWriteInFlight;  // under the mutex
+  // The write being sent, and whether its line went out and was answered.
+  struct cWriteInFlight {
+    cDeviceProperty write;
+    bool sent = false;
+    bool answered = false;
+    bool named = false;  // by the end, as sent and not confirmed
+  };
+  std::optional<cWriteInFlight> mWriteInFlight;  // under the mutex
+  // Lines of writes sent unacknowledged while the end waited; under the mutex.
+  std::vector<std::string> mUnconfirmedAtEnd;
   bool mWritesWithdrawn = false;                  // under the mutex
   std::atomic<bool> mSendOnlyQueuedWrites{false};
 };

@@ -17,6 +17,16 @@ unsigned countLineFeeds(const std::string& text) {
   return static_cast<unsigned>(std::count(text.begin(), text.end(), '\n'));
 }
 
+// Polls without a byte that end a resynchronisation: a line paced at
+// 1,200 baud brings a byte every 8 ms while it still sends.
+constexpr unsigned kQuietPolls = 10;
+
+std::string trimmedLine(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
 std::string withLineEnd(const std::string& command) {
   if (command.find("\r\n") != std::string::npos) return command;
   return command + "\r\n";
@@ -113,6 +123,35 @@ bool cSerialDevice::readTheRestSerialImpl(cOxString& answer, unsigned lineFeeds)
   return complete;
 }
 
+// --- answers in step with their questions ---
+
+void cSerialDevice::discardLeftOverInput() {
+  cOxString late;
+  for (unsigned reads = 0; reads < maxPolls && late.size() <= maxAnswerBytes; ++reads) {
+    cOxString chunk;
+    if (readFromFd(chunk) <= 0) break;
+    late += chunk;
+  }
+  if (!late.empty()) writeMessageToCommunicationLog(late, false);
+}
+
+void cSerialDevice::resynchronise() {
+  cOxString dropped;
+  unsigned quiet = 0;
+  for (unsigned polls = 0; quiet < kQuietPolls && polls < maxPolls; ++polls) {
+    if (pollWait()) break;
+    cOxString chunk;
+    if (readFromFd(chunk) > 0) {
+      // Only the log's copy is bounded: the line is read until it is quiet.
+      if (dropped.size() <= maxAnswerBytes) dropped += chunk;
+      quiet = 0;
+    } else {
+      ++quiet;
+    }
+  }
+  if (!dropped.empty()) writeMessageToCommunicationLog(dropped, false);
+}
+
 // --- plain dialogue ---
 
 serial_read_type cSerialDevice::classifyZozAnswer(const cOxString& answer) const {
@@ -122,21 +161,38 @@ serial_read_type cSerialDevice::classifyZozAnswer(const cOxString& answer) const
   return zel::serial_read_ok;
 }
 
+bool cSerialDevice::holdsItsEcho(const std::string& sent, const std::string& answer, unsigned lines,
+                                 size_t& afterEcho) {
+  const size_t echoEnd = answer.find('\n');
+  if (echoEnd == std::string::npos || countLineFeeds(answer) > lines) return false;
+  if (trimmedLine(answer.substr(0, echoEnd)) != trimmedLine(sent)) return false;
+  afterEcho = echoEnd + 1;
+  return true;
+}
+
 bool cSerialDevice::stripEcho(const std::string& sent, cOxString& answer) {
-  if (answer.size() < sent.size()) {
+  size_t afterEcho = 0;
+  if (!holdsItsEcho(sent, answer, 2, afterEcho)) {
     ++errorCount;
+    resynchronise();
     return false;
   }
-  answer.erase(0, sent.size());
+  answer.erase(0, afterEcho);
   answer.trim();
   errorCount = 0;
   noteReading();
+  noteLineAnswered();
   return true;
 }
 
 serial_read_type cSerialDevice::queryImpl(const std::string& command, cOxString& answer) {
   const std::string sent = withLineEnd(command);
-  if (writeToFd(sent) < static_cast<int>(sent.size())) {
+  answer.clear();
+  discardLeftOverInput();
+  if (!beginLine()) return zel::serial_read_write_failed;
+  const int written = writeToFd(sent);
+  if (written < static_cast<int>(sent.size())) {
+    if (written <= 0) lineNotSent();
     ++errorCount;
     return zel::serial_read_write_failed;
   }
@@ -144,11 +200,30 @@ serial_read_type cSerialDevice::queryImpl(const std::string& command, cOxString&
     if (!checkStopRequested()) ++errorCount;
     return zel::serial_read_no_answer;
   }
-  if (!stripEcho(sent, answer)) return zel::serial_read_no_answer;
+  if (!stripEcho(sent, answer)) return zel::serial_read_not_its_answer;
   const unsigned kind = mInterfaceType;
   if (isZozAnswerKind(kind)) return classifyZozAnswer(answer);
   if (kind == zel::interface_diz || kind == zel::interface_diz_avoiding_timeout)
     return answer.empty() ? zel::serial_read_rejected : zel::serial_read_ok;
+  return zel::serial_read_ok;
+}
+
+serial_read_type cSerialDevice::sendEchoedLine(const std::string& line) {
+  discardLeftOverInput();
+  if (!beginLine()) return zel::serial_read_write_failed;
+  if (!writeCmd(line)) {
+    lineNotSent();
+    return zel::serial_read_write_failed;
+  }
+  writeMessageToCommunicationLog(line, true);
+  cOxString answer;
+  if (!readSerialImpl(answer, 1)) return zel::serial_read_no_answer;
+  size_t afterEcho = 0;
+  if (!holdsItsEcho(line, answer, 1, afterEcho)) {
+    resynchronise();
+    return zel::serial_read_not_its_answer;
+  }
+  noteLineAnswered();
   return zel::serial_read_ok;
 }
 
@@ -158,11 +233,14 @@ serial_read_type cSerialDevice::queryWaitForMirroredByte(const std::string& comm
                                                          cOxString& answer) {
   const std::string sent = withLineEnd(command);
   answer.clear();
+  discardLeftOverInput();
+  if (!beginLine()) return zel::serial_read_write_failed;
   size_t sentCount = 0;
   bool rejected = false;
   bool failed = false;
   while (sentCount < sent.size() && !failed) {
     if (mLine.writeToFd(sent.substr(sentCount, 1)) != 1) {
+      if (sentCount == 0) lineNotSent();
       failed = true;
       break;
     }
@@ -199,7 +277,7 @@ serial_read_type cSerialDevice::queryWaitForMirroredByte(const std::string& comm
     if (!checkStopRequested()) ++errorCount;
     return zel::serial_read_no_answer;
   }
-  if (!stripEcho(sent, answer)) return zel::serial_read_no_answer;
+  if (!stripEcho(sent, answer)) return zel::serial_read_not_its_answer;
   if (answer.contains("?WCN")) return zel::serial_read_wrong_channel;
   if (answer.contains("????")) return zel::serial_read_rejected;
   if (answer.contains("? UMAX")) return zel::serial_read_umax;
@@ -212,7 +290,11 @@ serial_read_type cSerialDevice::queryVorlek(const std::string& command, cOxStrin
   if (command.size() <= 1) return zel::serial_read_write_failed;
   std::string frame = command[0] == '$' ? command : "$Y" + command;
   if (frame.find('\r') == std::string::npos) frame += "\r\n";
-  if (writeToFd(frame) < static_cast<int>(frame.size())) {
+  discardLeftOverInput();
+  if (!beginLine()) return zel::serial_read_write_failed;
+  const int written = writeToFd(frame);
+  if (written < static_cast<int>(frame.size())) {
+    if (written <= 0) lineNotSent();
     ++errorCount;
     return zel::serial_read_write_failed;
   }
@@ -220,9 +302,16 @@ serial_read_type cSerialDevice::queryVorlek(const std::string& command, cOxStrin
     if (!checkStopRequested()) ++errorCount;
     return zel::serial_read_no_answer;
   }
+  // Without an echo, an answer followed by more is one of a line out of step.
+  if (countLineFeeds(answer) > 1) {
+    ++errorCount;
+    resynchronise();
+    return zel::serial_read_not_its_answer;
+  }
   answer.trim();
   errorCount = 0;
   noteReading();
+  noteLineAnswered();
   if (answer.size() < 3 || answer[0] != '$') return zel::serial_read_rejected;
   switch (answer[1]) {
     case '0':

@@ -8,6 +8,7 @@
 
 #include "devices/model/zelAgentSlotType.h"
 #include "devices/serial/cSerialDevice.h"
+#include "devices/serial/serialDeviceValues.h"
 
 namespace ox3 {
 
@@ -134,6 +135,8 @@ class cVorlekHa51Device : public cSerialDevice {
   std::array<int32_t, curveCount> curveVariables;
 
  private:
+  // Its lines stand for the whole module.
+  unsigned writeLogSlot() const override { return serialDevice::kAllIndices; }
   bool queryRead(const std::string& command, std::vector<cOxString>& fields);
   bool queryRead(const std::string& command, double& value);
   bool queryRead(const std::string& command, unsigned long long& value);

@@ -108,7 +108,7 @@ bool cVorlekHa51Device::deviceVirtualWriteDataAllCrateChannels(
 bool cVorlekHa51Device::write(const std::string& command) {
   cOxString answer;
   if (queryVorlek(command, answer) == zel::serial_read_ok) return true;
-  logChannelMessage(serialDevice::kAllIndices, serialDevice::kAllIndices, 3, "Writing failed.");
+  reportWriteFailure(serialDevice::kAllIndices, serialDevice::kAllIndices);
   return false;
 }
 

@@ -16,6 +16,7 @@ enum serial_read_type : uint32_t {
   serial_read_not_a_number = 6,    // a number query got a word; DO51R status "8"
   serial_read_status_7 = 7,        // DO51R status "7"
   serial_read_status_6 = 8,        // DO51R status "6"
+  serial_read_not_its_answer = 9,  // the echo of another command: a late answer, dropped
 };
 
 }  // namespace zel

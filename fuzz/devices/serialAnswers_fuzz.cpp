@@ -1,7 +1,8 @@
-// Module answers and requests of the serial-line dialogues: the modules'
-// number form, the current precision and status words read from a ZOZ/ZUZ
-// answer, the SCPI answer setters of a DIZ module, and the request
-// handlers of the simulated ZOZ/ZUZ, DIZ and DO51R modules.
+// Module answers and requests of the serial-line dialogues: whether an
+// answer holds its question's echo, the modules' number form, the current
+// precision and status words read from a ZOZ/ZUZ answer, the SCPI answer
+// setters of a DIZ module, and the request handlers of the simulated
+// ZOZ/ZUZ, DIZ and DO51R modules.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     double value = 0.0;
     ox3::cSerialDevice::convertStringToDouble(text, value, power);
   }
+  // A question and what came back for it, split anywhere.
+  size_t afterEcho = 0;
+  const std::string question = input.substr(0, size % (size / 2 + 1));
+  for (unsigned lines : {1u, 2u})
+    if (ox3::cSerialDevice::holdsItsEcho(question, input, lines, afterEcho) && afterEcho > size)
+      __builtin_trap();  // the rest must begin inside the answer
   ox3::cZelCurveData curves;
   ox3::cQuarnZozSerialDevice device(curves);
   device.mCurveData = nullptr;

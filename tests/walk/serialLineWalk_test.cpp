@@ -239,7 +239,7 @@ TEST_F(serialLineWalk, TheStoredModuleIsWrittenAndComesBackAfterItsAdapterIsRepl
 // The module stalls; a Vset for each channel is typed, the first goes out
 // unacknowledged and the second waits behind it; SIGTERM then ends the
 // program. Within the end's bound each write reached the module or
-// standard error names it.
+// standard error names it as not sent, never both.
 TEST_F(serialLineWalk, WritesQueuedForAStalledModuleReachItOrAreNamedAtSigterm) {
   ASSERT_TRUE(programEventually([&] { return shownConnected(); }, kWindowWait))
       << "the stored module never showed connected: " << describeRows() << "; far end: " << lastFarEndLines(5);
@@ -272,6 +272,7 @@ TEST_F(serialLineWalk, WritesQueuedForAStalledModuleReachItOrAreNamedAtSigterm) 
                        std::string::npos;
     EXPECT_TRUE(reached || named) << write.command << " neither reached the module nor was named after "
                                   << took.count() << " ms; standard error: " << said;
+    EXPECT_FALSE(reached && named) << write.command << " reached the module but was named as not sent: " << said;
     if (named) {
       EXPECT_LT(said.find("queued write"), said.find("Not sent before the end: " + write.named))
           << "a write was named before the end said it sends the queued writes: " << said;

@@ -2,8 +2,9 @@
 // the module (simulated, on a pseudo-terminal) stalls while a Vset, its
 // confirm, a second Vset and its confirm wait, then each of the program's
 // ends. What reached the module is read at the far end of the line; a
-// write that did not is named, and from the moment the end begins the
-// module is asked nothing.
+// write that did not is named as not sent, one that did and went
+// unacknowledged as sent and not confirmed, and from the moment the end
+// begins the module is asked nothing.
 #include <signal.h>
 #include <unistd.h>
 
@@ -119,8 +120,9 @@ bool holds(const std::vector<std::string>& texts, const std::string& text) {
 
 // The module stalls 0.2 s before the end: Exit and the window's close count
 // the writes in their question, every end says it sends them, each write
-// reached the module or is named with the connection, and nothing but the
-// writes reached the module once the end began.
+// reached the module or is named with the connection, a Vset that reached
+// the stalled module is named as sent and not confirmed and never as not
+// sent, and nothing but the writes reached the module once the end began.
 TEST(gtkTuvoMainFrameSerialEndWallClockTest, EveryEndSendsOrNamesTheSerialModulesWrites) {
   OX_REQUIRE_DISPLAY();
   for (const cEnd& how : ox3::test::mainFrameEnds()) {
@@ -151,6 +153,12 @@ TEST(gtkTuvoMainFrameSerialEndWallClockTest, EveryEndSendsOrNamesTheSerialModule
       const bool reached = holds(requests, write.command);
       const bool named = holds(messages, "Not sent before the end: " + write.named + " of " + connection + ".");
       EXPECT_TRUE(reached || named) << write.command << " neither reached the module nor was named";
+      // A confirm's command is sent twice; a Vset's once.
+      if (write.property.type != ox3::deviceProperty::type_vset || !reached) continue;
+      EXPECT_FALSE(named) << write.command << " reached the module but was named as not sent";
+      EXPECT_TRUE(holds(messages, "Sent but not confirmed before the end: " + write.named + " of " + connection + "."))
+          << write.command << " reached the stalled module but was not named as unconfirmed: "
+          << testing::PrintToString(messages);
     }
     for (const std::string& request : afterTheEnd) {
       const bool aWrite =

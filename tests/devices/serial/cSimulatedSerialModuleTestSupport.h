@@ -62,6 +62,30 @@ class cSimulatedSerialModule {
   }
   // While set, requests are recorded but not answered.
   void setSilent(bool silent) { silent_ = silent; }
+  // While set, requests are recorded and held, as a stalled line holds
+  // them; at the release the module takes them in order and all its
+  // answers go at once, at the line's pace (`perByte` apart; 8 ms is
+  // 1,200 baud) or in one piece.
+  void hold() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    holding_ = true;
+  }
+  void release(std::chrono::milliseconds perByte = std::chrono::milliseconds(0)) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    holding_ = false;
+    std::string replies;
+    for (const std::string& line : held_) replies += replyTo(line);
+    held_.clear();
+    // Under the lock: no answer of a later request goes before these.
+    if (perByte.count() == 0) {
+      pty_.send(replies);
+      return;
+    }
+    for (char c : replies) {
+      pty_.send(std::string(1, c));
+      std::this_thread::sleep_for(perByte);
+    }
+  }
   // Every byte read off the line so far, whole lines or not.
   size_t bytesRead() const { return bytesRead_; }
 
@@ -91,18 +115,28 @@ class cSimulatedSerialModule {
   }
 
   void answer(const std::string& line) {
-    cOxString reply;
+    std::string reply;
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       std::string request = line;
       while (!request.empty() && (request.back() == '\n' || request.back() == '\r')) request.pop_back();
       requests_.push_back(request);
       if (silent_) return;
-      module_.serialDeviceVirtualHandleAgentRequest(cOxString(line), reply,
-                                                    framing_ == Framing::plainEcho);
+      if (holding_) {
+        held_.push_back(line);
+        return;
+      }
+      reply = replyTo(line);
     }
-    if (framing_ == Framing::echoThenAnswer) reply = cOxString(line + reply);
     pty_.send(reply);
+  }
+
+  // Mutex held.
+  std::string replyTo(const std::string& line) {
+    cOxString reply;
+    module_.serialDeviceVirtualHandleAgentRequest(cOxString(line), reply, framing_ == Framing::plainEcho);
+    if (framing_ == Framing::echoThenAnswer) return line + reply;
+    return reply;
   }
 
   const cPtyPair& pty_;
@@ -110,6 +144,8 @@ class cSimulatedSerialModule {
   const Framing framing_;
   std::mutex mutex_;
   std::vector<std::string> requests_;
+  bool holding_ = false;            // under mutex_
+  std::vector<std::string> held_;  // under mutex_
   std::atomic<bool> silent_{false};
   std::atomic<size_t> bytesRead_{0};
   std::atomic<bool> stop_{false};

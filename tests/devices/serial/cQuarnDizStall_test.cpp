@@ -1,0 +1,107 @@
+// A DIZ module (simulated, on a pseudo-terminal) behind a line that stalls
+// with a Vset among the lines it holds, then releases them at the pace of a
+// 1,200-baud line: the values the device keeps are each its own question's
+// answer, and the Vset is said as failed and named as not confirmed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "devices/livedata/cZelCurveData.h"
+#include "devices/serial/cQuarnDizDevice.h"
+#include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
+
+namespace ox3 {
+namespace {
+
+using test::cPtyPair;
+using test::cRecordingCallBack;
+using test::cSimulatedSerialModule;
+using test::containsText;
+using test::eventually;
+using test::kChannelLog;
+
+// The readings of a DIZ channel that a late answer could land in.
+std::vector<double> dizReadings(const cQuarnChannel& c) {
+  return {c.voltageRampSpeed, c.currentRampSpeed, c.maximumTerminalVoltage, c.maximumCurrent,
+          c.setVoltage,       c.measuredVoltage,  c.measuredCurrent,        c.setCurrent};
+}
+
+bool sameDizReading(double a, double b) {
+  if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+  return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
+}
+
+TEST(cQuarnDizStallWallClockTest, AnswersReleasedAfterAStallFeedNoOtherQuestion) {
+  constexpr size_t kSetVoltage = 4;  // in dizReadings
+  constexpr auto kWait = std::chrono::seconds(60);
+  cZelCurveData moduleCurves;
+  cQuarnDizDevice module(moduleCurves);
+  module.createAgent(zel::zel_agent_device_diz);
+  for (size_t k = 0; k < module.channels.size(); ++k) {
+    module.channels[k].setVoltage = 1000.0 + static_cast<double>(k);
+    module.channels[k].measuredVoltage = 10.0 + static_cast<double>(k);
+  }
+  cZelCurveData curves;
+  cPtyPair pty;
+  cQuarnDizDevice device(curves);
+  device.mPortName = pty.slaveName;
+  cRecordingCallBack callBack;
+  device.mCallBack = &callBack;
+  cSimulatedSerialModule far(pty, module, cSimulatedSerialModule::Framing::echoThenAnswer);
+  const auto shown = [&] {
+    cOxScopedLock lock(device.mMutex);
+    std::vector<std::vector<double>> values;
+    for (const cQuarnChannel& c : device.channels) values.push_back(dizReadings(c));
+    return values;
+  };
+  const auto afterRequests = [&](size_t count) {
+    const size_t from = far.requests().size();
+    return eventually([&] { return far.requests().size() > from + count; }, kWait);
+  };
+  // More than two of the device's cycles of questions.
+  constexpr size_t kCycles = 60;
+
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(afterRequests(kCycles));
+  const std::vector<std::vector<double>> before = shown();
+  ASSERT_EQ(before.size(), module.channels.size());
+
+  far.hold();
+  const size_t held = far.requests().size();
+  cDeviceProperty vset(deviceProperty::type_vset, 1500.0);
+  vset.channelIndex = 1;
+  device.deviceVirtualWriteData(vset, device::cWriteDataOptions());
+  const std::string notConfirmed =
+      "Vset 1500 V for channel 1 was not confirmed: no acknowledgement came from " + pty.slaveName + ".";
+  ASSERT_TRUE(eventually([&] { return containsText(callBack.texts(kChannelLog), notConfirmed); }, kWait))
+      << testing::PrintToString(callBack.texts(kChannelLog));
+  EXPECT_TRUE(containsText(callBack.texts(kChannelLog), "Writing failed."));
+  // Questions after the Vset, held too.
+  ASSERT_TRUE(eventually([&] { return far.requests().size() >= held + 3; }, kWait));
+  far.release(std::chrono::milliseconds(8));
+
+  const size_t released = far.requests().size();
+  while (far.requests().size() < released + kCycles) {
+    const std::vector<std::vector<double>> now = shown();
+    ASSERT_EQ(now.size(), before.size());
+    for (size_t k = 0; k < now.size(); ++k) {
+      for (size_t v = 0; v < now[k].size(); ++v) {
+        const bool written = k == 1 && v == kSetVoltage && now[k][v] == 1500.0;
+        ASSERT_TRUE(written || sameDizReading(now[k][v], before[k][v]))
+            << "channel " << k << ", reading " << v << ": " << now[k][v] << " where the module says " << before[k][v];
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  device.deviceVirtualStopReadingOfData();
+  while (!device.deviceVirtualCheckCanBeRemoved()) {
+  }
+}
+
+}  // namespace
+}  // namespace ox3
