@@ -378,6 +378,13 @@ TEST_F(cCurvePlotParserNutmegTest, NestedDcSweepFoldsIntoASweepMatrix) {
       for (unsigned i = 0; i < 44; ++i) ASSERT_EQ(values[i], numpy[2 + v * 44 + i]) << curve.name << " " << i;
     }
   }
+  // A reload folds again, into the same section.
+  ASSERT_EQ(reload(path("ascii.raw")), rc_ok) << sink.all();
+  ASSERT_EQ(root.sectionCount, 2u);
+  ASSERT_EQ(section(1).mSweepVariables.size(), 2u);
+  EXPECT_EQ(section(1).mSweepVariables[0].size(), 4u);
+  EXPECT_EQ(section(1).mSweepVariables[1].size(), 11u);
+  EXPECT_EQ(section(1).mVariables[section(1).findVariableIndex("v(a)")].size(), 44u);
   // Without a curve naming the runs there is no outer sweep to fold into:
   // they stay apart.
   simulate(nestedDcSeriesCircuit, false, "series.raw");
