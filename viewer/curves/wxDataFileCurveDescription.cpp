@@ -8,6 +8,7 @@
 #include "base/cOxLogger.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/curves/wxCurveOfIndex.h"
 #include "viewer/curves/wxCurvesLoadedTogether.h"
 #include "viewer/shell/wxZeruZarurereWidgetVirtual.h"
 #include "waveform/model/cCurvePlotDataFile.h"
@@ -20,50 +21,6 @@ std::vector<unsigned> curveIndicesOf(const Entries& entries) {
   std::vector<unsigned> indices;
   for (const auto& entry : entries) indices.push_back(entry.curveIndex);
   return indices;
-}
-
-// The commands number a section's sweep variables and curves as
-// get_curve_name does: only those not marked for closing (a nested sweep's
-// curve that became its outer sweep stays behind, closing, and takes no
-// number).
-unsigned openSweepCount(const ox3::cCurvePlotDataSection& section) {
-  unsigned count = 0;
-  for (const auto& sweep : section.mSweepVariables)
-    if (!sweep.checkMustClose()) ++count;
-  return count;
-}
-
-// The curve that takes that number among the open curves; the curve count
-// when none does.
-unsigned openCurveOfNumber(const ox3::cCurvePlotDataSection& section, unsigned number) {
-  const unsigned count = section.getCompleteNumberOfVariables();
-  for (unsigned k = 0; k < count; ++k) {
-    if (section.mVariables[k].checkMustClose()) continue;
-    if (number-- == 0) return k;
-  }
-  return count;
-}
-
-// Why a permutation and sweep indices name no cut of the section; empty
-// when they name one. The sizes are checked before.
-std::string cutRefusal(const ox3::cCurvePlotDataSection& section, const std::vector<unsigned>& permutation,
-                       const std::vector<unsigned>& indices) {
-  const size_t n = section.mSweepVariables.size();
-  std::vector<bool> taken(n, false);
-  for (const unsigned s : permutation) {
-    if (s >= n || taken[s])
-      return "The sweep permutation array does not name each of the " + std::to_string(n) +
-             " sweep variables once.";
-    taken[s] = true;
-  }
-  for (size_t k = 0; k + 1 < n; ++k) {
-    const ox3::cCurvePlotSweepVariable& sweep = section.mSweepVariables[permutation[k]];
-    const unsigned index = indices[permutation[k]];
-    if (index >= sweep.size())
-      return "The sweep index " + std::to_string(index) + " of \"" + sweep.name + "\" is not below its " +
-             std::to_string(sweep.size()) + " values.";
-  }
-  return {};
 }
 
 }  // namespace
@@ -362,46 +319,14 @@ bool wxDataFileCurveDescription::initListOfCurvesOnClipboard(ox3::cCurvePlotData
 bool wxDataFileCurveDescription::addCurveOfIndex(ox3::cCurvePlotDataSection& section, unsigned combinedIndex,
                                                  const std::vector<unsigned>& sweepPermutation,
                                                  const std::vector<unsigned>& sweepIndices, ox3::cOxLogger& logger) {
+  const wxCurveOfIndex named(section, combinedIndex, sweepPermutation, sweepIndices);
+  if (!named.refusal().empty()) logger.errorMsg(named.refusal());
+  if (!named.found()) return false;
   wxListOfCurveDescriptions& list = clipBoard().listOfCurveDescriptions;
-  const unsigned s = unsigned(section.mSweepVariables.size());
-  const unsigned c = section.getCompleteNumberOfVariables();
-  // Below the sweep variables the difference wraps to a large number and
-  // selects nothing.
-  const unsigned position = combinedIndex - openSweepCount(section);
-  if (!section.checkDefinesSweepMatrix()) {
-    const unsigned curve = openCurveOfNumber(section, position);
-    if (curve >= c) return false;
-    list.addCurve(&section, curve, logger);
-    return true;
-  }
-  if (!sweepPermutation.empty() && !sweepIndices.empty()) {
-    if (sweepPermutation.size() != s) {
-      logger.errorMsg("Sweep permutation array size (" + std::to_string(sweepPermutation.size()) +
-                      ") does not correspond to the number of sweep variables (" + std::to_string(s) + ").");
-      return false;
-    }
-    if (sweepIndices.size() != s) {
-      logger.errorMsg("Sweep index array size (" + std::to_string(sweepIndices.size()) +
-                      ") does not correspond to the number of sweep variables (" + std::to_string(s) + ").");
-      return false;
-    }
-    const unsigned curve = openCurveOfNumber(section, position);
-    if (curve >= c) return false;
-    const std::string refusal = cutRefusal(section, sweepPermutation, sweepIndices);
-    if (!refusal.empty()) {
-      logger.errorMsg(refusal);
-      return false;
-    }
-    list.addCurve(&section, curve, sweepPermutation, sweepIndices, logger);
-    return true;
-  }
-  std::vector<unsigned> permutation, cut;
-  section.getDefaultSweepPermutationArray(permutation);
-  const unsigned k = section.computeNbOfCutsPerCurve(permutation);
-  if (k == 0) return false;
-  const unsigned curve = openCurveOfNumber(section, position / k);
-  if (curve >= c || !section.computeSweepIndicesForCut(position % k, permutation, cut)) return false;
-  list.addCurve(&section, curve, permutation, cut, logger);
+  if (named.permutation.empty())
+    list.addCurve(&section, named.curve, logger);
+  else
+    list.addCurve(&section, named.curve, named.permutation, named.cut, logger);
   return true;
 }
 

@@ -94,9 +94,10 @@ class wxDataFileCurveDescription {
   // select; true when anything was added.
   bool initListOfCurvesOnClipboard(ox3::cCurvePlotDataFile& dataFile, const std::string& sectionName,
                                    const std::string& curveName, const std::string& fileName, ox3::cOxLogger& logger);
-  // The same by combined index, numbered as get_curve_name numbers: the
-  // sweep variables first, then the curves, only those not closing; in a
-  // sweep matrix without a permutation each curve spans its cuts.
+  // The same by combined index, numbered as wxCurveOfIndex numbers (as
+  // get_curve_name does): the sweep variables first, then the curves, only
+  // those not closing; in a sweep matrix without a permutation each curve
+  // spans its cuts.
   bool initListOfCurvesOnClipboard(ox3::cCurvePlotDataFile& dataFile, const std::string& sectionName,
                                    unsigned combinedIndex, const std::string& fileName, ox3::cOxLogger& logger,
                                    const std::vector<unsigned>& sweepPermutation,

@@ -14,6 +14,7 @@
 
 #include "tests/support/oxTestPython.h"
 #include "tests/viewer/shell/commandsTestSupport.h"
+#include "waveform/model/cCurvePlotDataSection.h"
 
 namespace {
 
@@ -207,6 +208,136 @@ TEST_P(sweepMatrixCommandsTest, ACutPlotsByItsIndexAndByItsSweepIndices) {
   expectRefused("R5", "add_n_dimensional_curve_to_plot_by_index R5 " + quotedSection() + " " +
                           std::to_string(2 + kCurves.size()) + " [0,1] [0,0] 0",
                 "The curve " + std::to_string(2 + kCurves.size()) + " in section \"" + section + "\" was not found.");
+}
+
+// The other commands by index name the cut get_curve_name and the add
+// commands name under the same number, and the n-dimensional ones the cut
+// their arrays name: a cut added and removed leaves the plot as it was, a
+// highlighted cut is the one the highlighted export holds, a colour goes
+// to the curve of the cut, an annotation to the cut on the plot; an index
+// or a cut the section does not hold is refused with its reason.
+TEST_P(sweepMatrixCommandsTest, EveryCommandByIndexNamesTheCutTheAddCommandsName) {
+  const std::string s = quotedSection();
+  const std::string id = std::to_string(viewer->dataFile.sections.front().mIdentifier);
+  const auto cutIndex = [](size_t c, size_t run) { return std::to_string(2 + c * kOuter + run); };
+  const auto nDimensional = [](size_t c, size_t run) {
+    return std::to_string(2 + c) + " [0,1] [" + std::to_string(run) + ",0]";
+  };
+
+  // v(in) of the first run stays on K while each row adds a cut and
+  // removes it again.
+  ASSERT_EQ(fromThread("add_plot K analog"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot_by_index K " + s + " " + cutIndex(0, 0) + " 0"), 0);
+  const struct {
+    std::string add, remove;
+  } removals[] = {
+      {"add_curve_to_plot_by_index K " + s + " " + cutIndex(2, 1) + " 0",
+       "remove_curve_from_plot_by_index K " + s + " " + cutIndex(2, 1)},
+      {"add_n_dimensional_curve_to_plot_by_index K " + s + " " + nDimensional(1, 2) + " 0",
+       "remove_n_dimensional_curve_from_plot_by_index K " + s + " " + nDimensional(1, 2)},
+      {"add_curve_to_plot_by_index K " + s + " " + cutIndex(3, 2) + " 0",
+       "remove_n_dimensional_curve_from_plot_by_index K " + s + " " + nDimensional(3, 2)},
+      {"add_n_dimensional_curve_to_plot_by_index K " + s + " " + nDimensional(0, 1) + " 0",
+       "remove_curve_from_plot_by_index K " + s + " " + cutIndex(0, 1)},
+  };
+  for (const auto& row : removals) {
+    SCOPED_TRACE(row.remove);
+    host.reset();
+    ASSERT_EQ(fromThread(row.add), 0) << ::testing::PrintToString(host.logged(3));
+    EXPECT_EQ(fromThread(row.remove), 0) << ::testing::PrintToString(host.logged(3));
+    expectCutPlotted("K", "v(in)", 0);
+  }
+
+  // Every cut on H; the export holds the highlighted ones only.
+  ASSERT_EQ(fromThread("add_plot H analog"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot_by_name H " + s + " * 0"), 0);
+  ASSERT_EQ(fromThread("set_option export_only_highlighted 1"), 0);
+  const struct {
+    std::string line;
+    size_t curve, run;
+  } highlights[] = {
+      {"highlight_curve_in_plot_by_index H " + s + " " + cutIndex(1, 2) + " 1", 1, 2},
+      {"highlight_n_dimensional_curve_in_plot_by_index H " + s + " " + nDimensional(3, 1) + " 1", 3, 1},
+      {"highlight_curve_in_plot_by_id_and_index H " + id + " " + cutIndex(2, 0) + " 1", 2, 0},
+  };
+  for (const auto& row : highlights) {
+    SCOPED_TRACE(row.line);
+    host.reset();
+    EXPECT_EQ(fromThread(row.line), 0) << ::testing::PrintToString(host.logged(3));
+    expectCutPlotted("H", kCurves[row.curve], row.run);
+  }
+  // i(v2) of the first run stays highlighted while each row highlights a
+  // cut beside it and takes the highlight off again.
+  const struct {
+    std::string highlight, unhighlight;
+  } unhighlights[] = {
+      {"highlight_curve_in_plot_by_index H " + s + " " + cutIndex(0, 2) + " 0",
+       "unhighlight_curve_in_plot_by_index H " + s + " " + cutIndex(0, 2) + " 0"},
+      {"highlight_n_dimensional_curve_in_plot_by_index H " + s + " " + nDimensional(1, 1) + " 0",
+       "unhighlight_n_dimensional_curve_in_plot_by_index H " + s + " " + nDimensional(1, 1) + " 0"},
+      {"highlight_curve_in_plot_by_index H " + s + " " + cutIndex(3, 0) + " 0",
+       "unhighlight_curve_in_plot_by_id_and_index H " + id + " " + cutIndex(3, 0) + " 0"},
+  };
+  for (const auto& row : unhighlights) {
+    SCOPED_TRACE(row.unhighlight);
+    host.reset();
+    EXPECT_EQ(fromThread(row.highlight), 0) << ::testing::PrintToString(host.logged(3));
+    EXPECT_EQ(fromThread(row.unhighlight), 0) << ::testing::PrintToString(host.logged(3));
+    expectCutPlotted("H", kCurves[2], 0);
+  }
+
+  // A curve keeps one colouring for all its cuts; colours are written
+  // 0xRRGGBB and kept 0x00BBGGRR.
+  const struct {
+    std::string line;
+    size_t curve;
+    double colour;
+  } colourings[] = {
+      {"colorize_curve_by_index " + s + " " + cutIndex(2, 1) + " 255 0 1", 2, double(0xff0000)},
+      {"colorize_curve_to_plot_by_id_and_index " + id + " " + cutIndex(3, 2) + " 65280 0 1", 3, double(0x00ff00)},
+  };
+  for (const auto& row : colourings) {
+    SCOPED_TRACE(row.line);
+    host.reset();
+    EXPECT_EQ(fromThread(row.line), 0) << ::testing::PrintToString(host.logged(3));
+    const cCurvePlotDataSection& folded = viewer->dataFile.sections.front();
+    EXPECT_EQ(folded.mVariables[folded.findVariableIndex(kCurves[row.curve])].colorization,
+              (std::vector<double>{row.colour, 0.0, 1.0}));
+  }
+
+  // K shows only v(in) of the first run: only that cut takes an annotation.
+  const std::string annotate = "add_curve_annotation_to_plot_by_id_and_index K " + id + " ";
+  EXPECT_EQ(fromThread(annotate + cutIndex(0, 0) + " point \"mark\" 2"), 0);
+  EXPECT_EQ(fromThread(annotate + cutIndex(0, 1) + " point \"mark\" 2"), 3);
+
+  const std::string past = cutIndex(kCurves.size(), 0);
+  const std::string notFound = " was not found in section \"" + section + "\".";
+  const struct {
+    std::string line, reason;
+  } refusals[] = {
+      {"remove_curve_from_plot_by_index R " + s + " " + past, "The curve number " + past + notFound},
+      {"highlight_curve_in_plot_by_index R " + s + " " + past + " 1", "The curve number " + past + notFound},
+      {"unhighlight_curve_in_plot_by_index R " + s + " 1 0", "The curve number 1" + notFound},
+      {"highlight_curve_in_plot_by_id_and_index R " + id + " " + past + " 1", "The curve number " + past + notFound},
+      {"remove_n_dimensional_curve_from_plot_by_index R " + s + " 3 [0,1] [3,0]",
+       "The sweep index 3 of \"v(b)\" is not below its 3 values."},
+      {"highlight_n_dimensional_curve_in_plot_by_index R " + s + " 3 [1,1] [0,0] 1",
+       "The sweep permutation array does not name each of the 2 sweep variables once."},
+      {"unhighlight_n_dimensional_curve_in_plot_by_index R " + s + " 3 [0] [2] 0",
+       "Sweep permutation array size (1) does not correspond to the number of sweep variables (2)."},
+      {"remove_n_dimensional_curve_from_plot_by_index R " + s + " " + std::to_string(2 + kCurves.size()) +
+           " [0,1] [0,0]",
+       "The curve number " + std::to_string(2 + kCurves.size()) + notFound},
+      {"colorize_curve_by_index " + s + " " + past + " 255", "The curve number " + past + notFound},
+      {"colorize_curve_to_plot_by_id_and_index " + id + " " + past + " 255", "The curve number " + past + notFound},
+  };
+  int page = 0;
+  for (const auto& row : refusals) {
+    const std::string name = "R" + std::to_string(page++);
+    std::string line = row.line;
+    if (const size_t at = line.find(" R "); at != std::string::npos) line.replace(at, 3, " " + name + " ");
+    expectRefused(name, line, row.reason);
+  }
 }
 
 // The folded section on a spreadsheet exports as the file holds it: a row
