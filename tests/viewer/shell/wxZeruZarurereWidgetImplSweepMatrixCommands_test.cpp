@@ -214,7 +214,8 @@ TEST_P(sweepMatrixCommandsTest, ACutPlotsByItsIndexAndByItsSweepIndices) {
 // commands name under the same number, and the n-dimensional ones the cut
 // their arrays name: a cut added and removed leaves the plot as it was, a
 // highlighted cut is the one the highlighted export holds, a colour goes
-// to the curve of the cut, an annotation to the cut on the plot; an index
+// to the curve of the cut, an annotation to the cut on the plot, a curve
+// found by name or node to that curve and its first cut; an index
 // or a cut the section does not hold is refused with its reason.
 TEST_P(sweepMatrixCommandsTest, EveryCommandByIndexNamesTheCutTheAddCommandsName) {
   const std::string s = quotedSection();
@@ -285,6 +286,7 @@ TEST_P(sweepMatrixCommandsTest, EveryCommandByIndexNamesTheCutTheAddCommandsName
     EXPECT_EQ(fromThread(row.unhighlight), 0) << ::testing::PrintToString(host.logged(3));
     expectCutPlotted("H", kCurves[2], 0);
   }
+  ASSERT_EQ(fromThread("set_option export_only_highlighted 0"), 0);
 
   // A curve keeps one colouring for all its cuts; colours are written
   // 0xRRGGBB and kept 0x00BBGGRR.
@@ -295,6 +297,7 @@ TEST_P(sweepMatrixCommandsTest, EveryCommandByIndexNamesTheCutTheAddCommandsName
   } colourings[] = {
       {"colorize_curve_by_index " + s + " " + cutIndex(2, 1) + " 255 0 1", 2, double(0xff0000)},
       {"colorize_curve_to_plot_by_id_and_index " + id + " " + cutIndex(3, 2) + " 65280 0 1", 3, double(0x00ff00)},
+      {"colorize_curve_by_name " + s + " v(a) 16711680 0 1", 1, double(0x0000ff)},
   };
   for (const auto& row : colourings) {
     SCOPED_TRACE(row.line);
@@ -304,6 +307,12 @@ TEST_P(sweepMatrixCommandsTest, EveryCommandByIndexNamesTheCutTheAddCommandsName
     EXPECT_EQ(folded.mVariables[folded.findVariableIndex(kCurves[row.curve])].colorization,
               (std::vector<double>{row.colour, 0.0, 1.0}));
   }
+
+  // A node's voltage found by name plots as the index of its first cut.
+  ASSERT_EQ(fromThread("add_plot V analog"), 0);
+  EXPECT_EQ(fromThread("add_voltage_on_spice_node_to_plot V " + s + " a 0"), 0)
+      << ::testing::PrintToString(host.logged(3));
+  expectCutPlotted("V", "v(a)", 0);
 
   // K shows only v(in) of the first run: only that cut takes an annotation.
   const std::string annotate = "add_curve_annotation_to_plot_by_id_and_index K " + id + " ";
@@ -328,6 +337,8 @@ TEST_P(sweepMatrixCommandsTest, EveryCommandByIndexNamesTheCutTheAddCommandsName
       {"remove_n_dimensional_curve_from_plot_by_index R " + s + " " + std::to_string(2 + kCurves.size()) +
            " [0,1] [0,0]",
        "The curve number " + std::to_string(2 + kCurves.size()) + notFound},
+      {"highlight_n_dimensional_curve_in_plot_by_index nosuch " + s + " " + nDimensional(0, 0) + " 1",
+       "The plot \"nosuch\" does not exist."},
       {"colorize_curve_by_index " + s + " " + past + " 255", "The curve number " + past + notFound},
       {"colorize_curve_to_plot_by_id_and_index " + id + " " + past + " 255", "The curve number " + past + notFound},
   };
