@@ -26,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ox3::cCurvePlotParser parser;
   parser.flagParseSweepMatrices = (data[0] & 8) != 0;
   parser.flagMonitorReloadChangesInSections = (data[0] & 16) != 0;
-  parser.flagFoldNestedRawSweeps = (data[0] & 32) != 0;
   parser.flagReplaceDigitalXRepresentation = true;
   const ox3::returnCode parsed = parser.parse(file, path, ox3::curvePlotParser::by_extension);
   if (parsed != ox3::rc_ok && parsed != ox3::rc_partly_parsed) return 0;

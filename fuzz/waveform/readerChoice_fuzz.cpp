@@ -23,7 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   parser.flagParseSweepMatrices = (data[0] & 8) != 0;
   parser.flagConvertToFloat = (data[0] & 16) != 0;
   parser.flagReplaceDigitalXRepresentation = (data[0] & 32) != 0;
-  parser.flagFoldNestedRawSweeps = (data[0] & 64) != 0;
   const ox3::returnCode result = parser.parse(file, path, ox3::curvePlotParser::by_extension);
   if (result != ox3::rc_ok && result != ox3::rc_partly_parsed) {
     if (file.sectionCount != 0) std::abort();

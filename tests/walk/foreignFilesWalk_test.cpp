@@ -281,8 +281,10 @@ class foreignFilesWalk : public ::testing::Test {
   Window main = 0;
 };
 
-// ngspice's nested sweep, written as ASCII and as binary, opens as one
-// section per step of the outer source; every curve of each is plotted by
+// ngspice's nested sweep, written as ASCII and as binary, opens without
+// sweep matrices as one section per step of the outer source (the fold
+// into one sweep matrix, the viewer's default, is walked by the viewer's
+// command tests); every curve of each is plotted by
 // the name the viewer gives it, and each run's export holds the file's
 // variables under their names with the values numpy reads in that run's
 // rows. pandas tables with a byte-order mark and CRLF, with ';' and a
@@ -310,6 +312,7 @@ TEST_F(foreignFilesWalk, EveryCurveOfANestedSweepAndOfPandasTablesExportsAsTheTo
   converse();
 
   std::string compare = kReaders;
+  ASSERT_EQ(server.ask("set_option parser_generate_sweep_matrices 0"), "0");
   for (const std::string raw : {"nest_ascii.raw", "nest_bin.raw"}) {
     SCOPED_TRACE(raw);
     const int before = server.askCount("get_number_of_sections");

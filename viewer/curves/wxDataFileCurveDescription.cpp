@@ -1,11 +1,14 @@
 #include "viewer/curves/wxDataFileCurveDescription.h"
 
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "base/cExceptions.h"
 #include "base/cOxLogger.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/curves/wxCurveOfIndex.h"
 #include "viewer/curves/wxCurvesLoadedTogether.h"
 #include "viewer/shell/wxZeruZarurereWidgetVirtual.h"
 #include "waveform/model/cCurvePlotDataFile.h"
@@ -248,13 +251,14 @@ bool wxDataFileCurveDescription::initListOfCurvesOnClipboard(ox3::cCurvePlotData
     if (section->checkDefinesSweepMatrix()) {
       std::vector<unsigned> permutation, cut;
       const unsigned index = section->findVariableIndexForSweepMatrix(curveName, permutation, cut);
-      if (index < curves) {
+      if (index < curves && !section->mVariables[index].checkMustClose()) {
         list.addCurve(section, index, permutation, cut, logger);
         added = true;
       } else if (curveName == "*") {
         section->getDefaultSweepPermutationArray(permutation);
         const unsigned cuts = section->computeNbOfCutsPerCurve(permutation);
         for (unsigned c = 0; c < curves; ++c) {
+          if (section->mVariables[c].checkMustClose()) continue;
           for (unsigned k = 0; k < cuts; ++k) {
             if (!section->computeSweepIndicesForCut(k, permutation, cut)) continue;
             list.addCurve(section, c, permutation, cut, logger);
@@ -307,40 +311,23 @@ bool wxDataFileCurveDescription::initListOfCurvesOnClipboard(ox3::cCurvePlotData
     return false;
   }
   bool added = false;
-  for (ox3::cCurvePlotDataSection* section : sections) {
-    const unsigned s = unsigned(section->mSweepVariables.size());
-    const unsigned c = section->getCompleteNumberOfVariables();
-    // Below s the difference wraps to a large number and selects nothing.
-    const unsigned position = combinedIndex - s;
-    if (!section->checkDefinesSweepMatrix()) {
-      if (position < c) {
-        list.addCurve(section, position, logger);
-        added = true;
-      }
-    } else if (!sweepPermutation.empty() && !sweepIndices.empty()) {
-      if (sweepPermutation.size() != s) {
-        logger.errorMsg("Sweep permutation array size (" + std::to_string(sweepPermutation.size()) +
-                        ") does not correspond to the number of sweep variables (" + std::to_string(s) + ").");
-      } else if (sweepIndices.size() != s) {
-        logger.errorMsg("Sweep index array size (" + std::to_string(sweepIndices.size()) +
-                        ") does not correspond to the number of sweep variables (" + std::to_string(s) + ").");
-      } else if (position < c) {
-        list.addCurve(section, position, sweepPermutation, sweepIndices, logger);
-        added = true;
-      }
-    } else {
-      std::vector<unsigned> permutation, cut;
-      section->getDefaultSweepPermutationArray(permutation);
-      const unsigned k = section->computeNbOfCutsPerCurve(permutation);
-      if (k == 0) continue;
-      const unsigned curve = position / k;
-      if (curve < c && section->computeSweepIndicesForCut(position - curve * k, permutation, cut)) {
-        list.addCurve(section, curve, permutation, cut, logger);
-        added = true;
-      }
-    }
-  }
+  for (ox3::cCurvePlotDataSection* section : sections)
+    added = addCurveOfIndex(*section, combinedIndex, sweepPermutation, sweepIndices, logger) || added;
   return added;
+}
+
+bool wxDataFileCurveDescription::addCurveOfIndex(ox3::cCurvePlotDataSection& section, unsigned combinedIndex,
+                                                 const std::vector<unsigned>& sweepPermutation,
+                                                 const std::vector<unsigned>& sweepIndices, ox3::cOxLogger& logger) {
+  const wxCurveOfIndex named(section, combinedIndex, sweepPermutation, sweepIndices);
+  if (!named.refusal().empty()) logger.errorMsg(named.refusal());
+  if (!named.found()) return false;
+  wxListOfCurveDescriptions& list = clipBoard().listOfCurveDescriptions;
+  if (named.permutation.empty())
+    list.addCurve(&section, named.curve, logger);
+  else
+    list.addCurve(&section, named.curve, named.permutation, named.cut, logger);
+  return true;
 }
 
 void wxDataFileCurveDescription::getCurveDescriptionsForClipboardCurves(ox3::cCurvePlotDataFile& dataFile,

@@ -94,12 +94,19 @@ class wxDataFileCurveDescription {
   // select; true when anything was added.
   bool initListOfCurvesOnClipboard(ox3::cCurvePlotDataFile& dataFile, const std::string& sectionName,
                                    const std::string& curveName, const std::string& fileName, ox3::cOxLogger& logger);
-  // The same by combined index (sweep variables counted first; in a sweep
-  // matrix without a permutation, each curve spans its cuts).
+  // The same by combined index, numbered as wxCurveOfIndex numbers (as
+  // get_curve_name does): the sweep variables first, then the curves, only
+  // those not closing; in a sweep matrix without a permutation each curve
+  // spans its cuts.
   bool initListOfCurvesOnClipboard(ox3::cCurvePlotDataFile& dataFile, const std::string& sectionName,
                                    unsigned combinedIndex, const std::string& fileName, ox3::cOxLogger& logger,
                                    const std::vector<unsigned>& sweepPermutation,
                                    const std::vector<unsigned>& sweepIndices);
+  // One section's curve or cut of that index onto the list; false, with an
+  // error line when the permutation or indices name no cut, when none.
+  bool addCurveOfIndex(ox3::cCurvePlotDataSection& section, unsigned combinedIndex,
+                       const std::vector<unsigned>& sweepPermutation, const std::vector<unsigned>& sweepIndices,
+                       ox3::cOxLogger& logger);
   // Loads every curve of the clipboard's curve list onto its drag-and-drop
   // entries, reporting progress (for values read from files), failures
   // and a short count; the logger's interrupt flag stops loading.

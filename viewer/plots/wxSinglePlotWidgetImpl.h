@@ -334,6 +334,8 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void changeComplexCurveRepresentation(unsigned representation);
   bool findCurveIndex(const wxCurveDescriptionBase& description, unsigned& index) const;
   bool findCurveIndex(const std::string& curveName, const std::string& sectionName, unsigned& index) const;
+  // The first shown curve that the command index of that section names, the
+  // curve and its cut as wxCurveOfIndex numbers them.
   bool findCurveIndexByIdAndIndex(unsigned sectionId, unsigned variableIndex, unsigned& index) const;
   wxSinglePlotWidgetData* getCurvePtrFromCurveIndex(unsigned index);
   const wxSinglePlotWidgetData* getCurvePtrFromCurveIndex(unsigned index) const;
@@ -796,7 +798,8 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   bool executeAddCurveAnnotation(unsigned curveIndex, const std::string& typeName, const std::string& text,
                                  bool highlighted, const std::vector<double>& values);
   void executeAddCurveAnnotationAction(wxZeruZarurereAction& action, bool highlighted);
-  // The command's curve index counts the section's sweep variables first.
+  // The command's curve index names a curve as findCurveIndexByIdAndIndex
+  // finds it.
   void executeAddCurveAnnotationActionByIdAndIndex(wxZeruZarurereAction& action, bool highlighted);
   void executeClearCurveAnnotationsAction(wxZeruZarurereAction& action);
   int getNumberOfAnnotations() const;

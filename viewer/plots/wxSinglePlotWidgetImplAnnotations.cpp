@@ -270,20 +270,11 @@ void wxSinglePlotWidgetImpl::executeAddCurveAnnotationActionByIdAndIndex(wxZeruZ
   const long long sectionId = action.intArguments[0];
   const long long index = action.intArguments[1];
   if (sectionId < 0 || index < 0) return;
-  for (size_t i = 0; i < curves.size(); ++i) {
-    const ox3::cCurvePlotDataSection* section = curves[i].curveDescription.postProcessDescription.section;
-    if (section == nullptr) continue;
-    const long long sweeps = static_cast<long long>(section->mSweepVariables.size());
-    if (index < sweeps) continue;
-    if (!curves[i].checkIfPlotIsIdentical(static_cast<unsigned>(sectionId), static_cast<unsigned>(index - sweeps))) {
-      continue;
-    }
-    if (executeAddCurveAnnotation(static_cast<unsigned>(i), action.stringArguments[0], action.stringArguments[1],
-                                  highlighted, action.doubleArguments)) {
-      action.handled = true;
-    }
-    return;
-  }
+  unsigned curve = 0;
+  if (!findCurveIndexByIdAndIndex(static_cast<unsigned>(sectionId), static_cast<unsigned>(index), curve)) return;
+  if (executeAddCurveAnnotation(curve, action.stringArguments[0], action.stringArguments[1], highlighted,
+                                action.doubleArguments))
+    action.handled = true;
 }
 
 void wxSinglePlotWidgetImpl::executeClearCurveAnnotationsAction(wxZeruZarurereAction& action) {

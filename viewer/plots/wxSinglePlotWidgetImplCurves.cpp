@@ -2,6 +2,7 @@
 
 #include "gui/backend/gtkApplicationRoot.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/curves/wxCurveOfIndex.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotVariable.h"
@@ -346,8 +347,7 @@ bool wxSinglePlotWidgetImpl::findCurveIndexByIdAndIndex(unsigned sectionId, unsi
   for (index = 0; index < curves.size(); ++index) {
     const ox3::cPostProcessCurveDescription& handle = curves[index].curveDescription.postProcessDescription;
     if (handle.section == nullptr || handle.getSectionId() != sectionId) continue;
-    const size_t sweeps = handle.section->mSweepVariables.size();
-    if (variableIndex >= sweeps && handle.curveIndex == variableIndex - sweeps) return true;
+    if (wxCurveOfIndex(*handle.section, variableIndex, {}, {}).names(handle)) return true;
   }
   return false;
 }

@@ -662,6 +662,9 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   void keepFilesWhoseReloadFailed();
   void handleStartup();
   bool startJob(unsigned job, const std::string& fileName = std::string(), const std::string& second = std::string());
+  // Highlights, un-highlights or removes the curve or cut the action's
+  // index (and arrays) name, as wxCurveOfIndex numbers them; an index that
+  // names nothing leaves an error line saying why and reaches no page.
   void curveAction(wxZeruZarurereAction& action);
   void setLogFileName(wxZeruZarurereAction& action);
   // The actions of executeAction that take more than a few lines.

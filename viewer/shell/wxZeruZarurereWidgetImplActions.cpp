@@ -11,6 +11,7 @@
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/curves/wxCurveOfIndex.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/model/cCurvePlotDataSection.h"
@@ -330,17 +331,32 @@ void wxZeruZarurereWidgetImpl::curveAction(wxZeruZarurereAction& action) {
   const unsigned number = action.actionNumber();
   const bool byIdentifier = number == cmd_highlight_curve_in_plot_by_id_and_index ||
                             number == cmd_unhighlight_curve_in_plot_by_id_and_index;
+  const bool nDimensional = number == cmd_remove_n_dimensional_curve_from_plot_by_index ||
+                            number == cmd_highlight_n_dimensional_curve_in_plot_by_index ||
+                            number == cmd_unhighlight_n_dimensional_curve_in_plot_by_index;
   ox3::cCurvePlotDataSection* section =
       byIdentifier ? dataFile.findSectionFromId(unsigned(action.getIntArgument(0)))
                    : dataFile.getDataSectionPtrFromName(action.getStringArgument(0));
   if (section == nullptr) return;
   const unsigned index = unsigned(action.getIntArgument(byIdentifier ? 1 : 0));
-  const unsigned curve = index - unsigned(section->mSweepVariables.size());
-  if (curve >= section->mVariables.size()) {
+  // The arrays follow the index: each its count, then its entries.
+  std::vector<unsigned> permutation, indices;
+  if (nDimensional) {
+    action.getIntegerVector(1, permutation);
+    action.getIntegerVector(2 + unsigned(permutation.size()), indices);
+  }
+  const wxCurveOfIndex named(*section, index, permutation, indices);
+  if (!named.found()) {
     logger().debugMsg("Invalid curve index.");
+    const std::string sectionName = byIdentifier ? section->completeName(false) : action.getStringArgument(0);
+    logger().errorMsg(named.refusal().empty() ? "The curve number " + std::to_string(index) +
+                                                    " was not found in section \"" + sectionName + "\"."
+                                              : named.refusal());
     return;
   }
-  action.curveDescription.init(section, curve);
+  action.curveDescription.init(section, named.curve);
+  if (!named.permutation.empty())
+    action.curveDescription.postProcessDescription.initForSweepMatrix(named.permutation, named.cut);
   executeActionInNotebook(action);
 }
 

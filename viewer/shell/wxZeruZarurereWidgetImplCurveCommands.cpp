@@ -7,6 +7,7 @@
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/curves/wxCurveOfIndex.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/model/cCurvePlotDataSection.h"
@@ -16,6 +17,11 @@ using namespace zeruZarurereCommandNumber;
 namespace {
 
 int curveCommandsResult(bool done) { return done ? int(ox3::rc_ok) : int(ox3::rc_failed); }
+
+bool curveCommandsIndexNamesCurve(const ox3::cCurvePlotDataSection& section, long long index) {
+  return index >= 0 && index < static_cast<long long>(wxCurveOfIndex::notANumber) &&
+         wxCurveOfIndex(section, unsigned(index), {}, {}).found();
+}
 
 // The section, node, device or curve a curve command names and that does
 // not exist, named in its error line: 3, else -1 for a command that may go
@@ -28,8 +34,13 @@ int curveCommandsRefuseMissing(wxZeruZarurereWidgetImpl& viewer, const wxZeruZar
   };
   if (number == cmd_add_curve_to_plot_by_id_and_index || number == cmd_colorize_curve_to_plot_by_id_and_index) {
     const long long id = command.getIntArgument(0);
-    if (id < 0 || viewer.dataFile.findSectionFromId(unsigned(id)) == nullptr)
-      return refuse("No section has the identifier " + std::to_string(id) + ".");
+    const ox3::cCurvePlotDataSection* section =
+        id < 0 ? nullptr : viewer.dataFile.findSectionFromId(unsigned(id));
+    if (section == nullptr) return refuse("No section has the identifier " + std::to_string(id) + ".");
+    const long long index = command.getIntArgument(1);
+    if (number == cmd_colorize_curve_to_plot_by_id_and_index && !curveCommandsIndexNamesCurve(*section, index))
+      return refuse("The curve number " + std::to_string(index) + " was not found in section \"" +
+                    section->completeName(false) + "\".");
     return -1;
   }
   if (number != cmd_add_voltage_on_spice_node_to_plot && number != cmd_add_current_through_spice_device_to_plot &&
@@ -54,10 +65,8 @@ int curveCommandsRefuseMissing(wxZeruZarurereWidgetImpl& viewer, const wxZeruZar
       if (section->findVariableIndex(name) >= curves) return refuse("The curve \"" + name + "\"" + inSection);
       return -1;
     default: {
-      // The index counts the sweep variables first.
       const long long index = command.getIntArgument(0);
-      const long long sweeps = static_cast<long long>(section->mSweepVariables.size());
-      if (index < sweeps || index - sweeps >= static_cast<long long>(curves))
+      if (!curveCommandsIndexNamesCurve(*section, index))
         return refuse("The curve number " + std::to_string(index) + inSection);
       return -1;
     }

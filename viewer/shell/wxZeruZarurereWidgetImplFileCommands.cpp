@@ -6,6 +6,7 @@
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/curves/wxCurveOfIndex.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 
@@ -252,13 +253,6 @@ int wxZeruZarurereWidgetImpl::curveNameCommand(wxZeruZarurereCommand& command) {
   const std::string& name = command.sectionName;
   ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name);
   if (section == nullptr) return ox3::rc_failed;
-  std::vector<unsigned> permutation;
-  unsigned cuts = 1;
-  const bool matrix = section->checkDefinesSweepMatrix();
-  if (matrix) {
-    section->getDefaultSweepPermutationArray(permutation);
-    cuts = section->computeNbOfCutsPerCurve(permutation);
-  }
   const long wanted = command.itemIndex;
   long number = 0;
   for (const auto& sweep : section->mSweepVariables) {
@@ -268,20 +262,15 @@ int wxZeruZarurereWidgetImpl::curveNameCommand(wxZeruZarurereCommand& command) {
       return ox3::rc_ok;
     }
   }
-  for (const auto& curve : section->mVariables) {
-    if (curve.checkMustClose()) continue;
-    if (wanted >= number && wanted < number + long(cuts)) {
-      if (!matrix) {
-        command.returnValues.push_back(curve.name);
-        return ox3::rc_ok;
-      }
-      std::vector<unsigned> indices;
-      if (!section->computeSweepIndicesForCut(unsigned(wanted - number), permutation, indices))
-        return ox3::rc_failed;
-      command.returnValues.push_back(curve.getCompleteName(*section, permutation, indices));
+  if (wanted >= 0 && wanted < long(wxCurveOfIndex::notANumber)) {
+    const wxCurveOfIndex named(*section, unsigned(wanted), {}, {});
+    if (named.found()) {
+      const ox3::cCurvePlotVariable& curve = section->mVariables[named.curve];
+      command.returnValues.push_back(named.permutation.empty()
+                                         ? curve.name
+                                         : curve.getCompleteName(*section, named.permutation, named.cut));
       return ox3::rc_ok;
     }
-    number += long(cuts);
   }
   logger().highWarnMsg("The curve number " + std::to_string(wanted) + " was not found in section \"" + name + "\".");
   return ox3::rc_failed;

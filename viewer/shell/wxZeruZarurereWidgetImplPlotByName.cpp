@@ -5,6 +5,7 @@
 
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/curves/wxCurveOfIndex.h"
 #include "viewer/curves/wxCurvesLoadedTogether.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
@@ -163,10 +164,6 @@ bool wxZeruZarurereWidgetImpl::plotCurveByIdAndIndex(unsigned sectionId, unsigne
 
 namespace {
 
-unsigned wxPlotByNameSweepCount(const ox3::cCurvePlotDataSection& section) {
-  return unsigned(section.mSweepVariables.size());
-}
-
 bool wxPlotByNameHasCurve(const ox3::cCurvePlotDataSection& section, unsigned curve) {
   return curve < section.mVariables.size();
 }
@@ -181,8 +178,8 @@ bool wxPlotByNameShowCurve(wxZeruZarurereWidgetImpl& viewer, ox3::cCurvePlotData
     viewer.highlightCurveInAllWindows(description, false);
     return true;
   }
-  return viewer.plotCurveByIndex(sectionName, curve + wxPlotByNameSweepCount(section), pageName, clear, fileName, {},
-                                 {});
+  return viewer.plotCurveByIndex(sectionName, wxCurveOfIndex::numberOf(section, curve), pageName, clear, fileName,
+                                 {}, {});
 }
 
 }  // namespace
@@ -230,10 +227,10 @@ bool wxZeruZarurereWidgetImpl::plotSpiceWildcardNodes(const std::string& section
 bool wxZeruZarurereWidgetImpl::colorizeCurveImpl(ox3::cCurvePlotDataSection* section, unsigned index,
                                                  const std::vector<double>& colours) {
   if (section == nullptr) return false;
-  // Unsigned on purpose: an index among the sweep variables wraps and fails.
-  const unsigned curve = index - wxPlotByNameSweepCount(*section);
-  if (!wxPlotByNameHasCurve(*section, curve)) return false;
-  section->mVariables[curve].colorization = colours;
+  // A cut has no colours of its own: the curve keeps them for all its cuts.
+  const wxCurveOfIndex named(*section, index, {}, {});
+  if (!named.found()) return false;
+  section->mVariables[named.curve].colorization = colours;
   wxZeruZarurereAction redraw(true, act_redraw);
   executeAction(redraw);
   return true;
@@ -245,7 +242,7 @@ bool wxZeruZarurereWidgetImpl::colorizeCurve(const std::string& sectionName, con
   if (section == nullptr) return false;
   const unsigned curve = section->findVariableIndex(curveName);
   if (!wxPlotByNameHasCurve(*section, curve)) return false;
-  return colorizeCurveImpl(section, curve + wxPlotByNameSweepCount(*section), colours);
+  return colorizeCurveImpl(section, wxCurveOfIndex::numberOf(*section, curve), colours);
 }
 
 bool wxZeruZarurereWidgetImpl::colorizeCurveByIndex(const std::string& sectionName, unsigned index,
@@ -265,7 +262,7 @@ bool wxZeruZarurereWidgetImpl::colorizeSpiceNode(const std::string& sectionName,
   const unsigned curve = section->findVoltageOrLogicVariableIndex(nodeName);
   if (!wxPlotByNameHasCurve(*section, curve)) return false;
   foundCurveName = section->mVariables[curve].name;
-  return colorizeCurveImpl(dataFile.getDataSectionPtrFromName(sectionName), curve + wxPlotByNameSweepCount(*section),
+  return colorizeCurveImpl(dataFile.getDataSectionPtrFromName(sectionName), wxCurveOfIndex::numberOf(*section, curve),
                            colours);
 }
 
@@ -275,7 +272,7 @@ bool wxZeruZarurereWidgetImpl::colorizeSpiceCurrent(const std::string& sectionNa
   if (section == nullptr) return false;
   const unsigned curve = section->findCurrentVariableIndex(deviceName);
   if (!wxPlotByNameHasCurve(*section, curve)) return false;
-  return colorizeCurveImpl(dataFile.getDataSectionPtrFromName(sectionName), curve + wxPlotByNameSweepCount(*section),
+  return colorizeCurveImpl(dataFile.getDataSectionPtrFromName(sectionName), wxCurveOfIndex::numberOf(*section, curve),
                            colours);
 }
 
@@ -286,10 +283,11 @@ bool wxZeruZarurereWidgetImpl::colorizeSpiceWildcardNodes(const std::string& sec
   if (section == nullptr) return false;
   std::vector<unsigned> curves;
   section->findAllVariableIndicesVoltageOrLogic(nodePattern, true, curves);
-  const unsigned sweeps = wxPlotByNameSweepCount(*section);
   bool any = false;
   for (unsigned curve : curves)
-    if (colorizeCurveImpl(dataFile.getDataSectionPtrFromName(sectionName), curve + sweeps, colours)) any = true;
+    if (colorizeCurveImpl(dataFile.getDataSectionPtrFromName(sectionName), wxCurveOfIndex::numberOf(*section, curve),
+                          colours))
+      any = true;
   return any;
 }
 

@@ -72,6 +72,9 @@ bool plotCommandsNeedsExistingPlot(unsigned command) {
     case cmd_highlight_curve_in_plot_by_id_and_index:
     case cmd_unhighlight_curve_in_plot_by_id_and_index:
     case cmd_remove_curve_from_plot_by_index:
+    case cmd_remove_n_dimensional_curve_from_plot_by_index:
+    case cmd_highlight_n_dimensional_curve_in_plot_by_index:
+    case cmd_unhighlight_n_dimensional_curve_in_plot_by_index:
     case cmd_zoom:
     case cmd_set_cursor:
     case cmd_set_x_axis_type:

@@ -23,9 +23,6 @@ class cCurvePlotParserOptions : public cOxLogger {
   bool flagCreateCurveHierarchy = true;
   unsigned curveHierarchyMergeThreshold = 1;
   bool flagParseSweepMatrices = false;
-  // With flagParseSweepMatrices, a nested sweep of a raw file whose runs a
-  // curve names becomes one sweep matrix, in place of a section per run.
-  bool flagFoldNestedRawSweeps = false;
   bool flagEmptyColumnRule = true;
   csvParser::SepT csvColumnSeparator = 0;
   bool flagGenerateSweepVariable = false;  // cleared by the parse after the plug-ins' turn

@@ -206,10 +206,43 @@ bool cCurveValueIterator::readPlainReal(const cCurvePlotVariable& c, _ox_wp_valu
   return true;
 }
 
+bool cCurveValueIterator::readSweepMatrixNumber(const cCurvePlotVariable& c, _ox_wp_value_type* y) {
+  const data_type kind = c.getDataType();
+  if (kind < data_float_sweep_matrix || kind > data_double_complex_sweep_matrix) return false;
+  if (position >= c.size()) return false;
+  if (const double* d = c.doubleValues()) {
+    setReal(y, d[position]);
+  } else if (const float* f = c.floatValues()) {
+    setReal(y, f[position]);
+  } else {
+    double_complex v{};
+    if (const double_complex* dc = c.doubleComplexValues()) {
+      v = dc[position];
+    } else if (const float_complex* fc = c.floatComplexValues()) {
+      v.re = fc[position].re, v.im = fc[position].im;
+    } else {
+      return false;
+    }
+    const bool derived = c.derivationConversion != derivedCurveFunction::conversion_undefined &&
+                         c.derivationConversion != derivedCurveFunction::conversion_unchanged;
+    if (derived) {
+      double shown = 0;
+      cDerivedCurveFunction::computeValue(c.derivationConversion, &shown, &v);
+      setReal(y, shown);
+    } else {
+      setComplex(y, v.re, v.im);
+    }
+  }
+  return true;
+}
+
 int cCurveValueIterator::readCurve(cCurvePlotVariable& c, _ox_wp_value_type* x, _ox_wp_value_type* y) {
   const data_type kind = c.getDataType();
   if (isStructScalar(kind) || isStructVector(kind)) return readStructField(c, x, y) ? 0 : 1;
   if (kind >= sparse_logic && kind <= discrete) return readDiscrete(c, x, y) ? 0 : 1;
+  // The data model's vectors hold one cut of a sweep matrix; the count is
+  // the whole curve's.
+  if (section->checkDefinesSweepMatrix() && readSweepMatrixNumber(c, y)) return 0;
   refreshVectors(c);
   const size_t at = static_cast<size_t>(position) * stride;
   const bool inVectors = position < vectorCount;

@@ -64,6 +64,9 @@ class cCurveValueIterator {
   // The common case of a long read: real x and y from the vectors kept for
   // an unchanged plain curve. False leaves the point to readCurve.
   bool readPlainReal(const cCurvePlotVariable& curve, _ox_wp_value_type* x, _ox_wp_value_type* y);
+  // A number of a sweep-matrix curve: every cut, in the curve's order, as
+  // many values as the definition counted; false for any other curve.
+  bool readSweepMatrixNumber(const cCurvePlotVariable& curve, _ox_wp_value_type* y);
 
   // Value vectors of the curve as last asked, kept while its buffer stays
   // where it was.

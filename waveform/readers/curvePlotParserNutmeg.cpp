@@ -175,7 +175,7 @@ class cValueAccess {
 bool cBase::checkDefinesNestedSweep(const char* begin, const char* end) {
   sweepPeriod = 0;
   runCurve.reset();
-  if (!mOptions.flagParseSweepMatrices || flagComplex || mDataSection->mSweepVariables.size() != 1) return false;
+  if (flagComplex || mDataSection->mSweepVariables.size() != 1) return false;
   const cCurvePlotSweepVariable& inner = mDataSection->mSweepVariables.back();
   const curvePlotDataType::dataUnit unit = inner.type ? inner.type->unit : curvePlotDataType::undefined_unit;
   if (unit == curvePlotDataType::second || unit == curvePlotDataType::herz) return false;
@@ -557,8 +557,8 @@ void cParser::markResumePlace(cTextValues& values) const {
 
 // A sweep that may still turn out nested as points come in needs the
 // whole plot to decide.
-bool cParser::sweepMayBecomeMatrix() const {
-  if (!mOptions.flagParseSweepMatrices || flagComplex) return false;
+bool cParser::sweepMayTurnOutNested() const {
+  if (flagComplex) return false;
   const cCurvePlotSweepVariable& sweep = mDataSection->mSweepVariables.back();
   const auto unit = sweep.type ? sweep.type->unit : curvePlotDataType::undefined_unit;
   return unit != curvePlotDataType::second && unit != curvePlotDataType::herz;
@@ -567,7 +567,7 @@ bool cParser::sweepMayBecomeMatrix() const {
 // Called once a plot is kept: it becomes the last plot, resumable or not.
 void cParser::keepResumeOfPlot(bool earlierPartial) {
   mResume.reset();
-  if (flagBinary || mFillOrder.empty() || !mValues.resumable || sweepPeriod != 0 || sweepMayBecomeMatrix()) return;
+  if (flagBinary || mFillOrder.empty() || !mValues.resumable || sweepPeriod != 0 || sweepMayTurnOutNested()) return;
   auto resume = std::make_shared<cTextResume>();
   resume->at.offset = mValues.resumeOffset;
   resume->headerStart = mValues.headerStart;
@@ -687,7 +687,7 @@ void cParser::parsePlots(bool reload, const std::string& fileName, unsigned& plo
       break;
     }
     if (checkDefinesNestedSweep(mBegin, mEnd)) {
-      if (mOptions.flagFoldNestedRawSweeps && runCurve)
+      if (mOptions.flagParseSweepMatrices && runCurve)
         defineSweepMatrix();
       else
         splitIntoRuns(reload, mBegin, mEnd);
@@ -751,7 +751,7 @@ returnCode cParser::readAppended(const std::string& fileName, const std::vector<
 
   mDataSection = &section;
   flagComplex = resume->complex;
-  if (sweepMayBecomeMatrix()) return rc_incompatible;
+  if (sweepMayTurnOutNested()) return rc_incompatible;
   mDbSupport = record;
   mReloadFillOrder = resume->fillOrder;
   mFillOrder = order;

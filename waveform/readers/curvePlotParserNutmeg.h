@@ -73,12 +73,13 @@ class cBase : public cCurveParserIntermediate {
   // Binary values are compared in the file's records, stopping at the first
   // mismatch.
   bool checkDefinesNestedSweep(const char* begin, const char* end);
-  // Each period becomes a section of its own, as runs of an alter are:
+  // Without sweep matrices, or with no curve naming the runs, each period
+  // becomes a section of its own, as runs of an alter are:
   // run index 1, 2, … and, with a constant curve, that curve's value as the
   // run parameter; every curve keeps its name and kind in every run. A
   // reload takes the old sections in their order.
   void splitIntoRuns(bool reload, const char* begin, const char* end);
-  // The folded form (flagFoldNestedRawSweeps): the naming curve becomes
+  // With sweep matrices and a curve naming the runs: that curve becomes
   // the outer sweep ahead of the inner one, which keeps one period; every
   // curve takes a sweep-matrix kind.
   void defineSweepMatrix();
@@ -169,7 +170,7 @@ class cParser : public cBase {
   // from, if there is one.
   void markResumePlace(cTextValues& values) const;
   void keepResumeOfPlot(bool earlierPartial);
-  bool sweepMayBecomeMatrix() const;
+  bool sweepMayTurnOutNested() const;
   // The plots from the current position on; counts kept plots.
   void parsePlots(bool reload, const std::string& fileName, unsigned& plots, bool& partial);
   returnCode finishRead(unsigned plots, bool partial);

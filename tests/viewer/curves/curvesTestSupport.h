@@ -70,10 +70,8 @@ class curvesNgspiceFixture : public ::testing::Test {
     ASSERT_TRUE(dir.ok());
     driver.setLoggerCallBack(&sink);
     driver.flagCreateCurveHierarchy = false;
-    // Nested sweeps folded into sweep matrices, the form the sweep-matrix
-    // views work on (the viewer itself reads each run apart).
+    // As the viewer reads: nested sweeps become sweep matrices.
     driver.setFlagParseSweepMatrices(true);
-    driver.flagFoldNestedRawSweeps = true;
   }
 
   std::string path(const std::string& name) const { return (dir / name).string(); }

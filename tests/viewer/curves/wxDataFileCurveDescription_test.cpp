@@ -151,8 +151,14 @@ TEST_F(wxDataFileCurveDescriptionTest, ClipboardListByNameAndByIndex) {
   ASSERT_TRUE(tran && dc);
   // The browser shows a matrix's sweep values, so they are loaded.
   const wxCurveDescription shown(dc, 0);
-  const unsigned dcCurves = dc->getCompleteNumberOfVariables();
+  // The curve folded into the outer sweep stays behind, closing; it is
+  // neither listed nor numbered, as get_curve_name numbers.
+  std::vector<unsigned> openCurves;
+  for (unsigned k = 0; k < dc->getCompleteNumberOfVariables(); ++k)
+    if (!dc->mVariables[k].checkMustClose()) openCurves.push_back(k);
+  const unsigned dcCurves = unsigned(openCurves.size());
   ASSERT_GE(dcCurves, 3u);
+  ASSERT_LT(dcCurves, dc->getCompleteNumberOfVariables());
   const unsigned cuts = dc->computeNbOfCutsPerCurve();
   ASSERT_EQ(cuts, 3u);
 
@@ -179,7 +185,7 @@ TEST_F(wxDataFileCurveDescriptionTest, ClipboardListByNameAndByIndex) {
   EXPECT_EQ(list().curveIndices[tran], (std::list<unsigned>{1}));
   ASSERT_TRUE(store.initListOfCurvesOnClipboard(root, "*", 2 + 2 * cuts + 1, path("dc.raw"), logger, {}, {}));
   ASSERT_EQ(list().permutedCurves[dc].size(), 1u);
-  EXPECT_EQ(list().permutedCurves[dc].front().curveIndex, 2u);
+  EXPECT_EQ(list().permutedCurves[dc].front().curveIndex, openCurves[2]);
   std::vector<unsigned> expectedCut;
   ASSERT_TRUE(dc->computeSweepIndicesForCut(1, {0, 1}, expectedCut));
   EXPECT_EQ(list().permutedCurves[dc].front().sweepIndices, expectedCut);

@@ -224,13 +224,14 @@ TEST_F(fileCommandsWallClockTest, TheLogFileNameIsTheOneLastSet) {
   EXPECT_EQ(answer("get_log_file_name"), path("viewer.log"));
 }
 
-// A nested DC sweep of ngspice opens as one section per run of the outer
-// source: every section counts the file's variables, names each as the
-// file does, and plots each by its index.
+// Without sweep matrices a nested DC sweep of ngspice opens as one section
+// per run of the outer source: every section counts the file's variables,
+// names each as the file does, and plots each by its index.
 TEST_F(fileCommandsWallClockTest, ANestedDcSweepOpensAsRunsWithEveryCurveByItsName) {
   if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
   ASSERT_TRUE(simulate("nested dc\nv1 in 0 dc 0\nv2 b 0 dc 1\nr1 in a 1k\nr2 a b 2k\n.dc v1 0 5 0.5 v2 0 3 1\n.end\n",
                        "nested.raw"));
+  EXPECT_EQ(fromThread("set_option parser_generate_sweep_matrices 0"), 0);
   EXPECT_EQ(fromThread("open_file " + path("nested.raw")), 0);
   ASSERT_TRUE(settled());
   ASSERT_EQ(answer("get_number_of_sections"), "4");
@@ -248,10 +249,10 @@ TEST_F(fileCommandsWallClockTest, ANestedDcSweepOpensAsRunsWithEveryCurveByItsNa
   }
 }
 
-// Each run of a nested sweep is reached by the name get_section_name gives
-// and by the label the browser shows ("run 2, v(b) = 1"), and plots the
-// values numpy reads in that run's rows; a section no name reaches is the
-// section not found, not its curve.
+// Without sweep matrices each run of a nested sweep is reached by the name
+// get_section_name gives and by the label the browser shows ("run 2,
+// v(b) = 1"), and plots the values numpy reads in that run's rows; a
+// section no name reaches is the section not found, not its curve.
 TEST_F(fileCommandsWallClockTest, EveryRunOfANestedSweepIsReachedByItsNamesWithNumpysValues) {
   if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
   ASSERT_TRUE(simulate("nested dc\nv1 in 0 dc 0\nv2 b 0 dc 1\nr1 in a 1k\nr2 a b 2k\n.dc v1 0 5 0.5 v2 0 3 1\n.end\n",
@@ -270,6 +271,7 @@ TEST_F(fileCommandsWallClockTest, EveryRunOfANestedSweepIsReachedByItsNamesWithN
 
   EXPECT_EQ(fromThread("set_option export_precision 15"), 0);
   EXPECT_EQ(fromThread("set_option export_only_selected 0"), 0);
+  EXPECT_EQ(fromThread("set_option parser_generate_sweep_matrices 0"), 0);
   EXPECT_EQ(fromThread("open_file " + path("nested.raw")), 0);
   ASSERT_TRUE(settled());
   ASSERT_EQ(answer("get_number_of_sections"), "4");

@@ -334,7 +334,6 @@ bool readNgspiceRun(cCurvePlotDataFile& root, const test::oxTestTempDirectory& d
   if (!test::runNgspice(dir, circuit, "run.raw", false)) return false;
   cCurvePlotParser parser;
   parser.setFlagParseSweepMatrices(sweepMatrices);
-  parser.flagFoldNestedRawSweeps = sweepMatrices;
   if (parser.parse(root, (dir / "run.raw").string(), curvePlotParser::by_extension) != rc_ok) return false;
   for (unsigned k = 0; k < root.sectionCount; ++k) {
     cCurvePlotDataSection& section = *root.getDataSectionFromIndex(k);

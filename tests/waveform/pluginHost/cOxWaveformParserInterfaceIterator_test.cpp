@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <utility>
 
 #include "tests/waveform/pluginHost/accessTestSupport.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
@@ -195,40 +197,64 @@ TEST_F(cStructCurve, LengthsPastTheValuesEndTheReadCleanly) {
 }
 
 // ngspice's nested DC sweep read through the access object, sweep
-// matrices asked for as an embedding program's default asks: each run of
-// the outer source is a section, every curve counts the values its
-// iterator reads, and those are the values numpy reads from the file.
-TEST_F(cAccessIterator, RunsOfANestedDcSweepCountWhatTheirIteratorsRead) {
+// matrices asked for as an embedding program's default asks, and without:
+// folded, the section's outer sweep is the curve constant over each run,
+// its inner sweep one run, and every curve counts the values its iterator
+// reads, the file's values in its order; without, each run of the outer
+// source is a section of its own. numpy reads the values from the file.
+TEST_F(cAccessIterator, ANestedDcSweepCountsWhatItsIteratorsReadFoldedOrAsRuns) {
   if (!test::ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice)";
   test::oxTestTempDirectory files("nestedaccess");
-  ASSERT_TRUE(test::runNgspice(
-      files, "nested dc\nv1 in 0 dc 0\nv2 b 0 dc 1\nr1 in a 1k\nr2 a b 2k\n.dc v1 0 5 0.5 v2 0 3 1\n.end\n",
-      "nested.raw", false));
-  const std::string raw = (files / "nested.raw").string();
-  const std::vector<double> numpy = test::numpyRawValues(raw);
-  ASSERT_EQ(numpy.size(), 2u + 44 * 6);
-  ASSERT_EQ(access.setOption(577u, 1.0), 0);
-  ASSERT_EQ(access.readFile(raw), rc_ok);
-  ASSERT_EQ(access.getNumberOfSections(), 4);
-  for (unsigned run = 0; run < 4; ++run) {
-    const int section = access.getSectionId(run);
-    for (int variable = 1; variable < 6; ++variable) {
-      SCOPED_TRACE(std::to_string(run) + " " + std::to_string(variable));
-      _ox_wp_prop_type count{};
-      count.prop_type = ox_wp_prop_variable_number_of_values;
-      ASSERT_EQ(access.findCurveProperty(section, variable, &count), 0);
-      EXPECT_EQ(count.int_value, 11);
+  for (const bool ascii : {false, true}) {
+    SCOPED_TRACE(ascii ? "ascii" : "binary");
+    const std::string name = ascii ? "nested_ascii.raw" : "nested.raw";
+    ASSERT_TRUE(test::runNgspice(
+        files, "nested dc\nv1 in 0 dc 0\nv2 b 0 dc 1\nr1 in a 1k\nr2 a b 2k\n.dc v1 0 5 0.5 v2 0 3 1\n.end\n", name,
+        ascii));
+    const std::string raw = (files / name).string();
+    const std::vector<double> numpy = test::numpyRawValues(raw);
+    ASSERT_EQ(numpy.size(), 2u + 44 * 6);
+    // What one curve's iterator reads: its count, then x and y at each of
+    // the file's points from `first` on (no x in a sweep matrix).
+    auto expectReads = [&](int section, int variable, int count, size_t xColumn, size_t yColumn, size_t first,
+                           bool folded) {
+      SCOPED_TRACE(std::to_string(section) + " " + std::to_string(variable));
+      _ox_wp_prop_type property{};
+      property.prop_type = ox_wp_prop_variable_number_of_values;
+      ASSERT_EQ(access.findCurveProperty(section, variable, &property), 0);
+      EXPECT_EQ(property.int_value, count);
       void* iterator = access.curveValueIteratorDefine(section, variable);
       ASSERT_NE(iterator, nullptr);
-      for (unsigned i = 0; i < 11; ++i) {
+      for (int i = 0; i < count; ++i) {
         const cRead r = readNext(access, iterator);
         ASSERT_EQ(r.result, 0) << i;
-        EXPECT_EQ(r.x.real_value, numpy[2 + run * 11 + i]);
-        EXPECT_EQ(r.y.real_value, numpy[2 + size_t(variable) * 44 + run * 11 + i]);
+        if (folded)
+          EXPECT_EQ(r.x.data_type, 0) << i;
+        else
+          EXPECT_EQ(r.x.real_value, numpy[2 + xColumn * 44 + first + size_t(i)]) << i;
+        EXPECT_EQ(r.y.real_value, numpy[2 + yColumn * 44 + first + size_t(i)]) << i;
       }
       EXPECT_EQ(readNext(access, iterator).result, ox_wp_bad_index);
       EXPECT_EQ(access.curveValueIteratorRelease(iterator), 0);
-    }
+    };
+
+    ASSERT_EQ(access.setOption(577u, 1.0), 0);
+    const int before = access.getNumberOfSections();
+    ASSERT_EQ(access.readFile(raw), rc_ok);
+    ASSERT_EQ(access.getNumberOfSections(), before + 1);
+    const int folded = access.getSectionId(before);
+    // The sweeps v(b) and v(v-sweep), then v(in), v(b) (the outer sweep's
+    // source, closing), v(a), i(v2), i(v1).
+    for (const auto& [variable, column] : {std::pair{2, 1u}, {4, 3u}, {5, 4u}, {6, 5u}})
+      expectReads(folded, variable, 44, 0, column, 0, true);
+
+    ASSERT_EQ(access.setOption(577u, 0.0), 0);
+    std::filesystem::copy_file(raw, raw + ".runs.raw");
+    ASSERT_EQ(access.readFile(raw + ".runs.raw"), rc_ok);
+    ASSERT_EQ(access.getNumberOfSections(), before + 5);
+    for (unsigned run = 0; run < 4; ++run)
+      for (int variable = 1; variable < 6; ++variable)
+        expectReads(access.getSectionId(before + 1 + int(run)), variable, 11, 0, size_t(variable), run * 11, false);
   }
 }
 

@@ -274,11 +274,12 @@ TEST_F(cCurvePlotParserNutmegTest, AlterRunsAppendedWithWrite) {
 }
 
 // A nested DC sweep is one plot whose sweep starts again for each value
-// of the outer source: each start reads as a run of its own, every curve
-// under its name, with the values numpy reads from the same file.
-TEST_F(cCurvePlotParserNutmegTest, NestedDcSweepReadsAsRuns) {
+// of the outer source. Without sweep matrices each start reads as a run of
+// its own, every curve under its name, with the values numpy reads from
+// the same file.
+TEST_F(cCurvePlotParserNutmegTest, NestedDcSweepReadsAsRunsWithoutSweepMatrices) {
   SKIP_WITHOUT_NGSPICE();
-  driver.setFlagParseSweepMatrices(true);
+  driver.setFlagParseSweepMatrices(false);
   const std::vector<std::string> names{"v(v-sweep)", "v(in)", "v(b)", "v(a)", "i(v2)", "i(v1)"};
   const std::vector<std::string> seriesNames{"v(v-sweep)", "v(in)", "v(a)", "v(b)", "i(v2)", "i(v1)"};
   struct deck {
@@ -327,49 +328,65 @@ TEST_F(cCurvePlotParserNutmegTest, NestedDcSweepReadsAsRuns) {
       EXPECT_EQ(&model.getDataSectionFromIndex(3)->mVariables[4], last);
       EXPECT_EQ(load(model.getDataSectionFromIndex(3)->mVariables[4])[10], numpy[2 + 5 * 44 + 43]);
     }
-  // Without the option the plot reads as one sweep, as written; transient
-  // results never split.
-  driver.setFlagParseSweepMatrices(false);
-  simulate(nestedDcCircuit, false);
-  ASSERT_EQ(parse(path("out.raw")), rc_ok);
-  EXPECT_EQ(root.sectionCount, 1u);
-  load(section(0).mSweepVariables[0]);
-  EXPECT_EQ(section(0).mSweepVariables[0].size(), 44u);
-  driver.setFlagParseSweepMatrices(true);
+  // Transient results never split, with sweep matrices or without.
   simulate(transientCircuit, false, "tran.raw");
-  ASSERT_EQ(parse(path("tran.raw")), rc_ok);
-  EXPECT_EQ(root.sectionCount, 2u);
+  for (const bool matrices : {false, true}) {
+    driver.setFlagParseSweepMatrices(matrices);
+    const unsigned before = root.sectionCount;
+    ASSERT_EQ(parse(path("tran.raw")), rc_ok);
+    EXPECT_EQ(root.sectionCount, before + 1) << matrices;
+    EXPECT_EQ(section(before).mSweepVariables.size(), 1u) << matrices;
+  }
 }
 
-// On request the runs fold into one sweep matrix, the curve that names
-// them its outer sweep.
-TEST_F(cCurvePlotParserNutmegTest, NestedDcSweepFoldsIntoASweepMatrixOnRequest) {
+// With sweep matrices (the viewer's default) the runs fold into one sweep
+// matrix, the curve that names them its outer sweep, the inner sweep one
+// run, every curve the whole plot in the file's order.
+TEST_F(cCurvePlotParserNutmegTest, NestedDcSweepFoldsIntoASweepMatrix) {
   SKIP_WITHOUT_NGSPICE();
   driver.setFlagParseSweepMatrices(true);
-  driver.flagFoldNestedRawSweeps = true;
   const auto plots = decodeBinaryRaw(simulate(nestedDcCircuit, false));
   simulate(nestedDcCircuit, true, "ascii.raw");
   ASSERT_EQ(plots[0].points, 44u);
   ASSERT_EQ(parse(path("out.raw")), rc_ok) << sink.all();
   ASSERT_EQ(parse(path("ascii.raw")), rc_ok) << sink.all();
+  ASSERT_EQ(root.sectionCount, 2u);
   for (unsigned n : {0u, 1u}) {
+    SCOPED_TRACE(n == 0 ? "binary" : "ascii");
+    const std::vector<double> numpy = numpyRawValues(path(n == 0 ? "out.raw" : "ascii.raw"));
+    ASSERT_EQ(numpy.size(), 2 + 44 * 6);
     cCurvePlotDataSection& dc = section(n);
-    ASSERT_EQ(dc.mSweepVariables.size(), 2u) << n;
+    ASSERT_EQ(dc.mSweepVariables.size(), 2u);
     cCurvePlotSweepVariable& outer = dc.mSweepVariables[0];
     cCurvePlotSweepVariable& inner = dc.mSweepVariables[1];
     EXPECT_EQ(outer.name, "v(b)");
-    if (n == 0) {
-      load(outer);
-      load(inner);
-    }
-    ASSERT_EQ(outer.size(), 4u) << n;
-    ASSERT_EQ(inner.size(), 11u) << n;
-    for (unsigned i = 0; i < 4; ++i) EXPECT_EQ(outer.values<double>()[i], double(i));
-    for (unsigned i = 0; i < 11; ++i) EXPECT_EQ(inner.values<double>()[i], 0.5 * i);
+    EXPECT_EQ(inner.name, "v(v-sweep)");
+    load(outer);
+    load(inner);
+    ASSERT_EQ(outer.size(), 4u);
+    ASSERT_EQ(inner.size(), 11u);
+    for (unsigned i = 0; i < 4; ++i) EXPECT_EQ(outer.values<double>()[i], numpy[2 + 2 * 44 + i * 11]);
+    for (unsigned i = 0; i < 11; ++i) EXPECT_EQ(inner.values<double>()[i], numpy[2 + i]);
     EXPECT_TRUE(dc.mVariables[dc.findVariableIndex("v(b)")].checkMustClose());
-    EXPECT_EQ(dc.mVariables[0].getDataType(), curvePlotProperties::data_double_sweep_matrix);
+    for (size_t v = 1; v < 6; ++v) {
+      cCurvePlotVariable& curve = dc.mVariables[v - 1];
+      EXPECT_EQ(curve.name, plots[0].names[v]);
+      if (curve.checkMustClose()) continue;
+      EXPECT_EQ(curve.getDataType(), curvePlotProperties::data_double_sweep_matrix) << curve.name;
+      const double* values = load(curve);
+      ASSERT_EQ(curve.size(), 44u) << curve.name;
+      for (unsigned i = 0; i < 44; ++i) ASSERT_EQ(values[i], numpy[2 + v * 44 + i]) << curve.name << " " << i;
+    }
   }
-  // Without a curve naming the runs they stay apart.
+  // A reload folds again, into the same section.
+  ASSERT_EQ(reload(path("ascii.raw")), rc_ok) << sink.all();
+  ASSERT_EQ(root.sectionCount, 2u);
+  ASSERT_EQ(section(1).mSweepVariables.size(), 2u);
+  EXPECT_EQ(section(1).mSweepVariables[0].size(), 4u);
+  EXPECT_EQ(section(1).mSweepVariables[1].size(), 11u);
+  EXPECT_EQ(section(1).mVariables[section(1).findVariableIndex("v(a)")].size(), 44u);
+  // Without a curve naming the runs there is no outer sweep to fold into:
+  // they stay apart.
   simulate(nestedDcSeriesCircuit, false, "series.raw");
   ASSERT_EQ(parse(path("series.raw")), rc_ok);
   EXPECT_EQ(root.sectionCount, 6u);
@@ -579,12 +596,12 @@ TEST_F(cCurvePlotParserNutmegTest, ChangedFileOrCurvesAreReadAgainWhole) {
   reloadAndCheck(counted + points(3, 6), true);
   reloadAndCheck(counted + points(3, 7), false);
 
-  // A sweep that is not time or frequency may turn out nested when the
-  // reader looks for nested sweeps.
+  // A sweep that is not time or frequency may still turn out nested (as
+  // runs, or as a sweep matrix), so its grown file is read whole.
   std::string dc = head + points(0, 2);
   dc.replace(dc.find("time\ttime"), 9, "v1\tvoltage");
   reloadAndCheck(dc, true);
-  reloadAndCheck(dc + points(2, 3), false);
+  reloadAndCheck(dc + points(2, 3), true);
   reader.setFlagParseSweepMatrices(true);
   reloadAndCheck(dc + points(2, 4), true);
   reloadAndCheck(dc + points(2, 5), true);
