@@ -1,0 +1,219 @@
+// The notebook in the real main window of the editions whose one module
+// sits on a serial line: a DO51R amplifier in the Vorlek edition and a ZOZ
+// module in the HV control edition's "Reduced" style, each simulated at the
+// far end of a pseudo-terminal and reconnected at start-up.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/cZelProgramCommandLine.h"
+#include "app/core/gtkTuvoMainFrame.h"
+#include "app/pages/cZelGenericPage.h"
+#include "app/pages/cZelGenericPageImpl.h"
+#include "app/pages/cZelTabs.h"
+#include "app/views/cZelDeviceConfiguration.h"
+#include "base/cOxLogger.h"
+#include "devices/livedata/cZelCurveData.h"
+#include "devices/model/cDevice.h"
+#include "devices/serial/cQuarnZozSerialDevice.h"
+#include "devices/serial/cVorlekHa51Device.h"
+#include "gui/backend/gtkApplicationRoot.h"
+#include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
+#include "tests/gui/backend/xTestPointerSupport.h"
+#include "tests/gui/gtkTestSupport.h"
+#include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestTempDirectory.h"
+
+namespace ox3::test::tabsSerialModule {
+namespace {
+
+// A simulated module of that kind at the far end of a pty.
+template <class Module>
+struct cModuleLine {
+  cModuleLine(zel::zel_agent_device_type agent, cSimulatedSerialModule::Framing framing) : framing_(framing) {
+    module.createAgent(agent);
+    far = std::make_unique<cSimulatedSerialModule>(pty, module, framing_);
+  }
+  ~cModuleLine() { far.reset(); }
+
+  cZelCurveData curves;
+  Module module{curves};
+  cPtyPair pty;
+  cSimulatedSerialModule::Framing framing_;
+  std::unique_ptr<cSimulatedSerialModule> far;
+};
+
+// The settings of a last run with the module on that port as its one
+// device, reconnected automatically, in the edition the command line gives.
+bool seedSerialSettings(const cZelProgramCommandLine& line, zel::device_interface_type kind, const std::string& port) {
+  cOxLogger log;
+  cZelGuiMainData data;
+  line.applyEdition(data);
+  cDevice prototype;
+  prototype.mInterfaceType = kind;
+  prototype.mPortName = port;
+  data.appendManagedDevice(prototype);
+  data.mFlagAutoReconnect = true;
+  data.mFlagOptionsChanged = true;
+  const bool saved = data.saveToConfig(log);
+  data.removeAllDevices();
+  data.deleteAllDevices();
+  return saved;
+}
+
+// The row of that kind on the grid, or null.
+const cDeviceProperty* rowOf(const cZelDeviceConfiguration& grid, int kind) {
+  for (const cDeviceProperty& row : grid.getRows())
+    if (static_cast<int>(row.type) == kind) return &row;
+  return nullptr;
+}
+
+class cZelTabsSerialModule : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    OX_REQUIRE_DISPLAY();
+    environment.set("HOME", home.string());
+    root = std::make_unique<gtkApplicationRoot>();
+  }
+  void TearDown() override {
+    window.reset();
+    root.reset();
+  }
+  // The program's window on the settings, shown.
+  void start(const cZelProgramCommandLine& line) {
+    window = std::make_unique<gtkTuvoMainFrame>(*root, nullptr, line);
+    gtk_widget_show_all(window->getGtkWidget());
+  }
+  cZelTabs& tabs() { return *window->getController()->getTabs(); }
+  // The managed device once it is polled, or null.
+  cDevice* waitForDevice() {
+    cDevice* device = nullptr;
+    gtkPumpUntil(
+        [&] {
+          const auto& managed = window->getMainData().getManagedDevices();
+          device = managed.size() == 1 && window->getMainData().mFlagStarted ? managed.front().get() : nullptr;
+          return device != nullptr;
+        },
+        15000);
+    return device;
+  }
+
+  oxTestTempDirectory home{"oxtabsserial"};
+  oxTestEnvironment environment;
+  std::unique_ptr<gtkApplicationRoot> root;
+  std::unique_ptr<gtkTuvoMainFrame> window;
+};
+
+// Every row as "name=value", for a failure's message.
+std::string rowsOf(const cZelDeviceConfiguration& grid) {
+  std::string text;
+  for (const cDeviceProperty& row : grid.getRows()) text += row.getTypeAsString() + "=" + row.getValueAsString(false) + "; ";
+  return text;
+}
+
+// The properties grid once it shows the module's crate with a row of that
+// kind, or null.
+const cZelDeviceConfiguration* waitForCrateRow(cZelTabs& tabs, const cDevice& device, int kind) {
+  const cZelGenericPage* properties = tabs.getPropertiesPage();
+  if (properties == nullptr) return nullptr;
+  const cZelDeviceConfiguration* grid = properties->getContents()->getParameterGrid();
+  if (grid == nullptr) return nullptr;
+  const bool shown = gtkPumpUntil(
+      [&] {
+        const zel::cPageContents* c = properties->contents();
+        return c != nullptr && c->mPageType == zel::page_crate &&
+               c->mCrate == static_cast<int32_t>(device.mDeviceId) && rowOf(*grid, kind) != nullptr;
+      },
+      15000);
+  return shown ? grid : nullptr;
+}
+
+// The amplifier is found, polled and shown on "Properties" with the
+// amplifier's own readings, which follow the far end.
+TEST_F(cZelTabsSerialModule, TheVorlekEditionShowsItsAmplifierOnProperties) {
+  cModuleLine<cVorlekHa51Device> line(zel::zel_agent_device_do51r, cSimulatedSerialModule::Framing::noEcho);
+  static constexpr const char* kArgs[] = {"oxtuvo", "--vorlek_amp_control"};
+  const cZelProgramCommandLine edition(2, kArgs);
+  ASSERT_TRUE(seedSerialSettings(edition, zel::interface_do51r, line.pty.slaveName));
+  start(edition);
+  cDevice* device = waitForDevice();
+  ASSERT_NE(device, nullptr);
+  const cZelDeviceConfiguration* grid =
+      waitForCrateRow(tabs(), *device, deviceProperty::type_positive_hv_supply_voltage);
+  ASSERT_NE(grid, nullptr) << "the amplifier's crate on Properties; shown: "
+                           << tabs().getPropertiesPage()->contents()->mPageType;
+  EXPECT_EQ(tabs().getCurrentNotebookPage(), static_cast<gtkOxWidget*>(tabs().getPropertiesPage()));
+
+  // A reading the far end changes reaches its row.
+  line.far->withModule([](cSerialDevice& module) {
+    static_cast<cVorlekHa51Device&>(module).positiveSupplyVoltage = 2750;
+  });
+  EXPECT_TRUE(gtkPumpUntil(
+      [&] {
+        const cDeviceProperty* row = rowOf(*grid, deviceProperty::type_positive_hv_supply_voltage);
+        return row != nullptr && row->realValue == 2750;
+      },
+      15000))
+      << rowsOf(*grid);
+  const cDeviceProperty* rail = rowOf(*grid, deviceProperty::type_supply_voltage_plus_15v);
+  ASSERT_NE(rail, nullptr);
+  EXPECT_EQ(rail->realValue, 15) << rowsOf(*grid);
+}
+
+// In the "Reduced" style, the HV control edition's default, "Show Device
+// Properties" shows the module's rows; a ramp speed typed there reaches
+// every channel at the far end.
+TEST_F(cZelTabsSerialModule, TheReducedStyleShowsItsZozModuleOnPropertiesAndWritesIt) {
+  cModuleLine<cQuarnZozSerialDevice> line(zel::zel_agent_device_zoz, cSimulatedSerialModule::Framing::plainEcho);
+  static constexpr const char* kArgs[] = {"oxtuvo", "--hv_control"};
+  const cZelProgramCommandLine edition(2, kArgs);
+  ASSERT_TRUE(seedSerialSettings(edition, zel::interface_zoz, line.pty.slaveName));
+  start(edition);
+  cDevice* device = waitForDevice();
+  ASSERT_NE(device, nullptr);
+  ASSERT_TRUE(window->getMainData().checkIfReducedNotebookIsUsed());
+  cZelAction show(zel::act_show_properties_page);
+  tabs().executeAction(show);
+  cZelDeviceConfiguration* grid = const_cast<cZelDeviceConfiguration*>(
+      waitForCrateRow(tabs(), *device, deviceProperty::type_voltage_ramp_speed));
+  ASSERT_NE(grid, nullptr) << "the module's crate on Properties; shown: "
+                           << tabs().getPropertiesPage()->contents()->mPageType;
+  EXPECT_EQ(tabs().getCurrentNotebookPage(), static_cast<gtkOxWidget*>(tabs().getPropertiesPage()));
+
+  unsigned row = 0;
+  while (grid->getRows()[row].type != deviceProperty::type_voltage_ramp_speed) ++row;
+  ASSERT_TRUE(grid->getRows()[row].writable);
+  bool confirmed = false;
+  gtkWhenShown([] { return gtkShownWindow("Please Confirm"); },
+               [&](GtkWidget* dialog) {
+                 GtkWidget* ok = gtkFindDescendant(
+                     dialog, [](GtkWidget* w) { return GTK_IS_BUTTON(w) && gtkWidgetLabelText(w) == "Ok"; });
+                 ASSERT_NE(ok, nullptr);
+                 confirmed = true;
+                 gtk_button_clicked(GTK_BUTTON(ok));
+               });
+  grid->treeGridVirtualSetStringValue(1, row, "20");
+  EXPECT_TRUE(confirmed) << "the write was confirmed in \"Please Confirm\"";
+  const auto rampSpeeds = [&] {
+    std::vector<int> speeds;
+    line.far->withModule([&](cSerialDevice& module) {
+      for (const auto& channel : static_cast<cQuarnZozSerialDevice&>(module).channels)
+        speeds.push_back(channel.rampSpeed);
+    });
+    return speeds;
+  };
+  EXPECT_TRUE(gtkPumpUntil(
+      [&] {
+        const std::vector<int> speeds = rampSpeeds();
+        return !speeds.empty() && std::all_of(speeds.begin(), speeds.end(), [](int s) { return s == 20; });
+      },
+      15000))
+      << ::testing::PrintToString(rampSpeeds());
+}
+
+}  // namespace
+}  // namespace ox3::test::tabsSerialModule
