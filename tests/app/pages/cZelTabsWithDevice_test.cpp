@@ -39,6 +39,9 @@
 #include "tests/support/oxTestEnvironment.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "viewer/bars/wxZeruZarurereBarsIds.h"
+#include "viewer/plots/wxAnalogPlotDrawWidgetImpl.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "viewer/shell/wxCurveDrawWidgetImpl.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 
@@ -84,6 +87,19 @@ const std::vector<long> kCompleteStartViewerTools = [] {
       bar_cursor_mode_tool, bar_annotation_menu, bar_split_page_vertically, bar_split_page_horizontally,
       bar_text_editor, bar_configuration, bar_message_logger};
 }();
+
+// The curves the viewer's plot of that name holds, over all its plot
+// windows; 0 when there is no such plot.
+size_t curvesInViewerPlot(cZelWaveViewerTab& page, const std::string& plot) {
+  gtkDidIvovWidget* viewer = gtkDidIvovWidgetMemory().find(page.getWrapper()->getDidIvovWidget());
+  if (viewer == nullptr || viewer->getExplorer() == nullptr) return 0;
+  auto* area = dynamic_cast<wxCurveDrawWidgetImpl<wxAnalogPlotDrawWidgetImpl>*>(
+      viewer->getExplorer()->notebook()->getDrawArea(plot));
+  if (area == nullptr || area->contentImpl == nullptr) return 0;
+  size_t curves = 0;
+  for (const wxSinglePlotWidgetImpl* window : area->contentImpl->plotWindows) curves += window->curves.size();
+  return curves;
+}
 
 // The tabs in order, a dead (insensitive) one marked "(dead)".
 std::vector<std::string> tabTitles(cZelTabs& tabs) {
@@ -313,6 +329,64 @@ TEST_F(cZelTabsWithDevice, TheReconnectedModuleShowsItsChannelsOnACratePageInFro
   window.reset();
 }
 
+
+// The live plot keeps the curves of the module it shows while devices that
+// were found but never added leave the list of found ones, as on a change
+// of the connection type, and across a style change.
+TEST_F(cZelTabsWithDevice, TheLivePlotKeepsTheCurvesOfTheConnectedModuleWhenFoundDevicesGo) {
+  cScpiSimulatedServer other;  // what a search finds beside the module
+  ASSERT_NE(other.port(), 0);
+  auto window = startCompleteStyle();
+  ASSERT_NE(window, nullptr);
+  cZelGuiMainData& data = window->getMainData();
+  cZelTabs& tabs = *window->getController()->getTabs();
+  cZelWaveViewerTab* viewer = tabs.getWaveViewerPage();
+  ASSERT_NE(viewer, nullptr);
+  const cZelPlotWidgetWrapper* live = window->getController()->getPlot();
+  ASSERT_NE(live, nullptr);
+  ASSERT_NE(waitForChannelsInFront(tabs), nullptr);
+  const std::string plot = live->getPlotName();
+  ASSERT_TRUE(gtkPumpUntil([&] { return curvesInViewerPlot(*viewer, plot) > 0; }, 20000)) << plot;
+  const size_t shown = curvesInViewerPlot(*viewer, plot);
+
+  // As a scan adopts what it finds: a found device, never added.
+  const auto find = [&] {
+    std::unique_ptr<cDevice> prototype = data.createNewDevice(zel::interface_network_scpi);
+    prototype->initForNetworkScpi(other.connection());
+    return data.appendFoundDevice(*prototype) != nullptr;
+  };
+  const auto onConnectionPage = [&](zel::zel_action_type type) {
+    cZelAction action(type);
+    tabs.getConnectionPage()->executeAction(action);
+  };
+  const struct {
+    const char* step;
+    bool foundGo;
+    std::function<void()> run;
+  } steps[] = {
+      {"another connection type", true, [&] { onConnectionPage(zel::act_show_serial_form); }},
+      {"the style \"Reduced\", then \"Complete\"", false,
+       [&] {
+         data.mGuiStyle = zel::style_reduced;
+         window->getController()->zelVirtualCallBack(8u);
+         gtkPumpFor(600);
+         data.mGuiStyle = zel::style_complete;
+         window->getController()->zelVirtualCallBack(8u);
+       }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    ASSERT_TRUE(find());
+    step.run();
+    gtkPumpFor(1200);  // the ticks that would show the curves again
+    if (step.foundGo) {
+      EXPECT_TRUE(data.getFoundDevices().empty()) << "the found device left the list";
+    }
+    EXPECT_GE(curvesInViewerPlot(*viewer, plot), shown);
+    ASSERT_EQ(data.getManagedDevices().size(), 1u);
+  }
+  window.reset();
+}
 
 // Every style the configuration applies while the File Logger writes: the
 // log goes on through each, its page still shows it running, and no stop is
