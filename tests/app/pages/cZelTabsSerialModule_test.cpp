@@ -15,12 +15,14 @@
 #include "app/pages/cZelGenericPageImpl.h"
 #include "app/pages/cZelTabs.h"
 #include "app/views/cZelDeviceConfiguration.h"
+#include "app/views/cZelFlagSpreadSheet.h"
 #include "base/cOxLogger.h"
 #include "devices/livedata/cZelCurveData.h"
 #include "devices/model/cDevice.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
 #include "devices/serial/cVorlekHa51Device.h"
 #include "gui/backend/gtkApplicationRoot.h"
+#include "gui/treegrid/wxTreeGridRowHeader.h"
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
 #include "tests/gui/backend/xTestPointerSupport.h"
@@ -49,10 +51,12 @@ struct cModuleLine {
 
 // The settings of a last run with the module on that port as its one
 // device, reconnected automatically, in the edition the command line gives.
-bool seedSerialSettings(const cZelProgramCommandLine& line, zel::device_interface_type kind, const std::string& port) {
+bool seedSerialSettings(const cZelProgramCommandLine& line, zel::device_interface_type kind, const std::string& port,
+                        uint32_t style = zel::style_reduced) {
   cOxLogger log;
   cZelGuiMainData data;
   line.applyEdition(data);
+  data.mGuiStyle = style;
   cDevice prototype;
   prototype.mInterfaceType = kind;
   prototype.mPortName = port;
@@ -213,6 +217,49 @@ TEST_F(cZelTabsSerialModule, TheReducedStyleShowsItsZozModuleOnPropertiesAndWrit
       },
       15000))
       << ::testing::PrintToString(rampSpeeds());
+}
+
+// The labels the row header of a table paints, top to bottom.
+std::vector<std::string> paintedRowLabels(const cZelFlagSpreadSheet& table) {
+  std::vector<std::string> labels;
+  for (unsigned row = 0; row < table.treeGridVirtualGetNumberOfRows(); ++row) {
+    std::string label;
+    table.rowHeader->getRowLabel(row, label);
+    labels.push_back(label);
+  }
+  return labels;
+}
+
+// The default edition in the style "Single Page": the row header of the
+// flag table beside the channels names each channel's first flag row with
+// the label the module gives that channel; its second row of flags has no
+// name of its own.
+TEST_F(cZelTabsSerialModule, TheFlagRowsOfZozAndZuzCarryTheirChannelsLabels) {
+  const struct {
+    zel::zel_agent_device_type agent;
+    zel::device_interface_type kind;
+  } modules[] = {{zel::zel_agent_device_zoz, zel::interface_zoz}, {zel::zel_agent_device_zuz, zel::interface_zuz}};
+  for (const auto& m : modules) {
+    SCOPED_TRACE(m.kind);
+    window.reset();
+    cModuleLine<cQuarnZozSerialDevice> line(m.agent, cSimulatedSerialModule::Framing::plainEcho);
+    const cZelProgramCommandLine edition;
+    ASSERT_TRUE(seedSerialSettings(edition, m.kind, line.pty.slaveName, zel::style_single_page));
+    start(edition);
+    cDevice* device = waitForDevice();
+    ASSERT_NE(device, nullptr);
+    const cZelFlagSpreadSheet* flags = nullptr;
+    const std::vector<std::string> expected = {"Channel 1", "", "Channel 2", ""};
+    EXPECT_TRUE(gtkPumpUntil(
+        [&] {
+          const cZelGenericPage* page = tabs().getCurrentPage();
+          flags = page != nullptr ? page->getContents()->getFlagTable() : nullptr;
+          return flags != nullptr && flags->getFlagShown() && paintedRowLabels(*flags) == expected;
+        },
+        15000))
+        << (flags != nullptr ? ::testing::PrintToString(paintedRowLabels(*flags)) : std::string("no flag table"));
+    window.reset();
+  }
 }
 
 }  // namespace
