@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/connections/cZelFileLogger.h"
 #include "app/core/cZelProgramCommandLine.h"
 #include "app/core/gtkTuvoMainFrame.h"
 #include "app/pages/cZelGenericPage.h"
@@ -22,6 +23,8 @@
 #include "devices/serial/cQuarnZozSerialDevice.h"
 #include "devices/serial/cVorlekHa51Device.h"
 #include "gui/backend/gtkApplicationRoot.h"
+#include "gui/backend/gtkOxEdit.h"
+#include "gui/framework/cOxBoxSizer.h"
 #include "gui/treegrid/wxTreeGridRowHeader.h"
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
@@ -258,6 +261,53 @@ TEST_F(cZelTabsSerialModule, TheFlagRowsOfZozAndZuzCarryTheirChannelsLabels) {
         },
         15000))
         << (flags != nullptr ? ::testing::PrintToString(paintedRowLabels(*flags)) : std::string("no flag table"));
+    window.reset();
+  }
+}
+
+// The text of the File Logger's field in the row of that label; "-" when
+// the row or its field is missing.
+std::string fileLoggerField(cZelTabs& tabs, const std::string& label) {
+  const cZelGenericPage* page = tabs.getFileLoggerPage();
+  cZelFileLogger* logger = page != nullptr ? page->getContents()->getFileLogger() : nullptr;
+  if (logger == nullptr || logger->getBoxSizer() == nullptr) return "-";
+  cOxBoxSizer* sizer = logger->getBoxSizer();
+  for (unsigned row = 0; row < sizer->getNbOfRows(); ++row) {
+    auto* text = dynamic_cast<oxTextWidget*>(sizer->getManagedWidget(row * 2));
+    if (text == nullptr || text->getLabel() != label) continue;
+    auto* field = dynamic_cast<gtkOxSingleLineEdit*>(sizer->getManagedWidget(row * 2 + 1));
+    return field != nullptr ? std::string(field->getText()) : std::string("-");
+  }
+  return "-";
+}
+
+// The data logger edition in the style "Complete" names the module it
+// reconnects in the File Logger's "Hardware Connection Parameters" at every
+// start on the same settings, the second as the first, though the module
+// names no connection while it is still being identified.
+TEST_F(cZelTabsSerialModule, TheFileLoggerNamesTheConnectionAtEveryStart) {
+  cModuleLine<cQuarnZozSerialDevice> line(zel::zel_agent_device_zoz, cSimulatedSerialModule::Framing::plainEcho);
+  static constexpr const char* kArgs[] = {"oxtuvo", "--data_logger"};
+  const cZelProgramCommandLine edition(2, kArgs);
+  ASSERT_TRUE(seedSerialSettings(edition, zel::interface_zoz, line.pty.slaveName, zel::style_complete));
+  const std::string connection = "serial:" + line.pty.slaveName;
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    // A start that asks which stored connections to open is answered "Ok".
+    gtkWhenShown([] { return gtkShownWindow("Reconnect"); },
+                 [](GtkWidget* dialog) {
+                   GtkWidget* ok = gtkFindDescendant(
+                       dialog, [](GtkWidget* w) { return GTK_IS_BUTTON(w) && gtkWidgetLabelText(w) == "Ok"; });
+                   ASSERT_NE(ok, nullptr);
+                   gtk_button_clicked(GTK_BUTTON(ok));
+                 });
+    start(edition);
+    ASSERT_NE(waitForDevice(), nullptr);
+    EXPECT_TRUE(gtkPumpUntil([&] { return fileLoggerField(tabs(), "Hardware Connection Parameters") == connection; },
+                             15000))
+        << "\"" << fileLoggerField(tabs(), "Hardware Connection Parameters") << "\"";
+    cOxLogger log;
+    ASSERT_TRUE(window->getMainData().saveToConfig(log));
     window.reset();
   }
 }
