@@ -14,6 +14,7 @@
 #include "app/connections/cZelFileLogger.h"
 #include "app/core/cZelProgramCommandLine.h"
 #include "app/core/gtkTuvoMainFrame.h"
+#include "app/embedding/cZelDidIvovWrapper.h"
 #include "app/embedding/cZelWaveViewerTab.h"
 #include "app/pages/cZelConfigurePage.h"
 #include "app/pages/cZelConfigureTreeGrid.h"
@@ -38,7 +39,9 @@
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
 #include "tests/support/oxTestTempDirectory.h"
+#include "tests/waveform/readers/ngspiceTestSupport.h"
 #include "viewer/bars/wxZeruZarurereBarsIds.h"
+#include "viewer/commands/wxZeruZarurereCommandFileEditor.h"
 #include "viewer/plots/wxAnalogPlotDrawWidgetImpl.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "viewer/shell/wxCurveDrawWidgetImpl.h"
@@ -385,6 +388,70 @@ TEST_F(cZelTabsWithDevice, TheLivePlotKeepsTheCurvesOfTheConnectedModuleWhenFoun
     EXPECT_GE(curvesInViewerPlot(*viewer, plot), shown);
     ASSERT_EQ(data.getManagedDevices().size(), 1u);
   }
+  window.reset();
+}
+
+// A viewer error stands once on "Messages", also one the viewer reports
+// both on its status bar and in its log; the status bar still shows it.
+TEST_F(cZelTabsWithDevice, EachViewerErrorStandsOnceOnMessages) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(runNgspice(home,
+                         "rc\nv1 in 0 dc 0 pulse(0 1 0 1u 1u 1m 2m)\nr1 in out 1k\nc1 out 0 1u\n"
+                         ".tran 10u 1m\n.end\n",
+                         "rc.raw", false));
+  auto window = startCompleteStyle();
+  ASSERT_NE(window, nullptr);
+  cZelGuiMainData& data = window->getMainData();
+  cZelTabs& tabs = *window->getController()->getTabs();
+  ASSERT_NE(waitForChannelsInFront(tabs), nullptr);
+  cZelDidIvovWrapper& viewer = *tabs.getWaveViewerPage()->getWrapper();
+  wxZeruZarurereWidgetImpl* explorer = gtkDidIvovWidgetMemory().find(viewer.getDidIvovWidget())->getExplorer();
+  ASSERT_NE(explorer, nullptr);
+  // A command the viewer queues (11) is done once it answers 0 again.
+  const auto settled = [&] { return gtkPumpUntil([&] { return viewer.cmdStd("get_status") == 0; }, 15000); };
+  constexpr int kQueued = 11;
+  const auto linesWith = [&](const std::string& part) {
+    return std::count_if(data.getMessages().begin(), data.getMessages().end(),
+                         [&](const zelGuiMainData::cMessage& m) { return m.mText.find(part) != std::string::npos; });
+  };
+  ASSERT_TRUE(settled());
+  const int opened = viewer.cmdStd("open_file " + (home / "rc.raw").string());
+  ASSERT_TRUE(opened == 0 || opened == kQueued) << opened;
+  std::string section;
+  ASSERT_TRUE(gtkPumpUntil(
+      [&] {
+        for (const ox3::cCurvePlotDataSection& s : explorer->dataFile.sections)
+          if (s.completeName(false).find("rc") != std::string::npos) section = s.completeName(false);
+        return !section.empty();
+      },
+      15000));
+  ASSERT_TRUE(settled());
+  ASSERT_EQ(viewer.cmdStd("add_plot P analog"), 0);
+  const std::string add = "add_curve_to_plot \"" + section + "\" v(out) P";
+  ASSERT_EQ(viewer.cmdStd(add), 0);
+  ASSERT_TRUE(settled());
+
+  // The log first, then the status bar.
+  const std::string already = "The curve \"v(out)\" is already in the plot \"P\".";
+  EXPECT_EQ(viewer.cmdStd(add), 0);
+  ASSERT_TRUE(settled());
+
+  // The status bar first, then the log: a text never saved does not run.
+  const std::string unsaved = "The file must have been saved first.";
+  ASSERT_EQ(viewer.cmdStd("show_string_in_text_editor 13 add_section Z"), 0);
+  ASSERT_TRUE(settled());
+  wxZeruZarurereCommandFileEditor* editor = explorer->notebook()->getTextEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->executeCurrentCommandFile();
+  wxCustomStatusBarImpl* bar = window->getController()->getStatusBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(gtkPumpUntil([&] { return bar->getCurrentMessage().find(unsaved) != std::string::npos; }, 5000))
+      << bar->getCurrentMessage();
+  gtkPumpFor(300);
+  std::string all;
+  for (const zelGuiMainData::cMessage& m : data.getMessages()) all += m.mText + "\n";
+  EXPECT_EQ(linesWith(already), 1) << all;
+  EXPECT_EQ(linesWith(unsaved), 1) << all;
   window.reset();
 }
 
