@@ -346,9 +346,11 @@ void cZelFileLogger::reapplyTreeSelection() {
 void cZelFileLogger::followTheOnlyDevice() {
   const bool chosen =
       mSelection.mPageType >= zel::page_system && mSelection.mPageType <= zel::page_channel;
-  if (chosen && (mSelection.mPageType == zel::page_system ||
-                 mData.findCrate(static_cast<unsigned>(mSelection.mCrate)) != nullptr))
+  if (chosen && mSelection.mPageType == zel::page_system) return;
+  if (chosen && mData.findCrate(static_cast<unsigned>(mSelection.mCrate)) != nullptr) {
+    showMissingConnection();
     return;
+  }
   const auto& devices = mData.getManagedDevices();
   if (devices.size() != 1 || devices.front() == nullptr) {
     if (chosen) {
@@ -368,8 +370,19 @@ void cZelFileLogger::followTheOnlyDevice() {
 void cZelFileLogger::showConnection(long long crateId) {
   if (mConnection == nullptr || crateId < 0) return;
   cDevice* crate = mData.findCrate(static_cast<unsigned>(crateId));
+  if (crate == nullptr) return;
   // The SNMP community is a secret and is not shown.
-  if (crate != nullptr) mConnection->setText(ox3::cOxString(crate->getConnectionAsStringWithoutCommunity()));
+  const std::string connection = crate->getConnectionAsStringWithoutCommunity();
+  // A serial module between the steps of its identification names no kind
+  // and so no connection: the field keeps the one it shows.
+  if (!connection.empty()) mConnection->setText(ox3::cOxString(connection));
+}
+
+void cZelFileLogger::showMissingConnection() {
+  // Text the user types stays; an empty field names the crate once it can.
+  if (mConnection == nullptr || !std::string(mConnection->getText()).empty()) return;
+  if (mSelection.mPageType >= zel::page_crate && mSelection.mPageType <= zel::page_channel)
+    showConnection(mSelection.mCrate);
 }
 
 void cZelFileLogger::setSelection(zel::zel_page_type level, long long crate, long long slot, long long channel) {

@@ -74,8 +74,11 @@ class cZelFileLogger : public gtkOxWidget, public cZelVirtual {
   // a fixed page is in front: while nothing it knows is selected, the only
   // controlled device is the one logged, and none is chosen between many.
   void followTheOnlyDevice();
-  // The connection field shows the crate's connection, when both exist.
+  // The connection field shows the crate's connection, when both exist and
+  // the crate names one.
   void showConnection(long long crateId);
+  // An empty connection field shows the connection of the crate selected.
+  void showMissingConnection();
   // The application's logging options into the logger's record.
   void copySettings();
   bool checkSingleDeviceEdition() const;

@@ -205,7 +205,9 @@ bool cTuvoMainFrame::executeAction(cZelAction& action) {
       return true;
     case zel::act_device_added: selectCrate(action); return true;
     case zel::act_device_removed:
-      if (mPlot != nullptr) mPlot->removeCurves(true, true);
+      // The plot takes out the curves of that crate alone: a device that
+      // leaves the list of found ones was never in it.
+      if (mPlot != nullptr) mPlot->executeAction(action);
       passToTabsAndStatusLine(action);
       return true;
     case zel::act_annotate_message:

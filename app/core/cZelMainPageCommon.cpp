@@ -311,6 +311,7 @@ bool cZelMainPageCommon<T>::executeActionCommon(cZelAction& action) {
     case zel::act_reload_options: configurationChanged(); break;
     case zel::act_status_message:
       printStatusBarMessage(static_cast<int>(integer(0)), text, "");
+      if (action.getIntArgument(1) == zel::status_message_shown_only) return true;
       store(cMessage(integer(0), text), 313);
       break;
     case zel::act_progress:

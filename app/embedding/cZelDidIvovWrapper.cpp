@@ -296,14 +296,19 @@ void cZelDidIvovWrapper::onDetachButtonActivated() {
 }
 
 void cZelDidIvovWrapper::onLoggerMessage(int severity, const std::string& text) {
+  using eFate = cZelEmbeddedErrorPairs::eFate;
+  if (mErrorPairs.take(cZelEmbeddedErrorPairs::eReport::log, severity, text) == eFate::drop) return;
   cZelAction action(zel::act_log_message_request, text, static_cast<long long>(severity));
   raise(action);
 }
 
 void cZelDidIvovWrapper::onStatusBarMessage(int severity, const std::string& text) {
+  using eFate = cZelEmbeddedErrorPairs::eFate;
+  const eFate fate = mErrorPairs.take(cZelEmbeddedErrorPairs::eReport::statusBar, severity, text);
   cZelAction action(zel::act_status_message_request,
                     zelEmbeddedStatusText("Vantor Wave", severity, text),
                     static_cast<long long>(severity));
+  if (fate == eFate::showOnly) action.intArguments.push_back(zel::status_message_shown_only);
   raise(action);
 }
 

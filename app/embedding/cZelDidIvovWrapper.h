@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/embedding/cZelEmbeddedErrorPairs.h"
 #include "app/embedding/cZelExitQuestion.h"
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"
@@ -127,6 +128,9 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
   bool mFlagTopLevel = true;
   bool mFlagPlotOptionsUnsent = false;
   cZelExitQuestion mExitQuestion;
+  // The viewer's errors, reported on its status bar and in its log, stand
+  // once on "Messages".
+  cZelEmbeddedErrorPairs mErrorPairs;
 };
 
 #endif  // OX_APP_EMBEDDING_CZELDIDIVOVWRAPPER_H

@@ -185,7 +185,8 @@ std::optional<bool> cZelGenericPage::executeOwnAction(cZelAction& action) {
         configureButtons(zel::page_connections, true);
         return false;
       }
-      if (mKind != zel::page_hardware_browser) return false;
+      // The File Logger names the added device's connection in its field.
+      if (mKind != zel::page_hardware_browser && mKind != zel::page_file_logger) return false;
       break;
     case zel::act_configuration_changed:
       configurationChanged();

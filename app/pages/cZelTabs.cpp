@@ -579,10 +579,11 @@ void cZelTabs::suspendPageLayout(cZelAction& action) {
 
 void cZelTabs::showChannelList() {
   cZelGenericPage* list = getChannelListPage();
-  if (list == nullptr) {
-    cZelAction overview(zel::act_show_system_details);
-    showOverviewPage(overview);
-  } else if (isFixedListedPage(list)) {
+  // Without a channel list the first listed page comes to the front as it
+  // is: an overview would take the properties away from the module shown.
+  if (list == nullptr && !mPageList.empty()) list = mPageList.front();
+  if (list == nullptr) return;
+  if (isFixedListedPage(list)) {
     showFixedListedPage(list);
   } else if (!switchToNotebookTab(list)) {
     addNotebookPage(list, getDetailsPageTitle(list), true,

@@ -90,8 +90,8 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   cZelGenericPage* findMatchingDetailsPages(zel::zel_page_type kind, cZelAction& action);
   cZelGenericPage* getSinglePage();
   // Where act_show_channel_list goes: the channel list page, else the details page in
-  // front, else the first details page; null without one (116 then opens
-  // the overview).
+  // front, else the first details page; null without one (116 then shows
+  // the first listed page).
   cZelGenericPage* getChannelListPage() const;
   // The current notebook page when it is a listed page, else null.
   cZelGenericPage* getCurrentPage() const;

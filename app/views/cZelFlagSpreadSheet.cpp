@@ -49,6 +49,8 @@ cZelFlagSpreadSheet::cZelFlagSpreadSheet(gtkOxWidget* parent, cZelGuiMainData& d
   multipleSelection = false;
   sortingAllowed = false;
   rowSuppressionAllowed = false;
+  // A row's header names its group or channel as the device labels it.
+  clientRowLabels = true;
   bool* option = &options_.showChannels;
   for (unsigned i = 0; i < 20; ++i) option[i] = i < 17;
   clearAllFlags(false);

@@ -34,6 +34,9 @@ inline constexpr zel_action_type act_configuration_column_movability = 28;
 // --- messages and progress (request; the forward numbers follow below) ---
 inline constexpr zel_action_type act_log_message_request = 13;
 inline constexpr zel_action_type act_status_message_request = 14;
+// Integer argument 1 of act_status_message_request: the line stands on
+// "Messages" already and goes on the status bar alone.
+inline constexpr long long status_message_shown_only = 1;
 inline constexpr zel_action_type act_progress_request = 15;
 inline constexpr zel_action_type act_progress_with_interrupt_request = 16;
 

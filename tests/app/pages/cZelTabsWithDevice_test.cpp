@@ -14,6 +14,7 @@
 #include "app/connections/cZelFileLogger.h"
 #include "app/core/cZelProgramCommandLine.h"
 #include "app/core/gtkTuvoMainFrame.h"
+#include "app/embedding/cZelDidIvovWrapper.h"
 #include "app/embedding/cZelWaveViewerTab.h"
 #include "app/pages/cZelConfigurePage.h"
 #include "app/pages/cZelConfigureTreeGrid.h"
@@ -38,7 +39,12 @@
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
 #include "tests/support/oxTestTempDirectory.h"
+#include "tests/waveform/readers/ngspiceTestSupport.h"
 #include "viewer/bars/wxZeruZarurereBarsIds.h"
+#include "viewer/commands/wxZeruZarurereCommandFileEditor.h"
+#include "viewer/plots/wxAnalogPlotDrawWidgetImpl.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "viewer/shell/wxCurveDrawWidgetImpl.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 
@@ -84,6 +90,19 @@ const std::vector<long> kCompleteStartViewerTools = [] {
       bar_cursor_mode_tool, bar_annotation_menu, bar_split_page_vertically, bar_split_page_horizontally,
       bar_text_editor, bar_configuration, bar_message_logger};
 }();
+
+// The curves the viewer's plot of that name holds, over all its plot
+// windows; 0 when there is no such plot.
+size_t curvesInViewerPlot(cZelWaveViewerTab& page, const std::string& plot) {
+  gtkDidIvovWidget* viewer = gtkDidIvovWidgetMemory().find(page.getWrapper()->getDidIvovWidget());
+  if (viewer == nullptr || viewer->getExplorer() == nullptr) return 0;
+  auto* area = dynamic_cast<wxCurveDrawWidgetImpl<wxAnalogPlotDrawWidgetImpl>*>(
+      viewer->getExplorer()->notebook()->getDrawArea(plot));
+  if (area == nullptr || area->contentImpl == nullptr) return 0;
+  size_t curves = 0;
+  for (const wxSinglePlotWidgetImpl* window : area->contentImpl->plotWindows) curves += window->curves.size();
+  return curves;
+}
 
 // The tabs in order, a dead (insensitive) one marked "(dead)".
 std::vector<std::string> tabTitles(cZelTabs& tabs) {
@@ -313,6 +332,128 @@ TEST_F(cZelTabsWithDevice, TheReconnectedModuleShowsItsChannelsOnACratePageInFro
   window.reset();
 }
 
+
+// The live plot keeps the curves of the module it shows while devices that
+// were found but never added leave the list of found ones, as on a change
+// of the connection type, and across a style change.
+TEST_F(cZelTabsWithDevice, TheLivePlotKeepsTheCurvesOfTheConnectedModuleWhenFoundDevicesGo) {
+  cScpiSimulatedServer other;  // what a search finds beside the module
+  ASSERT_NE(other.port(), 0);
+  auto window = startCompleteStyle();
+  ASSERT_NE(window, nullptr);
+  cZelGuiMainData& data = window->getMainData();
+  cZelTabs& tabs = *window->getController()->getTabs();
+  cZelWaveViewerTab* viewer = tabs.getWaveViewerPage();
+  ASSERT_NE(viewer, nullptr);
+  const cZelPlotWidgetWrapper* live = window->getController()->getPlot();
+  ASSERT_NE(live, nullptr);
+  ASSERT_NE(waitForChannelsInFront(tabs), nullptr);
+  const std::string plot = live->getPlotName();
+  ASSERT_TRUE(gtkPumpUntil([&] { return curvesInViewerPlot(*viewer, plot) > 0; }, 20000)) << plot;
+  const size_t shown = curvesInViewerPlot(*viewer, plot);
+
+  // As a scan adopts what it finds: a found device, never added.
+  const auto find = [&] {
+    std::unique_ptr<cDevice> prototype = data.createNewDevice(zel::interface_network_scpi);
+    prototype->initForNetworkScpi(other.connection());
+    return data.appendFoundDevice(*prototype) != nullptr;
+  };
+  const auto onConnectionPage = [&](zel::zel_action_type type) {
+    cZelAction action(type);
+    tabs.getConnectionPage()->executeAction(action);
+  };
+  const struct {
+    const char* step;
+    bool foundGo;
+    std::function<void()> run;
+  } steps[] = {
+      {"another connection type", true, [&] { onConnectionPage(zel::act_show_serial_form); }},
+      {"the style \"Reduced\", then \"Complete\"", false,
+       [&] {
+         data.mGuiStyle = zel::style_reduced;
+         window->getController()->zelVirtualCallBack(8u);
+         gtkPumpFor(600);
+         data.mGuiStyle = zel::style_complete;
+         window->getController()->zelVirtualCallBack(8u);
+       }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    ASSERT_TRUE(find());
+    step.run();
+    gtkPumpFor(1200);  // the ticks that would show the curves again
+    if (step.foundGo) {
+      EXPECT_TRUE(data.getFoundDevices().empty()) << "the found device left the list";
+    }
+    EXPECT_GE(curvesInViewerPlot(*viewer, plot), shown);
+    ASSERT_EQ(data.getManagedDevices().size(), 1u);
+  }
+  window.reset();
+}
+
+// A viewer error stands once on "Messages", also one the viewer reports
+// both on its status bar and in its log; the status bar still shows it.
+TEST_F(cZelTabsWithDevice, EachViewerErrorStandsOnceOnMessages) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(runNgspice(home,
+                         "rc\nv1 in 0 dc 0 pulse(0 1 0 1u 1u 1m 2m)\nr1 in out 1k\nc1 out 0 1u\n"
+                         ".tran 10u 1m\n.end\n",
+                         "rc.raw", false));
+  auto window = startCompleteStyle();
+  ASSERT_NE(window, nullptr);
+  cZelGuiMainData& data = window->getMainData();
+  cZelTabs& tabs = *window->getController()->getTabs();
+  ASSERT_NE(waitForChannelsInFront(tabs), nullptr);
+  cZelDidIvovWrapper& viewer = *tabs.getWaveViewerPage()->getWrapper();
+  wxZeruZarurereWidgetImpl* explorer = gtkDidIvovWidgetMemory().find(viewer.getDidIvovWidget())->getExplorer();
+  ASSERT_NE(explorer, nullptr);
+  // A command the viewer queues (11) is done once it answers 0 again.
+  const auto settled = [&] { return gtkPumpUntil([&] { return viewer.cmdStd("get_status") == 0; }, 15000); };
+  constexpr int kQueued = 11;
+  const auto linesWith = [&](const std::string& part) {
+    return std::count_if(data.getMessages().begin(), data.getMessages().end(),
+                         [&](const zelGuiMainData::cMessage& m) { return m.mText.find(part) != std::string::npos; });
+  };
+  ASSERT_TRUE(settled());
+  const int opened = viewer.cmdStd("open_file " + (home / "rc.raw").string());
+  ASSERT_TRUE(opened == 0 || opened == kQueued) << opened;
+  std::string section;
+  ASSERT_TRUE(gtkPumpUntil(
+      [&] {
+        for (const ox3::cCurvePlotDataSection& s : explorer->dataFile.sections)
+          if (s.completeName(false).find("rc") != std::string::npos) section = s.completeName(false);
+        return !section.empty();
+      },
+      15000));
+  ASSERT_TRUE(settled());
+  ASSERT_EQ(viewer.cmdStd("add_plot P analog"), 0);
+  const std::string add = "add_curve_to_plot \"" + section + "\" v(out) P";
+  ASSERT_EQ(viewer.cmdStd(add), 0);
+  ASSERT_TRUE(settled());
+
+  // The log first, then the status bar.
+  const std::string already = "The curve \"v(out)\" is already in the plot \"P\".";
+  EXPECT_EQ(viewer.cmdStd(add), 0);
+  ASSERT_TRUE(settled());
+
+  // The status bar first, then the log: a text never saved does not run.
+  const std::string unsaved = "The file must have been saved first.";
+  ASSERT_EQ(viewer.cmdStd("show_string_in_text_editor 13 add_section Z"), 0);
+  ASSERT_TRUE(settled());
+  wxZeruZarurereCommandFileEditor* editor = explorer->notebook()->getTextEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->executeCurrentCommandFile();
+  wxCustomStatusBarImpl* bar = window->getController()->getStatusBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(gtkPumpUntil([&] { return bar->getCurrentMessage().find(unsaved) != std::string::npos; }, 5000))
+      << bar->getCurrentMessage();
+  gtkPumpFor(300);
+  std::string all;
+  for (const zelGuiMainData::cMessage& m : data.getMessages()) all += m.mText + "\n";
+  EXPECT_EQ(linesWith(already), 1) << all;
+  EXPECT_EQ(linesWith(unsaved), 1) << all;
+  window.reset();
+}
 
 // Every style the configuration applies while the File Logger writes: the
 // log goes on through each, its page still shows it running, and no stop is

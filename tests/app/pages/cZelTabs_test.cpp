@@ -119,12 +119,13 @@ TEST_F(cZelTabsTest, AClosedFixedPageStaysAliveAndComesBackOnShow) {
   run(125);
   EXPECT_EQ(current(), "Properties");
   EXPECT_TRUE(data->mPageFlags[zelPageFlags::properties]);
-  // Without a channel list "Show Device Information" opens the overview.
-  run(116);
-  EXPECT_EQ(current(), "System");
+  // Without a channel list the first listed page comes to the front, and
+  // no overview is made.
   run(126);
   EXPECT_EQ(current(), "File Logger");
-  EXPECT_EQ(titles(), (std::vector<std::string>{"Add Connection", "Messages", "Properties", "System", "File Logger"}));
+  run(116);
+  EXPECT_EQ(current(), "Properties");
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Add Connection", "Messages", "Properties", "File Logger"}));
 }
 
 TEST_F(cZelTabsTest, AClosedMessagesPageComesBackAsTheLastTabOnShowMessages) {

@@ -1,0 +1,316 @@
+// The notebook in the real main window of the editions whose one module
+// sits on a serial line: a DO51R amplifier in the Vorlek edition and a ZOZ
+// module in the HV control edition's "Reduced" style, each simulated at the
+// far end of a pseudo-terminal and reconnected at start-up.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/connections/cZelFileLogger.h"
+#include "app/core/cZelProgramCommandLine.h"
+#include "app/core/gtkTuvoMainFrame.h"
+#include "app/pages/cZelGenericPage.h"
+#include "app/pages/cZelGenericPageImpl.h"
+#include "app/pages/cZelTabs.h"
+#include "app/views/cZelDeviceConfiguration.h"
+#include "app/views/cZelFlagSpreadSheet.h"
+#include "base/cOxLogger.h"
+#include "devices/livedata/cZelCurveData.h"
+#include "devices/model/cDevice.h"
+#include "devices/serial/cQuarnZozSerialDevice.h"
+#include "devices/serial/cVorlekHa51Device.h"
+#include "gui/backend/gtkApplicationRoot.h"
+#include "gui/backend/gtkOxEdit.h"
+#include "gui/framework/cOxBoxSizer.h"
+#include "gui/treegrid/wxTreeGridRowHeader.h"
+#include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
+#include "tests/gui/backend/xTestPointerSupport.h"
+#include "tests/gui/gtkTestSupport.h"
+#include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestTempDirectory.h"
+
+namespace ox3::test::tabsSerialModule {
+namespace {
+
+// A simulated module of that kind at the far end of a pty.
+template <class Module>
+struct cModuleLine {
+  cModuleLine(zel::zel_agent_device_type agent, cSimulatedSerialModule::Framing framing) : framing_(framing) {
+    module.createAgent(agent);
+    far = std::make_unique<cSimulatedSerialModule>(pty, module, framing_);
+  }
+  ~cModuleLine() { far.reset(); }
+
+  cZelCurveData curves;
+  Module module{curves};
+  cPtyPair pty;
+  cSimulatedSerialModule::Framing framing_;
+  std::unique_ptr<cSimulatedSerialModule> far;
+};
+
+// The settings of a last run with the module on that port as its one
+// device, reconnected automatically, in the edition the command line gives.
+bool seedSerialSettings(const cZelProgramCommandLine& line, zel::device_interface_type kind, const std::string& port,
+                        uint32_t style = zel::style_reduced) {
+  cOxLogger log;
+  cZelGuiMainData data;
+  line.applyEdition(data);
+  data.mGuiStyle = style;
+  cDevice prototype;
+  prototype.mInterfaceType = kind;
+  prototype.mPortName = port;
+  data.appendManagedDevice(prototype);
+  data.mFlagAutoReconnect = true;
+  data.mFlagOptionsChanged = true;
+  const bool saved = data.saveToConfig(log);
+  data.removeAllDevices();
+  data.deleteAllDevices();
+  return saved;
+}
+
+// The row of that kind on the grid, or null.
+const cDeviceProperty* rowOf(const cZelDeviceConfiguration& grid, int kind) {
+  for (const cDeviceProperty& row : grid.getRows())
+    if (static_cast<int>(row.type) == kind) return &row;
+  return nullptr;
+}
+
+class cZelTabsSerialModule : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    OX_REQUIRE_DISPLAY();
+    environment.set("HOME", home.string());
+    root = std::make_unique<gtkApplicationRoot>();
+  }
+  void TearDown() override {
+    window.reset();
+    root.reset();
+  }
+  // The program's window on the settings, shown.
+  void start(const cZelProgramCommandLine& line) {
+    window = std::make_unique<gtkTuvoMainFrame>(*root, nullptr, line);
+    gtk_widget_show_all(window->getGtkWidget());
+  }
+  cZelTabs& tabs() { return *window->getController()->getTabs(); }
+  // The managed device once it is polled, or null.
+  cDevice* waitForDevice() {
+    cDevice* device = nullptr;
+    gtkPumpUntil(
+        [&] {
+          const auto& managed = window->getMainData().getManagedDevices();
+          device = managed.size() == 1 && window->getMainData().mFlagStarted ? managed.front().get() : nullptr;
+          return device != nullptr;
+        },
+        15000);
+    return device;
+  }
+
+  oxTestTempDirectory home{"oxtabsserial"};
+  oxTestEnvironment environment;
+  std::unique_ptr<gtkApplicationRoot> root;
+  std::unique_ptr<gtkTuvoMainFrame> window;
+};
+
+// Every row as "name=value", for a failure's message.
+std::string rowsOf(const cZelDeviceConfiguration& grid) {
+  std::string text;
+  for (const cDeviceProperty& row : grid.getRows()) text += row.getTypeAsString() + "=" + row.getValueAsString(false) + "; ";
+  return text;
+}
+
+// The properties grid once it shows the module's crate with a row of that
+// kind, or null.
+const cZelDeviceConfiguration* waitForCrateRow(cZelTabs& tabs, const cDevice& device, int kind) {
+  const cZelGenericPage* properties = tabs.getPropertiesPage();
+  if (properties == nullptr) return nullptr;
+  const cZelDeviceConfiguration* grid = properties->getContents()->getParameterGrid();
+  if (grid == nullptr) return nullptr;
+  const bool shown = gtkPumpUntil(
+      [&] {
+        const zel::cPageContents* c = properties->contents();
+        return c != nullptr && c->mPageType == zel::page_crate &&
+               c->mCrate == static_cast<int32_t>(device.mDeviceId) && rowOf(*grid, kind) != nullptr;
+      },
+      15000);
+  return shown ? grid : nullptr;
+}
+
+// The amplifier is found, polled and shown on "Properties" with the
+// amplifier's own readings, which follow the far end.
+TEST_F(cZelTabsSerialModule, TheVorlekEditionShowsItsAmplifierOnProperties) {
+  cModuleLine<cVorlekHa51Device> line(zel::zel_agent_device_do51r, cSimulatedSerialModule::Framing::noEcho);
+  static constexpr const char* kArgs[] = {"oxtuvo", "--vorlek_amp_control"};
+  const cZelProgramCommandLine edition(2, kArgs);
+  ASSERT_TRUE(seedSerialSettings(edition, zel::interface_do51r, line.pty.slaveName));
+  start(edition);
+  cDevice* device = waitForDevice();
+  ASSERT_NE(device, nullptr);
+  const cZelDeviceConfiguration* grid =
+      waitForCrateRow(tabs(), *device, deviceProperty::type_positive_hv_supply_voltage);
+  ASSERT_NE(grid, nullptr) << "the amplifier's crate on Properties; shown: "
+                           << tabs().getPropertiesPage()->contents()->mPageType;
+  EXPECT_EQ(tabs().getCurrentNotebookPage(), static_cast<gtkOxWidget*>(tabs().getPropertiesPage()));
+
+  // A reading the far end changes reaches its row.
+  line.far->withModule([](cSerialDevice& module) {
+    static_cast<cVorlekHa51Device&>(module).positiveSupplyVoltage = 2750;
+  });
+  EXPECT_TRUE(gtkPumpUntil(
+      [&] {
+        const cDeviceProperty* row = rowOf(*grid, deviceProperty::type_positive_hv_supply_voltage);
+        return row != nullptr && row->realValue == 2750;
+      },
+      15000))
+      << rowsOf(*grid);
+  const cDeviceProperty* rail = rowOf(*grid, deviceProperty::type_supply_voltage_plus_15v);
+  ASSERT_NE(rail, nullptr);
+  EXPECT_EQ(rail->realValue, 15) << rowsOf(*grid);
+}
+
+// In the "Reduced" style, the HV control edition's default, "Show Device
+// Properties" shows the module's rows; a ramp speed typed there reaches
+// every channel at the far end.
+TEST_F(cZelTabsSerialModule, TheReducedStyleShowsItsZozModuleOnPropertiesAndWritesIt) {
+  cModuleLine<cQuarnZozSerialDevice> line(zel::zel_agent_device_zoz, cSimulatedSerialModule::Framing::plainEcho);
+  static constexpr const char* kArgs[] = {"oxtuvo", "--hv_control"};
+  const cZelProgramCommandLine edition(2, kArgs);
+  ASSERT_TRUE(seedSerialSettings(edition, zel::interface_zoz, line.pty.slaveName));
+  start(edition);
+  cDevice* device = waitForDevice();
+  ASSERT_NE(device, nullptr);
+  ASSERT_TRUE(window->getMainData().checkIfReducedNotebookIsUsed());
+  cZelAction show(zel::act_show_properties_page);
+  tabs().executeAction(show);
+  cZelDeviceConfiguration* grid = const_cast<cZelDeviceConfiguration*>(
+      waitForCrateRow(tabs(), *device, deviceProperty::type_voltage_ramp_speed));
+  ASSERT_NE(grid, nullptr) << "the module's crate on Properties; shown: "
+                           << tabs().getPropertiesPage()->contents()->mPageType;
+  EXPECT_EQ(tabs().getCurrentNotebookPage(), static_cast<gtkOxWidget*>(tabs().getPropertiesPage()));
+
+  unsigned row = 0;
+  while (grid->getRows()[row].type != deviceProperty::type_voltage_ramp_speed) ++row;
+  ASSERT_TRUE(grid->getRows()[row].writable);
+  bool confirmed = false;
+  gtkWhenShown([] { return gtkShownWindow("Please Confirm"); },
+               [&](GtkWidget* dialog) {
+                 GtkWidget* ok = gtkFindDescendant(
+                     dialog, [](GtkWidget* w) { return GTK_IS_BUTTON(w) && gtkWidgetLabelText(w) == "Ok"; });
+                 ASSERT_NE(ok, nullptr);
+                 confirmed = true;
+                 gtk_button_clicked(GTK_BUTTON(ok));
+               });
+  grid->treeGridVirtualSetStringValue(1, row, "20");
+  EXPECT_TRUE(confirmed) << "the write was confirmed in \"Please Confirm\"";
+  const auto rampSpeeds = [&] {
+    std::vector<int> speeds;
+    line.far->withModule([&](cSerialDevice& module) {
+      for (const auto& channel : static_cast<cQuarnZozSerialDevice&>(module).channels)
+        speeds.push_back(channel.rampSpeed);
+    });
+    return speeds;
+  };
+  EXPECT_TRUE(gtkPumpUntil(
+      [&] {
+        const std::vector<int> speeds = rampSpeeds();
+        return !speeds.empty() && std::all_of(speeds.begin(), speeds.end(), [](int s) { return s == 20; });
+      },
+      15000))
+      << ::testing::PrintToString(rampSpeeds());
+}
+
+// The labels the row header of a table paints, top to bottom.
+std::vector<std::string> paintedRowLabels(const cZelFlagSpreadSheet& table) {
+  std::vector<std::string> labels;
+  for (unsigned row = 0; row < table.treeGridVirtualGetNumberOfRows(); ++row) {
+    std::string label;
+    table.rowHeader->getRowLabel(row, label);
+    labels.push_back(label);
+  }
+  return labels;
+}
+
+// The default edition in the style "Single Page": the row header of the
+// flag table beside the channels names each channel's first flag row with
+// the label the module gives that channel; its second row of flags has no
+// name of its own.
+TEST_F(cZelTabsSerialModule, TheFlagRowsOfZozAndZuzCarryTheirChannelsLabels) {
+  const struct {
+    zel::zel_agent_device_type agent;
+    zel::device_interface_type kind;
+  } modules[] = {{zel::zel_agent_device_zoz, zel::interface_zoz}, {zel::zel_agent_device_zuz, zel::interface_zuz}};
+  for (const auto& m : modules) {
+    SCOPED_TRACE(m.kind);
+    window.reset();
+    cModuleLine<cQuarnZozSerialDevice> line(m.agent, cSimulatedSerialModule::Framing::plainEcho);
+    const cZelProgramCommandLine edition;
+    ASSERT_TRUE(seedSerialSettings(edition, m.kind, line.pty.slaveName, zel::style_single_page));
+    start(edition);
+    cDevice* device = waitForDevice();
+    ASSERT_NE(device, nullptr);
+    const cZelFlagSpreadSheet* flags = nullptr;
+    const std::vector<std::string> expected = {"Channel 1", "", "Channel 2", ""};
+    EXPECT_TRUE(gtkPumpUntil(
+        [&] {
+          const cZelGenericPage* page = tabs().getCurrentPage();
+          flags = page != nullptr ? page->getContents()->getFlagTable() : nullptr;
+          return flags != nullptr && flags->getFlagShown() && paintedRowLabels(*flags) == expected;
+        },
+        15000))
+        << (flags != nullptr ? ::testing::PrintToString(paintedRowLabels(*flags)) : std::string("no flag table"));
+    window.reset();
+  }
+}
+
+// The text of the File Logger's field in the row of that label; "-" when
+// the row or its field is missing.
+std::string fileLoggerField(cZelTabs& tabs, const std::string& label) {
+  const cZelGenericPage* page = tabs.getFileLoggerPage();
+  cZelFileLogger* logger = page != nullptr ? page->getContents()->getFileLogger() : nullptr;
+  if (logger == nullptr || logger->getBoxSizer() == nullptr) return "-";
+  cOxBoxSizer* sizer = logger->getBoxSizer();
+  for (unsigned row = 0; row < sizer->getNbOfRows(); ++row) {
+    auto* text = dynamic_cast<oxTextWidget*>(sizer->getManagedWidget(row * 2));
+    if (text == nullptr || text->getLabel() != label) continue;
+    auto* field = dynamic_cast<gtkOxSingleLineEdit*>(sizer->getManagedWidget(row * 2 + 1));
+    return field != nullptr ? std::string(field->getText()) : std::string("-");
+  }
+  return "-";
+}
+
+// The data logger edition in the style "Complete" names the module it
+// reconnects in the File Logger's "Hardware Connection Parameters" at every
+// start on the same settings, the second as the first, though the module
+// names no connection while it is still being identified.
+TEST_F(cZelTabsSerialModule, TheFileLoggerNamesTheConnectionAtEveryStart) {
+  cModuleLine<cQuarnZozSerialDevice> line(zel::zel_agent_device_zoz, cSimulatedSerialModule::Framing::plainEcho);
+  static constexpr const char* kArgs[] = {"oxtuvo", "--data_logger"};
+  const cZelProgramCommandLine edition(2, kArgs);
+  ASSERT_TRUE(seedSerialSettings(edition, zel::interface_zoz, line.pty.slaveName, zel::style_complete));
+  const std::string connection = "serial:" + line.pty.slaveName;
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    // A start that asks which stored connections to open is answered "Ok".
+    gtkWhenShown([] { return gtkShownWindow("Reconnect"); },
+                 [](GtkWidget* dialog) {
+                   GtkWidget* ok = gtkFindDescendant(
+                       dialog, [](GtkWidget* w) { return GTK_IS_BUTTON(w) && gtkWidgetLabelText(w) == "Ok"; });
+                   ASSERT_NE(ok, nullptr);
+                   gtk_button_clicked(GTK_BUTTON(ok));
+                 });
+    start(edition);
+    ASSERT_NE(waitForDevice(), nullptr);
+    EXPECT_TRUE(gtkPumpUntil([&] { return fileLoggerField(tabs(), "Hardware Connection Parameters") == connection; },
+                             15000))
+        << "\"" << fileLoggerField(tabs(), "Hardware Connection Parameters") << "\"";
+    cOxLogger log;
+    ASSERT_TRUE(window->getMainData().saveToConfig(log));
+    window.reset();
+  }
+}
+
+}  // namespace
+}  // namespace ox3::test::tabsSerialModule
