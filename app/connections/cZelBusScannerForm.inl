@@ -78,6 +78,9 @@ int cZelBusScannerForm<Scan>::executeAction(cZelAction& action) {
       send(cZelAction(zel::act_progress_request, std::string("Port scan interrupted."), 100LL));
       break;
     case zel::act_start_search: {
+      // The scanner waits for its running scan anyway; the lookup and the
+      // ports in use below must not change under it.
+      scan_.joinThread();
       const unsigned chosen = choice_->getChoice();
       if (chosen == 0) portLookup();
       enable(false);
@@ -108,6 +111,7 @@ void cZelBusScannerForm<Scan>::on_commandEvent(long id) {
     std::vector<std::string> ports;
     getPorts(ports);
     if (chosen < 1 || chosen > ports.size()) return;
+    scan_.joinThread();
     enable(false);
     if (traits_.portsInUseOnPick) fillPortsInUse();
     setKind();

@@ -33,8 +33,12 @@ void requestForFormEnabled(bool on, Send send) {
 template <class Scan>
 void stopScan(Scan& scan, unsigned waitMs) {
   if (!scan.getFlagRunning()) return;
-  scan.interrupt();
-  scan.joinOrInterruptThread(waitMs);
+  if constexpr (requires { scan.endScan(waitMs); }) {
+    scan.endScan(waitMs);
+  } else {
+    scan.interrupt();
+    scan.joinOrInterruptThread(waitMs);
+  }
 }
 
 // The form's minimum size becomes its box sizer's (1 x 1 without one).

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,9 @@ inline std::string nothingFoundText(const std::string& port, bool heardAnswer) {
 template <typename Derived, typename Found>
 class cScannerThread : public cOxThread {
  public:
+  // How long a destroyed scanner waits for its thread.
+  static constexpr unsigned kEndLimitMs = 100;
+
   cScannerThread(const cScannerThread&) = delete;
   cScannerThread& operator=(const cScannerThread&) = delete;
 
@@ -100,6 +104,22 @@ class cScannerThread : public cOxThread {
     cOxScopedLock lock(mMutex);
     mFlagInterrupted = true;
   }
+  // Interrupts and waits at most `milliseconds` for the scan thread,
+  // cancelling it when it is still running then. A scanner whose probe
+  // waits far longer than that (one with Derived::stopRunningProbe) has the
+  // running probe stopped over and over meanwhile, since a probe clears its
+  // stop when it begins: the thread then ends by itself instead of being
+  // cancelled in the middle of a probe's query.
+  void endScan(unsigned milliseconds) {
+    interrupt();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (getThreadState() == oxThread::thread_running && std::chrono::steady_clock::now() < deadline) {
+      if constexpr (requires(Derived& scanner) { scanner.stopRunningProbe(); })
+        static_cast<Derived*>(this)->stopRunningProbe();
+      ::usleep(kEndPollMicroseconds);
+    }
+    joinOrInterruptThread(0);
+  }
   // Moves what has been found so far out of the scanner.
   void getSucceeded(std::vector<Found>& devices) {
     cOxScopedLock lock(mMutex);
@@ -113,11 +133,8 @@ class cScannerThread : public cOxThread {
   explicit cScannerThread(cZelVirtual& callBack) : mCallBack(&callBack) {}
   ~cScannerThread() { endScanThread(); }
 
-  // Interrupts and waits 100 ms, then cancels a thread still running.
-  void endScanThread() {
-    interrupt();
-    joinOrInterruptThread(100);
-  }
+  // endScan with the destructor's limit of 100 ms.
+  void endScanThread() { endScan(kEndLimitMs); }
 
   // Found devices and flags back to a new scanner's; mutex held by the caller.
   void resetLocked() {
@@ -179,6 +196,8 @@ class cScannerThread : public cOxThread {
     }
     sendAction(finishedAction);
   }
+
+  static constexpr useconds_t kEndPollMicroseconds = 1000;
 
   cZelVirtual* const mCallBack;  // not owned, never null
   std::vector<Found> mFound;

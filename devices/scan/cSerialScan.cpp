@@ -14,15 +14,59 @@ constexpr long long kSeverityDetail = 4;
 
 }  // namespace
 
+class cSerialScan::cRunningProbe {
+ public:
+  cRunningProbe(cSerialScan& scan, cSerialDevice& probe) : scan_(scan) {
+    cOxScopedLock lock(scan_.mMutex);
+    scan_.mRunningProbe = &probe;
+  }
+  ~cRunningProbe() {
+    cOxScopedLock lock(scan_.mMutex);
+    scan_.mRunningProbe = nullptr;
+  }
+  cRunningProbe(const cRunningProbe&) = delete;
+  cRunningProbe& operator=(const cRunningProbe&) = delete;
+
+ private:
+  cSerialScan& scan_;
+};
+
 cSerialScan::cSerialScan(cZelVirtual& callBack) : cSerialPortScanner(callBack) {}
 
 cSerialScan::~cSerialScan() { endScanThread(); }
+
+void cSerialScan::stopRunningProbe() {
+  // Scanner mutex before the probe's, the order storeFound takes them in.
+  cOxScopedLock lock(mMutex);
+  if (mRunningProbe != nullptr) mRunningProbe->deviceVirtualStopReadingOfData();
+}
 
 bool cSerialScan::checkIsAcceptedKind(unsigned kind) {
   const auto in = [kind](uint32_t first, uint32_t last) { return kind >= first && kind <= last; };
   return in(zel::interface_zuz, zel::interface_diz) ||
          in(zel::interface_zuz_variant, zel::interface_mirrored_2) || kind == zel::interface_do51r ||
          kind == zel::interface_integer_set_voltage;
+}
+
+bool cSerialScan::probePort(const std::string& port, int fd, zel::device_interface_type kind) {
+  cSerialDevice probe(curveData);
+  probe.mCallBack = mCallBack;
+  zel::device_interface_type result;
+  {
+    const cRunningProbe running(*this, probe);
+    result = probe.getModuleType(fd, kind);
+  }
+  probe.mPortName = port;
+  probe.closeFileDesciptor();
+  // Cut short by the scan's end: what it gave is no finding, and nobody waits for a word.
+  if (probe.checkStopRequested()) return false;
+  if (checkIsAcceptedKind(result)) {
+    probe.lockAndSetFlagFoundByScan(true);
+    storeFound(probe, scan::kDevicesFoundAction);
+  } else {
+    sendMessage(scan::nothingFoundText(port, probe.checkHeardAnswer()), scan::kNothingFoundSeverity);
+  }
+  return true;
 }
 
 void cSerialScan::scanImpl() {
@@ -52,17 +96,7 @@ void cSerialScan::scanImpl() {
     } else {
       sendProgress("Scanning serial port " + port + scan::position(index + 1, count),
                    scan::percentage(index, count));
-      cSerialDevice probe(curveData);
-      probe.mCallBack = mCallBack;
-      const zel::device_interface_type result = probe.getModuleType(fd, kind);
-      probe.mPortName = port;
-      probe.closeFileDesciptor();
-      if (checkIsAcceptedKind(result)) {
-        probe.lockAndSetFlagFoundByScan(true);
-        storeFound(probe, scan::kDevicesFoundAction);
-      } else {
-        sendMessage(scan::nothingFoundText(port, probe.checkHeardAnswer()), scan::kNothingFoundSeverity);
-      }
+      if (!probePort(port, fd, kind)) break;
     }
     if (checkInterrupted()) break;
   }

@@ -101,6 +101,51 @@ TEST_F(cZelSerialDeviceScannerWallClockTest, ClosingThePageStopsTheSearchWithinA
   EXPECT_FALSE(form->getScan().getFlagRunning());
 }
 
+// A probe of a silent line waits seconds for each answer. A form closed or
+// destroyed while its scan's probe waits for the identity answer ends the
+// scan within its limit and without cancelling the thread in the query; a
+// Search pressed again meanwhile waits for the running scan before it
+// touches the scanner.
+TEST_F(cZelSerialDeviceScannerWallClockTest, ASearchEndedInTheMiddleOfAQueryEndsItsScan) {
+  ox3::test::cPtyPair silent;
+  ASSERT_TRUE(silent.ok());
+  const fs::path path(silent.slaveName);
+  tree.addEntry(path.filename().string(), "pty");
+  const auto querying = [&] {
+    std::string heard;
+    return ox3::test::gtkPumpUntil(
+        [&] {
+          heard += silent.receive(std::chrono::milliseconds(5));
+          return heard.find("*IDN?") != std::string::npos;
+        },
+        30000);
+  };
+  for (const unsigned closing : {73u, 0u}) {
+    SCOPED_TRACE(closing);
+    form = new cSerialForm(holder, *data, owner);
+    tree.pointAt(form->getScan().portCandidates, path.parent_path().string() + "/");
+    ox3::test::gtkPumpFor(20);
+    act(336);
+    ASSERT_TRUE(querying());
+    if (closing != 0) {
+      act(closing);
+      EXPECT_FALSE(form->getScan().getFlagRunning());
+      EXPECT_EQ(form->getScan().getThreadState(), ox3::oxThread::thread_joined) << "not cancelled";
+    }
+    delete form;
+  }
+
+  form = new cSerialForm(holder, *data, owner);
+  tree.pointAt(form->getScan().portCandidates, path.parent_path().string() + "/");
+  ox3::test::gtkPumpFor(20);
+  act(336);
+  ASSERT_TRUE(querying());
+  act(336);
+  ASSERT_TRUE(querying());
+  delete form;
+  form = nullptr;
+}
+
 TEST_F(cZelSerialDeviceScannerWallClockTest, EditionsChooseTheExpectedKindAndTheScpiOption) {
   data->mFlagUsedInVorlekControl = true;
   data->mFlagUsedInQuarnZozZuzControl = true;

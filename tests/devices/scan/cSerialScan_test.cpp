@@ -341,5 +341,49 @@ TEST(cSerialScanWallClockTest, FindsTheScpiModuleOnASerialLine) {
   }
 }
 
+
+// Waits until the probe on the silent line has sent its identity question
+// and waits for the answer.
+bool probeIsQuerying(const test::cPtyPair& silent) {
+  std::string heard;
+  return test::eventually(
+      [&] {
+        heard += silent.receive(std::chrono::milliseconds(20));
+        return heard.find("*IDN?") != std::string::npos;
+      },
+      std::chrono::seconds(30));
+}
+
+// A probe of a silent line waits seconds for each answer. Ending the scan
+// in the middle of such a query stops the probe, so that the scan thread
+// ends by itself within the limit instead of being cancelled inside the
+// query: destroyed with its 100 ms, or ended with a limit of its owner's.
+TEST(cSerialScanWallClockTest, EndedInTheMiddleOfAQueryTheScanThreadEndsByItself) {
+  test::cPtyPair silent;
+  ASSERT_TRUE(silent.ok());
+  cRecordingCallBack callBack;
+  {
+    cSerialScan scan(callBack);
+    ASSERT_TRUE(scan.scan(silent.slaveName));
+    ASSERT_TRUE(probeIsQuerying(silent));
+  }
+  const std::vector<unsigned> types = callBack.types();
+  EXPECT_EQ(std::count(types.begin(), types.end(), 239u), 1);
+
+  cRecordingCallBack endedCallBack;
+  cSerialScan ended(endedCallBack);
+  ASSERT_TRUE(ended.scan(silent.slaveName));
+  ASSERT_TRUE(probeIsQuerying(silent));
+  ended.endScan(30000);
+  EXPECT_EQ(ended.getThreadState(), oxThread::thread_joined) << "not cancelled";
+  EXPECT_TRUE(ended.getFlagCompleted());
+  EXPECT_TRUE(ended.getFlagInterrupted());
+  std::vector<cSerialDevice> found;
+  ended.getSucceeded(found);
+  EXPECT_TRUE(found.empty());
+  EXPECT_TRUE(endedCallBack.texts(14).empty()) << "the cut probe is no silent line";
+  EXPECT_EQ(endedCallBack.types().back(), 239u);
+}
+
 }  // namespace
 }  // namespace ox3
