@@ -1,5 +1,6 @@
 // The serial-line walk's module and launcher, not a feature of the
-// program: a simulated ZUZ module on a pseudo-terminal reached through the
+// program: a simulated ZUZ module (a ZOZ with --zoz first) on a
+// pseudo-terminal reached through the
 // link name <folder>/ttyUSB40, as an adapter's /dev/ttyUSB40 is. No scan sees
 // a pseudo-terminal without root, so the launcher stores that connection in
 // the Quarn ZOZ/ZUZ edition's settings in $HOME as the one device of the
@@ -55,9 +56,9 @@ using ox3::test::cSimulatedSerialModule;
 // each time.
 class cAdapter {
  public:
-  cAdapter(const std::filesystem::path& link, const std::filesystem::path& report)
+  cAdapter(const std::filesystem::path& link, const std::filesystem::path& report, bool zoz)
       : link_(link), report_(report, std::ios::app) {
-    module_.createAgent(zel::zel_agent_device_zuz);
+    module_.createAgent(zoz ? zel::zel_agent_device_zoz : zel::zel_agent_device_zuz);
   }
   ~cAdapter() {
     far_.reset();
@@ -118,16 +119,16 @@ class cAdapter {
   size_t reported_ = 0;
 };
 
-// The first run of the Quarn ZOZ/ZUZ edition: the ZUZ behind the link as
+// The first run of the Quarn ZOZ/ZUZ edition: the module behind the link as
 // the one device of the last run, reconnected on the first tick.
-std::string storeConnection(const std::string& link) {
+std::string storeConnection(const std::string& link, bool zoz) {
   ox3::cOxLogger log;
   cZelGuiMainData data;
   data.setFlagUsedInQuarnZozZuzControl(true);
   data.mFlagAutoReconnect = true;
   data.mFlagNeverReconnect = false;
-  std::unique_ptr<ox3::cDevice> device = data.createNewDevice(zel::interface_zuz);
-  if (!device) return "no ZUZ device could be made";
+  std::unique_ptr<ox3::cDevice> device = data.createNewDevice(zoz ? zel::interface_zoz : zel::interface_zuz);
+  if (!device) return "no serial-line device could be made";
   device->mPortName = link;
   const std::string connection = device->getConnectionAsString();
   data.appendManagedDevice(std::move(device));
@@ -156,27 +157,29 @@ void obey(cAdapter& adapter, const std::string& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s <folder> <program> [arguments]\n", argv[0]);
+  const bool zoz = argc > 1 && std::string(argv[1]) == "--zoz";
+  const int first = zoz ? 2 : 1;
+  if (argc < first + 2) {
+    std::fprintf(stderr, "usage: %s [--zoz] <folder> <program> [arguments]\n", argv[0]);
     return 2;
   }
-  const std::filesystem::path folder = argv[1], link = folder / "ttyUSB40";
+  const std::filesystem::path folder = argv[first], link = folder / "ttyUSB40";
   cControlFifo control(folder / "control");
   if (!control.ok()) {
     std::fprintf(stderr, "Could not make the control FIFO in %s.\n", folder.c_str());
     return 1;
   }
-  cAdapter adapter(link, folder / "far-end");
+  cAdapter adapter(link, folder / "far-end", zoz);
   if (!adapter.plug()) {
     std::fprintf(stderr, "Could not make the module's terminal behind %s.\n", link.c_str());
     return 1;
   }
-  if (const std::string failure = storeConnection(link.string()); !failure.empty()) {
+  if (const std::string failure = storeConnection(link.string(), zoz); !failure.empty()) {
     std::fprintf(stderr, "Could not store the connection: %s.\n", failure.c_str());
     return 1;
   }
   cPeerProgram program;
-  if (!program.start(argc, argv, 2)) return 1;
+  if (!program.start(argc, argv, first + 1)) return 1;
   constexpr int kLookMs = 20;
   std::optional<int> status;
   while (!(status = program.ended())) {
