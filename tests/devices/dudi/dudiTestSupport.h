@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -112,6 +113,11 @@ class cSimulatedGateway {
     const std::lock_guard<std::mutex> lock(mutex_);
     return received_;
   }
+  // The frames of the device that reached the bus, after every drop.
+  std::vector<cQuarnDudiCanFrame> taken() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return taken_;
+  }
   // Stops answering (frames are still recorded) while `silent` is set.
   std::atomic<bool> silent{false};
   // Drops the answers to the next `count` requests.
@@ -119,6 +125,10 @@ class cSimulatedGateway {
   // Drops every n-th frame that crosses it, either way (0: none); a dropped
   // request never reaches the bus.
   std::atomic<unsigned> dropEvery{0};
+  // Drops that share of the frames that cross it, in percent, either way,
+  // each frame drawn on its own from a fixed seed (0: none); a share
+  // counted off as dropEvery does may fall on every answer.
+  std::atomic<unsigned> dropPercent{0};
   // Drops the next `count` first parts of the description text (0x1209).
   std::atomic<int> dropDescriptionStarts{0};
   // Drops the next `count` write frames of the host to a module (kept in
@@ -144,6 +154,10 @@ class cSimulatedGateway {
           if (isModuleWrite(frame) && dropWrites > 0) {
             --dropWrites;
             continue;
+          }
+          {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            taken_.push_back(frame);
           }
           zel::can_communication_error_type error;
           std::vector<cQuarnDudiCanFrame> answers;
@@ -175,13 +189,15 @@ class cSimulatedGateway {
     }
   }
   bool dropsNext() {
-    const unsigned every = dropEvery;
+    const unsigned every = dropEvery, percent = dropPercent;
+    if (percent != 0 && draw_() % 100 < percent) return true;
     return every != 0 && ++crossed_ % every == 0;
   }
 
   std::mutex mutex_;
-  std::vector<cQuarnDudiCanFrame> received_;
+  std::vector<cQuarnDudiCanFrame> received_, taken_;
   unsigned crossed_ = 0;
+  std::minstd_rand draw_{20270101};
   std::atomic<bool> stop_{false};
   std::thread worker_;
 };

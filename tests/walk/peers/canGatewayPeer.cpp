@@ -16,6 +16,9 @@
 // <folder>/control:
 //   drop-every N   every N-th frame that crosses the gateway, either way, is
 //                  dropped (0: none)
+//   drop-share P   each frame that crosses the gateway, either way, is
+//                  dropped with a chance of P percent (0: none)
+//   drop-writes N  the next N write frames to a module are dropped
 //   stop           the gateway goes: nothing answers, nothing is taken
 //   start          the gateway comes back on the same ports, its modules just
 //                  powered on (they log on after the host's network reset)
@@ -29,6 +32,9 @@
 //                          0x1201, 0x1209, 0x1200)
 //   description-reads N    reads of the description (0x1209)
 //   description-starts-lost N
+//   writes-sent N          write frames of the program to a module
+//   writes-taken N         those of them that reached the bus, not dropped
+//   last-write-taken HEX   the data bytes of the last one taken (- for none)
 // and, once the program has ended, "ended <status>".
 #include <fcntl.h>
 #include <poll.h>
@@ -71,9 +77,22 @@ constexpr unsigned short kMeasuredVoltages = 0x6102, kDescription = 0x1209;
 
 // What crossed the bus from the program, over every life of the gateway.
 struct cBusCounts {
-  unsigned long voltageReads = 0, identificationReads = 0, descriptionReads = 0;
+  unsigned long voltageReads = 0, identificationReads = 0, descriptionReads = 0, writesSent = 0, writesTaken = 0;
+  std::string lastWriteTaken = "-";
+
+  void addTaken(const ox3::cQuarnDudiCanFrame& frame) {
+    if (!ox3::test::isModuleWrite(frame)) return;
+    ++writesTaken;
+    static const char hex[] = "0123456789abcdef";
+    lastWriteTaken.clear();
+    for (unsigned i = 0; i < frame.length; ++i) {
+      lastWriteTaken += hex[frame.data[i] >> 4];
+      lastWriteTaken += hex[frame.data[i] & 0xF];
+    }
+  }
 
   void add(const ox3::cQuarnDudiCanFrame& frame) {
+    if (ox3::test::isModuleWrite(frame)) ++writesSent;
     // The read form: kind bit 0 set, the object in the first two bytes.
     if ((frame.identifier & 1) == 0 || frame.length < 2) return;
     const unsigned short object = static_cast<unsigned short>((frame.data[0] << 8) | frame.data[1]);
@@ -107,7 +126,9 @@ class cGateway {
     if (gateway_) return;
     gateway_ = std::make_unique<cSimulatedGateway>(kModuleKind, ids_, kGatewayHost, gatewayPort_, devicePort_);
     gateway_->dropEvery = dropEvery_;
+    gateway_->dropPercent = dropShare_;
     seen_ = 0;
+    seenTaken_ = 0;
   }
   void stop() {
     if (!gateway_) return;
@@ -115,6 +136,13 @@ class cGateway {
     lostStarts_ += lostStartsAsked_ - gateway_->dropDescriptionStarts;
     lostStartsAsked_ = 0;
     gateway_.reset();
+  }
+  void dropShare(unsigned percent) {
+    dropShare_ = percent;
+    if (gateway_) gateway_->dropPercent = percent;
+  }
+  void dropWrites(int count) {
+    if (gateway_) gateway_->dropWrites = count;
   }
   void dropEvery(unsigned every) {
     dropEvery_ = every;
@@ -125,6 +153,8 @@ class cGateway {
     if (!gateway_) return;
     const std::vector<ox3::cQuarnDudiCanFrame> frames = gateway_->received();
     for (; seen_ < frames.size(); ++seen_) counts_.add(frames[seen_]);
+    const std::vector<ox3::cQuarnDudiCanFrame> taken = gateway_->taken();
+    for (; seenTaken_ < taken.size(); ++seenTaken_) counts_.addTaken(taken[seenTaken_]);
   }
   const cBusCounts& counts() const { return counts_; }
   long lostDescriptionStarts() const {
@@ -134,9 +164,9 @@ class cGateway {
  private:
   std::vector<int> ids_;
   uint16_t gatewayPort_ = 0, devicePort_ = 0;
-  unsigned dropEvery_ = 0;
+  unsigned dropEvery_ = 0, dropShare_ = 0;
   std::unique_ptr<cSimulatedGateway> gateway_;
-  size_t seen_ = 0;
+  size_t seen_ = 0, seenTaken_ = 0;
   cBusCounts counts_;
   long lostStarts_ = 0;
   int lostStartsAsked_ = 0;
@@ -178,7 +208,8 @@ class cReport {
       out << "commands " << commands << "\ngateway " << (gateway.up() ? "up" : "down") << "\nvoltage-reads "
           << counts.voltageReads << "\nidentification-reads " << counts.identificationReads
           << "\ndescription-reads " << counts.descriptionReads << "\ndescription-starts-lost "
-          << gateway.lostDescriptionStarts() << '\n';
+          << gateway.lostDescriptionStarts() << "\nwrites-sent " << counts.writesSent << "\nwrites-taken "
+          << counts.writesTaken << "\nlast-write-taken " << counts.lastWriteTaken << '\n';
       if (!last.empty()) out << last << '\n';
     }
     std::error_code ignored;
@@ -195,6 +226,10 @@ bool obey(cGateway& gateway, const std::string& command) {
     gateway.stop();
   } else if (command == "start") {
     gateway.start();
+  } else if (command.rfind("drop-share ", 0) == 0) {
+    gateway.dropShare(static_cast<unsigned>(std::strtoul(command.c_str() + 11, nullptr, 10)));
+  } else if (command.rfind("drop-writes ", 0) == 0) {
+    gateway.dropWrites(std::atoi(command.c_str() + 12));
   } else if (command.rfind("drop-every ", 0) == 0) {
     gateway.dropEvery(static_cast<unsigned>(std::strtoul(command.c_str() + 11, nullptr, 10)));
   } else {

@@ -13,10 +13,16 @@
 // <folder>/control:
 //   normal   the module answers every request
 //   stall    requests are recorded, none is answered
+//   hold     requests are recorded and their answers held, as a stalled
+//            line holds them
+//   release [MS]  the held answers go at once, MS milliseconds a byte (8,
+//            1,200 baud, when none is given), then every request is
+//            answered again
 //   unplug   both ends of the terminal are closed and the link removed
 //   replug   a new terminal behind the same link name, answering
 // and reads what happened in <folder>/far-end, one line each, in order:
-//   "plugged /dev/pts/N", "unplugged", "stalled", "normal",
+//   "plugged /dev/pts/N", "unplugged", "stalled", "normal", "held",
+//   "released" (once the last held byte went),
 //   "request <line>" for every line the module received (without CR LF),
 //   "ended <status>" once the program has ended.
 #include <fcntl.h>
@@ -26,6 +32,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -98,6 +106,18 @@ class cAdapter {
     far_->setSilent(on);
     say(on ? "stalled" : "normal");
   }
+  void hold() {
+    if (!far_) return;
+    reportRequests();
+    far_->hold();
+    say("held");
+  }
+  void release(std::chrono::milliseconds perByte) {
+    if (!far_) return;
+    reportRequests();
+    far_->release(perByte);
+    say("released");
+  }
   void reportRequests() {
     if (!far_) return;
     const std::vector<std::string> requests = far_->requests();
@@ -145,6 +165,13 @@ void obey(cAdapter& adapter, const std::string& command) {
     adapter.stall(false);
   } else if (command == "stall") {
     adapter.stall(true);
+  } else if (command == "hold") {
+    adapter.hold();
+  } else if (command == "release" || command.rfind("release ", 0) == 0) {
+    // 1,200 baud: ten bits a byte.
+    constexpr long kPerByteMs = 8;
+    const long perByte = command.size() > 8 ? std::strtol(command.c_str() + 8, nullptr, 10) : kPerByteMs;
+    adapter.release(std::chrono::milliseconds(perByte));
   } else if (command == "unplug") {
     adapter.unplug();
   } else if (command == "replug") {

@@ -1,0 +1,559 @@
+// A lab engineer's stormy day, in short: a ZUZ on a serial line whose
+// answers are held for a while and then come all at once at the pace of a
+// 1,200-baud line, writes given while they are held, ends by signals during
+// such a stall, a second copy of the program started beside the first on
+// the same machine, and DUDI modules behind a UDP gateway that loses the
+// frames of a write. What the channel list shows must be the module's own
+// values, every write must be said as it went, at the end too, and a port
+// the first copy holds must be left alone by the second. The references are
+// the far ends' records of what reached the modules.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/walk/walkTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+std::vector<std::string> fileLines(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool writeLine(const std::filesystem::path& fifo, const std::string& line) {
+  const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+  if (fd < 0) return false;
+  const std::string text = line + "\n";
+  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  ::close(fd);
+  return written;
+}
+
+// --- the ZUZ on its serial line ---
+
+const std::string kZuzTitle = "quarn ZOZ/ZUZ Control";
+constexpr unsigned kGreen = 0x00FF00;
+// Enough of a colour to be a cell's background, not a glyph's edge.
+constexpr size_t kFilled = 100;
+
+class stormSerialWalk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(user.valid()) << "no X display";
+    process = std::make_unique<programProcess>(OX_SERIAL_LINE_PEER_FILE, home.string(),
+                                               std::vector<std::string>{folder.string(), OX_PROGRAM_FILE}, "", false,
+                                               errorOutput().string());
+    main = user.waitForWindow(kZuzTitle);
+    ASSERT_NE(main, 0u) << "the main window did not come; the launcher said: " << fileText(errorOutput());
+    user.parkPointer();
+    ASSERT_TRUE(user.waitUntilSettled(main)) << "the main window did not settle";
+    frame = user.geometry(main);
+    ASSERT_TRUE(programEventually([&] { return shownConnected(); }, kWindowWait))
+        << "the stored module never showed connected; far end: " << lastFarEndLines(5);
+  }
+  void TearDown() override {
+    if (second) {
+      ::kill(second->pid(), SIGTERM);
+      EXPECT_GE(second->waitForExit(kWindowWait), 0);
+    }
+    if (!process || ended) return;
+    ::kill(process->pid(), SIGTERM);
+    EXPECT_GE(process->waitForExit(kWindowWait), 0);
+  }
+
+  std::filesystem::path errorOutput() const { return folder / "stderr.txt"; }
+  std::string connection() const { return "serial:" + (folder / "ttyUSB40").string(); }
+
+  // --- the far end ---
+  std::vector<std::string> farEnd() { return fileLines(folder / "far-end"); }
+  size_t countOf(const std::string& line) {
+    const std::vector<std::string> lines = farEnd();
+    return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
+  }
+  // Requests that reached the module after the far end's line `mark`.
+  size_t requestsAfter(const std::string& mark) {
+    const std::vector<std::string> lines = farEnd();
+    const auto at = std::find(lines.rbegin(), lines.rend(), mark);
+    if (at == lines.rend()) return 0;
+    return static_cast<size_t>(std::count_if(lines.rbegin(), at, [](const std::string& l) {
+      return l.rfind("request ", 0) == 0;
+    }));
+  }
+  size_t requests() {
+    const std::vector<std::string> lines = farEnd();
+    return static_cast<size_t>(
+        std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("request ", 0) == 0; }));
+  }
+  // Tells the launcher, and waits until it reports the deed.
+  bool farEndDid(const std::string& command, const std::string& report) {
+    const size_t before = countOf(report);
+    return writeLine(folder / "control", command) &&
+           programEventually([&] { return countOf(report) > before; }, kWindowWait);
+  }
+  std::string lastFarEndLines(size_t count) {
+    const std::vector<std::string> lines = farEnd();
+    std::string text;
+    for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i) text += lines[i] + "; ";
+    return text;
+  }
+
+  // --- the window ---
+  // The channel list's Status column starts where an empty row first shows
+  // white, right of the rows' names; the columns are 100 pixels wide:
+  // Status, Vset, Iset_1, Iset_2, Vmeas, Imeas.
+  bool findColumns() {
+    constexpr int kEmptyRowY = 500, kWhiteStretch = 50;
+    const std::vector<unsigned> pixels = user.area({frame.x + 60, frame.y + kEmptyRowY, frame.width - 70, 1});
+    int white = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      white = (pixels[i] & 0xFFFFFF) == 0xFFFFFF ? white + 1 : 0;
+      if (white < kWhiteStretch) continue;
+      statusLeft = frame.x + 60 + static_cast<int>(i) - white + 1;
+      return true;
+    }
+    return false;
+  }
+  cScreenRect cell(int channel, int column) const {
+    return {statusLeft + 3 + 100 * column, frame.y + 434 + 21 * channel, 90, 14};
+  }
+  cScreenRect crateRowName() const { return {frame.x + 90, frame.y + 434, 150, 14}; }
+  static constexpr int kStatus = 0, kVset = 1, kLastValue = 5;
+  static constexpr int kChannels = 2;
+  cScreenRect badgeBand() const { return {frame.x + 5, frame.y + 116, 300, 34}; }
+
+  bool green(const cScreenRect& r) { return user.colouredPixels(r, kGreen) > kFilled; }
+  // A fresh reading stands on the status's green; a stale one is greyed.
+  bool fresh(int channel) { return green(cell(channel, kStatus)); }
+  bool shownConnected() {
+    return findColumns() && green(badgeBand()) && fresh(1) && fresh(2);
+  }
+  // Every value cell of both channels, left to right, channel by channel.
+  std::vector<std::vector<unsigned>> values() {
+    std::vector<std::vector<unsigned>> cells;
+    for (int channel = 1; channel <= kChannels; ++channel)
+      for (int column = kVset; column <= kLastValue; ++column) cells.push_back(user.area(cell(channel, column)));
+    return cells;
+  }
+  // Two looks a poll cycle apart show the same values.
+  bool valuesAtRest(std::vector<std::vector<unsigned>>& shown) {
+    std::vector<std::vector<unsigned>> last;
+    int same = 0;
+    return programEventually(
+        [&] {
+          shown = values();
+          same = shown == last && fresh(1) && fresh(2) ? same + 1 : 0;
+          last = shown;
+          return same >= 10;
+        },
+        kWindowWait);
+  }
+
+  // One press on the Vset cell opens its editor; the value typed over it
+  // and Return write it, no question asked in this edition. The crate's
+  // row then takes the selection, so that the channel rows show in their
+  // own colours.
+  bool typeVset(int channel, const std::string& value) {
+    const cScreenRect target = cell(channel, kVset);
+    const std::vector<unsigned> before = user.area(target);
+    user.pressAt(target.centreX(), target.centreY());
+    if (!user.waitForChange(target, before)) return false;
+    user.typeText(value + "\n");
+    const std::vector<unsigned> crate = user.area(crateRowName());
+    user.pressAt(crateRowName().centreX(), crateRowName().centreY());
+    user.parkPointer();
+    return user.waitForChange(crateRowName(), crate);
+  }
+
+  cWalkUser user;
+  oxTestTempDirectory home{"oxwalk"};
+  oxTestTempDirectory folder{"oxwalkstorm"};
+  oxTestTempDirectory otherHome{"oxwalkother"};
+  std::unique_ptr<programProcess> process, second;
+  bool ended = false;
+  Window main = 0;
+  cScreenRect frame;
+  int statusLeft = 0;
+};
+
+// The module's answers are held until the rows are greyed, then released at
+// once at 1,200 baud: the late answers belong to questions already given
+// up. From the release on, whenever a channel's row shows a fresh reading,
+// its values are the module's own, as before the stall.
+TEST_F(stormSerialWalk, HeldAnswersReleasedAtOnceShowNoValueOfAnotherQuestion) {
+  std::vector<std::vector<unsigned>> own;
+  ASSERT_TRUE(valuesAtRest(own)) << "the channel list's values never came to rest";
+
+  ASSERT_TRUE(farEndDid("hold", "held")) << "the launcher did not hold the module's answers";
+  // The program gives the questions up and greys the rows; the held
+  // requests pile up behind them.
+  constexpr size_t kHeldRequests = 20;
+  ASSERT_TRUE(programEventually([&] { return !fresh(1) && !fresh(2) && requestsAfter("held") >= kHeldRequests; },
+                                kWindowWait))
+      << "the rows were never greyed with the answers held; far end: " << lastFarEndLines(5);
+
+  ASSERT_TRUE(farEndDid("release", "released")) << "the launcher did not release the held answers";
+  // Long enough for the held answers to be read and for many rounds of
+  // polls after them.
+  constexpr size_t kRequestsAfterRelease = 50;
+  size_t looks = 0, freshLooks = 0;
+  std::string wrong;
+  programEventually(
+      [&] {
+        ++looks;
+        const bool before = fresh(1) && fresh(2);
+        const std::vector<std::vector<unsigned>> shown = values();
+        // Fresh before and after the look, so that no greying came between.
+        if (before && fresh(1) && fresh(2)) {
+          ++freshLooks;
+          for (size_t i = 0; i < shown.size() && wrong.empty(); ++i)
+            if (shown[i] != own[i])
+              wrong = "channel " + std::to_string(i / kLastValue + 1) + ", value column " +
+                      std::to_string(i % kLastValue + 1) + " at look " + std::to_string(looks);
+        }
+        return !wrong.empty() || requestsAfter("released") >= kRequestsAfterRelease;
+      },
+      kWindowWait);
+  EXPECT_EQ(wrong, "") << "a fresh row showed a value the module never had after the release";
+  EXPECT_GE(requestsAfter("released"), kRequestsAfterRelease) << "the module was not polled on after the release";
+  EXPECT_GT(freshLooks, 0u) << "the rows never showed fresh readings after the release";
+}
+
+// A Vset typed while the module's answers are held goes out on the line and
+// gets no acknowledgement before the end's signal. The end names it as sent
+// and not confirmed, never as not sent, and it ends well within its bound.
+class stormSerialEndWalk : public stormSerialWalk, public ::testing::WithParamInterface<int> {};
+
+TEST_P(stormSerialEndWalk, AWriteThatWentOutDuringAStallIsNamedSentButNotConfirmed) {
+  const int signal = GetParam();
+  ASSERT_TRUE(farEndDid("hold", "held")) << "the launcher did not hold the module's answers";
+  ASSERT_TRUE(typeVset(1, "1801")) << "channel 1's Vset did not open for typing: " << user.describePointer();
+  ASSERT_TRUE(programEventually([&] { return countOf("request D1=1801.00") == 1; }, kChangeWait))
+      << "the Vset never reached the module; far end: " << lastFarEndLines(5);
+
+  const auto signalled = std::chrono::steady_clock::now();
+  ::kill(process->pid(), signal);
+  const int status = process->waitForExit(kWindowWait);
+  ended = true;
+  const auto took = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - signalled);
+  EXPECT_EQ(status, 0) << "the program did not end well on signal " << signal;
+  // The end's bound of 5 s, with room for a sanitized build's start of the end.
+  EXPECT_LE(took.count(), 15) << "the end took longer than its bound";
+
+  const std::string said = fileText(errorOutput());
+  const std::string named = "Vset 1801 for channel 1 of " + connection() + ".";
+  EXPECT_NE(said.find("Sent but not confirmed before the end: " + named), std::string::npos)
+      << "the write that reached the module was not named as sent and not confirmed: " << said;
+  EXPECT_EQ(said.find("Not sent before the end: " + named), std::string::npos)
+      << "the write that reached the module was named as not sent: " << said;
+  EXPECT_EQ(countOf("request D1=1801.00"), 1u) << "the write was sent more than once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, stormSerialEndWalk, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == SIGTERM ? "Sigterm"
+                                              : info.param == SIGINT ? "Sigint"
+                                                                      : "Sighup");
+                         });
+
+// A second copy of the program on the same machine, started by another
+// user's session (a HOME of its own) with the same stored connection,
+// starts while the first polls the ZUZ: it writes not one byte into the
+// port the first holds (no second identification request reaches the
+// module), and the first copy's rows stay fresh and its values unchanged
+// all the while. (A second copy in the same HOME says "Another Copy Runs"
+// and connects nothing.)
+TEST_F(stormSerialWalk, ASecondCopyLeavesThePortTheFirstHoldsAlone) {
+  std::vector<std::vector<unsigned>> own;
+  ASSERT_TRUE(valuesAtRest(own)) << "the channel list's values never came to rest";
+  const size_t identifications = countOf("request #");
+  ASSERT_EQ(identifications, 1u) << "the first copy did not identify the module once";
+
+  // The settings with the stored connection, without the first copy's lock.
+  const std::filesystem::path settings = home.path() / ".quarn-hv" / "quarn_zoz_zuz_control_conf.db";
+  ASSERT_TRUE(std::filesystem::exists(settings)) << settings << " is missing";
+  std::filesystem::create_directories(otherHome.path() / ".quarn-hv");
+  std::filesystem::copy_file(settings, otherHome.path() / ".quarn-hv" / settings.filename());
+
+  second = std::make_unique<programProcess>(OX_PROGRAM_FILE, otherHome.string(), std::vector<std::string>{}, "",
+                                            false, (folder / "second-stderr.txt").string());
+  ASSERT_TRUE(programEventually([&] { return user.windowsTitled(kZuzTitle).size() == 2; }, kWindowWait))
+      << "the second copy's window did not come: " << fileText(folder / "second-stderr.txt");
+  Window secondWindow = 0;
+  for (Window w : user.windowsTitled(kZuzTitle))
+    if (w != main) secondWindow = w;
+  // The second copy has started up and tried its stored connection.
+  ASSERT_TRUE(user.waitUntilSettled(secondWindow)) << "the second copy's window did not settle";
+  // The first copy's window back in front, where the second came.
+  XLowerWindow(user.x().display(), secondWindow);
+  XRaiseWindow(user.x().display(), main);
+  XFlush(user.x().display());
+  ASSERT_TRUE(programEventually([&] { return shownConnected(); }, kWindowWait))
+      << "the first copy's window did not come back in front connected";
+
+  constexpr size_t kRequestsWatched = 60;
+  const size_t requestsBefore = requests();
+  size_t notFresh = 0, changed = 0;
+  programEventually(
+      [&] {
+        if (!(fresh(1) && fresh(2))) ++notFresh;
+        if (values() != own) ++changed;
+        return requests() >= requestsBefore + kRequestsWatched;
+      },
+      kWindowWait);
+  EXPECT_EQ(countOf("request #"), identifications) << "the second copy wrote its probe into the held port";
+  EXPECT_EQ(notFresh, 0u) << "the first copy's readings were disturbed";
+  EXPECT_EQ(changed, 0u) << "the first copy's values changed";
+}
+
+}  // namespace
+}  // namespace ox3::test
+
+namespace ox3::test {
+namespace {
+
+// --- the DUDI modules behind their gateway ---
+
+const std::string kTuvoTitle = "Marnel - Tuvo LV | HV";
+constexpr int kDudiModules = 2;
+
+// The Tuvo LV|HV edition's tool bar, left to right.
+enum tuvoButton : size_t {
+  kExit,
+  kHardwareBrowser,
+  kCurves,
+  kAddNewConnection,
+  kChannelList,
+  kDeviceProperties,
+  kMessages,
+  kFileLogger,
+  kFlags,
+  kConfiguration,
+  kTextEditor,
+  kTuvoButtons
+};
+
+// The gateway's report, one "name value" a line, and its control FIFO.
+class cGatewayFarEnd {
+ public:
+  explicit cGatewayFarEnd(const std::filesystem::path& folder) : folder_(folder) {}
+  std::map<std::string, std::string> report() const {
+    std::map<std::string, std::string> values;
+    std::ifstream in(folder_ / "far-end");
+    std::string name, value;
+    while (in >> name >> value) values[name] = value;
+    return values;
+  }
+  long count(const std::string& name) const {
+    const auto values = report();
+    const auto found = values.find(name);
+    return found == values.end() ? -1 : std::atol(found->second.c_str());
+  }
+  std::string text(const std::string& name) const {
+    const auto values = report();
+    const auto found = values.find(name);
+    return found == values.end() ? std::string() : found->second;
+  }
+  // The line is obeyed once the report counts it.
+  bool obey(const std::string& line) const {
+    const long before = count("commands");
+    return writeLine(folder_ / "control", line) &&
+           programEventually([&] { return count("commands") > before; }, kChangeWait);
+  }
+  std::string describe() const {
+    std::string text;
+    for (const auto& [name, value] : report()) text += name + " " + value + "; ";
+    return text;
+  }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// A write of Vset 215 V to channel 7 as it crosses the bus: the set
+// voltage's object 0x4100, the channel, the value as a big-endian float.
+const std::string kVset215OnChannel7 = "41000743570000";
+
+struct cLostWrite {
+  const char* name;
+  int lostSends;       // write frames the gateway drops before the module
+  long sends;          // write frames the program sends in all
+  bool taken;          // the module holds the value at last
+};
+
+class stormCanWalk : public ::testing::TestWithParam<cLostWrite> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(user.valid()) << "no X display"; }
+  void TearDown() override {
+    if (!process) return;
+    ::kill(process->pid(), SIGTERM);
+    EXPECT_GE(process->waitForExit(kWindowWait), 0);
+  }
+
+  // The window as large as the screen, so that the first module's rows are
+  // in sight, and the badge "Connected".
+  void start() {
+    process = std::make_unique<programProcess>(
+        OX_CAN_GATEWAY_PEER_FILE, home.string(),
+        std::vector<std::string>{scratch.string(), std::to_string(kDudiModules), "0", OX_PROGRAM_FILE,
+                                 "--tuvo_lv_hv"},
+        "", false, (scratch / "stderr.txt").string());
+    main = user.waitForWindow(kTuvoTitle);
+    ASSERT_NE(main, 0u) << "the main window did not come";
+    Display* display = user.x().display();
+    XMoveResizeWindow(display, main, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
+    XFlush(display);
+    ASSERT_TRUE(programEventually(
+        [&] {
+          frame = user.geometry(main);
+          restPointer();
+          buttons = user.iconsInBand({frame.x, frame.y + 8, frame.width, 28});
+          return frame.height == DisplayHeight(display, 0) && buttons.size() == kTuvoButtons;
+        },
+        kWindowWait))
+        << buttons.size() << " icons in the tool bar";
+    ASSERT_TRUE(user.waitUntilConnected(frame)) << "the gateway never showed as connected: " << farEnd.describe();
+  }
+  void restPointer() { user.x().moveTo(frame.x + frame.width - 30, frame.y + 100); }
+  cScreenRect tabStrip() const { return {frame.x + 5, frame.y + 340, 640, 24}; }
+  cScreenRect pageArea() const { return {frame.x + 60, frame.y + 430, frame.width - 80, frame.height - 500}; }
+  bool show(tuvoButton which) {
+    const cScreenRect icon = buttons[which];
+    restPointer();
+    const std::vector<unsigned> tabs = user.area(tabStrip());
+    user.pressAt(icon.centreX(), icon.centreY());
+    const bool changed = user.waitForChange(tabStrip(), tabs);
+    restPointer();
+    return changed && user.waitUntilStill(pageArea(), 10);
+  }
+
+  // --- the channel list ---
+  std::vector<cScreenRect> listRows() { return user.textLines({frame.x + 62, frame.y + 430, 290, frame.height - 450}); }
+  static constexpr size_t kFirstModuleRow = 1;
+  cScreenRect valueCells(const cScreenRect& row) const { return {frame.x + 370, row.y - 2, 500, row.height + 4}; }
+  cScreenRect vsetCell(const cScreenRect& row) const { return {frame.x + 488, row.y - 2, 88, row.height + 4}; }
+  size_t blackPixels(const cScreenRect& r) {
+    size_t count = 0;
+    for (unsigned p : user.area(r)) count += (p & 0xFF) + ((p >> 8) & 0xFF) + ((p >> 16) & 0xFF) < 200 ? 1 : 0;
+    return count;
+  }
+  bool channelFresh(size_t channel) {
+    const std::vector<cScreenRect> rows = listRows();
+    return rows.size() > kFirstModuleRow + 1 + channel &&
+           blackPixels(valueCells(rows[kFirstModuleRow + 1 + channel])) >= 30;
+  }
+  // Types the value into the channel's Vset cell and answers "Please
+  // Confirm" with Return.
+  bool writeVset(size_t channel, const std::string& value) {
+    const std::vector<cScreenRect> rows = listRows();
+    if (rows.size() <= kFirstModuleRow + 1 + channel) return false;
+    const cScreenRect target = vsetCell(rows[kFirstModuleRow + 1 + channel]);
+    const std::vector<unsigned> before = user.area(target);
+    user.pressAt(target.centreX(), target.centreY());
+    if (!user.waitForChange(target, before)) return false;
+    user.typeText(value + "\n");
+    const Window confirm = user.waitForWindow("Please Confirm", kChangeWait);
+    if (confirm == 0 || !user.waitUntilSettled(confirm)) return false;
+    user.x().focusWindow(confirm);
+    user.x().type(XK_Return);
+    return user.waitUntilGone("Please Confirm", kChangeWait);
+  }
+
+  // --- the "Messages" page ---
+  std::vector<cScreenRect> messageLines() {
+    return user.textLines({frame.x + 220, frame.y + 432, 600, frame.height - 500});
+  }
+  cScreenRect icon(const cScreenRect& line) const { return {frame.x + 66, line.y - 3, 24, line.height + 6}; }
+  // An information's icon is a violet disc; a warning's an orange cross.
+  bool isInformation(const cScreenRect& line) {
+    size_t violet = 0;
+    for (unsigned p : user.area(icon(line))) {
+      const int r = int(p & 0xFF), g = int((p >> 8) & 0xFF), b = int((p >> 16) & 0xFF);
+      violet += b > 150 && r < 140 && g < 140 ? 1 : 0;
+    }
+    return violet > 10;
+  }
+  bool isWarning(const cScreenRect& line) { return user.colouredPixels(icon(line), 0x0EA1ED) > 10; }
+
+  cWalkUser user;
+  oxTestTempDirectory home{"oxwalk"};
+  oxTestTempDirectory scratch{"oxwalkstormcan"};
+  cGatewayFarEnd farEnd{scratch.path()};
+  std::unique_ptr<programProcess> process;
+  Window main = 0;
+  cScreenRect frame;
+  std::vector<cScreenRect> buttons;
+};
+
+// A Vset for channel 7 whose write frames the gateway loses, none, the
+// first, or both the first and the one sent again: "Messages" gains one
+// line for it, a success only when the module holds the value (its frame
+// crossed the bus), a warning ("… was not confirmed: sent twice …")
+// otherwise, and the program sends it once more only when the first got
+// no answer that showed it.
+TEST_P(stormCanWalk, ADudiWriteIsSaidDoneOnlyOnceTheModuleHoldsIt) {
+  const cLostWrite& lost = GetParam();
+  ASSERT_NO_FATAL_FAILURE(start());
+  constexpr size_t kChannel = 7;
+  ASSERT_TRUE(programEventually([&] { return channelFresh(kChannel); }, kWindowWait))
+      << "channel 7 never showed a fresh reading";
+  ASSERT_TRUE(show(kMessages)) << "\"Messages\" did not come to the front";
+  const size_t linesBefore = messageLines().size();
+  ASSERT_TRUE(show(kChannelList)) << "the channel list did not come to the front";
+
+  ASSERT_TRUE(farEnd.obey("drop-writes " + std::to_string(lost.lostSends))) << farEnd.describe();
+  const long sentBefore = farEnd.count("writes-sent"), takenBefore = farEnd.count("writes-taken");
+  ASSERT_TRUE(writeVset(kChannel, "215")) << "channel 7's Vset could not be written: " << user.describePointer();
+
+  ASSERT_TRUE(show(kMessages)) << "\"Messages\" did not come to the front";
+  std::vector<cScreenRect> lines;
+  ASSERT_TRUE(programEventually([&] { return (lines = messageLines()).size() > linesBefore; }, kWindowWait))
+      << "\"Messages\" never said the write; far end: " << farEnd.describe();
+  const cScreenRect said = lines[linesBefore];
+  const bool success = isInformation(said), warning = isWarning(said);
+  // Every send the program makes: a write whose first frame was lost is
+  // sent once more after a second, and one said done at its first send is
+  // never sent again.
+  ASSERT_TRUE(programEventually([&] { return farEnd.count("writes-sent") >= sentBefore + lost.sends; }, kChangeWait))
+      << "the program did not send the write " << lost.sends << " times: " << farEnd.describe();
+  ASSERT_TRUE(user.waitUntilStill(pageArea(), 25));
+
+  if (lost.taken) {
+    EXPECT_TRUE(success && !warning) << "the write the module holds was not said done";
+    EXPECT_EQ(farEnd.count("writes-taken"), takenBefore + 1) << "the write's frame did not reach the module once";
+    EXPECT_EQ(farEnd.text("last-write-taken"), kVset215OnChannel7) << "the frame that reached the module was not the write";
+  } else {
+    EXPECT_TRUE(warning && !success) << "a write whose frames were all lost was not said as not confirmed";
+    EXPECT_EQ(farEnd.count("writes-taken"), takenBefore) << "a frame the gateway dropped reached the module";
+  }
+  EXPECT_EQ(farEnd.count("writes-sent"), sentBefore + lost.sends) << "the write was sent too often";
+  EXPECT_EQ(messageLines().size(), linesBefore + 1) << "\"Messages\" said more than the write's one line";
+}
+
+INSTANTIATE_TEST_SUITE_P(LostFrames, stormCanWalk,
+                         ::testing::Values(cLostWrite{"NoneLost", 0, 1, true}, cLostWrite{"FirstLost", 1, 2, true},
+                                           cLostWrite{"BothLost", 2, 2, false}),
+                         [](const ::testing::TestParamInfo<cLostWrite>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ox3::test
