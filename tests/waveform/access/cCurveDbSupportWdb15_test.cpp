@@ -9,7 +9,6 @@
 namespace {
 
 using ox3::cCurveDbSupport;
-using ox3::test::wdb::bytes;
 using ox3::test::wdb::handles;
 
 // Decodes one word section on both handles, the block ending with the
@@ -42,26 +41,26 @@ TEST(cCurveDbSupportWdb15Test, WordSectionsDecodeEveryMethod) {
   };
   const Case cases[] = {
       {"one-byte differences with both escapes",
-       bytes({0x3F, 0xF0, 0x00, 0x00, 0x01, 0x00, 0x0A, 0xFE, 0x01, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x01}),
+       ox3::test::wdb::bytes({0x3F, 0xF0, 0x00, 0x00, 0x01, 0x00, 0x0A, 0xFE, 0x01, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x01}),
        {0x3FF00000, 0x3FF00000, 0x3FF0000A, 0x3FF0010A, 0x3FF0010B}},
       {"two-byte differences, a decrease wrapping",
-       bytes({0, 0, 0, 0, 0x02, 0x00, 0x05, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFB}),
+       ox3::test::wdb::bytes({0, 0, 0, 0, 0x02, 0x00, 0x05, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFB}),
        {0, 5, 0}},
-      {"four-byte differences", bytes({0, 0, 0, 7, 0x04, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 1, 0}), {7, 6, 262}},
-      {"two corrections selected directly", bytes({0, 0, 0, 0x64, 0x82, 0x19, 0x11, 0xFF, 0x00, 0x90}),
+      {"four-byte differences", ox3::test::wdb::bytes({0, 0, 0, 7, 0x04, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 1, 0}), {7, 6, 262}},
+      {"two corrections selected directly", ox3::test::wdb::bytes({0, 0, 0, 0x64, 0x82, 0x19, 0x11, 0xFF, 0x00, 0x90}),
        {100, 99, 100, 101, 100}},
-      {"one pattern repeated without a selection byte", bytes({0, 0, 0, 0, 0x82, 0x19, 0x11, 0xFF, 0x81, 0xF0}),
+      {"one pattern repeated without a selection byte", ox3::test::wdb::bytes({0, 0, 0, 0, 0x82, 0x19, 0x11, 0xFF, 0x81, 0xF0}),
        {0, 0xFFFFFFFF, 0xFFFFFFFE, 0xFFFFFFFD, 0xFFFFFFFC, 0xFFFFFFFD, 0xFFFFFFFE, 0xFFFFFFFF, 0, 0xFFFFFFFF,
         0xFFFFFFFE}},
       {"three patterns of four corrections",
-       bytes({0, 0, 0, 0x0A, 0x84, 0x10, 0x19, 0x1A, 0x11, 0xFD, 0x83, 0x00, 0x55, 0xBB, 0x61}),
+       ox3::test::wdb::bytes({0, 0, 0, 0x0A, 0x84, 0x10, 0x19, 0x1A, 0x11, 0xFD, 0x83, 0x00, 0x55, 0xBB, 0x61}),
        {10, 11, 12, 13, 14, 16, 13, 15, 12, 12, 12, 12, 12, 13, 14, 15, 16}},
-      {"a single correction makes a sequence", bytes({0, 0, 0, 1, 0x81, 0x1A}), {1, 3, 5, 7}},
+      {"a single correction makes a sequence", ox3::test::wdb::bytes({0, 0, 0, 1, 0x81, 0x1A}), {1, 3, 5, 7}},
       {"wide corrections: 16-, 24- and 32-bit, 4-bit fields",
-       bytes({0, 0, 0, 0, 0x85, 0x12, 0x01, 0x00, 0x13, 0xFF, 0xFF, 0xFE, 0x14, 0x00, 0x01, 0x00, 0x00, 0x1F, 0x10,
+       ox3::test::wdb::bytes({0, 0, 0, 0, 0x85, 0x12, 0x01, 0x00, 0x13, 0xFF, 0xFF, 0xFE, 0x14, 0x00, 0x01, 0x00, 0x00, 0x1F, 0x10,
               0x00, 0x01, 0x12, 0x30}),
        {0, 256, 254, 252, 65788, 65795}},
-      {"a one-value section reads nothing after the method", bytes({0x12, 0x34, 0x56, 0x78, 0x01}), {0x12345678}},
+      {"a one-value section reads nothing after the method", ox3::test::wdb::bytes({0x12, 0x34, 0x56, 0x78, 0x01}), {0x12345678}},
   };
   for (const Case& c : cases) {
     std::vector<uint32_t> words;
@@ -80,22 +79,22 @@ TEST(cCurveDbSupportWdb15Test, WordSectionsRefuseMalformedOrCutData) {
   };
   const unsigned long long toFileEnd = ~0ull;
   const Case cases[] = {
-      {"method-1 code 253", bytes({0, 0, 0, 0, 0x01, 0x05, 0xFD, 0x01}), 4, toFileEnd},
-      {"method byte 3", bytes({0, 0, 0, 0, 0x03, 0, 0, 0}), 2, toFileEnd},
-      {"method byte 145", bytes({0, 0, 0, 0, 0x91, 0x19}), 2, toFileEnd},
-      {"correction code 21", bytes({0, 0, 0, 0, 0x81, 0x15}), 3, toFileEnd},
-      {"correction code 32", bytes({0, 0, 0, 0, 0x81, 0x20}), 3, toFileEnd},
-      {"pattern field 3 of three corrections", bytes({0, 0, 0, 0, 0x83, 0x19, 0x1A, 0x1B, 0x81, 0x03}), 9, toFileEnd},
-      {"selection field past the corrections", bytes({0, 0, 0, 0, 0x83, 0x19, 0x1A, 0x1B, 0x00, 0x0C}), 5, toFileEnd},
-      {"pattern byte 0x7F", bytes({0, 0, 0, 0, 0x82, 0x19, 0x1A, 0x7F, 0x00}), 3, toFileEnd},
-      {"first word past the block end", bytes({0, 0, 0, 0, 0x01, 0x01}), 2, 3},
-      {"corrections past the block end", bytes({0, 0, 0, 0, 0x82, 0x19, 0x1A, 0x00, 0xFF}), 9, 6},
-      {"too few selection bytes left", bytes({0, 0, 0, 0, 0x82, 0x19, 0x1A, 0x00, 0xFF, 0xFF}), 33, 10},
-      {"file ends in the first word", bytes({0, 0}), 2, toFileEnd},
-      {"file ends after the method", bytes({0, 0, 0, 0, 0x01}), 2, toFileEnd},
-      {"file ends in a wide difference", bytes({0, 0, 0, 0, 0x02, 0xFF, 0xFF, 0x00}), 2, toFileEnd},
-      {"file ends in the selections", bytes({0, 0, 0, 0, 0x82, 0x19, 0x1A, 0x00, 0xFF}), 20, 100},
-      {"file ends in the corrections", bytes({0, 0, 0, 0, 0x82, 0x19, 0x14, 0x00}), 3, 100},
+      {"method-1 code 253", ox3::test::wdb::bytes({0, 0, 0, 0, 0x01, 0x05, 0xFD, 0x01}), 4, toFileEnd},
+      {"method byte 3", ox3::test::wdb::bytes({0, 0, 0, 0, 0x03, 0, 0, 0}), 2, toFileEnd},
+      {"method byte 145", ox3::test::wdb::bytes({0, 0, 0, 0, 0x91, 0x19}), 2, toFileEnd},
+      {"correction code 21", ox3::test::wdb::bytes({0, 0, 0, 0, 0x81, 0x15}), 3, toFileEnd},
+      {"correction code 32", ox3::test::wdb::bytes({0, 0, 0, 0, 0x81, 0x20}), 3, toFileEnd},
+      {"pattern field 3 of three corrections", ox3::test::wdb::bytes({0, 0, 0, 0, 0x83, 0x19, 0x1A, 0x1B, 0x81, 0x03}), 9, toFileEnd},
+      {"selection field past the corrections", ox3::test::wdb::bytes({0, 0, 0, 0, 0x83, 0x19, 0x1A, 0x1B, 0x00, 0x0C}), 5, toFileEnd},
+      {"pattern byte 0x7F", ox3::test::wdb::bytes({0, 0, 0, 0, 0x82, 0x19, 0x1A, 0x7F, 0x00}), 3, toFileEnd},
+      {"first word past the block end", ox3::test::wdb::bytes({0, 0, 0, 0, 0x01, 0x01}), 2, 3},
+      {"corrections past the block end", ox3::test::wdb::bytes({0, 0, 0, 0, 0x82, 0x19, 0x1A, 0x00, 0xFF}), 9, 6},
+      {"too few selection bytes left", ox3::test::wdb::bytes({0, 0, 0, 0, 0x82, 0x19, 0x1A, 0x00, 0xFF, 0xFF}), 33, 10},
+      {"file ends in the first word", ox3::test::wdb::bytes({0, 0}), 2, toFileEnd},
+      {"file ends after the method", ox3::test::wdb::bytes({0, 0, 0, 0, 0x01}), 2, toFileEnd},
+      {"file ends in a wide difference", ox3::test::wdb::bytes({0, 0, 0, 0, 0x02, 0xFF, 0xFF, 0x00}), 2, toFileEnd},
+      {"file ends in the selections", ox3::test::wdb::bytes({0, 0, 0, 0, 0x82, 0x19, 0x1A, 0x00, 0xFF}), 20, 100},
+      {"file ends in the corrections", ox3::test::wdb::bytes({0, 0, 0, 0, 0x82, 0x19, 0x14, 0x00}), 3, 100},
   };
   for (const Case& c : cases) {
     std::vector<uint32_t> words;
@@ -111,14 +110,14 @@ TEST(cCurveDbSupportWdb15Test, CharSectionsCopyOrSelectFromTheAlphabet) {
     std::string expected;  // empty: refused
   };
   const Case cases[] = {
-      {"alphabet of two selected directly", bytes({0x82, 0x4C, 0x48, 0x00, 0x50}), 4, "LHLH"},
-      {"alphabet of one", bytes({0x81, 0x5A}), 5, "ZZZZZ"},
-      {"raw bytes", bytes({0x00, 'a', 'b', 'c', 'd'}), 3, "abc"},
-      {"patterns of an alphabet of five", bytes({0x85, 'a', 'b', 'c', 'd', 'e', 0x82, 0x01, 0x43, 0x40}), 5, "abeda"},
-      {"first byte 0x80", bytes({0x80, 0x41}), 2, ""},
-      {"alphabet field past the entries", bytes({0x83, 'a', 'b', 'c', 0x00, 0xC0}), 2, ""},
-      {"raw bytes cut by the file", bytes({0x00, 'a'}), 3, ""},
-      {"alphabet cut by the file", bytes({0x84, 'a'}), 3, ""},
+      {"alphabet of two selected directly", ox3::test::wdb::bytes({0x82, 0x4C, 0x48, 0x00, 0x50}), 4, "LHLH"},
+      {"alphabet of one", ox3::test::wdb::bytes({0x81, 0x5A}), 5, "ZZZZZ"},
+      {"raw bytes", ox3::test::wdb::bytes({0x00, 'a', 'b', 'c', 'd'}), 3, "abc"},
+      {"patterns of an alphabet of five", ox3::test::wdb::bytes({0x85, 'a', 'b', 'c', 'd', 'e', 0x82, 0x01, 0x43, 0x40}), 5, "abeda"},
+      {"first byte 0x80", ox3::test::wdb::bytes({0x80, 0x41}), 2, ""},
+      {"alphabet field past the entries", ox3::test::wdb::bytes({0x83, 'a', 'b', 'c', 0x00, 0xC0}), 2, ""},
+      {"raw bytes cut by the file", ox3::test::wdb::bytes({0x00, 'a'}), 3, ""},
+      {"alphabet cut by the file", ox3::test::wdb::bytes({0x84, 'a'}), 3, ""},
   };
   for (const Case& c : cases) {
     handles file(c.section);

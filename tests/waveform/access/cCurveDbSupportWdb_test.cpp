@@ -20,7 +20,6 @@ using ox3::cCurvePlotVariable;
 using ox3::cFileDbSupport;
 using ox3::double_complex;
 using ox3::fileDbSupport::db_type;
-using wdb::bytes;
 
 // Blocks laid one after the other into a file of the given storage kind;
 // the curve records each block's offset and length.
@@ -142,7 +141,7 @@ TEST(cCurveDbSupportWdbTest, WdbBlocksRefuseBadMarkersCountsAndLengths) {
 TEST(cCurveDbSupportWdbTest, Wdb15DoublesKeepOrDropTheirLowHalves) {
   const std::vector<double> exact = {0.1, -2.5e-7, 3.141592653589793, 1e300};
   const std::vector<double> rough = {1.1, 2.2, -3.3};
-  const std::string one = wdb::wdb15Block(2, 2, 1, bytes({0x3F, 0xF0, 0, 0, 0, 0, 0, 0}));
+  const std::string one = wdb::wdb15Block(2, 2, 1, wdb::bytes({0x3F, 0xF0, 0, 0, 0, 0, 0, 0}));
   const std::string both = wdb::wdb15Block(3, 2, 4, wdb::doubleSection(exact));
   // Ends three bytes after the high halves: too short for low halves.
   const std::string high = wdb::wdb15Block(2, 2, 3, wdb::doubleSection(rough, false) + "xyz");
@@ -227,7 +226,7 @@ TEST(cCurveDbSupportWdbTest, XyBlocksLoadThroughTheCurve) {
       {"singles", 8, wdbKind::parameterized_double,
        wdb::wordSection({wdb::bitsOf(s0), wdb::bitsOf(s1), wdb::bitsOf(s2)})},
       {"complex", 1, wdbKind::parameterized_double_complex, wdb::bigEndianDoubles({1, 2, 3, 4, 5, 6})},
-      {"characters", 0, wdbKind::parameterized_discrete, bytes({0x82, '0', '1', 0x00, 0x40})},
+      {"characters", 0, wdbKind::parameterized_discrete, wdb::bytes({0x82, '0', '1', 0x00, 0x40})},
   };
   for (const Case& c : cases) {
     wdbCurveFile f(ox3::fileDbSupport::db_wdb15, {wdb::wdb15Block(6, c.type, 3, xPart + c.y)}, c.data, 3);
