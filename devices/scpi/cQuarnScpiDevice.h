@@ -143,6 +143,9 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   bool deviceVirtualGetDeviceMenu(const cDeviceProperty& property, device::cDeviceMenuEntry& menu,
                                   const device::cDeviceMenuOptions& options) override;
   void deviceVirtualCloseConnection() override {}
+  // Every queued action's outcome is counted: taken once the module
+  // answered after it, not taken when it was not written.
+  bool deviceVirtualCountsWriteOutcomes() const override { return true; }
 
  private:
   static constexpr bool overTcp = std::is_same_v<Interface, cNetworkSerialInterface>;

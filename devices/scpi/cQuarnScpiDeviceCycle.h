@@ -546,6 +546,9 @@ class cQuarnScpiDevice<Interface>::cActionWriter {
 
   // Each true when number is one of its actions.
   bool channelAction(unsigned number);
+  // Whether a command went out or was said as not written, and with it the
+  // action's outcome counted or awaited.
+  bool outcomeCounted() const { return counted; }
   bool allChannelsAction(unsigned number);
   bool moduleAction(unsigned number);
   // Every output mode of the menu, not only the first three.
@@ -564,8 +567,10 @@ class cQuarnScpiDevice<Interface>::cActionWriter {
   bool send(const std::string& command, unsigned readBack, target to, const std::string& message,
             effect shows = effect::unknown) {
     const cUnconfirmedWrite write{to, channel, n, message, shows, action.realValue};
+    counted = true;
     if (!deliver || !device.linkAnswers() || device.writesWithdrawn() || !device.write(*module, command, channel)) {
       device.reportNotWritten(write);
+      device.mWriteOutcomes.count(false);
       return false;
     }
     pollStep = readBack;
@@ -578,8 +583,10 @@ class cQuarnScpiDevice<Interface>::cActionWriter {
   }
   void reset() {
     const cUnconfirmedWrite write{target::crate, channel, n, "Module reset."};
+    counted = true;
     if (!deliver || !device.linkAnswers() || device.writesWithdrawn() || !device.write(*module, "*RST", channel)) {
       device.reportNotWritten(write);
+      device.mWriteOutcomes.count(false);
       return;
     }
     {
@@ -604,6 +611,7 @@ class cQuarnScpiDevice<Interface>::cActionWriter {
   const std::string milli;
   const std::string name;
   const cDeviceProperty& action;
+  bool counted = false;
 };
 
 template <typename Interface>
@@ -800,15 +808,18 @@ void cQuarnScpiDevice<Interface>::executeAction(const cDeviceProperty& action,
   if (key == deviceProperty::type_module_control) key = action.type;
   const unsigned number = static_cast<unsigned>(key);
   cActionWriter writer(*this, action, pollStep, deliver);
-  if (writer.channelAction(number) || writer.allChannelsAction(number) || writer.moduleAction(number)) return;
-  if (number >= deviceProperty::type_channel_mode_first && number <= deviceProperty::type_channel_mode_last) {
-    writer.outputModeFromMenu(number);
-    return;
-  }
+  const bool known =
+      writer.channelAction(number) || writer.allChannelsAction(number) || writer.moduleAction(number);
+  const bool mode = number >= deviceProperty::type_channel_mode_first && number <= deviceProperty::type_channel_mode_last;
+  if (!known && mode) writer.outputModeFromMenu(number);
   // No command of the module's: while the link is down it is still said.
-  if (!deliver)
+  if (!known && !mode && !deliver)
     this->logCrateMessage(3, cDeviceProperty::getTypeAsString(action.type) + " was not written: the link to " +
                                  this->getConnectionAsString() + " is down.");
+  // A value the module has no command for, or refused before sending, was
+  // not taken; a reconnection is no value.
+  if (!writer.outcomeCounted() && action.type != deviceProperty::type_reconnect)
+    this->mWriteOutcomes.count(false);
 }
 
 template <typename Interface>
@@ -816,8 +827,11 @@ void cQuarnScpiDevice<Interface>::awaitConfirmation(cUnconfirmedWrite write) {
   // The serial module's echo, read by write(), is its answer.
   if (!networkKind()) {
     logWriteLine(write, 1, write.done);
+    this->mWriteOutcomes.count(true);
     return;
   }
+  // Awaited before the action leaves the queue.
+  this->mWriteOutcomes.await();
   mUnconfirmedWrites.push_back(std::move(write));
 }
 
@@ -826,7 +840,10 @@ void cQuarnScpiDevice<Interface>::confirmWrites() {
   if (mUnconfirmedWrites.empty()) return;
   const std::vector<cUnconfirmedWrite> confirmed = std::move(mUnconfirmedWrites);
   mUnconfirmedWrites.clear();
-  for (const cUnconfirmedWrite& write : confirmed) logWriteLine(write, 1, write.done);
+  for (const cUnconfirmedWrite& write : confirmed) {
+    logWriteLine(write, 1, write.done);
+    this->mWriteOutcomes.settle(true);
+  }
 }
 
 template <typename Interface>
@@ -836,6 +853,7 @@ void cQuarnScpiDevice<Interface>::reportUnconfirmedWritesNotWritten() {
   mUnconfirmedWrites.clear();
   for (const cUnconfirmedWrite& write : lost) {
     reportNotWritten(write);
+    this->mWriteOutcomes.settle(false);
     if (write.effect == writeEffect::unknown) continue;
     if (write.to == writeTarget::channel) mLostWrites.push_back(write);
     if (write.to != writeTarget::allChannels) continue;
