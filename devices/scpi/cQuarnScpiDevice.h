@@ -182,6 +182,11 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   // A connection that is not up leaves the modules in place, shown as not
   // responding with their last values, until the module answers again.
   bool connect();
+  // ": <port> is in use by another program" for a serial line another
+  // program holds (errno EBUSY from the opening), else empty; said once
+  // until the port opens or fails otherwise.
+  std::string heldPortReasonLocked(int error) const;
+  bool mSaidPortHeld = false;
   void markModuleNotRespondingLocked();
   void detectModule();
   class cActionWriter;

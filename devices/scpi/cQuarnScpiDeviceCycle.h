@@ -5,11 +5,13 @@
 // definitions, included only by the files that instantiate the template.
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "devices/ports/cSerialPortDevice.h"
 #include "devices/scpi/cQuarnScpiDeviceQuery.h"
 
 namespace ox3 {
@@ -134,15 +136,19 @@ bool cQuarnScpiDevice<Interface>::connect() {
     }
   }
   const bool opened = openTransport();
+  const int error = errno;
   const std::string connection = this->getConnectionAsString();
   cOxScopedLock lock(this->mMutex);
   mIdentifiedOnThisConnection = false;
+  const std::string held = opened ? std::string() : heldPortReasonLocked(error);
   if (opened) {
     this->logCrateMessage(1, "Connected to " + connection + ".\n");
     mDetectionFailures = 0;
-  } else {
-    this->logCrateMessage(2, "Failed to connect to " + connection + ".\n");
+  } else if (held.empty() || !mSaidPortHeld) {
+    // A held port is tried at the reading loop's pace: said once.
+    this->logCrateMessage(2, "Failed to connect to " + connection + held + ".\n");
   }
+  mSaidPortHeld = !held.empty();
   markModuleNotRespondingLocked();
   return opened;
 }
@@ -497,6 +503,16 @@ void cQuarnScpiDevice<Interface>::endOfPass(bool valuesChanged) {
     query(":CONF:HVMICC HV_OK;HVMICC?", reply);
   }
   if (pause) this->waitUnlessStopRequested(failurePauseMs);
+}
+
+template <typename Interface>
+std::string cQuarnScpiDevice<Interface>::heldPortReasonLocked(int error) const {
+  if constexpr (overTcp) {
+    return std::string();
+  } else {
+    if (error != EBUSY) return std::string();
+    return ": " + cSerialPortDevice::inUseText(this->mPortName);
+  }
 }
 
 template <typename Interface>
