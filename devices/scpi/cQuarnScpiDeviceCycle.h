@@ -562,11 +562,11 @@ class cQuarnScpiDevice<Interface>::cActionWriter {
 
   // Each true when number is one of its actions.
   bool channelAction(unsigned number);
+  bool allChannelsAction(unsigned number);
+  bool moduleAction(unsigned number);
   // Whether a command went out or was said as not written, and with it the
   // action's outcome counted or awaited.
   bool outcomeCounted() const { return counted; }
-  bool allChannelsAction(unsigned number);
-  bool moduleAction(unsigned number);
   // Every output mode of the menu, not only the first three.
   void outputModeFromMenu(unsigned number) {
     using namespace deviceProperty;
@@ -826,7 +826,8 @@ void cQuarnScpiDevice<Interface>::executeAction(const cDeviceProperty& action,
   cActionWriter writer(*this, action, pollStep, deliver);
   const bool known =
       writer.channelAction(number) || writer.allChannelsAction(number) || writer.moduleAction(number);
-  const bool mode = number >= deviceProperty::type_channel_mode_first && number <= deviceProperty::type_channel_mode_last;
+  const bool mode =
+      number >= deviceProperty::type_channel_mode_first && number <= deviceProperty::type_channel_mode_last;
   if (!known && mode) writer.outputModeFromMenu(number);
   // No command of the module's: while the link is down it is still said.
   if (!known && !mode && !deliver)
