@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "app/connections/zelConnectionText.h"
 #include "devices/model/cDevice.h"
+#include "devices/ports/cSerialPortDevice.h"
 #include "devices/serial/cSerialDevice.h"
 
 namespace ox3 {
@@ -18,15 +21,19 @@ constexpr zel::device_interface_type kUnknownKind = zel::interface_not_identifie
 constexpr uint64_t kLargestKeptPort = 10000000;
 
 // A typed path is opened only when it is a terminal: writing query text
-// into a regular file or some other device would do harm. -1 otherwise.
+// into a regular file or some other device would do harm. It is opened for
+// this program alone, as the serial scan does, so that a port another
+// program holds gets no byte. -1 otherwise, errno EBUSY for a held port.
 int openTerminal(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = cSerialPortDevice::openForExclusiveUse(path);
   if (fd < 0) return -1;
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISCHR(status.st_mode) || !::isatty(fd)) {
-    ::close(fd);
+    cSerialPortDevice::releaseExclusiveUse(fd);
+    errno = ENOTTY;
     return -1;
   }
+  ::fcntl(fd, F_SETFD, FD_CLOEXEC);
   return fd;
 }
 
@@ -109,6 +116,12 @@ void cZelConnectionButton<ButtonT>::connectSerial(const std::string& port) {
   prototype.mPortName = port;
   if (mainData_.checkDeviceAlreadyExists(prototype)) return;
   const int fd = openTerminal(port);
+  if (fd < 0 && errno == EBUSY) {
+    cZelAction held(kStatusAction,
+                   "Failed to open serial port " + port + ": " + cSerialPortDevice::inUseText(port) + ".",
+                   std::string(), kRefusalSeverity);
+    owner_.zelVirtualCallBack(held);
+  }
   if (fd < 0) return;
   prototype.mCallBack = this;
   prototype.mInterfaceType = prototype.getModuleType(fd, kSerialKind);

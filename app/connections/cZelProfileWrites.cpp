@@ -79,12 +79,13 @@ bool cZelProfileWrites::outcomeOf(const cModuleWrites& module, cModuleOutcome& o
   // claimed as taken, and its own lines tell which it took.
   if (device == nullptr) return true;
   if (!module.counted) return device->deviceVirtualDescribeQueuedWrites().empty();
+  // The counts grow before a write leaves the queue or stops being awaited,
+  // so an empty queue with none awaited means every count is in.
+  const bool pending = !device->deviceVirtualDescribeQueuedWrites().empty() || device->mWriteOutcomes.awaiting();
   const ox3::cWriteOutcomes::cCounts now = device->mWriteOutcomes.read();
   const uint64_t taken = now.taken - module.before.taken;
   const uint64_t known = taken + (now.notTaken - module.before.notTaken);
-  // The counts grow before the write leaves the queue, so an empty queue
-  // means every count is in.
-  if (known < module.values && !device->deviceVirtualDescribeQueuedWrites().empty()) return false;
+  if (known < module.values && pending) return false;
   outcome.taken = static_cast<size_t>(std::min<uint64_t>(taken, module.values));
   return true;
 }

@@ -218,6 +218,9 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // The writes sent whose read-back has not shown them, taken: none is
   // sent again.
   std::vector<std::string> deviceVirtualTakeUnconfirmedWrites() override;
+  // A write is counted taken once its read-back showed it, not taken when
+  // it was not confirmed or not written.
+  bool deviceVirtualCountsWriteOutcomes() const override { return true; }
 
   // --- members the reading side calls (mutex held) ---
   // Status lines are changes from the status said before: the first reading

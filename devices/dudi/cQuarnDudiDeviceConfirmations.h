@@ -93,6 +93,7 @@ void cQuarnDudiDevice<Bus>::noteReadBackLocked(unsigned index, unsigned number,
     if (ofChannel && (frame.length < 3 || frame.data[2] != write.channel)) return false;
     if (!showsWriteLocked(module, write)) return false;
     shown.push_back(write);
+    this->mWriteOutcomes.count(true);
     return true;
   });
   for (const cAwaitedWrite& write : shown) logWriteLine(write, 1, write.done);
@@ -169,6 +170,7 @@ void cQuarnDudiDevice<Bus>::giveUpAwaitedWritesLocked(const std::string& reason)
 
 template <typename Bus>
 void cQuarnDudiDevice<Bus>::sayNotConfirmed(const cAwaitedWrite& write, const std::string& reason) {
+  this->mWriteOutcomes.count(false);
   logWriteLine(write, 3, write.subject + " was not confirmed: " + reason);
 }
 

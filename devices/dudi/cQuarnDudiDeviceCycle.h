@@ -294,6 +294,7 @@ void cQuarnDudiDevice<Bus>::carryOutWhileOffline(const std::list<cDeviceProperty
       canDeviceVirtualLogOut();
     } else {
       reportNotWritten(action);
+      this->mWriteOutcomes.count(false);
     }
   }
 }

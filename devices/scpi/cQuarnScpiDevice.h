@@ -143,6 +143,9 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   bool deviceVirtualGetDeviceMenu(const cDeviceProperty& property, device::cDeviceMenuEntry& menu,
                                   const device::cDeviceMenuOptions& options) override;
   void deviceVirtualCloseConnection() override {}
+  // Every queued action's outcome is counted: taken once the module
+  // answered after it, not taken when it was not written.
+  bool deviceVirtualCountsWriteOutcomes() const override { return true; }
 
  private:
   static constexpr bool overTcp = std::is_same_v<Interface, cNetworkSerialInterface>;
@@ -179,6 +182,11 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   // A connection that is not up leaves the modules in place, shown as not
   // responding with their last values, until the module answers again.
   bool connect();
+  // ": <port> is in use by another program" for a serial line another
+  // program holds (errno EBUSY from the opening), else empty; said once
+  // until the port opens or fails otherwise.
+  std::string heldPortReasonLocked(int error) const;
+  bool mSaidPortHeld = false;
   void markModuleNotRespondingLocked();
   void detectModule();
   class cActionWriter;

@@ -5,11 +5,13 @@
 // definitions, included only by the files that instantiate the template.
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "devices/ports/cSerialPortDevice.h"
 #include "devices/scpi/cQuarnScpiDeviceQuery.h"
 
 namespace ox3 {
@@ -134,15 +136,19 @@ bool cQuarnScpiDevice<Interface>::connect() {
     }
   }
   const bool opened = openTransport();
+  const int error = errno;
   const std::string connection = this->getConnectionAsString();
   cOxScopedLock lock(this->mMutex);
   mIdentifiedOnThisConnection = false;
+  const std::string held = opened ? std::string() : heldPortReasonLocked(error);
   if (opened) {
     this->logCrateMessage(1, "Connected to " + connection + ".\n");
     mDetectionFailures = 0;
-  } else {
-    this->logCrateMessage(2, "Failed to connect to " + connection + ".\n");
+  } else if (held.empty() || !mSaidPortHeld) {
+    // A held port is tried at the reading loop's pace: said once.
+    this->logCrateMessage(2, "Failed to connect to " + connection + held + ".\n");
   }
+  mSaidPortHeld = !held.empty();
   markModuleNotRespondingLocked();
   return opened;
 }
@@ -500,6 +506,16 @@ void cQuarnScpiDevice<Interface>::endOfPass(bool valuesChanged) {
 }
 
 template <typename Interface>
+std::string cQuarnScpiDevice<Interface>::heldPortReasonLocked(int error) const {
+  if constexpr (overTcp) {
+    return std::string();
+  } else {
+    if (error != EBUSY) return std::string();
+    return ": " + cSerialPortDevice::inUseText(this->mPortName);
+  }
+}
+
+template <typename Interface>
 void cQuarnScpiDevice<Interface>::generateLogMessageForChannelStatusChange(unsigned slot) {
   if (slot >= mConnectionData.moduleList.size()) return;
   const unsigned count = static_cast<unsigned>(mConnectionData.moduleList[slot].channels.size());
@@ -548,6 +564,9 @@ class cQuarnScpiDevice<Interface>::cActionWriter {
   bool channelAction(unsigned number);
   bool allChannelsAction(unsigned number);
   bool moduleAction(unsigned number);
+  // Whether a command went out or was said as not written, and with it the
+  // action's outcome counted or awaited.
+  bool outcomeCounted() const { return counted; }
   // Every output mode of the menu, not only the first three.
   void outputModeFromMenu(unsigned number) {
     using namespace deviceProperty;
@@ -564,8 +583,10 @@ class cQuarnScpiDevice<Interface>::cActionWriter {
   bool send(const std::string& command, unsigned readBack, target to, const std::string& message,
             effect shows = effect::unknown) {
     const cUnconfirmedWrite write{to, channel, n, message, shows, action.realValue};
+    counted = true;
     if (!deliver || !device.linkAnswers() || device.writesWithdrawn() || !device.write(*module, command, channel)) {
       device.reportNotWritten(write);
+      device.mWriteOutcomes.count(false);
       return false;
     }
     pollStep = readBack;
@@ -578,8 +599,10 @@ class cQuarnScpiDevice<Interface>::cActionWriter {
   }
   void reset() {
     const cUnconfirmedWrite write{target::crate, channel, n, "Module reset."};
+    counted = true;
     if (!deliver || !device.linkAnswers() || device.writesWithdrawn() || !device.write(*module, "*RST", channel)) {
       device.reportNotWritten(write);
+      device.mWriteOutcomes.count(false);
       return;
     }
     {
@@ -604,6 +627,7 @@ class cQuarnScpiDevice<Interface>::cActionWriter {
   const std::string milli;
   const std::string name;
   const cDeviceProperty& action;
+  bool counted = false;
 };
 
 template <typename Interface>
@@ -800,15 +824,19 @@ void cQuarnScpiDevice<Interface>::executeAction(const cDeviceProperty& action,
   if (key == deviceProperty::type_module_control) key = action.type;
   const unsigned number = static_cast<unsigned>(key);
   cActionWriter writer(*this, action, pollStep, deliver);
-  if (writer.channelAction(number) || writer.allChannelsAction(number) || writer.moduleAction(number)) return;
-  if (number >= deviceProperty::type_channel_mode_first && number <= deviceProperty::type_channel_mode_last) {
-    writer.outputModeFromMenu(number);
-    return;
-  }
+  const bool known =
+      writer.channelAction(number) || writer.allChannelsAction(number) || writer.moduleAction(number);
+  const bool mode =
+      number >= deviceProperty::type_channel_mode_first && number <= deviceProperty::type_channel_mode_last;
+  if (!known && mode) writer.outputModeFromMenu(number);
   // No command of the module's: while the link is down it is still said.
-  if (!deliver)
+  if (!known && !mode && !deliver)
     this->logCrateMessage(3, cDeviceProperty::getTypeAsString(action.type) + " was not written: the link to " +
                                  this->getConnectionAsString() + " is down.");
+  // A value the module has no command for, or refused before sending, was
+  // not taken; a reconnection is no value.
+  if (!writer.outcomeCounted() && action.type != deviceProperty::type_reconnect)
+    this->mWriteOutcomes.count(false);
 }
 
 template <typename Interface>
@@ -816,8 +844,11 @@ void cQuarnScpiDevice<Interface>::awaitConfirmation(cUnconfirmedWrite write) {
   // The serial module's echo, read by write(), is its answer.
   if (!networkKind()) {
     logWriteLine(write, 1, write.done);
+    this->mWriteOutcomes.count(true);
     return;
   }
+  // Awaited before the action leaves the queue.
+  this->mWriteOutcomes.await();
   mUnconfirmedWrites.push_back(std::move(write));
 }
 
@@ -826,7 +857,10 @@ void cQuarnScpiDevice<Interface>::confirmWrites() {
   if (mUnconfirmedWrites.empty()) return;
   const std::vector<cUnconfirmedWrite> confirmed = std::move(mUnconfirmedWrites);
   mUnconfirmedWrites.clear();
-  for (const cUnconfirmedWrite& write : confirmed) logWriteLine(write, 1, write.done);
+  for (const cUnconfirmedWrite& write : confirmed) {
+    logWriteLine(write, 1, write.done);
+    this->mWriteOutcomes.settle(true);
+  }
 }
 
 template <typename Interface>
@@ -836,6 +870,7 @@ void cQuarnScpiDevice<Interface>::reportUnconfirmedWritesNotWritten() {
   mUnconfirmedWrites.clear();
   for (const cUnconfirmedWrite& write : lost) {
     reportNotWritten(write);
+    this->mWriteOutcomes.settle(false);
     if (write.effect == writeEffect::unknown) continue;
     if (write.to == writeTarget::channel) mLostWrites.push_back(write);
     if (write.to != writeTarget::allChannels) continue;

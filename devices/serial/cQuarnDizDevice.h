@@ -99,6 +99,8 @@ class cQuarnDizDevice : public cSerialDevice {
   void serialDeviceVirtualCarryOutWrite(const cDeviceProperty& write, unsigned& step) override {
     carryOutWrite(write, step);
   }
+  // Every queued write's outcome is counted by carryOutWrite.
+  bool deviceVirtualCountsWriteOutcomes() const override { return true; }
   // One command and its echo; otherwise reportWriteFailure on the channel.
   bool write(const std::string& command, unsigned channel);
 
@@ -142,8 +144,11 @@ class cQuarnDizDevice : public cSerialDevice {
                    deviceProperty::property_type type);
   bool queryRead(const std::string& command, cOxString& answer);
   void readStep(unsigned step, bool& changed);
+  // Sends the write and counts its outcome: taken when the module echoed it.
   void carryOutWrite(const cDeviceProperty& entry, unsigned& step);
   // --- the steps of carryOutWrite ---
+  // True when the module echoed the write's command.
+  bool sendQueuedWrite(const cDeviceProperty& entry, unsigned& step);
   enum class write_target { channel, all_channels, crate };
   // A write's command, the read step that follows it and what is logged where.
   struct cDizWrite {
@@ -163,8 +168,8 @@ class cQuarnDizDevice : public cSerialDevice {
   static std::optional<cDizWrite> allChannelsWrite(int type, const cWriteValues& values);
   // Nothing while the nominal value is unknown.
   static std::optional<cDizWrite> rampSpeedWrite(int type, double value, double nominal);
-  void carryOutModuleControlWrite(const cDeviceProperty& entry, unsigned channel, unsigned& step);
-  void sendWrite(const cDizWrite& write, unsigned channel, unsigned& step);
+  bool carryOutModuleControlWrite(const cDeviceProperty& entry, unsigned channel, unsigned& step);
+  bool sendWrite(const cDizWrite& write, unsigned channel, unsigned& step);
   void identifyInPass();
   void updateConnectionState();
   void logAllChannels(unsigned severity, const std::string& text);

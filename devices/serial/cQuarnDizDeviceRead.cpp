@@ -241,6 +241,10 @@ bool cQuarnDizDevice::write(const std::string& command, unsigned channel) {
 }
 
 void cQuarnDizDevice::carryOutWrite(const cDeviceProperty& entry, unsigned& step) {
+  mWriteOutcomes.count(sendQueuedWrite(entry, step));
+}
+
+bool cQuarnDizDevice::sendQueuedWrite(const cDeviceProperty& entry, unsigned& step) {
   const unsigned c = entry.channelIndex;
   unsigned count;
   double nominalVoltage;
@@ -259,11 +263,9 @@ void cQuarnDizDevice::carryOutWrite(const cDeviceProperty& entry, unsigned& step
   const int type = entry.type;
   const bool allChannelType = (type >= type_vset_of_all_channels && type <= type_inhibit_action_of_all_channels);
   // Nothing to address on a module without channels.
-  if (allChannelType && count == 0) return;
-  if (type == type_module_control_fine_adjustment || type == type_module_control_kill_enable) {
-    carryOutModuleControlWrite(entry, c, step);
-    return;
-  }
+  if (allChannelType && count == 0) return false;
+  if (type == type_module_control_fine_adjustment || type == type_module_control_kill_enable)
+    return carryOutModuleControlWrite(entry, c, step);
   std::optional<cDizWrite> write;
   if (type == type_voltage_ramp_speed || type == type_current_ramp_speed)
     write = rampSpeedWrite(type, values.real, type == type_voltage_ramp_speed ? nominalVoltage : nominalCurrent);
@@ -271,7 +273,7 @@ void cQuarnDizDevice::carryOutWrite(const cDeviceProperty& entry, unsigned& step
     write = allChannelsWrite(type, values);
   else
     write = channelWrite(type, values);
-  if (write) sendWrite(*write, c, step);
+  return write && sendWrite(*write, c, step);
 }
 
 std::optional<cQuarnDizDevice::cDizWrite> cQuarnDizDevice::channelWrite(int type, const cWriteValues& w) {
@@ -362,7 +364,7 @@ std::optional<cQuarnDizDevice::cDizWrite> cQuarnDizDevice::rampSpeedWrite(int ty
                        (voltage ? " % of Vnom." : " % of Inom.")};
 }
 
-void cQuarnDizDevice::carryOutModuleControlWrite(const cDeviceProperty& entry, unsigned channel,
+bool cQuarnDizDevice::carryOutModuleControlWrite(const cDeviceProperty& entry, unsigned channel,
                                                  unsigned& step) {
   using enum quarnDiz::read_step;
   const bool fineAdjustment = entry.type == type_module_control_fine_adjustment;
@@ -374,16 +376,18 @@ void cQuarnDizDevice::carryOutModuleControlWrite(const cDeviceProperty& entry, u
   const bool ok = write(command, channel);
   step = read_module_flags;
   if (ok) logCrateMessage(1, message);
+  return ok;
 }
 
-void cQuarnDizDevice::sendWrite(const cDizWrite& w, unsigned channel, unsigned& step) {
-  if (!write(w.command, channel)) return;
+bool cQuarnDizDevice::sendWrite(const cDizWrite& w, unsigned channel, unsigned& step) {
+  if (!write(w.command, channel)) return false;
   step = w.next;
   switch (w.target) {
     case write_target::channel: logChannelMessage(serialDevice::kAllIndices, channel, 1, w.message); break;
     case write_target::all_channels: logAllChannels(1, w.message); break;
     case write_target::crate: logCrateMessage(1, w.message); break;
   }
+  return true;
 }
 
 }  // namespace ox3

@@ -244,8 +244,11 @@ void cSerialDevice::dropWritesWhileThePortIsGone() {
     gone.swap(pendingWrites);
     if (!gone.empty()) mFlagUpdating = false;
   }
-  for (const cDeviceProperty& write : gone)
-    if (write.type != deviceProperty::type_undefined) reportNotWritten(write);
+  for (const cDeviceProperty& write : gone) {
+    if (write.type == deviceProperty::type_undefined) continue;
+    reportNotWritten(write);
+    mWriteOutcomes.count(false);
+  }
 }
 
 // --- queued writes ---

@@ -98,6 +98,8 @@ class cVorlekHa51Device : public cSerialDevice {
   void serialDeviceVirtualCarryOutWrite(const cDeviceProperty& write, unsigned& index) override {
     carryOutAction(write, index);
   }
+  // Every queued action's outcome is counted by carryOutAction.
+  bool deviceVirtualCountsWriteOutcomes() const override { return true; }
   // One action command; "Writing failed." when the amplifier refuses it.
   bool write(const std::string& command);
 

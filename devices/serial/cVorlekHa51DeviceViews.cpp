@@ -115,12 +115,16 @@ bool cVorlekHa51Device::write(const std::string& command) {
 void cVorlekHa51Device::carryOutAction(const cDeviceProperty& entry, unsigned& index) {
   for (const cAction& action : kActions) {
     if (action.type != entry.type) continue;
-    if (write(action.command)) {
+    const bool taken = write(action.command);
+    if (taken) {
       logCrateMessage(1, action.message);
       index = vorlekHa51::query_status_word;
     }
+    mWriteOutcomes.count(taken);
     return;
   }
+  // No command of the amplifier's.
+  mWriteOutcomes.count(false);
 }
 
 // --- views ---

@@ -9,6 +9,8 @@
 #include "devices/model/cDevice.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
 #include "tests/app/connections/connectionsTestSupport.h"
+#include "tests/devices/cPortHolderTestSupport.h"
+#include "tests/devices/cPtyPairTestSupport.h"
 
 namespace {
 
@@ -121,6 +123,23 @@ TEST_F(cZelConnectionLineEditTest, ImmediateModeLeavesEverythingAloneForAnUnusab
   struct stat status {};
   ASSERT_EQ(::stat(notes.c_str(), &status), 0);
   EXPECT_EQ(status.st_size, 0);
+}
+
+// A typed serial port another program holds by flock: the field names it
+// and the reason, adds nothing, and not a byte reaches the line.
+TEST_F(cZelConnectionLineEditTest, ImmediateModeNamesASerialPortAnotherProgramHolds) {
+  ox3::test::cPtyPair pty;
+  ASSERT_TRUE(pty.ok());
+  ox3::test::cPortHolder holder(pty.slaveName, "flock");
+  ASSERT_TRUE(holder.ready) << "the other program did not take the port";
+  edit->setFlagImmediatelyConnect(true);
+  EXPECT_EQ(enter("serial:" + pty.slaveName), std::vector<unsigned>{14});
+  ASSERT_EQ(owner.requests.size(), 1u);
+  EXPECT_EQ(owner.requests[0].getStringArgument(0), "Failed to open serial port " + pty.slaveName + ": " +
+                                                        pty.slaveName + " is in use by another program.");
+  EXPECT_EQ(owner.requests[0].getIntArgument(0), 2);
+  EXPECT_TRUE(data->getFoundDevices().empty());
+  EXPECT_EQ(pty.receive(), "");
 }
 
 TEST_F(cZelConnectionLineEditTest, ImmediateModeSendsNothingForAnSnmpCrateAlreadyRegistered) {

@@ -15,59 +15,24 @@
 
 #include "devices/dudi/quarnDudiDevices.h"
 #include "devices/ports/cSerialPortDevice.h"
+#include "devices/scpi/quarnScpiDevices.h"
 #include "devices/scan/cSerialScan.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
+#include "tests/devices/cPortHolderTestSupport.h"
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
 #include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
-#include "tests/support/oxTestPython.h"
 #include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3 {
 namespace serialPortHeldTest {
 
+using test::cPortHolder;
 using test::cRecordingCallBack;
 
 constexpr unsigned kCrateLog = zel::act_crate_message_request;
 constexpr unsigned kScanMessage = 14;
 constexpr unsigned kDeviceFound = 238;
-
-// Another program holding the port: it opens it, takes it by `how`
-// ("flock" or "exclusive") and keeps it until the object goes.
-class cPortHolder {
- public:
-  cPortHolder(const std::string& port, const std::string& how) : stop_(directory_.path() / "stop") {
-    const std::string program =
-        "import fcntl, os, termios, time\n"
-        "fd = os.open('" + port + "', os.O_RDWR | os.O_NOCTTY | os.O_NONBLOCK)\n"
-        "if '" + how + "' == 'flock':\n"
-        "    fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)\n"
-        "else:\n"
-        "    fcntl.ioctl(fd, termios.TIOCEXCL)\n"
-        "print('ready', flush=True)\n"
-        "while not os.path.exists('" + stop_.string() + "'):\n"
-        "    time.sleep(0.01)\n"
-        "fcntl.ioctl(fd, termios.TIOCNXCL)\n";
-    std::string quoted = "'";
-    for (char c : program) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    pipe_ = ::popen((std::string(test::kPython) + " -c " + quoted + "'").c_str(), "r");
-    char line[16] = {};
-    ready = pipe_ != nullptr && std::fgets(line, sizeof line, pipe_) != nullptr && std::string(line) == "ready\n";
-  }
-  ~cPortHolder() { letGo(); }
-  void letGo() {
-    if (pipe_ == nullptr) return;
-    std::ofstream(stop_).put('\n');
-    ::pclose(pipe_);
-    pipe_ = nullptr;
-  }
-  bool ready = false;
-
- private:
-  test::oxTestTempDirectory directory_;
-  std::filesystem::path stop_;
-  FILE* pipe_ = nullptr;
-};
 
 // A ZOZ module behind a pty.
 struct cZozLine {
@@ -148,6 +113,22 @@ TEST(cSerialPortHeldWallClockTest, APortAnotherProgramHoldsIsLeftAlone) {
     EXPECT_TRUE(test::eventually([&] { return adapter.deviceVirtualCheckCanBeRemoved(); }));
     const std::vector<std::string> adapterLines = adapterConnected.texts(kCrateLog);
     EXPECT_EQ(std::count(adapterLines.begin(), adapterLines.end(), failed), 1) << "said once";
+    // An SCPI module's serial line too, in its own failure line.
+    cRecordingCallBack scpiConnected;
+    cQuarnScpiSerialDevice scpi(curves);
+    scpi.mCallBack = &scpiConnected;
+    scpi.mPortName = port;
+    scpi.mInterfaceType = zel::interface_zav;
+    ASSERT_TRUE(scpi.deviceVirtualStartReadingOfData());
+    const std::string scpiFailed = "Failed to connect to serial:" + port + ": " + inUse + ".\n";
+    EXPECT_TRUE(test::eventually([&] {
+      const std::vector<std::string> lines = scpiConnected.texts(kCrateLog);
+      return std::find(lines.begin(), lines.end(), scpiFailed) != lines.end();
+    })) << testing::PrintToString(scpiConnected.texts(kCrateLog));
+    scpi.deviceVirtualStopReadingOfData();
+    EXPECT_TRUE(test::eventually([&] { return scpi.deviceVirtualCheckCanBeRemoved(); }));
+    const std::vector<std::string> scpiLines = scpiConnected.texts(kCrateLog);
+    EXPECT_EQ(std::count(scpiLines.begin(), scpiLines.end(), scpiFailed), 1) << "said once";
     EXPECT_TRUE(line.far.requests().empty()) << "bytes reached a port another program holds";
 
     holder.letGo();

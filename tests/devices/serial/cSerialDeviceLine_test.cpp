@@ -263,5 +263,32 @@ TEST(cSerialDeviceLineWallClockTest, ReplugGoesBackToTheNewPortAndSaysSo) {
   }
 }
 
+// Each write's outcome is counted as the line gives it: taken when the
+// module answered it, not taken when it went unanswered; the counts are in
+// once the queue is empty. (A ZOZ's confirmations are no values of their
+// own and are left out of its counts.)
+TEST(cSerialDeviceLineWallClockTest, EachWritesOutcomeIsCountedByTheLine) {
+  for (const cFamily& family : families()) {
+    if (std::string(family.name) == "ZOZ") continue;
+    SCOPED_TRACE(family.name);
+    cReplugLine line(family);
+    line.startAndWaitUntilConnected();
+    EXPECT_TRUE(line.device->deviceVirtualCountsWriteOutcomes());
+    const uint64_t n = family.writes.size();
+    const auto countedOnceEmpty = [&](cWriteOutcomes::cCounts expected) {
+      EXPECT_TRUE(eventually([&] { return line.device->deviceVirtualDescribeQueuedWrites().empty(); },
+                             std::chrono::milliseconds(60000)));
+      EXPECT_EQ(line.device->mWriteOutcomes.read(), expected);
+    };
+    line.device->deviceVirtualWriteData(family.writes, device::cWriteDataOptions());
+    countedOnceEmpty({n, 0});
+    line.far->setSilent(true);
+    line.device->deviceVirtualWriteData(family.writes, device::cWriteDataOptions());
+    countedOnceEmpty({n, n});
+    line.far->setSilent(false);
+    line.device->deviceVirtualStopReadingOfData();
+  }
+}
+
 }  // namespace
 }  // namespace ox3
