@@ -242,5 +242,78 @@ TEST_P(firstDayAmplifierWalk, TheAmplifierIsSwitchedOnThroughProperties) {
 INSTANTIATE_TEST_SUITE_P(Editions, firstDayAmplifierWalk, ::testing::Values(kDays[0]),
                          [](const ::testing::TestParamInfo<cFirstDay>& info) { return std::string(info.param.name); });
 
+// The Tuvo LV|HV edition from an empty home: an address nothing listens on
+// typed into the network SCPI connection field and searched is said on
+// "Messages" as an error (its red mark), not only as a scan that completed.
+class firstDayScpiWalk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(user.valid()) << "no X display";
+    process = std::make_unique<programProcess>(OX_PROGRAM_FILE, home.string(),
+                                               std::vector<std::string>{"--tuvo_lv_hv"}, "", false);
+    main = user.waitForWindow("Marnel - Tuvo LV | HV");
+    ASSERT_NE(main, 0u) << "the Tuvo LV|HV window did not come";
+    user.parkPointer();
+    ASSERT_TRUE(user.waitUntilSettled(main)) << "the main window did not settle";
+    frame = user.geometry(main);
+  }
+  void TearDown() override {
+    if (!process) return;
+    ::kill(process->pid(), SIGTERM);
+    EXPECT_GE(process->waitForExit(kWindowWait), 0);
+  }
+
+  // Places in the 1000x700 window: the notebook's tabs, the connection
+  // form's two rows, and the column of marks left of each message.
+  cScreenRect at(int x, int y) const { return {frame.x + x - 8, frame.y + y - 6, 16, 12}; }
+  cScreenRect connectionTab() const { return at(63, 352); }
+  cScreenRect messagesTab() const { return at(395, 352); }
+  cScreenRect typeChooser() const { return at(632, 386); }
+  // The chooser's list opens over it, the current kind (SNMP) first.
+  cScreenRect networkScpiItem() const { return at(395, 436); }
+  cScreenRect connectionField() const { return at(582, 413); }
+  cScreenRect marks() const { return {frame.x + 68, frame.y + 430, 20, 255}; }
+
+  bool press(const cScreenRect& r) {
+    const cScreenRect around{r.x - 40, r.y - 20, r.width + 80, r.height + 40};
+    const std::vector<unsigned> before = user.area(around);
+    user.pressAt(r.centreX(), r.centreY());
+    user.parkPointer();
+    return user.waitForChange(around, before);
+  }
+
+  // A list item takes a press once it is lit under the pointer.
+  bool pressLit(const cScreenRect& r) {
+    const std::vector<unsigned> unlit = user.area(r);
+    user.x().moveTo(r.centreX(), r.centreY());
+    if (!user.waitForChange(r, unlit)) return false;
+    const cScreenRect around{r.x - 40, r.y - 20, r.width + 80, r.height + 40};
+    const std::vector<unsigned> before = user.area(around);
+    user.pressAt(r.centreX(), r.centreY());
+    user.parkPointer();
+    return user.waitForChange(around, before);
+  }
+
+  cWalkUser user;
+  oxTestTempDirectory home{"oxwalk"};
+  std::unique_ptr<programProcess> process;
+  Window main = 0;
+  cScreenRect frame;
+};
+
+TEST_F(firstDayScpiWalk, AnAddressNothingListensOnIsSaidAsAnError) {
+  constexpr unsigned kRed = 0x0000FF;
+  constexpr size_t kMark = 10;
+  ASSERT_TRUE(press(connectionTab())) << "the Connection page did not show";
+  ASSERT_TRUE(press(typeChooser())) << "the connection types did not open";
+  ASSERT_TRUE(pressLit(networkScpiItem())) << "the network SCPI form did not show";
+  user.pressAt(connectionField().centreX(), connectionField().centreY());
+  user.x().type(XK_a, {XK_Control_L});
+  user.typeText("network-scpi://127.0.0.1:1\n");
+  ASSERT_TRUE(press(messagesTab())) << "the Messages page did not show";
+  EXPECT_TRUE(programEventually([&] { return user.colouredPixels(marks(), kRed) >= kMark; }, kWindowWait))
+      << "no error mark on Messages for an address nothing listens on";
+}
+
 }  // namespace
 }  // namespace ox3::test
