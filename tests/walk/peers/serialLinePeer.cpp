@@ -9,6 +9,13 @@
 // further arguments), passes SIGTERM, SIGINT and SIGHUP on to it and ends
 // with its exit status.
 //
+// Options before the folder choose another module and edition:
+//   --module=zuz|zoz|do51r          the module on the line (zuz)
+//   --edition=quarn|hv_control|data_logger|vorlek
+//                                   whose settings store it (quarn); the
+//                                   program's own edition word is the
+//                                   walk's to give among the arguments
+//
 // The walk drives the module's far end by lines written to the FIFO
 // <folder>/control:
 //   normal   the module answers every request
@@ -48,6 +55,7 @@
 #include "devices/livedata/cZelCurveData.h"
 #include "devices/model/cDevice.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
+#include "devices/serial/cVorlekHa51Device.h"
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
 #include "tests/walk/peers/walkPeerSupport.h"
@@ -64,9 +72,21 @@ using ox3::test::cSimulatedSerialModule;
 // each time.
 class cAdapter {
  public:
-  cAdapter(const std::filesystem::path& link, const std::filesystem::path& report, bool zoz)
+  // The module plays `agent`; a DO51R answers without echo, as its
+  // framing has it.
+  cAdapter(const std::filesystem::path& link, const std::filesystem::path& report,
+           zel::zel_agent_device_type agent)
       : link_(link), report_(report, std::ios::app) {
-    module_.createAgent(zoz ? zel::zel_agent_device_zoz : zel::zel_agent_device_zuz);
+    if (agent == zel::zel_agent_device_do51r) {
+      auto amplifier = std::make_unique<ox3::cVorlekHa51Device>(curves_);
+      amplifier->createAgent(agent);
+      module_ = std::move(amplifier);
+      framing_ = cSimulatedSerialModule::Framing::noEcho;
+    } else {
+      auto module = std::make_unique<ox3::cQuarnZozSerialDevice>(curves_);
+      module->createAgent(agent);
+      module_ = std::move(module);
+    }
   }
   ~cAdapter() {
     far_.reset();
@@ -86,7 +106,7 @@ class cAdapter {
     std::filesystem::create_symlink(pty_->slaveName, staged, error);
     if (!error) std::filesystem::rename(staged, link_, error);
     if (error) return false;
-    far_ = std::make_unique<cSimulatedSerialModule>(*pty_, module_, cSimulatedSerialModule::Framing::plainEcho);
+    far_ = std::make_unique<cSimulatedSerialModule>(*pty_, *module_, framing_);
     reported_ = 0;
     say("plugged " + pty_->slaveName);
     return true;
@@ -133,22 +153,65 @@ class cAdapter {
   const std::filesystem::path link_;
   std::ofstream report_;
   ox3::cZelCurveData curves_;
-  ox3::cQuarnZozSerialDevice module_{curves_};
+  std::unique_ptr<ox3::cSerialDevice> module_;
+  cSimulatedSerialModule::Framing framing_ = cSimulatedSerialModule::Framing::plainEcho;
   std::unique_ptr<cPtyPair> pty_;
   std::unique_ptr<cSimulatedSerialModule> far_;
   size_t reported_ = 0;
 };
 
-// The first run of the Quarn ZOZ/ZUZ edition: the module behind the link as
-// the one device of the last run, reconnected on the first tick.
-std::string storeConnection(const std::string& link, bool zoz) {
+// What the options choose: the module and the edition whose settings
+// store it.
+struct cChoice {
+  zel::zel_agent_device_type agent = zel::zel_agent_device_zuz;
+  unsigned interface = zel::interface_zuz;
+  std::string edition = "quarn";
+};
+
+// False with `why` said for an option the launcher does not know.
+bool choose(const std::string& option, cChoice& choice, std::string& why) {
+  struct cModule {
+    const char* word;
+    zel::zel_agent_device_type agent;
+    unsigned interface;
+  };
+  static const cModule modules[] = {{"zuz", zel::zel_agent_device_zuz, zel::interface_zuz},
+                                    {"zoz", zel::zel_agent_device_zoz, zel::interface_zoz},
+                                    {"do51r", zel::zel_agent_device_do51r, zel::interface_do51r}};
+  // "--zoz" is the short form the profile walk uses.
+  if (option == "--zoz") {
+    choice.agent = zel::zel_agent_device_zoz;
+    choice.interface = zel::interface_zoz;
+    return true;
+  }
+  if (option.rfind("--module=", 0) == 0) {
+    for (const cModule& m : modules)
+      if (option.substr(9) == m.word) {
+        choice.agent = m.agent;
+        choice.interface = m.interface;
+        return true;
+      }
+  } else if (option.rfind("--edition=", 0) == 0) {
+    choice.edition = option.substr(10);
+    for (const char* e : {"quarn", "hv_control", "data_logger", "vorlek"})
+      if (choice.edition == e) return true;
+  }
+  why = "unknown option " + option;
+  return false;
+}
+
+// The first run of the chosen edition: the module behind the link as the
+// one device of the last run, reconnected on the first tick.
+std::string storeConnection(const std::string& link, const cChoice& choice) {
   ox3::cOxLogger log;
   cZelGuiMainData data;
-  data.setFlagUsedInQuarnZozZuzControl(true);
+  if (choice.edition == "quarn") data.setFlagUsedInQuarnZozZuzControl(true);
+  if (choice.edition == "data_logger") data.setFlagUsedInMpodDataLogger(true);
+  if (choice.edition == "vorlek") data.setFlagUsedInVorlekControl(true);
   data.mFlagAutoReconnect = true;
   data.mFlagNeverReconnect = false;
-  std::unique_ptr<ox3::cDevice> device = data.createNewDevice(zoz ? zel::interface_zoz : zel::interface_zuz);
-  if (!device) return "no serial-line device could be made";
+  std::unique_ptr<ox3::cDevice> device = data.createNewDevice(choice.interface);
+  if (!device) return "no device of interface " + std::to_string(choice.interface) + " could be made";
   device->mPortName = link;
   const std::string connection = device->getConnectionAsString();
   data.appendManagedDevice(std::move(device));
@@ -184,10 +247,17 @@ void obey(cAdapter& adapter, const std::string& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool zoz = argc > 1 && std::string(argv[1]) == "--zoz";
-  const int first = zoz ? 2 : 1;
-  if (argc < first + 2) {
-    std::fprintf(stderr, "usage: %s [--zoz] <folder> <program> [arguments]\n", argv[0]);
+  cChoice choice;
+  int first = 1;
+  for (; first < argc && std::string(argv[first]).rfind("--", 0) == 0; ++first) {
+    std::string why;
+    if (!choose(argv[first], choice, why)) {
+      std::fprintf(stderr, "%s\n", why.c_str());
+      return 2;
+    }
+  }
+  if (argc - first < 2) {
+    std::fprintf(stderr, "usage: %s [--module=...] [--edition=...] <folder> <program> [arguments]\n", argv[0]);
     return 2;
   }
   const std::filesystem::path folder = argv[first], link = folder / "ttyUSB40";
@@ -196,12 +266,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Could not make the control FIFO in %s.\n", folder.c_str());
     return 1;
   }
-  cAdapter adapter(link, folder / "far-end", zoz);
+  cAdapter adapter(link, folder / "far-end", choice.agent);
   if (!adapter.plug()) {
     std::fprintf(stderr, "Could not make the module's terminal behind %s.\n", link.c_str());
     return 1;
   }
-  if (const std::string failure = storeConnection(link.string(), zoz); !failure.empty()) {
+  if (const std::string failure = storeConnection(link.string(), choice); !failure.empty()) {
     std::fprintf(stderr, "Could not store the connection: %s.\n", failure.c_str());
     return 1;
   }
