@@ -95,7 +95,13 @@ unsigned wxTreeGridExport::exportColumnsComputeNumberOfVisibleDataColumns(bool s
 
 void wxTreeGridExport::exportColumnsComputeUsedRowIndices(bool, bool visibleRowsOnly, double from, double to,
                                                           bool& anyRowLabel, std::vector<unsigned>& rows) const {
+  computeUsedRows(visibleRowsOnly, from, to, anyRowLabel, rows, nullptr);
+}
+
+void wxTreeGridExport::computeUsedRows(bool visibleRowsOnly, double from, double to, bool& anyRowLabel,
+                                       std::vector<unsigned>& rows, std::vector<unsigned>* shownColumnEnds) const {
   rows.clear();
+  if (shownColumnEnds != nullptr) shownColumnEnds->clear();
   anyRowLabel = false;
   if (from > to) std::swap(from, to);
   const bool rangeActive = from > -1e300 || to < 1e300;
@@ -108,6 +114,7 @@ void wxTreeGridExport::exportColumnsComputeUsedRowIndices(bool, bool visibleRows
   unsigned x = 0;
   for (unsigned p = 0; p < inPlay;) {
     unsigned next = p + 1;
+    unsigned shownEnd = geometry.nbOfEffectiveCols;
     bool skipGroup = false;
     while (x < n && geometry.expander(x).totalPermutedRow <= p) {
       const wxTreeGridExpander& e = geometry.expander(x);
@@ -115,9 +122,11 @@ void wxTreeGridExport::exportColumnsComputeUsedRowIndices(bool, bool visibleRows
         ++x;
         continue;
       }
-      // A collapsed group keeps its own row, as the screen shows it; a
-      // group whose own row fails the filters goes whole.
+      // A collapsed group keeps its own row as the screen shows it, the
+      // cells up to the group's column; a group whose own row fails the
+      // filters goes whole.
       next = p + std::max<uint32_t>(e.nbRows, 1);
+      shownEnd = e.effectiveCol + 1;
       skipGroup = !e.passesFilters;
       x = std::max(x + 1, geometry.getNextEquivalentExpander(x));
       break;
@@ -131,6 +140,7 @@ void wxTreeGridExport::exportColumnsComputeUsedRowIndices(bool, bool visibleRows
     }
     if (geometry.filtersEnabled && !geometry.checkIfRowIsShown(row)) continue;
     rows.push_back(row);
+    if (shownColumnEnds != nullptr) shownColumnEnds->push_back(shownEnd);
     if (!anyRowLabel && !client.treeGridVirtualGetRowHeaderLabel(row).empty()) anyRowLabel = true;
   }
 }
@@ -156,9 +166,9 @@ bool wxTreeGridExport::exportColumns(std::ostream& out, bool selectedColumnsOnly
   if (!geometryMatchesCounts()) return false;
   const std::vector<unsigned> columns = exportedColumns(selectedColumnsOnly);
   bool anyRowLabel = false;
-  std::vector<unsigned> rows;
-  exportColumnsComputeUsedRowIndices(selectedColumnsOnly, visibleRowsOnly, from, to, anyRowLabel, rows);
-  writeTable(out, columns, rows, false, format, decimalComma, separator, quote);
+  std::vector<unsigned> rows, shownColumnEnds;
+  computeUsedRows(visibleRowsOnly, from, to, anyRowLabel, rows, &shownColumnEnds);
+  writeTable(out, columns, rows, false, format, decimalComma, separator, quote, &shownColumnEnds);
   return true;
 }
 
@@ -184,8 +194,11 @@ bool wxTreeGridExport::exportSelection(std::ostream& out, TreeGridExportFormatTy
   return true;
 }
 
-std::string wxTreeGridExport::field(const cWriting& w, unsigned column, unsigned row) const {
+std::string wxTreeGridExport::field(const cWriting& w, unsigned column, unsigned row, size_t k) const {
   if (w.selectedOnly && !cellIsSelected(column, row)) return std::string();
+  if (w.shownColumnEnds != nullptr && k < w.shownColumnEnds->size() && column < w.effectiveOf.size() &&
+      w.effectiveOf[column] >= (*w.shownColumnEnds)[k])
+    return std::string();
   return w.html ? htmlCell(column, row, w.decimalComma) : textField(column, row, w.decimalComma, w.separator, w.quote);
 }
 
@@ -198,9 +211,11 @@ std::string wxTreeGridExport::quotedLabel(const std::string& label, const std::s
 void wxTreeGridExport::writeTable(std::ostream& out, const std::vector<unsigned>& columns,
                                   const std::vector<unsigned>& rows, bool selectedOnly,
                                   TreeGridExportFormatType format, bool decimalComma, const std::string& separator,
-                                  const std::string& quote) {
-  const cWriting w{out, isHtml(format), selectedOnly, decimalComma,
-                   decimalComma && separator == "," ? std::string(";") : separator, quote};
+                                  const std::string& quote, const std::vector<unsigned>* shownColumnEnds) {
+  cWriting w{out, isHtml(format), selectedOnly, decimalComma,
+             decimalComma && separator == "," ? std::string(";") : separator, quote, shownColumnEnds, {}};
+  w.effectiveOf.assign(geometry.nbOfTotalCols, geometry.nbOfEffectiveCols);
+  for (unsigned e = 0; e < geometry.nbOfEffectiveCols; ++e) w.effectiveOf[geometry.effectiveToTotalCol[e]] = e;
   const bool inverted = geometry.rowsAndColumnsInverted;
   if (format == export_html_page)
     out << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\n<HTML>\n<HEAD>\n"
@@ -246,16 +261,17 @@ void wxTreeGridExport::writeLabels(const cWriting& w, const std::vector<unsigned
 
 void wxTreeGridExport::writeRows(const cWriting& w, const std::vector<unsigned>& columns,
                                  const std::vector<unsigned>& rows) const {
-  for (unsigned r : rows) {
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const unsigned r = rows[k];
     if (w.html) {
       w.out << "<TR>\n";
-      for (unsigned t : columns) w.out << "<TD>" << field(w, t, r) << "</TD>\n";
+      for (unsigned t : columns) w.out << "<TD>" << field(w, t, r, k) << "</TD>\n";
       w.out << "</TR>\n\n";
       continue;
     }
-    for (size_t k = 0; k < columns.size(); ++k) {
-      if (k != 0) w.out << w.separator;
-      w.out << field(w, columns[k], r);
+    for (size_t c = 0; c < columns.size(); ++c) {
+      if (c != 0) w.out << w.separator;
+      w.out << field(w, columns[c], r, k);
     }
     w.out << "\n";
   }
@@ -267,12 +283,12 @@ void wxTreeGridExport::writeInvertedRows(const cWriting& w, const std::vector<un
     const std::string label = client.treeGridVirtualGetColHeaderLabel(t);
     if (w.html) {
       w.out << "<TR>\n<TD>" << escapeHtml(label) << "</TD>\n";
-      for (unsigned r : rows) w.out << "<TD>" << field(w, t, r) << "</TD>\n";
+      for (size_t k = 0; k < rows.size(); ++k) w.out << "<TD>" << field(w, t, rows[k], k) << "</TD>\n";
       w.out << "</TR>\n";
       continue;
     }
     w.out << quotedLabel(label, w.quote);
-    for (unsigned r : rows) w.out << w.separator << field(w, t, r);
+    for (size_t k = 0; k < rows.size(); ++k) w.out << w.separator << field(w, t, rows[k], k);
     w.out << "\n";
   }
 }

@@ -74,16 +74,26 @@ class wxTreeGridExport {
     bool decimalComma;
     std::string separator;
     std::string quote;
+    // Per exported row, the end of the effective columns the screen shows
+    // on it (a collapsed group's own row shows those up to the group's);
+    // null when every cell is written.
+    const std::vector<unsigned>* shownColumnEnds;
+    // The effective column of each total column.
+    std::vector<unsigned> effectiveOf;
   };
+  void computeUsedRows(bool visibleRowsOnly, double from, double to, bool& anyRowLabel, std::vector<unsigned>& rows,
+                       std::vector<unsigned>* shownColumnEnds) const;
   bool geometryMatchesCounts() const;
   bool cellIsSelected(unsigned column, unsigned row) const;
-  // A cell's field; empty for a cell not selected when only selected ones count.
-  std::string field(const cWriting& w, unsigned column, unsigned row) const;
+  // A cell's field, row being the k-th exported one; empty for a cell not
+  // selected when only selected ones count, and for a cell the screen
+  // leaves empty.
+  std::string field(const cWriting& w, unsigned column, unsigned row, size_t k) const;
   static std::string quotedLabel(const std::string& label, const std::string& quote);
   // The labels line and the rows of those columns, in the format.
   void writeTable(std::ostream& out, const std::vector<unsigned>& columns, const std::vector<unsigned>& rows,
                   bool selectedOnly, TreeGridExportFormatType format, bool decimalComma, const std::string& separator,
-                  const std::string& quote);
+                  const std::string& quote, const std::vector<unsigned>* shownColumnEnds = nullptr);
   // Nothing when every label is empty.
   void writeLabels(const cWriting& w, const std::vector<unsigned>& columns, const std::vector<unsigned>& rows) const;
   void writeRows(const cWriting& w, const std::vector<unsigned>& columns, const std::vector<unsigned>& rows) const;

@@ -12,6 +12,13 @@ unsigned openSweepCount(const ox3::cCurvePlotDataSection& section) {
   return count;
 }
 
+// The name of the open sweep variable of that number.
+std::string openSweepName(const ox3::cCurvePlotDataSection& section, unsigned number) {
+  for (const auto& sweep : section.mSweepVariables)
+    if (!sweep.checkMustClose() && number-- == 0) return sweep.name;
+  return {};
+}
+
 // The curve that takes that number among the open curves; the curve count
 // when none does.
 unsigned openCurveOfNumber(const ox3::cCurvePlotDataSection& section, unsigned number) {
@@ -51,9 +58,15 @@ std::string cutRefusal(const ox3::cCurvePlotDataSection& section, const std::vec
 wxCurveOfIndex::wxCurveOfIndex(const ox3::cCurvePlotDataSection& section, unsigned combinedIndex,
                                const std::vector<unsigned>& sweepPermutation,
                                const std::vector<unsigned>& sweepIndices) {
-  // An index among the sweep variables wraps to a large number and names
-  // no curve.
-  const unsigned position = combinedIndex - openSweepCount(section);
+  // get_curve_name gives the sweep variables the first numbers: such an
+  // index names one, which no curve command takes.
+  const unsigned sweeps = openSweepCount(section);
+  if (combinedIndex < sweeps) {
+    reason = "The curve " + std::to_string(combinedIndex) + " in section \"" + section.completeName(false) +
+             "\" is \"" + openSweepName(section, combinedIndex) + "\", a sweep variable of the section.";
+    return;
+  }
+  const unsigned position = combinedIndex - sweeps;
   if (!section.checkDefinesSweepMatrix()) {
     curve = openCurveOfNumber(section, position);
     isFound = curve < section.getCompleteNumberOfVariables();

@@ -35,9 +35,10 @@ class wxCurveOfIndex {
   // True when the index names a curve (and the arrays, or the count of
   // cuts, one of its cuts).
   bool found() const { return isFound; }
-  // Why the arrays name no cut (a size that is not the number of sweep
-  // variables, a permutation that does not name each sweep once, an index
-  // past its sweep's values); empty when they name one, or when the index
+  // Why the index names no curve (it names a sweep variable) or the
+  // arrays no cut (a size that is not the number of sweep variables, a
+  // permutation that does not name each sweep once, an index past its
+  // sweep's values); empty when they name one, or when the index
   // names no curve and nothing else is wrong: then the caller says which
   // curve it did not find.
   const std::string& refusal() const { return reason; }

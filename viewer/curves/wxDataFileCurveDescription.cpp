@@ -301,7 +301,9 @@ bool wxDataFileCurveDescription::initListOfCurvesOnClipboard(ox3::cCurvePlotData
                                                              const std::string& sectionName, unsigned combinedIndex,
                                                              const std::string& fileName, ox3::cOxLogger& logger,
                                                              const std::vector<unsigned>& sweepPermutation,
-                                                             const std::vector<unsigned>& sweepIndices) {
+                                                             const std::vector<unsigned>& sweepIndices,
+                                                             std::string& refusal) {
+  refusal.clear();
   wxListOfCurveDescriptions& list = clipBoard().listOfCurveDescriptions;
   list.clear();
   std::vector<ox3::cCurvePlotDataSection*> sections;
@@ -312,16 +314,20 @@ bool wxDataFileCurveDescription::initListOfCurvesOnClipboard(ox3::cCurvePlotData
   }
   bool added = false;
   for (ox3::cCurvePlotDataSection* section : sections)
-    added = addCurveOfIndex(*section, combinedIndex, sweepPermutation, sweepIndices, logger) || added;
+    added = addCurveOfIndex(*section, combinedIndex, sweepPermutation, sweepIndices, logger, refusal) || added;
+  if (added) refusal.clear();
   return added;
 }
 
 bool wxDataFileCurveDescription::addCurveOfIndex(ox3::cCurvePlotDataSection& section, unsigned combinedIndex,
                                                  const std::vector<unsigned>& sweepPermutation,
-                                                 const std::vector<unsigned>& sweepIndices, ox3::cOxLogger& logger) {
+                                                 const std::vector<unsigned>& sweepIndices, ox3::cOxLogger& logger,
+                                                 std::string& refusal) {
   const wxCurveOfIndex named(section, combinedIndex, sweepPermutation, sweepIndices);
-  if (!named.refusal().empty()) logger.errorMsg(named.refusal());
-  if (!named.found()) return false;
+  if (!named.found()) {
+    if (!named.refusal().empty()) refusal = named.refusal();
+    return false;
+  }
   wxListOfCurveDescriptions& list = clipBoard().listOfCurveDescriptions;
   if (named.permutation.empty())
     list.addCurve(&section, named.curve, logger);

@@ -97,16 +97,18 @@ class wxDataFileCurveDescription {
   // The same by combined index, numbered as wxCurveOfIndex numbers (as
   // get_curve_name does): the sweep variables first, then the curves, only
   // those not closing; in a sweep matrix without a permutation each curve
-  // spans its cuts.
+  // spans its cuts. When nothing is added, refusal holds why the index
+  // or arrays name no curve, or is left empty when they simply name none:
+  // the caller writes the one error line.
   bool initListOfCurvesOnClipboard(ox3::cCurvePlotDataFile& dataFile, const std::string& sectionName,
                                    unsigned combinedIndex, const std::string& fileName, ox3::cOxLogger& logger,
                                    const std::vector<unsigned>& sweepPermutation,
-                                   const std::vector<unsigned>& sweepIndices);
-  // One section's curve or cut of that index onto the list; false, with an
-  // error line when the permutation or indices name no cut, when none.
+                                   const std::vector<unsigned>& sweepIndices, std::string& refusal);
+  // One section's curve or cut of that index onto the list; false, with
+  // the reason in refusal when wxCurveOfIndex gives one, when none.
   bool addCurveOfIndex(ox3::cCurvePlotDataSection& section, unsigned combinedIndex,
                        const std::vector<unsigned>& sweepPermutation, const std::vector<unsigned>& sweepIndices,
-                       ox3::cOxLogger& logger);
+                       ox3::cOxLogger& logger, std::string& refusal);
   // Loads every curve of the clipboard's curve list onto its drag-and-drop
   // entries, reporting progress (for values read from files), failures
   // and a short count; the logger's interrupt flag stops loading.

@@ -642,6 +642,9 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   int plotNameCommand(wxZeruZarurereCommand& command);
   int xAxisTypeCommand(wxZeruZarurereCommand& command);
   int columnCountCommand(wxZeruZarurereCommand& command);
+  // "add_algebraic_curve_to_plot": carried out by a plot page; refused
+  // with its reason on a spreadsheet.
+  int algebraicCurveCommand(wxZeruZarurereCommand& command);
   // "add_plot": a plug-in page for a plug-in's kind word, else a plot
   // joined to the page created last (kinds analog and analog_connected,
   // when joinLastPage), else a new tab; 3 for a name that exists.

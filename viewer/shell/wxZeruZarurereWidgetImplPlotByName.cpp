@@ -108,8 +108,9 @@ static bool wxZeruZarurereWidgetImplPlotListed(wxZeruZarurereWidgetImpl& widget,
   return false;
 }
 
-// The clipboard's curve list filled by `list` (false: none found), then
-// plotted as above; an exception on the way is a curve not found.
+// The clipboard's curve list filled by `list` (false: none found, with
+// the reason it leaves, or the text of a curve not found), then plotted as
+// above; an exception on the way is a curve not found.
 template <class List>
 static bool wxZeruZarurereWidgetImplListAndPlot(wxZeruZarurereWidgetImpl& widget, const std::string& sectionName,
                                                 const std::string& fileName, const std::string& pageName,
@@ -121,8 +122,9 @@ static bool wxZeruZarurereWidgetImplListAndPlot(wxZeruZarurereWidgetImpl& widget
     return false;
   }
   try {
-    if (!list()) {
-      widget.logger().errorMsg(texts.notFound);
+    std::string refusal;
+    if (!list(refusal)) {
+      widget.logger().errorMsg(refusal.empty() ? texts.notFound : refusal);
       return false;
     }
     return wxZeruZarurereWidgetImplPlotListed(widget, pageName, clear, texts);
@@ -137,7 +139,7 @@ bool wxZeruZarurereWidgetImpl::plotCurve(const std::string& sectionName, const s
   if (notebook() == nullptr) return false;
   configuration.clearDragAndDrop();
   const wxPlotByNameTexts texts = wxPlotByNameTextsForName(sectionName, curveName, pageName);
-  return wxZeruZarurereWidgetImplListAndPlot(*this, sectionName, fileName, pageName, clear, texts, [&] {
+  return wxZeruZarurereWidgetImplListAndPlot(*this, sectionName, fileName, pageName, clear, texts, [&](std::string&) {
     return initListOfCurvesOnClipboard(dataFile, sectionName, curveName, fileName, logger());
   });
 }
@@ -149,9 +151,9 @@ bool wxZeruZarurereWidgetImpl::plotCurveByIndex(const std::string& sectionName, 
   if (notebook() == nullptr) return false;
   configuration.clearDragAndDrop();
   const wxPlotByNameTexts texts = wxPlotByNameTextsForIndex(sectionName, index, pageName);
-  return wxZeruZarurereWidgetImplListAndPlot(*this, sectionName, fileName, pageName, clear, texts, [&] {
+  return wxZeruZarurereWidgetImplListAndPlot(*this, sectionName, fileName, pageName, clear, texts, [&](std::string& refusal) {
     return initListOfCurvesOnClipboard(dataFile, sectionName, index, fileName, logger(), sweepPermutation,
-                                       sweepIndices);
+                                       sweepIndices, refusal);
   });
 }
 

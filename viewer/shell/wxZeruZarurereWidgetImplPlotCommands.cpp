@@ -199,6 +199,7 @@ int wxZeruZarurereWidgetImpl::executePlotCommand(wxZeruZarurereCommand& command)
       return send(filter);
     }
     case cmd_spreadsheet_get_nb_sweep_variable_columns: return columnCountCommand(command);
+    case cmd_add_algebraic_curve_to_plot: return algebraicCurveCommand(command);
     case cmd_spreadsheet_sort_column: {
       wxZeruZarurereAction sort(plot, act_sort_column, command.textArgument);
       sort.setIntArgument(command.itemIndex, 0);
@@ -247,6 +248,17 @@ int wxZeruZarurereWidgetImpl::xAxisTypeCommand(wxZeruZarurereCommand& command) {
   wxZeruZarurereAction axis(command.plotName, act_enable_log_x_axis, logarithmic);
   executeActionInNotebook(axis);
   return plotCommandsHandled(axis);
+}
+
+int wxZeruZarurereWidgetImpl::algebraicCurveCommand(wxZeruZarurereCommand& command) {
+  if (executeCommandAsAction(command) == ox3::rc_ok) return ox3::rc_ok;
+  // Only plots compute a curve from an expression; a spreadsheet's columns
+  // are curves of the files and the calculator.
+  wxZeruZarurereAction columns(command.plotName, act_get_number_of_columns);
+  executeAction(columns);
+  if (columns.handled)
+    return command.fail("the page \"" + command.plotName + "\" is a spreadsheet, which takes no algebraic curve");
+  return ox3::rc_failed;
 }
 
 int wxZeruZarurereWidgetImpl::columnCountCommand(wxZeruZarurereCommand& command) {

@@ -144,7 +144,8 @@ bool wxTreeGridDataFindSweepColumn(const wxTreeGridList& grid, const std::string
   const unsigned n = grid.getNumberOfSweepVariables();
   for (unsigned i = 0; i < n; ++i) {
     std::string unit;
-    if (first.getSweepVariableName(i, ox3::derivedCurveFunction::conversion_undefined, unit) == name) {
+    if (first.getSweepVariableName(i, ox3::derivedCurveFunction::conversion_undefined, unit,
+                                   grid.getFlagAcceptSeveralSweepVariables()) == name) {
       column = i;
       return true;
     }

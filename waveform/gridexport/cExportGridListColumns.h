@@ -524,7 +524,7 @@ std::string cExportGridList<S, D>::getColVariableName(unsigned col, conversion_t
                                                       std::string& unit) const {
   const unsigned n = getNumberOfSweepVariables();
   if (sections.empty()) return std::string();
-  if (col < n) return sections.front().getSweepVariableName(col, conversion, unit);
+  if (col < n) return sections.front().getSweepVariableName(col, conversion, unit, flagAcceptSeveralSweepVariables);
   if (col - n >= columnMap.size()) return std::string();
   const auto& [data, i] = columnMap[col - n];
   const std::string qualifier = getColSectionQualifier(col);

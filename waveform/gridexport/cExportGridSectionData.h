@@ -175,7 +175,10 @@ class cExportGridSectionData {
     return getSweepVarColHeaderLabel(i, allSweeps, true);
   }
   std::string getVariableName(unsigned i, conversion_type conversion, std::string& unit) const;
-  std::string getSweepVariableName(unsigned i, conversion_type conversion, std::string& unit) const;
+  // The variable of sweep column i, taken through the sweep permutation as
+  // the column's label takes it: with allSweeps clear the grid's one sweep
+  // column is the innermost sweep.
+  std::string getSweepVariableName(unsigned i, conversion_type conversion, std::string& unit, bool allSweeps) const;
   std::string getVariableColHeaderToolTip(unsigned i, bool withoutCut) const;
   // The values of the outer sweeps of curve i's cut ("run=2"); empty when
   // the curve is no cut of a sweep matrix.

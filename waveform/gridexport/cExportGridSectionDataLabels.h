@@ -105,8 +105,8 @@ std::string cExportGridSectionData<D>::getVariableName(unsigned i, conversion_ty
 }
 
 template <class D>
-std::string cExportGridSectionData<D>::getSweepVariableName(unsigned i, conversion_type conversion,
-                                                           std::string& unit) const {
+std::string cExportGridSectionData<D>::getSweepVariableName(unsigned i, conversion_type conversion, std::string& unit,
+                                                           bool allSweeps) const {
   unit.clear();
   const std::string function = cDerivedCurveFunction().getFunctionAsString(conversion);
   std::string name;
@@ -117,8 +117,9 @@ std::string cExportGridSectionData<D>::getSweepVariableName(unsigned i, conversi
     if (c->xType != nullptr) name = c->xType->getUnitTypeOrName();
   } else {
     if (section == nullptr) return std::string();
-    if (const std::vector<unsigned>* permutation = sweepPermutationArray(); permutation && i < permutation->size()) {
-      i = (*permutation)[i];
+    if (const std::vector<unsigned>* permutation = sweepPermutationArray()) {
+      if (!allSweeps) i = static_cast<unsigned>(section->mSweepVariables.size()) - 1;
+      if (i < permutation->size()) i = (*permutation)[i];
     }
     if (i >= section->mSweepVariables.size()) return std::string();
     const cCurvePlotSweepVariable& v = section->mSweepVariables[i];

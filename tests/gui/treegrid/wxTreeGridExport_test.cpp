@@ -152,7 +152,9 @@ TEST(wxTreeGridExportTest, RangesSelectionsLabelsAndCollapsedGroups) {
   grid.addExpander(e);
   std::ostringstream visible;
   ASSERT_TRUE(wxTreeGridExport(grid, client).exportColumns(visible, false, true, export_text, false, ",", "\"", -1e301, 1e301));
-  EXPECT_EQ(visible.str(), "0.5,a\n2,b\n4,e\n");  // the group's own row stays, its content goes
+  // The group's own row stays as the screen shows it (the cells up to the
+  // group's column), its content goes.
+  EXPECT_EQ(visible.str(), "0.5,a\n2,\n4,e\n");
 
   grid.rowPermutation.resize(2);  // shorter than the rows in play
   std::ostringstream refused;

@@ -180,21 +180,24 @@ TEST_F(wxDataFileCurveDescriptionTest, ClipboardListByNameAndByIndex) {
   EXPECT_EQ(list().curveIndices[tran], (std::list<unsigned>{unsigned(tran->findVariableIndex("v(out)"))}));
 
   // By index: sweep variables first; each matrix curve spans its cuts.
-  EXPECT_FALSE(store.initListOfCurvesOnClipboard(root, "*", 0, path("tran.raw"), logger, {}, {}));
-  ASSERT_TRUE(store.initListOfCurvesOnClipboard(root, "*", 2, path("tran.raw"), logger, {}, {}));
+  // A refusal comes back for the caller's one error line.
+  std::string refusal;
+  EXPECT_FALSE(store.initListOfCurvesOnClipboard(root, "*", 0, path("tran.raw"), logger, {}, {}, refusal));
+  EXPECT_NE(refusal.find("a sweep variable of the section"), std::string::npos) << refusal;
+  ASSERT_TRUE(store.initListOfCurvesOnClipboard(root, "*", 2, path("tran.raw"), logger, {}, {}, refusal));
+  EXPECT_TRUE(refusal.empty());
   EXPECT_EQ(list().curveIndices[tran], (std::list<unsigned>{1}));
-  ASSERT_TRUE(store.initListOfCurvesOnClipboard(root, "*", 2 + 2 * cuts + 1, path("dc.raw"), logger, {}, {}));
+  ASSERT_TRUE(store.initListOfCurvesOnClipboard(root, "*", 2 + 2 * cuts + 1, path("dc.raw"), logger, {}, {}, refusal));
   ASSERT_EQ(list().permutedCurves[dc].size(), 1u);
   EXPECT_EQ(list().permutedCurves[dc].front().curveIndex, openCurves[2]);
   std::vector<unsigned> expectedCut;
   ASSERT_TRUE(dc->computeSweepIndicesForCut(1, {0, 1}, expectedCut));
   EXPECT_EQ(list().permutedCurves[dc].front().sweepIndices, expectedCut);
-  EXPECT_FALSE(store.initListOfCurvesOnClipboard(root, "*", 2, path("dc.raw"), logger, {0, 1}, {1}));
-  EXPECT_TRUE(messages.has(3, "Sweep index array size (1) does not correspond to the number of sweep variables (2)."));
-  EXPECT_FALSE(store.initListOfCurvesOnClipboard(root, "*", 2, path("dc.raw"), logger, {0}, {1, 0}));
-  EXPECT_TRUE(
-      messages.has(3, "Sweep permutation array size (1) does not correspond to the number of sweep variables (2)."));
-  ASSERT_TRUE(store.initListOfCurvesOnClipboard(root, "*", 3, path("dc.raw"), logger, {1, 0}, {2, 1}));
+  EXPECT_FALSE(store.initListOfCurvesOnClipboard(root, "*", 2, path("dc.raw"), logger, {0, 1}, {1}, refusal));
+  EXPECT_EQ(refusal, "Sweep index array size (1) does not correspond to the number of sweep variables (2).");
+  EXPECT_FALSE(store.initListOfCurvesOnClipboard(root, "*", 2, path("dc.raw"), logger, {0}, {1, 0}, refusal));
+  EXPECT_EQ(refusal, "Sweep permutation array size (1) does not correspond to the number of sweep variables (2).");
+  ASSERT_TRUE(store.initListOfCurvesOnClipboard(root, "*", 3, path("dc.raw"), logger, {1, 0}, {2, 1}, refusal));
   EXPECT_EQ(list().permutedCurves[dc].front().sweepPermutation, (std::vector<unsigned>{1, 0}));
 }
 

@@ -178,7 +178,8 @@ TEST_F(shellPlotPagesWallClockTest, NamesThatFindNothingAreReportedAndMakeNoPage
        "The curve \"v(out)\" in section \"" + sec +
            "\" could not be plotted in \"no page\": the plot \"no page\" does not exist."},
       {"index of the sweep", [&] { return viewer->plotCurveByIndex(sec, 0, page, false, ""); },
-       "The curve 0 in section \"" + sec + "\" was not found."},
+       "The curve 0 in section \"" + sec + "\" is \"" + section().mSweepVariables.front().name +
+           "\", a sweep variable of the section."},
       {"index on an unknown page", [&] { return viewer->plotCurveByIndex(sec, 2, "no page", false, ""); },
        "The curve 2 in section \"" + sec +
            "\" could not be plotted in \"no page\": the plot \"no page\" does not exist."},

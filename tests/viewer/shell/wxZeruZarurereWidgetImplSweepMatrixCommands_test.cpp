@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -326,7 +327,8 @@ TEST_P(sweepMatrixCommandsTest, EveryCommandByIndexNamesTheCutTheAddCommandsName
   } refusals[] = {
       {"remove_curve_from_plot_by_index R " + s + " " + past, "The curve number " + past + notFound},
       {"highlight_curve_in_plot_by_index R " + s + " " + past + " 1", "The curve number " + past + notFound},
-      {"unhighlight_curve_in_plot_by_index R " + s + " 1 0", "The curve number 1" + notFound},
+      {"unhighlight_curve_in_plot_by_index R " + s + " 1 0",
+       "The curve 1 in section \"" + section + "\" is \"v(v-sweep)\", a sweep variable of the section."},
       {"highlight_curve_in_plot_by_id_and_index R " + id + " " + past + " 1", "The curve number " + past + notFound},
       {"remove_n_dimensional_curve_from_plot_by_index R " + s + " 3 [0,1] [3,0]",
        "The sweep index 3 of \"v(b)\" is not below its 3 values."},
@@ -402,6 +404,182 @@ TEST_P(sweepMatrixCommandsTest, TheSectionExportsEveryPointAsCsvHtmlAndMat) {
       }
     }
   }
+}
+
+// A table file as Python reads it, CSV, HTML or MAT: the names without
+// their units, then per column its cells, nullopt for an empty one.
+struct readTable {
+  std::vector<std::string> names;
+  std::vector<std::vector<std::optional<double>>> columns;
+};
+readTable readTableFile(const std::string& reader, const std::string& file) {
+  const std::vector<std::string> lines = outputLines(
+      "import csv, re\nimport numpy as np\nfrom scipy.io import loadmat\n"
+      "def show(names, rows):\n"
+      "    print('|'.join(re.sub(r' \\[[^\\]]*\\]$', '', str(n)) for n in names))\n"
+      "    for c in zip(*rows): print(' '.join('-' if v == '' else repr(float(v)) for v in c))\n"
+      "def fromCsv(p):\n"
+      "    rows = list(csv.reader(open(p, newline='')))\n"
+      "    show(rows[0], rows[1:])\n"
+      "def fromHtml(p):\n"
+      "    rows = [re.findall(r'<TD>(.*?)</TD>', r) for r in re.findall(r'<TR>(.*?)</TR>', open(p).read(), re.S)]\n"
+      "    show(rows[0], rows[1:])\n"
+      "def fromMat(p):\n"
+      "    m = loadmat(p)\n"
+      "    show([str(n[0]) for n in m['curve_names'][0]], m['curve_data'].tolist())\n" +
+      reader + "('" + file + "')\n");
+  readTable t;
+  if (lines.empty()) return t;
+  for (size_t from = 0, bar; from <= lines[0].size(); from = bar + 1) {
+    bar = lines[0].find('|', from);
+    if (bar == std::string::npos) bar = lines[0].size();
+    t.names.push_back(lines[0].substr(from, bar - from));
+  }
+  for (size_t k = 1; k < lines.size(); ++k) {
+    std::vector<std::optional<double>> column;
+    std::istringstream words(lines[k]);
+    for (std::string word; words >> word;)
+      column.push_back(word == "-" ? std::nullopt : std::optional<double>(std::stod(word)));
+    t.columns.push_back(column);
+  }
+  return t;
+}
+
+const struct {
+  const char* format;
+  const char* reader;
+} kTableFormats[] = {{"csv", "fromCsv"}, {"html", "fromHtml"}, {"matlab", "fromMat"}};
+
+// A spreadsheet whose groups start collapsed: the restriction to the
+// expanded part (on by default) writes a row per group, as the screen
+// shows it (the outer sweep's value, the other cells empty); without the
+// restriction every format writes the file's 15 points, as MAT always does.
+TEST_P(sweepMatrixCommandsTest, ACollapsedSpreadsheetExportsItsScreenOrEveryPoint) {
+  ASSERT_EQ(fromThread("add_plot SS spreadsheet"), 0);
+  host.reset();
+  ASSERT_EQ(fromThread("add_curve_to_plot_by_name SS " + quotedSection() + " \"*\" 0"), 0)
+      << ::testing::PrintToString(host.logged(3));
+  std::vector<std::string> columns{"v(b)", "v(v-sweep)"};
+  columns.insert(columns.end(), kCurves.begin(), kCurves.end());
+  for (const bool onlyVisible : {true, false}) {
+    ASSERT_EQ(fromThread(std::string("set_option export_only_visible ") + (onlyVisible ? "1" : "0")), 0);
+    for (const auto& format : kTableFormats) {
+      SCOPED_TRACE(std::string(format.format) + (onlyVisible ? " only visible" : " every row"));
+      ASSERT_EQ(fromThread(std::string("set_option export_file_format ") + format.format), 0);
+      const std::string written = path(std::string("ss.") + format.format);
+      ASSERT_EQ(fromThread("export_as_data SS " + written), 0) << ::testing::PrintToString(host.logged(3));
+      const readTable t = readTableFile(format.reader, written);
+      ASSERT_EQ(t.names, columns);
+      ASSERT_EQ(t.columns.size(), columns.size());
+      const bool screen = onlyVisible && std::string(format.format) != "matlab";
+      for (size_t c = 0; c < columns.size(); ++c) {
+        SCOPED_TRACE(columns[c]);
+        ASSERT_EQ(t.columns[c].size(), screen ? kOuter : kPoints);
+        for (size_t row = 0; row < t.columns[c].size(); ++row) {
+          if (screen && c > 0) {
+            EXPECT_FALSE(t.columns[c][row].has_value()) << row;
+            continue;
+          }
+          const double want = file(columns[c], screen ? row * kInner : row);
+          ASSERT_TRUE(t.columns[c][row].has_value()) << row;
+          EXPECT_NEAR(*t.columns[c][row], want, 1e-14 * std::abs(want)) << row;
+        }
+      }
+    }
+  }
+}
+
+// A plot's export names a cut's x column after the sweep it runs over, in
+// MAT as in CSV: a cut by index over the inner sweep, and n-dimensional
+// cuts over either sweep.
+TEST_P(sweepMatrixCommandsTest, ACutExportsItsXColumnUnderItsOwnSweep) {
+  const std::string s = quotedSection();
+  // v(a) is the second curve: index 3 for the arrays, 2 + kOuter + run for
+  // its cuts in get_curve_name's numbering.
+  const struct {
+    std::string plotted;
+    std::string x;
+    size_t first, step, count;  // the file's points the cut holds
+  } cuts[] = {
+      {s + " " + std::to_string(2 + kOuter + 1) + " 0", "v(v-sweep)", 1 * kInner, 1, kInner},
+      {s + " 3 [0,1] [2,0] 0", "v(v-sweep)", 2 * kInner, 1, kInner},
+      {s + " 3 [1,0] [0,3] 0", "v(b)", 3, kInner, kOuter},
+  };
+  int page = 0;
+  for (const auto& cut : cuts) {
+    const std::string name = "X" + std::to_string(page++);
+    SCOPED_TRACE(cut.plotted);
+    ASSERT_EQ(fromThread("add_plot " + name + " analog"), 0);
+    host.reset();
+    const bool nDimensional = cut.plotted.find('[') != std::string::npos;
+    ASSERT_EQ(fromThread((nDimensional ? "add_n_dimensional_curve_to_plot_by_index " : "add_curve_to_plot_by_index ") +
+                         name + " " + cut.plotted),
+              0)
+        << ::testing::PrintToString(host.logged(3));
+    for (const auto& format : {kTableFormats[0], kTableFormats[2]}) {
+      SCOPED_TRACE(format.format);
+      ASSERT_EQ(fromThread(std::string("set_option export_file_format ") + format.format), 0);
+      const std::string written = path(name + "." + format.format);
+      ASSERT_EQ(fromThread("export_as_data " + name + " " + written), 0) << ::testing::PrintToString(host.logged(3));
+      const readTable t = readTableFile(format.reader, written);
+      ASSERT_EQ(t.names.size(), 2u);
+      EXPECT_EQ(t.names[0], cut.x);
+      EXPECT_EQ(t.names[1].rfind("v(a)", 0), 0u) << t.names[1];
+      ASSERT_EQ(t.columns.size(), 2u);
+      ASSERT_EQ(t.columns[0].size(), cut.count);
+      for (size_t i = 0; i < cut.count; ++i) {
+        const size_t point = cut.first + i * cut.step;
+        EXPECT_EQ(t.columns[0][i], file(cut.x, point)) << i;
+        const double want = file("v(a)", point);
+        ASSERT_TRUE(t.columns[1][i].has_value());
+        EXPECT_NEAR(*t.columns[1][i], want, 1e-14 * std::abs(want)) << i;
+      }
+    }
+  }
+}
+
+// A plotting command by index that names no curve fails with one line
+// giving the one real reason: arrays that name no cut, or an index that
+// names a sweep variable (as get_curve_name names it).
+TEST_P(sweepMatrixCommandsTest, APlotByIndexThatNamesNoCurveSaysTheOneRealReason) {
+  const std::string s = quotedSection();
+  const std::string in = " in section \"" + section + "\"";
+  const struct {
+    std::string line, reason;
+  } refusals[] = {
+      {"add_n_dimensional_curve_to_plot_by_index P " + s + " 3 [0,1] [5,0] 0",
+       "The sweep index 5 of \"v(b)\" is not below its 3 values."},
+      {"add_n_dimensional_curve_to_plot_by_index P " + s + " 3 [0] [2] 0",
+       "Sweep permutation array size (1) does not correspond to the number of sweep variables (2)."},
+      {"add_n_dimensional_curve_to_plot_by_index P " + s + " 3 [0,1] [0] 0",
+       "Sweep index array size (1) does not correspond to the number of sweep variables (2)."},
+      {"add_curve_to_plot_by_index P " + s + " 0 0", "The curve 0" + in + " is \"v(b)\", a sweep variable of the section."},
+      {"add_curve_to_plot_by_index P " + s + " 1 0",
+       "The curve 1" + in + " is \"v(v-sweep)\", a sweep variable of the section."},
+      {"add_n_dimensional_curve_to_plot_by_index P " + s + " 0 [0,1] [0,0] 0",
+       "The curve 0" + in + " is \"v(b)\", a sweep variable of the section."},
+  };
+  ASSERT_EQ(fromThread("add_plot P analog"), 0);
+  EXPECT_EQ(answer("get_curve_name " + s + " 0"), "v(b)");
+  EXPECT_EQ(answer("get_curve_name " + s + " 1"), "v(v-sweep)");
+  for (const auto& row : refusals) {
+    SCOPED_TRACE(row.line);
+    host.reset();
+    EXPECT_EQ(fromThread(row.line), 3);
+    const std::vector<std::string> lines = host.logged(3);
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find(row.reason), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("was not found"), std::string::npos) << lines[0];
+  }
+}
+
+// A spreadsheet computes no curve from an expression: the command says so.
+TEST_P(sweepMatrixCommandsTest, AnAlgebraicCurveOnASpreadsheetIsRefusedWithItsReason) {
+  ASSERT_EQ(fromThread("add_plot SS spreadsheet"), 0);
+  host.reset();
+  EXPECT_EQ(fromThread("add_algebraic_curve_to_plot SS \"2*x\""), 3);
+  EXPECT_TRUE(logged(3, "the page \"SS\" is a spreadsheet, which takes no algebraic curve"))
+      << ::testing::PrintToString(host.logged(3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Raw, sweepMatrixCommandsTest, ::testing::Values(false, true),
