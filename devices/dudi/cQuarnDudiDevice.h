@@ -364,8 +364,17 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // Sends the write's frames and its read-back; the success line waits for
   // the module's answer to show the write.
   void sendWrite(cDevicePropertyCollection& module, cAwaitedWrite write);
-  // An answer of the module at `index`: the writes it shows are said as done.
+  // An answer of the module at `index`: the writes it shows are said as done,
+  // and the writes said as not confirmed that it shows as taken.
   void noteReadBackLocked(unsigned index, unsigned number, const cQuarnDudiCanFrame& frame);
+  // Whether the answer `number` of module `index` reads back what `write` wrote.
+  static bool answersWrite(const cAwaitedWrite& write, unsigned index, unsigned number,
+                           const cQuarnDudiCanFrame& frame);
+  // The first read-back of a write said as not confirmed decides: equal to
+  // the value, the write is said as taken ("… (taken by the module after
+  // the link came back)."); either way the watch ends, as it does when a
+  // new write of the same object is sent.
+  void settleLostWritesLocked(unsigned index, unsigned number, const cQuarnDudiCanFrame& frame);
   bool showsWriteLocked(const cDevicePropertyCollection& module, const cAwaitedWrite& write) const;
   // The lines of the writes given up; none from the end's start.
   void settleAwaitedWritesLocked(uint64_t now);
@@ -381,6 +390,9 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
                                                      unsigned bit, bool value, unsigned short& word);
   // Sent, awaiting their read-back, oldest first; guarded by the device mutex.
   std::vector<cAwaitedWrite> mAwaitedWrites;
+  // Said as not confirmed, watched for in the next read-back; guarded by
+  // the device mutex.
+  std::vector<cAwaitedWrite> mLostWrites;
   // The description of the queued action being carried out, for the end.
   std::string mActionDescription;
 
