@@ -214,7 +214,9 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // --- the program's end ---
   // The queued writes and, after them, those sent whose answer has not yet
   // shown them: the end waits for both.
+  // Each names its module as the rows do.
   std::vector<std::string> deviceVirtualDescribeQueuedWrites() override;
+  std::vector<std::string> deviceVirtualTakeQueuedWrites() override;
   // The writes sent whose read-back has not shown them, taken: none is
   // sent again.
   std::vector<std::string> deviceVirtualTakeUnconfirmedWrites() override;
@@ -344,7 +346,7 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
     unsigned mask = 0;
     std::string done;       // the success line
     std::string subject;    // "Vset 215 V", for the line that it was not confirmed
-    std::string described;  // "Vset 215 for channel 7 of module 0", for the end
+    std::string described;  // "Vset 215 for channel 7 of Module 0", for the end
     uint64_t sentAt = 0;
     bool resent = false;
   };

@@ -220,9 +220,15 @@ void cQuarnDudiDevice<Bus>::logWriteLine(const cAwaitedWrite& write, unsigned se
 template <typename Bus>
 std::vector<std::string> cQuarnDudiDevice<Bus>::deviceVirtualDescribeQueuedWrites() {
   cOxScopedLock lock(this->mMutex);
-  std::vector<std::string> lines = mConnectionData.describeQueuedWritesLocked();
+  std::vector<std::string> lines = mConnectionData.describeQueuedWritesLocked(cConnectionData::moduleNaming::byName);
   for (const cAwaitedWrite& write : mAwaitedWrites) lines.push_back(write.described);
   return lines;
+}
+
+template <typename Bus>
+std::vector<std::string> cQuarnDudiDevice<Bus>::deviceVirtualTakeQueuedWrites() {
+  cOxScopedLock lock(this->mMutex);
+  return mConnectionData.takeQueuedWritesLocked(cConnectionData::moduleNaming::byName);
 }
 
 template <typename Bus>

@@ -502,7 +502,7 @@ void cQuarnDudiDevice<Bus>::executeAction(const cDeviceProperty& action, std::os
   if (type == deviceProperty::type_module_control) type = action.type;
   text.str(std::string());
   text.clear();
-  mActionDescription = cConnectionData::describeWrite(action);
+  mActionDescription = mConnectionData.describeWriteLocked(action, cConnectionData::moduleNaming::byName);
   executeActionOn(action, type, target, text);
   mActionDescription.clear();
 }
