@@ -394,14 +394,16 @@ void cSerialDevice::setInterfaceKindLocked(zel::device_interface_type kind) {
   mInterfaceType = kind;
 }
 
+// A port that did not open is said by its own failure line: no read of it
+// is a failure of the module.
 void cSerialDevice::logReadFailure(unsigned channel, const std::string& text) {
-  if (text == mLastReadFailure) return;
+  if (mOpenFailed || text == mLastReadFailure) return;
   mLastReadFailure = text;
   logChannelMessage(0, channel, 3, text);
 }
 
 bool cSerialDevice::logCrateFailureOnce(unsigned severity, const std::string& text) {
-  if (text == mLastReadFailure) return false;
+  if (mOpenFailed || text == mLastReadFailure) return false;
   mLastReadFailure = text;
   logCrateMessage(severity, text);
   return true;
@@ -414,7 +416,8 @@ const char* cSerialDevice::takeConnectionChangeLocked(unsigned& severity) {
     mFlagConnected = false;
     message = "Connection lost.";
     severity = 2;
-  } else if (errorCount <= 5 && !mFlagConnected) {
+  } else if (errorCount <= 5 && !mFlagConnected && checkPortIsOpen()) {
+    // Only a port that opened can have a connection.
     mFlagConnected = true;
     message = "Connection established.";
   }

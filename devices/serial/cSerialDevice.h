@@ -266,7 +266,8 @@ class cSerialDevice : public cReadingThreadDevice {
   // After a pass: the device counts as disconnected after more than five
   // failed queries in a row and as connected again when they stop; at
   // either change the value index rises and "Connection lost." (severity 2)
-  // or "Connection established." (1) is posted for all channels. While
+  // or "Connection established." (1, never while the port is not open) is
+  // posted for all channels. While
   // disconnected the port is closed after each pass, so that the next one
   // opens the port by its name: a line replugged is a new one.
   // `locked(changed)` runs under the same hold of the device mutex, for the
