@@ -402,8 +402,14 @@ void cSerialDevice::logReadFailure(unsigned channel, const std::string& text) {
   logChannelMessage(0, channel, 3, text);
 }
 
+bool cSerialDevice::logCrateReadFailureOnce(const std::string& command, const std::string& answer) {
+  if (mOpenFailed || !logCrateFailureOnce(3, "Reading from " + mPortName + " failed.")) return false;
+  logCrateMessage(6, "command: " + command + " answer: " + answer);
+  return true;
+}
+
 bool cSerialDevice::logCrateFailureOnce(unsigned severity, const std::string& text) {
-  if (mOpenFailed || text == mLastReadFailure) return false;
+  if (text == mLastReadFailure) return false;
   mLastReadFailure = text;
   logCrateMessage(severity, text);
   return true;
