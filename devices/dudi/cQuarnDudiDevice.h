@@ -63,6 +63,9 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // A lost bus is opened again, with the network reset that makes the
   // modules log on, this often until a frame comes.
   static constexpr uint64_t reopenIntervalMs = 1000;
+  // A module's measured voltages are read at least this often, however long
+  // its round takes.
+  static constexpr uint64_t measureAtLeastEveryMs = 500;
   // Schedule steps (dudi::poll_step): 0-39 first round, 40-81 repeating
   // round, 82 end, 83 and 84 the measurement pair.
   static constexpr unsigned firstRoundStep = dudi::poll_first_round;
@@ -292,7 +295,8 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
                                const char* on, const char* off);
   void clearModuleEvents(const cActionTarget& target);
   void pollModule(cDevicePropertyCollection& module, unsigned index, int address);
-  unsigned chooseStep(cDevicePropertyCollection& module, uint64_t now) const;
+  // The module's next step; `lastUnanswered`: its last request got no answer.
+  unsigned chooseStep(cDevicePropertyCollection& module, uint64_t now, bool lastUnanswered) const;
   void sendStep(cDevicePropertyCollection& module, unsigned index, int address, unsigned step,
                 uint64_t now);
   void sendSupplyMeasurementsRead(cDevicePropertyCollection& module, int address);
