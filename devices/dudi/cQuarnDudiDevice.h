@@ -63,6 +63,9 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // A lost bus is opened again, with the network reset that makes the
   // modules log on, this often until a frame comes.
   static constexpr uint64_t reopenIntervalMs = 1000;
+  // A module's measured voltages are read at least this often, however long
+  // its round takes.
+  static constexpr uint64_t measureAtLeastEveryMs = 500;
   // Schedule steps (dudi::poll_step): 0-39 first round, 40-81 repeating
   // round, 82 end, 83 and 84 the measurement pair.
   static constexpr unsigned firstRoundStep = dudi::poll_first_round;
@@ -214,7 +217,9 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // --- the program's end ---
   // The queued writes and, after them, those sent whose answer has not yet
   // shown them: the end waits for both.
+  // Each names its module as the rows do.
   std::vector<std::string> deviceVirtualDescribeQueuedWrites() override;
+  std::vector<std::string> deviceVirtualTakeQueuedWrites() override;
   // The writes sent whose read-back has not shown them, taken: none is
   // sent again.
   std::vector<std::string> deviceVirtualTakeUnconfirmedWrites() override;
@@ -293,7 +298,8 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
                                const char* on, const char* off);
   void clearModuleEvents(const cActionTarget& target);
   void pollModule(cDevicePropertyCollection& module, unsigned index, int address);
-  unsigned chooseStep(cDevicePropertyCollection& module, uint64_t now) const;
+  // The module's next step; `lastUnanswered`: its last request got no answer.
+  unsigned chooseStep(cDevicePropertyCollection& module, uint64_t now, bool lastUnanswered) const;
   void sendStep(cDevicePropertyCollection& module, unsigned index, int address, unsigned step,
                 uint64_t now);
   void sendSupplyMeasurementsRead(cDevicePropertyCollection& module, int address);
@@ -347,7 +353,7 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
     unsigned mask = 0;
     std::string done;       // the success line
     std::string subject;    // "Vset 215 V", for the line that it was not confirmed
-    std::string described;  // "Vset 215 for channel 7 of module 0", for the end
+    std::string described;  // "Vset 215 for channel 7 of Module 0", for the end
     uint64_t sentAt = 0;
     bool resent = false;
   };
@@ -367,8 +373,17 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // Sends the write's frames and its read-back; the success line waits for
   // the module's answer to show the write.
   void sendWrite(cDevicePropertyCollection& module, cAwaitedWrite write);
-  // An answer of the module at `index`: the writes it shows are said as done.
+  // An answer of the module at `index`: the writes it shows are said as done,
+  // and the writes said as not confirmed that it shows as taken.
   void noteReadBackLocked(unsigned index, unsigned number, const cQuarnDudiCanFrame& frame);
+  // Whether the answer `number` of module `index` reads back what `write` wrote.
+  static bool answersWrite(const cAwaitedWrite& write, unsigned index, unsigned number,
+                           const cQuarnDudiCanFrame& frame);
+  // The first read-back of a write said as not confirmed decides: equal to
+  // the value, the write is said as taken ("… (taken by the module after
+  // the link came back)."); either way the watch ends, as it does when a
+  // new write of the same object is sent.
+  void settleLostWritesLocked(unsigned index, unsigned number, const cQuarnDudiCanFrame& frame);
   bool showsWriteLocked(const cDevicePropertyCollection& module, const cAwaitedWrite& write) const;
   // The lines of the writes given up; none from the end's start.
   void settleAwaitedWritesLocked(uint64_t now);
@@ -384,6 +399,9 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
                                                      unsigned bit, bool value, unsigned short& word);
   // Sent, awaiting their read-back, oldest first; guarded by the device mutex.
   std::vector<cAwaitedWrite> mAwaitedWrites;
+  // Said as not confirmed, watched for in the next read-back; guarded by
+  // the device mutex.
+  std::vector<cAwaitedWrite> mLostWrites;
   // The description of the queued action being carried out, for the end.
   std::string mActionDescription;
 

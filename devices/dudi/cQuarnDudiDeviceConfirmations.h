@@ -17,6 +17,8 @@ namespace dudi {
 
 // Channel objects answer in their read form (bit 13 set); a write and its
 // read-back are matched in the write form.
+constexpr const char* kTakenAfterLinkCameBack = " (taken by the module after the link came back).";
+
 inline unsigned writeForm(unsigned number) {
   return number >= 0x4000 && number < 0x8000 ? number & ~0x2000u : number;
 }
@@ -72,6 +74,9 @@ typename cQuarnDudiDevice<Bus>::cAwaitedWrite cQuarnDudiDevice<Bus>::moduleReadB
 
 template <typename Bus>
 void cQuarnDudiDevice<Bus>::sendWrite(cDevicePropertyCollection& module, cAwaitedWrite write) {
+  std::erase_if(mLostWrites, [&](const cAwaitedWrite& lost) {
+    return lost.slot == write.slot && lost.object == write.object && lost.channel == write.channel;
+  });
   for (const cQuarnDudiCanFrame& frame : write.frames) logAndWriteCanRaw(frame);
   sendReadRequest(module, write.readBack, write.readAwaited, write.readAnswers);
   write.sentAt = dudi::nowMs();
@@ -81,22 +86,46 @@ void cQuarnDudiDevice<Bus>::sendWrite(cDevicePropertyCollection& module, cAwaite
 }
 
 template <typename Bus>
+bool cQuarnDudiDevice<Bus>::answersWrite(const cAwaitedWrite& write, unsigned index, unsigned number,
+                                         const cQuarnDudiCanFrame& frame) {
+  if (write.slot != index || write.object != dudi::writeForm(number)) return false;
+  const bool ofChannel = write.channel != cDeviceProperty::noIndex;
+  return !ofChannel || (frame.length >= 3 && frame.data[2] == write.channel);
+}
+
+template <typename Bus>
 void cQuarnDudiDevice<Bus>::noteReadBackLocked(unsigned index, unsigned number,
                                                const cQuarnDudiCanFrame& frame) {
-  if (mAwaitedWrites.empty() || index >= mConnectionData.moduleList.size()) return;
+  if (index >= mConnectionData.moduleList.size()) return;
+  settleLostWritesLocked(index, number, frame);
+  if (mAwaitedWrites.empty()) return;
   const cDevicePropertyCollection& module = mConnectionData.moduleList[index];
-  const unsigned object = dudi::writeForm(number);
   std::vector<cAwaitedWrite> shown;
   std::erase_if(mAwaitedWrites, [&](const cAwaitedWrite& write) {
-    if (write.slot != index || write.object != object) return false;
-    const bool ofChannel = write.channel != cDeviceProperty::noIndex;
-    if (ofChannel && (frame.length < 3 || frame.data[2] != write.channel)) return false;
-    if (!showsWriteLocked(module, write)) return false;
+    if (!answersWrite(write, index, number, frame) || !showsWriteLocked(module, write)) return false;
     shown.push_back(write);
     this->mWriteOutcomes.count(true);
     return true;
   });
   for (const cAwaitedWrite& write : shown) logWriteLine(write, 1, write.done);
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::settleLostWritesLocked(unsigned index, unsigned number,
+                                                   const cQuarnDudiCanFrame& frame) {
+  if (mLostWrites.empty()) return;
+  const cDevicePropertyCollection& module = mConnectionData.moduleList[index];
+  std::vector<cAwaitedWrite> taken;
+  std::erase_if(mLostWrites, [&](const cAwaitedWrite& write) {
+    if (!answersWrite(write, index, number, frame)) return false;
+    if (showsWriteLocked(module, write)) taken.push_back(write);
+    return true;
+  });
+  for (const cAwaitedWrite& write : taken) {
+    std::string text = write.done;
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    logWriteLine(write, 1, text + dudi::kTakenAfterLinkCameBack);
+  }
 }
 
 template <typename Bus>
@@ -138,9 +167,12 @@ void cQuarnDudiDevice<Bus>::settleAwaitedWritesLocked(uint64_t now) {
     givenUp.push_back(write);
     return true;
   });
-  for (const cAwaitedWrite& write : givenUp)
+  for (const cAwaitedWrite& write : givenUp) {
     sayNotConfirmed(write, write.resent ? "sent twice, no answer of the module showed it."
                                         : "no answer of the module showed it.");
+    // Its frame may have reached the module while every answer was lost.
+    if (write.check != writeCheck::anyAnswer) mLostWrites.push_back(write);
+  }
 }
 
 template <typename Bus>
@@ -165,7 +197,10 @@ void cQuarnDudiDevice<Bus>::giveUpAwaitedWritesLocked(const std::string& reason)
   if (this->mSendOnlyQueuedWrites) return;
   const std::vector<cAwaitedWrite> awaited = std::move(mAwaitedWrites);
   mAwaitedWrites.clear();
-  for (const cAwaitedWrite& write : awaited) sayNotConfirmed(write, reason);
+  for (const cAwaitedWrite& write : awaited) {
+    sayNotConfirmed(write, reason);
+    if (write.check != writeCheck::anyAnswer) mLostWrites.push_back(write);
+  }
 }
 
 template <typename Bus>
@@ -187,9 +222,15 @@ void cQuarnDudiDevice<Bus>::logWriteLine(const cAwaitedWrite& write, unsigned se
 template <typename Bus>
 std::vector<std::string> cQuarnDudiDevice<Bus>::deviceVirtualDescribeQueuedWrites() {
   cOxScopedLock lock(this->mMutex);
-  std::vector<std::string> lines = mConnectionData.describeQueuedWritesLocked();
+  std::vector<std::string> lines = mConnectionData.describeQueuedWritesLocked(cConnectionData::moduleNaming::byName);
   for (const cAwaitedWrite& write : mAwaitedWrites) lines.push_back(write.described);
   return lines;
+}
+
+template <typename Bus>
+std::vector<std::string> cQuarnDudiDevice<Bus>::deviceVirtualTakeQueuedWrites() {
+  cOxScopedLock lock(this->mMutex);
+  return mConnectionData.takeQueuedWritesLocked(cConnectionData::moduleNaming::byName);
 }
 
 template <typename Bus>

@@ -360,13 +360,20 @@ typename cQuarnDudiDevice<Bus>::cOwedRequest& cQuarnDudiDevice<Bus>::owedRequest
 }
 
 template <typename Bus>
-unsigned cQuarnDudiDevice<Bus>::chooseStep(cDevicePropertyCollection& module,
-                                           uint64_t now) const {
+unsigned cQuarnDudiDevice<Bus>::chooseStep(cDevicePropertyCollection& module, uint64_t now,
+                                           bool lastUnanswered) const {
   const unsigned s = module.nextQueryStep;
   const unsigned m = module.nextFastQueryStep;
   const bool pairUnderWay = m == voltageStep || m == currentStep;
   bool measure = pairUnderWay;
   if (now < module.cycleStartTime + 1000 && now > module.lastFastQueryTime + module.fastQueryInterval)
+    measure = true;
+  // On a bus that loses many frames a round takes long: the measured
+  // voltages, which the user watches and of whose sixteen answers one comes
+  // through even then, are read at least this often and after a request
+  // that got no answer, so that the readings stay fresh and the module is
+  // heard from.
+  if (!module.channels.empty() && (lastUnanswered || now > module.lastFastQueryTime + measureAtLeastEveryMs))
     measure = true;
   if ((now > module.lastFastQueryTime + 1000 && s == endOfRoundStep) || measure) {
     unsigned step = pairUnderWay ? m : voltageStep;
@@ -392,7 +399,7 @@ void cQuarnDudiDevice<Bus>::pollModule(cDevicePropertyCollection& module, unsign
   if (resendAwaitedWrite(module, index, now)) return;
   // From the end's start only the writes and their read-backs go out.
   if (this->mSendOnlyQueuedWrites) return;
-  sendStep(module, index, address, chooseStep(module, now), now);
+  sendStep(module, index, address, chooseStep(module, now, owed.unanswered > 0), now);
 }
 
 template <typename Bus>
@@ -503,7 +510,7 @@ void cQuarnDudiDevice<Bus>::executeAction(const cDeviceProperty& action, std::os
   if (type == deviceProperty::type_module_control) type = action.type;
   text.str(std::string());
   text.clear();
-  mActionDescription = cConnectionData::describeWrite(action);
+  mActionDescription = mConnectionData.describeWriteLocked(action, cConnectionData::moduleNaming::byName);
   executeActionOn(action, type, target, text);
   mActionDescription.clear();
 }

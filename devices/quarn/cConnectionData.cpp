@@ -203,6 +203,15 @@ void cConnectionData::getExecutableActionsFromQueueLocked(cDeviceProperty& actio
 }
 
 std::string cConnectionData::describeWrite(const cDeviceProperty& action) {
+  return describeWriteOf(action, "module " + std::to_string(action.slotIndex));
+}
+
+std::string cConnectionData::describeWriteLocked(const cDeviceProperty& action, moduleNaming naming) const {
+  if (naming == moduleNaming::byIndex || action.slotIndex >= moduleList.size()) return describeWrite(action);
+  return describeWriteOf(action, moduleList[action.slotIndex].getModuleName(action.slotIndex));
+}
+
+std::string cConnectionData::describeWriteOf(const cDeviceProperty& action, const std::string& module) {
   std::string line = action.getWriteSubject();
   if (action.dataType == deviceProperty::data_double) {
     std::ostringstream value;
@@ -210,20 +219,19 @@ std::string cConnectionData::describeWrite(const cDeviceProperty& action) {
     line += " " + value.str();
   }
   if (action.channelIndex != cDeviceProperty::noIndex) line += " for channel " + std::to_string(action.channelIndex);
-  line += (action.channelIndex != cDeviceProperty::noIndex ? " of module " : " for module ") +
-          std::to_string(action.slotIndex);
+  line += (action.channelIndex != cDeviceProperty::noIndex ? " of " : " for ") + module;
   return line;
 }
 
-std::vector<std::string> cConnectionData::describeQueuedWritesLocked() const {
+std::vector<std::string> cConnectionData::describeQueuedWritesLocked(moduleNaming naming) const {
   std::vector<std::string> lines;
-  if (actionIsInFlight_) lines.push_back(describeWrite(actionInFlight_));
-  for (const cDeviceProperty& action : actionQueue) lines.push_back(describeWrite(action));
+  if (actionIsInFlight_) lines.push_back(describeWriteLocked(actionInFlight_, naming));
+  for (const cDeviceProperty& action : actionQueue) lines.push_back(describeWriteLocked(action, naming));
   return lines;
 }
 
-std::vector<std::string> cConnectionData::takeQueuedWritesLocked() {
-  std::vector<std::string> lines = describeQueuedWritesLocked();
+std::vector<std::string> cConnectionData::takeQueuedWritesLocked(moduleNaming naming) {
+  std::vector<std::string> lines = describeQueuedWritesLocked(naming);
   actionQueue.clear();
   writesWithdrawn_ = true;
   return lines;

@@ -84,10 +84,14 @@ class cConnectionData {
   // module 0"), oldest first, the one in flight first of all. The take form
   // empties the queue and withdraws the one in flight: it must not reach
   // the link after it was named as not sent.
-  std::vector<std::string> describeQueuedWritesLocked() const;
+  // `byName` names each module as its rows do (its description, else
+  // "Module n") in place of "module n".
+  enum class moduleNaming { byIndex, byName };
+  std::vector<std::string> describeQueuedWritesLocked(moduleNaming naming = moduleNaming::byIndex) const;
   // One action's part of that list.
   static std::string describeWrite(const cDeviceProperty& action);
-  std::vector<std::string> takeQueuedWritesLocked();
+  std::string describeWriteLocked(const cDeviceProperty& action, moduleNaming naming) const;
+  std::vector<std::string> takeQueuedWritesLocked(moduleNaming naming = moduleNaming::byIndex);
   bool writesWithdrawnLocked() const { return writesWithdrawn_; }
 
   // --- simulation ---
@@ -167,6 +171,8 @@ class cConnectionData {
   std::list<cDeviceProperty> actionQueue;  // oldest first
 
  private:
+  // "Vset 333 for channel 2 of <module>".
+  static std::string describeWriteOf(const cDeviceProperty& action, const std::string& module);
   // The module a section was made for, by the name and the serial number
   // that its section name was made from.
   struct cOwnCurveSection {

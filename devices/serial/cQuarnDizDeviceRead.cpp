@@ -35,8 +35,7 @@ bool cQuarnDizDevice::queryRead(const std::string& command, cOxString& answer) {
   for (char& c : shown) {
     if (c == '\r' || c == '\n') c = ' ';
   }
-  if (logCrateFailureOnce(3, "Reading from " + mPortName + " failed."))
-    logCrateMessage(6, "command: " + command + " answer: " + shown);
+  logCrateReadFailureOnce(command, shown);
   return false;
 }
 

@@ -397,10 +397,18 @@ void cSerialDevice::setInterfaceKindLocked(zel::device_interface_type kind) {
   mInterfaceType = kind;
 }
 
+// A port that did not open is said by its own failure line: no read of it
+// is a failure of the module.
 void cSerialDevice::logReadFailure(unsigned channel, const std::string& text) {
-  if (text == mLastReadFailure) return;
+  if (mOpenFailed || text == mLastReadFailure) return;
   mLastReadFailure = text;
   logChannelMessage(0, channel, 3, text);
+}
+
+bool cSerialDevice::logCrateReadFailureOnce(const std::string& command, const std::string& answer) {
+  if (mOpenFailed || !logCrateFailureOnce(3, "Reading from " + mPortName + " failed.")) return false;
+  logCrateMessage(6, "command: " + command + " answer: " + answer);
+  return true;
 }
 
 bool cSerialDevice::logCrateFailureOnce(unsigned severity, const std::string& text) {
@@ -417,7 +425,8 @@ const char* cSerialDevice::takeConnectionChangeLocked(unsigned& severity) {
     mFlagConnected = false;
     message = "Connection lost.";
     severity = 2;
-  } else if (errorCount <= 5 && !mFlagConnected) {
+  } else if (errorCount <= 5 && !mFlagConnected && checkPortIsOpen()) {
+    // Only a port that opened can have a connection.
     mFlagConnected = true;
     message = "Connection established.";
   }

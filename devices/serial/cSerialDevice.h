@@ -260,13 +260,18 @@ class cSerialDevice : public cReadingThreadDevice {
   void setInterfaceKindLocked(zel::device_interface_type kind);
   // Posts a failed read on the channel unless the same text was the last
   // failure posted since a query succeeded, so a dead line does not flood.
+  // None while the port did not open: its own failure line says why.
   void logReadFailure(unsigned channel, const std::string& text);
   // The same for a crate message; true when it was posted.
   bool logCrateFailureOnce(unsigned severity, const std::string& text);
+  // "Reading from <port> failed." on the crate once, and the exchange at
+  // severity 6; none while the port did not open. True when posted.
+  bool logCrateReadFailureOnce(const std::string& command, const std::string& answer);
   // After a pass: the device counts as disconnected after more than five
   // failed queries in a row and as connected again when they stop; at
   // either change the value index rises and "Connection lost." (severity 2)
-  // or "Connection established." (1) is posted for all channels. While
+  // or "Connection established." (1, never while the port is not open) is
+  // posted for all channels. While
   // disconnected the port is closed after each pass, so that the next one
   // opens the port by its name: a line replugged is a new one.
   // `locked(changed)` runs under the same hold of the device mutex, for the

@@ -226,8 +226,7 @@ void cVorlekHa51Device::queryFailedMessage(const std::string& command, const cOx
   for (char& c : shown) {
     if (c == '\r' || c == '\n') c = ' ';
   }
-  if (logCrateFailureOnce(3, "Reading from " + mPortName + " failed."))
-    logCrateMessage(6, "command: " + command + " answer: " + shown);
+  logCrateReadFailureOnce(command, shown);
 }
 
 bool cVorlekHa51Device::queryRead(const std::string& command, std::vector<cOxString>& fields) {

@@ -31,14 +31,14 @@ using cEnd = ox3::test::cMainFrameEnd;
 struct cVset {
   unsigned channel;
   double volts;
-  std::string named;  // its part of the line that names it at the end
+  std::string named;  // its part of the line that names it at the end, the module by its description
 };
 
 const std::vector<cVset>& vsets() {
   static const std::vector<cVset> all = {
-      {1, 301.0, "Vset 301 for channel 1 of module 0"},
-      {2, 302.0, "Vset 302 for channel 2 of module 0"},
-      {3, 303.0, "Vset 303 for channel 3 of module 0"},
+      {1, 301.0, "Vset 301 for channel 1 of DO164-10v805ARU"},
+      {2, 302.0, "Vset 302 for channel 2 of DO164-10v805ARU"},
+      {3, 303.0, "Vset 303 for channel 3 of DO164-10v805ARU"},
   };
   return all;
 }
@@ -94,8 +94,11 @@ class cDudiRun {
  private:
   bool identified() {
     ox3::cOxScopedLock lock(dudi_->mMutex);
+    std::string description;
     return !dudi_->modules().empty() && dudi_->modules()[0].channels.size() == 16 &&
-           dudi_->modules()[0].moduleResponding;
+           dudi_->modules()[0].moduleResponding &&
+           dudi_->modules()[0].getPropertyValueAsString(ox3::deviceProperty::type_description_529, description) &&
+           !description.empty();
   }
 
   oxTestTempDirectory home_;

@@ -233,6 +233,46 @@ TEST(cQuarnDudiDeviceCycleWallClockTest, AWriteIsSaidDoneOnlyOnceTheModuleShowsI
   ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
 }
 
+// A write the module took while every answer was lost is said as not
+// confirmed, then as taken once a read-back shows it; one the module never
+// took is not, and a new write of its value ends the watch.
+TEST(cQuarnDudiDeviceCycleWallClockTest, AWriteSaidNotConfirmedIsSaidTakenOnceAReadBackShowsIt) {
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, 5);
+  cQuarnDudiNetworkCanDevice device;
+  device.mCallBack = &callBack;
+  device.mInterfaceType = zel::interface_network_can_dudi;
+  device.mIpAddress = cIpAddress("127.0.0.2");
+  device.mPort = gateway.sendPort();
+  device.mSecondPort = gateway.receivePort;
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return identified(device); }));
+
+  gateway.silent = true;
+  queueVset(device, 7, 215.0);
+  ASSERT_TRUE(eventually([&] {
+    return contains(callBack.texts(kChannelLog),
+                    "Vset 215 V was not confirmed: sent twice, no answer of the module showed it.");
+  }));
+  EXPECT_EQ(agentVset(gateway.agent, 7), 215.0) << "the module took the write";
+  gateway.silent = false;
+  ASSERT_TRUE(eventually([&] {
+    return contains(callBack.texts(kChannelLog), "Vset set to 215 V (taken by the module after the link came back).");
+  }, std::chrono::seconds(20)));
+
+  gateway.dropWrites = 2;
+  queueVset(device, 6, 216.0);
+  ASSERT_TRUE(eventually([&] {
+    return contains(callBack.texts(kChannelLog),
+                    "Vset 216 V was not confirmed: sent twice, no answer of the module showed it.");
+  }));
+  queueVset(device, 6, 216.0);
+  ASSERT_TRUE(eventually([&] { return contains(callBack.texts(kChannelLog), "Vset set to 216 V."); }));
+  EXPECT_FALSE(contains(callBack.texts(kChannelLog), "Vset set to 216 V (taken by the module after the link came back)."));
+  device.deviceVirtualStopReadingOfData();
+  ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+}
+
 // The polling schedule reads the module's objects in its order, one round
 // after the other, the measurement pair between them; the steps that the
 // module's firmware (E08F2) lacks are left out.

@@ -119,6 +119,54 @@ TEST(cQuarnDudiDeviceLossyBusWallClockTest, ReadingGoesOnWhenEveryTenthFrameIsLo
   stop(device);
 }
 
+// With half the frames lost at random both modules stay connected and are
+// still read: their measured voltages keep coming, fewer but fresh, none
+// is said lost and the bus is not either.
+TEST(cQuarnDudiDeviceLossyBusWallClockTest, ReadingGoesOnWhenHalfTheFramesAreLost) {
+  const std::vector<int> addresses = {3, 5};
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, addresses, "127.0.0.2", 0, test::findFreePort());
+  cQuarnDudiNetworkCanDevice device;
+  device.mCallBack = &callBack;
+  aimAt(device, "127.0.0.2", gateway.sendPort(), gateway.receivePort);
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return allIdentified(device, addresses.size()); }));
+  const size_t linesBefore = callBack.texts(kModuleLog).size();
+
+  gateway.dropPercent = 50;
+  const auto lossyFor = std::chrono::seconds(20);
+  const auto dropped = std::chrono::steady_clock::now();
+  // Each module's voltage reads that reached it, counted every 5 s: some in
+  // every 5 s, and about one in two seconds over the whole loss (one
+  // request in two reaches the module, and one of its sixteen answers
+  // comes back).
+  constexpr size_t kReadsOverTheLoss = 8;
+  std::vector<std::vector<size_t>> reads(addresses.size());
+  auto next = dropped;
+  ASSERT_TRUE(eventually(
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (std::chrono::steady_clock::now() < next) return false;
+        next += std::chrono::seconds(5);
+        const std::vector<cQuarnDudiCanFrame> taken = gateway.taken();
+        for (size_t i = 0; i < addresses.size(); ++i) reads[i].push_back(countReads(taken, 0x6102, addresses[i]));
+        return std::chrono::steady_clock::now() >= dropped + lossyFor;
+      },
+      std::chrono::seconds(90)));
+  gateway.dropPercent = 0;
+  for (size_t i = 0; i < addresses.size(); ++i) {
+    SCOPED_TRACE(addresses[i]);
+    for (size_t k = 1; k < reads[i].size(); ++k)
+      EXPECT_GT(reads[i][k], reads[i][k - 1]) << "no voltage read in the 5 s before " << k * 5 << " s";
+    EXPECT_GE(reads[i].back(), reads[i].front() + kReadsOverTheLoss);
+  }
+  const std::vector<std::string> lines = callBack.texts(kModuleLog);
+  const std::vector<std::string> during(lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), lines.end());
+  EXPECT_EQ(count(during, "Status changed to \"Connecting\"."), 0u) << testing::PrintToString(during);
+  EXPECT_EQ(count(callBack.texts(kCrateLog), "CAN connection lost"), 0u) << testing::PrintToString(callBack.texts(kCrateLog));
+  stop(device);
+}
+
 // How the gateway's link goes away, and comes back without a click.
 enum class outage {
   // The gateway on 127.0.0.1 stops and starts anew at the same ports: its

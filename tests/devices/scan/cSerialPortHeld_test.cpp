@@ -31,6 +31,7 @@ using test::cPortHolder;
 using test::cRecordingCallBack;
 
 constexpr unsigned kCrateLog = zel::act_crate_message_request;
+constexpr unsigned kChannelLog = 217;
 constexpr unsigned kScanMessage = 14;
 constexpr unsigned kDeviceFound = 238;
 
@@ -96,8 +97,18 @@ TEST(cSerialPortHeldWallClockTest, APortAnotherProgramHoldsIsLeftAlone) {
       const std::vector<std::string> lines = connected.texts(kCrateLog);
       return std::find(lines.begin(), lines.end(), failed) != lines.end();
     })) << testing::PrintToString(connected.texts(kCrateLog));
+    // A port that did not open has no connection to announce, nor reads
+    // that failed: its failure line says it all.
+    const auto announced = [&] {
+      const std::vector<std::string> lines = connected.texts(kChannelLog);
+      return std::any_of(lines.begin(), lines.end(), [](const std::string& text) {
+        return text == "Connection established." || text == "Connection lost." || text.rfind("Reading from ", 0) == 0;
+      });
+    };
+    EXPECT_FALSE(test::eventually(announced, std::chrono::seconds(3))) << testing::PrintToString(connected.texts(kChannelLog));
     device.deviceVirtualStopReadingOfData();
     EXPECT_TRUE(test::eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+    EXPECT_FALSE(announced()) << testing::PrintToString(connected.texts(kChannelLog));
     // A serial-to-CAN adapter's connection too.
     cRecordingCallBack adapterConnected;
     cQuarnDudiSerialCanDevice adapter(curves);
