@@ -954,9 +954,10 @@ TEST_F(MainSpreadSheet, ProfilesAreSavedOverTheOldFileOnlyWhenWrittenWhole) {
   EXPECT_EQ(chosen->asked, std::vector<bool>{true});
   EXPECT_EQ(data->mSavedProfileFileName, good);
   // The save says where the file went.
-  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{14});
+  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{218});
   EXPECT_EQ(owner.requests.front().getStringArgument(0), "Profile saved to \"" + good + "\".");
-  EXPECT_EQ(owner.requests.front().getIntArgument(0), 1);
+  EXPECT_EQ(owner.requests.front().getIntArgument(0), 11) << "a line of the one device the rows show";
+  EXPECT_EQ(owner.requests.front().getIntArgument(1), 1);
   ASSERT_EQ(data->mSavedProfile.modules.size(), 1u);
   cZelSavedProfile reread;
   ASSERT_TRUE(reread.loadFromFile(good));
@@ -968,10 +969,10 @@ TEST_F(MainSpreadSheet, ProfilesAreSavedOverTheOldFileOnlyWhenWrittenWhole) {
   owner.requests.clear();
   chosen->next = tooLong;
   act(171);
-  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{14});
+  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{218});
   EXPECT_EQ(owner.requests.front().getStringArgument(0),
             "Failed to save file \"" + tooLong + "\" (File name too long).");
-  EXPECT_EQ(owner.requests.front().getIntArgument(0), 2);
+  EXPECT_EQ(owner.requests.front().getIntArgument(1), 2);
   EXPECT_EQ(data->mSavedProfileFileName, good);
 
   // A file that is no profile store opens no dialog and is named with the
@@ -999,9 +1000,9 @@ TEST_F(MainSpreadSheet, ProfilesAreSavedOverTheOldFileOnlyWhenWrittenWhole) {
     chosen->next = u.file;
     act(172);
     EXPECT_EQ(chosen->asked.back(), false);
-    ASSERT_EQ(owner.numbers(), std::vector<unsigned>{14});
+    ASSERT_EQ(owner.numbers(), std::vector<unsigned>{218});
     EXPECT_EQ(owner.requests.front().getStringArgument(0), u.told);
-    EXPECT_EQ(owner.requests.front().getIntArgument(0), 2);
+    EXPECT_EQ(owner.requests.front().getIntArgument(1), 2);
   }
   chosen->next = tooLong;
 
@@ -1082,7 +1083,7 @@ TEST_F(MainSpreadSheetSerialModuleWallClockTest, AProfileOfASerialModuleIsMatche
   EXPECT_EQ(dialog.contents()->getUnmatchedLine(), nullptr);
   owner.requests.clear();
   grid->applyProfile(true, false, false, false);
-  ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{202, 14}));
+  ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{202, 218}));
   const std::vector<cDeviceProperty> written = owner.requests.front().mProperties;
   ASSERT_EQ(written.size(), 2u);
   ASSERT_TRUE(zoz->deviceVirtualWriteData(written, device::cWriteDataOptions()));
