@@ -42,6 +42,14 @@ std::string summaryText(const std::vector<cModuleOutcome>& outcomes, unsigned& s
   return text + ".";
 }
 
+cZelAction lineOf(uint32_t deviceId, unsigned severity, const std::string& text) {
+  if (deviceId == 0) return cZelAction(zel::act_status_message_request, text, static_cast<long long>(severity));
+  cZelAction line(zel::act_crate_status_message_request, static_cast<long long>(deviceId),
+                  static_cast<long long>(severity));
+  line.stringArguments.push_back(text);
+  return line;
+}
+
 }  // namespace zelProfileWrites
 
 using zelProfileWrites::cModuleOutcome;
@@ -90,6 +98,13 @@ bool cZelProfileWrites::outcomeOf(const cModuleWrites& module, cModuleOutcome& o
   return true;
 }
 
+uint32_t cZelProfileWrites::oneDeviceOf(const std::vector<cModuleWrites>& batch) {
+  const uint32_t first = batch.empty() ? 0 : batch.front().deviceId;
+  for (const cModuleWrites& module : batch)
+    if (module.deviceId != first) return 0;
+  return first;
+}
+
 bool cZelProfileWrites::check() {
   // A message handed on may run the main loop, and with it this clock.
   if (checking_) return true;
@@ -99,10 +114,10 @@ bool cZelProfileWrites::check() {
     bool known = true;
     for (size_t i = 0; i < outcomes.size() && known; ++i) known = outcomeOf(batches_.front()[i], outcomes[i]);
     if (!known) break;
-    batches_.erase(batches_.begin());
     unsigned severity = 0;
     const std::string text = zelProfileWrites::summaryText(outcomes, severity);
-    cZelAction told(zel::act_status_message_request, text, "", static_cast<int>(severity));
+    cZelAction told = zelProfileWrites::lineOf(oneDeviceOf(batches_.front()), severity, text);
+    batches_.erase(batches_.begin());
     callBack_.zelVirtualCallBack(told);
   }
   checking_ = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devices/model/cWriteOutcomes.h"
+#include "devices/zel/cZelAction.h"
 
 class cZelGuiMainData;
 class cZelVirtual;
@@ -44,6 +45,12 @@ struct cModuleOutcome {
 // count". Severity 1 when all were taken, 2 otherwise.
 std::string summaryText(const std::vector<cModuleOutcome>& outcomes, unsigned& severity);
 
+// The request that says a profile's line on the status bar and on
+// "Messages": as a line of the device of that identifier when it concerns
+// one device, so that a "Messages" page showing that device's lines (the
+// edition of one module) lists it; else (0) as a line of the whole system.
+cZelAction lineOf(uint32_t deviceId, unsigned severity, const std::string& text);
+
 }  // namespace zelProfileWrites
 
 // Watches the writes of the profiles applied from one page and says on
@@ -74,6 +81,8 @@ class cZelProfileWrites {
 
  private:
   static gboolean onClock(gpointer self);
+  // The identifier of the one device every module of batch is on, else 0.
+  static uint32_t oneDeviceOf(const std::vector<zelProfileWrites::cModuleWrites>& batch);
   // The outcome of module once known, else false.
   bool outcomeOf(const zelProfileWrites::cModuleWrites& module, zelProfileWrites::cModuleOutcome& outcome) const;
 

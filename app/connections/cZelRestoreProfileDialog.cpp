@@ -250,10 +250,10 @@ void cZelRestoreGrid::applyProfile(bool voltages, bool currents, bool flags, boo
       module.before = device->mWriteOutcomes.read();
     }
     if (!unplaced.empty()) {
-      cZelAction told(zel::act_status_message_request,
-                      "The profile's " + joined(unplaced) + " of " + chosenModule(i)->getDeviceType() +
-                          " have no place on " + module.name + ": not written.",
-                      "", kToldSeverity);
+      cZelAction told = zelProfileWrites::lineOf(module.deviceId, kToldSeverity,
+                                                 "The profile's " + joined(unplaced) + " of " +
+                                                     chosenModule(i)->getDeviceType() + " have no place on " +
+                                                     module.name + ": not written.");
       callBack_.zelVirtualCallBack(told);
     }
     callBack_.zelVirtualCallBack(write);
@@ -265,9 +265,16 @@ void cZelRestoreGrid::applyProfile(bool voltages, bool currents, bool flags, boo
     writes_.watch(std::move(watched));
     return;
   }
-  cZelAction told(zel::act_status_message_request, "The profile was applied to no device: none was matched.", "",
-                  kToldSeverity);
+  cZelAction told = zelProfileWrites::lineOf(oneDeviceOfEntries(), kToldSeverity,
+                                             "The profile was applied to no device: none was matched.");
   callBack_.zelVirtualCallBack(told);
+}
+
+uint32_t cZelRestoreGrid::oneDeviceOfEntries() const {
+  const uint32_t first = entries_.empty() || entries_.front().mDevice == nullptr ? 0 : entries_.front().mDevice->mDeviceId;
+  for (const zelMainTreeGrid::cChannel& entry : entries_)
+    if (entry.mDevice == nullptr || entry.mDevice->mDeviceId != first) return 0;
+  return first;
 }
 
 std::vector<std::string> cZelRestoreGrid::getUnmatchedProfileModules() const {

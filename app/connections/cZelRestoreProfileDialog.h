@@ -42,11 +42,11 @@ class cZelRestoreGrid : public wxTreeGridImpl, public wxTreeGridVirtual {
   // One write request (202) per entry with a chosen saved module, holding
   // the chosen kinds of values converted for the entry's device kind; no
   // confirmation is asked for them. A chosen value the entry's kind has no
-  // place for is not written and is named first in a status message (14):
+  // place for is not written and is named first in a line of the device:
   // "The profile's Trip Current 1st Measurement Range (mA Range) of quarn
   // ZUZ have no place on …: not written.". The writes go to the watch, which says what each module
-  // took once that is known; with no entry chosen, one status message says
-  // so at once.
+  // took once that is known; with no entry chosen, one line says so at
+  // once. Lines of one device are said as that device's (zelProfileWrites::lineOf).
   void applyProfile(bool voltages, bool currents, bool flags, bool ramps);
   // The saved modules no entry has chosen, each as its name and, when it
   // has one, its serial number in brackets.
@@ -92,6 +92,8 @@ class cZelRestoreGrid : public wxTreeGridImpl, public wxTreeGridVirtual {
                      std::vector<ox3::cDeviceProperty>& writes, std::vector<std::string>& unplaced) const;
   // The entry's row name, else its chosen module's name.
   std::string entryName(size_t entry) const;
+  // The identifier of the one device all entries are on, else 0.
+  uint32_t oneDeviceOfEntries() const;
 
   cZelGuiMainData& data_;
   cZelVirtual& callBack_;

@@ -177,6 +177,9 @@ class cZelMainSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual, pub
   void noteWriteForChannelsOf(const ox3::cDeviceProperty& row, ox3::deviceProperty::property_type type, double value);
   // Refreshes the row's cells from its device when cell is marked.
   void refreshCell(zelMainTreeGrid::cChannel& row, ox3::cDeviceProperty& cell);
+  // Says a line of saving or restoring a profile on the status bar and on
+  // "Messages", as a line of the device when the rows show one device.
+  void sayProfileLine(unsigned severity, const std::string& text);
 
   cZelGuiMainData& data_;
   cZelVirtual& callBack_;

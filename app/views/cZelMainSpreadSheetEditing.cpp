@@ -135,7 +135,7 @@ void cZelMainSpreadSheet::showValueBeingWritten(const cDeviceProperty& written, 
       continue;
     for (cDeviceProperty& cell : row.mCells) {
       if (cell.type != written.type) continue;
-      pendingWrites_.note(cell, value);
+      pendingWrites_.note(cell, value, row.mDevice);
       cell.realValue = value;
     }
   }
@@ -167,10 +167,13 @@ void cZelMainSpreadSheet::treeGridVirtualSetStringValue(unsigned column, unsigne
     reportUnreadableText(callBack_, r, text);
     return;
   }
+  // A number without a unit is in the unit its column's header names: the
+  // chosen Iset unit for the currents that follow it, else the cell's own
+  // (Iset_1 in mA, Iset_2 in uA, Isoft).
   if (!suffixed) {
     if (checkIsCurrentType(copy.type) && copy.type != kImeas)
       factor = factorOfUnit(r.mHardwareType == zelMainTreeGrid::hardware_low_voltage ? unitIsetLv_ : unitIsetHv_);
-    else if (copy.type == kIsoft)
+    else
       factor = copy.getNormFactor();
   }
   const double value = number * factor;

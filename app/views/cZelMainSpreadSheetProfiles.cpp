@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/connections/cZelProfileWrites.h"
 #include "app/connections/cZelRestoreProfileDialog.h"
 #include "app/core/cZelGuiMainData.h"
 #include "app/views/cZelMainSpreadSheet.h"
@@ -9,6 +10,28 @@
 #include "base/files/cOxFilePath.h"
 
 using namespace zelMainSpreadSheet;
+
+namespace {
+
+constexpr unsigned kProfileDone = 1;
+constexpr unsigned kProfileRefused = 2;
+
+}  // namespace
+
+void cZelMainSpreadSheet::sayProfileLine(unsigned severity, const std::string& text) {
+  // The rows of one device make it the line's device.
+  uint32_t device = 0;
+  for (const zelMainTreeGrid::cChannel& row : rows_) {
+    if (row.mDevice == nullptr) continue;
+    if (device != 0 && row.mDevice->mDeviceId != device) {
+      device = 0;
+      break;
+    }
+    device = row.mDevice->mDeviceId;
+  }
+  cZelAction line = zelProfileWrites::lineOf(device, severity, text);
+  callBack_.zelVirtualCallBack(line);
+}
 
 void cZelMainSpreadSheet::saveProfile() {
   cZelSavedProfile& profile = data_.mSavedProfile;
@@ -28,15 +51,12 @@ void cZelMainSpreadSheet::saveProfile() {
   // The store is written beside the old file and replaces it only whole.
   std::string failure;
   if (!profile.saveToFile(file, failure)) {
-    cZelAction message(zel::act_status_message_request,
-                       "Failed to save file \"" + file + "\" (" + failure + ").", "", 2);
-    callBack_.zelVirtualCallBack(message);
+    sayProfileLine(kProfileRefused, "Failed to save file \"" + file + "\" (" + failure + ").");
     return;
   }
   data_.mSavedProfileFileName = file;
   data_.mFlagOptionsChanged = true;
-  cZelAction saved(zel::act_status_message_request, "Profile saved to \"" + file + "\".", "", 1);
-  callBack_.zelVirtualCallBack(saved);
+  sayProfileLine(kProfileDone, "Profile saved to \"" + file + "\".");
 }
 
 void cZelMainSpreadSheet::restoreProfile() {
@@ -44,8 +64,7 @@ void cZelMainSpreadSheet::restoreProfile() {
   if (file.empty()) return;
   std::string failure;
   if (!data_.mSavedProfile.loadFromFile(file, failure)) {
-    cZelAction message(zel::act_status_message_request, "Failed to open file. " + failure + ".", "", 2);
-    callBack_.zelVirtualCallBack(message);
+    sayProfileLine(kProfileRefused, "Failed to open file. " + failure + ".");
     return;
   }
   std::vector<zelMainTreeGrid::cChannel> entries;

@@ -34,12 +34,23 @@ void cZelPendingWrites::forgetOldWritesWithin(std::chrono::steady_clock::time_po
   std::erase_if(writesWithin_, [&](const cWriteWithin& write) { return now - write.time > kLimit; });
 }
 
-void cZelPendingWrites::note(const cDeviceProperty& cell, double written) {
+void cZelPendingWrites::noteOutcomes(cWait& wait, const ox3::cDevice* device) {
+  wait.counted = device != nullptr && device->deviceVirtualCountsWriteOutcomes();
+  if (wait.counted) wait.notTakenBefore = device->mWriteOutcomes.read().notTaken;
+}
+
+bool cZelPendingWrites::refusedSince(ox3::cDevice& device, const cWait& wait) {
+  return wait.counted && device.mWriteOutcomes.read().notTaken > wait.notTakenBefore &&
+         device.deviceVirtualDescribeQueuedWrites().empty();
+}
+
+void cZelPendingWrites::note(const cDeviceProperty& cell, double written, const ox3::cDevice* device) {
   const auto now = std::chrono::steady_clock::now();
   for (cWait& wait : waits_)
     if (sameChannel(wait, cell) && wait.type == cell.type) {
       wait.values.push_back(written);
       wait.lastWrite = now;
+      noteOutcomes(wait, device);
       return;
     }
   forgetOldWritesWithin(now);
@@ -47,6 +58,7 @@ void cZelPendingWrites::note(const cDeviceProperty& cell, double written) {
   for (const cWriteWithin& write : writesWithin_)
     if (write.type == cell.type && reaches(write, cell.crateIndex, cell.slotIndex)) wait.values.push_back(write.value);
   wait.values.push_back(written);
+  noteOutcomes(wait, device);
   waits_.push_back(std::move(wait));
 }
 
@@ -89,7 +101,7 @@ void cZelPendingWrites::apply(ox3::cDevice& device, const cDeviceProperty& chann
   std::erase_if(waits_, [&](const cWait& wait) {
     if (!sameChannel(wait, channel)) return false;
     const auto cell = std::find_if(cells.begin(), cells.end(), [&](const cDeviceProperty& c) { return c.type == wait.type; });
-    if (cell == cells.end() || !stillWaiting(wait, cell->realValue, failed)) return true;
+    if (cell == cells.end() || !stillWaiting(wait, cell->realValue, failed) || refusedSince(device, wait)) return true;
     cell->realValue = wait.values.back();
     return false;
   });

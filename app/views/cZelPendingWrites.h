@@ -20,15 +20,19 @@ class cDevice;
 // (a row above the channel's written for all its channels counts too),
 // old or written (the module set another; a value not read yet is none), when the channel's status turns
 // to an error (a value said as not written) or to connecting (the link is
-// down), and at the latest kLimit after the last write. Cells are known by
+// down), when its device counts a write it did not take since the cell's
+// last write and holds none queued any more (the module refused it: the
+// cell shows the module's value again), and at the latest kLimit after the
+// last write. Cells are known by
 // their row's crate, slot and channel and their type. GUI thread only.
 class cZelPendingWrites {
  public:
   static constexpr std::chrono::seconds kLimit{10};
 
-  // The value handed to the device for the cell, which shows its value
-  // before the write (or the value of a write still waiting).
-  void note(const ox3::cDeviceProperty& cell, double written);
+  // The value handed to device (null: one that counts no outcomes) for the
+  // cell, which shows its value before the write (or the value of a write
+  // still waiting).
+  void note(const ox3::cDeviceProperty& cell, double written, const ox3::cDevice* device = nullptr);
   // A value handed to the devices for every channel within reach: of one
   // module, of a crate (slot noIndex) or of all (crate noIndex too). Its
   // writes go out one channel after the other, so a channel's read-back may
@@ -51,6 +55,9 @@ class cZelPendingWrites {
     ox3::deviceProperty::property_type type;
     std::vector<double> values;  // the read-back before the wait, then each value written
     std::chrono::steady_clock::time_point lastWrite;
+    // The device's count of writes not taken at the last write, when it counts them.
+    bool counted = false;
+    uint64_t notTakenBefore = 0;
   };
   struct cWriteWithin {
     uint32_t crate, slot;
@@ -64,6 +71,8 @@ class cZelPendingWrites {
   // Whether the cell's fresh read-back still leaves the wait standing.
   static bool stillWaiting(const cWait& wait, double readBack, bool channelFailed);
   static bool channelFailed(ox3::cDevice& device, const ox3::cDeviceProperty& channel);
+  static bool refusedSince(ox3::cDevice& device, const cWait& wait);
+  static void noteOutcomes(cWait& wait, const ox3::cDevice* device);
 
   std::vector<cWait> waits_;
   std::vector<cWriteWithin> writesWithin_;  // in the order handed over, none older than kLimit

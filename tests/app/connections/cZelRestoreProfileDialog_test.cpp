@@ -107,10 +107,11 @@ TEST_F(RestoreProfileDialog, AppliesTheChosenKindsOfValuesWithoutAskingPerModule
   EXPECT_TRUE(data->mFlagConfirmWrites);
   // Entry 0 has no module chosen. The owner takes no write for a device:
   // the module took none, and the summary says so at once.
-  ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{202, 14}));
+  ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{202, 218}));
   EXPECT_EQ(owner.requests.back().getStringArgument(0),
             "The profile was applied to 0 of 1 devices: Module 1 took 0 of 2 values.");
-  EXPECT_EQ(owner.requests.back().getIntArgument(0), 2);
+  EXPECT_EQ(owner.requests.back().getIntArgument(0), crate->mDeviceId) << "a line of the module's device";
+  EXPECT_EQ(owner.requests.back().getIntArgument(1), 2);
   EXPECT_FALSE(writes->watching());
   const auto& written = owner.requests.front().mProperties;
   ASSERT_EQ(written.size(), 2u);
@@ -122,7 +123,7 @@ TEST_F(RestoreProfileDialog, AppliesTheChosenKindsOfValuesWithoutAskingPerModule
   }
   owner.requests.clear();
   grid->applyProfile(false, false, false, false);
-  ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{202, 14}));
+  ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{202, 218}));
   EXPECT_TRUE(owner.requests.front().mProperties.empty());
 
   bool voltages, currents, flags, ramps;
@@ -142,9 +143,9 @@ TEST_F(RestoreProfileDialog, NamesTheProfileModulesNoDeviceMatches) {
   grid->treeGridVirtualSetIntegerValue(2, 3, 0);
   owner.requests.clear();
   grid->applyProfile(true, true, true, true);
-  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{14});
+  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{218});
   EXPECT_EQ(owner.requests.front().getStringArgument(0), "The profile was applied to no device: none was matched.");
-  EXPECT_EQ(owner.requests.front().getIntArgument(0), 2);
+  EXPECT_EQ(owner.requests.front().getIntArgument(1), 2);
 
   // Every module matched: no such line.
   data->mSavedProfile.modules.erase(data->mSavedProfile.modules.begin());
@@ -349,7 +350,7 @@ TEST_F(RestoreProfileDialog, RestoreRunsTheFileChooserAndTheDialog) {
     sheet->executeAction(restore);
     EXPECT_TRUE(applied.dialogAnswered);
   }
-  ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{202, 14}));
+  ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{202, 218}));
   const auto& written = owner.requests.front().mProperties;
   std::vector<int> vsetChannels;
   for (const cDeviceProperty& p : written) {

@@ -11,8 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/connections/cZelDeviceLogger.h"
 #include "app/connections/cZelRestoreProfileDialog.h"
 #include "app/core/gtkTuvoMainFrame.h"
+#include "app/pages/cZelGenericPage.h"
+#include "app/pages/cZelGenericPageImpl.h"
+#include "app/pages/cZelTabs.h"
 #include "app/views/cZelMainSpreadSheet.h"
 #include "devices/livedata/cZelCurveData.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
@@ -135,26 +139,38 @@ class RestoreProfileSerialWallClockTest : public testing::Test {
     EXPECT_TRUE(ok.answered()) << "no \"Apply Profile\" dialog";
   }
 
+  // The rows the "Messages" page shows, oldest first: what the person
+  // reads there, after the page's selection and severity filter.
   std::vector<std::string> messages() {
     std::vector<std::string> texts;
-    for (const auto& message : data().getMessages()) texts.push_back(message.mText);
+    cZelTabs* tabs = window->getController()->getTabs();
+    if (tabs == nullptr || tabs->getMessagesPage() == nullptr) return texts;
+    cZelDeviceLogger* log = tabs->getMessagesPage()->getContents()->getMessageLog();
+    if (log == nullptr) return texts;
+    log->processLoggerEvent();
+    const auto& list = log->grid->messages;
+    for (unsigned row = 0; row < list.getNumberOfRows(); ++row) texts.push_back(list.shownMessage(row)->text);
     return texts;
   }
-  // The first message that starts with prefix, once it came.
+  // The text, from prefix on, of the first row that holds prefix, once it
+  // came (a row of a device's line starts with the device's name).
   std::string waitForMessage(const std::string& prefix, int timeoutMs) {
     std::string found;
     gtkPumpUntil(
         [&] {
           for (const std::string& text : messages())
-            if (text.rfind(prefix, 0) == 0) found = text;
+            if (found.empty() && text.find(prefix) != std::string::npos) found = text.substr(text.find(prefix));
           return !found.empty();
         },
         timeoutMs);
     return found;
   }
+  // The first row that holds text.
   size_t indexOf(const std::string& text) {
     const std::vector<std::string> all = messages();
-    return static_cast<size_t>(std::find(all.begin(), all.end(), text) - all.begin());
+    return static_cast<size_t>(std::find_if(all.begin(), all.end(),
+                                            [&](const std::string& row) { return row.find(text) != std::string::npos; }) -
+                               all.begin());
   }
   size_t countContaining(const std::string& part) {
     const std::vector<std::string> all = messages();
@@ -197,6 +213,14 @@ TEST_F(RestoreProfileSerialWallClockTest, TheSummaryOfAProfileAppliedDuringAnOut
   EXPECT_GE(countContaining("Writing failed"), channels) << "the writes' own lines stand beside it";
   EXPECT_EQ(zuz.held(&cChannel::setVoltage), std::vector<double>(channels, 42.0));
 
+  // A profile file that is gone is refused by name on "Messages" too.
+  sheet->file = home.string() + "/missing.db";
+  cZelAction missing(172);
+  sheet->executeAction(missing);
+  EXPECT_FALSE(waitForMessage("Failed to open file. \"" + sheet->file + "\": no such file.", 5000).empty())
+      << ::testing::PrintToString(messages());
+  sheet->file = home.string() + "/zuz.db";
+
   zuz.far->setSilent(false);
   restoreWithOk(*sheet);
   const std::string answered = waitForMessage("The profile was applied to 1 device: ", 120000);
@@ -231,6 +255,12 @@ TEST_F(RestoreProfileSerialWallClockTest, AProfileOfAnotherKindIsWrittenOnlyInTh
   zoz.far->clearRequests();
   cNamedFileSheet* sheet = pageOf(zoz);
   sheet->file = zuzPage->file;
+  // The edition's "Messages" shows one module's crate, here the ZOZ's, as
+  // in a run with the ZOZ alone.
+  cZelAction shown(zel::act_show_crate_details, static_cast<long long>(zoz.device->mDeviceId));
+  window->getController()->getTabs()->getMessagesPage()->executeAction(shown);
+  ASSERT_EQ(window->getController()->getTabs()->getMessagesPage()->contents()->mCrate,
+            static_cast<int32_t>(zoz.device->mDeviceId));
   restoreWithOk(*sheet);
   const std::string summary = waitForMessage("The profile was applied", 120000);
   ASSERT_FALSE(summary.empty()) << ::testing::PrintToString(messages());

@@ -954,9 +954,10 @@ TEST_F(MainSpreadSheet, ProfilesAreSavedOverTheOldFileOnlyWhenWrittenWhole) {
   EXPECT_EQ(chosen->asked, std::vector<bool>{true});
   EXPECT_EQ(data->mSavedProfileFileName, good);
   // The save says where the file went.
-  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{14});
+  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{218});
   EXPECT_EQ(owner.requests.front().getStringArgument(0), "Profile saved to \"" + good + "\".");
-  EXPECT_EQ(owner.requests.front().getIntArgument(0), 1);
+  EXPECT_EQ(owner.requests.front().getIntArgument(0), 11) << "a line of the one device the rows show";
+  EXPECT_EQ(owner.requests.front().getIntArgument(1), 1);
   ASSERT_EQ(data->mSavedProfile.modules.size(), 1u);
   cZelSavedProfile reread;
   ASSERT_TRUE(reread.loadFromFile(good));
@@ -968,10 +969,10 @@ TEST_F(MainSpreadSheet, ProfilesAreSavedOverTheOldFileOnlyWhenWrittenWhole) {
   owner.requests.clear();
   chosen->next = tooLong;
   act(171);
-  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{14});
+  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{218});
   EXPECT_EQ(owner.requests.front().getStringArgument(0),
             "Failed to save file \"" + tooLong + "\" (File name too long).");
-  EXPECT_EQ(owner.requests.front().getIntArgument(0), 2);
+  EXPECT_EQ(owner.requests.front().getIntArgument(1), 2);
   EXPECT_EQ(data->mSavedProfileFileName, good);
 
   // A file that is no profile store opens no dialog and is named with the
@@ -999,9 +1000,9 @@ TEST_F(MainSpreadSheet, ProfilesAreSavedOverTheOldFileOnlyWhenWrittenWhole) {
     chosen->next = u.file;
     act(172);
     EXPECT_EQ(chosen->asked.back(), false);
-    ASSERT_EQ(owner.numbers(), std::vector<unsigned>{14});
+    ASSERT_EQ(owner.numbers(), std::vector<unsigned>{218});
     EXPECT_EQ(owner.requests.front().getStringArgument(0), u.told);
-    EXPECT_EQ(owner.requests.front().getIntArgument(0), 2);
+    EXPECT_EQ(owner.requests.front().getIntArgument(1), 2);
   }
   chosen->next = tooLong;
 
@@ -1082,7 +1083,7 @@ TEST_F(MainSpreadSheetSerialModuleWallClockTest, AProfileOfASerialModuleIsMatche
   EXPECT_EQ(dialog.contents()->getUnmatchedLine(), nullptr);
   owner.requests.clear();
   grid->applyProfile(true, false, false, false);
-  ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{202, 14}));
+  ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{202, 218}));
   const std::vector<cDeviceProperty> written = owner.requests.front().mProperties;
   ASSERT_EQ(written.size(), 2u);
   ASSERT_TRUE(zoz->deviceVirtualWriteData(written, device::cWriteDataOptions()));
@@ -1097,6 +1098,91 @@ TEST_F(MainSpreadSheetSerialModuleWallClockTest, AProfileOfASerialModuleIsMatche
   EXPECT_NE(written[0].realValue, 42.0);
   zoz->deviceVirtualStopReadingOfData();
   while (!zoz->deviceVirtualCheckCanBeRemoved()) {
+  }
+}
+
+}  // namespace
+}  // namespace ox3::test
+
+namespace ox3::test {
+namespace {
+
+// Hands the sheet's writes to the device of each, as a page does.
+class cDeviceWritingOwner : public cRecordingOwner {
+ public:
+  using cZelVirtual::zelVirtualCallBack;
+  bool zelVirtualCallBack(cZelAction& action) override {
+    if (action.type == zel::act_write_device_request && device != nullptr)
+      action.setIntReturnValue(device->deviceVirtualWriteData(action.mProperties, device::cWriteDataOptions()), 0);
+    return cRecordingOwner::zelVirtualCallBack(action);
+  }
+  cDevice* device = nullptr;
+};
+
+// A number typed in a ZUZ's "Iset_1 [mA]" or "Iset_2 [uA]" column is in
+// that column's unit and reaches the module as that; one the module refuses
+// leaves the cell showing the module's value again.
+TEST_F(MainSpreadSheetSerialModuleWallClockTest, ACurrentTypedInAZuzsRangeColumnIsInTheColumnsUnit) {
+  cZelCurveData moduleCurves;
+  cQuarnZozSerialDevice module(moduleCurves);
+  module.createAgent(zel::zel_agent_device_zuz);
+  cPtyPair pty;
+  ASSERT_TRUE(pty.ok());
+  cSimulatedSerialModule far(pty, module, cSimulatedSerialModule::Framing::plainEcho);
+  std::unique_ptr<cDevice> made = data->createNewDevice(zel::interface_zuz);
+  ASSERT_NE(made, nullptr);
+  made->mPortName = pty.slaveName;
+  auto* zuz = static_cast<cQuarnZozSerialDevice*>(data->appendManagedDevice(std::move(made)));
+  ASSERT_TRUE(zuz->deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] {
+    cOxScopedLock lock(zuz->mMutex);
+    return zuz->mFlagConnected && zuz->channels.size() == 2 && std::isfinite(zuz->channels[1].currentTripMicroRange);
+  }, std::chrono::milliseconds(20000)));
+  cDeviceWritingOwner writer;
+  writer.device = zuz;
+  sheet = new cZelMainSpreadSheet(holder, *data, writer, 4);
+  sheet->resizeWidget(0, 0, 880, 600);
+  act(108);
+  unsigned channel0 = 0;
+  while (channel0 < sheet->getRows().size() && sheet->getRows()[channel0].mRow.type != deviceProperty::type_channel)
+    ++channel0;
+  ASSERT_LT(channel0, sheet->getRows().size());
+  const unsigned milli = column("Iset_1 [mA]"), micro = column("Iset_2 [uA]");
+  const auto held = [&](double quarnZozSerialDevice::cChannel::*field) {
+    double value = 0.0;
+    far.withModule([&](cSerialDevice& d) { value = static_cast<cQuarnZozSerialDevice&>(d).channels[0].*field; });
+    return value;
+  };
+  const auto tick = [&] { act(276); };
+
+  sheet->treeGridVirtualSetStringValue(milli, channel0, "0.7");
+  EXPECT_TRUE(eventually([&] { return std::fabs(held(&quarnZozSerialDevice::cChannel::currentTrip) - 0.7e-3) < 1e-9; },
+                         std::chrono::milliseconds(20000)))
+      << held(&quarnZozSerialDevice::cChannel::currentTrip);
+  sheet->treeGridVirtualSetStringValue(micro, channel0, "7");
+  EXPECT_TRUE(eventually(
+      [&] { return std::fabs(held(&quarnZozSerialDevice::cChannel::currentTripMicroRange) - 7e-6) < 1e-12; },
+      std::chrono::milliseconds(20000)))
+      << held(&quarnZozSerialDevice::cChannel::currentTripMicroRange);
+  ASSERT_TRUE(eventually([&] {
+    tick();
+    return sheet->treeGridVirtualGetValue(milli, channel0) == "0.7";
+  }, std::chrono::milliseconds(20000))) << sheet->treeGridVirtualGetValue(milli, channel0);
+
+  // 20 mA is past the mA range: refused by the device, the cell shows 0.7 again.
+  const auto before = zuz->mWriteOutcomes.read();
+  sheet->treeGridVirtualSetStringValue(milli, channel0, "20");
+  EXPECT_EQ(sheet->treeGridVirtualGetValue(milli, channel0), "20") << "shown while it is written";
+  ASSERT_TRUE(eventually([&] { return zuz->mWriteOutcomes.read().notTaken > before.notTaken; },
+                         std::chrono::milliseconds(20000)));
+  EXPECT_TRUE(eventually([&] {
+    tick();
+    return sheet->treeGridVirtualGetValue(milli, channel0) == "0.7";
+  }, std::chrono::milliseconds(std::chrono::seconds(cZelPendingWrites::kLimit) / 2)))
+      << "the refused value stays: " << sheet->treeGridVirtualGetValue(milli, channel0);
+  EXPECT_NEAR(held(&quarnZozSerialDevice::cChannel::currentTrip), 0.7e-3, 1e-9);
+  zuz->deviceVirtualStopReadingOfData();
+  while (!zuz->deviceVirtualCheckCanBeRemoved()) {
   }
 }
 
