@@ -37,10 +37,14 @@ void cZelWaveViewerTab::createWaveViewer() {
   wrapper->setFlags(false, false, true);
   // The local time zone and a white background are the program's choice
   // for a viewer that has no settings yet; after that they are the user's,
-  // kept in the viewer's file like every option of its dialogs.
+  // kept in the viewer's file like every option of its dialogs. They are
+  // written at once: a copy started meanwhile (another edition on the same
+  // home) then reads them as its start, and its end writes only what its
+  // own user changed, never its first-start copy over this one's changes.
   if (!wrapper->readViewerSettings()) {
     wrapper->cmdStd("set_option time_zone Local_Time_Zone");
     wrapper->cmdSetOptionUseWhiteBackground(true);
+    wrapper->cmdStd("save_configuration_file");
   }
   mWrapper = std::move(wrapper);
   registerEventHandlers(false, false, false, false, true, false);

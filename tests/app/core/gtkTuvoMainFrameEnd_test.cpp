@@ -30,6 +30,7 @@
 #include "tests/support/oxTestEnvironment.h"
 #include "tests/support/oxTestSqliteCli.h"
 #include "tests/support/oxTestTempDirectory.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
 
 namespace tuvoMainFrameEndTest {
 
@@ -90,6 +91,54 @@ TEST(TuvoEndSignalsWallClockTest, EachEndSignalWritesTheSettingsAndEndsTheProgra
     EXPECT_TRUE(settingsRead(home));
     EXPECT_EQ(0600u, permissionsOf(settings));
   }
+}
+
+// The viewer's white background as the viewer's settings file holds it.
+bool whiteBackgroundIn(const std::filesystem::path& file) {
+  wxZeruZarurereConfiguration configuration;
+  configuration.confFileLocation = file.string();
+  ox3::cOxLogger log;
+  configuration.loadFromConfig(log);
+  EXPECT_TRUE(configuration.confLoaded) << file;
+  return configuration.mUseWhiteBackground;
+}
+
+// Two editions on one home, each a process of the program, the HV control
+// copy started first: the viewer setting its user changes (here laid into
+// the file as that copy's save lays it) is still there after the data
+// logger's end. The data logger's viewer took its start from the file, so
+// its end has no change of its own to write over the other's.
+TEST(TuvoEndSignalsWallClockTest, TwoEditionsOnOneHomeKeepTheViewerSettingTheOtherSaved) {
+  OX_REQUIRE_DISPLAY();
+  ox3::test::cXTestClient x;
+  ASSERT_TRUE(x.valid());
+  oxTestTempDirectory home;
+  const auto viewer = home / ".Marnel/conf.db";
+  programProcess hv(OX_PROGRAM_FILE, home.string(), {"--hv_control"});
+  ASSERT_TRUE(eventually([&] { return findProgramWindow(x, hv.pid(), "Marnel - Tuvo") != 0; }, 60s));
+  // A first start writes the viewer's settings as it starts them, so that a
+  // copy started after it reads them instead of making its own.
+  ASSERT_TRUE(eventually([&] { return std::filesystem::exists(viewer); }, 60s))
+      << "the first start left no viewer settings for a second copy to read";
+  programProcess logger(OX_PROGRAM_FILE, home.string(), {"--data_logger"});
+  ASSERT_TRUE(eventually([&] { return findProgramWindow(x, logger.pid(), "Marnel - Data Logger") != 0; }, 60s));
+  ASSERT_EQ(0, ::kill(hv.pid(), SIGTERM));
+  EXPECT_EQ(0, hv.waitForExit(60s));
+
+  const bool white = whiteBackgroundIn(viewer);
+  {
+    wxZeruZarurereConfiguration changed;
+    changed.confFileLocation = viewer.string();
+    ox3::cOxLogger log;
+    changed.loadFromConfig(log);
+    changed.setFlagUseWhiteBackground(!white);
+    changed.wxExplorerConfigurationBasic::mFlagChanged = true;
+    ASSERT_TRUE(changed.saveToConfig(log));
+  }
+  ASSERT_EQ(whiteBackgroundIn(viewer), !white);
+  ASSERT_EQ(0, ::kill(logger.pid(), SIGTERM));
+  EXPECT_EQ(0, logger.waitForExit(60s));
+  EXPECT_EQ(whiteBackgroundIn(viewer), !white) << "the data logger's end wrote its own copy over the setting";
 }
 
 // The demo's OX_DEMO_SECONDS ends the program by SIGTERM: the viewer's
