@@ -38,12 +38,15 @@ void cZelDidIvovWrapper::setFlags(bool callbacksRegistered, bool dataPluginRegis
 // these two commands. A first start has no file yet: there is nothing to
 // read and nothing went wrong, so the viewer is not asked to read one.
 bool cZelDidIvovWrapper::readViewerSettings() {
-  std::string file;
-  if (cmdStd("get_configuration_file_name", file) == ox3::rc_ok && !file.empty()) {
-    std::error_code unknown;
-    if (!std::filesystem::exists(file, unknown) && !unknown) return false;
-  }
+  if (!viewerSettingsExist()) return false;
   return cmdStd("read_configuration_file") == ox3::rc_ok;
+}
+
+bool cZelDidIvovWrapper::viewerSettingsExist() {
+  std::string file;
+  if (cmdStd("get_configuration_file_name", file) != ox3::rc_ok || file.empty()) return true;
+  std::error_code unknown;
+  return std::filesystem::exists(file, unknown) || unknown;
 }
 
 // --- registration ---

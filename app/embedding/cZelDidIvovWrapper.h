@@ -63,6 +63,9 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
   // options, which hold over what the file says. True when the file held
   // the viewer's settings; false without a word when there is no file yet.
   bool readViewerSettings();
+  // False only when the viewer names its settings file and there is none:
+  // a first start (a file that does not read is still there).
+  bool viewerSettingsExist();
   // Registers what is not yet registered (tab-control and viewer records,
   // then the data plug-in with its file), then sends the four plot options.
   void registerAllCallbackFunctions();

@@ -41,10 +41,12 @@ void cZelWaveViewerTab::createWaveViewer() {
   // written at once: a copy started meanwhile (another edition on the same
   // home) then reads them as its start, and its end writes only what its
   // own user changed, never its first-start copy over this one's changes.
+  // A file that does not read is left as it is until the end's save.
   if (!wrapper->readViewerSettings()) {
+    const bool firstStart = !wrapper->viewerSettingsExist();
     wrapper->cmdStd("set_option time_zone Local_Time_Zone");
     wrapper->cmdSetOptionUseWhiteBackground(true);
-    wrapper->cmdStd("save_configuration_file");
+    if (firstStart) wrapper->cmdStd("save_configuration_file");
   }
   mWrapper = std::move(wrapper);
   registerEventHandlers(false, false, false, false, true, false);

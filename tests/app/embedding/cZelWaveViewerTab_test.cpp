@@ -532,8 +532,9 @@ TEST_F(cZelWaveViewerTabTest, OnlyASettingsFileThatDoesNotReadIsReportedNotAFirs
     owner.requests.clear();
     return said;
   };
-  ASSERT_FALSE(std::filesystem::exists(home / ".Marnel" / "conf.db"));
+  // The first start writes its first-start settings at once, without a word.
   EXPECT_EQ(failures(), std::vector<std::string>{});
+  EXPECT_TRUE(std::filesystem::exists(home / ".Marnel" / "conf.db"));
 
   delete tab;
   tab = nullptr;
@@ -545,6 +546,9 @@ TEST_F(cZelWaveViewerTabTest, OnlyASettingsFileThatDoesNotReadIsReportedNotAFirs
   const std::vector<std::string> said = failures();
   ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
   EXPECT_NE(said.front().find("read_configuration_file"), std::string::npos) << said.front();
+  // Only a first start writes at once: a file that does not read stays as it was.
+  std::ifstream kept(home / ".Marnel" / "conf.db");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "no settings here");
 }
 
 }  // namespace
