@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/walk/walkTestSupport.h"
+#include "tests/walk/canGatewayTestSupport.h"
 
 namespace ox3::test {
 namespace {
@@ -334,61 +334,7 @@ namespace {
 
 // --- the DUDI modules behind their gateway ---
 
-const std::string kTuvoTitle = "Marnel - Tuvo LV | HV";
 constexpr int kDudiModules = 2;
-
-// The Tuvo LV|HV edition's tool bar, left to right.
-enum tuvoButton : size_t {
-  kExit,
-  kHardwareBrowser,
-  kCurves,
-  kAddNewConnection,
-  kChannelList,
-  kDeviceProperties,
-  kMessages,
-  kFileLogger,
-  kFlags,
-  kConfiguration,
-  kTextEditor,
-  kTuvoButtons
-};
-
-// The gateway's report, one "name value" a line, and its control FIFO.
-class cGatewayFarEnd {
- public:
-  explicit cGatewayFarEnd(const std::filesystem::path& folder) : folder_(folder) {}
-  std::map<std::string, std::string> report() const {
-    std::map<std::string, std::string> values;
-    std::ifstream in(folder_ / "far-end");
-    std::string name, value;
-    while (in >> name >> value) values[name] = value;
-    return values;
-  }
-  long count(const std::string& name) const {
-    const auto values = report();
-    const auto found = values.find(name);
-    return found == values.end() ? -1 : std::atol(found->second.c_str());
-  }
-  std::string text(const std::string& name) const {
-    const auto values = report();
-    const auto found = values.find(name);
-    return found == values.end() ? std::string() : found->second;
-  }
-  // The line is obeyed once the report counts it.
-  bool obey(const std::string& line) const {
-    const long before = count("commands");
-    return writeLine(folder_ / "control", line) &&
-           programEventually([&] { return count("commands") > before; }, kChangeWait);
-  }
-  std::string describe() const {
-    std::string text;
-    for (const auto& [name, value] : report()) text += name + " " + value + "; ";
-    return text;
-  }
-
- private:
-  std::filesystem::path folder_;
-};
 
 // A write of Vset 215 V to channel 7 as it crosses the bus: the set
 // voltage's object 0x4100, the channel, the value as a big-endian float.
@@ -401,62 +347,17 @@ struct cLostWrite {
   bool taken;          // the module holds the value at last
 };
 
-class stormCanWalk : public ::testing::TestWithParam<cLostWrite> {
+class stormCanWalk : public tCanGatewayWalk<::testing::TestWithParam<cLostWrite>> {
  protected:
-  void SetUp() override { ASSERT_TRUE(user.valid()) << "no X display"; }
-  void TearDown() override {
-    if (!process) return;
-    ::kill(process->pid(), SIGTERM);
-    EXPECT_GE(process->waitForExit(kWindowWait), 0);
-  }
+  stormCanWalk() : tCanGatewayWalk("oxwalkstormcan") {}
+  void TearDown() override { stopProgram(); }
 
   // The window as large as the screen, so that the first module's rows are
   // in sight, and the badge "Connected".
-  void start() {
-    process = std::make_unique<programProcess>(
-        OX_CAN_GATEWAY_PEER_FILE, home.string(),
-        std::vector<std::string>{scratch.string(), std::to_string(kDudiModules), "0", OX_PROGRAM_FILE,
-                                 "--tuvo_lv_hv"},
-        "", false, (scratch / "stderr.txt").string());
-    main = user.waitForWindow(kTuvoTitle);
-    ASSERT_NE(main, 0u) << "the main window did not come";
-    Display* display = user.x().display();
-    XMoveResizeWindow(display, main, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
-    XFlush(display);
-    ASSERT_TRUE(programEventually(
-        [&] {
-          frame = user.geometry(main);
-          restPointer();
-          buttons = user.iconsInBand({frame.x, frame.y + 8, frame.width, 28});
-          return frame.height == DisplayHeight(display, 0) && buttons.size() == kTuvoButtons;
-        },
-        kWindowWait))
-        << buttons.size() << " icons in the tool bar";
-    ASSERT_TRUE(user.waitUntilConnected(frame)) << "the gateway never showed as connected: " << farEnd.describe();
-  }
-  void restPointer() { user.x().moveTo(frame.x + frame.width - 30, frame.y + 100); }
-  cScreenRect tabStrip() const { return {frame.x + 5, frame.y + 340, 640, 24}; }
-  cScreenRect pageArea() const { return {frame.x + 60, frame.y + 430, frame.width - 80, frame.height - 500}; }
-  bool show(tuvoButton which) {
-    const cScreenRect icon = buttons[which];
-    restPointer();
-    const std::vector<unsigned> tabs = user.area(tabStrip());
-    user.pressAt(icon.centreX(), icon.centreY());
-    const bool changed = user.waitForChange(tabStrip(), tabs);
-    restPointer();
-    return changed && user.waitUntilStill(pageArea(), 10);
-  }
+  void start() { startWithGateway(kDudiModules, 0); }
 
   // --- the channel list ---
-  std::vector<cScreenRect> listRows() { return user.textLines({frame.x + 62, frame.y + 430, 290, frame.height - 450}); }
-  static constexpr size_t kFirstModuleRow = 1;
-  cScreenRect valueCells(const cScreenRect& row) const { return {frame.x + 370, row.y - 2, 500, row.height + 4}; }
   cScreenRect vsetCell(const cScreenRect& row) const { return {frame.x + 488, row.y - 2, 88, row.height + 4}; }
-  size_t blackPixels(const cScreenRect& r) {
-    size_t count = 0;
-    for (unsigned p : user.area(r)) count += (p & 0xFF) + ((p >> 8) & 0xFF) + ((p >> 16) & 0xFF) < 200 ? 1 : 0;
-    return count;
-  }
   bool channelFresh(size_t channel) {
     const std::vector<cScreenRect> rows = listRows();
     return rows.size() > kFirstModuleRow + 1 + channel &&
@@ -480,9 +381,6 @@ class stormCanWalk : public ::testing::TestWithParam<cLostWrite> {
   }
 
   // --- the "Messages" page ---
-  std::vector<cScreenRect> messageLines() {
-    return user.textLines({frame.x + 220, frame.y + 432, 600, frame.height - 500});
-  }
   cScreenRect icon(const cScreenRect& line) const { return {frame.x + 66, line.y - 3, 24, line.height + 6}; }
   // An information's icon is a violet disc; a warning's an orange cross.
   bool isInformation(const cScreenRect& line) {
@@ -494,15 +392,6 @@ class stormCanWalk : public ::testing::TestWithParam<cLostWrite> {
     return violet > 10;
   }
   bool isWarning(const cScreenRect& line) { return user.colouredPixels(icon(line), 0x0EA1ED) > 10; }
-
-  cWalkUser user;
-  oxTestTempDirectory home{"oxwalk"};
-  oxTestTempDirectory scratch{"oxwalkstormcan"};
-  cGatewayFarEnd farEnd{scratch.path()};
-  std::unique_ptr<programProcess> process;
-  Window main = 0;
-  cScreenRect frame;
-  std::vector<cScreenRect> buttons;
 };
 
 // A Vset for channel 7 whose write frames the gateway loses, none, the
