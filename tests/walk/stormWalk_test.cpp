@@ -23,52 +23,23 @@
 #include <vector>
 
 #include "tests/walk/canGatewayTestSupport.h"
+#include "tests/walk/serialLineTestSupport.h"
 
 namespace ox3::test {
 namespace {
 
-std::vector<std::string> fileLines(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-bool writeLine(const std::filesystem::path& fifo, const std::string& line) {
-  const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-  if (fd < 0) return false;
-  const std::string text = line + "\n";
-  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  ::close(fd);
-  return written;
-}
-
 // --- the ZUZ on its serial line ---
 
 const std::string kZuzTitle = "quarn ZOZ/ZUZ Control";
-constexpr unsigned kGreen = 0x00FF00;
-// Enough of a colour to be a cell's background, not a glyph's edge.
-constexpr size_t kFilled = 100;
 
-class stormSerialWalk : public ::testing::Test {
+class stormSerialWalk : public tSerialChannelListWalk<::testing::Test> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(user.valid()) << "no X display";
     process = std::make_unique<programProcess>(OX_SERIAL_LINE_PEER_FILE, home.string(),
                                                std::vector<std::string>{folder.string(), OX_PROGRAM_FILE}, "", false,
                                                errorOutput().string());
-    main = user.waitForWindow(kZuzTitle);
-    ASSERT_NE(main, 0u) << "the main window did not come; the launcher said: " << fileText(errorOutput());
-    user.parkPointer();
-    ASSERT_TRUE(user.waitUntilSettled(main)) << "the main window did not settle";
-    frame = user.geometry(main);
+    ASSERT_NO_FATAL_FAILURE(openMainWindow(kZuzTitle, errorOutput()));
     ASSERT_TRUE(programEventually([&] { return shownConnected(); }, kWindowWait))
         << "the stored module never showed connected; far end: " << lastFarEndLines(5);
   }
@@ -108,7 +79,7 @@ class stormSerialWalk : public ::testing::Test {
   // Tells the launcher, and waits until it reports the deed.
   bool farEndDid(const std::string& command, const std::string& report) {
     const size_t before = countOf(report);
-    return writeLine(folder / "control", command) &&
+    return writeFifoLine(folder / "control", command) &&
            programEventually([&] { return countOf(report) > before; }, kWindowWait);
   }
   std::string lastFarEndLines(size_t count) {
@@ -119,35 +90,12 @@ class stormSerialWalk : public ::testing::Test {
   }
 
   // --- the window ---
-  // The channel list's Status column starts where an empty row first shows
-  // white, right of the rows' names; the columns are 100 pixels wide:
-  // Status, Vset, Iset_1, Iset_2, Vmeas, Imeas.
-  bool findColumns() {
-    constexpr int kEmptyRowY = 500, kWhiteStretch = 50;
-    const std::vector<unsigned> pixels = user.area({frame.x + 60, frame.y + kEmptyRowY, frame.width - 70, 1});
-    int white = 0;
-    for (size_t i = 0; i < pixels.size(); ++i) {
-      white = (pixels[i] & 0xFFFFFF) == 0xFFFFFF ? white + 1 : 0;
-      if (white < kWhiteStretch) continue;
-      statusLeft = frame.x + 60 + static_cast<int>(i) - white + 1;
-      return true;
-    }
-    return false;
-  }
-  cScreenRect cell(int channel, int column) const {
-    return {statusLeft + 3 + 100 * column, frame.y + 434 + 21 * channel, 90, 14};
-  }
-  cScreenRect crateRowName() const { return {frame.x + 90, frame.y + 434, 150, 14}; }
-  static constexpr int kStatus = 0, kVset = 1, kLastValue = 5;
+  // The channel list's last value column, Imeas.
+  static constexpr int kLastValue = 5;
   static constexpr int kChannels = 2;
-  cScreenRect badgeBand() const { return {frame.x + 5, frame.y + 116, 300, 34}; }
 
-  bool green(const cScreenRect& r) { return user.colouredPixels(r, kGreen) > kFilled; }
   // A fresh reading stands on the status's green; a stale one is greyed.
   bool fresh(int channel) { return green(cell(channel, kStatus)); }
-  bool shownConnected() {
-    return findColumns() && green(badgeBand()) && fresh(1) && fresh(2);
-  }
   // Every value cell of both channels, left to right, channel by channel.
   std::vector<std::vector<unsigned>> values() {
     std::vector<std::vector<unsigned>> cells;
@@ -185,15 +133,11 @@ class stormSerialWalk : public ::testing::Test {
     return user.waitForChange(crateRowName(), crate);
   }
 
-  cWalkUser user;
   oxTestTempDirectory home{"oxwalk"};
   oxTestTempDirectory folder{"oxwalkstorm"};
   oxTestTempDirectory otherHome{"oxwalkother"};
   std::unique_ptr<programProcess> process, second;
   bool ended = false;
-  Window main = 0;
-  cScreenRect frame;
-  int statusLeft = 0;
 };
 
 // The module's answers are held until the rows are greyed, then released at
