@@ -119,14 +119,6 @@ class profilesWalk : public tSerialChannelListWalk<::testing::Test> {
   bool shownConnecting() {
     return !green(badgeBand()) && user.colouredPixels(badgeBand(), kRed) > kFilled && !green(cell(1, kStatus));
   }
-  bool typeVset(int channel, const std::string& value) {
-    const cScreenRect target = cell(channel, kVset);
-    const std::vector<unsigned> before = user.area(target);
-    user.pressAt(target.centreX(), target.centreY());
-    if (!user.waitForChange(target, before)) return false;
-    user.typeText(value + "\n");
-    return true;
-  }
 
   // The channel list's side bar, left of the list: apply, undo, then the
   // profile button with its menu.

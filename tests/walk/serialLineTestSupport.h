@@ -94,6 +94,26 @@ class tSerialChannelListWalk : public tFixture {
     return findColumns() && green(badgeBand()) && green(cell(1, kStatus)) && green(cell(2, kStatus));
   }
 
+  // One press on the Vset cell opens its editor; the value typed over it
+  // and Return write it, no question asked in this edition.
+  bool typeVset(int channel, const std::string& value) {
+    const cScreenRect target = cell(channel, kVset);
+    const std::vector<unsigned> before = user.area(target);
+    user.pressAt(target.centreX(), target.centreY());
+    if (!user.waitForChange(target, before)) return false;
+    user.typeText(value + "\n");
+    return true;
+  }
+  // The crate's row takes the selection, so that the channel rows show in
+  // their own colours; its row turns to the selection's colour once the
+  // program has taken the keys before the press.
+  bool selectCrateRow() {
+    const std::vector<unsigned> before = user.area(crateRowName());
+    user.pressAt(crateRowName().centreX(), crateRowName().centreY());
+    user.parkPointer();
+    return user.waitForChange(crateRowName(), before);
+  }
+
   static constexpr unsigned kStatusGreen = 0x00FF00;  // 0x00BBGGRR
   static constexpr size_t kFilledCell = 100;
 

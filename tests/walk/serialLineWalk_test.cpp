@@ -123,25 +123,6 @@ class serialLineWalk : public tSerialChannelListWalk<::testing::Test> {
            std::to_string(user.colouredPixels(cell(2, kStatus), kGreen)) + " green pixels";
   }
 
-  // One press on the Vset cell opens its editor; the value typed over it
-  // and Return write it, no question asked in this edition.
-  bool typeVset(int channel, const std::string& value) {
-    const cScreenRect target = cell(channel, kVset);
-    const std::vector<unsigned> before = user.area(target);
-    user.pressAt(target.centreX(), target.centreY());
-    if (!user.waitForChange(target, before)) return false;
-    user.typeText(value + "\n");
-    return true;
-  }
-  // The crate's row takes the selection, so that the channel rows show in
-  // their own colours; its row turns to the selection's colour once the
-  // program has taken the keys before the press.
-  bool selectCrateRow() {
-    const std::vector<unsigned> before = user.area(crateRowName());
-    user.pressAt(crateRowName().centreX(), crateRowName().centreY());
-    user.parkPointer();
-    return user.waitForChange(crateRowName(), before);
-  }
 
   oxTestTempDirectory home{"oxwalk"};
   oxTestTempDirectory folder{"oxwalkserial"};

@@ -117,20 +117,9 @@ class stormSerialWalk : public tSerialChannelListWalk<::testing::Test> {
         kWindowWait);
   }
 
-  // One press on the Vset cell opens its editor; the value typed over it
-  // and Return write it, no question asked in this edition. The crate's
-  // row then takes the selection, so that the channel rows show in their
-  // own colours.
-  bool typeVset(int channel, const std::string& value) {
-    const cScreenRect target = cell(channel, kVset);
-    const std::vector<unsigned> before = user.area(target);
-    user.pressAt(target.centreX(), target.centreY());
-    if (!user.waitForChange(target, before)) return false;
-    user.typeText(value + "\n");
-    const std::vector<unsigned> crate = user.area(crateRowName());
-    user.pressAt(crateRowName().centreX(), crateRowName().centreY());
-    user.parkPointer();
-    return user.waitForChange(crateRowName(), crate);
+  // The written value shows in the channel's own colours.
+  bool typeVsetAndSelectCrateRow(int channel, const std::string& value) {
+    return typeVset(channel, value) && selectCrateRow();
   }
 
   oxTestTempDirectory home{"oxwalk"};
@@ -191,7 +180,8 @@ class stormSerialEndWalk : public stormSerialWalk, public ::testing::WithParamIn
 TEST_P(stormSerialEndWalk, AWriteThatWentOutDuringAStallIsNamedSentButNotConfirmed) {
   const int signal = GetParam();
   ASSERT_TRUE(farEndDid("hold", "held")) << "the launcher did not hold the module's answers";
-  ASSERT_TRUE(typeVset(1, "1801")) << "channel 1's Vset did not open for typing: " << user.describePointer();
+  ASSERT_TRUE(typeVsetAndSelectCrateRow(1, "1801"))
+      << "channel 1's Vset did not open for typing: " << user.describePointer();
   ASSERT_TRUE(programEventually([&] { return countOf("request D1=1801.00") == 1; }, kChangeWait))
       << "the Vset never reached the module; far end: " << lastFarEndLines(5);
 
