@@ -17,24 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/walk/walkTestSupport.h"
+#include "tests/walk/serialLineTestSupport.h"
 
 namespace ox3::test {
 namespace {
-
-std::vector<std::string> fileLines(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // One edition with its module: the launcher's options, the program's
 // edition word, its window's title, whether it offers the stored

@@ -15,15 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/oxTestPython.h"
-#include "tests/waveform/readers/ngspiceTestSupport.h"
-#include "tests/walk/walkCommandServer.h"
-#include "tests/walk/walkTestSupport.h"
+#include "tests/walk/viewerWalkTestSupport.h"
 
 namespace ox3::test {
 namespace {
-
-const std::string kMainTitle = "Marnel - Tuvo";
 
 // Two sources on a resistor network, swept as the engineer sweeps them:
 // V1 over eleven steps inside each of V2's four.
@@ -107,55 +102,9 @@ def compare(path, columns):
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// The text of an answer "0 "…"", empty for any other answer.
-std::string answerText(const std::string& reply) {
-  if (reply.rfind("0 \"", 0) != 0 || reply.size() < 4 || reply.back() != '"') return {};
-  return reply.substr(3, reply.size() - 4);
-}
-
-class foreignFilesWalk : public ::testing::Test {
+class foreignFilesWalk : public cViewerCommandWalk {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(user.valid()) << "no X display";
-    if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed: the walk opens what it writes";
-    if (pythonOutput("import numpy, pandas\nprint('ready')\n") != "ready\n")
-      GTEST_SKIP() << "numpy or pandas is not installed: the walk compares with what they read";
-    ASSERT_TRUE(server.listening());
-  }
-  void TearDown() override {
-    if (!program) return;
-    server.hangUp();
-    EXPECT_EQ(program->terminate(), 0);
-    EXPECT_TRUE(user.waitUntilGone(kMainTitle));
-    program.reset();
-  }
-
-  std::string path(const std::string& name) const { return (folder / name).string(); }
-  std::filesystem::path log() const { return folder / "viewer.log"; }
-  std::string logText() const { return readBytes(log().string()); }
-
-  // ngspice in batch mode writes the circuit's raw file there, in ASCII or
-  // binary as asked.
-  bool simulate(const std::string& circuit, const std::string& raw, bool ascii) {
-    return runNgspice(folder, circuit, raw, ascii) && std::filesystem::exists(folder / raw);
-  }
-
-  // The program with the command dialogue to the user's server and the
-  // files named on its command line, up to its main window.
-  void start(const std::vector<std::string>& files = {}) {
-    std::vector<std::string> arguments{"--socket", "127.0.0.1", server.port(), "--log", log().string()};
-    for (const std::string& file : files) arguments.push_back(path(file));
-    program = std::make_unique<cWalkProgram>(arguments, folder.path());
-    main = user.waitForWindow(kMainTitle);
-    ASSERT_NE(main, 0u) << "the main window did not come";
-  }
-  // The dialogue's start, and exports of 15 digits of every curve.
-  void converse() {
-    ASSERT_TRUE(server.acceptProgram()) << "the viewer did not connect";
-    ASSERT_EQ(server.answer(), "0") << "no greeting";
-    ASSERT_EQ(server.ask("set_option export_precision 15"), "0");
-    ASSERT_EQ(server.ask("set_option export_only_selected 0"), "0");
-  }
+  foreignFilesWalk() : cViewerCommandWalk("oxwalkforeign", "numpy, pandas", "numpy or pandas") {}
 
   // A line of the viewer comes up on a bar in the lower right of the
   // program's window, over the viewer's page, for two seconds: the
@@ -245,10 +194,6 @@ class foreignFilesWalk : public ::testing::Test {
   static constexpr size_t kMarkPixels = 100;
   static constexpr int kTwoLines = 44;
 
-  bool logged(const std::string& line) {
-    return programEventually([&] { return logText().find(line) != std::string::npos; }, kChangeWait);
-  }
-
   // The names of the sections numbered from `first` on.
   std::vector<std::string> sectionsFrom(int first) {
     std::vector<std::string> names;
@@ -274,11 +219,6 @@ class foreignFilesWalk : public ::testing::Test {
     return {};
   }
 
-  oxTestTempDirectory folder{"oxwalkforeign"};
-  cWalkUser user;
-  cWalkCommandServer server;
-  std::unique_ptr<cWalkProgram> program;
-  Window main = 0;
 };
 
 // ngspice's nested sweep, written as ASCII and as binary, opens without
@@ -308,7 +248,7 @@ TEST_F(foreignFilesWalk, EveryCurveOfANestedSweepAndOfPandasTablesExportsAsTheTo
       "d.to_csv('" + path("gaps.csv") + "', index=False)\n"
       "print('written')\n");
   ASSERT_EQ(tables, "written\n") << "pandas wrote no tables";
-  start();
+  launch();
   converse();
 
   std::string compare = kReaders;
@@ -392,7 +332,7 @@ TEST_F(foreignFilesWalk, ACutRawFileKeepsItsWholePointsAndAFileNotReadSaysWhyOnS
   const std::string tried = "\": tried as raw, PWF, HTML and table; found ";
 
   // Opened from the command line, as the open dialog opens it.
-  start({"noise.bin"});
+  launch({"noise.bin"});
   EXPECT_TRUE(barShows(markKind::kError, 2)) << "nothing on screen says why noise.bin was not read";
   EXPECT_TRUE(logged("Failed to parse the file \"" + path("noise.bin") + tried + "bytes that are no text"))
       << logText();

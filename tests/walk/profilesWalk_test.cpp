@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/walk/walkTestSupport.h"
+#include "tests/walk/serialLineTestSupport.h"
 
 namespace ox3::test {
 namespace {
@@ -32,20 +32,6 @@ constexpr unsigned kGreen = 0x00FF00, kRed = 0x0000FF, kErrorCross = 0x0E33ED, k
 constexpr size_t kFilled = 100;
 // Enough of a notice's icon to be one, not an anti-aliased letter.
 constexpr size_t kIcon = 40;
-
-std::vector<std::string> fileLines(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // One module behind its adapter and the program that reconnects it: the
 // walk's launcher with its control FIFO and far-end report in a folder of
@@ -66,12 +52,8 @@ class cModuleRun {
   // true once the far end reports `report` once more than before.
   bool tell(const std::string& command, const std::string& report) {
     const size_t before = countStartingWith(report);
-    const int fd = ::open((folder_.path() / "control").c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd < 0) return false;
-    const std::string line = command + "\n";
-    const bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-    ::close(fd);
-    return written && programEventually([&] { return countStartingWith(report) > before; }, kChangeWait);
+    return writeFifoLine(folder_.path() / "control", command) &&
+           programEventually([&] { return countStartingWith(report) > before; }, kChangeWait);
   }
   std::vector<std::string> farEnd() const { return fileLines(folder_.path() / "far-end"); }
   size_t countStartingWith(const std::string& prefix) const {
@@ -107,7 +89,7 @@ std::string joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-class profilesWalk : public ::testing::Test {
+class profilesWalk : public tSerialChannelListWalk<::testing::Test> {
  protected:
   void SetUp() override { ASSERT_TRUE(user.valid()) << "no X display"; }
   void TearDown() override { end(); }
@@ -116,11 +98,7 @@ class profilesWalk : public ::testing::Test {
   // polled and shown connected.
   void start(bool zoz) {
     run = std::make_unique<cModuleRun>(home.string(), zoz);
-    main = user.waitForWindow(kMainTitle);
-    ASSERT_NE(main, 0u) << "the main window did not come; the launcher said: " << fileText(run->errorOutput());
-    user.parkPointer();
-    ASSERT_TRUE(user.waitUntilSettled(main)) << "the main window did not settle";
-    frame = user.geometry(main);
+    ASSERT_NO_FATAL_FAILURE(openMainWindow(kMainTitle, run->errorOutput()));
     ASSERT_TRUE(programEventually([&] { return shownConnected(); }, kWindowWait))
         << "the stored module never showed connected; far end: " << joined(lastFarEndLines(5));
   }
@@ -138,40 +116,8 @@ class profilesWalk : public ::testing::Test {
   }
 
   // --- the window ---
-  cScreenRect badgeBand() const { return {frame.x + 5, frame.y + 116, 300, 34}; }
-  // The channel list: the crate's row, then one row per channel, 21 pixels
-  // apart; its value columns, 100 pixels wide each, start where an empty
-  // row first shows white.
-  bool findColumns() {
-    constexpr int kEmptyRowY = 500, kWhiteStretch = 50;
-    const std::vector<unsigned> pixels = user.area({frame.x + 60, frame.y + kEmptyRowY, frame.width - 70, 1});
-    int white = 0;
-    for (size_t i = 0; i < pixels.size(); ++i) {
-      white = (pixels[i] & 0xFFFFFF) == 0xFFFFFF ? white + 1 : 0;
-      if (white < kWhiteStretch) continue;
-      statusLeft = frame.x + 60 + static_cast<int>(i) - white + 1;
-      return true;
-    }
-    return false;
-  }
-  cScreenRect cell(int channel, int column) const {
-    return {statusLeft + 3 + 100 * column, frame.y + 434 + 21 * channel, 90, 14};
-  }
-  static constexpr int kStatus = 0, kVset = 1;
-  bool green(const cScreenRect& r) { return user.colouredPixels(r, kGreen) > kFilled; }
-  bool shownConnected() {
-    return findColumns() && green(badgeBand()) && green(cell(1, kStatus)) && green(cell(2, kStatus));
-  }
   bool shownConnecting() {
     return !green(badgeBand()) && user.colouredPixels(badgeBand(), kRed) > kFilled && !green(cell(1, kStatus));
-  }
-  bool typeVset(int channel, const std::string& value) {
-    const cScreenRect target = cell(channel, kVset);
-    const std::vector<unsigned> before = user.area(target);
-    user.pressAt(target.centreX(), target.centreY());
-    if (!user.waitForChange(target, before)) return false;
-    user.typeText(value + "\n");
-    return true;
   }
 
   // The channel list's side bar, left of the list: apply, undo, then the
@@ -266,13 +212,9 @@ class profilesWalk : public ::testing::Test {
     return programEventually([&] { return !errorNoticeShown() && !reportNoticeShown(); }, kWindowWait);
   }
 
-  cWalkUser user;
   oxTestTempDirectory home{"oxwalk"};
   oxTestTempDirectory profiles{"oxwp"};
   std::unique_ptr<cModuleRun> run;
-  Window main = 0;
-  cScreenRect frame;
-  int statusLeft = 0;
 };
 
 // The ZUZ's profile, saved while it answers, is restored with its adapter

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/walk/walkTestSupport.h"
+#include "tests/walk/serialLineTestSupport.h"
 
 namespace ox3::test {
 namespace {
@@ -42,32 +42,14 @@ bool near(unsigned pixel, unsigned colour) {
   return true;
 }
 
-std::vector<std::string> fileLines(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class serialLineWalk : public ::testing::Test {
+class serialLineWalk : public tSerialChannelListWalk<::testing::Test> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(user.valid()) << "no X display";
     process = std::make_unique<programProcess>(
         OX_SERIAL_LINE_PEER_FILE, home.string(),
         std::vector<std::string>{folder.string(), OX_PROGRAM_FILE}, "", false, errorOutput().string());
-    main = user.waitForWindow(kMainTitle);
-    ASSERT_NE(main, 0u) << "the main window did not come; the launcher said: " << fileText(errorOutput());
-    user.parkPointer();
-    ASSERT_TRUE(user.waitUntilSettled(main)) << "the main window did not settle";
-    frame = user.geometry(main);
+    ASSERT_NO_FATAL_FAILURE(openMainWindow(kMainTitle, errorOutput()));
   }
   void TearDown() override {
     if (!process || ended) return;
@@ -81,12 +63,7 @@ class serialLineWalk : public ::testing::Test {
   // --- the far end ---
   // A line to the launcher's control FIFO: normal, stall, unplug, replug.
   bool tell(const std::string& command) {
-    const int fd = ::open((folder / "control").c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd < 0) return false;
-    const std::string line = command + "\n";
-    const bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-    ::close(fd);
-    return written;
+    return writeFifoLine(folder / "control", command);
   }
   std::vector<std::string> farEnd() { return fileLines(folder / "far-end"); }
   size_t saidByFarEnd(const std::string& line) {
@@ -121,36 +98,6 @@ class serialLineWalk : public ::testing::Test {
   }
 
   // --- the window ---
-  // Under the module's name and firmware: the crate's badge ("HV" on green
-  // while it answers).
-  cScreenRect badgeBand() const { return {frame.x + 5, frame.y + 116, 300, 34}; }
-  // The channel list under the live plot: the crate's row, then one row per
-  // channel, 21 pixels apart; Status, then Vset, 100 pixels wide each. The
-  // rows' names come first, in a column as wide as the crate's connection,
-  // so the Status column starts where an empty row first shows white.
-  bool findColumns() {
-    constexpr int kEmptyRowY = 500, kWhiteStretch = 50;
-    const std::vector<unsigned> pixels = user.area({frame.x + 60, frame.y + kEmptyRowY, frame.width - 70, 1});
-    int white = 0;
-    for (size_t i = 0; i < pixels.size(); ++i) {
-      white = (pixels[i] & 0xFFFFFF) == 0xFFFFFF ? white + 1 : 0;
-      if (white < kWhiteStretch) continue;
-      statusLeft = frame.x + 60 + static_cast<int>(i) - white + 1;
-      return true;
-    }
-    return false;
-  }
-  // A cell's inside, which misses its grid lines; row 0 is the crate's.
-  cScreenRect cell(int channel, int column) const {
-    return {statusLeft + 3 + 100 * column, frame.y + 434 + 21 * channel, 90, 14};
-  }
-  cScreenRect crateRowName() const { return {frame.x + 90, frame.y + 434, 150, 14}; }
-  static constexpr int kStatus = 0, kVset = 1;
-
-  bool green(const cScreenRect& r) { return user.colouredPixels(r, kGreen) > kFilled; }
-  bool shownConnected() {
-    return findColumns() && green(badgeBand()) && green(cell(1, kStatus)) && green(cell(2, kStatus));
-  }
   // The badge's red span, 0 wide when there is none.
   cScreenRect redSpan(const cScreenRect& r) {
     const std::vector<unsigned> pixels = user.area(r);
@@ -176,34 +123,11 @@ class serialLineWalk : public ::testing::Test {
            std::to_string(user.colouredPixels(cell(2, kStatus), kGreen)) + " green pixels";
   }
 
-  // One press on the Vset cell opens its editor; the value typed over it
-  // and Return write it, no question asked in this edition.
-  bool typeVset(int channel, const std::string& value) {
-    const cScreenRect target = cell(channel, kVset);
-    const std::vector<unsigned> before = user.area(target);
-    user.pressAt(target.centreX(), target.centreY());
-    if (!user.waitForChange(target, before)) return false;
-    user.typeText(value + "\n");
-    return true;
-  }
-  // The crate's row takes the selection, so that the channel rows show in
-  // their own colours; its row turns to the selection's colour once the
-  // program has taken the keys before the press.
-  bool selectCrateRow() {
-    const std::vector<unsigned> before = user.area(crateRowName());
-    user.pressAt(crateRowName().centreX(), crateRowName().centreY());
-    user.parkPointer();
-    return user.waitForChange(crateRowName(), before);
-  }
 
-  cWalkUser user;
   oxTestTempDirectory home{"oxwalk"};
   oxTestTempDirectory folder{"oxwalkserial"};
   std::unique_ptr<programProcess> process;
   bool ended = false;
-  Window main = 0;
-  cScreenRect frame;
-  int statusLeft = 0;
 };
 
 // The stored ZUZ is polled from the start and shown connected; a Vset typed

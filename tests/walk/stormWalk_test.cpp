@@ -22,53 +22,24 @@
 #include <string>
 #include <vector>
 
-#include "tests/walk/walkTestSupport.h"
+#include "tests/walk/canGatewayTestSupport.h"
+#include "tests/walk/serialLineTestSupport.h"
 
 namespace ox3::test {
 namespace {
 
-std::vector<std::string> fileLines(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-bool writeLine(const std::filesystem::path& fifo, const std::string& line) {
-  const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-  if (fd < 0) return false;
-  const std::string text = line + "\n";
-  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  ::close(fd);
-  return written;
-}
-
 // --- the ZUZ on its serial line ---
 
 const std::string kZuzTitle = "quarn ZOZ/ZUZ Control";
-constexpr unsigned kGreen = 0x00FF00;
-// Enough of a colour to be a cell's background, not a glyph's edge.
-constexpr size_t kFilled = 100;
 
-class stormSerialWalk : public ::testing::Test {
+class stormSerialWalk : public tSerialChannelListWalk<::testing::Test> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(user.valid()) << "no X display";
     process = std::make_unique<programProcess>(OX_SERIAL_LINE_PEER_FILE, home.string(),
                                                std::vector<std::string>{folder.string(), OX_PROGRAM_FILE}, "", false,
                                                errorOutput().string());
-    main = user.waitForWindow(kZuzTitle);
-    ASSERT_NE(main, 0u) << "the main window did not come; the launcher said: " << fileText(errorOutput());
-    user.parkPointer();
-    ASSERT_TRUE(user.waitUntilSettled(main)) << "the main window did not settle";
-    frame = user.geometry(main);
+    ASSERT_NO_FATAL_FAILURE(openMainWindow(kZuzTitle, errorOutput()));
     ASSERT_TRUE(programEventually([&] { return shownConnected(); }, kWindowWait))
         << "the stored module never showed connected; far end: " << lastFarEndLines(5);
   }
@@ -108,7 +79,7 @@ class stormSerialWalk : public ::testing::Test {
   // Tells the launcher, and waits until it reports the deed.
   bool farEndDid(const std::string& command, const std::string& report) {
     const size_t before = countOf(report);
-    return writeLine(folder / "control", command) &&
+    return writeFifoLine(folder / "control", command) &&
            programEventually([&] { return countOf(report) > before; }, kWindowWait);
   }
   std::string lastFarEndLines(size_t count) {
@@ -119,35 +90,12 @@ class stormSerialWalk : public ::testing::Test {
   }
 
   // --- the window ---
-  // The channel list's Status column starts where an empty row first shows
-  // white, right of the rows' names; the columns are 100 pixels wide:
-  // Status, Vset, Iset_1, Iset_2, Vmeas, Imeas.
-  bool findColumns() {
-    constexpr int kEmptyRowY = 500, kWhiteStretch = 50;
-    const std::vector<unsigned> pixels = user.area({frame.x + 60, frame.y + kEmptyRowY, frame.width - 70, 1});
-    int white = 0;
-    for (size_t i = 0; i < pixels.size(); ++i) {
-      white = (pixels[i] & 0xFFFFFF) == 0xFFFFFF ? white + 1 : 0;
-      if (white < kWhiteStretch) continue;
-      statusLeft = frame.x + 60 + static_cast<int>(i) - white + 1;
-      return true;
-    }
-    return false;
-  }
-  cScreenRect cell(int channel, int column) const {
-    return {statusLeft + 3 + 100 * column, frame.y + 434 + 21 * channel, 90, 14};
-  }
-  cScreenRect crateRowName() const { return {frame.x + 90, frame.y + 434, 150, 14}; }
-  static constexpr int kStatus = 0, kVset = 1, kLastValue = 5;
+  // The channel list's last value column, Imeas.
+  static constexpr int kLastValue = 5;
   static constexpr int kChannels = 2;
-  cScreenRect badgeBand() const { return {frame.x + 5, frame.y + 116, 300, 34}; }
 
-  bool green(const cScreenRect& r) { return user.colouredPixels(r, kGreen) > kFilled; }
   // A fresh reading stands on the status's green; a stale one is greyed.
   bool fresh(int channel) { return green(cell(channel, kStatus)); }
-  bool shownConnected() {
-    return findColumns() && green(badgeBand()) && fresh(1) && fresh(2);
-  }
   // Every value cell of both channels, left to right, channel by channel.
   std::vector<std::vector<unsigned>> values() {
     std::vector<std::vector<unsigned>> cells;
@@ -169,31 +117,16 @@ class stormSerialWalk : public ::testing::Test {
         kWindowWait);
   }
 
-  // One press on the Vset cell opens its editor; the value typed over it
-  // and Return write it, no question asked in this edition. The crate's
-  // row then takes the selection, so that the channel rows show in their
-  // own colours.
-  bool typeVset(int channel, const std::string& value) {
-    const cScreenRect target = cell(channel, kVset);
-    const std::vector<unsigned> before = user.area(target);
-    user.pressAt(target.centreX(), target.centreY());
-    if (!user.waitForChange(target, before)) return false;
-    user.typeText(value + "\n");
-    const std::vector<unsigned> crate = user.area(crateRowName());
-    user.pressAt(crateRowName().centreX(), crateRowName().centreY());
-    user.parkPointer();
-    return user.waitForChange(crateRowName(), crate);
+  // The written value shows in the channel's own colours.
+  bool typeVsetAndSelectCrateRow(int channel, const std::string& value) {
+    return typeVset(channel, value) && selectCrateRow();
   }
 
-  cWalkUser user;
   oxTestTempDirectory home{"oxwalk"};
   oxTestTempDirectory folder{"oxwalkstorm"};
   oxTestTempDirectory otherHome{"oxwalkother"};
   std::unique_ptr<programProcess> process, second;
   bool ended = false;
-  Window main = 0;
-  cScreenRect frame;
-  int statusLeft = 0;
 };
 
 // The module's answers are held until the rows are greyed, then released at
@@ -247,7 +180,8 @@ class stormSerialEndWalk : public stormSerialWalk, public ::testing::WithParamIn
 TEST_P(stormSerialEndWalk, AWriteThatWentOutDuringAStallIsNamedSentButNotConfirmed) {
   const int signal = GetParam();
   ASSERT_TRUE(farEndDid("hold", "held")) << "the launcher did not hold the module's answers";
-  ASSERT_TRUE(typeVset(1, "1801")) << "channel 1's Vset did not open for typing: " << user.describePointer();
+  ASSERT_TRUE(typeVsetAndSelectCrateRow(1, "1801"))
+      << "channel 1's Vset did not open for typing: " << user.describePointer();
   ASSERT_TRUE(programEventually([&] { return countOf("request D1=1801.00") == 1; }, kChangeWait))
       << "the Vset never reached the module; far end: " << lastFarEndLines(5);
 
@@ -334,61 +268,7 @@ namespace {
 
 // --- the DUDI modules behind their gateway ---
 
-const std::string kTuvoTitle = "Marnel - Tuvo LV | HV";
 constexpr int kDudiModules = 2;
-
-// The Tuvo LV|HV edition's tool bar, left to right.
-enum tuvoButton : size_t {
-  kExit,
-  kHardwareBrowser,
-  kCurves,
-  kAddNewConnection,
-  kChannelList,
-  kDeviceProperties,
-  kMessages,
-  kFileLogger,
-  kFlags,
-  kConfiguration,
-  kTextEditor,
-  kTuvoButtons
-};
-
-// The gateway's report, one "name value" a line, and its control FIFO.
-class cGatewayFarEnd {
- public:
-  explicit cGatewayFarEnd(const std::filesystem::path& folder) : folder_(folder) {}
-  std::map<std::string, std::string> report() const {
-    std::map<std::string, std::string> values;
-    std::ifstream in(folder_ / "far-end");
-    std::string name, value;
-    while (in >> name >> value) values[name] = value;
-    return values;
-  }
-  long count(const std::string& name) const {
-    const auto values = report();
-    const auto found = values.find(name);
-    return found == values.end() ? -1 : std::atol(found->second.c_str());
-  }
-  std::string text(const std::string& name) const {
-    const auto values = report();
-    const auto found = values.find(name);
-    return found == values.end() ? std::string() : found->second;
-  }
-  // The line is obeyed once the report counts it.
-  bool obey(const std::string& line) const {
-    const long before = count("commands");
-    return writeLine(folder_ / "control", line) &&
-           programEventually([&] { return count("commands") > before; }, kChangeWait);
-  }
-  std::string describe() const {
-    std::string text;
-    for (const auto& [name, value] : report()) text += name + " " + value + "; ";
-    return text;
-  }
-
- private:
-  std::filesystem::path folder_;
-};
 
 // A write of Vset 215 V to channel 7 as it crosses the bus: the set
 // voltage's object 0x4100, the channel, the value as a big-endian float.
@@ -401,62 +281,17 @@ struct cLostWrite {
   bool taken;          // the module holds the value at last
 };
 
-class stormCanWalk : public ::testing::TestWithParam<cLostWrite> {
+class stormCanWalk : public tCanGatewayWalk<::testing::TestWithParam<cLostWrite>> {
  protected:
-  void SetUp() override { ASSERT_TRUE(user.valid()) << "no X display"; }
-  void TearDown() override {
-    if (!process) return;
-    ::kill(process->pid(), SIGTERM);
-    EXPECT_GE(process->waitForExit(kWindowWait), 0);
-  }
+  stormCanWalk() : tCanGatewayWalk("oxwalkstormcan") {}
+  void TearDown() override { stopProgram(); }
 
   // The window as large as the screen, so that the first module's rows are
   // in sight, and the badge "Connected".
-  void start() {
-    process = std::make_unique<programProcess>(
-        OX_CAN_GATEWAY_PEER_FILE, home.string(),
-        std::vector<std::string>{scratch.string(), std::to_string(kDudiModules), "0", OX_PROGRAM_FILE,
-                                 "--tuvo_lv_hv"},
-        "", false, (scratch / "stderr.txt").string());
-    main = user.waitForWindow(kTuvoTitle);
-    ASSERT_NE(main, 0u) << "the main window did not come";
-    Display* display = user.x().display();
-    XMoveResizeWindow(display, main, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
-    XFlush(display);
-    ASSERT_TRUE(programEventually(
-        [&] {
-          frame = user.geometry(main);
-          restPointer();
-          buttons = user.iconsInBand({frame.x, frame.y + 8, frame.width, 28});
-          return frame.height == DisplayHeight(display, 0) && buttons.size() == kTuvoButtons;
-        },
-        kWindowWait))
-        << buttons.size() << " icons in the tool bar";
-    ASSERT_TRUE(user.waitUntilConnected(frame)) << "the gateway never showed as connected: " << farEnd.describe();
-  }
-  void restPointer() { user.x().moveTo(frame.x + frame.width - 30, frame.y + 100); }
-  cScreenRect tabStrip() const { return {frame.x + 5, frame.y + 340, 640, 24}; }
-  cScreenRect pageArea() const { return {frame.x + 60, frame.y + 430, frame.width - 80, frame.height - 500}; }
-  bool show(tuvoButton which) {
-    const cScreenRect icon = buttons[which];
-    restPointer();
-    const std::vector<unsigned> tabs = user.area(tabStrip());
-    user.pressAt(icon.centreX(), icon.centreY());
-    const bool changed = user.waitForChange(tabStrip(), tabs);
-    restPointer();
-    return changed && user.waitUntilStill(pageArea(), 10);
-  }
+  void start() { startWithGateway(kDudiModules, 0); }
 
   // --- the channel list ---
-  std::vector<cScreenRect> listRows() { return user.textLines({frame.x + 62, frame.y + 430, 290, frame.height - 450}); }
-  static constexpr size_t kFirstModuleRow = 1;
-  cScreenRect valueCells(const cScreenRect& row) const { return {frame.x + 370, row.y - 2, 500, row.height + 4}; }
   cScreenRect vsetCell(const cScreenRect& row) const { return {frame.x + 488, row.y - 2, 88, row.height + 4}; }
-  size_t blackPixels(const cScreenRect& r) {
-    size_t count = 0;
-    for (unsigned p : user.area(r)) count += (p & 0xFF) + ((p >> 8) & 0xFF) + ((p >> 16) & 0xFF) < 200 ? 1 : 0;
-    return count;
-  }
   bool channelFresh(size_t channel) {
     const std::vector<cScreenRect> rows = listRows();
     return rows.size() > kFirstModuleRow + 1 + channel &&
@@ -480,9 +315,6 @@ class stormCanWalk : public ::testing::TestWithParam<cLostWrite> {
   }
 
   // --- the "Messages" page ---
-  std::vector<cScreenRect> messageLines() {
-    return user.textLines({frame.x + 220, frame.y + 432, 600, frame.height - 500});
-  }
   cScreenRect icon(const cScreenRect& line) const { return {frame.x + 66, line.y - 3, 24, line.height + 6}; }
   // An information's icon is a violet disc; a warning's an orange cross.
   bool isInformation(const cScreenRect& line) {
@@ -494,15 +326,6 @@ class stormCanWalk : public ::testing::TestWithParam<cLostWrite> {
     return violet > 10;
   }
   bool isWarning(const cScreenRect& line) { return user.colouredPixels(icon(line), 0x0EA1ED) > 10; }
-
-  cWalkUser user;
-  oxTestTempDirectory home{"oxwalk"};
-  oxTestTempDirectory scratch{"oxwalkstormcan"};
-  cGatewayFarEnd farEnd{scratch.path()};
-  std::unique_ptr<programProcess> process;
-  Window main = 0;
-  cScreenRect frame;
-  std::vector<cScreenRect> buttons;
 };
 
 // A Vset for channel 7 whose write frames the gateway loses, none, the

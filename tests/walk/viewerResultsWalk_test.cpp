@@ -13,15 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/oxTestPython.h"
-#include "tests/waveform/readers/ngspiceTestSupport.h"
-#include "tests/walk/walkCommandServer.h"
-#include "tests/walk/walkTestSupport.h"
+#include "tests/walk/viewerWalkTestSupport.h"
 
 namespace ox3::test {
 namespace {
-
-const std::string kMainTitle = "Marnel - Tuvo";
 
 // V1 over five steps inside each of V2's three: 15 points, v(b) constant
 // over each run of V1.
@@ -107,49 +102,15 @@ def same(what, got, want, floor=0.0):
 
 std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
 
-// The text of an answer "0 "…"", empty for any other answer.
-std::string answerText(const std::string& reply) {
-  if (reply.rfind("0 \"", 0) != 0 || reply.size() < 4 || reply.back() != '"') return {};
-  return reply.substr(3, reply.size() - 4);
-}
-
-class viewerResultsWalk : public ::testing::Test {
+class viewerResultsWalk : public cViewerCommandWalk {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(user.valid()) << "no X display";
-    if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed: the walk opens what it writes";
-    if (pythonOutput("import numpy, scipy.io\nprint('ready')\n") != "ready\n")
-      GTEST_SKIP() << "numpy or scipy is not installed: the walk compares with what they read";
-    ASSERT_TRUE(server.listening());
-  }
-  void TearDown() override {
-    if (!program) return;
-    server.hangUp();
-    EXPECT_EQ(program->terminate(), 0);
-    EXPECT_TRUE(user.waitUntilGone(kMainTitle));
-    program.reset();
-  }
-
-  std::string path(const std::string& name) const { return (folder / name).string(); }
-  std::string logText() const { return readBytes((folder / "viewer.log").string()); }
-  bool logged(const std::string& line) {
-    return programEventually([&] { return logText().find(line) != std::string::npos; }, kChangeWait);
-  }
-
-  bool simulate(const std::string& circuit, const std::string& raw, bool ascii) {
-    return runNgspice(folder, circuit, raw, ascii) && std::filesystem::exists(folder / raw);
-  }
+  viewerResultsWalk() : cViewerCommandWalk("oxwalkresults", "numpy, scipy.io", "numpy or scipy") {}
 
   // The program with the command dialogue to the user's server, up to its
   // main window, exporting 15 digits of every curve.
   void start() {
-    program = std::make_unique<cWalkProgram>(
-        std::vector<std::string>{"--socket", "127.0.0.1", server.port(), "--log", path("viewer.log")}, folder.path());
-    ASSERT_NE(user.waitForWindow(kMainTitle), 0u) << "the main window did not come";
-    ASSERT_TRUE(server.acceptProgram()) << "the viewer did not connect";
-    ASSERT_EQ(server.answer(), "0") << "no greeting";
-    ASSERT_EQ(server.ask("set_option export_precision 15"), "0");
-    ASSERT_EQ(server.ask("set_option export_only_selected 0"), "0");
+    ASSERT_NO_FATAL_FAILURE(launch());
+    converse();
   }
 
   // A page of its own for one plot; empty when it came.
@@ -174,10 +135,6 @@ class viewerResultsWalk : public ::testing::Test {
     return {};
   }
 
-  oxTestTempDirectory folder{"oxwalkresults"};
-  cWalkUser user;
-  cWalkCommandServer server;
-  std::unique_ptr<cWalkProgram> program;
 };
 
 // Each file reads as one section of two sweep variables and three cuts;

@@ -76,11 +76,7 @@ TEST(cQuarnDudiDeviceCycleWallClockTest, ThroughTheNetworkGateway) {
   test::cSimulatedGateway gateway(24, 5);
 
   cQuarnDudiNetworkCanDevice device(curves);
-  device.mCallBack = &callBack;
-  device.mInterfaceType = zel::interface_network_can_dudi;
-  device.mIpAddress = cIpAddress("127.0.0.2");
-  device.mPort = gateway.sendPort();
-  device.mSecondPort = gateway.receivePort;
+  test::connectToGateway(device, gateway, &callBack);
   const int structureBefore = device.getStructureUpdateIndex();
   ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
 
@@ -200,11 +196,7 @@ TEST(cQuarnDudiDeviceCycleWallClockTest, AWriteIsSaidDoneOnlyOnceTheModuleShowsI
   test::cRecordingCallBack callBack;
   test::cSimulatedGateway gateway(24, 5);
   cQuarnDudiNetworkCanDevice device;
-  device.mCallBack = &callBack;
-  device.mInterfaceType = zel::interface_network_can_dudi;
-  device.mIpAddress = cIpAddress("127.0.0.2");
-  device.mPort = gateway.sendPort();
-  device.mSecondPort = gateway.receivePort;
+  test::connectToGateway(device, gateway, &callBack);
   ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
   ASSERT_TRUE(eventually([&] { return identified(device); }));
 
@@ -240,11 +232,7 @@ TEST(cQuarnDudiDeviceCycleWallClockTest, AWriteSaidNotConfirmedIsSaidTakenOnceAR
   test::cRecordingCallBack callBack;
   test::cSimulatedGateway gateway(24, 5);
   cQuarnDudiNetworkCanDevice device;
-  device.mCallBack = &callBack;
-  device.mInterfaceType = zel::interface_network_can_dudi;
-  device.mIpAddress = cIpAddress("127.0.0.2");
-  device.mPort = gateway.sendPort();
-  device.mSecondPort = gateway.receivePort;
+  test::connectToGateway(device, gateway, &callBack);
   ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
   ASSERT_TRUE(eventually([&] { return identified(device); }));
 

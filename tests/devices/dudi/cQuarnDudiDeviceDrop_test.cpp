@@ -75,11 +75,7 @@ TEST(cQuarnDudiDeviceDropWallClockTest, AModuleThatLogsOnAgainKeepsItsRows) {
     test::cRecordingCallBack callBack;
     test::cSimulatedGateway gateway(24, 5);
     cQuarnDudiNetworkCanDevice device;
-    device.mCallBack = &callBack;
-    device.mInterfaceType = zel::interface_network_can_dudi;
-    device.mIpAddress = cIpAddress("127.0.0.2");
-    device.mPort = gateway.sendPort();
-    device.mSecondPort = gateway.receivePort;
+    test::connectToGateway(device, gateway, &callBack);
     ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
     ASSERT_TRUE(eventually([&] {
       const cRows rows = rowsOf(device);
@@ -118,11 +114,7 @@ TEST(cQuarnDudiDeviceDropWallClockTest, AWriteWhileTheBusIsLostIsSaidAsNotWritte
   test::cRecordingCallBack callBack;
   test::cSimulatedGateway gateway(24, 5);
   cQuarnDudiNetworkCanDevice device;
-  device.mCallBack = &callBack;
-  device.mInterfaceType = zel::interface_network_can_dudi;
-  device.mIpAddress = cIpAddress("127.0.0.2");
-  device.mPort = gateway.sendPort();
-  device.mSecondPort = gateway.receivePort;
+  test::connectToGateway(device, gateway, &callBack);
   ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
   ASSERT_TRUE(eventually([&] { return rowsOf(device).channels == 16 && rowsOf(device).responding; },
                          std::chrono::seconds(20)));

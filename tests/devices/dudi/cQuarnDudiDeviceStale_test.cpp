@@ -19,11 +19,7 @@ TEST(cQuarnDudiDeviceStaleWallClockTest, AModulesMeasuredVoltagesKeepItsReadings
   test::cRecordingCallBack callBack;
   test::cSimulatedGateway gateway(24, 5);
   cQuarnDudiNetworkCanDevice device(curves);
-  device.mCallBack = &callBack;
-  device.mInterfaceType = zel::interface_network_can_dudi;
-  device.mIpAddress = cIpAddress("127.0.0.2");
-  device.mPort = gateway.sendPort();
-  device.mSecondPort = gateway.receivePort;
+  test::connectToGateway(device, gateway, &callBack);
   ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
 
   // Read twice: a measured cycle.

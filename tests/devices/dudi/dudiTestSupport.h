@@ -202,6 +202,16 @@ class cSimulatedGateway {
   std::thread worker_;
 };
 
+// The device on the gateway's loopback ports, as the Tuvo LV|HV edition
+// reaches a DUDI network, its lines to `callBack`.
+inline void connectToGateway(cQuarnDudiNetworkCanDevice& device, cSimulatedGateway& gateway, cZelVirtual* callBack) {
+  device.mCallBack = callBack;
+  device.mInterfaceType = zel::interface_network_can_dudi;
+  device.mIpAddress = cIpAddress("127.0.0.2");
+  device.mPort = gateway.sendPort();
+  device.mSecondPort = gateway.receivePort;
+}
+
 // The far end of a serial-to-CAN adapter on a pty whose bus holds one
 // simulated module: answers the adapter's set-up commands with CR, hands
 // every transmitted "t" record to the module and sends its answers (and its

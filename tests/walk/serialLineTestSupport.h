@@ -1,0 +1,128 @@
+#ifndef OX_TESTS_WALK_SERIALLINETESTSUPPORT_H
+#define OX_TESTS_WALK_SERIALLINETESTSUPPORT_H
+
+// The walks on the serial-line peer: a simulated module on a
+// pseudo-terminal behind a link name in the walk's folder, stored by the
+// peer's launcher as the connection of the last run. The files the
+// launcher keeps there (its far-end report, its control FIFO, the
+// program's standard error), and the quarn ZOZ/ZUZ control's window as its
+// user reads it: the crate's badge and the channel list's cells.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/walk/walkTestSupport.h"
+
+namespace ox3::test {
+
+inline std::vector<std::string> fileLines(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+inline std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// One line to a FIFO whose reader is there; false when none reads it.
+inline bool writeFifoLine(const std::filesystem::path& fifo, const std::string& line) {
+  const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+  if (fd < 0) return false;
+  const std::string text = line + "\n";
+  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  ::close(fd);
+  return written;
+}
+
+// A walk's fixture on the quarn ZOZ/ZUZ control's window, for a plain or a
+// parameterised test (`tFixture`).
+template <class tFixture>
+class tSerialChannelListWalk : public tFixture {
+ protected:
+  // The window with that title comes and settles, the pointer out of its
+  // way; `launcherOutput` is said when it does not come.
+  void openMainWindow(const std::string& title, const std::filesystem::path& launcherOutput) {
+    main = user.waitForWindow(title);
+    ASSERT_NE(main, 0u) << "the main window did not come; the launcher said: " << fileText(launcherOutput);
+    user.parkPointer();
+    ASSERT_TRUE(user.waitUntilSettled(main)) << "the main window did not settle";
+    frame = user.geometry(main);
+  }
+
+  // Under the module's name and firmware: the crate's badge ("HV" on green
+  // while it answers).
+  cScreenRect badgeBand() const { return {frame.x + 5, frame.y + 116, 300, 34}; }
+  // The channel list under the live plot: the crate's row, then one row per
+  // channel, 21 pixels apart; Status, then Vset, Iset_1, Iset_2, Vmeas,
+  // Imeas, 100 pixels wide each. The rows' names come first, in a column as
+  // wide as the crate's connection, so the Status column starts where an
+  // empty row first shows white.
+  bool findColumns() {
+    constexpr int kEmptyRowY = 500, kWhiteStretch = 50;
+    const std::vector<unsigned> pixels = user.area({frame.x + 60, frame.y + kEmptyRowY, frame.width - 70, 1});
+    int white = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      white = (pixels[i] & 0xFFFFFF) == 0xFFFFFF ? white + 1 : 0;
+      if (white < kWhiteStretch) continue;
+      statusLeft = frame.x + 60 + static_cast<int>(i) - white + 1;
+      return true;
+    }
+    return false;
+  }
+  // A cell's inside, which misses its grid lines; row 0 is the crate's.
+  cScreenRect cell(int channel, int column) const {
+    return {statusLeft + 3 + 100 * column, frame.y + 434 + 21 * channel, 90, 14};
+  }
+  cScreenRect crateRowName() const { return {frame.x + 90, frame.y + 434, 150, 14}; }
+  static constexpr int kStatus = 0, kVset = 1;
+
+  // A badge or a "Switched On" status: enough of its green to be a cell's
+  // background, not a glyph's edge.
+  bool green(const cScreenRect& r) { return user.colouredPixels(r, kStatusGreen) > kFilledCell; }
+  bool shownConnected() {
+    return findColumns() && green(badgeBand()) && green(cell(1, kStatus)) && green(cell(2, kStatus));
+  }
+
+  // One press on the Vset cell opens its editor; the value typed over it
+  // and Return write it, no question asked in this edition.
+  bool typeVset(int channel, const std::string& value) {
+    const cScreenRect target = cell(channel, kVset);
+    const std::vector<unsigned> before = user.area(target);
+    user.pressAt(target.centreX(), target.centreY());
+    if (!user.waitForChange(target, before)) return false;
+    user.typeText(value + "\n");
+    return true;
+  }
+  // The crate's row takes the selection, so that the channel rows show in
+  // their own colours; its row turns to the selection's colour once the
+  // program has taken the keys before the press.
+  bool selectCrateRow() {
+    const std::vector<unsigned> before = user.area(crateRowName());
+    user.pressAt(crateRowName().centreX(), crateRowName().centreY());
+    user.parkPointer();
+    return user.waitForChange(crateRowName(), before);
+  }
+
+  static constexpr unsigned kStatusGreen = 0x00FF00;  // 0x00BBGGRR
+  static constexpr size_t kFilledCell = 100;
+
+  cWalkUser user;
+  Window main = 0;
+  cScreenRect frame;
+  int statusLeft = 0;
+};
+
+}  // namespace ox3::test
+
+#endif  // OX_TESTS_WALK_SERIALLINETESTSUPPORT_H

@@ -1,0 +1,96 @@
+#ifndef OX_TESTS_WALK_VIEWERWALKTESTSUPPORT_H
+#define OX_TESTS_WALK_VIEWERWALKTESTSUPPORT_H
+
+// The walks through the waveform viewer's command dialogue: the program
+// started with its dialogue to a command server of the user's own and its
+// viewer log in the walk's folder, the files it opens written there by
+// ngspice, and what the walk reads back compared with what numpy and its
+// kin read from the tools' own files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/oxTestPython.h"
+#include "tests/waveform/readers/ngspiceTestSupport.h"
+#include "tests/walk/walkCommandServer.h"
+#include "tests/walk/walkTestSupport.h"
+
+namespace ox3::test {
+
+inline const std::string kTuvoMainTitle = "Marnel - Tuvo";
+
+// The text of an answer "0 "…"", empty for any other answer.
+inline std::string answerText(const std::string& reply) {
+  if (reply.rfind("0 \"", 0) != 0 || reply.size() < 4 || reply.back() != '"') return {};
+  return reply.substr(3, reply.size() - 4);
+}
+
+// A walk's fixture: skipped where ngspice or the Python modules it compares
+// with (`modules`, said as `missing` when absent) are not installed.
+class cViewerCommandWalk : public ::testing::Test {
+ protected:
+  cViewerCommandWalk(const char* folderName, std::string modules, std::string missing)
+      : folder(folderName), modules_(std::move(modules)), missing_(std::move(missing)) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(user.valid()) << "no X display";
+    if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed: the walk opens what it writes";
+    if (pythonOutput("import " + modules_ + "\nprint('ready')\n") != "ready\n")
+      GTEST_SKIP() << missing_ << " is not installed: the walk compares with what they read";
+    ASSERT_TRUE(server.listening());
+  }
+  void TearDown() override {
+    if (!program) return;
+    server.hangUp();
+    EXPECT_EQ(program->terminate(), 0);
+    EXPECT_TRUE(user.waitUntilGone(kTuvoMainTitle));
+    program.reset();
+  }
+
+  std::string path(const std::string& name) const { return (folder / name).string(); }
+  std::filesystem::path log() const { return folder / "viewer.log"; }
+  std::string logText() const { return readBytes(log().string()); }
+  bool logged(const std::string& line) {
+    return programEventually([&] { return logText().find(line) != std::string::npos; }, kChangeWait);
+  }
+
+  // ngspice in batch mode writes the circuit's raw file there, in ASCII or
+  // binary as asked.
+  bool simulate(const std::string& circuit, const std::string& raw, bool ascii) {
+    return runNgspice(folder, circuit, raw, ascii) && std::filesystem::exists(folder / raw);
+  }
+
+  // The program with the command dialogue to the user's server and the
+  // files named on its command line, up to its main window.
+  void launch(const std::vector<std::string>& files = {}) {
+    std::vector<std::string> arguments{"--socket", "127.0.0.1", server.port(), "--log", log().string()};
+    for (const std::string& file : files) arguments.push_back(path(file));
+    program = std::make_unique<cWalkProgram>(arguments, folder.path());
+    main = user.waitForWindow(kTuvoMainTitle);
+    ASSERT_NE(main, 0u) << "the main window did not come";
+  }
+  // The dialogue's start, and exports of 15 digits of every curve.
+  void converse() {
+    ASSERT_TRUE(server.acceptProgram()) << "the viewer did not connect";
+    ASSERT_EQ(server.answer(), "0") << "no greeting";
+    ASSERT_EQ(server.ask("set_option export_precision 15"), "0");
+    ASSERT_EQ(server.ask("set_option export_only_selected 0"), "0");
+  }
+
+  oxTestTempDirectory folder;
+  cWalkUser user;
+  cWalkCommandServer server;
+  std::unique_ptr<cWalkProgram> program;
+  Window main = 0;
+
+ private:
+  std::string modules_, missing_;
+};
+
+}  // namespace ox3::test
+
+#endif  // OX_TESTS_WALK_VIEWERWALKTESTSUPPORT_H
