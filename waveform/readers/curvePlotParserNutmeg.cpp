@@ -38,6 +38,8 @@ cBase::cBase(cCurvePlotDataFile& dataFile, cCurvePlotParserOptions& options)
 void cBase::clear() {
   nbOfVariables = nbOfPoints = nbOfBinaryNumbers = 0;
   flagComplex = flagBinary = false;
+  sweepPeriod = 0;
+  runCurve.reset();
   clearReloadFillOrder();
 }
 
@@ -208,65 +210,6 @@ bool cBase::checkDefinesNestedSweep(const char* begin, const char* end) {
     if (constant && firsts.size() == count) runCurve = mReloadFillOrder[k];
   }
   return true;
-}
-
-void cBase::splitIntoRuns(bool reload, const char* begin, const char* end) {
-  if (sweepPeriod == 0) return;
-  cCurvePlotDataSection& first = *mDataSection;
-  const uint64_t period = sweepPeriod;
-  const fileDbSupport::db_type kind = dbSupport().dbType;
-  const uint64_t runs = cValueAccess(first.mSweepVariables[0], flagBinary, kind, begin, end).size() / period;
-  std::string runName;
-  std::vector<double> runValues;
-  if (runCurve) {
-    const cCurvePlotVariable& curve = first.mVariables[*runCurve];
-    const cValueAccess values(curve, flagBinary, kind, begin, end);
-    runName = curve.name;
-    for (uint64_t r = 0; r < runs; ++r) runValues.push_back(values[r * period]);
-  }
-  // The layout of the plot, variable by variable in file order.
-  std::vector<cCurvePlotVariable*> sources{&first.mSweepVariables[0]};
-  for (size_t k = 1; k < mReloadFillOrder.size(); ++k) sources.push_back(&first.mVariables[mReloadFillOrder[k]]);
-  std::vector<std::pair<std::string, std::string>> layout;
-  for (const cCurvePlotVariable* source : sources)
-    layout.emplace_back(source->name, source->type ? source->type->name : std::string());
-  const std::vector<curvePlotProperties::cProperty> properties = first.entries;
-  const uint64_t blockStart = flagBinary ? first.mSweepVariables[0].blockStarts[0] : 0;
-  const uint64_t record = computeStride(flagDoublePrecision);
-  auto nameRun = [&](cCurvePlotDataSection& run, uint64_t r) {
-    run.mStepIndex = static_cast<unsigned>(r + 1);
-    run.mStepParameters.clear();
-    if (runCurve) run.pushBackStepParameter(runName, runValues[r]);
-  };
-  for (uint64_t r = 1; r < runs; ++r) {
-    if (reload)
-      findExistingDataSectionOrCreateNewOne("", mFileName);
-    else
-      createNewDataSection("", mFileName);
-    cCurvePlotDataSection& run = *mDataSection;
-    run.entries = properties;
-    run.mAnalysisType = first.mAnalysisType;
-    clearReloadFillOrder();
-    for (const auto& [name, type] : layout) pushBackVariable(name, type);
-    if (flagBinary) {
-      nbOfPoints = period;
-      createDbData(blockStart + r * period * record);
-    } else {
-      createFillOrderFromReloadFillOrder(false, static_cast<unsigned>(period));
-      for (size_t k = 0; k < sources.size() && k < mFillOrder.size(); ++k) {
-        const double* values = sources[k]->values<double>();
-        for (uint64_t i = r * period; i < (r + 1) * period; ++i) mFillOrder[k]->pushBackValue(values[i]);
-      }
-    }
-    nameRun(run, r);
-  }
-  for (cCurvePlotVariable* source : sources) {
-    if (flagBinary)
-      source->setDbSize(period);
-    else
-      source->removePreviousValues(static_cast<unsigned>(source->size() - period));
-  }
-  nameRun(first, 0);
 }
 
 void cBase::defineSweepMatrix() {
@@ -449,6 +392,7 @@ bool cParser::parseData() {
     skipBlanksAndLineBreaks();
     if (!readWord(word)) {
       mFinding = "the header ends before its Values/Binary line";
+      mStillWritten = false;
       return false;
     }
     const std::string key = readerText::lowered(word);
@@ -532,7 +476,10 @@ void cParser::readTextPoints() {
     for (uint64_t k = 0; k + 1 < position; ++k) mFillOrder[k]->removePreviousValues(1);
   if (position != 0 || (nbOfPoints != 0 && loop.complete < nbOfPoints)) {
     mPartial = true;
-    mFinding = std::to_string(loop.complete) + " of " + std::to_string(nbOfPoints) + " points read";
+    // ngspice counts the points in the header only once the run is over.
+    mStillWritten = nbOfPoints == 0;
+    mFinding = mStillWritten ? std::to_string(loop.complete) + " points read"
+                             : std::to_string(loop.complete) + " of " + std::to_string(nbOfPoints) + " points read";
   }
   // Data that end inside the loop, at most in a cut number, may go on.
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
@@ -608,6 +555,7 @@ bool cParser::parseBinaryBlock() {
   const uint64_t available = (end - start) / record;
   if (available < nbOfPoints) {
     mFinding = std::to_string(available) + " of " + std::to_string(nbOfPoints) + " points read";
+    mStillWritten = false;
     nbOfPoints = available;
     mPartial = true;
   }
@@ -673,7 +621,10 @@ void cParser::parsePlots(bool reload, const std::string& fileName, unsigned& plo
     mPartial = false;
     const bool header = parseHeader() && parseVariables();
     if (!header || !parseData()) {
-      if (!header && mPos >= mEnd) mFinding = "the header ends before its Values/Binary line";
+      if (!header && mPos >= mEnd) {
+        mFinding = "the header ends before its Values/Binary line";
+        mStillWritten = false;
+      }
       dropSection();
       if (plots > 0) partial = true;
       break;
@@ -686,12 +637,9 @@ void cParser::parsePlots(bool reload, const std::string& fileName, unsigned& plo
       mResume.reset();
       break;
     }
-    if (checkDefinesNestedSweep(mBegin, mEnd)) {
-      if (mOptions.flagParseSweepMatrices && runCurve)
-        defineSweepMatrix();
-      else
-        splitIntoRuns(reload, mBegin, mEnd);
-    }
+    // Without sweep matrices a nested sweep stays the one plot ngspice
+    // wrote: one sweep variable over every point of the file.
+    if (mOptions.flagParseSweepMatrices && checkDefinesNestedSweep(mBegin, mEnd)) defineSweepMatrix();
     keepResumeOfPlot(earlierPartial);
   }
 }
@@ -701,7 +649,9 @@ returnCode cParser::finishRead(unsigned plots, bool partial) {
   if (plots == 0) return failure();
   if (mResume && mResume->at.record(mFileName, mBegin, mResume->at.offset, mResume->headerStart, mResume->headerEnd))
     dbSupport().nutmegTextResume = mResume;
-  if (partial && !mFinding.empty()) mOptions.highWarnMsg("The raw file \"" + mFileName + "\" is cut short: " + mFinding + ".");
+  if (partial && !mFinding.empty())
+    mOptions.highWarnMsg("The raw file \"" + mFileName + (mStillWritten ? "\" is still being written: " : "\" is cut short: ") +
+                         mFinding + ".");
   return partial ? rc_partly_parsed : rc_ok;
 }
 
@@ -711,6 +661,7 @@ returnCode cParser::parseFileImpl(bool reload, const std::string& fileName,
   mFlagReload = reload;
   mSectionsToReload = sections;
   mFinding.clear();
+  mStillWritten = false;
   mFileName = fileName;
   if (cFileDbSupport* record = mDataFile.findDbSupportPtr(fileName)) record->nutmegTextResume.reset();
   flagDoublePrecision = reload ? checkReloadSectionsHaveDoublePrecision() : true;

@@ -73,12 +73,6 @@ class cBase : public cCurveParserIntermediate {
   // Binary values are compared in the file's records, stopping at the first
   // mismatch.
   bool checkDefinesNestedSweep(const char* begin, const char* end);
-  // Without sweep matrices, or with no curve naming the runs, each period
-  // becomes a section of its own, as runs of an alter are:
-  // run index 1, 2, … and, with a constant curve, that curve's value as the
-  // run parameter; every curve keeps its name and kind in every run. A
-  // reload takes the old sections in their order.
-  void splitIntoRuns(bool reload, const char* begin, const char* end);
   // With sweep matrices and a curve naming the runs: that curve becomes
   // the outer sweep ahead of the inner one, which keeps one period; every
   // curve takes a sweep-matrix kind.
@@ -157,6 +151,9 @@ class cParser : public cBase {
   // line", "993 of 1000 points read"), for the line that says why; empty
   // when it is whole.
   std::string mFinding;
+  // The finding is of a plot whose header counts no points yet, as ngspice
+  // writes it until its run ends ("85647 points read").
+  bool mStillWritten = false;
 
   bool parseHeader();
   bool parseVariables();

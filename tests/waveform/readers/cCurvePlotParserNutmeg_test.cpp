@@ -274,10 +274,10 @@ TEST_F(cCurvePlotParserNutmegTest, AlterRunsAppendedWithWrite) {
 }
 
 // A nested DC sweep is one plot whose sweep starts again for each value
-// of the outer source. Without sweep matrices each start reads as a run of
-// its own, every curve under its name, with the values numpy reads from
-// the same file.
-TEST_F(cCurvePlotParserNutmegTest, NestedDcSweepReadsAsRunsWithoutSweepMatrices) {
+// of the outer source. Without sweep matrices it reads as ngspice wrote
+// it: one section, one sweep variable, every point of the file under the
+// file's names, with the values numpy reads from the same file.
+TEST_F(cCurvePlotParserNutmegTest, NestedDcSweepReadsAsOnePlotWithoutSweepMatrices) {
   SKIP_WITHOUT_NGSPICE();
   driver.setFlagParseSweepMatrices(false);
   const std::vector<std::string> names{"v(v-sweep)", "v(in)", "v(b)", "v(a)", "i(v2)", "i(v1)"};
@@ -285,9 +285,8 @@ TEST_F(cCurvePlotParserNutmegTest, NestedDcSweepReadsAsRunsWithoutSweepMatrices)
   struct deck {
     const char* circuit;
     const std::vector<std::string>& names;
-    bool namedRuns;
   };
-  for (const deck& d : {deck{nestedDcCircuit, names, true}, deck{nestedDcSeriesCircuit, seriesNames, false}})
+  for (const deck& d : {deck{nestedDcCircuit, names}, deck{nestedDcSeriesCircuit, seriesNames}})
     for (const bool ascii : {false, true}) {
       SCOPED_TRACE(std::string(d.circuit).substr(0, 20) + (ascii ? " ascii" : " binary"));
       const std::string name = ascii ? "ascii.raw" : "out.raw";
@@ -298,35 +297,26 @@ TEST_F(cCurvePlotParserNutmegTest, NestedDcSweepReadsAsRunsWithoutSweepMatrices)
       cCurvePlotDataFile model;
       cCurvePlotParserNutmeg reader(model, driver);
       ASSERT_EQ(driver.parseFromFile(reader, model, path(name)), rc_ok) << sink.all();
-      ASSERT_EQ(model.sectionCount, 4u);
-      for (unsigned r = 0; r < 4; ++r) {
-        cCurvePlotDataSection& run = *model.getDataSectionFromIndex(r);
-        EXPECT_EQ(run.mStepIndex, r + 1);
-        ASSERT_EQ(run.mSweepVariables.size(), 1u);
-        ASSERT_EQ(run.mVariables.size(), 5u);
-        if (d.namedRuns) {
-          ASSERT_EQ(run.mStepParameters.size(), 1u);
-          EXPECT_EQ(run.entries[run.mStepParameters[0]].name, "v(b)");
-          EXPECT_EQ(run.entries[run.mStepParameters[0]].realValue, double(r));
-        } else {
-          EXPECT_TRUE(run.mStepParameters.empty());
-        }
-        for (size_t v = 0; v < 6; ++v) {
-          cCurvePlotVariable& curve = v == 0 ? run.mSweepVariables[0] : run.mVariables[v - 1];
-          EXPECT_EQ(curve.name, d.names[v]);
-          EXPECT_EQ(curve.getDataType(), curvePlotProperties::data_double) << curve.name;
-          const double* values = load(curve);
-          ASSERT_EQ(curve.size(), 11u) << curve.name;
-          for (unsigned i = 0; i < 11; ++i)
-            ASSERT_EQ(values[i], numpy[2 + v * 44 + r * 11 + i]) << curve.name << " run " << r << " " << i;
-        }
+      ASSERT_EQ(model.sectionCount, 1u);
+      cCurvePlotDataSection& plot = *model.getDataSectionFromIndex(0);
+      EXPECT_TRUE(plot.mStepParameters.empty());
+      ASSERT_EQ(plot.mSweepVariables.size(), 1u);
+      ASSERT_EQ(plot.mVariables.size(), 5u);
+      for (size_t v = 0; v < 6; ++v) {
+        cCurvePlotVariable& curve = v == 0 ? plot.mSweepVariables[0] : plot.mVariables[v - 1];
+        EXPECT_EQ(curve.name, d.names[v]);
+        EXPECT_EQ(curve.getDataType(), curvePlotProperties::data_double) << curve.name;
+        EXPECT_FALSE(curve.checkMustClose()) << curve.name;
+        const double* values = load(curve);
+        ASSERT_EQ(curve.size(), 44u) << curve.name;
+        for (unsigned i = 0; i < 44; ++i) ASSERT_EQ(values[i], numpy[2 + v * 44 + i]) << curve.name << " " << i;
       }
-      // A reload reads the runs into the same sections.
-      const cCurvePlotVariable* last = &model.getDataSectionFromIndex(3)->mVariables[4];
+      // A reload reads the plot into the same section and curves.
+      const cCurvePlotVariable* last = &plot.mVariables[4];
       ASSERT_EQ(driver.reloadFromFile(reader, model, model.findDbSupport(path(name))), rc_ok) << sink.all();
-      ASSERT_EQ(model.sectionCount, 4u);
-      EXPECT_EQ(&model.getDataSectionFromIndex(3)->mVariables[4], last);
-      EXPECT_EQ(load(model.getDataSectionFromIndex(3)->mVariables[4])[10], numpy[2 + 5 * 44 + 43]);
+      ASSERT_EQ(model.sectionCount, 1u);
+      EXPECT_EQ(&model.getDataSectionFromIndex(0)->mVariables[4], last);
+      EXPECT_EQ(load(model.getDataSectionFromIndex(0)->mVariables[4])[43], numpy[2 + 5 * 44 + 43]);
     }
   // Transient results never split, with sweep matrices or without.
   simulate(transientCircuit, false, "tran.raw");
@@ -386,10 +376,12 @@ TEST_F(cCurvePlotParserNutmegTest, NestedDcSweepFoldsIntoASweepMatrix) {
   EXPECT_EQ(section(1).mSweepVariables[1].size(), 11u);
   EXPECT_EQ(section(1).mVariables[section(1).findVariableIndex("v(a)")].size(), 44u);
   // Without a curve naming the runs there is no outer sweep to fold into:
-  // they stay apart.
+  // the plot stays whole.
   simulate(nestedDcSeriesCircuit, false, "series.raw");
   ASSERT_EQ(parse(path("series.raw")), rc_ok);
-  EXPECT_EQ(root.sectionCount, 6u);
+  ASSERT_EQ(root.sectionCount, 3u);
+  ASSERT_EQ(section(2).mSweepVariables.size(), 1u);
+  EXPECT_EQ(section(2).mSweepVariables[0].dbSize, 44u);
 }
 
 // A cut ASCII raw file keeps only its whole points: a point whose last
@@ -492,6 +484,8 @@ TEST_F(cCurvePlotParserNutmegTest, RunningAndCutTextFiles) {
   const size_t cut = text.find('\n', text.find('\n', third + 1) + 1);
   writeBytes(path("running.raw"), text.substr(0, cut));
   ASSERT_EQ(parse(path("running.raw")), rc_partly_parsed) << sink.all();
+  EXPECT_TRUE(sink.has(4, "The raw file \"" + path("running.raw") + "\" is still being written: 3 points read."))
+      << sink.all();
   cCurvePlotDataSection& s = section(0);
   EXPECT_EQ(s.mSweepVariables[0].size(), 3u);
   for (const auto& curve : s.mVariables) EXPECT_EQ(curve.size(), 3u) << curve.name;
