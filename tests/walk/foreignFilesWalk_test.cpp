@@ -31,7 +31,7 @@ const std::string kNestedSweep =
     "R3 c 0 3k\n"
     ".dc V1 0 5 0.5 V2 0 3 1\n"
     ".end\n";
-constexpr int kOuterRuns = 4;
+constexpr int kPoints = 11 * 4;
 
 // A capacitor charged through a resistor: time, v(in), v(out), i(v1).
 const std::string kRcCharge =
@@ -66,10 +66,6 @@ def raw(path):
         n = len(t) // (nv + 1)
         a = np.array([float(x) for x in t[:n * (nv + 1)]]).reshape(n, nv + 1)[:, 1:]
     return names, a
-
-def runs(a):
-    starts = [i for i in range(1, len(a)) if a[i, 0] < a[i - 1, 0]]
-    return np.split(a, starts)
 
 def exported(path):
     with open(path, newline='') as f:
@@ -222,12 +218,11 @@ class foreignFilesWalk : public cViewerCommandWalk {
 };
 
 // ngspice's nested sweep, written as ASCII and as binary, opens without
-// sweep matrices as one section per step of the outer source (the fold
-// into one sweep matrix, the viewer's default, is walked by the viewer's
-// command tests); every curve of each is plotted by
-// the name the viewer gives it, and each run's export holds the file's
-// variables under their names with the values numpy reads in that run's
-// rows. pandas tables with a byte-order mark and CRLF, with ';' and a
+// sweep matrices as the one plot ngspice wrote (the fold into one sweep
+// matrix, the viewer's default, is walked by the viewer's command tests);
+// every curve is plotted by the name the viewer gives it, and the export
+// holds the file's variables under their names with the values numpy
+// reads in every row of the file. pandas tables with a byte-order mark and CRLF, with ';' and a
 // decimal comma, with infinities and NaN written out or as empty cells,
 // export the values pandas reads from them, under the names pandas reads.
 // The viewer's own exports open again under their names and export again
@@ -257,16 +252,13 @@ TEST_F(foreignFilesWalk, EveryCurveOfANestedSweepAndOfPandasTablesExportsAsTheTo
     SCOPED_TRACE(raw);
     const int before = server.askCount("get_number_of_sections");
     ASSERT_EQ(server.ask("open_file " + path(raw)), "0") << logText();
-    const std::vector<std::string> runs = sectionsFrom(before);
-    ASSERT_EQ(runs.size(), size_t(kOuterRuns)) << "the steps of V2 are not one section each";
-    compare += "names, a = raw('" + path(raw) + "')\nr = runs(a)\n";
-    compare += "if len(r) != " + std::to_string(kOuterRuns) + ": print(f'numpy reads {len(r)} runs')\n";
-    for (int k = 0; k < kOuterRuns; ++k) {
-      const std::string csv = raw.substr(0, raw.find('.')) + "_run" + std::to_string(k + 1) + ".csv";
-      ASSERT_EQ(exportSection(runs[size_t(k)], "P" + std::to_string(k + 1) + raw.substr(5, 3), csv), "")
-          << runs[size_t(k)];
-      compare += "compare('" + path(csv) + "', [(n, r[" + std::to_string(k) + "][:, j]) for j, n in enumerate(names)])\n";
-    }
+    const std::vector<std::string> plots = sectionsFrom(before);
+    ASSERT_EQ(plots.size(), 1u) << "the nested sweep is not one section";
+    const std::string csv = raw.substr(0, raw.find('.')) + ".csv";
+    ASSERT_EQ(exportSection(plots[0], "P" + raw.substr(5, 3), csv), "") << plots[0];
+    compare += "names, a = raw('" + path(raw) + "')\n";
+    compare += "if len(a) != " + std::to_string(kPoints) + ": print(f'numpy reads {len(a)} points')\n";
+    compare += "compare('" + path(csv) + "', [(n, a[:, j]) for j, n in enumerate(names)])\n";
   }
 
   // pandas reads each table as its writer meant it, every number to the
@@ -288,7 +280,7 @@ TEST_F(foreignFilesWalk, EveryCurveOfANestedSweepAndOfPandasTablesExportsAsTheTo
 
   // The viewer's own exports read back under their names and units, so
   // that a second export of each equals the first.
-  for (const std::string own : {"nest_bin_run2.csv", "export_gaps.csv"}) {
+  for (const std::string own : {"nest_bin.csv", "export_gaps.csv"}) {
     SCOPED_TRACE(own);
     ASSERT_EQ(server.ask("open_file " + path(own)), "0") << logText();
     ASSERT_EQ(exportSection(own, "A" + own.substr(0, 4), "again_" + own), "");
