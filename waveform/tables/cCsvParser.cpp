@@ -1,5 +1,7 @@
 #include "waveform/tables/cCsvParser.h"
 
+#include <string>
+
 namespace ox3 {
 
 std::string cCsvParser::getSeparatorTypeAsString(SepT type) {
@@ -37,7 +39,16 @@ int cCsvParser::runLexer(Handler& handler) {
   lexer.setValidityCriteria(mValidityRowInterval, mValidityRatio1, mValidityRatio2);
   const int result = lexer.parseCsvFile(handler);
   mLastReadInBlocks = lexer.mReadInBlocks;
+  mLastCutRowCells = lexer.mCutRowCells;
   return result;
+}
+
+// A writer that has not finished its row has not written the row's values
+// yet either: the last cell may be a number cut short.
+void cCsvParser::reportCutRow(const std::string& what) {
+  if (mLastCutRowCells == 0) return;
+  highWarnMsg(what + " ends inside a row (" + std::to_string(mLastCutRowCells) + " of " +
+              std::to_string(mTempData.getNbOfCols()) + " cells): the row is left out until it is whole.");
 }
 
 int cCsvParser::runMapped(std::shared_ptr<cParserBaseMappedIteratorHandler> mapped) {
@@ -49,9 +60,14 @@ int cCsvParser::runMapped(std::shared_ptr<cParserBaseMappedIteratorHandler> mapp
 }
 
 int cCsvParser::parseCsvFile(const std::string& path) {
+  mLastCutRowCells = 0;
   {
     auto mapped = std::make_shared<cParserBaseMappedIteratorHandler>();
-    if (mapped->openFile(path) == rc_ok) return runMapped(std::move(mapped));
+    if (mapped->openFile(path) == rc_ok) {
+      const int result = runMapped(std::move(mapped));
+      reportCutRow("The file \"" + path + "\"");
+      return result;
+    }
   }
   cParserBaseFileIteratorHandler blocks;
   if (blocks.openBinaryFile(path, 0) != rc_ok) return rc_failed;
@@ -62,7 +78,10 @@ int cCsvParser::parseCsvFile(const std::string& path) {
 int cCsvParser::parseCsvString(const std::string& text) {
   auto mapped = std::make_shared<cParserBaseMappedIteratorHandler>();
   mapped->copyStringData(text);
-  return runMapped(std::move(mapped));
+  mLastCutRowCells = 0;
+  const int result = runMapped(std::move(mapped));
+  reportCutRow("The text");
+  return result;
 }
 
 }  // namespace ox3

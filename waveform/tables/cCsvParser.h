@@ -64,11 +64,16 @@ class cCsvParser : public cOxLogger {
   bool mShortCells = true;
   // Whether the last read went in blocks (its outcome is the same either way).
   bool mLastReadInBlocks = false;
+  // The cells of a last row the text ends inside, left out of the last
+  // read (which then answers 15 and says so); 0 when every row was read.
+  uint32_t mLastCutRowCells = 0;
 
  private:
   template <class Handler, class Iterator>
   int runLexer(Handler& handler);
   int runMapped(std::shared_ptr<cParserBaseMappedIteratorHandler> mapped);
+  // The line that says a cut last row was left out, of the named text.
+  void reportCutRow(const std::string& what);
 
   SepT mSeparator = csvParser::sep_automatic;
   bool mFlagSeparatorSet = false;

@@ -235,11 +235,13 @@ I behindByteOrderMark(const I& begin, const I& end) {
 template <class H, class I>
 returnCode cParser<H, I>::parseCsvFile(H& handler) {
   const I begin = behindByteOrderMark(handler.beginIterator, handler.endIterator);
-  const I& end = handler.endIterator;
-  if (!checkMightBeACsvFile(begin, end)) return rc_failed;
+  const I& textEnd = handler.endIterator;
+  mCutRowCells = 0;
+  if (!checkMightBeACsvFile(begin, textEnd)) return rc_failed;
   clearKeepSeparator();
-  if (mSeparator == sep_automatic && !extractSeparator(begin, end)) return rc_failed;
-  if (!defineNbOfColumns(begin, end)) return rc_failed;
+  if (mSeparator == sep_automatic && !extractSeparator(begin, textEnd)) return rc_failed;
+  if (!defineNbOfColumns(begin, textEnd)) return rc_failed;
+  const I end = endOfWholeRows(begin, handler.endIterator);
   mFlagSampling = false;
   mTable.mFlagChecks = true;
   if constexpr (std::is_same_v<H, cParserBaseMappedIteratorHandler>) mMapped = &handler.memoryFile;
@@ -252,7 +254,7 @@ returnCode cParser<H, I>::parseCsvFile(H& handler) {
   }
   mMapped = nullptr;
   if (!read) return rc_failed;
-  const returnCode result = mFlagPartlyParsed ? rc_partly_parsed : rc_ok;
+  const returnCode result = mFlagPartlyParsed || mCutRowCells != 0 ? rc_partly_parsed : rc_ok;
   if (mValidityRowInterval != 10000000 && mTable.mRowIndex < mValidityRowInterval) {
     if (mTable.mRowIndex == 0) return rc_failed;
     const double r = static_cast<double>(mTable.mRowIndex) / mValidityRowInterval;
@@ -260,6 +262,37 @@ returnCode cParser<H, I>::parseCsvFile(H& handler) {
       return rc_failed;
   }
   return result;
+}
+
+// Only mapped text can be looked at from its end; a file read through
+// buffers is taken whole.
+template <class H, class I>
+I cParser<H, I>::endOfWholeRows(const I& begin, const I& end) {
+  if constexpr (!std::is_same_v<I, cParserBaseMappedIterator>) {
+    return end;
+  } else {
+    const char* first = begin.data();
+    const char* last = end.data();
+    const unsigned columns = mTable.getNbOfCols();
+    if (columns == 0 || first == last || tableText::isLineEnd(last[-1])) return end;
+    const char* rowStart = last;
+    while (rowStart > first && !tableText::isLineEnd(rowStart[-1])) --rowStart;
+    if (rowStart == first) return end;
+    // The row alone, read as the read would, into a table of as many
+    // columns, counting its cells.
+    cCsvParserTempData rowTable(mTable.mLogger);
+    rowTable.mFlagChecks = false;
+    rowTable.resizeCols(columns);
+    cParser row(rowTable);
+    row.takeSettingsOf(*this);
+    row.mShortCells = false;
+    row.mValidityRowInterval = 10000000;
+    I pos(end.getDataStart(), rowStart);
+    row.parseData(pos, end);
+    if (rowTable.mNbEntries == 0 || rowTable.mNbEntries >= columns || !rowTable.mCommentLines.empty()) return end;
+    mCutRowCells = rowTable.mNbEntries;
+    return I(end.getDataStart(), rowStart);
+  }
 }
 
 template <class H, class I>

@@ -94,6 +94,10 @@ class cBase {
   bool mShortCells = true;
   // Whether the last read went in blocks.
   bool mReadInBlocks = false;
+  // The cells of the last row when the text ends inside it with fewer
+  // cells than the table has columns, and the read left it out; 0 when the
+  // read took every row.
+  uint32_t mCutRowCells = 0;
 
  protected:
   // Rebuilt whenever the separator changes, so that cells are scanned by
@@ -178,6 +182,10 @@ class cParser : public cBase, public cParserBase<Iterator> {
   // where one thread reads the text, or where a block did not end as the
   // read on one thread would have there.
   bool readInBlocks(const Iterator& begin, const Iterator& end);
+  // Where the whole rows of the text end: before a last row that has no
+  // line end and fewer cells than the columns (a file still being written,
+  // cut inside a cell), else at the end. Sets mCutRowCells.
+  Iterator endOfWholeRows(const Iterator& begin, const Iterator& end);
   // The trailer line of one circuit simulator's print output.
   bool isSimulatorTrailer(const std::string& text, Iterator cellStart, const Iterator& end) const;
 

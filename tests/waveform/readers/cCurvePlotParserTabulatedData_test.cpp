@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "tests/support/oxTestFiles.h"
+#include "tests/support/oxTestLoggerSink.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "tests/support/oxTestTimeZone.h"
 #include "tests/waveform/tables/tablesTestSupport.h"
@@ -295,6 +296,69 @@ TEST_F(TabulatedDataTest, ReloadKeepsCurvesByNameAndAddsANewColumn) {
   EXPECT_EQ(valuesOf(before->mVariables[0]), (std::vector<double>{1, 3, 5}));
   EXPECT_EQ(before->mVariables[2].name, "c");
   EXPECT_EQ(valuesOf(before->mSweepVariables.at(0)).size(), 3u);
+}
+
+// A table pandas is still writing ends inside its last row: cut in the
+// middle of a number, that row is no point of the curves (its last cell is
+// no value the writer wrote) and the read says it was partial; once the
+// row is whole, the reload reads it into the same curves. A finished table
+// whose last row lacks only its line end is read whole.
+TEST_F(TabulatedDataTest, RowCutByAWriterIsLeftOutUntilItIsWhole) {
+  const std::string path = (dir / "growing.csv").string();
+  const std::vector<double> reference =
+      numbersOf(runPython(dir.path(),
+                          "import numpy as np, pandas as pd\n"
+                          "t = np.arange(20) * 3.5e-4\n"
+                          "pd.DataFrame({'time': t, 'v(out)': 1.7738 * (1 - np.exp(-t / 1e-3)), "
+                          "'i(r1)': np.exp(-t / 1e-3) / 1e3}).to_csv('" + path + "', index=False)\n"
+                          "for x in pd.read_csv('" + path + "', float_precision='round_trip').to_numpy().T.ravel(): "
+                          "print(repr(float(x)))\n"));
+  ASSERT_EQ(reference.size(), 60u);
+  const std::string whole = readWholeFile(path);
+  ASSERT_EQ(whole.back(), '\n');
+  const size_t lastRow = whole.rfind('\n', whole.size() - 2) + 1;
+  const size_t secondCell = whole.find(',', lastRow) + 1;
+  const auto column = [&](const cCurvePlotVariable& curve, size_t c, size_t rows) {
+    EXPECT_EQ(valuesOf(curve), std::vector<double>(reference.begin() + c * 20, reference.begin() + c * 20 + rows))
+        << curve.name;
+  };
+  oxTestLoggerSink sink;
+  parser.setLoggerCallBack(&sink);
+  struct cut {
+    size_t at;
+    unsigned cells;  // of the last row, 0 when it is whole
+  };
+  for (const cut& c : {cut{secondCell + 4, 2}, cut{secondCell, 1}, cut{lastRow + 2, 1}, cut{whole.size() - 1, 0}}) {
+    SCOPED_TRACE(whole.substr(lastRow, c.at - lastRow));
+    cCurvePlotDataFile model;
+    writeFile(path, whole.substr(0, c.at));
+    sink.messages.clear();
+    ASSERT_EQ(parser.parse(model, path, curvePlotParser::by_extension), c.cells != 0 ? rc_partly_parsed : rc_ok)
+        << sink.all();
+    const size_t rows = c.cells != 0 ? 19 : 20;
+    EXPECT_EQ(sink.has(4, "The file \"" + path + "\" ends inside a row (" + std::to_string(c.cells) +
+                              " of 3 cells): the row is left out until it is whole."),
+              c.cells != 0)
+        << sink.all();
+    const cCurvePlotDataSection& s = *model.getDataSectionFromIndex(0);
+    ASSERT_EQ(s.mVariables.size(), 2u);
+    column(s.mSweepVariables.at(0), 0, rows);
+    column(s.mVariables[0], 1, rows);
+    column(s.mVariables[1], 2, rows);
+  }
+  // Cut inside the second number, then completed: the reload reads the
+  // row into the same curves.
+  writeFile(path, whole.substr(0, secondCell + 4));
+  ASSERT_EQ(parse(path), rc_partly_parsed) << sink.all();
+  const cCurvePlotVariable* curve = &section(0).mVariables[0];
+  writeFile(path, whole);
+  std::vector<cFileDbSupport*> affected;
+  ASSERT_EQ(parser.reloadFile(file, path, "", affected), rc_ok) << sink.all();
+  ASSERT_EQ(file.sectionCount, 1u);
+  EXPECT_EQ(&section(0).mVariables[0], curve);
+  column(section(0).mSweepVariables.at(0), 0, 20);
+  column(*curve, 1, 20);
+  column(section(0).mVariables[1], 2, 20);
 }
 
 // pandas with encoding="utf-8-sig" (a spreadsheet's "CSV UTF-8" too) puts a
