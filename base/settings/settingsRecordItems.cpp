@@ -1,7 +1,11 @@
 #include "base/settings/settingsRecordItems.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <list>
+#include <set>
+#include <string>
 
 #include "base/settings/cDataBaseSerializer.h"
 
@@ -134,6 +138,74 @@ class cItemReader {
   size_t at_ = 0;
 };
 
+// The strings of an item that is a vector, list or set of strings, with
+// its container tag; false for any other item, and for one that holds a
+// string twice (a list whose items cannot be told apart by their text).
+bool stringsOf(std::string_view item, uint32_t& container, std::vector<std::string>& strings) {
+  if (item.size() < kTagBytes) return false;
+  std::memcpy(&container, item.data(), kTagBytes);
+  try {
+    cDataBaseSerializer reader;
+    reader.setBufferString(std::string(item));
+    reader.serializing = false;
+    if (container == tagVector) {
+      reader.deser(strings);
+    } else if (container == tagList) {
+      std::list<std::string> list;
+      reader.deser(list);
+      strings.assign(list.begin(), list.end());
+    } else if (container == tagSet) {
+      std::set<std::string> set;
+      reader.deser(set);
+      strings.assign(set.begin(), set.end());
+    } else {
+      return false;
+    }
+    if (reader.unreadSize() != 0) return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+  const std::set<std::string> distinct(strings.begin(), strings.end());
+  return distinct.size() == strings.size();
+}
+
+std::string itemOf(uint32_t container, const std::vector<std::string>& strings) {
+  cDataBaseSerializer writer;
+  if (container == tagVector)
+    writer.ser(strings);
+  else if (container == tagList)
+    writer.ser(std::list<std::string>(strings.begin(), strings.end()));
+  else
+    writer.ser(std::set<std::string>(strings.begin(), strings.end()));
+  return writer.getBufferAsString();
+}
+
+bool holds(const std::vector<std::string>& strings, const std::string& s) {
+  return std::find(strings.begin(), strings.end(), s) != strings.end();
+}
+
+// Both copies changed a list of strings: the file's list (theirs) without
+// what this copy removed, led by what this copy added or took up again.
+// Those are the strings ahead of the longest tail of mine that keeps the
+// order base had, as a list of things used, the last used first, is.
+bool mergeStrings(std::string_view base, std::string_view mine, std::string_view theirs, std::string& merged) {
+  uint32_t baseTag = 0, mineTag = 0, theirTag = 0;
+  std::vector<std::string> baseStrings, mineStrings, theirStrings;
+  if (!stringsOf(base, baseTag, baseStrings) || !stringsOf(mine, mineTag, mineStrings) ||
+      !stringsOf(theirs, theirTag, theirStrings) || baseTag != mineTag || theirTag != mineTag)
+    return false;
+  size_t lead = mineStrings.size();
+  for (size_t b = baseStrings.size(); lead > 0 && b > 0; --b)
+    if (baseStrings[b - 1] == mineStrings[lead - 1]) --lead;
+  std::vector<std::string> result(mineStrings.begin(), mineStrings.begin() + static_cast<std::ptrdiff_t>(lead));
+  for (const std::string& s : theirStrings) {
+    const bool removed = holds(baseStrings, s) && !holds(mineStrings, s);
+    if (!removed && !holds(result, s)) result.push_back(s);
+  }
+  merged += itemOf(mineTag, result);
+  return true;
+}
+
 }  // namespace
 
 bool split(std::string_view record, std::vector<std::string_view>& items) {
@@ -158,6 +230,8 @@ bool merge(std::string_view base, std::string_view mine, std::string_view theirs
   const size_t longer = mineItems.size() > theirItems.size() ? mineItems.size() : theirItems.size();
   for (size_t i = 0; i < longer; ++i) {
     const bool changedHere = i < mineItems.size() && mineItems[i] != baseItems[i];
+    const bool changedThere = i < theirItems.size() && i < baseItems.size() && theirItems[i] != baseItems[i];
+    if (changedHere && changedThere && mergeStrings(baseItems[i], mineItems[i], theirItems[i], merged)) continue;
     if (i >= theirItems.size() || changedHere)
       merged += mineItems[i];
     else

@@ -239,6 +239,7 @@ void wxZeruZarurereConfiguration::setDefaults() {
   minimumZoomBoxSize = 6;
   autoConnectPlots = false;
   recentFiles.clear();
+  recentFileUses.clear();
   exportSelection = zeruZarurereConfiguration::export_csv;
   exportFileName.clear();
   exportSeparator = ",";

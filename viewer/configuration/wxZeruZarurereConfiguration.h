@@ -511,6 +511,12 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   int maxRecentFiles = 10;
   // Most recent first.
   std::list<std::string> recentFiles;
+  // When each recent file was last opened, "<nanoseconds since 1970>
+  // <path>", the latest first. Copies on one home lay their lists over each
+  // other at every save; these times put the merged list back in the order
+  // of use when it is loaded. Stored after every other field of the main
+  // record, where older builds, which stop before it, never look.
+  std::vector<std::string> recentFileUses;
   std::string lastDirectory = "./";
   std::string lastCommandFileDirectory;
   std::string lastExportAsImageDirectory = "./";
@@ -678,8 +684,13 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   unsigned getGridColor() const { return gridColor; }
 
  private:
-  // Trims the recent files to maxRecentFiles, a negative limit read as 0.
+  // Trims the recent files to maxRecentFiles, a negative limit read as 0,
+  // with the uses of the files that go.
   void trimRecentFiles();
+  // The recent files in the order their uses give, a file without a use
+  // (one an older build opened) keeping its place among the others; then
+  // trimmed, and one use kept per listed file.
+  void orderRecentFilesByUse();
   // The main record's fields in stored order, a step each: directories,
   // key bindings, plot look and fonts; the export; plot and parser limits;
   // spreadsheet and browser; formats of dates, CSV and MATLAB files.

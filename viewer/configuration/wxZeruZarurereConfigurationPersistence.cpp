@@ -141,6 +141,8 @@ void wxZeruZarurereConfiguration::serializedeserialize(ox3::cDataBaseSerializer&
   wxWaveformCalculatorConfiguration::serializedeserialize(s);
   serializedeserializeSpreadsheetAndBrowserFields(s);
   serializedeserializeFormatFields(s);
+  // Last, and absent from what older builds wrote.
+  if (s.serializing || s.unreadSize() != 0) configurationFields::field(s, recentFileUses);
 }
 
 void wxZeruZarurereConfiguration::serializedeserializeGeneralFields(ox3::cDataBaseSerializer& s) {
@@ -416,6 +418,7 @@ bool wxZeruZarurereConfiguration::loadFromConfig(ox3::cOxLogger& logger) {
   }
   if (!confLoaded && loadAttempts == 0) confFileExisted = ox3::cOxFilePath(path).exists();
   removeNonExistingLastOpened();
+  orderRecentFilesByUse();
   noteStartedRecords();
   ++loadAttempts;
   return true;

@@ -119,5 +119,40 @@ TEST(SettingsRecordItems, AMergeKeepsTheOtherCopysChangesAndLaysOverOnlyOwnOnes)
   EXPECT_TRUE(merged.empty());
 }
 
+// A list of strings both copies changed keeps both copies' additions and
+// removals over what the file holds, this copy's uses ahead; a list with
+// a string twice cannot be laid over string by string and is this copy's.
+TEST(SettingsRecordItems, AListBothCopiesChangedKeepsBothCopiesAdditionsAndRemovals) {
+  using files = std::list<std::string>;
+  struct merge {
+    files started, mine, theirs, merged;
+  };
+  const std::vector<merge> cases{
+      {{"x", "y"}, {"a", "x", "y"}, {"b", "x", "y"}, {"a", "b", "x", "y"}},  // each opened one
+      {{"x", "y"}, {"y", "a", "x"}, {"b", "x", "y"}, {"y", "a", "b", "x"}},  // this copy took y up again
+      {{"x", "y", "z"}, {"a", "x", "z"}, {"b", "x", "y", "z"}, {"a", "b", "x", "z"}},  // this copy removed y
+      {{"x", "y", "z"}, {"a", "x", "y", "z"}, {"b", "x", "y"}, {"a", "b", "x", "y"}},  // the other removed z
+      {{"x", "y"}, {"a", "x", "y"}, {"a", "x", "y", "b"}, {"a", "x", "y", "b"}},  // both opened a
+      {{"x"}, {"a", "a", "x"}, {"b", "x"}, {"a", "a", "x"}},                    // a string twice
+  };
+  for (const merge& m : cases) {
+    SCOPED_TRACE(m.merged.front() + "…" + m.merged.back());
+    cRecord started, mine, theirs;
+    started.files = m.started;
+    mine = started;
+    mine.files = m.mine;
+    mine.text = "Serif 13";
+    theirs = started;
+    theirs.files = m.theirs;
+    theirs.real = 7.0;
+    std::string merged;
+    ASSERT_TRUE(settingsRecordItems::merge(started.bytes(), mine.bytes(), theirs.bytes(), merged));
+    const cRecord read = cRecord::read(merged);
+    EXPECT_EQ(read.files, m.merged);
+    EXPECT_EQ(read.text, "Serif 13");
+    EXPECT_EQ(read.real, 7.0);
+  }
+}
+
 }  // namespace
 }  // namespace ox3::test

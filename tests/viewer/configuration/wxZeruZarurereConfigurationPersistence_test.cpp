@@ -2,12 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/cOxLogger.h"
 #include "base/settings/cDataBaseContents.h"
 #include "base/settings/cDataBaseInterface.h"
+#include "base/settings/cDataBaseSerializer.h"
+#include "base/settings/settingsRecordItems.h"
 #include "tests/support/oxTestEnvironment.h"
 #include "tests/support/oxTestLoggerSink.h"
 #include "tests/support/oxTestPython.h"
@@ -72,7 +76,9 @@ TEST_F(wxZeruZarurereConfigurationPersistenceTest, OnlyChangedEntriesAreWrittenA
 
   // Entry 3 against the layout worked out in Python: autoReloadInterval
   // (tag 21, 1.0), maxRecentFiles (tag 16, 10), then the list of two
-  // recent files; it ends with the two MATLAB flags and three names.
+  // recent files; it ends with the two MATLAB flags and three names, then
+  // the times of use of the recent files (none: the list was set whole),
+  // past every field an older build reads.
   const std::vector<double> checks = python(
       "blob = db.execute('select data from perm_data where id = " + std::to_string(key(3)) + "').fetchone()[0]\n"
       "def text(s):\n  b = s.encode()\n  return struct.pack('<IIQ', 11, 19, len(b)) + b\n"
@@ -81,6 +87,7 @@ TEST_F(wxZeruZarurereConfigurationPersistenceTest, OnlyChangedEntriesAreWrittenA
       "head = struct.pack('<Id', 21, 1.0) + struct.pack('<Ii', 16, 10) + struct.pack('<IIQI', 13, 19, 2, 11)\n"
       "head += b''.join(item(f) for f in files)\n"
       "tail = struct.pack('<II', 34, 34) + text('curve_names') + text('curve_units') + text('data')\n"
+      "tail += struct.pack('<IIQI', 12, 19, 0, 11)\n"
       "print(int(blob.startswith(head)), int(blob.endswith(tail)), len(blob))\n"
       "tz = struct.pack('<II', 18, 3) + struct.pack('<Id', 21, 5.5)\n"
       "print(int(tz in blob))\n");
@@ -297,6 +304,64 @@ TEST_F(wxZeruZarurereConfigurationPersistenceTest, TwoCopiesKeepEachOthersChange
     EXPECT_EQ(last.axisFont, "Serif 13") << "the other copy's font stays";
     EXPECT_FALSE(last.mUseWhiteBackground);
   }
+}
+
+// Two copies on one home each open a file of their own while a third, on
+// the list before, is dropped by one of them: once both have ended, in
+// either order, "Recently Opened" lists both new files, the one opened
+// last first, and the dropped one stays dropped. A record without the
+// times of use, as an older build writes it, still loads its list.
+TEST_F(wxZeruZarurereConfigurationPersistenceTest, TwoCopiesKeepEachOthersRecentFilesInTheOrderOfUse) {
+  std::vector<std::string> files;
+  for (const char* name : {"a.raw", "b.csv", "old.raw", "dropped.raw"}) {
+    files.push_back((home / name).string());
+    std::ofstream(files.back()) << "x\n";
+  }
+  const std::string &a = files[0], &b = files[1], &old = files[2], &dropped = files[3];
+  for (const bool aEndsFirst : {true, false}) {
+    SCOPED_TRACE(aEndsFirst ? "the copy that opened a ends first" : "the copy that opened b ends first");
+    std::filesystem::remove(path());
+    wxZeruZarurereConfiguration seed;
+    seed.addLastOpenedFiles(dropped);
+    seed.addLastOpenedFiles(old);
+    ASSERT_TRUE(seed.saveToConfig(logger));
+
+    wxZeruZarurereConfiguration first, second;
+    ASSERT_TRUE(first.loadFromConfig(logger));
+    ASSERT_TRUE(second.loadFromConfig(logger));
+    ASSERT_EQ(first.recentFiles, (std::list<std::string>{old, dropped}));
+    first.addLastOpenedFiles(a);
+    first.recentFiles.remove(dropped);  // taken off the list by this copy
+    second.addLastOpenedFiles(b);
+    ASSERT_TRUE((aEndsFirst ? first : second).saveToConfig(logger));
+    ASSERT_TRUE((aEndsFirst ? second : first).saveToConfig(logger));
+
+    wxZeruZarurereConfiguration next;
+    ASSERT_TRUE(next.loadFromConfig(logger));
+    EXPECT_EQ(next.recentFiles, (std::list<std::string>{b, a, old}));
+    EXPECT_EQ(next.getLastOpenedFiles(0), b);
+  }
+  // The main record as an older build writes it: every field but the last,
+  // the times of use.
+  {
+    ox3::cDataBaseInterface store(path(), ox3::sqliteDataBaseInterface::flagReadWrite);
+    const unsigned long long main = key(wxZeruZarurereConfiguration::getDbType());
+    ox3::cDataBaseSerializer record;
+    store.getFromDb(main, record, ox3::sqliteDataBaseInterface::tablePermData);
+    const std::string full = record.getBufferAsString();
+    std::vector<std::string_view> items;
+    ASSERT_TRUE(ox3::settingsRecordItems::split(full, items));
+    ox3::cDataBaseSerializer older;
+    older.setBufferString(full.substr(0, full.size() - items.back().size()));
+    store.putToDb(main, older, ox3::sqliteDataBaseInterface::tablePermData);
+  }
+  sink.messages.clear();
+  wxZeruZarurereConfiguration fromOlder;
+  ASSERT_TRUE(fromOlder.loadFromConfig(logger));
+  EXPECT_TRUE(sink.has(7, "Loaded configuration from " + path() + ".")) << sink.all();
+  // In the order the copy that ended last wrote them.
+  EXPECT_EQ(fromOlder.recentFiles, (std::list<std::string>{a, b, old}));
+  EXPECT_TRUE(fromOlder.recentFileUses.empty());
 }
 
 // A save that cannot take the file (another program holds its write lock
