@@ -200,9 +200,9 @@ TEST_F(cStructCurve, LengthsPastTheValuesEndTheReadCleanly) {
 // matrices asked for as an embedding program's default asks, and without:
 // folded, the section's outer sweep is the curve constant over each run,
 // its inner sweep one run, and every curve counts the values its iterator
-// reads, the file's values in its order; without, each run of the outer
-// source is a section of its own. numpy reads the values from the file.
-TEST_F(cAccessIterator, ANestedDcSweepCountsWhatItsIteratorsReadFoldedOrAsRuns) {
+// reads, the file's values in its order; without, the file is one section
+// of one sweep over every point. numpy reads the values from the file.
+TEST_F(cAccessIterator, ANestedDcSweepCountsWhatItsIteratorsReadFoldedOrWhole) {
   if (!test::ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice)";
   test::oxTestTempDirectory files("nestedaccess");
   for (const bool ascii : {false, true}) {
@@ -251,10 +251,11 @@ TEST_F(cAccessIterator, ANestedDcSweepCountsWhatItsIteratorsReadFoldedOrAsRuns) 
     ASSERT_EQ(access.setOption(577u, 0.0), 0);
     std::filesystem::copy_file(raw, raw + ".runs.raw");
     ASSERT_EQ(access.readFile(raw + ".runs.raw"), rc_ok);
-    ASSERT_EQ(access.getNumberOfSections(), before + 5);
-    for (unsigned run = 0; run < 4; ++run)
-      for (int variable = 1; variable < 6; ++variable)
-        expectReads(access.getSectionId(before + 1 + int(run)), variable, 11, 0, size_t(variable), run * 11, false);
+    // Without sweep matrices the nested sweep is one plot of every point,
+    // as ngspice writes it.
+    ASSERT_EQ(access.getNumberOfSections(), before + 2);
+    for (int variable = 1; variable < 6; ++variable)
+      expectReads(access.getSectionId(before + 1), variable, 44, 0, size_t(variable), 0, false);
   }
 }
 
