@@ -196,7 +196,7 @@ TEST_F(cZelFileLoggerTest, LoggingACrateWritesTheFileAndLocksTheControlsUntilItS
   EXPECT_EQ(lines[6],
             "\"Time\",\"Vmeas(module0.C0)\",\"Imeas(module0.C0)\",\"Vmeas(module0.C1)\",\"Imeas(module0.C1)\","
             "\"Vmeas(module1.C0)\",\"Imeas(module1.C0)\",\"Vmeas(module1.C1)\",\"Imeas(module1.C1)\"");
-  const std::string values = ",1.5e+00,2e-06,2.5e+00,3e-06,3.5e+00,4e-06,4.5e+00,5e-06";
+  const std::string values = ",1.500e+00,2.000e-06,2.500e+00,3.000e-06,3.500e+00,4.000e-06,4.500e+00,5.000e-06";
   ASSERT_GT(lines[7].size(), values.size());
   EXPECT_EQ(lines[7].substr(lines[7].size() - values.size()), values);
 }
