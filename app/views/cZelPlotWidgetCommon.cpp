@@ -1,5 +1,7 @@
 #include "app/views/cZelPlotWidgetCommon.h"
 
+#include <algorithm>
+
 #include "app/core/cZelGuiMainData.h"
 #include "base/cOxMutex.h"
 #include "devices/livedata/cOxWpDataPlugin.h"
@@ -66,8 +68,21 @@ void cZelPlotWidgetCommon::request(unsigned type, const std::string& plot) {
 }
 
 void cZelPlotWidgetCommon::removeCurves(bool upper, bool lower) {
-  if (upper && !upperName_.empty()) request(zel::act_remove_curves_request, upperName_);
-  if (lower && !lowerName_.empty()) request(zel::act_remove_curves_request, lowerName_);
+  for (const auto& [flagged, plot] : {std::pair{upper, &upperName_}, std::pair{lower, &lowerName_}}) {
+    if (!flagged || plot->empty()) continue;
+    request(zel::act_remove_curves_request, *plot);
+    plotCurves_.erase(*plot);
+  }
+}
+
+bool cZelPlotWidgetCommon::checkPlotHoldsCurve(const std::string& plot, uint64_t section, int32_t variable) const {
+  const std::pair<uint64_t, int32_t> curve{section, variable};
+  if (plot == "*") {
+    return std::any_of(plotCurves_.begin(), plotCurves_.end(),
+                       [&](const auto& given) { return given.second.count(curve) != 0; });
+  }
+  const auto given = plotCurves_.find(plot);
+  return given != plotCurves_.end() && given->second.count(curve) != 0;
 }
 
 void cZelPlotWidgetCommon::clearAnnotations() {
@@ -155,6 +170,7 @@ bool cZelPlotWidgetCommon::showCurvesForProperty(ox3::cDevice* device, const cDe
     add.setIntArgument(static_cast<long long>(section), 0);
     add.setIntArgument(curve.mVariableIndex, 1);
     controller_.zelVirtualCallBack(add);
+    plotCurves_[plot].insert({section, curve.mVariableIndex});
     any = true;
   }
   return any;
@@ -197,6 +213,7 @@ bool cZelPlotWidgetCommon::annotate(const std::vector<zel::cCurveDefinition>& gi
       }
     }
     if (!range || !kind || t < lowest || t > highest) continue;
+    if (!checkPlotHoldsCurve(plot, curve.getSectionId(), curve.mVariableIndex)) continue;
     cZelAction place(zel::act_annotate_curve_request, plot, text);
     place.setIntArgument(static_cast<long long>(curve.getSectionId()), 0);
     place.setIntArgument(curve.mVariableIndex, 1);

@@ -265,18 +265,32 @@ TEST_F(ZelPlotWidgetWrapper, TheOverviewShowsEveryDeviceOnlyWhereItIsTheOnlyView
   EXPECT_EQ(controller_.take(), (lines{"230 Plot 1", "226 Plot 1 3"}));
 }
 
-TEST_F(ZelPlotWidgetWrapper, AnnotationsLandWhereTheCurveHasData) {
+// A message is marked on a curve of the plot whose time range holds it;
+// a curve the plot was not given, or has taken out, gets no annotation, so
+// the viewer never refuses one the user did not ask for.
+TEST_F(ZelPlotWidgetWrapper, AnnotationsLandWhereThePlotHoldsTheCurveAndItHasData) {
   embed();
   const long long id = crate_->mDeviceId;
+  auto trip = [&](unsigned type, long long milliseconds) {
+    cZelAction about(type, id, 1, 2, milliseconds);
+    about.setStringArgument("Trip", 0);
+    return about;
+  };
+  controller_.take();
+  run(trip(346, 15000));
+  EXPECT_TRUE(controller_.take().empty()) << "annotated a curve the plot was never given";
+
+  run(cZelAction(281, id, 1, 2));
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return plot_->checkPlotHoldsCurve("Plot 1", kSection, 3); }));
+  ox3::test::gtkPumpFor(50);
+  EXPECT_FALSE(plot_->checkPlotHoldsCurve("Plot 1", kSection, 4)) << "the current curve is not shown";
   controller_.take();
   struct message {
     long long milliseconds;
     bool placed;
   };
   for (const message& m : {message{10000, true}, message{20000, true}, message{9999, false}, message{20001, false}}) {
-    cZelAction about(346, id, 1, 2, m.milliseconds);
-    about.setStringArgument("Trip", 0);
-    run(about);
+    run(trip(346, m.milliseconds));
     const lines got = controller_.take();
     EXPECT_EQ(got.size(), m.placed ? 1u : 0u) << m.milliseconds;
     if (m.placed) {
@@ -293,13 +307,20 @@ TEST_F(ZelPlotWidgetWrapper, AnnotationsLandWhereTheCurveHasData) {
   unknown.setStringArgument("Trip", 0);
   EXPECT_FALSE(plot_->annotateMessage(unknown));
 
-  // The single-module edition marks every voltage and current curve, in
-  // every plot; 347 clears the old annotations first.
+  // A hidden plot has given its curves back.
+  plot_->on_hide();
+  controller_.take();
+  run(trip(346, 15000));
+  EXPECT_TRUE(controller_.take().empty()) << "annotated a curve the plot gave back";
+
+  // The single-module edition marks every voltage and current curve in
+  // every plot that holds it; 347 clears the old annotations first.
+  run(cZelAction(121));
+  ASSERT_TRUE(plot_->checkPlotHoldsCurve("Plot 2", kSection, 4));
   data_.setFlagUsedInQuarnZozZuzControl(true);
-  cZelAction again(347, id, 1, 2, 15000);
-  again.setStringArgument("Trip", 0);
-  run(again);
-  EXPECT_EQ(controller_.take(), (lines{"252 Plot 1", "251 * Trip 15000", "251 * Trip 15000"}));
+  controller_.take();
+  run(trip(347, 15000));
+  EXPECT_EQ(controller_.take(), (lines{"252 Plot 1", "252 Plot 2", "251 * Trip 15000", "251 * Trip 15000"}));
 }
 
 TEST_F(ZelPlotWidgetWrapper, CurvesAreAskedForTheMostSpecificLevel) {
