@@ -341,6 +341,32 @@ TEST_F(cZelFileLoggerTest, WithoutATreeSelectionTheOnlyControlledDeviceIsLogged)
   EXPECT_FALSE(startFlag());
 }
 
+// Where nothing is chosen to log the page says why: in its header (a
+// refresh at each change of the reason) and, for a start asked for anyway,
+// on the status bar.
+TEST_F(cZelFileLoggerTest, WithoutAChoiceThePageSaysWhyItLogsNothing) {
+  for (const char* name : {"Crate B", "Crate C", "Crate D", "Crate E"}) adoptMemoryCrate(*data, name);
+  makePage();
+  act(276);
+  const std::string five = "Select the crate to log in the device tree: 5 devices are connected.";
+  EXPECT_EQ(page->whyNothingIsLogged(), five);
+  const size_t refreshes = host.count(70);
+  EXPECT_GE(refreshes, 1u);
+  act(276);
+  EXPECT_EQ(host.count(70), refreshes) << "the header is refreshed only when the reason changes";
+  EXPECT_FALSE(act(376));
+  EXPECT_FALSE(page->checkLoggerIsRunning());
+  const auto said = host.messages();
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(said.back(), std::make_pair("Data logging does not start. " + five, 2LL));
+
+  data->removeAllDevices();
+  act(276);
+  EXPECT_EQ(page->whyNothingIsLogged(), "No device is currently connected.");
+  EXPECT_GT(host.count(70), refreshes);
+  EXPECT_FALSE(startFlag());
+}
+
 TEST_F(cZelFileLoggerTest, TheConnectionFieldShowsTheSelectedCrateWithoutItsCommunity) {
   crate->mInterfaceType = zel::interface_snmp;
   ASSERT_TRUE(crate->mIpAddress.setIp("127.0.0.5"));
