@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,9 @@ namespace {
 constexpr uint64_t kSection = 0x500000007ULL;
 
 // A crate with a voltage and a current curve over a shared time axis that
-// runs from 10 s to 20 s; it records which property it was asked about.
+// runs from 10 s to 30 s; the voltage has no reading at 30 s (NaN, as a
+// device that could not read it leaves). It records which property it was
+// asked about.
 class curveCrate : public ox3::cDevice {
  public:
   void deviceVirtualGetAssociatedCurves(const ox3::cDeviceProperty& property,
@@ -32,9 +35,19 @@ class curveCrate : public ox3::cDevice {
       section->setSectionIdentifier(identifier);
       section->setSeparateXValuesLocked(false);
       if (section->getNumberOfVariables() == 0) {
-        section->findOrPushVariableLocked("time", 8);
-        section->variables()[0].pushDataLocked(0, 10.0);
-        section->variables()[0].pushDataLocked(1, 20.0);
+        const struct {
+          const char* name;
+          std::vector<double> values;
+        } columns[] = {{"unused 1", {0.0, 0.0, 0.0}},
+                       {"unused 2", {0.0, 0.0, 0.0}},
+                       {"Vmeas", {1.0, 2.0, std::nan("")}},
+                       {"Imeas", {5.0, 6.0, 7.0}}};
+        for (const auto& column : columns) {
+          const unsigned variable = section->findOrPushVariableLocked(column.name, 8);
+          for (double value : column.values) section->variables()[variable].pushDataLocked(0, value);
+        }
+        // The shared time axis is the section's variable 0.
+        for (double time : {10.0, 20.0, 30.0}) section->variables()[0].pushDataLocked(0, time);
       }
     }
     for (auto [type, index] : {std::pair{182, 3}, std::pair{184, 4}}) {
@@ -265,9 +278,9 @@ TEST_F(ZelPlotWidgetWrapper, TheOverviewShowsEveryDeviceOnlyWhereItIsTheOnlyView
   EXPECT_EQ(controller_.take(), (lines{"230 Plot 1", "226 Plot 1 3"}));
 }
 
-// A message is marked on a curve of the plot whose time range holds it;
-// a curve the plot was not given, or has taken out, gets no annotation, so
-// the viewer never refuses one the user did not ask for.
+// A message is marked on a curve of the plot that has a reading at its
+// time; a curve the plot was not given, or has taken out, gets no
+// annotation, so the viewer never refuses one the user did not ask for.
 TEST_F(ZelPlotWidgetWrapper, AnnotationsLandWhereThePlotHoldsTheCurveAndItHasData) {
   embed();
   const long long id = crate_->mDeviceId;
@@ -289,10 +302,13 @@ TEST_F(ZelPlotWidgetWrapper, AnnotationsLandWhereThePlotHoldsTheCurveAndItHasDat
     long long milliseconds;
     bool placed;
   };
-  for (const message& m : {message{10000, true}, message{20000, true}, message{9999, false}, message{20001, false}}) {
+  // Past the ends of the curve or beside its sample without a reading, the
+  // viewer would find no value to stand on.
+  for (const message& m : {message{10000, true}, message{20000, true}, message{9999, false}, message{20001, false},
+                           message{30001, false}}) {
     run(trip(346, m.milliseconds));
     const lines got = controller_.take();
-    EXPECT_EQ(got.size(), m.placed ? 1u : 0u) << m.milliseconds;
+    ASSERT_EQ(got.size(), m.placed ? 1u : 0u) << m.milliseconds;
     if (m.placed) {
       EXPECT_EQ(got[0], "251 Plot 1 Trip " + std::to_string(m.milliseconds));
     }
