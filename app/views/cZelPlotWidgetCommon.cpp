@@ -5,6 +5,7 @@
 
 #include "app/core/cZelGuiMainData.h"
 #include "base/cOxMutex.h"
+#include "base/text/cOxString.h"
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/model/cDevice.h"
 
@@ -225,6 +226,11 @@ bool cZelPlotWidgetCommon::annotate(const std::vector<zel::cCurveDefinition>& gi
                                     bool powers, const std::string& plot, bool onlyFirst) {
   std::vector<zel::cCurveDefinition> curves = given;
   const double t = static_cast<double>(milliseconds) * 0.001;
+  // The annotation goes to the viewer as one command line: a message that
+  // ends a line of its own ("Connected to ….\n") would cut it.
+  ox3::cOxString line(text);
+  line.replaceNewlineBySpace();
+  line.trim();
   bool any = false;
   for (zel::cCurveDefinition& curve : curves) {
     if (!admitted(curve, voltages, currents, temperatures, powers) || curve.mSection == nullptr) continue;
@@ -235,7 +241,7 @@ bool cZelPlotWidgetCommon::annotate(const std::vector<zel::cCurveDefinition>& gi
       readable = curveHasValueAt(*curve.mSection, curve.mVariableIndex, t);
     }
     if (!readable) continue;
-    cZelAction place(zel::act_annotate_curve_request, plot, text);
+    cZelAction place(zel::act_annotate_curve_request, plot, std::string(line));
     place.setIntArgument(static_cast<long long>(curve.getSectionId()), 0);
     place.setIntArgument(curve.mVariableIndex, 1);
     place.setIntArgument(milliseconds, 2);

@@ -24,9 +24,9 @@ class cDevice;
 // of them; it builds every request the plot sends to the controller (which
 // forwards them to the viewer page). No request names an empty plot, except
 // the upper plot's 252. An annotation is asked for only on a curve the plot
-// was given and has not taken out since: on any other the viewer finds
-// nothing to stand on and the log would show a refusal the user never
-// caused.
+// was given and has not taken out since, and only at a time where that
+// curve has a reading: elsewhere the viewer finds nothing to stand on and
+// the log would show a refusal the user never caused. Its text is one line.
 //
 // GUI thread only; the main data and the controller outlive it. A curve
 // section's mutex is held only while one time range is read, never while a
@@ -64,8 +64,8 @@ class cZelPlotWidgetCommon {
                            std::vector<zel::cCurveDefinition>& curves);
 
   // A message about a crate, module or channel (ints: crate, slot, channel,
-  // time in ms; string 0 the text) placed on the curves whose time range
-  // holds it. True when an annotation was requested.
+  // time in ms; string 0 the text) placed on the curves of the plot that
+  // have a reading at its time. True when an annotation was requested.
   bool annotateMessage(cZelAction& action);
   bool annotateMessage(cZelAction& action, bool voltages, bool currents, bool temperatures, bool powers,
                        const std::string& plot, bool onlyFirst);

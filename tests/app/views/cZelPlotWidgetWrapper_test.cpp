@@ -313,6 +313,11 @@ TEST_F(ZelPlotWidgetWrapper, AnnotationsLandWhereThePlotHoldsTheCurveAndItHasDat
       EXPECT_EQ(got[0], "251 Plot 1 Trip " + std::to_string(m.milliseconds));
     }
   }
+  // A message that ends its own line goes as one line of text.
+  cZelAction connected(346, id, 1, 2, 15000LL);
+  connected.setStringArgument("Connected to serial:/dev/ttyUSB0.\n", 0);
+  run(connected);
+  EXPECT_EQ(controller_.take(), lines{"251 Plot 1 Connected to serial:/dev/ttyUSB0. 15000"});
   // Missing time, empty text or an unknown crate place nothing.
   cZelAction noTime(346, id, 1, 2);
   noTime.setStringArgument("Trip", 0);
