@@ -21,6 +21,8 @@
 #include "devices/model/cZelMainData.h"
 #include "base/localeNumbers.h"
 #include "tests/devices/livedata/dataLoggerTestSupport.h"
+#include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestLocale.h"
 #include "tests/support/oxTestPython.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "tests/support/oxTestTimeZone.h"
@@ -395,6 +397,38 @@ TEST_F(DataLoggerTest, SinglePrecisionReadingsTakeTheConfiguredDigits) {
         EXPECT_EQ(read[i], static_cast<double>(static_cast<float>(readings[i]))) << logged[i];
     }
   }
+}
+
+// In a decimal-comma locale the local layouts write ";" between columns and
+// "," in the numbers, with the same digits, and pandas reads the module's
+// values back with those separators.
+TEST_F(DataLoggerTest, TheLocalLayoutOfADecimalCommaLocaleIsReadByPandas) {
+  const test::oxTestLocale french("fr_FR", "UTF-8", "fr_FR.UTF-8");
+  if (!french.ok()) GTEST_SKIP() << french.failure();
+  test::oxTestEnvironment environment;
+  environment.set("LC_ALL", french.name());
+  ASSERT_TRUE(localeUsesCommaDecimalSeparator()) << french.name() << " writes no decimal comma";
+  const std::vector<double> readings = {8e-10, 1.0 / 3.0, 1234.5, -57.9579};
+  crate.singlePrecision = true;
+  crate.modules = {{"M", "", true, {{"0", 0.0, readings[0], readings[1]}, {"1", 0.0, readings[2], readings[3]}}}};
+  settings.precision = 10;
+  cZelCsvLogger logger(settings, registry, recorder);
+  logger.setFileFormat(0);
+  ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+  sample(logger, kMorning);
+  logger.stopLogging();
+  const std::vector<std::string> rows = dataRows(lines());
+  ASSERT_EQ(rows.size(), 1u);
+  std::vector<std::string> logged = split(rows[0], ';');
+  ASSERT_FALSE(logged.empty());
+  EXPECT_EQ(logged.front(), "1614834367,005");
+  logged.erase(logged.begin());
+  for (std::string& text : logged) std::replace(text.begin(), text.end(), ',', '.');
+  EXPECT_EQ(logged, test::numpyFloatTexts(readings, 10));
+  const std::vector<double> read = pandasValues(settings.fileName, ';', ',');
+  ASSERT_EQ(read.size(), readings.size()) << "pandas read no row";
+  for (size_t i = 0; i < readings.size(); ++i)
+    EXPECT_EQ(static_cast<float>(read[i]), static_cast<float>(readings[i])) << logged[i];
 }
 
 TEST_F(DataLoggerTest, ColumnsFollowTheModulesAndTheirVoltageClass) {
