@@ -117,30 +117,17 @@ void cZelConnectionsCommand::executeCallBackActionFromThread(cZelAction& action)
   } else if (action.type == zel::act_found_device) {
     std::vector<ox3::cDevice> records;
     scan_.getSucceeded(records);
-    // An answer to the scan's probe is any agent's; the first read tells
-    // whether it is a crate, and only then is it listed.
+    // Every agent that answers the probe is listed: without an SNMP
+    // transport the program cannot tell a crate from another agent.
     zelFoundDevices::adopt(mainData_, records, [this](ox3::cDevice& device) {
       cZelAction read(zel::act_snmp_read);
       read.mDevice = &device;
       mainData_.queueSnmpRequest(this, read, false);
+      callBack_.zelVirtualCallBack(zel::act_found_device, static_cast<int>(device.mDeviceId));
     });
   } else if (action.type == zel::act_snmp_read_succeeded) {
-    readSucceeded(action);
-  } else if (action.type == zel::act_snmp_read_failed) {
-    readFailed(action);
+    callBack_.zelVirtualCallBack(action);
   }
-}
-
-void cZelConnectionsCommand::readSucceeded(cZelAction& action) {
-  if (ox3::cDevice* device = zelFoundDevices::stillFound(mainData_, action.mDevice))
-    callBack_.zelVirtualCallBack(zel::act_found_device, static_cast<int>(device->mDeviceId));
-  callBack_.zelVirtualCallBack(action);
-}
-
-void cZelConnectionsCommand::readFailed(const cZelAction& action) {
-  const ox3::cDevice* device = zelFoundDevices::stillFound(mainData_, action.mDevice);
-  if (device == nullptr) return;  // a new scan has cleared the list
-  tell(cZelAction(zel::act_status_message_request, zelFoundDevices::noCrateText(*device), std::string(), 2LL));
 }
 
 void cZelConnectionsCommand::on_display() { zelDisplayBackground(*this); }

@@ -11,10 +11,10 @@
 
 // The form with which the user scans a range of IPv4 addresses for SNMP
 // crates: first and last address, port and community, kept in the
-// application data's scan settings. Every agent that answers becomes a
-// found device of the registry, followed by a first SNMP read on the
-// execution queue; it is listed as found once that read shows a crate, and
-// an agent whose read fails is named with "… answers, but is no crate: …".
+// application data's scan settings. Every agent that answers the scan's
+// probe becomes a found device of the registry and is listed as found at
+// once, followed by a first SNMP read on the execution queue whose success
+// is passed on and whose failure is not acted upon.
 // A start that cannot run (no valid port, or a scan that refuses to start)
 // leaves the form idle and says why.
 //
@@ -51,8 +51,6 @@ class cZelConnectionsCommand : public gtkOxWidget, public cZelVirtual {
   void enableFields(bool on);
   void tell(cZelAction action);
   void start();
-  void readSucceeded(cZelAction& action);
-  void readFailed(const cZelAction& action);
 
   cZelGuiMainData& mainData_;
   cZelVirtual& callBack_;

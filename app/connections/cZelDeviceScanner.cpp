@@ -374,32 +374,21 @@ void cZelDeviceScanner::on_commandEvent(long id) {
 void cZelDeviceScanner::takeFound(std::vector<cDevice>& records, bool networkScan) {
   zelFoundDevices::adopt(mainData_, records, [&](cDevice& device) {
     if (networkScan) {
-      // An answer to the probe is any agent's: the first read tells whether
-      // it is a crate, and only then is it listed.
       cZelAction read(zel::act_snmp_read);
       read.mDevice = &device;
       mainData_.queueSnmpRequest(this, read, false);
-      return;
     }
     announceFound(device);
   });
 }
 
+// Every agent that answers the probe is listed: without an SNMP transport
+// the program cannot tell a crate from another agent.
 void cZelDeviceScanner::announceFound(cDevice& device) {
   send(cZelAction(zel::act_found_device, static_cast<long long>(device.mDeviceId)));
   send(cZelAction(zel::act_status_message_request, "Found " + device.getDeviceName() + ".", std::string(), 1LL));
   if (device.checkIsSnmpInterface() || cDevice::checkIsSerialNetworkInterface(device.mInterfaceType))
     mainData_.pushPreviouslyConnectedDevice(device.getConnectionAsString());
-}
-
-void cZelDeviceScanner::firstReadDone(const cZelAction& action) {
-  cDevice* device = zelFoundDevices::stillFound(mainData_, action.mDevice);
-  if (device == nullptr) return;  // a new scan has cleared the list
-  if (action.type == zel::act_snmp_read_succeeded) {
-    announceFound(*device);
-  } else {
-    send(cZelAction(zel::act_status_message_request, zelFoundDevices::noCrateText(*device), std::string(), 2LL));
-  }
 }
 
 void cZelDeviceScanner::executeCallBackActionFromThread(cZelAction& action) {
@@ -425,10 +414,6 @@ void cZelDeviceScanner::executeCallBackActionFromThread(cZelAction& action) {
     case zel::act_device_scan_found:
       deviceScan_.getSucceeded(records);
       takeFound(records, false);
-      break;
-    case zel::act_snmp_read_succeeded:
-    case zel::act_snmp_read_failed:
-      firstReadDone(action);
       break;
     case zel::act_device_scan_over:
       endSerialTarget();

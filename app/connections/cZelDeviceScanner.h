@@ -83,10 +83,11 @@ class cZelDeviceScanner : public gtkOxWidget, public cZelVirtual {
   void startDeviceScan(const std::string& target);
   void startNetworkScan(const std::string& connection);
   void scanRefused();
-  // A found SNMP agent is listed once its first read shows a crate.
+  // Every new record is listed as found, said ("Found <name>.") and, for
+  // SNMP and network modules, remembered; a found SNMP agent also gets its
+  // first read queued, whose reply is not waited for.
   void takeFound(std::vector<cDevice>& records, bool networkScan);
   void announceFound(cDevice& device);
-  void firstReadDone(const cZelAction& action);
   void layOut();
   // The ports of the current kind, without those of registered devices.
   // Serial ports are opened for the UART test only when their names

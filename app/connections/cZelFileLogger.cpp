@@ -236,8 +236,13 @@ bool cZelFileLogger::startLogging() {
       dataLoggerIsRunning();
       return true;
     }
-    default:
-      return startFallback();
+    default: {
+      if (startFallback()) return true;
+      const std::string reason = whyNothingIsLogged();
+      if (!reason.empty())
+        sendOwn(cZelAction(zel::act_status_message_request, "Data logging does not start. " + reason, 2LL));
+      return false;
+    }
   }
 }
 
@@ -393,17 +398,38 @@ void cZelFileLogger::setSelection(zel::zel_page_type level, long long crate, lon
   mSelection.mChannel = static_cast<int32_t>(channel);
 }
 
+bool cZelFileLogger::checkHasTarget() const {
+  if (mSelection.mPageType == zel::page_system) return !mData.getManagedDevices().empty();
+  if (mSelection.mPageType >= zel::page_crate && mSelection.mPageType <= zel::page_channel)
+    return mSelection.mCrate >= 0 && mData.findCrate(static_cast<unsigned>(mSelection.mCrate)) != nullptr;
+  return false;
+}
+
+std::string cZelFileLogger::whyNothingIsLogged() const {
+  if (checkHasTarget()) return std::string();
+  const size_t devices = mData.getManagedDevices().size();
+  if (devices == 0) return "No device is currently connected.";
+  // Outside the Tuvo LV|HV edition only a crate shown in the device tree is
+  // taken, and the page chooses none of several by itself.
+  const std::string choice = mData.mFlagUsedInSingleDeviceTuvoLvHv ? "Select what to log in the device tree"
+                                                                    : "Select the crate to log in the device tree";
+  if (devices == 1) return choice + ".";
+  return choice + ": " + std::to_string(devices) + " devices are connected.";
+}
+
+void cZelFileLogger::refreshIdleReason() {
+  std::string reason = whyNothingIsLogged();
+  if (reason == mShownReason) return;
+  mShownReason = std::move(reason);
+  mHost.zelVirtualCallBack(zel::act_refresh_page_header);
+}
+
 bool cZelFileLogger::getDeviceFlags(device::cDeviceFlags& flags) {
   flags.startDataLogger = false;
   flags.stopDataLogger = false;
   const bool running = checkLoggerIsRunning();
   const bool named = mFileName != nullptr && !mFileName->getFileName().empty();
-  bool target = false;
-  if (mSelection.mPageType == zel::page_system)
-    target = !mData.getManagedDevices().empty();
-  else if (mSelection.mPageType >= zel::page_crate && mSelection.mPageType <= zel::page_channel)
-    target = mSelection.mCrate >= 0 && mData.findCrate(static_cast<unsigned>(mSelection.mCrate)) != nullptr;
-  flags.startDataLogger = named && !running && target;
+  flags.startDataLogger = named && !running && checkHasTarget();
   flags.stopDataLogger = running;
   return true;
 }
@@ -471,6 +497,7 @@ int cZelFileLogger::executeAction(cZelAction& action) {
     case zel::act_update_tick:
       mLogger.checkForUpdatesForDataLogger();
       if (!tuvo && !running) followTheOnlyDevice();
+      if (!running) refreshIdleReason();
       break;
     case zel::act_device_added: showConnection(argument(0)); break;
     case zel::act_device_removed:

@@ -1,6 +1,8 @@
 #ifndef OX_APP_CONNECTIONS_CZELFILELOGGER_H
 #define OX_APP_CONNECTIONS_CZELFILELOGGER_H
 
+#include <string>
+
 #include "devices/livedata/cZelDataLogger.h"
 #include "devices/model/cDeviceValueTypes.h"
 #include "devices/zel/cPageContents.h"
@@ -23,6 +25,10 @@ class cDevice;
 // crate, a module or a channel (the selection it follows), locks its
 // controls while logging runs and stops logging on request, at the maximum
 // file size and, after a warning, when the window closes.
+//
+// While nothing the page can log is chosen, it says why in its header
+// (whyNothingIsLogged), and a start asked for anyway says so on the status
+// bar; what a start logs is named by the header otherwise.
 //
 // Logging runs exactly while the logger's output file is open. The logger
 // reads mSettings, which the page fills from the application data before
@@ -66,6 +72,10 @@ class cZelFileLogger : public gtkOxWidget, public cZelVirtual {
   void on_commandEvent(long id) override;
 
   const zel::cPageContents& getSelection() const { return mSelection; }
+  // Empty while the selection names something to log; otherwise why a start
+  // cannot log anything ("No device is currently connected." or which
+  // choice is missing).
+  std::string whyNothingIsLogged() const;
   const cZelCsvLogger& getLogger() const { return mLogger; }
 
  private:
@@ -85,6 +95,10 @@ class cZelFileLogger : public gtkOxWidget, public cZelVirtual {
   bool sendOwn(cZelAction action) { return zelVirtualCallBack(action); }
   void reapplyTreeSelection();
   bool startFallback();
+  // The selection names the system with devices, or a crate the registry holds.
+  bool checkHasTarget() const;
+  // On an idle tick: a changed reason for logging nothing goes to the header.
+  void refreshIdleReason();
   // The sample clock runs while logging, on a main-loop source of its own:
   // a dialog or menu that a command event opened holds back the update tick,
   // never the rows.
@@ -120,6 +134,7 @@ class cZelFileLogger : public gtkOxWidget, public cZelVirtual {
   bool mReapplying = false;
   guint mSampleClock = 0;     // the source's id, 0 while none runs
   bool mSampling = false;     // inside the clock's call-back
+  std::string mShownReason;   // whyNothingIsLogged() at the last header refresh
 };
 
 }  // namespace ox3

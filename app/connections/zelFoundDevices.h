@@ -1,7 +1,6 @@
 #ifndef OX_APP_CONNECTIONS_ZELFOUNDDEVICES_H
 #define OX_APP_CONNECTIONS_ZELFOUNDDEVICES_H
 
-#include <string>
 #include <vector>
 
 #include "devices/model/cDevice.h"
@@ -23,21 +22,6 @@ void adopt(ox3::cZelMainData& registry, const std::vector<Found>& records, Added
     if (registry.checkDeviceAlreadyExists(record)) continue;
     if (ox3::cDevice* device = registry.appendFoundDevice(record)) added(*device);
   }
-}
-
-// The found device of a finished first SNMP read while the registry still
-// holds it as found (a new scan may have cleared the list); null otherwise.
-inline ox3::cDevice* stillFound(const ox3::cZelMainData& registry, const ox3::cDevice* device) {
-  for (const auto& found : registry.getFoundDevices())
-    if (found.get() == device) return found.get();
-  return nullptr;
-}
-
-// What "Messages" says of an agent that answered the scan's probe but whose
-// first read showed no crate.
-inline std::string noCrateText(const ox3::cDevice& device) {
-  return device.mIpAddress.resolveWildcard() + ":" + std::to_string(device.mPort) +
-         " answers, but is no crate: its crate data could not be read over SNMP.";
 }
 
 }  // namespace zelFoundDevices

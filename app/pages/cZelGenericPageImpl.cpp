@@ -313,6 +313,10 @@ void cZelGenericPageImpl::updateHeader(bool force) {
       title = crate->getChannelName(slot, channel);
     else
       title = crate->getSlotName(slot);
+  } else if (mOwn.mPageType == zel::page_file_logger && mFileLogger != nullptr &&
+             !mFileLogger->whyNothingIsLogged().empty()) {
+    // The header of a logger that cannot start says why.
+    title = mFileLogger->whyNothingIsLogged();
   } else {
     title = "-";
   }

@@ -389,6 +389,7 @@ bool cZelTabs::showDetails(zel::zel_page_type kind, cZelAction& action) {
   if (cZelGenericPage* found = findMatchingDetailsPages(kind, action)) {
     if (!switchToNotebookTab(found)) addNotebookPage(found, getDetailsPageTitle(found), true, kNoIcon);
     showSettingsInProperties(action);
+    showCrateInFileLogger(kind, action);
     return true;
   }
   // Where details pages exist the selection gets one: the fixed pages keep
@@ -426,7 +427,14 @@ bool cZelTabs::showDetails(zel::zel_page_type kind, cZelAction& action) {
   const bool result = page->executeAction(action);
   addNotebookPage(page, getDetailsPageTitle(page), true, kind == zel::page_system ? kSystemIcon : kNoIcon);
   showSettingsInProperties(action);
+  showCrateInFileLogger(kind, action);
   return result;
+}
+
+void cZelTabs::showCrateInFileLogger(zel::zel_page_type kind, const cZelAction& show) {
+  if (kind != zel::page_crate || mFileLoggerPage == nullptr) return;
+  cZelAction shown(zel::act_crate_shown, static_cast<long long>(show.getIntArgument(0)));
+  mFileLoggerPage->executeAction(shown);
 }
 
 void cZelTabs::showSettingsInProperties(const cZelAction& show) {

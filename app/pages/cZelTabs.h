@@ -141,6 +141,9 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   // "Show Device Properties" then shows the settings of the selection that
   // a details page just came to show.
   void showSettingsInProperties(const cZelAction& show);
+  // A crate shown on a details page is what the File Logger logs next: no
+  // other page tells it a crate there. A log that runs goes on.
+  void showCrateInFileLogger(zel::zel_page_type kind, const cZelAction& show);
   // The same for a details page that moved to another selection itself.
   void showSelectionInProperties(const cZelGenericPage* page);
   bool passTo(cZelGenericPage* page, cZelAction& action);

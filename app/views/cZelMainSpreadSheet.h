@@ -180,6 +180,11 @@ class cZelMainSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual, pub
   // Says a line of saving or restoring a profile on the status bar and on
   // "Messages", as a line of the device when the rows show one device.
   void sayProfileLine(unsigned severity, const std::string& text);
+  // The one device the rows show, or 0 when they show none or several.
+  uint32_t profileLineDevice() const;
+  // A profile file that does not read: "Failed to open file." on the status
+  // bar, and on "Messages" the same words with the file and the reason.
+  void sayProfileFileRefused(const std::string& failure);
 
   cZelGuiMainData& data_;
   cZelVirtual& callBack_;

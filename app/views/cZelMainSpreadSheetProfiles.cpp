@@ -8,6 +8,7 @@
 #include "app/views/cZelMainSpreadSheet.h"
 #include "app/views/zelMainSpreadSheetKinds.h"
 #include "base/files/cOxFilePath.h"
+#include "devices/zel/zelActionNumbers.h"
 
 using namespace zelMainSpreadSheet;
 
@@ -18,19 +19,35 @@ constexpr unsigned kProfileRefused = 2;
 
 }  // namespace
 
-void cZelMainSpreadSheet::sayProfileLine(unsigned severity, const std::string& text) {
+uint32_t cZelMainSpreadSheet::profileLineDevice() const {
   // The rows of one device make it the line's device.
   uint32_t device = 0;
   for (const zelMainTreeGrid::cChannel& row : rows_) {
     if (row.mDevice == nullptr) continue;
-    if (device != 0 && row.mDevice->mDeviceId != device) {
-      device = 0;
-      break;
-    }
+    if (device != 0 && row.mDevice->mDeviceId != device) return 0;
     device = row.mDevice->mDeviceId;
   }
-  cZelAction line = zelProfileWrites::lineOf(device, severity, text);
+  return device;
+}
+
+void cZelMainSpreadSheet::sayProfileLine(unsigned severity, const std::string& text) {
+  cZelAction line = zelProfileWrites::lineOf(profileLineDevice(), severity, text);
   callBack_.zelVirtualCallBack(line);
+}
+
+void cZelMainSpreadSheet::sayProfileFileRefused(const std::string& failure) {
+  const auto severity = static_cast<long long>(kProfileRefused);
+  const std::string text = "Failed to open file. " + failure + ".";
+  // The line stands where "Messages" shows the rows' device, without the
+  // status bar, which keeps the bare words.
+  const uint32_t device = profileLineDevice();
+  cZelAction line = device == 0 ? cZelAction(zel::act_log_message_request, text, severity)
+                                : cZelAction(zel::act_crate_message_request, static_cast<long long>(device), severity);
+  if (device != 0) line.stringArguments.push_back(text);
+  callBack_.zelVirtualCallBack(line);
+  cZelAction status(zel::act_status_message_request, std::string("Failed to open file."), std::string(), severity);
+  status.intArguments.push_back(zel::status_message_shown_only);
+  callBack_.zelVirtualCallBack(status);
 }
 
 void cZelMainSpreadSheet::saveProfile() {
@@ -64,7 +81,7 @@ void cZelMainSpreadSheet::restoreProfile() {
   if (file.empty()) return;
   std::string failure;
   if (!data_.mSavedProfile.loadFromFile(file, failure)) {
-    sayProfileLine(kProfileRefused, "Failed to open file. " + failure + ".");
+    sayProfileFileRefused(failure);
     return;
   }
   std::vector<zelMainTreeGrid::cChannel> entries;

@@ -1,7 +1,11 @@
 #include "app/views/cZelPlotWidgetCommon.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/core/cZelGuiMainData.h"
 #include "base/cOxMutex.h"
+#include "base/text/cOxString.h"
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/model/cDevice.h"
 
@@ -14,6 +18,34 @@ bool admitted(zel::cCurveDefinition& curve, bool voltages, bool currents, bool t
   if (curve.checkIsCurrent()) return currents;
   if (curve.checkIsTemperature()) return temperatures;
   if (curve.checkIsPower()) return powers;
+  return false;
+}
+
+// The sample at a place in time order of a ring that may have wrapped.
+double inTimeOrder(const cOxWpDataRingBuffer<double>& buffer, unsigned place) {
+  return buffer.slot((buffer.oldestSlot() + place) % buffer.size());
+}
+
+// True when the curve has a value at t as the viewer finds it: t on a
+// sample, or between two, of numbers. Where the device gave no reading the
+// curve holds NaN, and the viewer places no annotation there. The section's
+// mutex is held by the caller.
+bool curveHasValueAt(const cOxWpDataSection& section, int32_t variable, double t) {
+  const auto& variables = section.variables();
+  if (variable < 0 || static_cast<size_t>(variable) >= variables.size()) return false;
+  const cOxWpDataVariable& curve = variables[static_cast<size_t>(variable)];
+  const cOxWpDataRingBuffer<double>& values = curve.yBuffer();
+  // Without x values of its own a curve shares the times of variable 0.
+  const cOxWpDataRingBuffer<double>& times =
+      section.hasSeparateXValuesLocked() ? curve.xBuffer() : variables.front().yBuffer();
+  if (values.empty() || times.size() != values.size()) return false;
+  for (unsigned i = 0; i < values.size(); ++i) {
+    const double x = inTimeOrder(times, i);
+    if (x < t) continue;
+    const double y = inTimeOrder(values, i);
+    if (x == t) return !std::isnan(y);
+    return i > 0 && !std::isnan(y) && !std::isnan(inTimeOrder(values, i - 1));
+  }
   return false;
 }
 
@@ -66,8 +98,21 @@ void cZelPlotWidgetCommon::request(unsigned type, const std::string& plot) {
 }
 
 void cZelPlotWidgetCommon::removeCurves(bool upper, bool lower) {
-  if (upper && !upperName_.empty()) request(zel::act_remove_curves_request, upperName_);
-  if (lower && !lowerName_.empty()) request(zel::act_remove_curves_request, lowerName_);
+  for (const auto& [flagged, plot] : {std::pair{upper, &upperName_}, std::pair{lower, &lowerName_}}) {
+    if (!flagged || plot->empty()) continue;
+    request(zel::act_remove_curves_request, *plot);
+    plotCurves_.erase(*plot);
+  }
+}
+
+bool cZelPlotWidgetCommon::checkPlotHoldsCurve(const std::string& plot, uint64_t section, int32_t variable) const {
+  const std::pair<uint64_t, int32_t> curve{section, variable};
+  if (plot == "*") {
+    return std::any_of(plotCurves_.begin(), plotCurves_.end(),
+                       [&](const auto& given) { return given.second.count(curve) != 0; });
+  }
+  const auto given = plotCurves_.find(plot);
+  return given != plotCurves_.end() && given->second.count(curve) != 0;
 }
 
 void cZelPlotWidgetCommon::clearAnnotations() {
@@ -155,6 +200,7 @@ bool cZelPlotWidgetCommon::showCurvesForProperty(ox3::cDevice* device, const cDe
     add.setIntArgument(static_cast<long long>(section), 0);
     add.setIntArgument(curve.mVariableIndex, 1);
     controller_.zelVirtualCallBack(add);
+    plotCurves_[plot].insert({section, curve.mVariableIndex});
     any = true;
   }
   return any;
@@ -180,24 +226,22 @@ bool cZelPlotWidgetCommon::annotate(const std::vector<zel::cCurveDefinition>& gi
                                     bool powers, const std::string& plot, bool onlyFirst) {
   std::vector<zel::cCurveDefinition> curves = given;
   const double t = static_cast<double>(milliseconds) * 0.001;
+  // The annotation goes to the viewer as one command line: a message that
+  // ends a line of its own ("Connected to ….\n") would cut it.
+  ox3::cOxString line(text);
+  line.replaceNewlineBySpace();
+  line.trim();
   bool any = false;
   for (zel::cCurveDefinition& curve : curves) {
-    const bool kind = admitted(curve, voltages, currents, temperatures, powers);
-    if (curve.mSection == nullptr) continue;
-    double lowest = 0, highest = 0;
-    bool range = false;
+    if (!admitted(curve, voltages, currents, temperatures, powers) || curve.mSection == nullptr) continue;
+    if (!checkPlotHoldsCurve(plot, curve.getSectionId(), curve.mVariableIndex)) continue;
+    bool readable = false;
     {
       ox3::cOxScopedLock lock(curve.mSection->mutex());
-      const auto& variables = curve.mSection->variables();
-      if (curve.mSection->hasSeparateXValuesLocked()) {
-        if (curve.mVariableIndex >= 0 && static_cast<size_t>(curve.mVariableIndex) < variables.size())
-          range = variables[static_cast<size_t>(curve.mVariableIndex)].getMinMaxXLocked(lowest, highest);
-      } else if (!variables.empty()) {
-        range = variables[0].getMinMaxYLocked(lowest, highest);
-      }
+      readable = curveHasValueAt(*curve.mSection, curve.mVariableIndex, t);
     }
-    if (!range || !kind || t < lowest || t > highest) continue;
-    cZelAction place(zel::act_annotate_curve_request, plot, text);
+    if (!readable) continue;
+    cZelAction place(zel::act_annotate_curve_request, plot, std::string(line));
     place.setIntArgument(static_cast<long long>(curve.getSectionId()), 0);
     place.setIntArgument(curve.mVariableIndex, 1);
     place.setIntArgument(milliseconds, 2);

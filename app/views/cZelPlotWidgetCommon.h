@@ -1,7 +1,11 @@
 #ifndef OX_APP_VIEWS_CZELPLOTWIDGETCOMMON_H
 #define OX_APP_VIEWS_CZELPLOTWIDGETCOMMON_H
 
+#include <cstdint>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devices/model/cDeviceProperty.h"
@@ -16,9 +20,13 @@ class cDevice;
 }
 
 // What the embedded plot knows without a widget: the selection it shows,
-// the plot mode and the names of its viewer plots; it builds every request
-// the plot sends to the controller (which forwards them to the viewer page).
-// No request names an empty plot, except the upper plot's 252.
+// the plot mode, the names of its viewer plots and the curves it gave each
+// of them; it builds every request the plot sends to the controller (which
+// forwards them to the viewer page). No request names an empty plot, except
+// the upper plot's 252. An annotation is asked for only on a curve the plot
+// was given and has not taken out since, and only at a time where that
+// curve has a reading: elsewhere the viewer finds nothing to stand on and
+// the log would show a refusal the user never caused. Its text is one line.
 //
 // GUI thread only; the main data and the controller outlive it. A curve
 // section's mutex is held only while one time range is read, never while a
@@ -34,7 +42,8 @@ class cZelPlotWidgetCommon {
   bool showSlot(cZelAction& action);
   bool showChannel(cZelAction& action);
 
-  // Request 229 for each flagged plot that has a name.
+  // Request 229 for each flagged plot that has a name; its curves are
+  // forgotten.
   void removeCurves(bool upper, bool lower);
   // Request 252 for the upper plot, then for the lower one when it has a name.
   void clearAnnotations();
@@ -55,8 +64,8 @@ class cZelPlotWidgetCommon {
                            std::vector<zel::cCurveDefinition>& curves);
 
   // A message about a crate, module or channel (ints: crate, slot, channel,
-  // time in ms; string 0 the text) placed on the curves whose time range
-  // holds it. True when an annotation was requested.
+  // time in ms; string 0 the text) placed on the curves of the plot that
+  // have a reading at its time. True when an annotation was requested.
   bool annotateMessage(cZelAction& action);
   bool annotateMessage(cZelAction& action, bool voltages, bool currents, bool temperatures, bool powers,
                        const std::string& plot, bool onlyFirst);
@@ -76,6 +85,9 @@ class cZelPlotWidgetCommon {
   // True when the last showing left curves out for want of their section
   // number; the selection is to be shown again at a later tick.
   bool checkCurvesAwaitViewer() const { return curvesAwaitViewer_; }
+  // True when the plot was given the curve (section number, variable
+  // index) and still holds it; "*" asks about every plot.
+  bool checkPlotHoldsCurve(const std::string& plot, uint64_t section, int32_t variable) const;
 
  protected:
   bool checkSingleDeviceEdition() const;
@@ -92,6 +104,8 @@ class cZelPlotWidgetCommon {
   zel::cPageContents contents_;
   unsigned mode_ = 0;
   bool curvesAwaitViewer_ = false;
+  // Per plot name, the curves (section number, variable index) it was given.
+  std::map<std::string, std::set<std::pair<uint64_t, int32_t>>> plotCurves_;
 };
 
 #endif  // OX_APP_VIEWS_CZELPLOTWIDGETCOMMON_H

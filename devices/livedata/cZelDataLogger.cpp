@@ -95,23 +95,36 @@ bool holdsSinglePrecision(const cDeviceProperty& value) {
   return value.dataType == deviceProperty::data_float || static_cast<double>(static_cast<float>(v)) == v;
 }
 
-// The shortest scientific text that reads back as the stored value, with
-// at most `resolution` digits after the point: the log carries the digits
-// the module sent, never those that widening a float makes up.
-std::string shortestScientific(const cDeviceProperty& value, int resolution, char point) {
+// The shortest scientific text that reads back as the reading in its own
+// type: the digits the module sent, never those that widening a float to
+// double makes up.
+std::string heldDigits(const cDeviceProperty& value, char* buffer, char* end) {
+  const double v = value.realValue;
+  const std::to_chars_result written = holdsSinglePrecision(value)
+                                           ? std::to_chars(buffer, end, static_cast<float>(v), std::chars_format::scientific)
+                                           : std::to_chars(buffer, end, v, std::chars_format::scientific);
+  return std::string(buffer, written.ptr);
+}
+
+// Scientific text with exactly `digits` digits after the point, so that a
+// column keeps one width. The places past what the reading's own type holds
+// are zeros; a reading that holds more is rounded to `digits`.
+std::string fixedScientific(const cDeviceProperty& value, int digits, char point) {
   char buffer[64];
   char* const end = buffer + sizeof buffer;
-  const double v = value.realValue;
-  std::to_chars_result written = holdsSinglePrecision(value)
-                                     ? std::to_chars(buffer, end, static_cast<float>(v), std::chars_format::scientific)
-                                     : std::to_chars(buffer, end, v, std::chars_format::scientific);
-  std::string text(buffer, written.ptr);
+  std::string text = heldDigits(value, buffer, end);
   const size_t exponent = text.find('e');
   const size_t dot = text.find('.');
-  const size_t digits = dot < exponent ? exponent - dot - 1 : 0;
-  if (digits > static_cast<size_t>(resolution)) {
-    written = std::to_chars(buffer, end, v, std::chars_format::scientific, resolution);
+  const size_t held = dot < exponent ? exponent - dot - 1 : 0;
+  const size_t wanted = static_cast<size_t>(std::max(digits, 0));
+  if (held > wanted) {
+    const std::to_chars_result written =
+        std::to_chars(buffer, end, value.realValue, std::chars_format::scientific, digits);
     text.assign(buffer, written.ptr);
+  } else if (wanted > 0) {
+    std::string zeros(wanted - held, '0');
+    if (dot >= exponent) zeros.insert(zeros.begin(), '.');
+    text.insert(exponent, zeros);
   }
   const size_t at = text.find('.');
   if (at != std::string::npos) text[at] = point;
@@ -477,7 +490,7 @@ void cZelCsvLogger::writeValue(const cDeviceProperty& value) {
     return;
   }
   const char point = std::use_facet<std::numpunct<char>>(m_file.getloc()).decimal_point();
-  m_file << shortestScientific(value, static_cast<int>(m_file.precision()), point);
+  m_file << fixedScientific(value, static_cast<int>(m_file.precision()), point);
 }
 
 void cZelCsvLogger::printDataRow(uint64_t time, fileType form,

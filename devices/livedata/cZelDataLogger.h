@@ -42,7 +42,7 @@ enum interval_type : int32_t {
 struct cSettings {
   std::string fileName;
   double interval = 10.0;            // seconds between rows in the fixed mode
-  int32_t precision = 3;             // most digits after the point; the logger keeps it to 0..20
+  int32_t precision = 3;             // digits after the point; the logger keeps it to 0..20
   double maximumFileSizeMb = 100.0;  // millions of bytes
   uint32_t fileFormat = 0;           // the logging page copies it into the logger
   int32_t intervalType = interval_fixed;  // an interval_type

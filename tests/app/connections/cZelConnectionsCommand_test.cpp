@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,20 @@
 
 namespace {
 
-using cCommandForm = cZelVirtualWithTreadQueue<cZelConnectionsCommand>;
+// The form, keeping the type of every report its queue hands over, so a
+// test can wait until the first SNMP read of a found agent is answered.
+class cWatchedCommandForm : public cZelConnectionsCommand {
+ public:
+  using cZelConnectionsCommand::cZelConnectionsCommand;
+  void executeCallBackActionFromThread(cZelAction& action) {
+    reports.push_back(action.type);
+    cZelConnectionsCommand::executeCallBackActionFromThread(action);
+  }
+  size_t count(unsigned type) const { return static_cast<size_t>(std::count(reports.begin(), reports.end(), type)); }
+  std::vector<unsigned> reports;
+};
+
+using cCommandForm = cZelVirtualWithTreadQueue<cWatchedCommandForm>;
 
 class cZelConnectionsCommandTest : public ox3::test::connectionsFixture {
  protected:
@@ -80,16 +94,16 @@ TEST_F(cZelConnectionsCommandTest, ALoopbackRangeScanTakesEveryAgentOnceAndKeeps
   ASSERT_TRUE(pumpUntilRecorded(14, "SNMP port scan completed."));
   EXPECT_EQ(severityOf("SNMP port scan completed."), 1);
   EXPECT_TRUE(fieldsEnabled());
-  // The responders answer any datagram, but no crate read: each is taken
-  // once, named, and not listed as found.
+  // The responders answer the probe: each is taken once and listed as
+  // found, and the failure of its first read says nothing.
   ASSERT_EQ(data->getFoundDevices().size(), 2u);
-  for (const char* address : {"127.0.19.21:", "127.0.19.22:"}) {
-    const std::string named = address + std::to_string(port) +
-                              " answers, but is no crate: its crate data could not be read over SNMP.";
-    ASSERT_TRUE(pumpUntilRecorded(14, named));
-    EXPECT_EQ(severityOf(named), 2);
-  }
-  EXPECT_TRUE(recorded(236).empty());
+  std::vector<long long> listed;
+  for (const cZelAction& a : recorded(236)) listed.push_back(a.getIntArgument(0));
+  std::vector<long long> found;
+  for (const auto& device : data->getFoundDevices()) found.push_back(device->mDeviceId);
+  EXPECT_EQ(listed, found);
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return form->count(zel::act_snmp_read_failed) == 2; }));
+  EXPECT_EQ(texts(14), (std::vector<std::string>{"Staring SNMP port scan ...", "SNMP port scan completed."}));
   EXPECT_EQ(recorded(150).back().getIntArgument(0), 1);
   EXPECT_EQ(recorded(140).back().getIntArgument(0), 0);
   for (const cZelAction& a : owner.requests)
@@ -99,7 +113,7 @@ TEST_F(cZelConnectionsCommandTest, ALoopbackRangeScanTakesEveryAgentOnceAndKeeps
   owner.requests.clear();
   act(336);
   ASSERT_TRUE(pumpUntilRecorded(14, "SNMP port scan completed."));
-  EXPECT_TRUE(recorded(236).empty());
+  EXPECT_TRUE(recorded(236).empty()) << "an agent listed twice";
   EXPECT_EQ(data->getFoundDevices().size(), 2u);
   delete form;
   form = new cCommandForm(holder, *data, owner);
@@ -107,22 +121,28 @@ TEST_F(cZelConnectionsCommandTest, ALoopbackRangeScanTakesEveryAgentOnceAndKeeps
   EXPECT_EQ(form->getPortField().getText(), std::to_string(port));
 }
 
-// Debian's agent answers the scan's sysDescr probe but is no crate: the
-// form names it with the failed read and offers nothing to add.
-TEST_F(cZelConnectionsCommandTest, AnAgentThatIsNoCrateIsNamedAndNotListed) {
+// A real agent (snmpd) answers the scan's sysDescr probe: it is listed as
+// found with its address, port and community, whatever its first read
+// brings, for without an SNMP transport no crate can be told from
+// another agent.
+TEST_F(cZelConnectionsCommandTest, ARealAgentThatAnswersIsListedAsFound) {
   if (!ox3::test::haveProgram(ox3::test::kSnmpd)) GTEST_SKIP() << "snmpd is not installed (package snmpd)";
   const uint16_t port = ox3::test::findFreePort();
   ox3::test::cSnmpdAgent agent("127.0.0.1", port, "public");
   ASSERT_TRUE(agent.ok()) << "snmpd did not start";
-  setRange("127.0.0.1", "127.0.0.1", std::to_string(port), "public");
+  setRange("127.0.0.1", "127.0.0.3", std::to_string(port), "public");
   act(336);
-  EXPECT_EQ(severityOf("Staring SNMP port scan ..."), 1);
-  const std::string named = "127.0.0.1:" + std::to_string(port) +
-                            " answers, but is no crate: its crate data could not be read over SNMP.";
-  ASSERT_TRUE(pumpUntilRecorded(14, named));
   ASSERT_TRUE(pumpUntilRecorded(14, "SNMP port scan completed."));
-  EXPECT_EQ(severityOf(named), 2);
-  EXPECT_TRUE(recorded(236).empty()) << "listed as found";
+  const std::vector<cZelAction> listed = recorded(236);
+  ASSERT_EQ(listed.size(), 1u) << "the agent is not listed";
+  ox3::cDevice* found = data->findCrate(static_cast<unsigned>(listed[0].getIntArgument(0)));
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->getConnectionAsString(), "snmp://127.0.0.1:" + std::to_string(port) + ":public");
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] {
+    return form->count(zel::act_snmp_read_failed) + form->count(zel::act_snmp_read_succeeded) == 1;
+  }));
+  EXPECT_EQ(data->getFoundDevices().size(), 1u);
+  EXPECT_EQ(texts(14), (std::vector<std::string>{"Staring SNMP port scan ...", "SNMP port scan completed."}));
 }
 
 TEST_F(cZelConnectionsCommandTest, APortThatIsNoPortStartsNothing) {

@@ -4,6 +4,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,7 +22,20 @@
 
 namespace {
 
-using cScannerForm = cZelVirtualWithTreadQueue<ox3::cZelDeviceScanner>;
+// The form, keeping the type of every report its queue hands over, so a
+// test can wait until the first SNMP read of a found agent is answered.
+class cWatchedScannerForm : public ox3::cZelDeviceScanner {
+ public:
+  using ox3::cZelDeviceScanner::cZelDeviceScanner;
+  void executeCallBackActionFromThread(cZelAction& action) {
+    reports.push_back(action.type);
+    ox3::cZelDeviceScanner::executeCallBackActionFromThread(action);
+  }
+  size_t count(unsigned type) const { return static_cast<size_t>(std::count(reports.begin(), reports.end(), type)); }
+  std::vector<unsigned> reports;
+};
+
+using cScannerForm = cZelVirtualWithTreadQueue<cWatchedScannerForm>;
 using ox3::test::gtkPumpUntil;
 
 class cZelDeviceScannerTest : public ox3::test::connectionsFixture {
@@ -185,27 +199,68 @@ TEST_F(cZelDeviceScannerTest, ATypedSerialPortIsProbedAndOneThatDoesNotOpenIsNam
   EXPECT_FALSE(module.lines().empty()) << "the module was asked";
 }
 
-// An agent that answers the probe but whose first read shows no crate is
-// named, and neither listed as found nor remembered as a connection.
-TEST_F(cZelDeviceScannerTest, ANetworkScanOfALoopbackAgentThatIsNoCrateNamesIt) {
+// Every agent that answers the probe, at one address or in a range, is
+// listed as found, said ("Found <name>.") and remembered, whatever its
+// first read brings: without an SNMP transport no crate can be told from
+// another agent. The community is never said.
+TEST_F(cZelDeviceScannerTest, ANetworkScanListsEveryAgentThatAnswers) {
   const uint16_t port = ox3::test::findFreePort();
-  ox3::test::cUdpResponders agents({"127.0.19.71"}, port);
+  ox3::test::cUdpResponders agents({"127.0.19.71", "127.0.19.72"}, port);
   ASSERT_TRUE(agents.ok());
   build();
+  const struct {
+    std::string connection;
+    std::vector<std::string> addresses;
+  } scans[] = {
+      {"snmp://127.0.19.71:" + std::to_string(port) + ":hidden-word", {"127.0.19.71"}},
+      {"snmp://127.0.19.*:" + std::to_string(port) + ":hidden-word", {"127.0.19.72"}},
+  };
+  for (const auto& scan : scans) {
+    SCOPED_TRACE(scan.connection);
+    owner.requests.clear();
+    const size_t before = data->getFoundDevices().size();
+    startWith(scan.connection);
+    ASSERT_TRUE(pumpUntilRecorded(15, "Network scan complete.", 60000));
+    const std::vector<cZelAction> listed = recorded(236);
+    ASSERT_EQ(listed.size(), scan.addresses.size()) << "an agent answered but is not listed, or one is listed twice";
+    std::vector<std::string> said;
+    for (size_t i = 0; i < listed.size(); ++i) {
+      ox3::cDevice* found = data->findCrate(static_cast<unsigned>(listed[i].getIntArgument(0)));
+      ASSERT_NE(found, nullptr);
+      const std::string connection = "snmp://" + scan.addresses[i] + ":" + std::to_string(port) + ":hidden-word";
+      EXPECT_EQ(found->getConnectionAsString(), connection);
+      said.push_back("Found " + found->getDeviceName() + ".");
+      const auto& remembered = data->mPreviouslyConnectedDevices;
+      EXPECT_NE(std::find(remembered.begin(), remembered.end(), connection), remembered.end()) << "not remembered";
+    }
+    ASSERT_TRUE(gtkPumpUntil([&] {
+      return form->count(zel::act_snmp_read_failed) + form->count(zel::act_snmp_read_succeeded) ==
+             data->getFoundDevices().size();
+    }));
+    EXPECT_EQ(data->getFoundDevices().size(), before + scan.addresses.size());
+    EXPECT_EQ(texts(14), said);
+    for (const cZelAction& a : owner.requests)
+      for (unsigned i = 0; i < 2; ++i) EXPECT_EQ(a.getStringArgument(i).find("hidden-word"), std::string::npos);
+  }
+}
+
+// A real agent (snmpd) on 127.0.0.1 answers the scan's probe and is listed.
+TEST_F(cZelDeviceScannerTest, ANetworkScanListsARealAgent) {
+  if (!ox3::test::haveProgram(ox3::test::kSnmpd)) GTEST_SKIP() << "snmpd is not installed (package snmpd)";
+  const uint16_t port = ox3::test::findFreePort();
+  ox3::test::cSnmpdAgent agent("127.0.0.1", port, "public");
+  ASSERT_TRUE(agent.ok()) << "snmpd did not start";
+  build();
   owner.requests.clear();
-  const size_t remembered = data->mPreviouslyConnectedDevices.size();
-  const std::string connection = "snmp://127.0.19.71:" + std::to_string(port) + ":hidden-word";
-  startWith(connection);
+  startWith("snmp://127.0.0.1:" + std::to_string(port) + ":public");
   ASSERT_TRUE(pumpUntilRecorded(15, "Network scan complete."));
-  const std::string named = "127.0.19.71:" + std::to_string(port) +
-                            " answers, but is no crate: its crate data could not be read over SNMP.";
-  ASSERT_TRUE(pumpUntilRecorded(14, named));
-  EXPECT_EQ(texts(14), std::vector<std::string>{named});
-  EXPECT_TRUE(recorded(236).empty());
-  EXPECT_EQ(data->getFoundDevices().size(), 1u);
-  EXPECT_EQ(data->mPreviouslyConnectedDevices.size(), remembered);
-  for (const cZelAction& a : owner.requests)
-    for (unsigned i = 0; i < 2; ++i) EXPECT_EQ(a.getStringArgument(i).find("hidden-word"), std::string::npos);
+  const std::vector<cZelAction> listed = recorded(236);
+  ASSERT_EQ(listed.size(), 1u) << "the agent is not listed";
+  ox3::cDevice* found = data->findCrate(static_cast<unsigned>(listed[0].getIntArgument(0)));
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(texts(14), std::vector<std::string>{"Found " + found->getDeviceName() + "."});
+  ASSERT_TRUE(gtkPumpUntil([&] { return form->count(zel::act_snmp_read_failed) == 1; }));
+  EXPECT_EQ(texts(14).size(), 1u) << "the failed first read was said";
 }
 
 TEST_F(cZelDeviceScannerTest, AScanThatCannotStartEndsAtOnce) {

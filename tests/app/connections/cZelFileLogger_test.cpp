@@ -196,7 +196,7 @@ TEST_F(cZelFileLoggerTest, LoggingACrateWritesTheFileAndLocksTheControlsUntilItS
   EXPECT_EQ(lines[6],
             "\"Time\",\"Vmeas(module0.C0)\",\"Imeas(module0.C0)\",\"Vmeas(module0.C1)\",\"Imeas(module0.C1)\","
             "\"Vmeas(module1.C0)\",\"Imeas(module1.C0)\",\"Vmeas(module1.C1)\",\"Imeas(module1.C1)\"");
-  const std::string values = ",1.5e+00,2e-06,2.5e+00,3e-06,3.5e+00,4e-06,4.5e+00,5e-06";
+  const std::string values = ",1.500e+00,2.000e-06,2.500e+00,3.000e-06,3.500e+00,4.000e-06,4.500e+00,5.000e-06";
   ASSERT_GT(lines[7].size(), values.size());
   EXPECT_EQ(lines[7].substr(lines[7].size() - values.size()), values);
 }
@@ -338,6 +338,32 @@ TEST_F(cZelFileLoggerTest, WithoutATreeSelectionTheOnlyControlledDeviceIsLogged)
   ASSERT_TRUE(data->removeDevice(second->mDeviceId));
   act(276);
   EXPECT_EQ(page->getSelection().mPageType, 0u) << "one of two devices was chosen";
+  EXPECT_FALSE(startFlag());
+}
+
+// Where nothing is chosen to log the page says why: in its header (a
+// refresh at each change of the reason) and, for a start asked for anyway,
+// on the status bar.
+TEST_F(cZelFileLoggerTest, WithoutAChoiceThePageSaysWhyItLogsNothing) {
+  for (const char* name : {"Crate B", "Crate C", "Crate D", "Crate E"}) adoptMemoryCrate(*data, name);
+  makePage();
+  act(276);
+  const std::string five = "Select the crate to log in the device tree: 5 devices are connected.";
+  EXPECT_EQ(page->whyNothingIsLogged(), five);
+  const size_t refreshes = host.count(70);
+  EXPECT_GE(refreshes, 1u);
+  act(276);
+  EXPECT_EQ(host.count(70), refreshes) << "the header is refreshed only when the reason changes";
+  EXPECT_FALSE(act(376));
+  EXPECT_FALSE(page->checkLoggerIsRunning());
+  const auto said = host.messages();
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(said.back(), std::make_pair("Data logging does not start. " + five, 2LL));
+
+  data->removeAllDevices();
+  act(276);
+  EXPECT_EQ(page->whyNothingIsLogged(), "No device is currently connected.");
+  EXPECT_GT(host.count(70), refreshes);
   EXPECT_FALSE(startFlag());
 }
 

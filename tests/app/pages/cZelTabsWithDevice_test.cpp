@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/connections/cZelDeviceLogger.h"
 #include "app/connections/cZelFileLogger.h"
 #include "app/core/cZelProgramCommandLine.h"
 #include "app/core/gtkTuvoMainFrame.h"
@@ -388,6 +389,43 @@ TEST_F(cZelTabsWithDevice, TheLivePlotKeepsTheCurvesOfTheConnectedModuleWhenFoun
     EXPECT_GE(curvesInViewerPlot(*viewer, plot), shown);
     ASSERT_EQ(data.getManagedDevices().size(), 1u);
   }
+  window.reset();
+}
+
+// A "Messages" row selected, as a click or a Ctrl+C on it selects it, asks
+// for its message to be marked on the live plot: where no curve of the
+// plot has a reading at its time (the program's own lines before the first
+// reading among them) nothing is sent, and the viewer refuses no
+// annotation, so no error line stands for something the user did not do.
+TEST_F(cZelTabsWithDevice, ASelectedMessageLeavesNoRefusedAnnotation) {
+  auto window = startCompleteStyle();
+  ASSERT_NE(window, nullptr);
+  cZelGuiMainData& data = window->getMainData();
+  cZelTabs& tabs = *window->getController()->getTabs();
+  cZelWaveViewerTab* viewer = tabs.getWaveViewerPage();
+  ASSERT_NE(viewer, nullptr);
+  const cZelPlotWidgetWrapper* live = window->getController()->getPlot();
+  ASSERT_NE(live, nullptr);
+  ASSERT_NE(waitForChannelsInFront(tabs), nullptr);
+  ASSERT_TRUE(gtkPumpUntil([&] { return curvesInViewerPlot(*viewer, live->getPlotName()) > 0; }, 20000));
+  ASSERT_NE(tabs.getMessagesPage(), nullptr);
+  cZelDeviceLogger* log = tabs.getMessagesPage()->getContents()->getMessageLog();
+  ASSERT_NE(log, nullptr);
+  const auto monitoring = [&] {
+    return std::find_if(data.getMessages().begin(), data.getMessages().end(),
+                        [](const zelGuiMainData::cMessage& m) { return m.mText == "Monitoring starts."; });
+  };
+  ASSERT_TRUE(gtkPumpUntil([&] { return monitoring() != data.getMessages().end(); }, 20000));
+  const std::vector<zelGuiMainData::cMessage> stored(data.getMessages().begin(), data.getMessages().end());
+  for (const zelGuiMainData::cMessage& m : stored)
+    log->logWidgetVirtualItemSelected(m.mSeverity, m.mTimeStamp, m.mText, m.mId, true);
+  cZelDidIvovWrapper& wrapper = *viewer->getWrapper();
+  ASSERT_TRUE(gtkPumpUntil([&] { return wrapper.countWaitingSteps() == 0 && wrapper.cmdStd("get_status") == 0; }, 15000));
+  gtkPumpFor(200);  // the viewer's log reaches "Messages" through the main loop
+  std::string refused;
+  for (const zelGuiMainData::cMessage& m : data.getMessages())
+    if (m.mText.find("add_curve_annotation") != std::string::npos) refused += m.mText + "\n";
+  EXPECT_TRUE(refused.empty()) << refused;
   window.reset();
 }
 

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "app/connections/cZelFileLogger.h"
 #include "app/core/cZelGuiMainData.h"
 #include "app/embedding/cZelWaveViewerTab.h"
 #include "app/pages/cZelConfigurePage.h"
 #include "app/pages/cZelGenericPage.h"
+#include "app/pages/cZelGenericPageImpl.h"
+#include "app/pages/cZelPageHeader.h"
 #include "app/pages/zelPageFlags.h"
+#include "tests/app/connections/loggingTestSupport.h"
 #include "tests/app/pages/pagesTestSupport.h"
 #include "tests/gui/backend/xTestPointerSupport.h"
 
@@ -172,6 +176,46 @@ TEST_F(cZelTabsTest, DetailsPagesAreReusedAndDeletedOnlyOnTheNextTick) {
   run(276);
   const auto& retired = tabs->getRetiredPages();
   EXPECT_EQ(std::find(retired.begin(), retired.end(), page), retired.end()) << "deleted by the tick";
+}
+
+// With several connections no crate is the File Logger's by itself: its
+// header says what is missing, and the crate the user shows in the device
+// tree (a details page) is what it logs, named in its header.
+TEST_F(cZelTabsTest, TheFileLoggerLogsTheCrateShownOnADetailsPage) {
+  data->mGuiStyle = 2;
+  std::vector<cMemoryCrate*> crates;
+  for (const char* name : {"Crate A", "Crate B", "Crate C", "Crate D", "Crate E"})
+    crates.push_back(adoptMemoryCrate(*data, name));
+  data->mLogFileName = "/tmp/unused.csv";
+  build();
+  cZelGenericPageImpl* page = tabs->getFileLoggerPage()->getContents();
+  cZelFileLogger* logger = page->getFileLogger();
+  ASSERT_NE(logger, nullptr);
+  auto startable = [&] {
+    device::cDeviceFlags flags;
+    logger->getDeviceFlags(flags);
+    return flags.startDataLogger;
+  };
+  run(276);
+  const std::string why = "Select the crate to log in the device tree: 5 devices are connected.";
+  EXPECT_EQ(logger->whyNothingIsLogged(), why);
+  EXPECT_EQ(page->getPageHeader()->getHeader(), why);
+  EXPECT_FALSE(startable());
+
+  cMemoryCrate* shown = crates[2];
+  cZelAction crate(279, static_cast<long long>(shown->mDeviceId));
+  tabs->executeAction(crate);
+  EXPECT_EQ(logger->getSelection().mPageType, 5u);
+  EXPECT_EQ(logger->getSelection().mCrate, static_cast<int32_t>(shown->mDeviceId));
+  EXPECT_TRUE(startable());
+  EXPECT_TRUE(logger->whyNothingIsLogged().empty());
+  const std::string header = page->getPageHeader()->getHeader();
+  EXPECT_EQ(header, shown->generateDevicePrefix(shown->mDeviceId, cDeviceProperty::noIndex, cDeviceProperty::noIndex));
+  // A crate whose details page is there already is taken as well.
+  cZelAction other(279, static_cast<long long>(crates[4]->mDeviceId));
+  tabs->executeAction(other);
+  tabs->executeAction(crate);
+  EXPECT_EQ(logger->getSelection().mCrate, static_cast<int32_t>(shown->mDeviceId));
 }
 
 TEST_F(cZelTabsTest, RequestsConcerningTabsStayAndTheRestWaitForStartUp) {

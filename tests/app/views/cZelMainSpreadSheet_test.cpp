@@ -975,8 +975,10 @@ TEST_F(MainSpreadSheet, ProfilesAreSavedOverTheOldFileOnlyWhenWrittenWhole) {
   EXPECT_EQ(owner.requests.front().getIntArgument(1), 2);
   EXPECT_EQ(data->mSavedProfileFileName, good);
 
-  // A file that is no profile store opens no dialog and is named with the
-  // reason: deleted, cut short, garbage.
+  // A file that is no profile store opens no dialog: the status bar says
+  // "Failed to open file." (severity 2), and "Messages" the same words with
+  // the file and the reason, beside the lines of the device the rows show:
+  // deleted, cut short, garbage.
   const std::string deleted = home.string() + "/deleted.db";
   ASSERT_TRUE(data->mSavedProfile.saveToFile(deleted));
   std::filesystem::remove(deleted);
@@ -1000,9 +1002,16 @@ TEST_F(MainSpreadSheet, ProfilesAreSavedOverTheOldFileOnlyWhenWrittenWhole) {
     chosen->next = u.file;
     act(172);
     EXPECT_EQ(chosen->asked.back(), false);
-    ASSERT_EQ(owner.numbers(), std::vector<unsigned>{218});
-    EXPECT_EQ(owner.requests.front().getStringArgument(0), u.told);
-    EXPECT_EQ(owner.requests.front().getIntArgument(1), 2);
+    ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{215, 14}));
+    const cZelAction& line = owner.requests[0];
+    EXPECT_EQ(line.getStringArgument(0), u.told);
+    EXPECT_EQ(line.getIntArgument(0), 11) << "a line of the one device the rows show";
+    EXPECT_EQ(line.getIntArgument(1), 2);
+    const cZelAction& status = owner.requests[1];
+    EXPECT_EQ(status.getStringArgument(0), "Failed to open file.");
+    EXPECT_EQ(status.getStringArgument(1), "");
+    EXPECT_EQ(status.getIntArgument(0), 2);
+    EXPECT_EQ(status.getIntArgument(1), zel::status_message_shown_only) << "the bare words stand on \"Messages\" too";
   }
   chosen->next = tooLong;
 

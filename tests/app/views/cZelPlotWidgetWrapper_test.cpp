@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,9 @@ namespace {
 constexpr uint64_t kSection = 0x500000007ULL;
 
 // A crate with a voltage and a current curve over a shared time axis that
-// runs from 10 s to 20 s; it records which property it was asked about.
+// runs from 10 s to 30 s; the voltage has no reading at 30 s (NaN, as a
+// device that could not read it leaves). It records which property it was
+// asked about.
 class curveCrate : public ox3::cDevice {
  public:
   void deviceVirtualGetAssociatedCurves(const ox3::cDeviceProperty& property,
@@ -32,9 +35,19 @@ class curveCrate : public ox3::cDevice {
       section->setSectionIdentifier(identifier);
       section->setSeparateXValuesLocked(false);
       if (section->getNumberOfVariables() == 0) {
-        section->findOrPushVariableLocked("time", 8);
-        section->variables()[0].pushDataLocked(0, 10.0);
-        section->variables()[0].pushDataLocked(1, 20.0);
+        const struct {
+          const char* name;
+          std::vector<double> values;
+        } columns[] = {{"unused 1", {0.0, 0.0, 0.0}},
+                       {"unused 2", {0.0, 0.0, 0.0}},
+                       {"Vmeas", {1.0, 2.0, std::nan("")}},
+                       {"Imeas", {5.0, 6.0, 7.0}}};
+        for (const auto& column : columns) {
+          const unsigned variable = section->findOrPushVariableLocked(column.name, 8);
+          for (double value : column.values) section->variables()[variable].pushDataLocked(0, value);
+        }
+        // The shared time axis is the section's variable 0.
+        for (double time : {10.0, 20.0, 30.0}) section->variables()[0].pushDataLocked(0, time);
       }
     }
     for (auto [type, index] : {std::pair{182, 3}, std::pair{184, 4}}) {
@@ -265,24 +278,46 @@ TEST_F(ZelPlotWidgetWrapper, TheOverviewShowsEveryDeviceOnlyWhereItIsTheOnlyView
   EXPECT_EQ(controller_.take(), (lines{"230 Plot 1", "226 Plot 1 3"}));
 }
 
-TEST_F(ZelPlotWidgetWrapper, AnnotationsLandWhereTheCurveHasData) {
+// A message is marked on a curve of the plot that has a reading at its
+// time; a curve the plot was not given, or has taken out, gets no
+// annotation, so the viewer never refuses one the user did not ask for.
+TEST_F(ZelPlotWidgetWrapper, AnnotationsLandWhereThePlotHoldsTheCurveAndItHasData) {
   embed();
   const long long id = crate_->mDeviceId;
+  auto trip = [&](unsigned type, long long milliseconds) {
+    cZelAction about(type, id, 1, 2, milliseconds);
+    about.setStringArgument("Trip", 0);
+    return about;
+  };
+  controller_.take();
+  run(trip(346, 15000));
+  EXPECT_TRUE(controller_.take().empty()) << "annotated a curve the plot was never given";
+
+  run(cZelAction(281, id, 1, 2));
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return plot_->checkPlotHoldsCurve("Plot 1", kSection, 3); }));
+  ox3::test::gtkPumpFor(50);
+  EXPECT_FALSE(plot_->checkPlotHoldsCurve("Plot 1", kSection, 4)) << "the current curve is not shown";
   controller_.take();
   struct message {
     long long milliseconds;
     bool placed;
   };
-  for (const message& m : {message{10000, true}, message{20000, true}, message{9999, false}, message{20001, false}}) {
-    cZelAction about(346, id, 1, 2, m.milliseconds);
-    about.setStringArgument("Trip", 0);
-    run(about);
+  // Past the ends of the curve or beside its sample without a reading, the
+  // viewer would find no value to stand on.
+  for (const message& m : {message{10000, true}, message{20000, true}, message{9999, false}, message{20001, false},
+                           message{30001, false}}) {
+    run(trip(346, m.milliseconds));
     const lines got = controller_.take();
-    EXPECT_EQ(got.size(), m.placed ? 1u : 0u) << m.milliseconds;
+    ASSERT_EQ(got.size(), m.placed ? 1u : 0u) << m.milliseconds;
     if (m.placed) {
       EXPECT_EQ(got[0], "251 Plot 1 Trip " + std::to_string(m.milliseconds));
     }
   }
+  // A message that ends its own line goes as one line of text.
+  cZelAction connected(346, id, 1, 2, 15000LL);
+  connected.setStringArgument("Connected to serial:/dev/ttyUSB0.\n", 0);
+  run(connected);
+  EXPECT_EQ(controller_.take(), lines{"251 Plot 1 Connected to serial:/dev/ttyUSB0. 15000"});
   // Missing time, empty text or an unknown crate place nothing.
   cZelAction noTime(346, id, 1, 2);
   noTime.setStringArgument("Trip", 0);
@@ -293,13 +328,20 @@ TEST_F(ZelPlotWidgetWrapper, AnnotationsLandWhereTheCurveHasData) {
   unknown.setStringArgument("Trip", 0);
   EXPECT_FALSE(plot_->annotateMessage(unknown));
 
-  // The single-module edition marks every voltage and current curve, in
-  // every plot; 347 clears the old annotations first.
+  // A hidden plot has given its curves back.
+  plot_->on_hide();
+  controller_.take();
+  run(trip(346, 15000));
+  EXPECT_TRUE(controller_.take().empty()) << "annotated a curve the plot gave back";
+
+  // The single-module edition marks every voltage and current curve in
+  // every plot that holds it; 347 clears the old annotations first.
+  run(cZelAction(121));
+  ASSERT_TRUE(plot_->checkPlotHoldsCurve("Plot 2", kSection, 4));
   data_.setFlagUsedInQuarnZozZuzControl(true);
-  cZelAction again(347, id, 1, 2, 15000);
-  again.setStringArgument("Trip", 0);
-  run(again);
-  EXPECT_EQ(controller_.take(), (lines{"252 Plot 1", "251 * Trip 15000", "251 * Trip 15000"}));
+  controller_.take();
+  run(trip(347, 15000));
+  EXPECT_EQ(controller_.take(), (lines{"252 Plot 1", "252 Plot 2", "251 * Trip 15000", "251 * Trip 15000"}));
 }
 
 TEST_F(ZelPlotWidgetWrapper, CurvesAreAskedForTheMostSpecificLevel) {

@@ -1,7 +1,7 @@
 // The data logger on a SCPI module over TCP whose answers carry values
-// that are no round binary numbers: the file says what the module said,
-// with no digits that widening the device's single-precision values makes
-// up, and never more than the resolution allows.
+// that are no round binary numbers: the file says what the module said in
+// the configured digits, with zeros where widening the device's
+// single-precision values would make up digits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "devices/livedata/cZelDataLogger.h"
 #include "devices/model/cZelMainData.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/livedata/dataLoggerTestSupport.h"
 #include "tests/devices/scpi/scpiTestSupport.h"
 #include "tests/support/oxTestTempDirectory.h"
 
@@ -67,12 +68,11 @@ TEST(cZelDataLoggerModuleDigits, TheFileSaysWhatTheModuleSaid) {
     int resolution;
     double volts;
     double amps;
-    std::vector<std::string> logged;
   } cases[] = {
-      {10, 57.9579, 8e-10, {"5.79579e+01", "8e-10"}},
-      {10, 1234.5, 1.25e-6, {"1.2345e+03", "1.25e-06"}},
-      // The resolution still rounds what the module said.
-      {3, 57.9579, 8e-10, {"5.796e+01", "8e-10"}},
+      {10, 57.9579, 8e-10},
+      {6, 1234.5, 1.25e-6},
+      // The resolution rounds what the module said.
+      {3, 57.9579, 8e-10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.resolution);
@@ -117,11 +117,11 @@ TEST(cZelDataLoggerModuleDigits, TheFileSaysWhatTheModuleSaid) {
     EXPECT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }, std::chrono::seconds(30)));
 
     const std::vector<std::string> row = firstReadRow(settings.fileName);
-    EXPECT_EQ(row, c.logged);
+    EXPECT_EQ(row, test::numpyFloatTexts({c.volts, c.amps}, c.resolution));
     // The module's own texts carry the same figures.
     const std::string volts = moduleText(module, ":MEAS:VOLT?", 'V');
     const std::string amps = moduleText(module, ":MEAS:CURR?", 'A');
-    if (c.resolution == 10) {
+    if (c.resolution >= 6) {
       ASSERT_EQ(row.size(), 2u);
       EXPECT_EQ(std::stod(volts), std::stod(row[0])) << volts << " logged as " << row[0];
       EXPECT_EQ(std::stod(amps), std::stod(row[1])) << amps << " logged as " << row[1];

@@ -20,6 +20,10 @@
 #include "devices/model/cDevice.h"
 #include "devices/model/cZelMainData.h"
 #include "base/localeNumbers.h"
+#include "tests/devices/livedata/dataLoggerTestSupport.h"
+#include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestLocale.h"
+#include "tests/support/oxTestPython.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "tests/support/oxTestTimeZone.h"
 
@@ -29,16 +33,11 @@ namespace {
 namespace fs = std::filesystem;
 using deviceProperty::property_type;
 
-// The logged text of a double reading: printf's scientific form with the
-// fewest digits after the point that strtod reads back as the value, at
-// most `resolution`.
-std::string shortestText(double value, int resolution) {
+// The logged text of a reading that needs no more than three digits after
+// the point, at the default precision of three.
+std::string threeDigits(double value) {
   char text[64];
-  for (int digits = 0; digits <= resolution; ++digits) {
-    std::snprintf(text, sizeof text, "%.*e", digits, value);
-    if (std::strtod(text, nullptr) == value) return text;
-  }
-  std::snprintf(text, sizeof text, "%.*e", resolution, value);
+  std::snprintf(text, sizeof text, "%.3e", value);
   return text;
 }
 
@@ -62,6 +61,9 @@ class cMemoryCrate : public cDevice {
   std::string crateName = "Crate A";
   std::vector<module> modules;
   bool refreshSucceeds = true;
+  // The readings come as a module that keeps them in single precision
+  // hands them over: floats, widened.
+  bool singlePrecision = false;
 
   void completeCycle() { deviceVirtualSetFlagCycleIsComplete(true); }
   // Every channel of every module to the same readings.
@@ -136,6 +138,10 @@ class cMemoryCrate : public cDevice {
       if (v.type == deviceProperty::type_vmeas) v.realValue = c.vmeas;
       if (v.type == deviceProperty::type_vterm) v.realValue = c.vterm;
       if (v.type == deviceProperty::type_imeas) v.realValue = c.imeas;
+      if (singlePrecision) {
+        v.dataType = deviceProperty::data_float;
+        v.realValue = static_cast<float>(v.realValue);
+      }
     }
     return true;
   }
@@ -300,8 +306,8 @@ TEST_F(DataLoggerTest, EveryLayoutWritesItsHeadingAndRowForm) {
     if (c.form == cZelCsvLogger::dateAndTime)
       timeColumns = "2021-03-04" + s + "07:06:07" + p + "005";
     if (c.form == cZelCsvLogger::elapsedTime) timeColumns = "2" + p + "500";
-    const std::string row = timeColumns + s + "1" + p + "5e+00" + s + "1" + p + "235e+03" + s + "nan" + s +
-                            "2e+00" + s + "3e+00" + s + "4e-09";
+    const std::string row = timeColumns + s + "1" + p + "500e+00" + s + "1" + p + "235e+03" + s + "nan" + s +
+                            "2" + p + "000e+00" + s + "3" + p + "000e+00" + s + "4" + p + "000e-09";
 
     const std::vector<std::string> file = lines();
     ASSERT_EQ(file.size(), 7u);
@@ -316,8 +322,8 @@ TEST_F(DataLoggerTest, EveryLayoutWritesItsHeadingAndRowForm) {
 }
 
 TEST_F(DataLoggerTest, PrecisionIsKeptBetweenZeroAndTwenty) {
-  // The precision is the most digits after the point; a reading that
-  // needs fewer is written with as many as it needs.
+  // The precision is the number of digits after the point; the places past
+  // the 16 that a double reading of 1/3 holds are zeros.
   crate.modules = {{"M", "", true, {{"0", 0, 1.0 / 3.0, 0.25}}}};
   const struct {
     int32_t precision;
@@ -326,8 +332,8 @@ TEST_F(DataLoggerTest, PrecisionIsKeptBetweenZeroAndTwenty) {
       {-3, "3e-01"},
       {0, "3e-01"},
       {5, "3.33333e-01"},
-      {20, "3.333333333333333e-01"},
-      {25, "3.333333333333333e-01"},
+      {20, "3.33333333333333300000e-01"},
+      {25, "3.33333333333333300000e-01"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.precision);
@@ -340,6 +346,89 @@ TEST_F(DataLoggerTest, PrecisionIsKeptBetweenZeroAndTwenty) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(split(rows[0], ',').at(1), c.vmeas);
   }
+}
+
+// pandas' reading of every value column of the log, as float32 and then
+// widened, one per line.
+std::vector<double> pandasValues(const std::string& file, char column, char point) {
+  const std::string program = std::string("import pandas as pd, numpy as np\n") +
+                              "t = pd.read_csv(\"" + file + "\", comment=\"#\", sep=\"" + column +
+                              "\", decimal=\"" + point + "\")\n"
+                              "for v in t.iloc[0, 1:]: print(repr(float(np.float32(v))))\n";
+  return test::pythonNumbers(program);
+}
+
+// A DUDI or SCPI module hands over single-precision readings: each is
+// written with the configured digits, the places past what a float holds
+// as zeros (never the digits that widening it makes up), and pandas reads
+// the module's value back in the CSV and the semicolon layouts.
+TEST_F(DataLoggerTest, SinglePrecisionReadingsTakeTheConfiguredDigits) {
+  const std::vector<double> readings = {8e-10, 1.0 / 3.0, 1234.5, 0.0, -57.9579, 1.25e-6, 999999.9, 2100.0};
+  crate.singlePrecision = true;
+  crate.modules = {{"M", "", true, {}}};
+  for (size_t i = 0; i < readings.size(); i += 2)
+    crate.modules[0].channels.push_back({std::to_string(i / 2), 0.0, readings[i], readings[i + 1]});
+  const struct {
+    unsigned layout;
+    char column;
+    char point;
+  } layouts[] = {{3, ',', '.'}, {6, ';', ','}};
+  for (int precision : {0, 3, 6, 10, 20}) {
+    const std::vector<std::string> expected = test::numpyFloatTexts(readings, precision);
+    ASSERT_EQ(expected.size(), readings.size()) << "numpy gave no texts";
+    for (const auto& layout : layouts) {
+      SCOPED_TRACE("precision " + std::to_string(precision) + ", layout " + std::to_string(layout.layout));
+      settings.precision = precision;
+      cZelCsvLogger logger(settings, registry, recorder);
+      logger.setFileFormat(layout.layout);
+      ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+      sample(logger, kMorning);
+      logger.stopLogging();
+      const std::vector<std::string> rows = dataRows(lines());
+      ASSERT_EQ(rows.size(), 1u);
+      std::vector<std::string> logged = split(rows[0], layout.column);
+      logged.erase(logged.begin());
+      for (std::string& text : logged) std::replace(text.begin(), text.end(), layout.point, '.');
+      EXPECT_EQ(logged, expected);
+      if (precision < 10) continue;
+      const std::vector<double> read = pandasValues(settings.fileName, layout.column, layout.point);
+      ASSERT_EQ(read.size(), readings.size()) << "pandas read no row";
+      for (size_t i = 0; i < readings.size(); ++i)
+        EXPECT_EQ(read[i], static_cast<double>(static_cast<float>(readings[i]))) << logged[i];
+    }
+  }
+}
+
+// In a decimal-comma locale the local layouts write ";" between columns and
+// "," in the numbers, with the same digits, and pandas reads the module's
+// values back with those separators.
+TEST_F(DataLoggerTest, TheLocalLayoutOfADecimalCommaLocaleIsReadByPandas) {
+  const test::oxTestLocale french("fr_FR", "UTF-8", "fr_FR.UTF-8");
+  if (!french.ok()) GTEST_SKIP() << french.failure();
+  test::oxTestEnvironment environment;
+  environment.set("LC_ALL", french.name());
+  ASSERT_TRUE(localeUsesCommaDecimalSeparator()) << french.name() << " writes no decimal comma";
+  const std::vector<double> readings = {8e-10, 1.0 / 3.0, 1234.5, -57.9579};
+  crate.singlePrecision = true;
+  crate.modules = {{"M", "", true, {{"0", 0.0, readings[0], readings[1]}, {"1", 0.0, readings[2], readings[3]}}}};
+  settings.precision = 10;
+  cZelCsvLogger logger(settings, registry, recorder);
+  logger.setFileFormat(0);
+  ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+  sample(logger, kMorning);
+  logger.stopLogging();
+  const std::vector<std::string> rows = dataRows(lines());
+  ASSERT_EQ(rows.size(), 1u);
+  std::vector<std::string> logged = split(rows[0], ';');
+  ASSERT_FALSE(logged.empty());
+  EXPECT_EQ(logged.front(), "1614834367,005");
+  logged.erase(logged.begin());
+  for (std::string& text : logged) std::replace(text.begin(), text.end(), ',', '.');
+  EXPECT_EQ(logged, test::numpyFloatTexts(readings, 10));
+  const std::vector<double> read = pandasValues(settings.fileName, ';', ',');
+  ASSERT_EQ(read.size(), readings.size()) << "pandas read no row";
+  for (size_t i = 0; i < readings.size(); ++i)
+    EXPECT_EQ(static_cast<float>(read[i]), static_cast<float>(readings[i])) << logged[i];
 }
 
 TEST_F(DataLoggerTest, ColumnsFollowTheModulesAndTheirVoltageClass) {
@@ -513,8 +602,9 @@ TEST_F(DataLoggerTest, FixedIntervalWritesOneRowPerIntervalAfterACompletedCycle)
   sample(logger, kMorning + 20000);
   logger.stopLogging();
 
-  const std::vector<std::string> expected = {"1614834367.005,1e+00,0e+00", "1614834377.006,2e+00,0e+00",
-                                             "1614834377.507,2e+00,0e+00"};
+  const std::vector<std::string> expected = {"1614834367.005,1.000e+00,0.000e+00",
+                                             "1614834377.006,2.000e+00,0.000e+00",
+                                             "1614834377.507,2.000e+00,0.000e+00"};
   EXPECT_EQ(dataRows(lines()), expected);
   EXPECT_FALSE(logger.checkIsLogging());
 }
@@ -650,8 +740,8 @@ TEST_F(DataLoggerTest, VariableIntervalWritesOnlyWhereTheLineIsLeft) {
     std::vector<std::string> expected;
     for (unsigned i : c.rows) {
       crate.setAll(c.volts.empty() ? 0.0 : c.volts[i], c.amps.empty() ? 0.0 : c.amps[i]);
-      expected.push_back(std::to_string(i + 1) + ".000," + shortestText(crate.modules[0].channels[0].vmeas, 3) +
-                         "," + shortestText(crate.modules[0].channels[0].imeas, 3));
+      expected.push_back(std::to_string(i + 1) + ".000," + threeDigits(crate.modules[0].channels[0].vmeas) +
+                         "," + threeDigits(crate.modules[0].channels[0].imeas));
     }
     EXPECT_EQ(dataRows(lines()), expected);
   }
