@@ -291,7 +291,8 @@ TEST_F(profilesWalk, AZuzProfileOnAZozWritesOnlyWhatAZozHas) {
 
 // Profile files that cannot be restored: each is refused with an error
 // notice, no Apply Profile dialog comes and nothing reaches the module; the
-// notice names the file, so a longer name makes it wider.
+// status bar's notice is the same few words for every file (the file and its
+// reason stand on "Messages"), so a longer name leaves it as wide.
 TEST_F(profilesWalk, AMissingOrForeignProfileFileIsRefusedByName) {
   ASSERT_NO_FATAL_FAILURE(start(false));
   const std::filesystem::path saved = profiles.path() / "zuz.db";
@@ -329,8 +330,9 @@ TEST_F(profilesWalk, AMissingOrForeignProfileFileIsRefusedByName) {
   }
   ASSERT_GE(crosses[0], 0);
   ASSERT_GE(crosses[1], 0);
-  EXPECT_GT(crosses[0] - crosses[1], 30) << "the refusal of a missing file does not name it: its cross stood at "
-                                         << crosses[0] << " and at " << crosses[1];
+  EXPECT_EQ(crosses[0], crosses[1]) << "the status bar's refusal of a missing file is not the same words for "
+                                        "every file: its cross stood at "
+                                     << crosses[0] << " and at " << crosses[1];
 }
 
 }  // namespace
