@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "tests/support/oxTestLocale.h"
@@ -52,6 +53,21 @@ TEST(cFormNumberTextTest, ScopeGivesTheThreadTheCFormUntilItGoes) {
     EXPECT_EQ(localePrintf("%.2f", 0.25), "0.25");
   }
   EXPECT_EQ(localePrintf("%.2f", 0.25), "0,25");
+}
+
+// The program's streams write the C form on their own: the C library's
+// locale, which GTK's start sets, is not the streams' locale, and nothing in
+// the program makes the user's locale the global one of the streams.
+TEST(cFormNumberTextTest, StreamsKeepThePointWhileTheCLibraryWritesAComma) {
+  const test::oxTestDecimalComma comma;
+  OX_TEST_UNDER_DECIMAL_COMMA(comma);
+  std::ostringstream out;
+  out << 1234.5 << ' ' << 2.5e-7;
+  EXPECT_EQ(out.str(), "1234.5 2.5e-07");
+  std::istringstream in("0.125");
+  double value = 0;
+  in >> value;
+  EXPECT_EQ(value, 0.125);
 }
 
 }  // namespace
