@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,16 @@ TEST(cCommandCalculatorTest, ALineThatFailsDefinesNothing) {
   cLines log;
   cCommandCalculator calculator(data, &log);
   ASSERT_TRUE(calculator.evaluate("calc", "b25 = 7").ok);
-  const cCommandCalculator::cOutcome failed = calculator.evaluate("calc", "b25 = 2,5*3");
-  EXPECT_FALSE(failed.ok);
-  const cCommandCalculator::cOutcome next = calculator.evaluate("calc", "z = b25*1");
-  EXPECT_EQ(next.line, "z = 7");
-  EXPECT_EQ(calculator.transcript("calc"), (std::vector<std::string>{"b25 = 7", "z = 7"}));
+  // Stopped by the parser at the comma, by the parser at the end, by the
+  // evaluator on a curve that is not there.
+  for (const char* failing : {"b25 = 2,5*3", "b25 = 2,5*waveform(\"tran1\",\"v(out)\")", "b25 = 3*",
+                              "b25 = max(waveform(\"none\",\"v(out)\"))*2", "b25 = sqrt(4, 5)"}) {
+    const cCommandCalculator::cOutcome failed = calculator.evaluate("calc", failing);
+    EXPECT_FALSE(failed.ok) << failing << " gave " << failed.line;
+    EXPECT_EQ(calculator.evaluate("calc", "z = b25*1").line, "z = 7") << "after " << failing;
+  }
+  for (const std::string& line : calculator.transcript("calc")) EXPECT_TRUE(line == "b25 = 7" || line == "z = 7") << line;
+  EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), "3 Failed to entirely parse expression."), log.lines.end());
 }
 
 }  // namespace
