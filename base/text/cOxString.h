@@ -143,7 +143,8 @@ class cOxString : public std::string {
   // Hex digits only after an optional "0x"; wraps; the empty string gives 0.
   bool toUint64FromHexString(unsigned long long& value) const;
   bool toUint64FromHexString(unsigned long& value) const;  // uint64_t on LP64
-  // strtod in the current locale; a '.' where reading stops is retried as ','.
+  // The whole text as a real in the C form ("1.5") in every locale, or else
+  // in the current locale's own form ("1,5" where its separator is a comma).
   bool toDouble(double& value) const;
   // As toDouble; on failure the first ',' is retried as '.'.
   bool toDoubleCommaSep(double& value) const;

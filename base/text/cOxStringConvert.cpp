@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "base/text/cFormNumberText.h"
 #include "base/text/cOxString.h"
 
 namespace ox3 {
@@ -139,23 +140,16 @@ bool cOxString::toUint64FromHexString(unsigned long& value) const {
 }
 
 bool cOxString::toDouble(double& value) const {
-  // A '.' where reading stops is tried again as ',', so a point also works
-  // in a locale whose decimal separator is the comma. Each round turns one
-  // more '.' into ',', so the loop ends.
-  std::string text(*this);
-  while (!text.empty()) {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    double read = std::strtod(begin, &end);
-    std::size_t used = static_cast<std::size_t>(end - begin);
-    if (used == text.size()) {
-      value = read;
-      return true;
-    }
-    if (text[used] != '.') return false;
-    text[used] = ',';
-  }
-  return false;
+  // The C form reads the same in every locale; a text in the user's own form
+  // (a decimal comma in fr_FR) is read as the locale reads it.
+  if (cFormWholeReal(*this, value)) return true;
+  if (empty()) return false;
+  const char* begin = c_str();
+  char* end = nullptr;
+  const double read = std::strtod(begin, &end);
+  if (static_cast<std::size_t>(end - begin) != size()) return false;
+  value = read;
+  return true;
 }
 
 bool cOxString::toDoubleCommaSep(double& value) const {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/text/cFormNumberText.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
 #include "devices/serial/quarnZozReadSteps.h"
 #include "devices/serial/serialDeviceValues.h"
@@ -23,9 +24,7 @@ const char* const kConfirmed = "Voltage setting confirmed. Ramping to new output
 
 // Fixed-point set voltage, padded with "0" on the left.
 std::string voltageText(double value, bool integerForm) {
-  char text[64];
-  std::snprintf(text, sizeof text, integerForm ? "%04.0f" : "%07.2f", value);
-  return text;
+  return integerForm ? cFormReal("%04.0f", value) : cFormReal("%07.2f", value);
 }
 
 }  // namespace

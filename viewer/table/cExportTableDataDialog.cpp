@@ -3,10 +3,10 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 
+#include "base/text/cFormNumberText.h"
 #include "gui/backend/gtkOxButton.h"
 #include "gui/backend/gtkOxChoice.h"
 #include "gui/backend/gtkOxEdit.h"
@@ -72,12 +72,7 @@ void exportDialogLayout(gtkOxWidget* page, cOxBoxSizer* sizer) {
 
 // The whole text reads as a real.
 bool exportDialogReal(const std::string& text, double& value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  if (end == text.c_str() || *end != '\0') return false;
-  value = v;
-  return true;
+  return ox3::cFormWholeReal(text, value);
 }
 
 // The whole text reads as an unsigned decimal.
@@ -88,9 +83,7 @@ bool exportDialogUnsigned(const std::string& text, unsigned& value) {
 }
 
 std::string exportDialogNumber(double value, const char* format) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
+  return ox3::cFormReal(format, value);
 }
 
 bool exportDialogUsable(const gtkOxWidget* widget) { return widget->checkWidgetIsEnabled(); }

@@ -1,10 +1,9 @@
 #include "waveform/exporter/cCurveFileExporterSpi3.h"
 
-#include <cstdio>
-
 #include "base/cBaseInfoCommon.h"
 #include "base/dateAndTime.h"
 #include "base/files/cOxFilePath.h"
+#include "base/text/cFormNumberText.h"
 #include "waveform/exporter/cCurveFileExporterValues.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 
@@ -28,9 +27,7 @@ std::string spi3TypeText(const cCurvePlotVariable& variable) {
 
 // The stream's default form of a real: %g with 6 significant digits.
 std::string spi3Number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
+  return cFormReal("%g", value);
 }
 
 }  // namespace

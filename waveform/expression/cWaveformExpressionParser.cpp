@@ -1,7 +1,8 @@
 #include "waveform/expression/cWaveformExpressionParser.h"
 
-#include <cstdlib>
 #include <cstring>
+
+#include "base/text/cFormNumberText.h"
 
 namespace ox3 {
 
@@ -69,6 +70,9 @@ bool cWaveformExpressionParser::parseString(const std::string& text, cWaveformEx
     errorMsg("Failed to entirely parse expression.");
     infoMsg(std::string(begin, cur));
     errorMsg(" ... " + std::string(cur, end));
+    // A line that fails defines and changes nothing: what was read before the
+    // stop ("b25 = 2" of "b25 = 2,5*...") must not reach an evaluator.
+    node.clear();
     return false;
   }
   return true;
@@ -120,7 +124,7 @@ bool cWaveformExpressionParser::parseDoubleExpression(const char*& cur, const ch
   }
   (void)digitsStart;
   std::string text(cur, p);
-  node = cWaveformExpression(std::strtod(text.c_str(), nullptr));
+  node = cWaveformExpression(cFormStrtod(text.c_str(), nullptr));
   cur = p;
   return true;
 }

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "base/text/cFormNumberText.h"
 #include "base/text/cOxString.h"
 #include "waveform/access/cCurvePlotParser.h"
 #include "waveform/expression/cWaveformExpressionEvaluator.h"
@@ -42,7 +43,7 @@ class cExpressionScriptReader {
     if (*p == '+' || *p == '-') ++p;
     if (!((*p >= '0' && *p <= '9') || (*p == '.' && p[1] >= '0' && p[1] <= '9'))) return false;
     char* end = nullptr;
-    value = std::strtod(begin, &end);
+    value = cFormStrtod(begin, &end);
     if (end == begin) return false;
     m_pos += static_cast<size_t>(end - begin);
     return true;

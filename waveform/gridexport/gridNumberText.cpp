@@ -9,6 +9,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "base/text/cFormNumberText.h"
+
 namespace ox3::gridNumberText {
 
 namespace {
@@ -169,6 +171,7 @@ char* writeRealText(char* out, double value, unsigned precision, bool scientific
     const auto form = scientific ? std::chars_format::scientific : std::chars_format::general;
     return std::to_chars(out, out + room, value, form, static_cast<int>(precision)).ptr;
   }
+  const cFormNumberScope cForm;
   const int n = std::snprintf(out, room, scientific ? "%.*e" : "%.*g", static_cast<int>(precision), value);
   return n <= 0 ? out : out + std::min(static_cast<size_t>(n), room - 1);
 }

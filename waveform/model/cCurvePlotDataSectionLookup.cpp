@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/text/cFormNumberText.h"
 #include "base/text/cOxString.h"
 #include "base/text/cWildCardPatternMatch.h"
 #include "waveform/model/cCurvePlotDataSection.h"
@@ -291,10 +292,7 @@ std::string item(const std::string& text, size_t& pos) {
 
 // A whole text that reads as a plain number.
 bool plainNumber(const std::string& text, double& value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  value = std::strtod(text.c_str(), &end);
-  return end == text.c_str() + text.size();
+  return cFormWholeReal(text, value);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "base/text/cFormNumberText.h"
 #include "waveform/model/curveValueNotSet.h"
 #include "waveform/pluginHost/cCurvePlotInterfaceCommon.h"
 
@@ -70,10 +71,8 @@ bool in(kindSet set, data_type kind) {
 }
 
 bool readsAsNumber(const std::string& text) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  std::strtod(text.c_str(), &end);
-  return end != nullptr && *end == '\0';
+  double value = 0;
+  return cFormWholeReal(text, value);
 }
 
 const char* keywordClosed(enum_keyword_type style) {

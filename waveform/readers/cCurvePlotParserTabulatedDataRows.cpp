@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "base/text/cFormNumberText.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/readers/cCurvePlotParserTabulatedData.h"
 
@@ -32,7 +33,7 @@ bool sweepLineValue(const std::string& text, double& value) {
   while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
   const char* start = text.c_str() + pos;
   char* end = nullptr;
-  value = std::strtod(start, &end);
+  value = cFormStrtod(start, &end);
   if (end == start) return false;
   static const std::pair<char, double> scales[] = {{'f', 1e-15}, {'p', 1e-12}, {'n', 1e-9}, {'u', 1e-6},
                                                    {'m', 1e-3},  {'k', 1e3},   {'g', 1e9},  {'t', 1e12}};

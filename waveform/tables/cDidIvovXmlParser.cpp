@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/text/cFormNumberText.h"
+
 namespace ox3 {
 
 namespace {
@@ -20,7 +22,7 @@ bool readReals(const std::string& text, std::vector<double>& values) {
   const char* p = text.c_str();
   while (*p != '\0') {
     char* after = nullptr;
-    const double value = std::strtod(p, &after);
+    const double value = cFormStrtod(p, &after);
     if (after == p) return false;
     values.push_back(value);
     p = after;

@@ -14,6 +14,7 @@
 #include "tests/devices/cReadingThreadTestSupport.h"
 #include "tests/devices/devicePropertyTestSupport.h"
 #include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
+#include "tests/support/oxTestLocale.h"
 
 namespace ox3 {
 namespace {
@@ -471,6 +472,21 @@ TEST(cQuarnZozSerialDeviceTest, WritesGoOutAsModuleCommandsAndAreReadBack) {
     // The module's own five-digit answer: +12346-01.
     return std::fabs(line.device.channels[0].setVoltage - 1234.6) < 1e-9 && !line.device.mFlagUpdating;
   }));
+}
+
+// GTK's start gives the C library the user's decimal comma; the module
+// still takes only a point.
+TEST(cQuarnZozSerialDeviceTest, SetVoltageGoesOutWithAPointUnderADecimalCommaLocale) {
+  const test::oxTestDecimalComma comma;
+  OX_TEST_UNDER_DECIMAL_COMMA(comma);
+  cZozOnPty line(zel::zel_agent_device_zuz);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  cDeviceProperty vset(propertyType(189), 1234.5);
+  vset.channelIndex = 0;
+  line.device.deviceVirtualWriteData(vset, device::cWriteDataOptions());
+  ASSERT_TRUE(line.sawRequest("D1=1234.50"));
+  ASSERT_TRUE(eventually([&] { return containsText(line.messages(), "Output voltage set to 1234.5 V."); }));
+  for (const std::string& request : line.far->requests()) EXPECT_EQ(request.find(','), std::string::npos) << request;
 }
 
 // The settings of a ZUZ go out in the module's number forms, each read back

@@ -10,6 +10,7 @@
 
 #include "base/cOxLogger.h"
 #include "base/parsers/cInteractiveParser.h"
+#include "tests/support/oxTestLocale.h"
 #include "tests/support/oxTestLoggerSink.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
 
@@ -239,6 +240,33 @@ TEST(wxZeruZarurereCommandArgumentsTest, UnlistedNumbersReadNothing) {
     EXPECT_FALSE(command.parseArguments(parser, static_cast<zeruZarurereAction::act_type>(n))) << n;
     EXPECT_TRUE(command.stringArguments.empty() && command.doubleArguments.empty()) << n;
   }
+}
+
+// A command file's number words are in the C form whatever the locale GTK's
+// start gives the C library: under a decimal comma a point still reads, and a
+// comma reads no differently than in the C locale.
+TEST(wxZeruZarurereCommandArgumentsTest, NumberWordsReadTheSameUnderADecimalCommaLocale) {
+  const char* const texts[] = {"define_sliding_plot_window P 5 1.5e-6", "set_plot_axis_scale_factor P V 0.25",
+                               "colorize_curve_by_name S c 16711680 0 0.5", "set_plot_axis_scale_factor P V 0,25",
+                               "set_3d_bounding_box P 1.5 2 3 4 5 6.75"};
+  auto parsed = [&texts]() {
+    std::vector<std::pair<bool, ArgumentsReals>> results;
+    for (const char* text : texts) {
+      ox3::test::oxTestLoggerSink sink;
+      ox3::cOxLogger logger;
+      logger.setLoggerCallBack(&sink);
+      wxZeruZarurereCommand command;
+      const bool ok = command.parseCommandString(text, logger);
+      results.emplace_back(ok, command.doubleArguments);
+      logger.setLoggerCallBack(nullptr);
+    }
+    return results;
+  };
+  const std::vector<std::pair<bool, ArgumentsReals>> inC = parsed();
+  ASSERT_EQ(inC.front(), std::make_pair(true, ArgumentsReals{5, 1.5e-6}));
+  const ox3::test::oxTestDecimalComma comma;
+  OX_TEST_UNDER_DECIMAL_COMMA(comma);
+  EXPECT_EQ(parsed(), inC);
 }
 
 }  // namespace

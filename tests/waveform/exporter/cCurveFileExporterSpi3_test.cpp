@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 
+#include "tests/support/oxTestLocale.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "tests/waveform/exporter/exporterTestSupport.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
@@ -139,6 +140,26 @@ TEST_F(cCurveFileExporterSpi3Test, AsciiTransientInTwoBatchesLoadsIntoNgspice) {
   // Points are numbered on across the batches.
   EXPECT_NE(text.find("\n4\t4e-07\n"), std::string::npos);
   expectTransient(loadedByNgspice(dir, path), {0, 1e-7, 2e-7, 3e-7, 4e-7}, 1e-5);
+}
+
+// A French user's locale gives the C library a decimal comma; ngspice
+// still reads the file's values.
+TEST_F(cCurveFileExporterSpi3Test, AsciiValuesKeepThePointUnderADecimalCommaLocale) {
+  SKIP_WITHOUT_NGSPICE();
+  const std::vector<double> t = {0, 1.5e-7, 2.5e-7};
+  cCurvePlotDataSection& s = transient(t);
+  {
+    const test::oxTestDecimalComma comma;
+    OX_TEST_UNDER_DECIMAL_COMMA(comma);
+    cCurveFileExporterSpi3Ascii writer(used);
+    ASSERT_EQ(writer.open((dir / "comma.raw").string()), rc_ok);
+    writer.finishSection(s);
+    writer.close();
+  }
+  const std::string path = (dir / "comma.spi3asc").string();
+  EXPECT_NE(readBytes(path).find("\n1\t1.5e-07\n"), std::string::npos) << readBytes(path);
+  // ngspice's answers are read back in the C locale, as ngspice writes them.
+  expectTransient(loadedByNgspice(dir, path), t, 1e-5);
 }
 
 TEST_F(cCurveFileExporterSpi3Test, BinaryTransientHoldsBigEndianDoubles) {

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/oxTestLocale.h"
+#include "tests/support/oxTestPython.h"
+
 namespace {
 
 // Expected texts from Python: the shortest "%.*e" or "%.*g" at precision 5
@@ -125,6 +128,17 @@ TEST(gridNumberText, ScientificTextsAreWhatPrintfWrites) {
   }
   EXPECT_EQ(ox3::gridNumberText::realText(-NAN, 5, true), "-nan");
   EXPECT_EQ(ox3::gridNumberText::realText(1.0 / 3.0, 420, true), printed(1.0 / 3.0, 420));
+}
+
+// GTK's start gives the C library the user's decimal comma; exported
+// numbers keep the point at every precision.
+TEST(gridNumberText, TextsKeepThePointUnderADecimalCommaLocale) {
+  const std::string python = ox3::test::pythonOutput("print('%.420e' % (1/3))\nprint('%.5g' % 2.5)");
+  const ox3::test::oxTestDecimalComma comma;
+  OX_TEST_UNDER_DECIMAL_COMMA(comma);
+  const std::string texts = ox3::gridNumberText::realText(1.0 / 3.0, 420, true) + "\n" +
+                            ox3::gridNumberText::realText(2.5, 5, false) + "\n";
+  EXPECT_EQ(texts, python);
 }
 
 }  // namespace

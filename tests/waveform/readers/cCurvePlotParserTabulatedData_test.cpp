@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "tests/support/oxTestFiles.h"
+#include "tests/support/oxTestLocale.h"
 #include "tests/support/oxTestLoggerSink.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "tests/support/oxTestTimeZone.h"
@@ -161,6 +162,19 @@ TEST_F(TabulatedDataTest, KeywordLineTwoDimensionalSweepOfMagnitudeAndAngle) {
   EXPECT_NEAR(a.doubleComplexValues()[0].im, 2.0, 1e-12);
   EXPECT_NEAR(a.doubleComplexValues()[1].re, -2.0, 1e-12);
   EXPECT_EQ(section(2).mVariables.at(0).size(), 2u);
+}
+
+// A French user's locale gives the C library a decimal comma; the file's
+// numbers are still written with a point.
+TEST_F(TabulatedDataTest, SweepValuesAndCellsKeepTheirFractionUnderADecimalCommaLocale) {
+  const test::oxTestDecimalComma comma;
+  OX_TEST_UNDER_DECIMAL_COMMA(comma);
+  ASSERT_EQ(parse(write("comma.tab", "#FORMAT 2dsweep-MA Temp\nfreq a\n#sweep 1.5k\n1 2.5 90\n#sweep 0.25\n1 4 0\n")),
+            rc_ok);
+  ASSERT_EQ(file.sectionCount, 2u);
+  EXPECT_EQ(stepParameters(section(0)).at(0).realValue, 1500.0);
+  EXPECT_EQ(stepParameters(section(1)).at(0).realValue, 0.25);
+  EXPECT_NEAR(section(0).mVariables.at(0).doubleComplexValues()[0].im, 2.5, 1e-12);
 }
 
 TEST_F(TabulatedDataTest, PrnRunsEndingInTheSimulatorTrailerBecomeNumberedSections) {
