@@ -214,11 +214,11 @@ TEST(cVorlekHa51DeviceTest, TheCrateSwitchOfTheChannelListReachesTheAmplifier) {
   cDo51rOnPty line;
   ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
   ASSERT_TRUE(line.sawRequest("$YRV"));
+  // -1 while the row shows no switch.
   const auto mainSwitch = [&] {
     cDeviceProperty shown(deviceProperty::type_crate_main_switch);
-    EXPECT_TRUE(line.device.deviceVirtualUpdateData(shown));
     int on = -1;
-    EXPECT_TRUE(shown.getValueAsInteger(on));
+    if (!line.device.deviceVirtualUpdateData(shown) || !shown.getValueAsInteger(on)) return -1;
     return on;
   };
   EXPECT_EQ(mainSwitch(), 0);
