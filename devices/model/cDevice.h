@@ -114,7 +114,7 @@ class cDevice {
   virtual bool deviceVirtualCheckCanBeRemoved();
   // --- the program's end ---
   // The writes the GUI queued that the device has not sent yet, one line
-  // each ("Vset 333 for channel 2 of module 0"), oldest first; none for a
+  // each ("Vset 333 V for channel 2 of module 0"), oldest first; none for a
   // device without a queue of its own.
   virtual std::vector<std::string> deviceVirtualDescribeQueuedWrites();
   // The same, taken out of the queue: none of them goes after it was named

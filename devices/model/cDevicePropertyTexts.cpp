@@ -117,6 +117,8 @@ const char* actionWords(int kind) {
 std::string cDeviceProperty::getWriteSubject() const {
   std::string subject = getTypeAsString(type, name, index);
   if (!subject.empty()) return subject;
+  // The crate's main switch carries its state as its value.
+  if (type == type_crate_main_switch) return integerValue != 0 ? "Switch crate on" : "Switch crate off";
   if (const char* words = actionWords(type)) return words;
   return "Write of kind " + std::to_string(static_cast<int>(type));
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include "base/cOxMutex.h"
 #include "devices/livedata/cOxWpDataPlugin.h"
+#include "devices/model/writeWords.h"
 #include "devices/zel/cCurveDefinition.h"
 
 namespace ox3 {
@@ -212,15 +212,8 @@ std::string cConnectionData::describeWriteLocked(const cDeviceProperty& action, 
 }
 
 std::string cConnectionData::describeWriteOf(const cDeviceProperty& action, const std::string& module) {
-  std::string line = action.getWriteSubject();
-  if (action.dataType == deviceProperty::data_double) {
-    std::ostringstream value;
-    value << action.realValue;
-    line += " " + value.str();
-  }
-  if (action.channelIndex != cDeviceProperty::noIndex) line += " for channel " + std::to_string(action.channelIndex);
-  line += (action.channelIndex != cDeviceProperty::noIndex ? " of " : " for ") + module;
-  return line;
+  if (action.channelIndex == cDeviceProperty::noIndex) return writeWords::describe(action, module);
+  return writeWords::describe(action, "channel " + std::to_string(action.channelIndex) + " of " + module);
 }
 
 std::vector<std::string> cConnectionData::describeQueuedWritesLocked(moduleNaming naming) const {

@@ -80,7 +80,7 @@ class cConnectionData {
   // thread calls actionHandledLocked.
   void getExecutableActionsFromQueueLocked(cDeviceProperty& action);
   void actionHandledLocked() { actionIsInFlight_ = false; }
-  // What each queued action is to do and where ("Vset 333 for channel 2 of
+  // What each queued action is to do and where ("Vset 333 V for channel 2 of
   // module 0"), oldest first, the one in flight first of all. The take form
   // empties the queue and withdraws the one in flight: it must not reach
   // the link after it was named as not sent.
@@ -171,7 +171,7 @@ class cConnectionData {
   std::list<cDeviceProperty> actionQueue;  // oldest first
 
  private:
-  // "Vset 333 for channel 2 of <module>".
+  // "Vset 333 V for channel 2 of <module>", in the words of writeWords.
   static std::string describeWriteOf(const cDeviceProperty& action, const std::string& module);
   // The module a section was made for, by the name and the serial number
   // that its section name was made from.

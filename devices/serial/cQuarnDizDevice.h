@@ -144,12 +144,20 @@ class cQuarnDizDevice : public cSerialDevice {
                    deviceProperty::property_type type);
   bool queryRead(const std::string& command, cOxString& answer);
   void readStep(unsigned step, bool& changed);
-  // Sends the write and counts its outcome: taken when the module echoed it.
+  // Sends the write and counts its outcome: taken when the module echoed
+  // it; a set value or bound whose line went out unanswered is awaited
+  // until the cycle's read-backs decide it; a write without a command is
+  // said as not written.
   void carryOutWrite(const cDeviceProperty& entry, unsigned& step);
   // --- the steps of carryOutWrite ---
-  // True when the module echoed the write's command.
-  bool sendQueuedWrite(const cDeviceProperty& entry, unsigned& step);
   enum class write_target { channel, all_channels, crate };
+  // The setting a write's read-back shows, and whether it is a voltage
+  // (else a current).
+  struct cReadBackKind {
+    property_type setting;
+    bool volts;
+  };
+  static std::optional<cReadBackKind> readBackOf(int type);
   // A write's command, the read step that follows it and what is logged where.
   struct cDizWrite {
     std::string command;
@@ -170,6 +178,13 @@ class cQuarnDizDevice : public cSerialDevice {
   static std::optional<cDizWrite> rampSpeedWrite(int type, double value, double nominal);
   bool carryOutModuleControlWrite(const cDeviceProperty& entry, unsigned channel, unsigned& step);
   bool sendWrite(const cDizWrite& write, unsigned channel, unsigned& step);
+  // How the read-backs show a write that went out unanswered; none for a
+  // write no read-back shows.
+  static std::optional<cLateWrites::cLateWrite> lateWriteOf(const cDizWrite& write,
+                                                            const std::optional<cReadBackKind>& shown, double value,
+                                                            unsigned channel, unsigned count);
+  // After a read step: the late writes its values show are said taken.
+  void noteReadBacks(unsigned step);
   void identifyInPass();
   void updateConnectionState();
   void logAllChannels(unsigned severity, const std::string& text);

@@ -1,10 +1,12 @@
 // The DIZ read cycle of 21 SCPI steps and the write commands that go out
 // before a step.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/dateAndTime.h"
 #include "devices/livedata/cOxWpDataPlugin.h"
@@ -171,7 +173,7 @@ void cQuarnDizDevice::readStep(unsigned step, bool& changed) {
       }
     } else {
       std::vector<cOxString> words = split(answer, s.separator);
-      (this->*s.store)(words, changed);
+      if ((this->*s.store)(words, changed)) noteReadBacks(step);
     }
   }
   if (step != read_measurements) return;
@@ -240,10 +242,6 @@ bool cQuarnDizDevice::write(const std::string& command, unsigned channel) {
 }
 
 void cQuarnDizDevice::carryOutWrite(const cDeviceProperty& entry, unsigned& step) {
-  mWriteOutcomes.count(sendQueuedWrite(entry, step));
-}
-
-bool cQuarnDizDevice::sendQueuedWrite(const cDeviceProperty& entry, unsigned& step) {
   const unsigned c = entry.channelIndex;
   unsigned count;
   double nominalVoltage;
@@ -261,18 +259,98 @@ bool cQuarnDizDevice::sendQueuedWrite(const cDeviceProperty& entry, unsigned& st
   values.all = count == 0 ? std::string() : ",(@0-" + std::to_string(count - 1) + ")";
   const int type = entry.type;
   const bool allChannelType = (type >= type_vset_of_all_channels && type <= type_inhibit_action_of_all_channels);
-  // Nothing to address on a module without channels.
-  if (allChannelType && count == 0) return false;
-  if (type == type_module_control_fine_adjustment || type == type_module_control_kill_enable)
-    return carryOutModuleControlWrite(entry, c, step);
+  if (allChannelType && count == 0) {
+    reportNotSent(entry, "the module has no channels to address");
+    return;
+  }
+  if (type == type_module_control_fine_adjustment || type == type_module_control_kill_enable) {
+    if (carryOutModuleControlWrite(entry, c, step)) mWriteOutcomes.count(true);
+    else countFailedWrite(std::nullopt);
+    return;
+  }
+  const bool ramp = type == type_voltage_ramp_speed || type == type_current_ramp_speed;
   std::optional<cDizWrite> write;
-  if (type == type_voltage_ramp_speed || type == type_current_ramp_speed)
+  if (ramp)
     write = rampSpeedWrite(type, values.real, type == type_voltage_ramp_speed ? nominalVoltage : nominalCurrent);
   else if (allChannelType)
     write = allChannelsWrite(type, values);
   else
     write = channelWrite(type, values);
-  return write && sendWrite(*write, c, step);
+  if (!write) {
+    // A ramp speed is sent as a part of the nominal value.
+    if (ramp) reportNotSent(entry, "the module's nominal values are not read yet");
+    else reportNoCommand(entry);
+    return;
+  }
+  const std::optional<cReadBackKind> shown = readBackOf(type);
+  if (shown) {
+    if (write->target == write_target::all_channels)
+      for (unsigned k = 0; k < count; ++k) replaceLateWrites(shown->setting, k);
+    else
+      replaceLateWrites(shown->setting, c);
+  }
+  if (sendWrite(*write, c, step)) mWriteOutcomes.count(true);
+  else countFailedWrite(lateWriteOf(*write, shown, values.real, c, count));
+}
+
+std::optional<cQuarnDizDevice::cReadBackKind> cQuarnDizDevice::readBackOf(int type) {
+  switch (type) {
+    case type_vset:
+    case type_vset_of_all_channels: return cReadBackKind{type_vset, true};
+    case type_iset:
+    case type_iset_of_all_channels: return cReadBackKind{type_iset, false};
+    case type_vbound:
+    case type_vbound_of_all_channels: return cReadBackKind{type_vbound, true};
+    case type_ibound:
+    case type_ibound_of_all_channels: return cReadBackKind{type_ibound, false};
+    default: return std::nullopt;
+  }
+}
+
+std::optional<cLateWrites::cLateWrite> cQuarnDizDevice::lateWriteOf(const cDizWrite& write,
+                                                                   const std::optional<cReadBackKind>& shown,
+                                                                   double value, unsigned channel, unsigned count) {
+  if (!shown) return std::nullopt;
+  // The module answers to a part in 10^4 of its nominal values' range.
+  constexpr double kReadBackPart = 1e-4;
+  constexpr double kVoltFloor = 1e-3, kAmpereFloor = 1e-9;
+  cLateWrites::cLateWrite late;
+  late.setting = shown->setting;
+  late.value = value;
+  late.tolerance = std::max(kReadBackPart * std::fabs(value), shown->volts ? kVoltFloor : kAmpereFloor);
+  late.takenLine = write.message;
+  late.lineSlot = serialDevice::kAllIndices;
+  if (write.target == write_target::all_channels) {
+    for (unsigned k = 0; k < count; ++k) late.channels.push_back(k);
+    late.lineChannel = serialDevice::kAllIndices;
+  } else {
+    late.channels = {channel};
+    late.lineChannel = channel;
+  }
+  return late;
+}
+
+void cQuarnDizDevice::noteReadBacks(unsigned step) {
+  using enum quarnDiz::read_step;
+  struct cShown {
+    unsigned step;
+    property_type setting;
+    double cQuarnChannel::*field;
+  };
+  static const cShown kShown[] = {{read_set_voltages, type_vset, &cQuarnChannel::setVoltage},
+                                  {read_set_currents, type_iset, &cQuarnChannel::setCurrent},
+                                  {read_voltage_bounds, type_vbound, &cQuarnChannel::maximumTerminalVoltage},
+                                  {read_current_bounds, type_ibound, &cQuarnChannel::maximumCurrent}};
+  if (!checkWatchingLateWrites()) return;
+  for (const cShown& shown : kShown) {
+    if (shown.step != step) continue;
+    std::vector<double> values;
+    {
+      cOxScopedLock lock(mMutex);
+      for (const cQuarnChannel& c : channels) values.push_back(c.*shown.field);
+    }
+    for (unsigned k = 0; k < values.size(); ++k) noteReadBack(shown.setting, k, values[k]);
+  }
 }
 
 std::optional<cQuarnDizDevice::cDizWrite> cQuarnDizDevice::channelWrite(int type, const cWriteValues& w) {

@@ -124,13 +124,6 @@ class cQuarnZozSerialDevice : public cSerialDevice {
   bool currentPrecisionChanged = false;
 
  private:
-  // A Vset said as failed that the module may still take; reading thread only.
-  struct cLostVset {
-    unsigned channel;
-    double value;
-  };
-  std::vector<cLostVset> mLostVsets;
-
   // "channel 1" for the first: the module's own numbering.
   std::string queuedWriteChannelName(uint32_t channel) const override;
   unsigned channelCountLocked() const { return static_cast<unsigned>(channels.size()); }
@@ -178,6 +171,7 @@ class cQuarnZozSerialDevice : public cSerialDevice {
     bool integerForm = false;
     unsigned count = 0;
     double currentLimit = 0.0;
+    bool zuz = false;
   };
   cZozWrite writeContext(const cDeviceProperty& entry);
   // Each sends one setting; false with the module's `result` when it was
@@ -194,16 +188,14 @@ class cQuarnZozSerialDevice : public cSerialDevice {
                               zel::serial_read_type& result);
   // "Writing failed." for a write the module refused or did not answer;
   // one whose line went out unanswered is then named with its value as not
-  // confirmed, and a Vset is watched for; one none of whose lines went out
-  // is said as not written instead. `write` is on the channel the line was for.
+  // confirmed; one none of whose lines went out is said as not written
+  // instead. `write` is on the channel the line was for.
   void writeFailed(const cDeviceProperty& write, zel::serial_read_type result);
-  // A Vset that went out unanswered may still reach the module (a stalled
-  // line delivers it late): the first Vset the module answers on its
-  // channel after it decides. Equal to the value, the write is said as taken
-  // ("… (taken by the module after the link came back)."); either way the
-  // watch ends, as it does when a new Vset for the channel is sent.
-  void settleLostVset(unsigned channel, double readValue);
-  void forgetLostVset(unsigned channel);
+  // How the cycle's read-backs show a setting that went out unanswered
+  // (the module may take it when a stalled line delivers it late): its
+  // value to the module's resolution and its success line; none for a
+  // setting the cycle does not read back.
+  std::optional<cLateWrites::cLateWrite> lateWriteOf(const cDeviceProperty& entry, const cZozWrite& w) const;
   bool refuseBadValue(double value, unsigned channel, const std::string& text, double scale,
                       const char* unit);
   void confirmChannel(unsigned channel);

@@ -45,10 +45,12 @@ bool cQuarnZozSerialDevice::serialDeviceVirtualReadData(unsigned& index, unsigne
     channel = 0;
     if (++index > read_step_last) resetReadCommandIndex(index, channel);
   }
-  bool reduced;
+  // A setting the module may still take late is read back by whole cycles
+  // until its read-backs decide it.
+  bool reduced = optimize && !checkWatchingLateWrites();
   {
     cOxScopedLock lock(mMutex);
-    reduced = optimize && fullCycleDone;
+    reduced = reduced && fullCycleDone;
   }
   if (haveEntry && entry.type != deviceProperty::type_undefined) {
     channel = entry.channelIndex;
@@ -235,13 +237,15 @@ void cQuarnZozSerialDevice::runReadCommand(unsigned index, unsigned channel) {
     case read_set_voltage:
       if (queryRead("D" + n + "\r\n", value, channel, raw)) {
         storeValue(channel, &cChannel::setVoltage, value);
-        settleLostVset(channel, value);
+        noteReadBack(type_vset, channel, value);
       }
       return;
     case read_current_trip: {
       const bool ok = zuz ? queryRead("LB" + n + "\r\n", value, channel, raw)
                           : queryReadGetCurrentPrecision("L" + n + "\r\n", value, channel);
-      if (ok) storeValue(channel, &cChannel::currentTrip, value);
+      if (!ok) return;
+      storeValue(channel, &cChannel::currentTrip, value);
+      noteReadBack(zuz ? type_trip_current_1st_measurement_range_ma_range : type_iset, channel, value);
       return;
     }
     case read_measured_voltage:
@@ -251,8 +255,9 @@ void cQuarnZozSerialDevice::runReadCommand(unsigned index, unsigned channel) {
       readMeasuredCurrent(channel, n);
       return;
     case read_ramp_speed:
-      if (queryRead("V" + n + "\r\n", byte, channel))
-        storeValue(channel, &cChannel::rampSpeed, byte);
+      if (!queryRead("V" + n + "\r\n", byte, channel)) return;
+      storeValue(channel, &cChannel::rampSpeed, byte);
+      noteReadBack(type_voltage_ramp_speed, channel, byte);
       return;
     case read_micro_range_trip:
       readMicroRangeTripEndingCycle(channel, n, zuz);
@@ -338,8 +343,10 @@ void cQuarnZozSerialDevice::readMeasuredCurrent(unsigned channel, const std::str
 
 void cQuarnZozSerialDevice::readMicroRangeTripEndingCycle(unsigned channel, const std::string& n, bool zuz) {
   double value = 0.0;
-  if (zuz && queryReadGetCurrentPrecision("LS" + n + "\r\n", value, channel))
+  if (zuz && queryReadGetCurrentPrecision("LS" + n + "\r\n", value, channel)) {
     storeValue(channel, &cChannel::currentTripMicroRange, value);
+    noteReadBack(type_trip_current_2nd_measurement_range_ua_range, channel, value);
+  }
   cOxScopedLock lock(mMutex);
   if (!fullCycleDone && channel + 1 == channelCountLocked()) {
     if (!connectionChanged) fullCycleDone = true;

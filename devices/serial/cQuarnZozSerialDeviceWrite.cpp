@@ -21,6 +21,26 @@ constexpr unsigned kInformation = 1;
 constexpr unsigned kRefused = 2;
 constexpr unsigned kFailed = 3;
 const char* const kConfirmed = "Voltage setting confirmed. Ramping to new output voltage.";
+// The module keeps a set voltage to five digits.
+constexpr double kVsetReadBackPart = 1e-4;
+// The steps of the mA-range trip current's count.
+constexpr double kMilliampereRangeStep = 1e-7;
+
+// The lines of the settings the module took, said at once or late.
+std::string vsetLine(double volts) { return "Output voltage set to " + serialDevice::numberText(volts) + " V."; }
+std::string currentLine(double amperes) {
+  return "Current set to " + serialDevice::numberText(amperes * 1000.0) + " mA.";
+}
+std::string microRangeTripLine(double amperes) {
+  return "Iset (uA range) set to " + serialDevice::numberText(amperes * 1e6) + " uA.";
+}
+std::string milliampereRangeTripLine(double amperes) {
+  return "Iset (mA range) set to " + serialDevice::numberText(amperes * 1000.0) + " mA.";
+}
+std::string rampSpeedLine(unsigned speed) {
+  return "Output voltage change rate set to " + std::to_string(speed) + " V/s.";
+}
+unsigned rampSpeedOf(double value) { return static_cast<unsigned>(value + 0.5); }
 
 // Fixed-point set voltage, padded with "0" on the left.
 std::string voltageText(double value, bool integerForm) {
@@ -134,29 +154,49 @@ void cQuarnZozSerialDevice::writeFailed(const cDeviceProperty& write, zel::seria
                       std::string("Writing failed") +
                           (result == zel::serial_read_umax ? " (maximum allowed voltage exceeded)." : "."));
   }
-  if (fate == writeFate::unanswered) {
-    reportNotConfirmed(write);
-    if (write.type == type_vset) mLostVsets.push_back({channel, write.realValue});
-  }
+  if (fate == writeFate::unanswered) reportNotConfirmed(write);
   cOxScopedLock lock(mMutex);
   fullCycleDone = false;
 }
 
-void cQuarnZozSerialDevice::forgetLostVset(unsigned channel) {
-  std::erase_if(mLostVsets, [channel](const cLostVset& lost) { return lost.channel == channel; });
-}
-
-void cQuarnZozSerialDevice::settleLostVset(unsigned channel, double readValue) {
-  // The module's five digits of a value written with six or more.
-  constexpr double kReadBackTolerance = 1e-4;
-  for (const cLostVset& lost : mLostVsets) {
-    if (lost.channel != channel) continue;
-    if (std::fabs(readValue - lost.value) <= kReadBackTolerance * std::max(1.0, std::fabs(lost.value)))
-      logChannelMessage(0, channel, kInformation,
-                        "Output voltage set to " + serialDevice::numberText(lost.value) +
-                            " V (taken by the module after the link came back).");
+std::optional<cLateWrites::cLateWrite> cQuarnZozSerialDevice::lateWriteOf(const cDeviceProperty& entry,
+                                                                         const cZozWrite& w) const {
+  cLateWrites::cLateWrite late;
+  late.setting = entry.type;
+  late.channels = {w.channel};
+  late.value = w.value;
+  late.lineChannel = w.channel;
+  const double countStep = std::pow(10.0, w.exponent);
+  // Each setting is watched only where the cycle reads it back: a ZOZ
+  // reads L, a ZUZ LB and LS.
+  switch (static_cast<int>(entry.type)) {
+    case type_vset:
+      late.tolerance = w.integerForm ? 0.5 : kVsetReadBackPart * std::max(1.0, std::fabs(w.value));
+      late.takenLine = vsetLine(w.value);
+      return late;
+    case type_iset:
+      if (w.zuz) return std::nullopt;
+      late.tolerance = countStep;
+      late.takenLine = currentLine(w.value);
+      return late;
+    case type_trip_current_1st_measurement_range_ma_range:
+      if (!w.zuz) return std::nullopt;
+      late.tolerance = kMilliampereRangeStep;
+      late.takenLine = milliampereRangeTripLine(w.value);
+      return late;
+    case type_trip_current_2nd_measurement_range_ua_range:
+      if (!w.zuz) return std::nullopt;
+      late.tolerance = countStep;
+      late.takenLine = microRangeTripLine(w.value);
+      return late;
+    case type_voltage_ramp_speed:
+      late.value = rampSpeedOf(w.value);
+      late.tolerance = 0.5;
+      late.takenLine = rampSpeedLine(rampSpeedOf(w.value));
+      return late;
+    default:
+      return std::nullopt;
   }
-  forgetLostVset(channel);
 }
 
 bool cQuarnZozSerialDevice::refuseBadValue(double value, unsigned channel, const std::string& text,
@@ -180,13 +220,14 @@ void cQuarnZozSerialDevice::confirmChannel(unsigned channel) {
 }
 
 void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned& index) {
+  if (entry.type == type_undefined) return;
   const cZozWrite w = writeContext(entry);
   const cWriteOutcomes::cCounts before = mWriteOutcomes.read();
   zel::serial_read_type result = zel::serial_read_no_answer;
   bool written = true;
+  replaceLateWrites(entry.type, w.channel);
   switch (static_cast<int>(entry.type)) {
     case type_vset:
-      forgetLostVset(w.channel);
       written = writeSetVoltage(w, index, result);
       break;
     case type_iset:
@@ -207,11 +248,17 @@ void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned
     case type_save_ramp_speed_to_eeprom:
       written = writeAutoStartRegister(entry, w, index, result);
       break;
-    default: return;
+    default:
+      reportNoCommand(entry);
+      return;
   }
-  if (!written) writeFailed(entry, result);
+  if (!written) {
+    writeFailed(entry, result);
+    countFailedWrite(lateWriteOf(entry, w));
+    return;
+  }
   // A refused value has counted itself.
-  if (mWriteOutcomes.read() == before) mWriteOutcomes.count(written);
+  if (mWriteOutcomes.read() == before) mWriteOutcomes.count(true);
 }
 
 cQuarnZozSerialDevice::cZozWrite cQuarnZozSerialDevice::writeContext(const cDeviceProperty& entry) {
@@ -226,6 +273,7 @@ cQuarnZozSerialDevice::cZozWrite cQuarnZozSerialDevice::writeContext(const cDevi
     w.integerForm = integerVoltageFormat || checkRequiresMirroredCommunication();
     w.count = channelCountLocked();
   }
+  w.zuz = checkIsZuzInterface();
   w.currentLimit = getMaxMeasuredCurrent(w.digits, w.exponent);
   return w;
 }
@@ -247,8 +295,7 @@ bool cQuarnZozSerialDevice::writeSetVoltage(const cZozWrite& w, unsigned& index,
   }
   if (!ok) return false;
   index = quarnZozSerialDevice::read_set_voltage;
-  logChannelMessage(0, w.channel, kInformation,
-                    "Output voltage set to " + serialDevice::numberText(w.value) + " V.");
+  logChannelMessage(0, w.channel, kInformation, vsetLine(w.value));
   return true;
 }
 
@@ -266,13 +313,11 @@ bool cQuarnZozSerialDevice::writeCurrent(bool setCurrent, const cZozWrite& w, un
                         answer, result))
       return false;
     index = quarnZozSerialDevice::read_current_trip;
-    logChannelMessage(0, w.channel, kInformation,
-                      "Current set to " + serialDevice::numberText(w.value * 1000.0) + " mA.");
+    logChannelMessage(0, w.channel, kInformation, currentLine(w.value));
   } else {
     if (!queryWriteImpl("LS" + w.n + "=" + convertToUnsignedInt(counted, 5), answer, result)) return false;
     index = quarnZozSerialDevice::read_micro_range_trip;
-    logChannelMessage(0, w.channel, kInformation,
-                      "Iset (uA range) set to " + serialDevice::numberText(w.value * 1e6) + " uA.");
+    logChannelMessage(0, w.channel, kInformation, microRangeTripLine(w.value));
   }
   return true;
 }
@@ -281,12 +326,11 @@ bool cQuarnZozSerialDevice::writeRampSpeed(const cZozWrite& w, unsigned& index,
                                            zel::serial_read_type& result) {
   if (!std::isfinite(w.value) || w.value < 0.0 || w.value >= 1e6)
     return refuseBadValue(w.value, w.channel, "Bad value for ramp speed : ", 1.0, "V/s");
-  const unsigned speed = static_cast<unsigned>(w.value + 0.5);
+  const unsigned speed = rampSpeedOf(w.value);
   std::string answer;
   if (!queryWriteImpl("V" + w.n + "=" + convertToUnsignedInt(speed, 3), answer, result)) return false;
   index = quarnZozSerialDevice::read_ramp_speed;
-  logChannelMessage(0, w.channel, kInformation,
-                    "Output voltage change rate set to " + std::to_string(speed) + " V/s.");
+  logChannelMessage(0, w.channel, kInformation, rampSpeedLine(speed));
   return true;
 }
 
@@ -299,8 +343,7 @@ bool cQuarnZozSerialDevice::writeMilliampereRangeTrip(const cZozWrite& w, unsign
   std::string answer;
   if (!queryWriteImpl("LB" + w.n + "=" + convertToUnsignedInt(steps, 5), answer, result)) return false;
   index = quarnZozSerialDevice::read_current_trip;
-  logChannelMessage(0, w.channel, kInformation,
-                    "Iset (mA range) set to " + serialDevice::numberText(w.value * 1000.0) + " mA.");
+  logChannelMessage(0, w.channel, kInformation, milliampereRangeTripLine(w.value));
   return true;
 }
 

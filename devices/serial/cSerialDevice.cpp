@@ -8,10 +8,11 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
-#include <sstream>
 
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/livedata/cZelCurveData.h"
+#include "devices/model/cReadingFreshness.h"
+#include "devices/model/writeWords.h"
 #include "devices/serial/serialDeviceValues.h"
 
 namespace ox3 {
@@ -214,6 +215,17 @@ void cSerialDevice::serialDeviceVirtualHandleAgentRequest(const cOxString&, cOxS
 void cSerialDevice::readingStep(unsigned& step, unsigned& channel) {
   if (mSendOnlyQueuedWrites) sendQueuedWriteOnly(step);
   else serialDeviceVirtualReadData(step, channel);
+  if (!mLateWrites.empty()) endLateWrites(mLateWrites.takeSettledAsNotTaken(cReadingFreshness::nowMs()));
+}
+
+void cSerialDevice::endOfReading() {
+  // No read-back decides them any more.
+  endLateWrites(mLateWrites.takeAll());
+  closeFileDesciptor();
+}
+
+void cSerialDevice::endLateWrites(const std::vector<cLateWrites::cLateWrite>& ended) {
+  for (size_t i = 0; i < ended.size(); ++i) mWriteOutcomes.settle(false);
 }
 
 void cSerialDevice::sendQueuedWriteOnly(unsigned& step) {
@@ -266,7 +278,7 @@ void cSerialDevice::writeHandled() {
   // The end names what went out unacknowledged while it waited.
   if (mSendOnlyQueuedWrites && mWriteInFlight && mWriteInFlight->sent && !mWriteInFlight->answered &&
       !mWriteInFlight->named)
-    mUnconfirmedAtEnd.push_back(describeQueuedWrite(mWriteInFlight->write));
+    mUnconfirmedAtEnd.push_back(describeWrite(mWriteInFlight->write));
   mWriteInFlight.reset();
 }
 
@@ -295,24 +307,56 @@ void cSerialDevice::noteLineAnswered() {
   if (mWriteInFlight && mWriteInFlight->sent) mWriteInFlight->answered = true;
 }
 
-std::string cSerialDevice::describeWriteWithUnit(const cDeviceProperty& write) const {
-  std::string line = write.getWriteSubject();
-  if (write.dataType == deviceProperty::data_double) {
-    std::ostringstream value;
-    value << write.realValue;
-    line += " " + value.str();
-    if (write.type == deviceProperty::type_vset) line += " V";
-    else if (write.type == deviceProperty::type_voltage_ramp_speed) line += " V/s";
-  }
-  if (write.channelIndex != serialDevice::kAllIndices)
-    line += " for " + queuedWriteChannelName(write.channelIndex);
-  return line;
+std::string cSerialDevice::describeWrite(const cDeviceProperty& write) const {
+  if (write.channelIndex == serialDevice::kAllIndices) return writeWords::describe(write, std::string());
+  return writeWords::describe(write, queuedWriteChannelName(write.channelIndex));
 }
 
 void cSerialDevice::reportNotWritten(const cDeviceProperty& write) {
   logChannelMessage(writeLogSlot(), write.channelIndex, 3,
-                    describeWriteWithUnit(write) + " was not written: the link to " + getConnectionAsString() +
+                    describeWrite(write) + " was not written: the link to " + getConnectionAsString() +
                         " is down.");
+}
+
+void cSerialDevice::reportNoCommand(const cDeviceProperty& write) {
+  std::string module;
+  {
+    cOxScopedLock lock(mMutex);
+    module = moduleName;
+  }
+  reportNotSent(write, module + " has no command for it");
+}
+
+void cSerialDevice::reportNotSent(const cDeviceProperty& write, const std::string& why) {
+  logChannelMessage(writeLogSlot(), write.channelIndex, 3, describeWrite(write) + " was not written: " + why + ".");
+  mWriteOutcomes.count(false);
+}
+
+void cSerialDevice::countFailedWrite(std::optional<cLateWrites::cLateWrite> late) {
+  if (!late || checkWriteFate() != writeFate::unanswered) {
+    mWriteOutcomes.count(false);
+    return;
+  }
+  // Awaited before the write stops being the one being sent.
+  mWriteOutcomes.await();
+  mLateWrites.watch(std::move(*late));
+}
+
+void cSerialDevice::replaceLateWrites(deviceProperty::property_type setting, uint32_t channel) {
+  endLateWrites(mLateWrites.replace(setting, channel));
+}
+
+void cSerialDevice::noteReadBack(deviceProperty::property_type setting, uint32_t channel, double value) {
+  if (mLateWrites.empty()) return;
+  const uint64_t now = cReadingFreshness::nowMs();
+  for (const cLateWrites::cLateWrite& taken : mLateWrites.noteReadBack(setting, channel, value, now)) {
+    const std::string text = cLateWrites::takenText(taken);
+    switch (taken.target) {
+      case cLateWrites::lineTarget::channel: logChannelMessage(taken.lineSlot, taken.lineChannel, 1, text); break;
+      case cLateWrites::lineTarget::crate: logCrateMessage(1, text); break;
+    }
+    mWriteOutcomes.settle(true);
+  }
 }
 
 void cSerialDevice::reportWriteFailure(unsigned slot, unsigned channel) {
@@ -332,7 +376,7 @@ void cSerialDevice::reportWriteFailure(unsigned slot, unsigned channel) {
 
 void cSerialDevice::reportNotConfirmed(const cDeviceProperty& write) {
   logChannelMessage(writeLogSlot(), write.channelIndex, 3,
-                    describeWriteWithUnit(write) + " was not confirmed: no acknowledgement came from " +
+                    describeWrite(write) + " was not confirmed: no acknowledgement came from " +
                         mPortName + ".");
 }
 
@@ -340,22 +384,10 @@ std::string cSerialDevice::queuedWriteChannelName(uint32_t channel) const {
   return "channel " + std::to_string(channel);
 }
 
-std::string cSerialDevice::describeQueuedWrite(const cDeviceProperty& write) const {
-  std::string line = write.getWriteSubject();
-  if (write.dataType == deviceProperty::data_double) {
-    std::ostringstream value;
-    value << write.realValue;
-    line += " " + value.str();
-  }
-  if (write.channelIndex != serialDevice::kAllIndices)
-    line += " for " + queuedWriteChannelName(write.channelIndex);
-  return line;
-}
-
 std::vector<std::string> cSerialDevice::describeQueuedWritesLocked() const {
   std::vector<std::string> lines;
-  if (mWriteInFlight) lines.push_back(describeQueuedWrite(mWriteInFlight->write));
-  for (const cDeviceProperty& write : pendingWrites) lines.push_back(describeQueuedWrite(write));
+  if (mWriteInFlight) lines.push_back(describeWrite(mWriteInFlight->write));
+  for (const cDeviceProperty& write : pendingWrites) lines.push_back(describeWrite(write));
   return lines;
 }
 
@@ -367,8 +399,8 @@ std::vector<std::string> cSerialDevice::deviceVirtualDescribeQueuedWrites() {
 std::vector<std::string> cSerialDevice::deviceVirtualTakeQueuedWrites() {
   cOxScopedLock lock(mMutex);
   std::vector<std::string> lines;
-  if (mWriteInFlight && !mWriteInFlight->sent) lines.push_back(describeQueuedWrite(mWriteInFlight->write));
-  for (const cDeviceProperty& write : pendingWrites) lines.push_back(describeQueuedWrite(write));
+  if (mWriteInFlight && !mWriteInFlight->sent) lines.push_back(describeWrite(mWriteInFlight->write));
+  for (const cDeviceProperty& write : pendingWrites) lines.push_back(describeWrite(write));
   pendingWrites.clear();
   mWritesWithdrawn = true;
   return lines;
@@ -379,7 +411,7 @@ std::vector<std::string> cSerialDevice::deviceVirtualTakeUnconfirmedWrites() {
   std::vector<std::string> lines = std::move(mUnconfirmedAtEnd);
   mUnconfirmedAtEnd.clear();
   if (mWriteInFlight && mWriteInFlight->sent && !mWriteInFlight->answered && !mWriteInFlight->named) {
-    lines.push_back(describeQueuedWrite(mWriteInFlight->write));
+    lines.push_back(describeWrite(mWriteInFlight->write));
     mWriteInFlight->named = true;
   }
   return lines;

@@ -11,6 +11,7 @@
 #include "base/cOxMutex.h"
 #include "base/text/cOxString.h"
 #include "devices/ports/cSerialPortDevice.h"
+#include "devices/serial/cLateWrites.h"
 #include "devices/serial/serialReadType.h"
 #include "devices/transports/cReadingThreadDevice.h"
 
@@ -45,7 +46,10 @@ class cZelCurveData;
 // as not written and dropped, never sent by itself later; one given while
 // the line is merely stalled is sent. A write whose bytes went out but
 // whose acknowledgement did not come is named with its value as not
-// confirmed. From the moment the program's end asks for it the thread
+// confirmed; the module may still take it, and the family's read-backs
+// decide (cLateWrites): its outcome is awaited until they do, and a
+// read-back that shows it says it taken. A write the module has no command
+// for is said as not written. From the moment the program's end asks for it the thread
 // sends only those writes, and the end takes back and names what it could
 // not send, apart from what went out unconfirmed.
 //
@@ -125,7 +129,7 @@ class cSerialDevice : public cReadingThreadDevice {
 
   // --- the program's end ---
   // The write being sent, then the queued ones, oldest first, one line
-  // each ("Vset 1601 for channel 2").
+  // each ("Vset 1601 V for channel 2").
   std::vector<std::string> deviceVirtualDescribeQueuedWrites() override;
   // The same, taken out of the queue; no write is taken from it after.
   // The write being sent counts as taken only while none of its bytes went
@@ -237,8 +241,9 @@ class cSerialDevice : public cReadingThreadDevice {
   // module answered it (taken or refused).
   enum class writeFate { notSent, unanswered, answered };
   writeFate checkWriteFate() const;
-  // "Vset 1234 V for channel 1": the write as a line of the log names it.
-  std::string describeWriteWithUnit(const cDeviceProperty& write) const;
+  // "Vset 1234 V for channel 1": the write as every line names it
+  // (writeWords), with the family's name of its channel.
+  std::string describeWrite(const cDeviceProperty& write) const;
   // "<write> was not written: the link to <connection> is down." on the
   // write's channel, for a write none of whose bytes could go out.
   void reportNotWritten(const cDeviceProperty& write);
@@ -249,6 +254,30 @@ class cSerialDevice : public cReadingThreadDevice {
   // went out, else "Writing failed." on (slot, channel), followed by
   // reportNotConfirmed when the module did not answer it.
   void reportWriteFailure(unsigned slot, unsigned channel);
+  // "<write> was not written: <module> has no command for it." on the
+  // write's channel, counted as not taken.
+  void reportNoCommand(const cDeviceProperty& write);
+  // "<write> was not written: <why>." on the write's channel, counted as
+  // not taken.
+  void reportNotSent(const cDeviceProperty& write, const std::string& why);
+
+  // --- writes the module may take late (reading thread only) ---
+  // Counts the outcome of the write being sent, which failed: not taken;
+  // or, when its line went out unanswered and `late` says how the module's
+  // read-backs show it, awaited while they decide. Before writeHandled.
+  void countFailedWrite(std::optional<cLateWrites::cLateWrite> late);
+  // A newer write of the setting to the channel goes out: the late writes
+  // it replaces end as not taken.
+  void replaceLateWrites(deviceProperty::property_type setting, uint32_t channel);
+  // A read-back of the module's: each late write it shows is said taken
+  // ("… (taken by the module after the link came back).").
+  void noteReadBack(deviceProperty::property_type setting, uint32_t channel, double value);
+  // Whether a late write waits for a read-back of that setting and channel,
+  // or for any: the family keeps reading it back meanwhile.
+  bool checkWatchingLateWrite(deviceProperty::property_type setting, uint32_t channel) const {
+    return mLateWrites.watches(setting, channel);
+  }
+  bool checkWatchingLateWrites() const { return !mLateWrites.empty(); }
   // The program's end began: a pass that was under way reads nothing more.
   bool checkSendOnlyQueuedWrites() const { return mSendOnlyQueuedWrites; }
   // The channel as the family names it to the user, in a queued write's line.
@@ -313,6 +342,8 @@ class cSerialDevice : public cReadingThreadDevice {
   // A pass of the family, or while the end waits only the next queued write.
   void readingStep(unsigned& step, unsigned& channel) override;
   void sendQueuedWriteOnly(unsigned& step);
+  // Late writes settled as not taken, and all of them when the reading ends.
+  void endLateWrites(const std::vector<cLateWrites::cLateWrite>& ended);
   // A port that cannot be opened is gone: the writes waiting for it are
   // said as not written and dropped (never during the end, which names them).
   void dropWritesWhileThePortIsGone();
@@ -332,11 +363,10 @@ class cSerialDevice : public cReadingThreadDevice {
   bool beginLine();
   void lineNotSent();
   void noteLineAnswered();
-  std::string describeQueuedWrite(const cDeviceProperty& write) const;
   std::vector<std::string> describeQueuedWritesLocked() const;
   unsigned pauseBetweenStepsMs() const override { return 1; }
   bool checkReadingPortIsOpen() override { return checkPortIsOpen(); }
-  void endOfReading() override { closeFileDesciptor(); }
+  void endOfReading() override;
   // Waits one poll interval; true when a stop was asked.
   bool pollWait() const;
   zel::serial_read_type classifyZozAnswer(const cOxString& answer) const;
@@ -366,6 +396,7 @@ class cSerialDevice : public cReadingThreadDevice {
   // Lines of writes sent unacknowledged while the end waited; under the mutex.
   std::vector<std::string> mUnconfirmedAtEnd;
   bool mWritesWithdrawn = false;                  // under the mutex
+  cLateWrites mLateWrites;                        // reading thread only
   std::atomic<bool> mSendOnlyQueuedWrites{false};
 };
 

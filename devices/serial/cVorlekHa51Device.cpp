@@ -7,6 +7,7 @@
 #include "devices/livedata/cZelCurveData.h"
 #include "devices/serial/serialDeviceValues.h"
 #include "devices/serial/vorlekHa51QuerySteps.h"
+#include "devices/serial/vorlekHa51StatusBits.h"
 
 namespace ox3 {
 
@@ -106,6 +107,10 @@ bool cVorlekHa51Device::updateDataImpl(cDeviceProperty& property) {
       return real(outputCurrent);
     case type_output_voltage:
       return real(outputVoltage);
+    case type_crate_main_switch:
+      property.dataType = deviceProperty::data_int32;
+      property.integerValue = (statusWord & vorlekHa51::kStatusHvOn) != 0 ? 1 : 0;
+      return true;
     default:
       break;
   }
@@ -311,6 +316,9 @@ void cVorlekHa51Device::runQuery(unsigned index, double t) {
   switch (index) {
     case query_status_word: {
       if (!queryRead(command, word)) return;
+      noteReadBack(vorlekHa51::kHvOnSetting, serialDevice::kAllIndices, (word & vorlekHa51::kStatusHvOn) ? 1.0 : 0.0);
+      noteReadBack(vorlekHa51::kSetpointOnSetting, serialDevice::kAllIndices,
+                   (word & vorlekHa51::kStatusAnalogSetpoint) ? 1.0 : 0.0);
       std::string message;
       {
         cOxScopedLock lock(mMutex);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,11 @@ namespace ox3 {
 // unit with a 13-bit status word, two general-purpose registers and
 // fifteen measured values, read in a cycle of nine "$" queries (RS GI RA
 // RC RH RN RP RT RV), one per pass; switching actions queued by the GUI go
-// out first in a pass. Values in V, A and deg C; NaN = not read.
+// out first in a pass (the channel list's crate switch and the Properties
+// page's switch buttons are HV and amplifier on or off); a write without a
+// command of the amplifier's is said as not written. A switch said as
+// failed is said taken when the status word later shows it. Values in V, A
+// and deg C; NaN = not read.
 //
 // Every field is guarded by the device mutex; the reading thread never
 // holds it while it talks to the amplifier.
@@ -147,6 +152,9 @@ class cVorlekHa51Device : public cSerialDevice {
   void applyValue(double cVorlekHa51Device::*field, double value, int curve, double t);
   void runQuery(unsigned index, double t);
   void carryOutAction(const cDeviceProperty& entry, unsigned& index);
+  // How the status word shows a switch that went out unanswered; none for
+  // an action no bit shows.
+  static std::optional<cLateWrites::cLateWrite> lateActionOf(property_type shownBy, bool set, const char* message);
   void updateConnectionState();
 };
 

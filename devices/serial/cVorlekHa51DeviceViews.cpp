@@ -8,6 +8,7 @@
 #include "devices/zel/cCurveDefinition.h"
 #include "devices/serial/serialDeviceValues.h"
 #include "devices/serial/vorlekHa51QuerySteps.h"
+#include "devices/serial/vorlekHa51StatusBits.h"
 
 namespace ox3 {
 
@@ -19,20 +20,40 @@ struct cAction {
   property_type type;
   const char* command;
   const char* message;
+  // The status bit that shows the switch taken and its state then; none
+  // (type 0) for an action no bit shows.
+  property_type shownBy;
+  bool shownSet;
 };
+
+constexpr property_type kNotShown = type_undefined;
 
 // The amplifier's commands of the switching actions. "Reset shutdown" of
 // the menu (a channel's clear events) resets the shutdown as the clearing of
 // all modules' events does.
 const cAction kActions[] = {
-    {type_switch_channel_on, "EN1", "HV and amplifier enabled."},
-    {type_switch_channel_off, "EN0", "HV and amplifier disabled."},
-    {type_clear_events_of_all_modules, "SR", "Shutdown reset."},
-    {type_channel_clear_events, "SR", "Shutdown reset."},
-    {type_switch_setpoint_on, "ES1", "Setpoint enabled."},
-    {type_switch_setpoint_off, "ES0", "Setpoint disabled."},
-    {type_shutdown_request, "SQ", "Shutdown."},
+    {type_switch_channel_on, "EN1", "HV and amplifier enabled.", vorlekHa51::kHvOnSetting, true},
+    {type_switch_channel_off, "EN0", "HV and amplifier disabled.", vorlekHa51::kHvOnSetting, false},
+    {type_clear_events_of_all_modules, "SR", "Shutdown reset.", kNotShown, false},
+    {type_channel_clear_events, "SR", "Shutdown reset.", kNotShown, false},
+    {type_switch_setpoint_on, "ES1", "Setpoint enabled.", vorlekHa51::kSetpointOnSetting, true},
+    {type_switch_setpoint_off, "ES0", "Setpoint disabled.", vorlekHa51::kSetpointOnSetting, false},
+    {type_shutdown_request, "SQ", "Shutdown.", kNotShown, false},
 };
+
+// The action of a write: the crate's main switch of the channel list and
+// the Properties page switches HV and amplifier on or off.
+const cAction* actionOf(const cDeviceProperty& write) {
+  property_type type = write.type;
+  if (type == type_crate_main_switch) {
+    int on = 0;
+    if (!write.getValueAsInteger(on)) return nullptr;
+    type = on != 0 ? type_switch_channel_on : type_switch_channel_off;
+  }
+  for (const cAction& action : kActions)
+    if (action.type == type) return &action;
+  return nullptr;
+}
 
 // The crate-wide kind under which a channel's set value is queued.
 property_type crateWideType(property_type type) {
@@ -113,18 +134,32 @@ bool cVorlekHa51Device::write(const std::string& command) {
 }
 
 void cVorlekHa51Device::carryOutAction(const cDeviceProperty& entry, unsigned& index) {
-  for (const cAction& action : kActions) {
-    if (action.type != entry.type) continue;
-    const bool taken = write(action.command);
-    if (taken) {
-      logCrateMessage(1, action.message);
-      index = vorlekHa51::query_status_word;
-    }
-    mWriteOutcomes.count(taken);
+  const cAction* action = actionOf(entry);
+  if (action == nullptr) {
+    reportNoCommand(entry);
     return;
   }
-  // No command of the amplifier's.
-  mWriteOutcomes.count(false);
+  if (action->shownBy != kNotShown) replaceLateWrites(action->shownBy, serialDevice::kAllIndices);
+  if (!write(action->command)) {
+    countFailedWrite(lateActionOf(action->shownBy, action->shownSet, action->message));
+    return;
+  }
+  logCrateMessage(1, action->message);
+  index = vorlekHa51::query_status_word;
+  mWriteOutcomes.count(true);
+}
+
+std::optional<cLateWrites::cLateWrite> cVorlekHa51Device::lateActionOf(property_type shownBy, bool set,
+                                                                      const char* message) {
+  if (shownBy == kNotShown) return std::nullopt;
+  cLateWrites::cLateWrite late;
+  late.setting = shownBy;
+  late.channels = {serialDevice::kAllIndices};
+  late.value = set ? 1.0 : 0.0;
+  late.tolerance = 0.5;
+  late.takenLine = message;
+  late.target = cLateWrites::lineTarget::crate;
+  return late;
 }
 
 // --- views ---

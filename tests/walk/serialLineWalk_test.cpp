@@ -188,8 +188,8 @@ TEST_F(serialLineWalk, WritesQueuedForAStalledModuleReachItOrAreNamedAtSigterm) 
   struct cWrite {
     std::string command, named;
   };
-  const std::vector<cWrite> writes{{"D1=1501.00", "Vset 1501 for channel 1"},
-                                   {"D2=1601.00", "Vset 1601 for channel 2"}};
+  const std::vector<cWrite> writes{{"D1=1501.00", "Vset 1501 V for channel 1"},
+                                   {"D2=1601.00", "Vset 1601 V for channel 2"}};
   for (const cWrite& write : writes) {
     const bool reached = saidByFarEnd("request " + write.command) == 1;
     const bool named = said.find("Not sent before the end: " + write.named + " of " + connection() + ".") !=

@@ -195,7 +195,7 @@ TEST_P(stormSerialEndWalk, AWriteThatWentOutDuringAStallIsNamedSentButNotConfirm
   EXPECT_LE(took.count(), 15) << "the end took longer than its bound";
 
   const std::string said = fileText(errorOutput());
-  const std::string named = "Vset 1801 for channel 1 of " + connection() + ".";
+  const std::string named = "Vset 1801 V for channel 1 of " + connection() + ".";
   EXPECT_NE(said.find("Sent but not confirmed before the end: " + named), std::string::npos)
       << "the write that reached the module was not named as sent and not confirmed: " << said;
   EXPECT_EQ(said.find("Not sent before the end: " + named), std::string::npos)

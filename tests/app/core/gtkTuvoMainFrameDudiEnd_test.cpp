@@ -36,9 +36,9 @@ struct cVset {
 
 const std::vector<cVset>& vsets() {
   static const std::vector<cVset> all = {
-      {1, 301.0, "Vset 301 for channel 1 of DO164-10v805ARU"},
-      {2, 302.0, "Vset 302 for channel 2 of DO164-10v805ARU"},
-      {3, 303.0, "Vset 303 for channel 3 of DO164-10v805ARU"},
+      {1, 301.0, "Vset 301 V for channel 1 of DO164-10v805ARU"},
+      {2, 302.0, "Vset 302 V for channel 2 of DO164-10v805ARU"},
+      {3, 303.0, "Vset 303 V for channel 3 of DO164-10v805ARU"},
   };
   return all;
 }

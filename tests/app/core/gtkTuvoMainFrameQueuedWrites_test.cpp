@@ -223,7 +223,7 @@ TEST(gtkTuvoMainFrameQueuedWritesWallClockTest, AWriteNotSentByTheBoundIsNamed) 
     int named = 0;
     for (int k = 0; k < kWrites; ++k) {
       const std::string volts = std::to_string(kFirstVolts + k);
-      const std::string line = "Not sent before the end: Vset " + volts + " for channel " +
+      const std::string line = "Not sent before the end: Vset " + volts + " V for channel " +
                                std::to_string(unsigned(k) % channels) + " of module 0 of " + run.connection() + ".";
       const bool isNamed = contains(messages, [&](const std::string& m) { return m == line; });
       const bool saidByTheDevice = contains(messages, [&](const std::string& m) {

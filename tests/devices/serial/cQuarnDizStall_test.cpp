@@ -103,5 +103,74 @@ TEST(cQuarnDizStallWallClockTest, AnswersReleasedAfterAStallFeedNoOtherQuestion)
   }
 }
 
+// A Vset and an Ibound whose lines a silent module records and does not
+// answer: "Writing failed." and each named as not confirmed. The module
+// takes them later, after its read-backs have shown the old values: each is
+// said taken at the read-back that shows it, once, and their outcomes wait
+// for the read-backs meanwhile; an Iset the module never takes is not said
+// taken.
+TEST(cQuarnDizStallWallClockTest, WritesTheModuleTakesLateAreSaidTakenWhenItsReadBacksShowThem) {
+  constexpr auto kWait = std::chrono::seconds(60);
+  cZelCurveData moduleCurves;
+  cQuarnDizDevice module(moduleCurves);
+  module.createAgent(zel::zel_agent_device_diz);
+  cZelCurveData curves;
+  cPtyPair pty;
+  cQuarnDizDevice device(curves);
+  device.mPortName = pty.slaveName;
+  cRecordingCallBack callBack;
+  device.mCallBack = &callBack;
+  cSimulatedSerialModule far(pty, module, cSimulatedSerialModule::Framing::echoThenAnswer);
+  const auto said = [&](const std::string& text) {
+    return eventually([&] { return containsText(callBack.texts(kChannelLog), text); }, kWait);
+  };
+  const auto afterACycle = [&] {
+    const size_t from = far.requests().size();
+    return eventually([&] { return far.requests().size() > from + quarnDiz::read_step_count + 2; }, kWait);
+  };
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(afterACycle());
+  const cWriteOutcomes::cCounts before = device.mWriteOutcomes.read();
+
+  far.setSilent(true);
+  const auto onChannel = [](deviceProperty::property_type type, double value, uint32_t channel) {
+    cDeviceProperty write(type, value);
+    write.channelIndex = channel;
+    return write;
+  };
+  device.deviceVirtualWriteData({onChannel(deviceProperty::type_vset, 1500.0, 1),
+                                 onChannel(deviceProperty::type_ibound, 0.002, 2),
+                                 onChannel(deviceProperty::type_iset, 0.0015, 3)},
+                                device::cWriteDataOptions());
+  for (const char* write : {"Vset 1500 V for channel 1", "Ibound 2 mA for channel 2", "Iset 1.5 mA for channel 3"})
+    EXPECT_TRUE(said(std::string(write) + " was not confirmed: no acknowledgement came from " + pty.slaveName + "."))
+        << testing::PrintToString(callBack.texts(kChannelLog));
+  EXPECT_TRUE(containsText(callBack.texts(kChannelLog), "Writing failed."));
+  far.setSilent(false);
+  ASSERT_TRUE(afterACycle());
+  ASSERT_TRUE(afterACycle());
+  EXPECT_TRUE(device.mWriteOutcomes.awaiting());
+
+  far.withModule([](cSerialDevice& taker) {
+    auto& diz = static_cast<cQuarnDizDevice&>(taker);
+    diz.channels[1].setVoltage = 1500.0;
+    diz.channels[2].maximumCurrent = 0.002;
+  });
+  const std::vector<std::string> taken = {
+      "Output voltage set to 1500 V (taken by the module after the link came back).",
+      "Current bound set to 2 mA (taken by the module after the link came back)."};
+  for (const std::string& line : taken) EXPECT_TRUE(said(line)) << testing::PrintToString(callBack.texts(kChannelLog));
+  ASSERT_TRUE(afterACycle());
+  const std::vector<std::string> messages = callBack.texts(kChannelLog);
+  for (const std::string& line : taken) EXPECT_EQ(std::count(messages.begin(), messages.end(), line), 1) << line;
+  EXPECT_FALSE(containsText(messages, "Output current set to 1.5 mA (taken by the module after the link came back)."));
+  EXPECT_EQ(device.mWriteOutcomes.read().taken, before.taken + 2);
+  device.deviceVirtualStopReadingOfData();
+  while (!device.deviceVirtualCheckCanBeRemoved()) {
+  }
+  EXPECT_FALSE(device.mWriteOutcomes.awaiting()) << "the Iset no read-back showed ends with the reading";
+  EXPECT_EQ(device.mWriteOutcomes.read().notTaken, before.notTaken + 1);
+}
+
 }  // namespace
 }  // namespace ox3

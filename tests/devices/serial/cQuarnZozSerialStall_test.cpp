@@ -232,6 +232,46 @@ TEST(cQuarnZozSerialStallWallClockTest, AVsetSaidFailedInAStallIsSaidTakenWhenTh
   }
 }
 
+// The stall loses the Vset's acknowledgement; the module takes the value
+// seconds later, after its read-backs have shown the old one for a while,
+// and the cycle reads only the measurements once a whole cycle is done.
+// The value is said taken at the first read-back that shows it, once; the
+// write's outcome waits for the read-backs meanwhile (the Apply Profile
+// summary counts it taken), and a later Vset is not said taken again.
+TEST(cQuarnZozSerialStallWallClockTest, AVsetTheModuleTakesLateIsSaidTakenAtItsFirstReadBack) {
+  cZuzBehindALine line;
+  line.curves.lockAndSetFlagOptionOptimizeForFrequentMeasurements(true);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  line.readAllOnce();
+  const cWriteOutcomes::cCounts before = line.device.mWriteOutcomes.read();
+  line.far->setSilent(true);
+  line.writeVset(1321.0);
+  ASSERT_TRUE(line.said("Vset 1321 V for channel 1 was not confirmed: no acknowledgement came from " +
+                        line.portName() + "."))
+      << testing::PrintToString(line.messages());
+  line.far->setSilent(false);
+  line.readAllOnce();
+  line.readAllOnce();
+  EXPECT_EQ(line.shown()[0].setVoltage, 222.0);
+  EXPECT_TRUE(line.device.mWriteOutcomes.awaiting()) << "the write's outcome is left to the read-backs";
+
+  line.far->withModule([](cSerialDevice& module) {
+    static_cast<cQuarnZozSerialDevice&>(module).channels[0].setVoltage = 1321.0;
+  });
+  const std::string taken = "Output voltage set to 1321 V (taken by the module after the link came back).";
+  EXPECT_TRUE(line.said(taken)) << testing::PrintToString(line.messages());
+  EXPECT_TRUE(eventually([&] { return !line.device.mWriteOutcomes.awaiting(); }, kStallWait));
+  const cWriteOutcomes::cCounts after = line.device.mWriteOutcomes.read();
+  EXPECT_EQ(after.taken, before.taken + 1);
+  EXPECT_EQ(after.notTaken, before.notTaken);
+
+  line.writeVset(1321.0);
+  EXPECT_TRUE(line.said("Output voltage set to 1321 V."));
+  line.readAllOnce();
+  const std::vector<std::string> messages = line.messages();
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), taken), 1);
+}
+
 // The end asks for only the queued writes while the module is silent: the
 // first Vset goes out and waits for its acknowledgement, the second waits
 // behind it. Taken back, the second is the one not sent; the first is named
@@ -248,8 +288,8 @@ TEST(cQuarnZozSerialStallWallClockTest, TheEndNamesAWriteThatWentOutAsSentNotAsN
   line.device.deviceVirtualSetSendOnlyQueuedWrites(true);
   ASSERT_TRUE(eventually([&] { return line.heard("D1=1501.00"); }, kStallWait));
 
-  EXPECT_EQ(line.device.deviceVirtualTakeQueuedWrites(), std::vector<std::string>{"Vset 1601 for channel 2"});
-  EXPECT_EQ(line.device.deviceVirtualTakeUnconfirmedWrites(), std::vector<std::string>{"Vset 1501 for channel 1"});
+  EXPECT_EQ(line.device.deviceVirtualTakeQueuedWrites(), std::vector<std::string>{"Vset 1601 V for channel 2"});
+  EXPECT_EQ(line.device.deviceVirtualTakeUnconfirmedWrites(), std::vector<std::string>{"Vset 1501 V for channel 1"});
   // Its acknowledgement's wait ends; nothing is named twice and nothing more goes.
   EXPECT_TRUE(line.said("Writing failed."));
   EXPECT_TRUE(line.device.deviceVirtualTakeUnconfirmedWrites().empty());

@@ -79,12 +79,12 @@ std::vector<cFamily> families() {
        simulated<cQuarnZozSerialDevice, zel::zel_agent_device_zoz>,
        {channelWrite(189, 0, 1501.0), channelWrite(454, 0), channelWrite(189, 0, 1601.0), channelWrite(454, 0)},
        {"D1=1501.00", "G1", "D1=1601.00", "G1"},
-       {"Vset 1501 for channel 1", "Confirm voltage setting for channel 1", "Vset 1601 for channel 1",
+       {"Vset 1501 V for channel 1", "Confirm voltage setting for channel 1", "Vset 1601 V for channel 1",
         "Confirm voltage setting for channel 1"}},
       {"DIZ", Framing::echoThenAnswer, plain<cQuarnDizDevice>, simulated<cQuarnDizDevice, zel::zel_agent_device_diz>,
        {channelWrite(189, 1, 1500.0), channelWrite(189, 1, 1600.0)},
        {":VOLT 1500,(@1)", ":VOLT 1600,(@1)"},
-       {"Vset 1500 for channel 1", "Vset 1600 for channel 1"}},
+       {"Vset 1500 V for channel 1", "Vset 1600 V for channel 1"}},
       {"DO51R", Framing::noEcho, plain<cVorlekHa51Device>,
        simulated<cVorlekHa51Device, zel::zel_agent_device_do51r>,
        {cDeviceProperty(propertyType(94)), cDeviceProperty(propertyType(98))},
@@ -264,9 +264,11 @@ TEST(cSerialDeviceLineWallClockTest, ReplugGoesBackToTheNewPortAndSaysSo) {
 }
 
 // Each write's outcome is counted as the line gives it: taken when the
-// module answered it, not taken when it went unanswered; the counts are in
-// once the queue is empty. (A ZOZ's confirmations are no values of their
-// own and are left out of its counts.)
+// module answered it; one that went unanswered is not taken once the
+// module's read-backs can no longer show it (its reading ended), and is
+// awaited until then. The counts are in once the queue is empty and none is
+// awaited. (A ZOZ's confirmations are no values of their own and are left
+// out of its counts.)
 TEST(cSerialDeviceLineWallClockTest, EachWritesOutcomeIsCountedByTheLine) {
   for (const cFamily& family : families()) {
     if (std::string(family.name) == "ZOZ") continue;
@@ -284,9 +286,15 @@ TEST(cSerialDeviceLineWallClockTest, EachWritesOutcomeIsCountedByTheLine) {
     countedOnceEmpty({n, 0});
     line.far->setSilent(true);
     line.device->deviceVirtualWriteData(family.writes, device::cWriteDataOptions());
-    countedOnceEmpty({n, n});
-    line.far->setSilent(false);
+    EXPECT_TRUE(eventually([&] { return line.device->deviceVirtualDescribeQueuedWrites().empty(); },
+                           std::chrono::milliseconds(60000)));
+    EXPECT_TRUE(line.device->mWriteOutcomes.awaiting()) << "the Vset or the switch the module may take late";
     line.device->deviceVirtualStopReadingOfData();
+    while (!line.device->deviceVirtualCheckCanBeRemoved()) {
+    }
+    EXPECT_FALSE(line.device->mWriteOutcomes.awaiting());
+    EXPECT_EQ(line.device->mWriteOutcomes.read(), (cWriteOutcomes::cCounts{n, n}));
+    line.far->setSilent(false);
   }
 }
 

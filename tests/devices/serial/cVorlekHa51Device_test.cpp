@@ -49,7 +49,9 @@ TEST(cVorlekHa51DeviceTest, SimulatedAmplifierAnswers) {
   EXPECT_EQ(reply("$YRS\r\n"), "$0Y1536\r\n");
   EXPECT_EQ(reply("$YRA\r\n"), "$0Y3000;-3000;0;0;0;5000;-15000;15000;0;0;0;0\r\n");
   EXPECT_EQ(reply("$YEN1\r\n"), "$0Y\r\n");
-  EXPECT_EQ(amplifier.statusWord, 0x600u);
+  EXPECT_EQ(amplifier.statusWord, 0x680u) << "HV on shows in the status word";
+  EXPECT_EQ(reply("$YES0\r\n"), "$0Y\r\n");
+  EXPECT_EQ(amplifier.statusWord, 0x480u) << "the setpoint off shows in the status word";
   EXPECT_EQ(reply("$YEN2\r\n"), "$9Y\r\n");
   EXPECT_EQ(reply("$YEN\r\n"), "$9Y\r\n");
   EXPECT_EQ(reply("$YGO19\r\n"), "$0Y\r\n");
@@ -201,6 +203,92 @@ TEST(cVorlekHa51DeviceTest, IdentifiesReadsAndSwitches) {
     cOxScopedLock sectionLock(list[0].mSection->mutex());
     EXPECT_EQ(list[0].mSection->name(), "Vorlek DO51R");
   }
+}
+
+// The channel list's switch of the crate row and the Properties page's
+// switch buttons hand the amplifier its crate main switch: each reaches it
+// as HV and amplifier on or off, and the row shows the switch the status
+// word reads. A write the amplifier has no command for is said as not
+// written, with its value and unit.
+TEST(cVorlekHa51DeviceTest, TheCrateSwitchOfTheChannelListReachesTheAmplifier) {
+  cDo51rOnPty line;
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(line.sawRequest("$YRV"));
+  // -1 while the row shows no switch.
+  const auto mainSwitch = [&] {
+    cDeviceProperty shown(deviceProperty::type_crate_main_switch);
+    int on = -1;
+    if (!line.device.deviceVirtualUpdateData(shown) || !shown.getValueAsInteger(on)) return -1;
+    return on;
+  };
+  EXPECT_EQ(mainSwitch(), 0);
+  const auto switchTo = [&](int on) {
+    cDeviceProperty write(deviceProperty::type_crate_main_switch, on);
+    line.device.deviceVirtualWriteData(write, device::cWriteDataOptions());
+  };
+  switchTo(1);
+  EXPECT_TRUE(line.sawRequest("$YEN1"));
+  EXPECT_TRUE(eventually([&] { return mainSwitch() == 1; })) << "the status word never showed HV on";
+  EXPECT_TRUE(containsText(line.callBack.texts(kCrateLog), "HV and amplifier enabled."));
+  switchTo(0);
+  EXPECT_TRUE(line.sawRequest("$YEN0"));
+  EXPECT_TRUE(eventually([&] { return mainSwitch() == 0; }));
+  EXPECT_TRUE(containsText(line.callBack.texts(kCrateLog), "HV and amplifier disabled."));
+
+  const cWriteOutcomes::cCounts before = line.device.mWriteOutcomes.read();
+  line.device.deviceVirtualWriteData(cDeviceProperty(deviceProperty::type_vset, 120.0), device::cWriteDataOptions());
+  EXPECT_TRUE(eventually([&] {
+    return containsText(line.callBack.texts(kChannelLog),
+                        line.device.moduleName + " has no command for it.") ||
+           !line.device.deviceVirtualCheckIsUpdating();
+  }));
+  const std::vector<std::string> lines = line.callBack.texts(kChannelLog);
+  EXPECT_TRUE(containsText(lines, "Vset 120 V was not written: Vorlek DO51R has no command for it."))
+      << testing::PrintToString(lines);
+  EXPECT_EQ(line.device.mWriteOutcomes.read().notTaken, before.notTaken + 1);
+}
+
+// HV on whose line a silent amplifier records and does not answer:
+// "Writing failed." and the switch named as not confirmed. Once the
+// amplifier's status word shows HV on, the switch is said taken, once, and
+// its outcome counted taken; the setpoint switch no status word shows
+// taken stays not taken when the reading ends.
+TEST(cVorlekHa51DeviceWallClockTest, ASwitchTheAmplifierTakesLateIsSaidTakenWhenTheStatusWordShowsIt) {
+  cDo51rOnPty line;
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(line.sawRequest("$YRV"));
+  const cWriteOutcomes::cCounts before = line.device.mWriteOutcomes.read();
+  line.far->setSilent(true);
+  line.device.deviceVirtualWriteData(cDeviceProperty(deviceProperty::type_crate_main_switch, 1),
+                                     device::cWriteDataOptions());
+  line.device.deviceVirtualWriteData(cDeviceProperty(deviceProperty::type_switch_setpoint_off),
+                                     device::cWriteDataOptions());
+  const auto said = [&](unsigned log, const std::string& text) {
+    return eventually([&] { return containsText(line.callBack.texts(log), text); }, std::chrono::seconds(60));
+  };
+  EXPECT_TRUE(said(kChannelLog, "Writing failed."));
+  EXPECT_TRUE(said(kChannelLog, "Switch crate on was not confirmed: no acknowledgement came from " +
+                                    line.pty.slaveName + "."))
+      << testing::PrintToString(line.callBack.texts(kChannelLog));
+  EXPECT_TRUE(line.sawRequest("$YES0"));
+  line.far->setSilent(false);
+  line.far->clearRequests();
+  ASSERT_TRUE(line.sawRequest("$YRV"));
+  EXPECT_TRUE(line.device.mWriteOutcomes.awaiting());
+
+  line.far->withModule([](cSerialDevice& amplifier) { static_cast<cVorlekHa51Device&>(amplifier).statusWord |= 0x80; });
+  const std::string taken = "HV and amplifier enabled (taken by the module after the link came back).";
+  EXPECT_TRUE(said(kCrateLog, taken)) << testing::PrintToString(line.callBack.texts(kCrateLog));
+  line.far->clearRequests();
+  ASSERT_TRUE(line.sawRequest("$YRV"));
+  const std::vector<std::string> lines = line.callBack.texts(kCrateLog);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), taken), 1);
+  EXPECT_EQ(line.device.mWriteOutcomes.read().taken, before.taken + 1);
+  line.device.deviceVirtualStopReadingOfData();
+  while (!line.device.deviceVirtualCheckCanBeRemoved()) {
+  }
+  EXPECT_FALSE(line.device.mWriteOutcomes.awaiting());
+  EXPECT_EQ(line.device.mWriteOutcomes.read().notTaken, before.notTaken + 1);
 }
 
 TEST(cVorlekHa51DeviceTest, FailedIdentificationIsReportedOnce) {
