@@ -163,7 +163,10 @@ bool cZelProfileWrites::outcomeOf(const cClaim& claim, cModuleOutcome& outcome) 
   const uint64_t taken = upTo <= claim.start ? 0 : takenBefore(samples, upTo) - takenBefore(samples, claim.start);
   outcome.taken = static_cast<size_t>(std::min<uint64_t>(taken, ownKnown));
   outcome.unsettled = static_cast<size_t>(module.values - ownKnown);
-  return ownKnown == module.values;
+  if (ownKnown == module.values) return true;
+  // The counts grow before a write leaves the queue or stops being
+  // awaited: once neither holds one, no outcome is still to come.
+  return device->deviceVirtualDescribeQueuedWrites().empty() && !device->mWriteOutcomes.awaiting();
 }
 
 uint32_t cZelProfileWrites::oneDeviceOf(const cBatch& batch) {
@@ -173,30 +176,17 @@ uint32_t cZelProfileWrites::oneDeviceOf(const cBatch& batch) {
   return first;
 }
 
-bool cZelProfileWrites::dueNow(cBatch& batch, std::vector<cModuleOutcome>& outcomes, gint64 nowUs) const {
+bool cZelProfileWrites::dueNow(const cBatch& batch, std::vector<cModuleOutcome>& outcomes, gint64 nowUs) const {
   outcomes.assign(batch.claims.size(), cModuleOutcome());
   bool complete = true;
-  bool correctable = false;
-  bool linksUp = true;
-  for (size_t i = 0; i < batch.claims.size(); ++i) {
-    const cModuleWrites& module = batch.claims[i].writes;
+  for (size_t i = 0; i < batch.claims.size(); ++i)
     if (!outcomeOf(batch.claims[i], outcomes[i])) complete = false;
-    // Values never handed, or of a device gone, are final.
-    ox3::cDevice* device = module.handed && module.counted ? data_.findCrate(module.deviceId) : nullptr;
-    if (device == nullptr || outcomes[i].taken == outcomes[i].values) continue;
-    correctable = true;
-    ox3::cOxScopedLock lock(device->mMutex);
-    if (!device->mFlagConnected) linksUp = false;
-  }
   if (nowUs >= batch.deadlineUs) return true;
   if (!complete) return false;
-  if (!correctable) return true;
-  if (!linksUp) {
-    batch.readRoundFromUs = 0;
-    return false;
-  }
-  if (batch.readRoundFromUs == 0) batch.readRoundFromUs = nowUs;
-  return nowUs >= batch.readRoundFromUs + static_cast<gint64>(kReadRoundMs) * kMicrosecondsPerMs;
+  // Values a device no longer holds pending without an outcome are simply
+  // not taken: only the bound makes them "not confirmed".
+  for (cModuleOutcome& outcome : outcomes) outcome.unsettled = 0;
+  return true;
 }
 
 void cZelProfileWrites::release(const cBatch& batch) {

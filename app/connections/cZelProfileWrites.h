@@ -70,14 +70,14 @@ cZelAction lineOf(uint32_t deviceId, unsigned severity, const std::string& text)
 }  // namespace zelProfileWrites
 
 // Watches the writes of the profiles applied from one page and says on
-// "Messages" what each module took: at once when every module took every
-// value handed to it (or none was handed). A value said as not taken may
-// still be shown taken by the module's first read-back once its link is
-// back: such a summary waits until every value's outcome is known and each
-// device concerned has been connected for a read round, and never past the
-// bound after the profile was applied; values without an outcome by then
-// are counted and named as not confirmed. A profile applied while a link is
-// down is never said as applied.
+// "Messages" what each module took, once the outcome of every value is
+// known: a value is known once its device counted its outcome, or holds it
+// neither queued nor awaited any more (or the device is gone). A write the
+// module may still be seen to take (its read-back lost, its line stalled)
+// is awaited by its device, and the summary waits for it, but never past
+// the bound after the profile was applied: values without an outcome by
+// then are counted and named as not confirmed. A profile applied while a
+// link is down is never said as applied.
 //
 // Each application is summed up on its own and never waits for another.
 // A device counts the outcomes of all its writes together, in the order its
@@ -86,9 +86,7 @@ cZelAction lineOf(uint32_t deviceId, unsigned severity, const std::string& text)
 // handed, so a write queued behind it (from the channel list, or the next
 // profile) is not counted in; only outcomes that come out of that order (a
 // write awaiting its read-back on a lossy bus while a later one is shown)
-// can pass between neighbours. A correction (a value not taken found taken
-// by a later read-back, the count of taken values growing without a new
-// outcome) belongs to the application whose outcomes it follows.
+// can pass between neighbours.
 //
 // GUI thread only. The data and the call-back are referred to and must
 // outlive the watch; its clock stops with it.
@@ -96,9 +94,6 @@ class cZelProfileWrites {
  public:
   static constexpr unsigned kCheckMs = 100;
   static constexpr unsigned kSummaryBoundMs = zelProfileWrites::kSummaryBoundMs;
-  // A read round of a ZUZ's values over a 1,200-baud line: the read-backs
-  // that may correct a value said as not taken.
-  static constexpr unsigned kReadRoundMs = 5000;
 
   cZelProfileWrites(cZelGuiMainData& data, cZelVirtual& callBack, unsigned boundMs = kSummaryBoundMs);
   ~cZelProfileWrites();
@@ -122,9 +117,6 @@ class cZelProfileWrites {
   struct cBatch {
     std::vector<cClaim> claims;
     gint64 deadlineUs = 0;
-    // Since when every outcome is known and every device whose values may
-    // still be corrected is connected; 0: not so.
-    gint64 readRoundFromUs = 0;
   };
   // A device's outcomes as seen at each look: how many were known, how many
   // of them taken; in the order seen.
@@ -149,7 +141,7 @@ class cZelProfileWrites {
   // outcome known, or none to wait for).
   bool outcomeOf(const cClaim& claim, zelProfileWrites::cModuleOutcome& outcome) const;
   // Whether the batch's summary is due now.
-  bool dueNow(cBatch& batch, std::vector<zelProfileWrites::cModuleOutcome>& outcomes, gint64 nowUs) const;
+  bool dueNow(const cBatch& batch, std::vector<zelProfileWrites::cModuleOutcome>& outcomes, gint64 nowUs) const;
   void say(const cBatch& batch, std::vector<zelProfileWrites::cModuleOutcome> outcomes);
   // Forgets the looks at devices that no application but batch watches.
   void release(const cBatch& batch);
