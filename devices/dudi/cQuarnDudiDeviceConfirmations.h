@@ -38,8 +38,9 @@ inline std::string writeSubject(const std::string& done, const std::string& fall
   return subject;
 }
 
-// A module keeps a set value to its converter's resolution: a read-back
-// this share of the channel's nominal value (or, without one, of the
+// A module keeps a set value to its converter's resolution, a
+// ten-thousandth of the channel's nominal value at the coarsest: a
+// read-back this share of the nominal value (or, without one, of the
 // written value) away from the written one still shows it.
 constexpr double kResolutionShare = 1e-4;
 
