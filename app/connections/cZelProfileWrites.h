@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@ class cZelGuiMainData;
 class cZelVirtual;
 
 namespace zelProfileWrites {
+
+// The longest a summary waits after the profile was applied: a link that
+// stalls for half a minute and then gives its late answers, and a read
+// round of the module's values over a 1,200-baud line after it, so that a
+// profile restored during a stall counts what the module holds once its
+// read-backs are in.
+inline constexpr unsigned kSummaryBoundMs = 60000;
 
 // The writes of one profile to one module: what the module is called, how
 // many values went to it, and its device's outcome counts just before.
@@ -27,23 +35,31 @@ struct cModuleWrites {
   // The device counts its writes' outcomes.
   bool counted = false;
   ox3::cWriteOutcomes::cCounts before;
+  // The writes the device held queued or awaiting their outcome just
+  // before: theirs come first.
+  size_t pendingBefore = 0;
 };
 
-// What became of them once known.
+// What became of them once known, or once the summary's bound passed.
 struct cModuleOutcome {
   std::string name;
   size_t values = 0;
   size_t taken = 0;
   bool counted = false;
+  // Values whose outcome had not come by the bound: not taken.
+  size_t unsettled = 0;
 };
 
 // The summary line of one application of a profile: "The profile was
 // applied to 1 device: quarn ZUZ - 484378 took 8 of 8 values." when every
 // module took every value, else "The profile was applied to 0 of 1
-// devices: …" naming each module with what it took; a device that does not
-// count its outcomes "was handed 8 values, whose outcome it does not
-// count". Severity 1 when all were taken, 2 otherwise.
-std::string summaryText(const std::vector<cModuleOutcome>& outcomes, unsigned& severity);
+// devices: …" naming each module with what it took, and "(2 not confirmed
+// within 60 s)" behind a module whose outcomes had not all come by the
+// bound; a device that does not count its outcomes "was handed 8 values,
+// whose outcome it does not count". Severity 1 when all were taken, 2
+// otherwise.
+std::string summaryText(const std::vector<cModuleOutcome>& outcomes, unsigned& severity,
+                        unsigned boundMs = kSummaryBoundMs);
 
 // The request that says a profile's line on the status bar and on
 // "Messages": as a line of the device of that identifier when it concerns
@@ -54,41 +70,90 @@ cZelAction lineOf(uint32_t deviceId, unsigned severity, const std::string& text)
 }  // namespace zelProfileWrites
 
 // Watches the writes of the profiles applied from one page and says on
-// "Messages", once the outcome of every value is known, what each module
-// took: a value is known once its device's queue holds it no more (or the
-// device is gone); before that nothing is said, so a profile applied while
-// a link is down is never said as applied. A watch does not end while a
-// device keeps its writes queued.
+// "Messages" what each module took, once the outcome of every value is
+// known: a value is known once its device counted its outcome, or holds it
+// neither queued nor awaited any more (or the device is gone). A write the
+// module may still be seen to take (its read-back lost, its line stalled)
+// is awaited by its device, and the summary waits for it, but never past
+// the bound after the profile was applied: values without an outcome by
+// then are counted and named as not confirmed. A profile applied while a
+// link is down is never said as applied.
+//
+// Each application is summed up on its own and never waits for another.
+// A device counts the outcomes of all its writes together, in the order its
+// queue hands them out: an application owns the outcomes that follow those
+// claimed by the applications before it on that device, as many as it
+// handed, so a write queued behind it (from the channel list, or the next
+// profile) is not counted in; only outcomes that come out of that order (a
+// write awaiting its read-back on a lossy bus while a later one is shown)
+// can pass between neighbours.
 //
 // GUI thread only. The data and the call-back are referred to and must
 // outlive the watch; its clock stops with it.
 class cZelProfileWrites {
  public:
   static constexpr unsigned kCheckMs = 100;
+  static constexpr unsigned kSummaryBoundMs = zelProfileWrites::kSummaryBoundMs;
 
-  cZelProfileWrites(cZelGuiMainData& data, cZelVirtual& callBack);
+  cZelProfileWrites(cZelGuiMainData& data, cZelVirtual& callBack, unsigned boundMs = kSummaryBoundMs);
   ~cZelProfileWrites();
   cZelProfileWrites(const cZelProfileWrites&) = delete;
   cZelProfileWrites& operator=(const cZelProfileWrites&) = delete;
 
-  // Starts watching the writes of one application; its summary comes
-  // alone, after those of earlier applications still watched.
+  // Starts watching the writes of one application.
   void watch(std::vector<zelProfileWrites::cModuleWrites> modules);
-  // One look at every device watched; says each summary whose outcomes are
-  // all known. True while something is still watched.
+  // One look at every device watched; says each summary that is due. True
+  // while something is still watched.
   bool check();
   bool watching() const { return !batches_.empty(); }
 
  private:
+  // One module's share of its device's outcomes: those from `start` on,
+  // as many as the module's values.
+  struct cClaim {
+    zelProfileWrites::cModuleWrites writes;
+    uint64_t start = 0;
+  };
+  struct cBatch {
+    std::vector<cClaim> claims;
+    gint64 deadlineUs = 0;
+  };
+  // A device's outcomes as seen at each look: how many were known, how many
+  // of them taken; in the order seen.
+  struct cSample {
+    uint64_t known = 0;
+    uint64_t taken = 0;
+  };
+  struct cTrail {
+    std::vector<cSample> samples;
+    // Where the next application's outcomes on the device start at the
+    // earliest: after every outcome claimed before, settled or not.
+    uint64_t claimedEnd = 0;
+  };
+
   static gboolean onClock(gpointer self);
   // The identifier of the one device every module of batch is on, else 0.
-  static uint32_t oneDeviceOf(const std::vector<zelProfileWrites::cModuleWrites>& batch);
-  // The outcome of module once known, else false.
-  bool outcomeOf(const zelProfileWrites::cModuleWrites& module, zelProfileWrites::cModuleOutcome& outcome) const;
+  static uint32_t oneDeviceOf(const cBatch& batch);
+  cClaim claimOf(zelProfileWrites::cModuleWrites module);
+  // Samples every watched device's counts once.
+  void look();
+  // The outcome of the claim so far; whether it is complete (every value's
+  // outcome known, or none to wait for).
+  bool outcomeOf(const cClaim& claim, zelProfileWrites::cModuleOutcome& outcome) const;
+  // Whether the batch's summary is due now.
+  bool dueNow(const cBatch& batch, std::vector<zelProfileWrites::cModuleOutcome>& outcomes, gint64 nowUs) const;
+  void say(const cBatch& batch, std::vector<zelProfileWrites::cModuleOutcome> outcomes);
+  // Forgets the looks at devices that no application but batch watches.
+  void release(const cBatch& batch);
+  // How many of the device's first `position` outcomes were taken, as far
+  // as the looks tell.
+  static uint64_t takenBefore(const std::vector<cSample>& samples, uint64_t position);
 
   cZelGuiMainData& data_;
   cZelVirtual& callBack_;
-  std::vector<std::vector<zelProfileWrites::cModuleWrites>> batches_;
+  const unsigned boundMs_;
+  std::vector<cBatch> batches_;
+  std::map<uint32_t, cTrail> trails_;
   guint clock_ = 0;
   bool checking_ = false;
 };

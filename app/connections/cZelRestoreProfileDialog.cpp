@@ -246,8 +246,14 @@ void cZelRestoreGrid::applyProfile(bool voltages, bool currents, bool flags, boo
       module.deviceId = device->mDeviceId;
       module.counted = device->deviceVirtualCountsWriteOutcomes();
       // Read before the writes are handed: the reading thread may answer
-      // the first at once.
-      module.before = device->mWriteOutcomes.read();
+      // the first at once. The writes still pending and the counts are
+      // read again while an outcome came between them.
+      constexpr int kReadTries = 3;
+      for (int tries = 0; tries < kReadTries; ++tries) {
+        module.before = device->mWriteOutcomes.read();
+        module.pendingBefore = device->deviceVirtualDescribeQueuedWrites().size();
+        if (device->mWriteOutcomes.read() == module.before) break;
+      }
     }
     if (!unplaced.empty()) {
       cZelAction told = zelProfileWrites::lineOf(module.deviceId, kToldSeverity,

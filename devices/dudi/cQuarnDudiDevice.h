@@ -354,9 +354,17 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
     std::string done;       // the success line
     std::string subject;    // "Vset 215 V", for the line that it was not confirmed
     std::string described;  // "Vset 215 for channel 7 of Module 0", for the end
+    // How a value the module kept in place of the written one is said:
+    // "2000 V" is the read-back times shownScale, then unit.
+    double shownScale = 1;
+    std::string unit;
     uint64_t sentAt = 0;
     bool resent = false;
   };
+  // What a read-back shows of a write: nothing of it, the written value
+  // within the module's resolution, or the module's limit in place of a
+  // value beyond it.
+  enum class readBackShows { other, written, clamped };
   // A write whose read-back shows nothing this long after it went out is
   // sent once more (its frame or its answer may have been lost, as a
   // request's may); after as long again it is said as not confirmed. Long
@@ -371,8 +379,14 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   cAwaitedWrite allChannelsReadBack(const cActionTarget& target, unsigned short object) const;
   cAwaitedWrite moduleReadBack(const cActionTarget& target, unsigned short object) const;
   // Sends the write's frames and its read-back; the success line waits for
-  // the module's answer to show the write.
+  // the module's answer to show the write. Every older write of the same
+  // object of the module or channel stops being awaited and is never sent
+  // again: the last value given is the one the module is to keep.
   void sendWrite(cDevicePropertyCollection& module, cAwaitedWrite write);
+  // "Vset 111 V was replaced by Vset 222 V before the module showed it."
+  // for each awaited write that `newer` overrides.
+  void replaceOlderWritesLocked(const cAwaitedWrite& newer);
+  static bool overrides(const cAwaitedWrite& newer, const cAwaitedWrite& older);
   // An answer of the module at `index`: the writes it shows are said as done,
   // and the writes said as not confirmed that it shows as taken.
   void noteReadBackLocked(unsigned index, unsigned number, const cQuarnDudiCanFrame& frame);
@@ -384,10 +398,21 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // the link came back)."); either way the watch ends, as it does when a
   // new write of the same object is sent.
   void settleLostWritesLocked(unsigned index, unsigned number, const cQuarnDudiCanFrame& frame);
-  bool showsWriteLocked(const cDevicePropertyCollection& module, const cAwaitedWrite& write) const;
+  readBackShows showsWriteLocked(const cDevicePropertyCollection& module, const cAwaitedWrite& write) const;
+  // A real read-back against the written value: within the resolution the
+  // module keeps it to, or at the channel's nominal limit or zero where the
+  // written value lies beyond it.
+  static readBackShows compareReal(const cDevicePropertyCollection& holder, const cAwaitedWrite& write,
+                                   double shown);
+  // "Vset set to 215 V." where the module shows the written value, "Vset
+  // 2100 V for channel 1 was taken as 2000 V." where it kept its limit.
+  std::string takenText(const cDevicePropertyCollection& module, const cAwaitedWrite& write,
+                        readBackShows shows) const;
   // The lines of the writes given up; none from the end's start.
   void settleAwaitedWritesLocked(uint64_t now);
-  // Sends the module's oldest overdue write once more; whether it did.
+  // Sends the module's oldest overdue write once more; whether it did. Only
+  // the newest write of an object is awaited, so no older value follows a
+  // newer one onto the bus.
   bool resendAwaitedWrite(cDevicePropertyCollection& module, unsigned index, uint64_t now);
   // "<subject> was not confirmed: <reason>" for each write still awaited;
   // from the end's start they are kept for the end to name.

@@ -7,7 +7,12 @@
 // shown is sent once more, and then said as not confirmed. Member
 // definitions, included only by the files that instantiate the template.
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <locale>
+#include <sstream>
+#include <utility>
 
 #include "devices/dudi/cQuarnDudiDeviceModules.h"
 
@@ -31,6 +36,30 @@ inline std::string writeSubject(const std::string& done, const std::string& fall
   std::string subject = done.substr(0, at) + " " + done.substr(at + setTo.size());
   if (!subject.empty() && subject.back() == '.') subject.pop_back();
   return subject;
+}
+
+// A module keeps a set value to its converter's resolution, a
+// ten-thousandth of the channel's nominal value at the coarsest: a
+// read-back this share of the nominal value (or, without one, of the
+// written value) away from the written one still shows it.
+constexpr double kResolutionShare = 1e-4;
+
+// The nominal value that bounds a channel's set value, where it has one.
+inline std::optional<deviceProperty::property_type> nominalOf(deviceProperty::property_type type) {
+  switch (static_cast<unsigned>(type)) {
+    case deviceProperty::type_vset:
+    case deviceProperty::type_vbound: return deviceProperty::type_nominal_voltage;
+    case deviceProperty::type_iset:
+    case deviceProperty::type_ibound: return deviceProperty::type_nominal_current;
+    default: return std::nullopt;
+  }
+}
+
+inline std::string shownNumber(double value) {
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << value;
+  return text.str();
 }
 
 }  // namespace dudi
@@ -74,15 +103,35 @@ typename cQuarnDudiDevice<Bus>::cAwaitedWrite cQuarnDudiDevice<Bus>::moduleReadB
 
 template <typename Bus>
 void cQuarnDudiDevice<Bus>::sendWrite(cDevicePropertyCollection& module, cAwaitedWrite write) {
-  std::erase_if(mLostWrites, [&](const cAwaitedWrite& lost) {
-    return lost.slot == write.slot && lost.object == write.object && lost.channel == write.channel;
-  });
+  write.described = mActionDescription.empty() ? write.done : mActionDescription;
+  if (write.subject.empty()) write.subject = dudi::writeSubject(write.done, write.done);
+  std::erase_if(mLostWrites, [&](const cAwaitedWrite& lost) { return overrides(write, lost); });
+  replaceOlderWritesLocked(write);
   for (const cQuarnDudiCanFrame& frame : write.frames) logAndWriteCanRaw(frame);
   sendReadRequest(module, write.readBack, write.readAwaited, write.readAnswers);
   write.sentAt = dudi::nowMs();
-  write.described = mActionDescription.empty() ? write.done : mActionDescription;
-  if (write.subject.empty()) write.subject = dudi::writeSubject(write.done, write.done);
   mAwaitedWrites.push_back(std::move(write));
+}
+
+template <typename Bus>
+bool cQuarnDudiDevice<Bus>::overrides(const cAwaitedWrite& newer, const cAwaitedWrite& older) {
+  // A write of every channel overrides each channel's own.
+  return newer.slot == older.slot && newer.object == older.object &&
+         (newer.channel == older.channel || newer.channel == cDeviceProperty::noIndex);
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::replaceOlderWritesLocked(const cAwaitedWrite& newer) {
+  std::vector<cAwaitedWrite> replaced;
+  std::erase_if(mAwaitedWrites, [&](const cAwaitedWrite& older) {
+    if (!overrides(newer, older)) return false;
+    replaced.push_back(older);
+    return true;
+  });
+  for (const cAwaitedWrite& older : replaced) {
+    this->mWriteOutcomes.count(false);
+    logWriteLine(older, 5, older.subject + " was replaced by " + newer.subject + " before the module showed it.");
+  }
 }
 
 template <typename Bus>
@@ -100,14 +149,29 @@ void cQuarnDudiDevice<Bus>::noteReadBackLocked(unsigned index, unsigned number,
   settleLostWritesLocked(index, number, frame);
   if (mAwaitedWrites.empty()) return;
   const cDevicePropertyCollection& module = mConnectionData.moduleList[index];
-  std::vector<cAwaitedWrite> shown;
+  std::vector<std::pair<cAwaitedWrite, readBackShows>> shown;
   std::erase_if(mAwaitedWrites, [&](const cAwaitedWrite& write) {
-    if (!answersWrite(write, index, number, frame) || !showsWriteLocked(module, write)) return false;
-    shown.push_back(write);
+    if (!answersWrite(write, index, number, frame)) return false;
+    const readBackShows shows = showsWriteLocked(module, write);
+    if (shows == readBackShows::other) return false;
+    shown.emplace_back(write, shows);
     this->mWriteOutcomes.count(true);
     return true;
   });
-  for (const cAwaitedWrite& write : shown) logWriteLine(write, 1, write.done);
+  for (const auto& [write, shows] : shown)
+    logWriteLine(write, shows == readBackShows::clamped ? 5 : 1, takenText(module, write, shows));
+}
+
+template <typename Bus>
+std::string cQuarnDudiDevice<Bus>::takenText(const cDevicePropertyCollection& module, const cAwaitedWrite& write,
+                                             readBackShows shows) const {
+  if (shows != readBackShows::clamped) return write.done;
+  double kept = 0;
+  const bool ofChannel = write.channel < module.channels.size();
+  const cDevicePropertyCollection& holder = ofChannel ? module.channels[write.channel] : module;
+  holder.getPropertyValueAsDouble(write.type, kept);
+  const std::string channel = ofChannel ? " for channel " + std::to_string(write.channel) : std::string();
+  return write.subject + channel + " was taken as " + dudi::shownNumber(kept * write.shownScale) + write.unit + ".";
 }
 
 template <typename Bus>
@@ -115,46 +179,67 @@ void cQuarnDudiDevice<Bus>::settleLostWritesLocked(unsigned index, unsigned numb
                                                    const cQuarnDudiCanFrame& frame) {
   if (mLostWrites.empty()) return;
   const cDevicePropertyCollection& module = mConnectionData.moduleList[index];
-  std::vector<cAwaitedWrite> taken;
+  std::vector<std::pair<cAwaitedWrite, readBackShows>> taken;
   std::erase_if(mLostWrites, [&](const cAwaitedWrite& write) {
     if (!answersWrite(write, index, number, frame)) return false;
-    if (showsWriteLocked(module, write)) taken.push_back(write);
+    const readBackShows shows = showsWriteLocked(module, write);
+    if (shows != readBackShows::other) taken.emplace_back(write, shows);
     return true;
   });
-  for (const cAwaitedWrite& write : taken) {
-    std::string text = write.done;
+  for (const auto& [write, shows] : taken) {
+    std::string text = takenText(module, write, shows);
     if (!text.empty() && text.back() == '.') text.pop_back();
     logWriteLine(write, 1, text + dudi::kTakenAfterLinkCameBack);
   }
 }
 
 template <typename Bus>
-bool cQuarnDudiDevice<Bus>::showsWriteLocked(const cDevicePropertyCollection& module,
-                                             const cAwaitedWrite& write) const {
+typename cQuarnDudiDevice<Bus>::readBackShows cQuarnDudiDevice<Bus>::showsWriteLocked(
+    const cDevicePropertyCollection& module, const cAwaitedWrite& write) const {
   const bool ofChannel = write.channel < module.channels.size();
   const cDevicePropertyCollection* holder = ofChannel ? &module.channels[write.channel] : &module;
+  const auto written = [](bool shows) { return shows ? readBackShows::written : readBackShows::other; };
   double real = 0;
   int integer = 0;
   switch (write.check) {
     case writeCheck::channelReal:
-      if (!ofChannel) return false;
+      if (!ofChannel) return readBackShows::other;
       [[fallthrough]];
     case writeCheck::moduleReal:
-      // The frame carries single precision.
-      return holder->getPropertyValueAsDouble(write.type, real) &&
-             static_cast<float>(real) == static_cast<float>(write.value);
+      if (!holder->getPropertyValueAsDouble(write.type, real)) return readBackShows::other;
+      return compareReal(*holder, write, real);
     case writeCheck::channelInteger:
-      if (!ofChannel) return false;
+      if (!ofChannel) return readBackShows::other;
       [[fallthrough]];
     case writeCheck::moduleInteger:
-      return holder->getPropertyValueAsInteger(write.type, integer) &&
-             integer == static_cast<int>(write.value);
+      return written(holder->getPropertyValueAsInteger(write.type, integer) &&
+                     integer == static_cast<int>(write.value));
     case writeCheck::moduleBits:
-      return module.getPropertyValueAsInteger(write.type, integer) &&
-             (static_cast<unsigned>(integer) & write.mask) == static_cast<unsigned>(write.value);
-    case writeCheck::anyAnswer: return true;
+      return written(module.getPropertyValueAsInteger(write.type, integer) &&
+                     (static_cast<unsigned>(integer) & write.mask) == static_cast<unsigned>(write.value));
+    case writeCheck::anyAnswer: return readBackShows::written;
   }
-  return false;
+  return readBackShows::other;
+}
+
+template <typename Bus>
+typename cQuarnDudiDevice<Bus>::readBackShows cQuarnDudiDevice<Bus>::compareReal(
+    const cDevicePropertyCollection& holder, const cAwaitedWrite& write, double shown) {
+  // The frame carries single precision.
+  const double wanted = static_cast<float>(write.value);
+  const double read = static_cast<float>(shown);
+  if (read == wanted) return readBackShows::written;
+  double nominal = 0;
+  const std::optional<property_type> bound = dudi::nominalOf(write.type);
+  const bool bounded = bound && holder.getPropertyValueAsDouble(*bound, nominal) && nominal > 0;
+  const double scale = bounded ? nominal : std::abs(wanted);
+  const double resolution = std::max(dudi::kResolutionShare * scale,
+                                     4 * std::numeric_limits<float>::epsilon() * std::abs(wanted));
+  if (std::abs(read - wanted) <= resolution) return readBackShows::written;
+  if (!bounded) return readBackShows::other;
+  const bool atTop = wanted > nominal && std::abs(read - nominal) <= resolution;
+  const bool atZero = wanted < 0 && std::abs(read) <= resolution;
+  return atTop || atZero ? readBackShows::clamped : readBackShows::other;
 }
 
 template <typename Bus>

@@ -61,6 +61,22 @@ inline constexpr cChannelWrite kChannelWrites[] = {
     {deviceProperty::type_ibound, 0x4105, width::real},
 };
 
+// How a channel's real value is said: Vset in volts, Iset in milliamperes.
+struct cShownUnit {
+  double scale = 1;
+  std::string unit;
+};
+
+inline cShownUnit shownUnitOf(deviceProperty::property_type type) {
+  switch (static_cast<unsigned>(type)) {
+    case deviceProperty::type_vset:
+    case deviceProperty::type_vbound: return {1, " V"};
+    case deviceProperty::type_iset:
+    case deviceProperty::type_ibound: return {1000, " mA"};
+    default: return {};
+  }
+}
+
 // The names of the actions that have no display name of their own, for the
 // line that says one was not written.
 struct cActionName {
@@ -732,6 +748,7 @@ void cQuarnDudiDevice<Bus>::writeChannelValue(const cDeviceProperty& action, pro
   const int64_t integer = action.integerValue;
   const unsigned char wireChannel = static_cast<unsigned char>(target.channel);
   cQuarnDudiCanFrame frame;
+  dudi::cShownUnit shown;
   for (const dudi::cChannelWrite& entry : dudi::kChannelWrites) {
     if (entry.type != type) continue;
     if (!target.channelValid) return;
@@ -750,21 +767,14 @@ void cQuarnDudiDevice<Bus>::writeChannelValue(const cDeviceProperty& action, pro
       }
       case dudi::width::real: {
         frame.createDudiChannelWriteCommand(target.address, entry.object, wireChannel, action.realValue);
-        if (type == deviceProperty::type_vset) {
-          text << "Vset set to " << action.realValue << " V.";
-        } else if (type == deviceProperty::type_iset) {
-          text << "Iset set to " << action.realValue * 1000 << " mA.";
-        } else if (type == deviceProperty::type_vbound) {
-          text << "Vbound set to " << action.realValue << " V.";
-        } else if (type == deviceProperty::type_ibound) {
-          text << "Ibound set to " << action.realValue * 1000 << " mA.";
-        } else {
-          text << name << " set to " << action.realValue << ".";
-        }
+        shown = dudi::shownUnitOf(type);
+        text << name << " set to " << action.realValue * shown.scale << shown.unit << ".";
         break;
       }
     }
     cAwaitedWrite write = channelReadBack(target, entry.object);
+    write.shownScale = shown.scale;
+    write.unit = shown.unit;
     write.frames.push_back(frame);
     write.type = type;
     write.check = entry.size == dudi::width::real ? writeCheck::channelReal : writeCheck::channelInteger;

@@ -194,7 +194,16 @@ class RestoreProfileQuarnWallClockTest : public testing::Test {
     EXPECT_EQ(cut.rfind("The profile was applied to 0 of 1 devices: ", 0), 0u) << cut;
     const size_t values = valuesHanded(cut);
     EXPECT_GE(values, channels) << "a set voltage per channel: " << cut;
-    EXPECT_NE(cut.find(" took 0 of " + std::to_string(values) + " values."), std::string::npos) << cut;
+    // Writes a module on a cut link has not answered by the summary's
+    // bound are named as not confirmed.
+    const std::string none = " took 0 of " + std::to_string(values) + " values";
+    const size_t at = cut.find(none);
+    ASSERT_NE(at, std::string::npos) << cut;
+    const std::string rest = cut.substr(at + none.size());
+    const std::string unanswered = " not confirmed within 60 s).";
+    EXPECT_TRUE(rest == "." || (rest.rfind(" (", 0) == 0 && rest.size() > unanswered.size() &&
+                                rest.compare(rest.size() - unanswered.size(), unanswered.size(), unanswered) == 0))
+        << cut;
     EXPECT_EQ(far.held(), std::vector<double>(channels, kOtherVset));
 
     far.cut(false);

@@ -1,8 +1,10 @@
 #ifndef OX_TESTS_DEVICES_DUDI_DUDITESTSUPPORT_H
 #define OX_TESTS_DEVICES_DUDI_DUDITESTSUPPORT_H
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <mutex>
 #include <random>
 #include <string>
@@ -134,6 +136,11 @@ class cSimulatedGateway {
   // Drops the next `count` write frames of the host to a module (kept in
   // received() all the same).
   std::atomic<int> dropWrites{0};
+  // A module that keeps its set voltages to its own converter: a written
+  // Vset is rounded to a multiple of keepVsetStep and clamped to
+  // keepVsetAtMost (0: kept as written).
+  std::atomic<double> keepVsetStep{0};
+  std::atomic<double> keepVsetAtMost{0};
 
   cUdpPeer socket;
   uint16_t receivePort;
@@ -164,6 +171,7 @@ class cSimulatedGateway {
           {
             cOxScopedLock lock(agent.mMutex);
             agent.canDeviceVirtualHandleAgentRequest(frame, answers, error);
+            if (isVsetWrite(frame)) keepVset(frame.moduleAddress(), frame.data[2]);
           }
           if ((frame.identifier & 1) != 0 && dropAnswers > 0) {
             --dropAnswers;
@@ -186,6 +194,24 @@ class cSimulatedGateway {
         if (waitsForHost(agent)) agent.canDeviceVirtualHandleAgentRequest(replies, error);
       }
       if (!replies.empty() && !silent) socket.sendTo("127.0.0.1", receivePort, encodeRecords(replies));
+    }
+  }
+  static bool isVsetWrite(const cQuarnDudiCanFrame& frame) {
+    return isModuleWrite(frame) && frame.data[0] == 0x41 && frame.data[1] == 0x00;
+  }
+  // Called with the agent's mutex held.
+  void keepVset(unsigned address, unsigned channel) {
+    const double step = keepVsetStep, most = keepVsetAtMost;
+    for (cDevicePropertyCollection& module : agent.modules()) {
+      int id = -1;
+      if (!module.getPropertyValueAsInteger(deviceProperty::type_can_device_id, id) ||
+          static_cast<unsigned>(id) != address || channel >= module.channels.size())
+        continue;
+      double value = 0;
+      module.channels[channel].getPropertyValueAsDouble(deviceProperty::type_vset, value);
+      if (step > 0) value = std::round(value / step) * step;
+      if (most > 0) value = std::min(value, most);
+      module.createSubPropertyDoubleValue(channel, deviceProperty::type_vset, value);
     }
   }
   bool dropsNext() {

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/dudi/dudiTestSupport.h"
+
+// Set values written to a module behind the UDP gateway: the last value the
+// user gives is the one the module keeps, and a module that keeps a value
+// to its own resolution or limit is read as having taken it.
+
+namespace ox3 {
+namespace dudiLastValueTest {
+
+using test::eventually;
+
+constexpr unsigned kChannelLog = 217;
+
+size_t count(const std::vector<std::string>& texts, const std::string& text) {
+  return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
+}
+
+bool identified(cQuarnDudiNetworkCanDevice& device) {
+  cOxScopedLock lock(device.mMutex);
+  double nominal = 0;
+  return !device.modules().empty() && device.modules()[0].moduleResponding &&
+         device.modules()[0].channels.size() == 16 &&
+         device.modules()[0].channels[15].getPropertyValueAsDouble(deviceProperty::type_nominal_voltage, nominal) &&
+         nominal == 2000.0;
+}
+
+void queueVset(cQuarnDudiNetworkCanDevice& device, unsigned channel, double volts) {
+  cDeviceProperty vset(deviceProperty::type_vset, volts);
+  vset.slotIndex = 0;
+  vset.channelIndex = channel;
+  ASSERT_TRUE(device.deviceVirtualWriteData(vset, device::cWriteDataOptions()));
+}
+
+double agentVset(cQuarnDudiNetworkCanDevice& agent, unsigned channel) {
+  cOxScopedLock lock(agent.mMutex);
+  double value = 0;
+  agent.modules()[0].channels[channel].getPropertyValueAsDouble(deviceProperty::type_vset, value);
+  return value;
+}
+
+// The Vset values written to a channel that reached the module, in order.
+std::vector<float> vsetWritesTaken(const std::vector<cQuarnDudiCanFrame>& frames, unsigned channel) {
+  std::vector<float> values;
+  for (const cQuarnDudiCanFrame& frame : frames) {
+    float value = 0;
+    if (test::isModuleWrite(frame) && frame.data[0] == 0x41 && frame.data[1] == 0x00 && frame.data[2] == channel &&
+        frame.getData(value, 3))
+      values.push_back(value);
+  }
+  return values;
+}
+
+class cQuarnDudiDeviceLastValueWallClockTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::connectToGateway(device, gateway, &callBack);
+    ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+    ASSERT_TRUE(eventually([&] { return identified(device); }));
+  }
+  void TearDown() override {
+    device.deviceVirtualStopReadingOfData();
+    EXPECT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+  }
+  std::vector<std::string> lines() { return callBack.texts(kChannelLog); }
+  // No write is queued or awaits its read-back: none can go out again.
+  bool settled() { return device.deviceVirtualDescribeQueuedWrites().empty(); }
+
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway{24, 5};
+  cQuarnDudiNetworkCanDevice device;
+};
+
+// Five quick pairs on a bus that loses every answer for a while: the first
+// value's read-back is lost, the second is given 0.8 s later. The first is
+// named as replaced and never goes out again after the second; the module
+// keeps the second, and only the second is said as set.
+TEST_F(cQuarnDudiDeviceLastValueWallClockTest, ANewerWriteEndsTheWaitOfTheOlderOne) {
+  for (unsigned pair = 0; pair < 5; ++pair) {
+    SCOPED_TRACE(pair);
+    const unsigned channel = 2 + pair;
+    const double first = 111 + pair, second = 222 + pair;
+    const std::string firstVolts = std::to_string(static_cast<int>(first)) + " V";
+    const std::string secondVolts = std::to_string(static_cast<int>(second)) + " V";
+    gateway.silent = true;
+    queueVset(device, channel, first);
+    ASSERT_TRUE(eventually([&] { return agentVset(gateway.agent, channel) == first; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    queueVset(device, channel, second);
+    ASSERT_TRUE(eventually([&] {
+      const std::vector<float> taken = vsetWritesTaken(gateway.taken(), channel);
+      return !taken.empty() && taken.back() == static_cast<float>(second);
+    }));
+    // The answers stay lost past the second the first write waits for its read-back.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    gateway.silent = false;
+    ASSERT_TRUE(eventually([&] { return count(lines(), "Vset set to " + secondVolts + ".") == 1; }))
+        << testing::PrintToString(lines());
+    ASSERT_TRUE(eventually([&] { return settled(); }));
+    const std::vector<float> taken = vsetWritesTaken(gateway.taken(), channel);
+    const auto last = std::find(taken.begin(), taken.end(), static_cast<float>(second));
+    EXPECT_EQ(std::count(last, taken.end(), static_cast<float>(first)), 0) << "the older value sent after the newer";
+    EXPECT_EQ(agentVset(gateway.agent, channel), second);
+    EXPECT_EQ(count(lines(), "Vset " + firstVolts + " was replaced by Vset " + secondVolts +
+                                 " before the module showed it."),
+              1u)
+        << testing::PrintToString(lines());
+    EXPECT_EQ(count(lines(), "Vset set to " + firstVolts + "."), 0u);
+  }
+  for (unsigned pair = 0; pair < 5; ++pair) EXPECT_EQ(agentVset(gateway.agent, 2 + pair), 222.0 + pair);
+}
+
+// A module that rounds its set voltage to 0.1 V shows the written value
+// within its resolution: said set at once, sent once. One that clamps a
+// value beyond its nominal 2000 V is said as having taken its own value.
+TEST_F(cQuarnDudiDeviceLastValueWallClockTest, AReadBackWithinTheModulesResolutionOrAtItsLimitConfirmsTheWrite) {
+  gateway.keepVsetStep = 0.1;
+  gateway.keepVsetAtMost = 2000;
+  const struct {
+    unsigned channel;
+    double written;
+    const char* said;
+  } cases[] = {
+      {1, 123.456, "Vset set to 123.456 V."},
+      {2, 1999.97, "Vset set to 1999.97 V."},
+      {3, 2100, "Vset 2100 V for channel 3 was taken as 2000 V."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    queueVset(device, c.channel, c.written);
+    ASSERT_TRUE(eventually([&] { return count(lines(), c.said) == 1; })) << testing::PrintToString(lines());
+  }
+  ASSERT_TRUE(eventually([&] { return settled(); }));
+  for (const auto& c : cases) {
+    EXPECT_EQ(vsetWritesTaken(gateway.received(), c.channel).size(), 1u) << c.said << ": sent again";
+  }
+  for (const std::string& line : lines()) EXPECT_EQ(line.find("was not confirmed"), std::string::npos) << line;
+}
+
+}  // namespace dudiLastValueTest
+}  // namespace ox3
