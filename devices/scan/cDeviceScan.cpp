@@ -1,7 +1,6 @@
 #include "devices/scan/cDeviceScan.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "devices/dudi/quarnDudiDevices.h"
 #include "devices/model/cIpAddress.h"
@@ -17,12 +16,6 @@ namespace {
 using kind_type = zel::device_interface_type;
 
 bool checkIsNetworkScpi(unsigned kind) { return cDevice::checkIsSerialNetworkInterface(kind); }
-
-// "errno - text" of the error number, as the serial scan says it.
-std::string errorText(int error) {
-  char buffer[256] = {};
-  return std::to_string(error) + " - " + ::strerror_r(error, buffer, sizeof buffer);
-}
 
 // A 250 kbit/s kind that heard nothing is tried once more at the other rate.
 kind_type otherRate(kind_type kind, kind_type at125k, kind_type at250k) {
@@ -115,14 +108,13 @@ kind_type cDeviceScan::probe(const std::string& candidate, kind_type kind, size_
     cQuarnScpiSerialDevice probe(curveData);
     probe.mCallBack = mCallBack;
     const kind_type found = probe.getModuleType(candidate, kind);
-    // Taken at once: handing a message over may change errno.
-    const int openError = errno;
     result = probe;
-    if (found == none && probe.checkPortOpened())
-      sendMessage(scan::nothingFoundText(candidate, probe.checkHeardAnswer()), scan::kNothingFoundSeverity);
     if (!probe.checkPortOpened()) {
-      sendMessage("Failed to open serial port " + candidate + ".", scan::kNotConnectedSeverity);
-      sendMessage(errorText(openError), scan::kNothingFoundSeverity);
+      // A line that opened but took no terminal settings is no terminal.
+      const int error = probe.mSerialPort.getOpenError();
+      sendOpenFailure(candidate, error != 0 ? error : ENOTTY);
+    } else if (found == none) {
+      sendMessage(scan::nothingFoundText(candidate, probe.checkHeardAnswer()), scan::kNothingFoundSeverity);
     }
     return found;
   }

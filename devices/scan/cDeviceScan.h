@@ -20,7 +20,8 @@ namespace ox3 {
 // A network SCPI target may name 256 addresses with one "*" octet. Every
 // identified candidate becomes a plain device prototype.
 //
-// Actions: 16 progress, 238 a device was stored, 239 the scan is over.
+// Actions: 14 a port that does not open (severities 2 and 4) or a candidate
+// that gave no module, 16 progress, 238 a device was stored, 239 the scan is over.
 class cDeviceScan : public cScannerThread<cDeviceScan, cDevice> {
  public:
   explicit cDeviceScan(cZelVirtual& callBack);

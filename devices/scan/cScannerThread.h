@@ -9,6 +9,7 @@
 
 #include "base/cOxMutex.h"
 #include "base/cOxThread.h"
+#include "devices/ports/cSerialPortDevice.h"
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"
 #include "devices/zel/zelActionNumbers.h"
@@ -50,6 +51,10 @@ inline std::string notConnectedText(const std::string& address, const std::strin
 
 // The severity of the line that says why a port that opened gave no module.
 constexpr long long kNothingFoundSeverity = 4;
+
+// The severities of "Failed to open serial port <port>." and of its reason.
+constexpr long long kOpenFailedSeverity = 2;
+constexpr long long kOpenFailureReasonSeverity = 4;
 
 // Why a port that opened gave no module: it stayed silent, or what came
 // back is no module's (as at another speed).
@@ -171,6 +176,12 @@ class cScannerThread : public cOxThread {
     cOxScopedLock lock(mMutex);
     mFound.push_back(device);
     sendAction(foundAction);
+  }
+  // "Failed to open serial port <port>." and its reason, both from the
+  // failed open's own error.
+  void sendOpenFailure(const std::string& port, int error) {
+    sendMessage(cSerialPortDevice::openFailedText(port), scan::kOpenFailedSeverity);
+    sendMessage(cSerialPortDevice::openFailureReason(port, error), scan::kOpenFailureReasonSeverity);
   }
   bool checkInterrupted() {
     cOxScopedLock lock(mMutex);

@@ -6,8 +6,6 @@ namespace ox3 {
 
 namespace {
 
-constexpr long long kSeverityError = 2;
-
 bool heardModules(zel::device_interface_type kind) {
   return kind == zel::interface_serial_can_dudi_125k || kind == zel::interface_serial_can_dudi_250k;
 }
@@ -32,9 +30,9 @@ void cSerialCanBusScan::scanImpl() {
     const size_t index = i++;
     if (portsAlreadyInUse.count(port) != 0) continue;
     // The adapter's set-up commands must not reach a port another program
-    // holds.
-    if (cSerialPortDevice::checkHeldByAnotherProgram(port)) {
-      sendMessage(cSerialPortDevice::inUseText(port), kSeverityError);
+    // holds, nor a port be probed that does not open.
+    if (const int openError = cSerialPortDevice::checkOpenError(port); openError != 0) {
+      sendOpenFailure(port, openError);
       if (checkInterrupted()) break;
       continue;
     }

@@ -7,13 +7,6 @@
 
 namespace ox3 {
 
-namespace {
-
-constexpr long long kSeverityError = 2;
-constexpr long long kSeverityDetail = 4;
-
-}  // namespace
-
 class cSerialScan::cRunningProbe {
  public:
   cRunningProbe(cSerialScan& scan, cSerialDevice& probe) : scan_(scan) {
@@ -88,11 +81,8 @@ void cSerialScan::scanImpl() {
     const int fd = cSerialPortDevice::openForExclusiveUse(port);
     // Taken at once: handing the first message over may change errno.
     const int openError = errno;
-    if (fd < 0 && openError == EBUSY) {
-      sendMessage(cSerialPortDevice::inUseText(port), kSeverityError);
-    } else if (fd < 0) {
-      sendMessage("Failed to open serial port " + port + ".", kSeverityError);
-      sendMessage(getErrorMessageAndCode(openError), kSeverityDetail);
+    if (fd < 0) {
+      sendOpenFailure(port, openError);
     } else {
       sendProgress("Scanning serial port " + port + scan::position(index + 1, count),
                    scan::percentage(index, count));
