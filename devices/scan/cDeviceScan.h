@@ -63,6 +63,14 @@ class cDeviceScan : public cScannerThread<cDeviceScan, cDevice> {
   // The kind found on one candidate; 10 when nothing was probed or found.
   zel::device_interface_type probe(const std::string& candidate, zel::device_interface_type kind,
                                    size_t n, size_t count, cDevice& result);
+  // Identifies with a probe of class Probe bound to the curve store, as the
+  // running probe that the scan's end stops, at the kind and then at the
+  // retry kind (10: none); keeps its device part in result and lets
+  // tell(probe, kind found) say what came of it. A probe the end stopped
+  // gives 10 and says nothing.
+  template <typename Probe, typename Tell>
+  zel::device_interface_type identify(const std::string& candidate, zel::device_interface_type kind,
+                                      zel::device_interface_type retryKind, cDevice& result, Tell tell);
 
   std::vector<std::string> mAvailablePorts;
   std::string mTarget;

@@ -33,26 +33,36 @@ void cSerialCanBusScan::scanImpl() {
     // holds, nor a port be probed that does not open.
     if (const int openError = cSerialPortDevice::checkOpenError(port); openError != 0) {
       sendOpenFailure(port, openError);
-      if (checkInterrupted()) break;
-      continue;
-    }
-    sendProgress("Scanning serial port " + port + scan::position(index + 1, count),
-                 scan::percentage(index, count));
-    cQuarnDudiDevice<cSerialCanBusDevice> probe(curveData);
-    probe.mCallBack = mCallBack;
-    zel::device_interface_type kind = zel::interface_not_identified;
-    if (heardModules(probe.getModuleType(port, zel::interface_serial_can_125k)))
-      kind = zel::interface_serial_can_dudi_125k;
-    else if (heardModules(probe.getModuleType(port, zel::interface_serial_can_250k)))
-      kind = zel::interface_serial_can_dudi_250k;
-    if (kind != zel::interface_not_identified) {
-      probe.lockAndSetFlagFoundByScan(true);
-      probe.mInterfaceType = kind;
-      storeFound(probe, scan::kDevicesFoundAction);
+    } else {
+      sendProgress("Scanning serial port " + port + scan::position(index + 1, count),
+                   scan::percentage(index, count));
+      if (!probePort(port)) break;
     }
     if (checkInterrupted()) break;
   }
   finishScan(scan::kDevicesOverAction);
+}
+
+bool cSerialCanBusScan::probePort(const std::string& port) {
+  Probe probe(curveData);
+  probe.mCallBack = mCallBack;
+  zel::device_interface_type kind = zel::interface_not_identified;
+  {
+    const cRunningProbe running(*this, probe);
+    if (heardModules(probe.getModuleType(port, zel::interface_serial_can_125k)))
+      kind = zel::interface_serial_can_dudi_125k;
+    else if (!probe.checkStopRequested() &&
+             heardModules(probe.getModuleType(port, zel::interface_serial_can_250k)))
+      kind = zel::interface_serial_can_dudi_250k;
+  }
+  // Cut short by the scan's end: what it gave is no finding.
+  if (probe.checkStopRequested()) return false;
+  if (kind != zel::interface_not_identified) {
+    probe.lockAndSetFlagFoundByScan(true);
+    probe.mInterfaceType = kind;
+    storeFound(probe, scan::kDevicesFoundAction);
+  }
+  return true;
 }
 
 }  // namespace ox3

@@ -20,6 +20,13 @@ class cSerialCanBusScan
 
   // expectedInterfaceType is not read: the scan chooses its own kinds.
   void scanImpl();
+
+ private:
+  using Probe = cQuarnDudiDevice<cSerialCanBusDevice>;
+
+  // Lets a probe listen for modules on the adapter at each rate in turn and
+  // keeps what it finds; false when the scan's end stopped the probe.
+  bool probePort(const std::string& port);
 };
 
 }  // namespace ox3

@@ -7,32 +7,9 @@
 
 namespace ox3 {
 
-class cSerialScan::cRunningProbe {
- public:
-  cRunningProbe(cSerialScan& scan, cSerialDevice& probe) : scan_(scan) {
-    cOxScopedLock lock(scan_.mMutex);
-    scan_.mRunningProbe = &probe;
-  }
-  ~cRunningProbe() {
-    cOxScopedLock lock(scan_.mMutex);
-    scan_.mRunningProbe = nullptr;
-  }
-  cRunningProbe(const cRunningProbe&) = delete;
-  cRunningProbe& operator=(const cRunningProbe&) = delete;
-
- private:
-  cSerialScan& scan_;
-};
-
 cSerialScan::cSerialScan(cZelVirtual& callBack) : cSerialPortScanner(callBack) {}
 
 cSerialScan::~cSerialScan() { endScanThread(); }
-
-void cSerialScan::stopRunningProbe() {
-  // Scanner mutex before the probe's, the order storeFound takes them in.
-  cOxScopedLock lock(mMutex);
-  if (mRunningProbe != nullptr) mRunningProbe->deviceVirtualStopReadingOfData();
-}
 
 bool cSerialScan::checkIsAcceptedKind(unsigned kind) {
   const auto in = [kind](uint32_t first, uint32_t last) { return kind >= first && kind <= last; };
