@@ -10,8 +10,8 @@ namespace ox3 {
 // port with a probe DUDI device, first at 125 kbit/s (kept as kind 309),
 // then at 250 kbit/s (kind 311). Lists ports as the serial scan does.
 //
-// Actions: 14 a port cannot be opened (severities 2 and 4), 16 progress, 238 a device was stored, 239 the scan is over,
-// 240 the port list is ready.
+// Actions: 14 a port cannot be opened (severities 2 and 4), 16 progress,
+// 238 a device was stored, 239 the scan is over, 240 the port list is ready.
 class cSerialCanBusScan
     : public cSerialPortScanner<cSerialCanBusScan, cQuarnDudiDevice<cSerialCanBusDevice>> {
  public:
