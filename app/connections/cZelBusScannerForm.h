@@ -51,7 +51,8 @@ class cZelBusScannerForm : public gtkOxWidget, public cZelVirtual {
 
   ~cZelBusScannerForm() override { stopThreadsBeforeQueueCloses(); }
 
-  // 73 stops, 88 and 337 interrupt, 336 starts; 0 for every action.
+  // 73 stops, 88 and 337 interrupt, 336 starts (a running scan is stopped
+  // at once and the new one starts, said in a line); 0 for every action.
   int executeAction(cZelAction& action);
   // On the GUI thread, what the scan thread posted.
   void executeCallBackActionFromThread(cZelAction& action);
@@ -105,6 +106,11 @@ class cZelBusScannerForm : public gtkOxWidget, public cZelVirtual {
             mainData_.mFlagUsedInVorlekControl ? zel::interface_do51r : zel::interface_serial_port;
   }
   void takeFound();
+  // Stops a running scan at once, its probe included, and says so; then
+  // reaps the ended thread.
+  void takeOverRunningScan();
+  // Starts the scan of the port, or of every port when empty.
+  void startScan(const std::string& port);
 
   cZelGuiMainData& mainData_;
   cZelVirtual& callBack_;
@@ -112,6 +118,9 @@ class cZelBusScannerForm : public gtkOxWidget, public cZelVirtual {
   oxTextWidget* caption_;  // children of the widget
   gtkOxChoice* choice_;
   Scan scan_;
+  // End notices still to come, one per scan started: only the last one is
+  // the running scan's.
+  unsigned endsAwaited_ = 0;
 };
 
 #include "app/connections/cZelBusScannerForm.inl"

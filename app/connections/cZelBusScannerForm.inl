@@ -78,9 +78,7 @@ int cZelBusScannerForm<Scan>::executeAction(cZelAction& action) {
       send(cZelAction(zel::act_progress_request, std::string("Port scan interrupted."), 100LL));
       break;
     case zel::act_start_search: {
-      // The scanner waits for its running scan anyway; the lookup and the
-      // ports in use below must not change under it.
-      scan_.joinThread();
+      takeOverRunningScan();
       const unsigned chosen = choice_->getChoice();
       if (chosen == 0) portLookup();
       enable(false);
@@ -89,10 +87,10 @@ int cZelBusScannerForm<Scan>::executeAction(cZelAction& action) {
       setKind();
       if (traits_.portsInUseOnStart) fillPortsInUse();
       if (chosen >= 1 && chosen <= ports.size()) {
-        scan_.scan(ports[chosen - 1]);
+        startScan(ports[chosen - 1]);
       } else {
         send(cZelAction(zel::act_enable_interrupt_search, 1LL));
-        scan_.scan();
+        startScan(std::string());
       }
       break;
     }
@@ -111,12 +109,29 @@ void cZelBusScannerForm<Scan>::on_commandEvent(long id) {
     std::vector<std::string> ports;
     getPorts(ports);
     if (chosen < 1 || chosen > ports.size()) return;
-    scan_.joinThread();
+    takeOverRunningScan();
     enable(false);
     if (traits_.portsInUseOnPick) fillPortsInUse();
     setKind();
-    scan_.scan(ports[chosen - 1]);
+    startScan(ports[chosen - 1]);
   }
+}
+
+template <class Scan>
+void cZelBusScannerForm<Scan>::takeOverRunningScan() {
+  // The lookup and the ports in use must not change under a scan.
+  if (zelScannerForms::takeOverRunningScan(scan_, endsAwaited_))
+    send(cZelAction(zel::act_status_message_request, std::string(zelScannerForms::kSearchTakenOverText),
+                    std::string(), 1LL));
+}
+
+template <class Scan>
+void cZelBusScannerForm<Scan>::startScan(const std::string& port) {
+  ++endsAwaited_;
+  if (port.empty())
+    scan_.scan();
+  else
+    scan_.scan(port);
 }
 
 template <class Scan>
@@ -140,6 +155,7 @@ void cZelBusScannerForm<Scan>::executeCallBackActionFromThread(cZelAction& actio
   } else if (type == traits_.foundAction) {
     takeFound();
   } else if (type == traits_.overAction) {
+    if (!zelScannerForms::takeEndNotice(endsAwaited_)) return;
     if (scan_.getFlagCompleted()) enable(true);
     if (!scan_.getFlagInterrupted()) send(cZelAction(zel::act_progress_request, std::string("Port scan complete."), 100LL));
   } else if (type == traits_.portsReadyAction) {

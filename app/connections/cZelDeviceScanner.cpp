@@ -265,7 +265,20 @@ int cZelDeviceScanner::executeAction(cZelAction& action) {
   return 0;
 }
 
+void cZelDeviceScanner::takeOverRunningScans() {
+  const bool device = zelScannerForms::takeOverRunningScan(deviceScan_, deviceEndsAwaited_);
+  const bool network = zelScannerForms::takeOverRunningScan(ipScan_, networkEndsAwaited_);
+  if (!device && !network) return;
+  // A stopped scan of a typed serial port gives the form its kind back.
+  if (device) endSerialTarget();
+  // Nothing runs any more: the connection field may start the new scan.
+  enabled_ = true;
+  send(cZelAction(zel::act_status_message_request, std::string(zelScannerForms::kSearchTakenOverText),
+                  std::string(), 1LL));
+}
+
 void cZelDeviceScanner::start() {
+  takeOverRunningScans();
   send(cZelAction(zel::act_clear_found_devices));
   if (editorShown()) {
     editor_->handleReturnPressed();
@@ -287,6 +300,7 @@ void cZelDeviceScanner::start() {
 void cZelDeviceScanner::pickPort() {
   const unsigned chosen = portChoice_->getChoice();
   if (chosen < 1 || chosen > ports_.size() || ports_[chosen - 1] == lastScannedPort_) return;
+  takeOverRunningScans();
   enable(false);
   lastScannedPort_ = ports_[chosen - 1];
   startDeviceScan(lastScannedPort_);
@@ -319,10 +333,12 @@ void cZelDeviceScanner::endSerialTarget() {
 }
 
 void cZelDeviceScanner::startDeviceScan(const std::string& target) {
+  ++deviceEndsAwaited_;
   if (!deviceScan_.scan(target)) scanRefused();
 }
 
 void cZelDeviceScanner::startNetworkScan(const std::string& connection) {
+  ++networkEndsAwaited_;
   if (!ipScan_.scan(connection)) scanRefused();
 }
 
@@ -407,6 +423,8 @@ void cZelDeviceScanner::executeCallBackActionFromThread(cZelAction& action) {
       takeFound(records, true);
       break;
     case zel::act_ip_scan_over:
+      // The end of a scan that a new Search took over: the new one runs on.
+      if (!zelScannerForms::takeEndNotice(networkEndsAwaited_)) break;
       if (ipScan_.getFlagCompleted()) enable(true);
       if (!ipScan_.getFlagInterrupted())
         send(cZelAction(zel::act_progress_request, std::string("Network scan complete."), 100LL));
@@ -416,6 +434,7 @@ void cZelDeviceScanner::executeCallBackActionFromThread(cZelAction& action) {
       takeFound(records, false);
       break;
     case zel::act_device_scan_over:
+      if (!zelScannerForms::takeEndNotice(deviceEndsAwaited_)) break;
       endSerialTarget();
       if (deviceScan_.getFlagCompleted()) enable(true);
       if (!deviceScan_.getFlagInterrupted())

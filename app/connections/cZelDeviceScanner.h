@@ -79,6 +79,9 @@ class cZelDeviceScanner : public gtkOxWidget, public cZelVirtual {
   // scan is over.
   void startSerialTarget(const std::string& port);
   void endSerialTarget();
+  // A Search while a scan runs stops it at once, its probe included, and
+  // says so in a line.
+  void takeOverRunningScans();
   // Starts a scan; one that refuses ends at once as a failed scan.
   void startDeviceScan(const std::string& target);
   void startNetworkScan(const std::string& connection);
@@ -111,6 +114,10 @@ class cZelDeviceScanner : public gtkOxWidget, public cZelVirtual {
   std::vector<std::string> ports_;
   std::vector<std::string> listedNames_;  // serial port names of the last UART test
   bool namesListed_ = false;
+  // End notices still to come from each scan, one per scan started: only
+  // the last one is the running scan's.
+  unsigned deviceEndsAwaited_ = 0;
+  unsigned networkEndsAwaited_ = 0;
 };
 
 }  // namespace ox3

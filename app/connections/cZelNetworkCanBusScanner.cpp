@@ -80,10 +80,14 @@ int cZelNetworkCanBusScanner::executeAction(cZelAction& action) {
                       100LL));
       break;
     case zel::act_start_search: {
+      if (zelScannerForms::takeOverRunningScan(scan_, endsAwaited_))
+        send(cZelAction(zel::act_status_message_request, std::string(zelScannerForms::kSearchTakenOverText),
+                        std::string(), 1LL));
       const std::string address = address_->getText();
       const unsigned sendPort = portOf(*sendPort_);
       const unsigned receivePort = portOf(*receivePort_);
       setExpectedInterfaceType();
+      ++endsAwaited_;
       scan_.scan(address, sendPort, receivePort);
       break;
     }
@@ -109,6 +113,8 @@ void cZelNetworkCanBusScanner::executeCallBackActionFromThread(cZelAction& actio
                       std::string(), 1LL));
     });
   } else if (type == zel::act_adapter_scan_over) {
+    // The end of a lookup that a new Search took over: the new one runs on.
+    if (!zelScannerForms::takeEndNotice(endsAwaited_)) return;
     if (scan_.getFlagCompleted()) enable(true);
     if (!scan_.getFlagInterrupted())
       send(cZelAction(zel::act_progress_request, std::string("Network CAN lookup complete."),

@@ -57,6 +57,9 @@ class cZelNetworkCanBusScanner : public gtkOxWidget, public cZelVirtual {
   gtkOxSingleLineEdit* sendPort_;
   gtkOxSingleLineEdit* receivePort_;
   ox3::cNetworkCanBusScan scan_;
+  // End notices still to come, one per lookup started: only the last one
+  // is the running lookup's.
+  unsigned endsAwaited_ = 0;
 };
 
 #endif  // OX_APP_CONNECTIONS_CZELNETWORKCANBUSSCANNER_H

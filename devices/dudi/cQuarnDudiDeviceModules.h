@@ -165,7 +165,8 @@ zel::device_interface_type cQuarnDudiDevice<Bus>::getModuleTypeImpl(
     listen = 2000;
   const uint64_t deadline = dudi::nowMs() + listen;
   std::vector<cCanFrame> frames;
-  while (dudi::nowMs() < deadline) {
+  // A stopped probe (a scan's end) listens no longer.
+  while (dudi::nowMs() < deadline && !this->checkStopRequested()) {
     if (!readFrames(frames) || frames.empty()) continue;
     writeCanFramesToCommunicationLog(frames, false);
     for (const cCanFrame& raw : frames) {

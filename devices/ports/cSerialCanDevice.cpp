@@ -38,11 +38,12 @@ bool readHexField(const cOxString& text, size_t start, size_t width, unsigned& v
 
 }  // namespace
 
-bool cSerialCanDevice::readReply(cOxString& text, unsigned maximumPerPoll) {
+bool cSerialCanDevice::readReply(cOxString& text, unsigned maximumPerPoll, const cStopCheck& stopped) {
   text.clear();
   unsigned idle = 0;
   cOxString chunk;
   for (;;) {
+    if (stopped && stopped()) return false;
     std::this_thread::sleep_for(kPollPause);
     if (readFromFd(chunk, maximumPerPoll) <= 0) {
       if (++idle >= kPollsWithoutData) return false;
@@ -59,24 +60,28 @@ bool cSerialCanDevice::readSerial(cOxString& text) { return readReply(text, read
 
 bool cSerialCanDevice::readSingleSerial(cOxString& text) { return readReply(text, 1); }
 
-bool cSerialCanDevice::sendCommand(const std::string& command, cOxString& reply) {
+bool cSerialCanDevice::sendCommand(const std::string& command, cOxString& reply, const cStopCheck& stopped) {
   writeCmd(command);
-  return readSerial(reply);
+  return readReply(reply, readBufferSize, stopped);
 }
 
-bool cSerialCanDevice::openCan(const std::string& serialPort, unsigned bitRate) {
+bool cSerialCanDevice::openCan(const std::string& serialPort, unsigned bitRate, const cStopCheck& stopped) {
   closeSerial();
   if (!openSerial(serialPort)) return false;
   initSerial(B1152000);
 
   cOxString reply;
-  sendCommand("C\r", reply);
+  const auto send = [&](const std::string& command) {
+    if (stopped && stopped()) return false;
+    return sendCommand(command, reply, stopped);
+  };
+  send("C\r");
 
   unsigned errors = 0;
-  const bool versionRead = sendCommand("V\r", reply);
+  const bool versionRead = send("V\r");
   if (!versionRead || reply.size() != 6 || reply[0] != 'V') ++errors;
 
-  if (!sendCommand("N\r", reply)) ++errors;
+  if (!send("N\r")) ++errors;
   if (reply.size() < 6) ++errors;
 
   std::string rateCommand = "S4\r";
@@ -87,21 +92,21 @@ bool cSerialCanDevice::openCan(const std::string& serialPort, unsigned bitRate) 
   } else if (bitRate != 125000) {
     ++errors;
   }
-  if (!sendCommand(rateCommand, reply)) ++errors;
-  if (!sendCommand("Z0\r", reply)) ++errors;
-  if (!sendCommand("O\r", reply)) ++errors;
+  if (!send(rateCommand)) ++errors;
+  if (!send("Z0\r")) ++errors;
+  if (!send("O\r")) ++errors;
 
-  if (errors > 2) {
-    closeCan();
+  if (errors > 2 || (stopped && stopped())) {
+    closeCan(stopped);
     return false;
   }
   return true;
 }
 
-void cSerialCanDevice::closeCan() {
+void cSerialCanDevice::closeCan(const cStopCheck& stopped) {
   if (!checkSerialPortIsOpen()) return;
   cOxString reply;
-  sendCommand("C\r", reply);
+  sendCommand("C\r", reply, stopped);
   closeSerial();
 }
 

@@ -1,6 +1,7 @@
 #ifndef OX_DEVICES_CSERIALCANDEVICE_H
 #define OX_DEVICES_CSERIALCANDEVICE_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,14 +20,21 @@ namespace ox3 {
 // owner calls closeCan before destroying the port. No lock.
 class cSerialCanDevice : public cSerialPortDevice {
  public:
+  // Asked between the polls of a reply's wait; true ends the wait, as a
+  // stop of the owning device (a scan's end stopping its probe) asks. An
+  // empty check never ends one.
+  using cStopCheck = std::function<bool()>;
+
   cSerialCanDevice() = default;
 
   // Opens the serial port and the adapter's channel at bitRate (bit/s:
   // 125000, 250000 or 500000; any other rate sends the 125000 command and
   // counts as an error). Up to two errors in the replies are tolerated.
-  bool openCan(const std::string& serialPort, unsigned bitRate);
-  // Sends "C\r", ignores the reply, closes the line. A closed port is left alone.
-  void closeCan();
+  // A stop during the set-up closes the adapter again: false.
+  bool openCan(const std::string& serialPort, unsigned bitRate, const cStopCheck& stopped = {});
+  // Sends "C\r", ignores the reply (not waited for once stopped), closes
+  // the line. A closed port is left alone.
+  void closeCan(const cStopCheck& stopped = {});
 
   // One burst of adapter text; every "t" record in it becomes a frame, in
   // order. True when at least one frame was decoded.
@@ -57,9 +65,9 @@ class cSerialCanDevice : public cSerialPortDevice {
  private:
   // Command text for the frame, CR included; empty when it cannot be sent.
   static std::string canFrameToString(const cCanFrame& frame);
-  bool readReply(cOxString& text, unsigned maximumPerPoll);
+  bool readReply(cOxString& text, unsigned maximumPerPoll, const cStopCheck& stopped = {});
   // Sends a command and reads its reply; true when the reply ended with CR.
-  bool sendCommand(const std::string& command, cOxString& reply);
+  bool sendCommand(const std::string& command, cOxString& reply, const cStopCheck& stopped = {});
 };
 
 }  // namespace ox3

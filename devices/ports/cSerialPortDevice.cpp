@@ -7,10 +7,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
+
+#include "devices/ports/serialPortOpeners.h"
 
 namespace ox3 {
 
@@ -41,24 +44,29 @@ cSerialPortDevice& cSerialPortDevice::operator=(const cSerialPortDevice& other) 
 bool cSerialPortDevice::openSerial(const std::string& name) {
   if (checkSerialPortIsOpen()) return false;
   descriptor = openForExclusiveUse(name);
+  openError = checkSerialPortIsOpen() ? 0 : errno;
   return checkSerialPortIsOpen();
 }
 
 int cSerialPortDevice::openForExclusiveUse(const std::string& name) {
-  // Without TIOCEXCL on the other side a plain user's open fails with EBUSY
-  // by itself.
+  // A plain user's open of a port with the exclusive mark fails with EBUSY
+  // here by itself; root's passes and asks below.
   const int fd = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return -1;
-  int exclusive = 0;
-  if (::ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0) {
-    ::close(fd);
-    errno = EBUSY;
-    return -1;
-  }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     ::close(fd);
     errno = error == EWOULDBLOCK ? EBUSY : error;
+    return -1;
+  }
+  // A mark without the lock is a program's that marks but does not lock, or
+  // one that was killed: a pseudo-terminal keeps the mark after the last
+  // close. Only a live open elsewhere still holds the port.
+  int exclusive = 0;
+  if (::ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0 &&
+      serialPortOpeners::checkOpenInAnotherProcess(fd)) {
+    ::close(fd);
+    errno = EBUSY;
     return -1;
   }
   // Not a terminal (a test's pipe): the flock alone marks it.
@@ -72,17 +80,35 @@ void cSerialPortDevice::releaseExclusiveUse(int fd) {
   ::close(fd);
 }
 
-bool cSerialPortDevice::checkHeldByAnotherProgram(const std::string& name) {
+int cSerialPortDevice::checkOpenError(const std::string& name) {
   const int fd = openForExclusiveUse(name);
-  if (fd >= 0) {
-    releaseExclusiveUse(fd);
-    return false;
-  }
-  return errno == EBUSY;
+  if (fd < 0) return errno;
+  releaseExclusiveUse(fd);
+  return 0;
+}
+
+bool cSerialPortDevice::checkHeldByAnotherProgram(const std::string& name) {
+  return checkOpenError(name) == EBUSY;
 }
 
 std::string cSerialPortDevice::inUseText(const std::string& name) {
   return name + " is in use by another program";
+}
+
+std::string cSerialPortDevice::openFailedText(const std::string& name) {
+  return "Failed to open serial port " + name + ".";
+}
+
+std::string cSerialPortDevice::openFailureReason(const std::string& name, int error) {
+  if (error == EBUSY) return inUseText(name);
+  char buffer[256] = {};
+  return std::to_string(error) + " - " + ::strerror_r(error, buffer, sizeof buffer);
+}
+
+std::string cSerialPortDevice::openFailureLine(const std::string& name, int error) {
+  const std::string reason = openFailureReason(name, error);
+  if (error == EBUSY) return "Failed to open serial port " + name + ": " + reason + ".";
+  return "Failed to open serial port " + name + " (" + reason + ").";
 }
 
 bool cSerialPortDevice::initSerial(unsigned speed) { return initSerial(descriptor, speed); }

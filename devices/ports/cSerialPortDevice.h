@@ -31,26 +31,43 @@ class cSerialPortDevice {
 
   // O_RDWR | O_NOCTTY | O_NONBLOCK, for this program alone (see
   // openForExclusiveUse). False when already open (the open descriptor is
-  // kept) or when the device cannot be opened; errno is EBUSY when another
-  // program holds it.
+  // kept) or when the device cannot be opened; getOpenError then tells why
+  // (EBUSY when another program holds it).
   bool openSerial(const std::string& name);
+  // The error of the last openSerial that did not open, 0 after one that did.
+  int getOpenError() const { return openError; }
 
   // --- use of a port by one program at a time ---
   // Bytes written into a port another program reads would reach its module
   // as garbage and take its answers, so a port is opened as serial tools
-  // do: it is taken only when no other open holds it exclusively
-  // (TIOCGEXCL, which root's open passes) and no other program holds its
-  // flock; then it is locked both ways until closeSerial. The descriptor,
-  // or -1 with errno set (EBUSY: held by another program). The caller
-  // closes it through closeSerial or releaseExclusiveUse.
+  // do: it is taken only when no other program holds its flock and no
+  // other open holds it exclusively (TIOCGEXCL, which root's open passes;
+  // a mark that no live process has the port open behind is taken over);
+  // then it is locked both ways until closeSerial. The descriptor, or -1
+  // with errno set (EBUSY: held by another program). The caller closes it
+  // through closeSerial or releaseExclusiveUse.
   static int openForExclusiveUse(const std::string& name);
   // Gives the exclusive open up and closes the descriptor: a pty's flag
   // would otherwise outlive the close while its master stays open.
   static void releaseExclusiveUse(int fd);
+  // Opens and closes the port at once: 0 when it can be opened, else the
+  // open's error (EBUSY: held by another program). Nothing is written to it.
+  static int checkOpenError(const std::string& name);
   // Whether another program holds the port; nothing is written to it.
   static bool checkHeldByAnotherProgram(const std::string& name);
+
+  // --- the words for a port that does not open, from the open's own error ---
   // "/dev/ttyUSB97 is in use by another program"
   static std::string inUseText(const std::string& name);
+  // "Failed to open serial port /dev/ttyUSB97."
+  static std::string openFailedText(const std::string& name);
+  // The in-use text for EBUSY, else "2 - No such file or directory".
+  static std::string openFailureReason(const std::string& name, int error);
+  // The failure in one line, as a connection says it: "Failed to open serial
+  // port <port>: <in-use text>." or "Failed to open serial port <port>
+  // (2 - No such file or directory)."
+  static std::string openFailureLine(const std::string& name, int error);
+
   // Raw 8N1 at the termios speed code (B9600, B1152000, ...), VMIN 1,
   // VTIME 1; the settings found are saved for closeSerial. False when the
   // settings cannot be applied; the line then keeps its earlier settings.
@@ -88,6 +105,7 @@ class cSerialPortDevice {
   std::optional<termios> savedSettings;
   std::vector<char> readBuffer;
   unsigned lineTimeOutMs = 1000;
+  int openError = 0;
 };
 
 }  // namespace ox3

@@ -1,7 +1,6 @@
 #include "devices/scan/cDeviceScan.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "devices/dudi/quarnDudiDevices.h"
 #include "devices/model/cIpAddress.h"
@@ -18,30 +17,13 @@ using kind_type = zel::device_interface_type;
 
 bool checkIsNetworkScpi(unsigned kind) { return cDevice::checkIsSerialNetworkInterface(kind); }
 
-// "errno - text" of the error number, as the serial scan says it.
-std::string errorText(int error) {
-  char buffer[256] = {};
-  return std::to_string(error) + " - " + ::strerror_r(error, buffer, sizeof buffer);
-}
-
 // A 250 kbit/s kind that heard nothing is tried once more at the other rate.
 kind_type otherRate(kind_type kind, kind_type at125k, kind_type at250k) {
   return cDevice::getCanBusBaudRate(kind) == 125000 ? at250k : at125k;
 }
 
-// Identifies with a probe of class Probe bound to the store, keeping its
-// device part in result.
-template <typename Probe>
-kind_type identify(cZelCurveData& curves, cZelVirtual* callBack, const std::string& candidate,
-                   kind_type kind, kind_type retryKind, cDevice& result) {
-  Probe probe(curves);
-  probe.mCallBack = callBack;
-  kind_type found = probe.getModuleType(candidate, kind);
-  if (found == zel::interface_not_identified && retryKind != zel::interface_not_identified)
-    found = probe.getModuleType(candidate, retryKind);
-  result = probe;
-  return found;
-}
+// Nothing to say of what a probe found.
+constexpr auto kSayNothing = [](const auto&, kind_type) {};
 
 }  // namespace
 
@@ -104,6 +86,26 @@ void cDeviceScan::getNetworkScpiCandidates(const std::string& target,
   } while (address.incrementWildcard());
 }
 
+template <typename Probe, typename Tell>
+kind_type cDeviceScan::identify(const std::string& candidate, kind_type kind, kind_type retryKind,
+                                cDevice& result, Tell tell) {
+  const kind_type none = zel::interface_not_identified;
+  Probe probe(curveData);
+  probe.mCallBack = mCallBack;
+  kind_type found = none;
+  {
+    const cRunningProbe running(*this, probe);
+    found = probe.getModuleType(candidate, kind);
+    if (found == none && retryKind != none && !probe.checkStopRequested())
+      found = probe.getModuleType(candidate, retryKind);
+  }
+  // Cut short by the scan's end: what it gave is no finding, and nobody waits for a word.
+  if (probe.checkStopRequested()) return none;
+  result = probe;
+  tell(probe, found);
+  return found;
+}
+
 kind_type cDeviceScan::probe(const std::string& candidate, kind_type kind, size_t n, size_t count,
                              cDevice& result) {
   const std::string where = scan::position(n, count);
@@ -112,19 +114,15 @@ kind_type cDeviceScan::probe(const std::string& candidate, kind_type kind, size_
   const kind_type none = zel::interface_not_identified;
   if (cDevice::checkIsZavInterface(kind)) {
     sendProgress("Scanning serial port " + quoted + where, percent);
-    cQuarnScpiSerialDevice probe(curveData);
-    probe.mCallBack = mCallBack;
-    const kind_type found = probe.getModuleType(candidate, kind);
-    // Taken at once: handing a message over may change errno.
-    const int openError = errno;
-    result = probe;
-    if (found == none && probe.checkPortOpened())
-      sendMessage(scan::nothingFoundText(candidate, probe.checkHeardAnswer()), scan::kNothingFoundSeverity);
-    if (!probe.checkPortOpened()) {
-      sendMessage("Failed to open serial port " + candidate + ".", scan::kNotConnectedSeverity);
-      sendMessage(errorText(openError), scan::kNothingFoundSeverity);
-    }
-    return found;
+    return identify<cQuarnScpiSerialDevice>(candidate, kind, none, result, [&](const auto& probe, kind_type found) {
+      if (!probe.checkPortOpened()) {
+        // A line that opened but took no terminal settings is no terminal.
+        const int error = probe.mSerialPort.getOpenError();
+        sendOpenFailure(candidate, error != 0 ? error : ENOTTY);
+      } else if (found == none) {
+        sendMessage(scan::nothingFoundText(candidate, probe.checkHeardAnswer()), scan::kNothingFoundSeverity);
+      }
+    });
   }
   if (cDevice::checkIsSerialInterface(kind)) {
     sendProgress("Scanning serial port " + candidate + where, percent);
@@ -136,7 +134,7 @@ kind_type cDeviceScan::probe(const std::string& candidate, kind_type kind, size_
                                 ? otherRate(kind, zel::interface_serial_can_125k,
                                             zel::interface_serial_can_250k)
                                 : none;
-    return identify<cQuarnDudiSerialCanDevice>(curveData, mCallBack, candidate, kind, retry, result);
+    return identify<cQuarnDudiSerialCanDevice>(candidate, kind, retry, result, kSayNothing);
   }
   if (cDevice::checkIsUsbCanInterface(kind)) {
     sendProgress("Scanning usb adapter " + quoted + where, percent);
@@ -144,25 +142,22 @@ kind_type cDeviceScan::probe(const std::string& candidate, kind_type kind, size_
         kind == zel::interface_usb_can
             ? otherRate(kind, zel::interface_usb_can_125k, zel::interface_usb_can_250k)
             : none;
-    return identify<cQuarnDudiPeakUsbDevice>(curveData, mCallBack, candidate, kind, retry, result);
+    return identify<cQuarnDudiPeakUsbDevice>(candidate, kind, retry, result, kSayNothing);
   }
   if (cDevice::checkIsSocketCanInterface(kind)) {
     sendProgress("Scanning socket can port " + quoted + where, percent);
-    return identify<cQuarnDudiSocketCanDevice>(curveData, mCallBack, candidate, kind, none, result);
+    return identify<cQuarnDudiSocketCanDevice>(candidate, kind, none, result, kSayNothing);
   }
   if (checkIsNetworkScpi(kind)) {
     sendProgress("Scanning SCPI network port " + quoted + where, percent);
-    cQuarnScpiNetworkDevice probe(curveData);
-    probe.mCallBack = mCallBack;
-    const kind_type found = probe.getModuleType(candidate, kind);
-    result = probe;
-    // A range is summed up once at its end instead of naming every address.
-    if (found != none || count > 1) return found;
-    if (!probe.checkPortOpened())
-      sendMessage(scan::notConnectedText(candidate, probe.getConnectionFailure()), scan::kNotConnectedSeverity);
-    else
-      sendMessage(scan::nothingFoundText(candidate, probe.checkHeardAnswer()), scan::kNothingFoundSeverity);
-    return found;
+    return identify<cQuarnScpiNetworkDevice>(candidate, kind, none, result, [&](const auto& probe, kind_type found) {
+      // A range is summed up once at its end instead of naming every address.
+      if (found != none || count > 1) return;
+      if (!probe.checkPortOpened())
+        sendMessage(scan::notConnectedText(candidate, probe.getConnectionFailure()), scan::kNotConnectedSeverity);
+      else
+        sendMessage(scan::nothingFoundText(candidate, probe.checkHeardAnswer()), scan::kNothingFoundSeverity);
+    });
   }
   return none;
 }

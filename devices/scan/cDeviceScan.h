@@ -20,7 +20,8 @@ namespace ox3 {
 // A network SCPI target may name 256 addresses with one "*" octet. Every
 // identified candidate becomes a plain device prototype.
 //
-// Actions: 16 progress, 238 a device was stored, 239 the scan is over.
+// Actions: 14 a port that does not open (severities 2 and 4) or a candidate
+// that gave no module, 16 progress, 238 a device was stored, 239 the scan is over.
 class cDeviceScan : public cScannerThread<cDeviceScan, cDevice> {
  public:
   explicit cDeviceScan(cZelVirtual& callBack);
@@ -62,6 +63,14 @@ class cDeviceScan : public cScannerThread<cDeviceScan, cDevice> {
   // The kind found on one candidate; 10 when nothing was probed or found.
   zel::device_interface_type probe(const std::string& candidate, zel::device_interface_type kind,
                                    size_t n, size_t count, cDevice& result);
+  // Identifies with a probe of class Probe bound to the curve store, as the
+  // running probe that the scan's end stops, at the kind and then at the
+  // retry kind (10: none); keeps its device part in result and lets
+  // tell(probe, kind found) say what came of it. A probe the end stopped
+  // gives 10 and says nothing.
+  template <typename Probe, typename Tell>
+  zel::device_interface_type identify(const std::string& candidate, zel::device_interface_type kind,
+                                      zel::device_interface_type retryKind, cDevice& result, Tell tell);
 
   std::vector<std::string> mAvailablePorts;
   std::string mTarget;

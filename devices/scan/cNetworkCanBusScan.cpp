@@ -51,7 +51,13 @@ void cNetworkCanBusScan::scanImpl() {
   probe.mIpAddress = cIpAddress(address);
   probe.mPort = sendPort;
   probe.mSecondPort = receivePort;
-  if (probe.getModuleType(kind) == zel::interface_network_can_dudi) {
+  zel::device_interface_type result;
+  {
+    const cRunningProbe running(*this, probe);
+    result = probe.getModuleType(kind);
+  }
+  // Cut short by the scan's end: what it gave is no finding.
+  if (!probe.checkStopRequested() && result == zel::interface_network_can_dudi) {
     probe.lockAndSetFlagFoundByScan(true);
     storeFound(probe, scan::kCanFoundAction);
   }

@@ -9,6 +9,8 @@
 
 #include "base/cOxMutex.h"
 #include "base/cOxThread.h"
+#include "devices/model/cDevice.h"
+#include "devices/ports/cSerialPortDevice.h"
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"
 #include "devices/zel/zelActionNumbers.h"
@@ -50,6 +52,10 @@ inline std::string notConnectedText(const std::string& address, const std::strin
 
 // The severity of the line that says why a port that opened gave no module.
 constexpr long long kNothingFoundSeverity = 4;
+
+// The severities of "Failed to open serial port <port>." and of its reason.
+constexpr long long kOpenFailedSeverity = 2;
+constexpr long long kOpenFailureReasonSeverity = 4;
 
 // Why a port that opened gave no module: it stayed silent, or what came
 // back is no module's (as at another speed).
@@ -105,20 +111,26 @@ class cScannerThread : public cOxThread {
     mFlagInterrupted = true;
   }
   // Interrupts and waits at most `milliseconds` for the scan thread,
-  // cancelling it when it is still running then. A scanner whose probe
-  // waits far longer than that (one with Derived::stopRunningProbe) has the
-  // running probe stopped over and over meanwhile, since a probe clears its
-  // stop when it begins: the thread then ends by itself instead of being
-  // cancelled in the middle of a probe's query.
+  // cancelling it when it is still running then. A probe waits far longer
+  // than that on a silent line, so the running probe is stopped over and
+  // over meanwhile (a probe may clear its stop when it begins): the thread
+  // then ends by itself instead of being cancelled in the middle of a
+  // probe's query.
   void endScan(unsigned milliseconds) {
     interrupt();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     while (getThreadState() == oxThread::thread_running && std::chrono::steady_clock::now() < deadline) {
-      if constexpr (requires(Derived& scanner) { scanner.stopRunningProbe(); })
-        static_cast<Derived*>(this)->stopRunningProbe();
+      stopRunningProbe();
       ::usleep(kEndPollMicroseconds);
     }
     joinOrInterruptThread(0);
+  }
+  // Any thread: asks the probe that is identifying a module, if any, to end
+  // its waits; the scan then keeps nothing of it and ends.
+  void stopRunningProbe() {
+    // Scanner mutex before the probe's, the order storeFound takes them in.
+    cOxScopedLock lock(mMutex);
+    if (mRunningProbe != nullptr) mRunningProbe->deviceVirtualStopReadingOfData();
   }
   // Moves what has been found so far out of the scanner.
   void getSucceeded(std::vector<Found>& devices) {
@@ -158,6 +170,24 @@ class cScannerThread : public cOxThread {
   }
 
   // --- for the scan thread ---
+  // Makes a probe the running one, which endScan stops, for its lifetime.
+  class cRunningProbe {
+   public:
+    cRunningProbe(cScannerThread& scanner, cDevice& probe) : scanner_(scanner) {
+      cOxScopedLock lock(scanner_.mMutex);
+      scanner_.mRunningProbe = &probe;
+    }
+    ~cRunningProbe() {
+      cOxScopedLock lock(scanner_.mMutex);
+      scanner_.mRunningProbe = nullptr;
+    }
+    cRunningProbe(const cRunningProbe&) = delete;
+    cRunningProbe& operator=(const cRunningProbe&) = delete;
+
+   private:
+    cScannerThread& scanner_;
+  };
+
   void send(cZelAction action) { mCallBack->zelVirtualCallBackFromThread(0, action); }
   void sendAction(unsigned type) { send(cZelAction(type)); }
   void sendProgress(const std::string& text, long long percent) {
@@ -171,6 +201,12 @@ class cScannerThread : public cOxThread {
     cOxScopedLock lock(mMutex);
     mFound.push_back(device);
     sendAction(foundAction);
+  }
+  // "Failed to open serial port <port>." and its reason, both from the
+  // failed open's own error.
+  void sendOpenFailure(const std::string& port, int error) {
+    sendMessage(cSerialPortDevice::openFailedText(port), scan::kOpenFailedSeverity);
+    sendMessage(cSerialPortDevice::openFailureReason(port, error), scan::kOpenFailureReasonSeverity);
   }
   bool checkInterrupted() {
     cOxScopedLock lock(mMutex);
@@ -204,7 +240,9 @@ class cScannerThread : public cOxThread {
   bool mFlagInterrupted = false;
   bool mFlagCompleted = false;
   bool mFlagRunning = false;
-  cOxMutex mMutex;  // guards the found devices, the scan parameters and the flags
+  cOxMutex mMutex;  // guards the found devices, the scan parameters, the flags and the running probe
+  // The probe identifying a module; null between probes.
+  cDevice* mRunningProbe = nullptr;
 };
 
 }  // namespace ox3

@@ -6,8 +6,6 @@ namespace ox3 {
 
 namespace {
 
-constexpr long long kSeverityError = 2;
-
 bool heardModules(zel::device_interface_type kind) {
   return kind == zel::interface_serial_can_dudi_125k || kind == zel::interface_serial_can_dudi_250k;
 }
@@ -32,29 +30,39 @@ void cSerialCanBusScan::scanImpl() {
     const size_t index = i++;
     if (portsAlreadyInUse.count(port) != 0) continue;
     // The adapter's set-up commands must not reach a port another program
-    // holds.
-    if (cSerialPortDevice::checkHeldByAnotherProgram(port)) {
-      sendMessage(cSerialPortDevice::inUseText(port), kSeverityError);
-      if (checkInterrupted()) break;
-      continue;
-    }
-    sendProgress("Scanning serial port " + port + scan::position(index + 1, count),
-                 scan::percentage(index, count));
-    cQuarnDudiDevice<cSerialCanBusDevice> probe(curveData);
-    probe.mCallBack = mCallBack;
-    zel::device_interface_type kind = zel::interface_not_identified;
-    if (heardModules(probe.getModuleType(port, zel::interface_serial_can_125k)))
-      kind = zel::interface_serial_can_dudi_125k;
-    else if (heardModules(probe.getModuleType(port, zel::interface_serial_can_250k)))
-      kind = zel::interface_serial_can_dudi_250k;
-    if (kind != zel::interface_not_identified) {
-      probe.lockAndSetFlagFoundByScan(true);
-      probe.mInterfaceType = kind;
-      storeFound(probe, scan::kDevicesFoundAction);
+    // holds, nor a port be probed that does not open.
+    if (const int openError = cSerialPortDevice::checkOpenError(port); openError != 0) {
+      sendOpenFailure(port, openError);
+    } else {
+      sendProgress("Scanning serial port " + port + scan::position(index + 1, count),
+                   scan::percentage(index, count));
+      if (!probePort(port)) break;
     }
     if (checkInterrupted()) break;
   }
   finishScan(scan::kDevicesOverAction);
+}
+
+bool cSerialCanBusScan::probePort(const std::string& port) {
+  Probe probe(curveData);
+  probe.mCallBack = mCallBack;
+  zel::device_interface_type kind = zel::interface_not_identified;
+  {
+    const cRunningProbe running(*this, probe);
+    if (heardModules(probe.getModuleType(port, zel::interface_serial_can_125k)))
+      kind = zel::interface_serial_can_dudi_125k;
+    else if (!probe.checkStopRequested() &&
+             heardModules(probe.getModuleType(port, zel::interface_serial_can_250k)))
+      kind = zel::interface_serial_can_dudi_250k;
+  }
+  // Cut short by the scan's end: what it gave is no finding.
+  if (probe.checkStopRequested()) return false;
+  if (kind != zel::interface_not_identified) {
+    probe.lockAndSetFlagFoundByScan(true);
+    probe.mInterfaceType = kind;
+    storeFound(probe, scan::kDevicesFoundAction);
+  }
+  return true;
 }
 
 }  // namespace ox3

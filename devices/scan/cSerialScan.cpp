@@ -7,39 +7,9 @@
 
 namespace ox3 {
 
-namespace {
-
-constexpr long long kSeverityError = 2;
-constexpr long long kSeverityDetail = 4;
-
-}  // namespace
-
-class cSerialScan::cRunningProbe {
- public:
-  cRunningProbe(cSerialScan& scan, cSerialDevice& probe) : scan_(scan) {
-    cOxScopedLock lock(scan_.mMutex);
-    scan_.mRunningProbe = &probe;
-  }
-  ~cRunningProbe() {
-    cOxScopedLock lock(scan_.mMutex);
-    scan_.mRunningProbe = nullptr;
-  }
-  cRunningProbe(const cRunningProbe&) = delete;
-  cRunningProbe& operator=(const cRunningProbe&) = delete;
-
- private:
-  cSerialScan& scan_;
-};
-
 cSerialScan::cSerialScan(cZelVirtual& callBack) : cSerialPortScanner(callBack) {}
 
 cSerialScan::~cSerialScan() { endScanThread(); }
-
-void cSerialScan::stopRunningProbe() {
-  // Scanner mutex before the probe's, the order storeFound takes them in.
-  cOxScopedLock lock(mMutex);
-  if (mRunningProbe != nullptr) mRunningProbe->deviceVirtualStopReadingOfData();
-}
 
 bool cSerialScan::checkIsAcceptedKind(unsigned kind) {
   const auto in = [kind](uint32_t first, uint32_t last) { return kind >= first && kind <= last; };
@@ -88,11 +58,8 @@ void cSerialScan::scanImpl() {
     const int fd = cSerialPortDevice::openForExclusiveUse(port);
     // Taken at once: handing the first message over may change errno.
     const int openError = errno;
-    if (fd < 0 && openError == EBUSY) {
-      sendMessage(cSerialPortDevice::inUseText(port), kSeverityError);
-    } else if (fd < 0) {
-      sendMessage("Failed to open serial port " + port + ".", kSeverityError);
-      sendMessage(getErrorMessageAndCode(openError), kSeverityDetail);
+    if (fd < 0) {
+      sendOpenFailure(port, openError);
     } else {
       sendProgress("Scanning serial port " + port + scan::position(index + 1, count),
                    scan::percentage(index, count));

@@ -25,23 +25,11 @@ class cSerialScan : public cSerialPortScanner<cSerialScan, cSerialDevice> {
   // 19 to 23, 40 to 45, 151 and 500.
   static bool checkIsAcceptedKind(unsigned kind);
 
-  // Any thread: asks the probe that is identifying a module, if any, to
-  // end its waits; the scan then keeps nothing of it and ends. For
-  // endScan: a probe of a silent line waits seconds, far beyond the end's
-  // limit.
-  void stopRunningProbe();
-
  private:
   // Lets a probe identify what answers on the opened port (the probe takes
   // the descriptor over) and keeps a module it finds; false when the
   // scan's end stopped the probe.
   bool probePort(const std::string& port, int fd, zel::device_interface_type kind);
-
-  // Makes the probe the running one for its lifetime.
-  class cRunningProbe;
-
-  // The probe identifying a module; guarded by the mutex, null between probes.
-  cSerialDevice* mRunningProbe = nullptr;
 };
 
 }  // namespace ox3

@@ -57,8 +57,14 @@ void cSocketCanBusScan::scanImpl() {
     if (portsAlreadyInUse.count(name) == 0) {
       cQuarnDudiDevice<cSocketCanBusDevice> probe;
       probe.mCallBack = mCallBack;
-      const zel::device_interface_type result = probe.getModuleType(name, kind);
+      zel::device_interface_type result;
+      {
+        const cRunningProbe running(*this, probe);
+        result = probe.getModuleType(name, kind);
+      }
       probe.closeCanBus();
+      // Cut short by the scan's end: what it gave is no finding.
+      if (probe.checkStopRequested()) break;
       if (result == zel::interface_socket_can_dudi) {
         probe.lockAndSetFlagFoundByScan(true);
         probe.mPortName = name;

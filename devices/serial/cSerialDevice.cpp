@@ -92,6 +92,7 @@ bool cSerialDevice::openSerial() {
   if (checkPortIsOpen()) return true;
   const int fd = cSerialPortDevice::openForExclusiveUse(mPortName);
   if (fd < 0) {
+    mOpenError = errno;
     mOpenFailed = true;
     return false;
   }
@@ -104,18 +105,11 @@ void cSerialDevice::openSerialInPass() {
   if (checkPortIsOpen()) return;
   const bool failedBefore = mOpenFailed;
   const bool opened = openSerial();
-  const int error = errno;
   if (!checkPortIsOpen()) dropWritesWhileThePortIsGone();
   // A port that stays missing is tried at the reading loop's pace, said
   // once and without a new structure each time.
   if (!opened && failedBefore) return;
-  if (!opened && mOpenFailed) {
-    char text[256] = {};
-    const std::string why = error == EBUSY ? ": " + cSerialPortDevice::inUseText(mPortName) + "."
-                                           : " (" + std::to_string(error) + " - " +
-                                                 ::strerror_r(error, text, sizeof text) + ").";
-    logCrateMessage(2, "Failed to open serial port " + mPortName + why);
-  }
+  if (!opened && mOpenFailed) logCrateMessage(2, cSerialPortDevice::openFailureLine(mPortName, mOpenError));
   cOxScopedLock lock(mMutex);
   ++mStructureUpdateIndex;
 }

@@ -382,6 +382,7 @@ class cSerialDevice : public cReadingThreadDevice {
 
   cLine mLine;
   bool mOpenFailed = false;
+  int mOpenError = 0;  // of the last open that failed
   size_t mBytesHeard = 0;  // received since the identification began
   std::vector<char> mReceiveBuffer;
   std::string mLastReadFailure;  // reading thread only

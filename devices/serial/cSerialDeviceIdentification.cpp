@@ -39,7 +39,8 @@ zel::device_interface_type cSerialDevice::getModuleType(int fd, zel::device_inte
   clearLine();
   if (kind == zel::interface_do51r) {
     cOxString answer;
-    if (getVorlekModuleType(answer) != zel::interface_not_identified) return mInterfaceType;
+    if (getVorlekModuleType(answer) != zel::interface_not_identified || checkStopRequested())
+      return mInterfaceType;
   }
   return getModuleType();
 }
@@ -67,9 +68,13 @@ void cSerialDevice::clearLine() {
 
 zel::device_interface_type cSerialDevice::getModuleType() {
   cOxString answer;
+  // A stopped probe (a scan's end) asks the line nothing more.
+  const auto goOn = [&](zel::device_interface_type kind) {
+    return kind == zel::interface_not_identified && !checkStopRequested();
+  };
   zel::device_interface_type kind = getScpiModuleType(answer);
-  if (kind == zel::interface_not_identified) kind = getZuzModuleType(answer);
-  if (kind == zel::interface_not_identified) kind = getZuzModuleTypeMirroredCommunication(answer);
+  if (goOn(kind)) kind = getZuzModuleType(answer);
+  if (goOn(kind)) kind = getZuzModuleTypeMirroredCommunication(answer);
   return kind;
 }
 

@@ -175,6 +175,8 @@ void cVorlekHa51Device::queryFailed(unsigned index) {
 
 bool cVorlekHa51Device::serialDeviceVirtualReadData(unsigned& index, unsigned&) {
   openSerialInPass();
+  // A port that did not open has said why; there is nothing to read yet.
+  if (!checkPortIsOpen()) return false;
   bool unidentified;
   {
     cOxScopedLock lock(mMutex);

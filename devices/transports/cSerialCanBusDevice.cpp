@@ -18,7 +18,7 @@ bool cSerialCanBusDevice::openCanBus(const std::string& name, zel::device_interf
     cOxScopedLock lock(mMutex);
     mPortName = name;
   }
-  return mCanPort.openCan(name, getCanBusBaudRate(kind));
+  return mCanPort.openCan(name, getCanBusBaudRate(kind), stopCheck());
 }
 
 bool cSerialCanBusDevice::openCanBus() {
@@ -29,12 +29,16 @@ bool cSerialCanBusDevice::openCanBus() {
     name = mPortName;
     bitRate = getCanBusBaudRate();
   }
-  return mCanPort.openCan(name, bitRate);
+  return mCanPort.openCan(name, bitRate, stopCheck());
 }
 
 bool cSerialCanBusDevice::closeCanBus() {
-  mCanPort.closeCan();
+  mCanPort.closeCan(stopCheck());
   return true;
+}
+
+cSerialCanDevice::cStopCheck cSerialCanBusDevice::stopCheck() const {
+  return [this] { return checkStopRequested(); };
 }
 
 bool cSerialCanBusDevice::readCanBus(std::vector<cCanFrame>& frames) {

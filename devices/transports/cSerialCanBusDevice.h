@@ -30,12 +30,14 @@ class cSerialCanBusDevice : public cReadingThreadDevice {
   ~cSerialCanBusDevice() override;
 
   // Stores the name as the port name and opens the adapter at the kind's
-  // bit rate; the device's own kind is not changed.
+  // bit rate; the device's own kind is not changed. The adapter's replies
+  // are waited for only until a stop.
   bool openCanBus(const std::string& name, zel::device_interface_type kind);
   // The same with the stored port name and the device's kind; the read
   // step calls it when it finds the port closed.
   bool openCanBus();
-  // Closes the adapter; true. For the reading thread, or while it does not run.
+  // Closes the adapter, without waiting for its reply once stopped; true.
+  // For the reading thread, or while it does not run.
   bool closeCanBus();
   bool checkCanBusIsOpen() const { return mCanPort.checkSerialPortIsOpen(); }
   // The port's readCanRaw behind a wait that ends on a stop: a read step
@@ -53,6 +55,7 @@ class cSerialCanBusDevice : public cReadingThreadDevice {
   cSerialCanDevice mCanPort;
 
  private:
+  cSerialCanDevice::cStopCheck stopCheck() const;
   void readingStep(unsigned& first, unsigned& second) override;
   unsigned pauseBetweenStepsMs() const override { return stepPauseMs; }
   bool checkReadingPortIsOpen() override { return checkCanBusIsOpen(); }

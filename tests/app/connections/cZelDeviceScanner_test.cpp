@@ -263,18 +263,19 @@ TEST_F(cZelDeviceScannerTest, ANetworkScanListsARealAgent) {
   EXPECT_EQ(texts(14).size(), 1u) << "the failed first read was said";
 }
 
+// The network scan takes no port 0.
 TEST_F(cZelDeviceScannerTest, AScanThatCannotStartEndsAtOnce) {
   const uint16_t port = ox3::test::findFreePort();
   build();
-  ASSERT_TRUE(form->getNetworkScan().scan("snmp://127.0.19.*:" + std::to_string(port) + ":zoth"));
   owner.requests.clear();
-  startWith("snmp://127.0.19.80:" + std::to_string(port));
+  startWith("snmp://127.0.19.80:0");
   const std::vector<cZelAction> messages = recorded(14);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].getStringArgument(0), "Scan could not be started.");
   EXPECT_EQ(messages[0].getIntArgument(0), 3);
   EXPECT_TRUE(form->getFlagEnabled());
   EXPECT_EQ(recorded(150).back().getIntArgument(0), 1);
+  ASSERT_TRUE(form->getNetworkScan().scan("snmp://127.0.19.*:" + std::to_string(port) + ":zoth"));
   act(337);
   EXPECT_EQ(texts(15), (std::vector<std::string>{"Network scan interrupted."}));
   ASSERT_TRUE(gtkPumpUntil([&] { return !form->getNetworkScan().getFlagRunning(); }));
@@ -344,6 +345,43 @@ TEST_F(cZelDeviceScannerTest, NothingIsSentBeforeTheApplicationHasStarted) {
   act(169);
   startWith("network-scpi://127.0.0.1:1");
   EXPECT_EQ(owner.numbers(), std::vector<unsigned>{});
+  EXPECT_TRUE(form->getFlagEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// A Search pressed while the scan's probe waits on a silent serial line
+// stops that scan at once, probe and all, and starts its own, as in the
+// bus forms: the page is told the Search was taken, the stopped probe
+// says nothing of the line, and only the new scan's end completes it.
+TEST_F(cZelDeviceScannerTest, ASearchDuringAScanStopsItAndStartsItsOwn) {
+  ox3::test::cPtyPair silent;
+  ASSERT_TRUE(silent.ok());
+  build();
+  act(169);
+  std::string heard;
+  const auto querying = [&] {
+    return gtkPumpUntil([&] {
+      heard += silent.receive(std::chrono::milliseconds(5));
+      return heard.find("*IDN?") != std::string::npos;
+    }, 30000);
+  };
+  startWith("serial:" + silent.slaveName);
+  ASSERT_TRUE(querying());
+  owner.requests.clear();
+  heard.clear();
+  startWith("serial:" + silent.slaveName);
+  EXPECT_EQ(texts(14), (std::vector<std::string>{"New search started: the running scan was stopped."}));
+  EXPECT_TRUE(form->getDeviceScan().getFlagRunning()) << "the new scan runs";
+  ASSERT_TRUE(querying()) << "the new scan asks the line";
+  ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete.", 60000));
+  ox3::test::gtkPumpFor(50);
+  EXPECT_EQ(texts(15), (std::vector<std::string>{"Scan complete."})) << "the old scan's end is no completion";
+  const std::vector<std::string> said = texts(14);
+  EXPECT_EQ(std::count(said.begin(), said.end(), "Nothing found: no answer from " + silent.slaveName + "."), 1)
+      << testing::PrintToString(said);
   EXPECT_TRUE(form->getFlagEnabled());
 }
 

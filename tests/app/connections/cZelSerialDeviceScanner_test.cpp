@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ namespace {
 
 using cSerialForm = cZelVirtualWithTreadQueue<cZelSerialDeviceScanner>;
 namespace fs = std::filesystem;
+
+// A main-loop source that runs the std::function<void()> once.
+gboolean runOnce(gpointer call) {
+  (*static_cast<std::function<void()>*>(call))();
+  return G_SOURCE_REMOVE;
+}
 
 // A ZOZ module behind a pty.
 struct cZozLine {
@@ -104,8 +111,7 @@ TEST_F(cZelSerialDeviceScannerWallClockTest, ClosingThePageStopsTheSearchWithinA
 // A probe of a silent line waits seconds for each answer. A form closed or
 // destroyed while its scan's probe waits for the identity answer ends the
 // scan within its limit and without cancelling the thread in the query; a
-// Search pressed again meanwhile waits for the running scan before it
-// touches the scanner.
+// Search pressed again meanwhile starts a scan of its own.
 TEST_F(cZelSerialDeviceScannerWallClockTest, ASearchEndedInTheMiddleOfAQueryEndsItsScan) {
   ox3::test::cPtyPair silent;
   ASSERT_TRUE(silent.ok());
@@ -142,6 +148,48 @@ TEST_F(cZelSerialDeviceScannerWallClockTest, ASearchEndedInTheMiddleOfAQueryEnds
   ASSERT_TRUE(querying());
   act(336);
   ASSERT_TRUE(querying());
+  delete form;
+  form = nullptr;
+}
+
+// A Search pressed while the scan's probe waits for a silent line's answer
+// stops that scan at once, probe and all, and starts its own: the main
+// loop runs what was queued behind the click before the old probe could
+// have sent its next query, the page is told the Search was taken, and
+// only the new scan's end completes the search.
+TEST_F(cZelSerialDeviceScannerWallClockTest, ASearchDuringAScanStopsItAndTheWindowAnswersMeanwhile) {
+  ox3::test::cPtyPair silent;
+  ASSERT_TRUE(silent.ok());
+  const fs::path path(silent.slaveName);
+  tree.addEntry(path.filename().string(), "pty");
+  form = new cSerialForm(holder, *data, owner);
+  tree.pointAt(form->getScan().portCandidates, path.parent_path().string() + "/");
+  ox3::test::gtkPumpFor(20);
+  std::string heard;
+  const auto hear = [&] { heard += silent.receive(std::chrono::milliseconds(5)); };
+  act(336);
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { hear(); return heard.find("*IDN?") != std::string::npos; }, 30000));
+  // The old probe's next query after "*IDN?" is the ZOZ identity "#".
+  ASSERT_EQ(heard.find('#'), std::string::npos);
+  owner.requests.clear();
+
+  // The click and what the main loop has queued behind it.
+  bool answered = false;
+  std::function<void()> search = [&] { act(336); };
+  std::function<void()> answer = [&] {
+    heard += silent.receive(std::chrono::milliseconds(0));
+    answered = true;
+  };
+  g_idle_add(runOnce, &search);
+  g_idle_add(runOnce, &answer);
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return answered; }, 30000));
+  EXPECT_EQ(heard.find('#'), std::string::npos) << "the click waited for the old probe";
+  EXPECT_EQ(texts(14), (std::vector<std::string>{"New search started: the running scan was stopped."}));
+  EXPECT_TRUE(form->getScan().getFlagRunning()) << "the new scan runs";
+
+  ASSERT_TRUE(pumpUntilRecorded(15, "Port scan complete.", 60000));
+  EXPECT_EQ(texts(15), (std::vector<std::string>{"Port scan complete."})) << "the old scan's end is no completion";
+  EXPECT_TRUE(form->getPortChoice().checkWidgetIsEnabled());
   delete form;
   form = nullptr;
 }

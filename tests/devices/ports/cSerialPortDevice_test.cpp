@@ -1,16 +1,22 @@
 #include "devices/ports/cSerialPortDevice.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/support/oxTestKilledWriter.h"
 
 namespace ox3 {
 namespace {
@@ -57,6 +63,47 @@ TEST_F(cSerialPortDeviceTest, OpensOnceAndClosesIdempotently) {
   EXPECT_FALSE(port.checkSerialPortIsOpen());
   EXPECT_EQ(::fcntl(descriptor, F_GETFD), -1);
   EXPECT_TRUE(port.openSerial(pty.slaveName));
+}
+
+bool exclusiveMarkSet(int fd) {
+  int exclusive = 0;
+  return ::ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
+}
+
+// Another program holds the port in a child process, by our own exclusive
+// open (lock and mark) or by the mark alone, and is killed with SIGKILL as
+// a crash ends it. A pseudo-terminal keeps the mark after that, with no
+// process behind it: the next open takes the port over. Until then the
+// live holder refuses every open of ours.
+TEST_F(cSerialPortDeviceTest, APortAKilledProgramHeldIsTakenOverAndALiveHolderRefusesIt) {
+  const std::string name = pty.slaveName;
+  const std::vector<std::pair<const char*, std::function<bool()>>> holds = {
+      {"lock and mark", [&] { return cSerialPortDevice::openForExclusiveUse(name) >= 0; }},
+      {"mark alone",
+       [&] {
+         const int fd = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+         return fd >= 0 && ::ioctl(fd, TIOCEXCL) == 0;
+       }},
+  };
+  for (const auto& [how, hold] : holds) {
+    SCOPED_TRACE(how);
+    test::oxTestKilledWriter holder([&](const std::function<void()>& holding) {
+      if (hold()) holding();
+    });
+    ASSERT_TRUE(holder.started()) << "the other program did not take the port";
+    EXPECT_FALSE(port.openSerial(name));
+    EXPECT_EQ(port.getOpenError(), EBUSY);
+    EXPECT_EQ(cSerialPortDevice::checkOpenError(name), EBUSY);
+
+    holder.kill();
+    ASSERT_TRUE(exclusiveMarkSet(pty.slaveFd)) << "the killed program's mark is gone by itself";
+    EXPECT_EQ(cSerialPortDevice::checkOpenError(name), 0);
+    ASSERT_TRUE(port.openSerial(name));
+    EXPECT_EQ(port.getOpenError(), 0);
+    EXPECT_TRUE(cSerialPortDevice::checkHeldByAnotherProgram(name)) << "taken over, the port is ours alone";
+    port.closeSerial();
+    EXPECT_FALSE(exclusiveMarkSet(pty.slaveFd));
+  }
 }
 
 TEST_F(cSerialPortDeviceTest, DescriptorZeroCountsAsOpen) {

@@ -249,3 +249,69 @@ TEST(cDeviceScanWallClockTest, InterruptEndsAfterTheCurrentCandidate) {
 
 }  // namespace
 }  // namespace ox3
+
+namespace ox3 {
+namespace {
+
+// The combined scan's probes wait seconds on a line that does not answer:
+// the serial-to-CAN probe for the adapter's set-up reply, the serial SCPI
+// probe for the identity answer. A scan ended in the middle of such a wait
+// stops the probe: the thread ends by itself, also within the destructor's
+// 100 ms, with its end notice, and the probe asks nothing more.
+TEST(cDeviceScanWallClockTest, EndedInTheMiddleOfAQueryTheScanThreadEndsByItself) {
+  const struct {
+    zel::device_interface_type kind;
+    char terminator;
+    const char* waitingAfter;  // the query whose wait the end falls into
+    const char* closing;       // what a stopped probe may still send
+  } cases[] = {{zel::interface_serial_can, '\r', "V", "C"}, {zel::interface_zav, '\n', "*IDN?", ""}};
+  for (const auto& c : cases) {
+    for (const bool destroyed : {true, false}) {
+      SCOPED_TRACE(std::string(c.waitingAfter) + (destroyed ? ", destroyed" : ", ended"));
+      test::cPtyPair line;
+      std::mutex mutex;
+      std::vector<std::string> queries;
+      const auto heard = [&] {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return queries;
+      };
+      test::cPtyFarEnd silent(line, c.terminator, [&](const std::string& text) {
+        // Line ends of either kind around a query.
+        std::string query = text;
+        std::erase_if(query, [](char ch) { return ch == '\r' || ch == '\n'; });
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (!query.empty()) queries.push_back(query);
+        return std::string();
+      });
+      cRecordingCallBack callBack;
+      {
+        cDeviceScan scan(callBack);
+        scan.expectedInterfaceType = c.kind;
+        ASSERT_TRUE(scan.scan(line.slaveName));
+        ASSERT_TRUE(test::eventually([&] {
+          const std::vector<std::string> lines = heard();
+          return std::find(lines.begin(), lines.end(), c.waitingAfter) != lines.end();
+        }, std::chrono::seconds(30)));
+        if (!destroyed) {
+          scan.endScan(cDeviceScan::kEndLimitMs);
+          EXPECT_EQ(scan.getThreadState(), oxThread::thread_joined) << "not cancelled";
+          std::vector<cDevice> found;
+          scan.getSucceeded(found);
+          EXPECT_TRUE(found.empty());
+        }
+      }
+      const std::vector<unsigned> types = callBack.types();
+      EXPECT_EQ(std::count(types.begin(), types.end(), 239u), 1) << "the thread was cancelled";
+      EXPECT_TRUE(callBack.texts(14).empty()) << "a stopped probe found nothing to say";
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the far end reads what came last
+      const std::vector<std::string> lines = heard();
+      const auto at = std::find(lines.begin(), lines.end(), c.waitingAfter);
+      ASSERT_NE(at, lines.end());
+      const bool wentOn = std::any_of(at + 1, lines.end(), [&](const std::string& query) { return query != c.closing; });
+      EXPECT_FALSE(wentOn) << "the stopped probe went on: " << testing::PrintToString(lines);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ox3

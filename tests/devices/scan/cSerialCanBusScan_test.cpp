@@ -6,6 +6,7 @@
 
 #include "devices/model/cZelMainData.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/cSerialCanAdapterTestSupport.h"
 #include "tests/devices/dudi/dudiTestSupport.h"
 
 namespace ox3 {
@@ -144,6 +145,67 @@ TEST(cSerialCanBusScanTest, PortsInUseAndMissingTreeScanNothing) {
   std::vector<unsigned> types;
   for (const cZelAction& action : callBack.all()) types.push_back(action.type);
   EXPECT_EQ(types, (std::vector<unsigned>{16, 239, 16, 239, 240}));
+}
+
+}  // namespace
+}  // namespace ox3
+
+namespace ox3 {
+namespace {
+
+// The adapter's answers to every set-up command; none of the bus's frames.
+const test::cSerialCanAdapterEnd::Answers kQuietBus = {
+    {"C", "\r"}, {"V", "V1013\r"}, {"N", "NA123\r"}, {"S4", "\r"}, {"S5", "\r"}, {"Z0", "\r"}, {"O", "\r"}};
+
+// A probe waits on the adapter for each set-up reply (an adapter that does
+// not answer) and then listens two seconds for modules (a bus without
+// any). A scan ended in the middle of either stops the probe: the thread
+// ends by itself, also within the destructor's 100 ms, with its end
+// notice, and the probe sets up nothing more (no next command, no other
+// rate).
+TEST(cSerialCanBusScanWallClockTest, EndedInTheMiddleOfAQueryTheScanThreadEndsByItself) {
+  const struct {
+    const char* name;
+    test::cSerialCanAdapterEnd::Answers answers;
+    const char* waitingAfter;  // the command whose wait the end falls into
+  } cases[] = {{"silent adapter", {}, "V"}, {"silent bus", kQuietBus, "O"}};
+  for (const auto& c : cases) {
+    for (const bool destroyed : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (destroyed ? ", destroyed" : ", ended"));
+      test::cPtyPair line;
+      test::cSerialCanAdapterEnd adapter(line, c.answers);
+      const auto waiting = [&] {
+        return test::eventually([&] {
+          const test::cSerialCanAdapterEnd::Commands commands = adapter.commands();
+          return std::find(commands.begin(), commands.end(), c.waitingAfter) != commands.end();
+        }, std::chrono::seconds(30));
+      };
+      cRecordingCallBack callBack;
+      {
+        cSerialCanBusScan scan(callBack);
+        ASSERT_TRUE(scan.scan(line.slaveName));
+        ASSERT_TRUE(waiting());
+        if (!destroyed) {
+          scan.endScan(cSerialCanBusScan::kEndLimitMs);
+          EXPECT_EQ(scan.getThreadState(), oxThread::thread_joined) << "not cancelled";
+          EXPECT_TRUE(scan.getFlagCompleted());
+          std::vector<cQuarnDudiDevice<cSerialCanBusDevice>> found;
+          scan.getSucceeded(found);
+          EXPECT_TRUE(found.empty());
+        }
+      }
+      const std::vector<unsigned> types = callBack.types();
+      EXPECT_EQ(std::count(types.begin(), types.end(), 239u), 1) << "the thread was cancelled";
+      test::cSerialCanAdapterEnd::Commands commands = adapter.takeCommands();
+      const auto at = std::find(commands.begin(), commands.end(), c.waitingAfter);
+      ASSERT_NE(at, commands.end());
+      // The frames the listening stage began with, and the close.
+      const bool wentOn = std::any_of(at + 1, commands.end(), [](const std::string& command) {
+        return command != "C" && command.rfind('t', 0) != 0;
+      });
+      EXPECT_FALSE(wentOn) << "the stopped probe went on: " << testing::PrintToString(commands);
+    }
+  }
 }
 
 }  // namespace

@@ -10,13 +10,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devices/dudi/quarnDudiDevices.h"
 #include "devices/ports/cSerialPortDevice.h"
 #include "devices/scpi/quarnScpiDevices.h"
+#include "devices/scan/cDeviceScan.h"
+#include "devices/scan/cSerialCanBusScan.h"
 #include "devices/scan/cSerialScan.h"
+#include "devices/serial/cVorlekHa51Device.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
 #include "tests/devices/cPortHolderTestSupport.h"
 #include "tests/devices/cPtyPairTestSupport.h"
@@ -150,6 +155,95 @@ TEST(cSerialPortHeldWallClockTest, APortAnotherProgramHoldsIsLeftAlone) {
     EXPECT_EQ(std::count(found.begin(), found.end(), kDeviceFound), 1) << "the free port was not probed";
     EXPECT_FALSE(exclusiveFlagSet(port)) << "the scan left the port exclusive";
   }
+}
+
+// Every scan says a port another program holds, or one that is missing,
+// in the same two lines: "Failed to open serial port <port>." (severity 2)
+// and its reason from the failed open itself (severity 4). The combined
+// scan's serial SCPI probe opens the port deep inside its identification,
+// after which errno tells of later calls.
+TEST(cSerialPortHeldWallClockTest, EveryScanSaysAPortThatDoesNotOpenInOneForm) {
+  cZozLine line;
+  ASSERT_TRUE(line.pty.ok());
+  const std::string held = line.pty.slaveName;
+  cPortHolder holder(held, "flock");
+  ASSERT_TRUE(holder.ready) << "the other program did not take the port";
+  const std::string missing = "/dev/ox-missing-port-77";
+
+  using cScanPort = std::function<void(const std::string& port, cRecordingCallBack& callBack)>;
+  const auto waitFor = [](auto& scan) {
+    EXPECT_TRUE(test::eventually([&] { return scan.getFlagCompleted(); }, std::chrono::seconds(30)));
+  };
+  const std::vector<std::pair<const char*, cScanPort>> scans = {
+      {"serial", [&](const std::string& port, cRecordingCallBack& callBack) {
+         cSerialScan scan(callBack);
+         scan.curveData.lockAndSetFlagOptionScpiIsAvailable(false);
+         ASSERT_TRUE(scan.scan(port));
+         waitFor(scan);
+       }},
+      {"serial-CAN", [&](const std::string& port, cRecordingCallBack& callBack) {
+         cSerialCanBusScan scan(callBack);
+         ASSERT_TRUE(scan.scan(port));
+         waitFor(scan);
+       }},
+      {"serial SCPI", [&](const std::string& port, cRecordingCallBack& callBack) {
+         cDeviceScan scan(callBack);
+         scan.expectedInterfaceType = zel::interface_zav;
+         ASSERT_TRUE(scan.scan(port));
+         waitFor(scan);
+       }},
+  };
+  const std::vector<std::pair<std::string, std::string>> ports = {
+      {held, held + " is in use by another program"},
+      {missing, "2 - No such file or directory"},
+  };
+  for (const auto& [kind, scanPort] : scans) {
+    for (const auto& [port, reason] : ports) {
+      SCOPED_TRACE(std::string(kind) + " " + port);
+      cRecordingCallBack callBack;
+      scanPort(port, callBack);
+      std::vector<cZelAction> said;
+      for (const cZelAction& action : callBack.all())
+        if (action.type == kScanMessage) said.push_back(action);
+      ASSERT_EQ(said.size(), 2u) << testing::PrintToString(callBack.texts(kScanMessage));
+      EXPECT_EQ(said[0].getStringArgument(0), "Failed to open serial port " + port + ".");
+      EXPECT_EQ(said[0].getIntArgument(0), 2);
+      EXPECT_EQ(said[1].getStringArgument(0), reason);
+      EXPECT_EQ(said[1].getIntArgument(0), 4);
+    }
+  }
+  EXPECT_TRUE(line.far.requests().empty()) << "bytes reached a port another program holds";
+}
+
+// A DO51R amplifier on a port another program holds says so in its one
+// failure line, without a failed read beside it.
+TEST(cSerialPortHeldWallClockTest, AnAmplifierOnAHeldPortSaysOnlyThatItIsHeld) {
+  test::cPtyPair pty;
+  ASSERT_TRUE(pty.ok());
+  const std::string port = pty.slaveName;
+  cPortHolder holder(port, "flock");
+  ASSERT_TRUE(holder.ready) << "the other program did not take the port";
+  cRecordingCallBack connected;
+  cZelCurveData curves;
+  cVorlekHa51Device amplifier(curves);
+  amplifier.mCallBack = &connected;
+  amplifier.mPortName = port;
+  amplifier.mInterfaceType = zel::interface_do51r;
+  ASSERT_TRUE(amplifier.deviceVirtualStartReadingOfData());
+  const std::string failed = "Failed to open serial port " + port + ": " + port + " is in use by another program.";
+  const auto saidRead = [&] {
+    const std::vector<std::string> lines = connected.texts(kCrateLog);
+    return std::count(lines.begin(), lines.end(), "Failed to read data from serial interface.") != 0;
+  };
+  EXPECT_TRUE(test::eventually([&] {
+    const std::vector<std::string> lines = connected.texts(kCrateLog);
+    return std::find(lines.begin(), lines.end(), failed) != lines.end();
+  })) << testing::PrintToString(connected.texts(kCrateLog));
+  EXPECT_FALSE(test::eventually(saidRead, std::chrono::seconds(2))) << testing::PrintToString(connected.texts(kCrateLog));
+  amplifier.deviceVirtualStopReadingOfData();
+  EXPECT_TRUE(test::eventually([&] { return amplifier.deviceVirtualCheckCanBeRemoved(); }));
+  EXPECT_FALSE(saidRead());
+  EXPECT_TRUE(pty.receive(std::chrono::milliseconds(20)).empty()) << "bytes reached a port another program holds";
 }
 
 }  // namespace serialPortHeldTest

@@ -291,10 +291,11 @@ TEST(cVorlekHa51DeviceWallClockTest, ASwitchTheAmplifierTakesLateIsSaidTakenWhen
   EXPECT_EQ(line.device.mWriteOutcomes.read().notTaken, before.notTaken + 1);
 }
 
+// A port that opens but gives no identity says so once; one that does not
+// open says only that (its open failure line).
 TEST(cVorlekHa51DeviceTest, FailedIdentificationIsReportedOnce) {
   cDo51rOnPty line;
   line.far->setSilent(true);
-  line.device.mPortName = "/nonexistent/tty";
   ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
   ASSERT_TRUE(eventually([&] {
     return containsText(line.callBack.texts(kCrateLog), "Failed to read data from serial interface.");
@@ -302,6 +303,23 @@ TEST(cVorlekHa51DeviceTest, FailedIdentificationIsReportedOnce) {
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   const std::vector<std::string> texts = line.callBack.texts(kCrateLog);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Failed to read data from serial interface."), 1);
+
+  cRecordingCallBack missingCallBack;
+  cZelCurveData curves;
+  cVorlekHa51Device missing(curves);
+  missing.mPortName = "/nonexistent/tty";
+  missing.mInterfaceType = zel::interface_do51r;
+  missing.mCallBack = &missingCallBack;
+  ASSERT_TRUE(missing.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] {
+    return containsText(missingCallBack.texts(kCrateLog),
+                        "Failed to open serial port /nonexistent/tty (2 - No such file or directory).");
+  }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  EXPECT_FALSE(containsText(missingCallBack.texts(kCrateLog), "Failed to read data from serial interface."))
+      << testing::PrintToString(missingCallBack.texts(kCrateLog));
+  while (!missing.deviceVirtualCheckCanBeRemoved()) {
+  }
 }
 
 }  // namespace
