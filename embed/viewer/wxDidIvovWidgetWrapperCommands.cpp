@@ -5,6 +5,7 @@
 #include <cctype>
 #include <exception>
 
+#include "base/files/cOxFilePath.h"
 #include "base/text/cOxString.h"
 #include "base/text/cOxUtf8Text.h"
 #include "embed/viewer/wxDidIvovCommandLogger.h"
@@ -142,6 +143,11 @@ int wxDidIvovWidgetWrapper::endHostSession() {
 }
 
 int wxDidIvovWidgetWrapper::saveSettingsAtHostEnd() {
+  // The end saves what this session changed, laid over the file as the
+  // save finds it: a session that changed nothing leaves the file as it
+  // is, byte for byte, settings of the program that shares it included.
+  if (!configuration_.checkChangedSinceNoted() && ox3::cOxFilePath(configuration_.confFileLocation).exists())
+    return ox_wp_ok;
   wxZeruZarurereCommand save;
   save.parseCommandString("save_configuration_file", logger());
   save.road = wxZeruZarurereCommand::road_host;
@@ -233,7 +239,12 @@ int wxDidIvovWidgetWrapper::executeCommandImpl(bool background) {
     return own;
   }
   if (explorer_ == nullptr) return ox_wp_error;
-  const int code = commandsMapCode(explorer_->executeCommandFromThread(command_, background));
+  // A file is read before the call returns, on every road: a host that
+  // waited until the viewer answered other than 11 never meets 11, and the
+  // command it sends next finds the file read (commands run in the order
+  // sent). 11 stays the answer of a command that waits behind the viewer's
+  // start or behind a running command file.
+  const int code = commandsMapCode(explorer_->executeCommandFromThread(command_, false));
   // The record's lines are parsed anew before they are read again, so they
   // are handed over, not copied.
   if (code == ox_wp_ok) commandResults_.swap(command_.returnValues);

@@ -244,9 +244,13 @@ int wxZeruZarurereWidgetImpl::openFileCommand(wxZeruZarurereCommand& command, bo
     ox3::cOxScopedLock wait(waitMutex);
     parseFileInThreadImpl(name);
   }
-  insertThreadEvent(threadParseResult);
-  setFlagEnableReload(true);
-  return jobResult;
+  // Read on this thread, the file is taken in before the command answers:
+  // the command sent next finds its sections, the viewer ready and the
+  // status this command's.
+  const int result = jobResult;
+  handleParseResult();
+  if (!flagReloadEnabled || !flagQueueReleased) enableReloadImpl();
+  return result;
 }
 
 int wxZeruZarurereWidgetImpl::curveNameCommand(wxZeruZarurereCommand& command) {
