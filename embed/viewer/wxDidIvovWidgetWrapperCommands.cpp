@@ -354,11 +354,13 @@ int wxDidIvovWidgetWrapper::closeForScript(bool background) {
 }
 
 int wxDidIvovWidgetWrapper::startSocketCommand(bool background) {
-  // One worker runs either a command file or a dialogue, so a file's line
-  // cannot start one.
-  if (!background || !commandFileStack_.empty())
-    return commandFailure("a command dialogue cannot start while a command file runs");
-  if (checkWorkerRunning()) return commandFailure("a command file or a command dialogue runs already");
+  // One worker runs either a command file or a dialogue, so neither a
+  // file's line nor a dialogue's can start one; the refusal names the one
+  // that runs.
+  if (!commandFileStack_.empty()) return commandFailure("a command dialogue cannot start while a command file runs");
+  if (const std::string running = workerJobName(); !running.empty())
+    return commandFailure("a command dialogue cannot start while " + running + " runs");
+  if (!background) return commandFailure("a command dialogue starts only as the last command of the host's text");
   const int code = executeSocketStartThread(command_.textArgument, command_.integerArgument, background);
   if (code == ox_wp_error) command_.failureReason = "the viewer could not start the dialogue's thread";
   return code;
