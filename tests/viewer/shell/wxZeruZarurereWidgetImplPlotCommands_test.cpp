@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <locale>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -298,6 +301,31 @@ TEST_F(plotCommandsWallClockTest, AnExportBoundedByCursorsTakesItsIntervalFromTw
   expectTimes(exportedTimes("two.csv"), between);
   EXPECT_LT(between.front(), double(time.size())) << "the cursors bound no fewer rows than the run holds";
   EXPECT_TRUE(exportedLine("two.csv"));
+
+  // Two cursors between two of ngspice's points bound no row: nothing is
+  // written and nothing said written.
+  configuration.snapToExistingXValues = false;
+  const size_t k = time.size() / 2;
+  const double gap = time[k + 1] - time[k];
+  const auto number = [](double value) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text.precision(17);
+    text << value;
+    return text.str();
+  };
+  ASSERT_EQ(fromThread("set_cursor P " + number(time[k] + gap / 4)), 0);
+  ASSERT_EQ(fromThread("set_cursor P " + number(time[k] + 3 * gap / 4)), 0);
+  ASSERT_EQ(plot.rulerStatus, singlePlotWidgetImpl::ruler_status_both);
+  EXPECT_NE(fromThread("export_as_data P " + path("between.csv")), 0);
+  EXPECT_FALSE(std::filesystem::exists(path("between.csv")));
+  EXPECT_FALSE(exportedLine("between.csv"));
+  const std::vector<std::string> errors = host.logged(3);
+  EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& line) {
+    return line.find("Failed to export to file \"" + path("between.csv") + "\" (no row lies between the cursors, ") !=
+               std::string::npos &&
+           line.find(" on the plot's x axis).") != std::string::npos;
+  })) << testing::PrintToString(errors);
 }
 
 // select_all_curves selects the curves of the plot it names, or of the
