@@ -238,6 +238,7 @@ static void edgesFailuresNamed(void) {
    and the query counts its section. */
 static void edgesOpenThenQuery(const char* file) {
   char command[1024];
+  char section[512];
   edgesPump(200);
   printf("status %d\n", gtk_didivov_execute_command(edgesViewer, "get_status"));
   snprintf(command, sizeof command, "open_file \"%s\"", file);
@@ -247,6 +248,15 @@ static void edgesOpenThenQuery(const char* file) {
   printf("plot %d\n", gtk_didivov_execute_command(edgesViewer, "add_plot P analog"));
   printf("plots %d\n", gtk_didivov_execute_command(edgesViewer, "get_number_of_plots"));
   printf("of plots %s\n", edgesResult(0));
+  /* A reload is read before it answers too: the open sent next, which
+     waits for a viewer that reads, runs at once. */
+  gtk_didivov_execute_command(edgesViewer, "get_section_name 0");
+  snprintf(section, sizeof section, "%s", edgesResult(0));
+  snprintf(command, sizeof command, "reload_file \"%s\"", section);
+  printf("reload %d\n", gtk_didivov_execute_command(edgesViewer, command));
+  snprintf(command, sizeof command, "open_file \"%s\"", file);
+  printf("open again %d\n", gtk_didivov_execute_command(edgesViewer, command));
+  printf("status %d\n", gtk_didivov_execute_command(edgesViewer, "get_status"));
 }
 
 /* A host session that sends the given commands, then ends the session

@@ -117,7 +117,8 @@ TEST_F(didIvovCHostEdgesTest, AQuerySentRightAfterAnOpenFindsTheFileRead) {
   ASSERT_TRUE(runNgspice(dir, curvesAcCircuit, "ac.raw", false)) << readBytes((dir / "ngspice.log").string());
   const edgesRun result = run("open-then-query '" + (dir / "ac.raw").string() + "'");
   EXPECT_EQ(result.status, 0) << result.errors;
-  EXPECT_EQ(result.output, "ready 1\nstatus 0\nopen 0\ncount 0\nsections 1\nplot 0\nplots 0\nof plots 1\n");
+  EXPECT_EQ(result.output, "ready 1\nstatus 0\nopen 0\ncount 0\nsections 1\nplot 0\nplots 0\nof plots 1\n"
+                           "reload 0\nopen again 0\nstatus 0\n");
 }
 
 // The viewer's settings file as a host session under the test's HOME
