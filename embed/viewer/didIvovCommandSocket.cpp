@@ -33,6 +33,7 @@ cLineSplitter::line_kind cLineSplitter::next(std::string& line) {
   if (feed == std::string::npos) {
     scanned_ = pending_.size();
     if (pending_.size() - start_ <= maxLineLength) return lk_none;
+    line.assign(pending_, start_, tooLongShown);
     pending_.clear();
     start_ = scanned_ = 0;
     discarding_ = true;
@@ -42,7 +43,10 @@ cLineSplitter::line_kind cLineSplitter::next(std::string& line) {
   const size_t length = feed - first;
   start_ = scanned_ = feed + 1;
   if (length == 0) return lk_empty;
-  if (length > maxLineLength) return lk_too_long;
+  if (length > maxLineLength) {
+    line.assign(pending_, first, tooLongShown);
+    return lk_too_long;
+  }
   const size_t begin = pending_.find_first_not_of(" \t\r\n", first);
   if (begin == std::string::npos || begin >= feed) {
     line.clear();

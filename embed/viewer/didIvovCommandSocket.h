@@ -15,6 +15,8 @@ namespace didIvovCommandSocket {
 
 // The longest command line the dialogue takes, line feed not counted.
 constexpr size_t maxLineLength = 64 * 1024;
+// How much of a line refused as too long its log line shows.
+constexpr size_t tooLongShown = 64;
 
 // The command lines of a controlling program, cut at line feeds out of
 // whatever pieces the connection delivers. Text after the last line feed
@@ -31,7 +33,9 @@ class cLineSplitter {
   };
 
   void append(const char* data, size_t size);
-  // The next line in arrival order; `line` is set for lk_command only.
+  // The next line in arrival order; `line` is set for lk_command, and for
+  // lk_too_long to the line's first tooLongShown bytes, for the log line
+  // that refuses it.
   line_kind next(std::string& line);
   // Bytes kept for lines not yet complete.
   size_t pendingSize() const { return pending_.size() - start_; }

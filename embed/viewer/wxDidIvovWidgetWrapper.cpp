@@ -66,6 +66,10 @@ void wxDidIvovWidgetWrapper::create(GtkWidget* parent) {
     explorer_->setApplicationBusy(true);
     explorer_->setFlagEnableReload(false);
     explorer_->startup();
+    // A viewer that does not read the stored settings starts from its
+    // defaults and its create flags: what its host changes from there is
+    // what its end lays over the file.
+    if (!configuration_.saveAutomatically && !configuration_.confLoaded) configuration_.noteStartedRecords();
     logger().disableBuffer();
   } catch (const std::exception&) {
     logger().errorMsg("DidIvov Widget creation failed.");

@@ -350,6 +350,10 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // The line that says the host's end stops the command file or the dialogue
   // that runs, naming it; empty when none runs.
   std::string hostEndStopsJobLine() const;
+  // What the worker runs, as a refusal names it: "the dialogue with the
+  // socket ( ip = h port = p )" or "the command file "f""; empty when it
+  // runs nothing.
+  std::string workerJobName() const;
   // "save_configuration_file" in a record of its own: the line of a file
   // that the end cuts short may still be in the command member.
   int saveSettingsAtHostEnd();
@@ -384,7 +388,9 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   void commandFileIdleStep();
   // GUI thread, for the dialogue's worker: the lines of one received block
   // in order from next up to end, each reply appended to replies; a null
-  // line is one past the length limit (answered 1). A stop request ends the
+  // line is one past the length limit (answered 1), an empty one runs
+  // nothing (answered 0), one with a NUL byte is refused (answered 1). A
+  // stop request ends the
   // block after its answer (block.size()). Each command takes the command
   // lock; the index of the first line not run, which is end unless another
   // command held the lock.
@@ -407,6 +413,9 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // A command text that could not be parsed: logged, or counted for the
   // socket's junk report while a socket block runs.
   void reportParseFailure(const wxZeruZarurereCommand& command);
+  // A socket line refused before any command runs (answered 1), counted
+  // for the socket's junk report with the line's start and the reason.
+  void refuseSocketLine(const std::string& start, bool cut, const std::string& reason);
   // The command logger's lines for one outcome.
   void logCommandOutcome(int result);
   // A copy of the host's record, taken under the call-back lock, so that

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <exception>
 
+#include "base/files/cOxFilePath.h"
 #include "base/text/cOxString.h"
 #include "base/text/cOxUtf8Text.h"
 #include "embed/viewer/wxDidIvovCommandLogger.h"
@@ -142,6 +143,11 @@ int wxDidIvovWidgetWrapper::endHostSession() {
 }
 
 int wxDidIvovWidgetWrapper::saveSettingsAtHostEnd() {
+  // The end saves what this session changed, laid over the file as the
+  // save finds it: a session that changed nothing leaves the file as it
+  // is, byte for byte, settings of the program that shares it included.
+  if (!configuration_.checkChangedSinceNoted() && ox3::cOxFilePath(configuration_.confFileLocation).exists())
+    return ox_wp_ok;
   wxZeruZarurereCommand save;
   save.parseCommandString("save_configuration_file", logger());
   save.road = wxZeruZarurereCommand::road_host;
@@ -233,7 +239,12 @@ int wxDidIvovWidgetWrapper::executeCommandImpl(bool background) {
     return own;
   }
   if (explorer_ == nullptr) return ox_wp_error;
-  const int code = commandsMapCode(explorer_->executeCommandFromThread(command_, background));
+  // A file is read before the call returns, on every road: a host that
+  // waited until the viewer answered other than 11 never meets 11, and the
+  // command it sends next finds the file read (commands run in the order
+  // sent). 11 stays the answer of a command that waits behind the viewer's
+  // start or behind a running command file.
+  const int code = commandsMapCode(explorer_->executeCommandFromThread(command_, false));
   // The record's lines are parsed anew before they are read again, so they
   // are handed over, not copied.
   if (code == ox_wp_ok) commandResults_.swap(command_.returnValues);
@@ -343,11 +354,13 @@ int wxDidIvovWidgetWrapper::closeForScript(bool background) {
 }
 
 int wxDidIvovWidgetWrapper::startSocketCommand(bool background) {
-  // One worker runs either a command file or a dialogue, so a file's line
-  // cannot start one.
-  if (!background || !commandFileStack_.empty())
-    return commandFailure("a command dialogue cannot start while a command file runs");
-  if (checkWorkerRunning()) return commandFailure("a command file or a command dialogue runs already");
+  // One worker runs either a command file or a dialogue, so neither a
+  // file's line nor a dialogue's can start one; the refusal names the one
+  // that runs.
+  if (!commandFileStack_.empty()) return commandFailure("a command dialogue cannot start while a command file runs");
+  if (const std::string running = workerJobName(); !running.empty())
+    return commandFailure("a command dialogue cannot start while " + running + " runs");
+  if (!background) return commandFailure("a command dialogue starts only as the last command of the host's text");
   const int code = executeSocketStartThread(command_.textArgument, command_.integerArgument, background);
   if (code == ox_wp_error) command_.failureReason = "the viewer could not start the dialogue's thread";
   return code;

@@ -58,6 +58,12 @@ void wxDidIvovWidgetWrapper::executeThread(unsigned job) {
   }
 }
 
+std::string wxDidIvovWidgetWrapper::workerJobName() const {
+  if (!checkWorkerRunning()) return std::string();
+  if (worker_.job == socketJobDialogue) return "the dialogue with the socket " + socketWhere(socketHost_, socketPort_);
+  return "the command file \"" + workerFileName_ + "\"";
+}
+
 std::string wxDidIvovWidgetWrapper::hostEndStopsJobLine() const {
   const std::string ends = "its host ends the viewer's session, so ";
   if (checkWorkerRunning()) {
@@ -89,8 +95,7 @@ int wxDidIvovWidgetWrapper::executeSocketStartThread(const std::string& host, in
     return ox_wp_error;
   }
   if (checkWorkerRunning()) {
-    logger().errorMsg(refused + (worker_.job == socketJobDialogue ? "another dialogue runs."
-                                                                   : "a command file runs in the background."));
+    logger().errorMsg(refused + workerJobName() + " runs.");
     return ox_wp_error;
   }
   worker_.joinThread();
@@ -177,11 +182,18 @@ int wxDidIvovWidgetWrapper::listenToSocketImpl(const std::string& host, int port
     if (!received || replyFailed) return leave();
     block.clear();
     std::string line;
+    // Every line gets its answer: a client waits for one per line it sent.
     for (cLineSplitter::line_kind kind = lines.next(line); kind != cLineSplitter::lk_none; kind = lines.next(line)) {
-      if (kind == cLineSplitter::lk_command)
+      if (kind == cLineSplitter::lk_command) {
         block.emplace_back(std::move(line));
-      else if (kind == cLineSplitter::lk_too_long)
+      } else if (kind == cLineSplitter::lk_empty) {
+        block.emplace_back(std::string());
+      } else if (kind == cLineSplitter::lk_too_long) {
+        refuseSocketLine(line, true,
+                         "the line is longer than " + std::to_string(didIvovCommandSocket::maxLineLength) +
+                             " bytes, the longest the dialogue takes");
         block.emplace_back(std::nullopt);
+      }
     }
     if (!block.empty()) replyFailed = !runAndAnswerSocketBlock(block);
   }
@@ -281,6 +293,13 @@ size_t wxDidIvovWidgetWrapper::runSocketBlock(const std::vector<std::optional<st
       replies += "1\n";
       continue;
     }
+    // The viewer's commands are C strings: a NUL byte would cut the line
+    // where the log could not show it.
+    if (line->find('\0') != std::string::npos) {
+      refuseSocketLine(*line, false, "the line holds a NUL byte, which no command holds");
+      replies += "1\n";
+      continue;
+    }
     ox3::cOxScopedTryLock lock(commandLock_);
     if (!lock.acquired()) return next;
     // The host's "close 1" ended the viewer's session: the dialogue ends
@@ -333,6 +352,13 @@ void wxDidIvovWidgetWrapper::reportSocketJunk(bool now) {
     return;
   for (const std::string& line : socketJunk_.messages()) logger().errorMsg(line);
   socketJunk_.clear();
+}
+
+void wxDidIvovWidgetWrapper::refuseSocketLine(const std::string& start, bool cut, const std::string& reason) {
+  using didIvovCommandSocket::printableText;
+  const std::string shown = printableText(start, didIvovCommandSocket::parseFailureShown) + (cut ? "..." : "");
+  wxZeruZarurereCommand refused;
+  socketJunk_.add(refused.parseFailureLine(shown, reason), std::chrono::steady_clock::now());
 }
 
 void wxDidIvovWidgetWrapper::reportParseFailure(const wxZeruZarurereCommand& command) {

@@ -1,7 +1,8 @@
 // The command socket's line splitting: the input is cut into pieces at
 // places the input itself chooses, as TCP segmentation would, and every
-// line must come out the same as when the whole input arrives at once; the
-// text the log shows of a line is printable.
+// line must come out the same as when the whole input arrives at once, the
+// start kept of a line refused as too long too; the text the log shows of a
+// line is printable.
 
 #include <algorithm>
 #include <cstdint>
@@ -24,8 +25,13 @@ void commandSocketDrain(cLineSplitter& lines, std::vector<std::string>& out) {
       for (unsigned char c : didIvovCommandSocket::printableText(line, didIvovCommandSocket::parseFailureShown))
         if (c < 0x20 || c == 0x7F) std::abort();
       out.push_back(line);
+    } else if (kind == cLineSplitter::lk_too_long) {
+      // The start of a refused line, for its log line: bounded, and the
+      // same however the line arrived.
+      if (line.size() > didIvovCommandSocket::tooLongShown) std::abort();
+      out.push_back("\n<long>" + line);
     } else {
-      out.push_back(kind == cLineSplitter::lk_empty ? "\n<empty>" : "\n<long>");
+      out.push_back("\n<empty>");
     }
     // Only an unfinished line is kept, and never much more than the limit.
     if (lines.pendingSize() > 2 * didIvovCommandSocket::maxLineLength + 65536) std::abort();

@@ -2,9 +2,10 @@
 // the widget: a controlling program on a loopback TCP connection sends the
 // input in pieces the input chooses; the viewer's end greets it with "0",
 // reads, cuts the lines into blocks, parses every command of every line
-// (a line too long is answered "1") and sends one reply line per line of
-// the block. The controlling program must get the greeting and exactly one
-// reply per line it sent, in order; the dialogue ends when it closes.
+// (a line too long or holding a NUL byte is answered "1", an empty one
+// "0") and sends one reply line per line of the block. The controlling
+// program must get the greeting and exactly one reply per line it sent,
+// in order; the dialogue ends when it closes.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/cOxLogger.h"
@@ -66,7 +68,7 @@ std::string replyToBlock(const std::vector<std::optional<std::string>>& block, w
                          ox3::cOxLogger& logger) {
   std::string replies;
   for (const std::optional<std::string>& line : block) {
-    if (!line) {
+    if (!line || line->find('\0') != std::string::npos) {
       replies += "1\n";
       continue;
     }
@@ -94,6 +96,8 @@ bool dialogueStep(cDidIvovCommandSocket& socket, cLineSplitter& lines, wxZeruZar
   for (auto kind = lines.next(line); kind != cLineSplitter::lk_none; kind = lines.next(line)) {
     if (kind == cLineSplitter::lk_command)
       block.emplace_back(std::move(line));
+    else if (kind == cLineSplitter::lk_empty)
+      block.emplace_back(std::string());
     else if (kind == cLineSplitter::lk_too_long)
       block.emplace_back(std::nullopt);
   }
@@ -139,5 +143,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ::close(program);
   if (received.compare(0, 2, "0\n") != 0) std::abort();
   if (static_cast<size_t>(std::count(received.begin(), received.end(), '\n')) != replyLines + 1u) std::abort();
+  // One reply per line sent, empty lines too, and one for a last line that
+  // grew past the limit before its line feed came.
+  const std::string_view sent(text, size);
+  const size_t lastFeed = sent.rfind('\n');
+  const size_t tail = lastFeed == std::string_view::npos ? size : size - lastFeed - 1;
+  const size_t expected = static_cast<size_t>(std::count(sent.begin(), sent.end(), '\n')) +
+                          (tail > didIvovCommandSocket::maxLineLength ? 1u : 0u);
+  if (replyLines != expected) std::abort();
   return 0;
 }

@@ -1,7 +1,8 @@
 /* A host program in plain C that meets the edges of the viewer's C
    interface: a destroy from inside its own call-back, a window closed
    under it, events of a file and of highlights, calls before gtk_init and
-   from a second thread, the end of a session. The first argument names
+   from a second thread, the end of a session, a query sent right after
+   a file's open, a session of given commands. The first argument names
    the case, a second one a file; it prints what it saw, one "key value"
    line each, and nothing else. */
 #include <inttypes.h>
@@ -222,7 +223,7 @@ static void edgesEndSession(void) {
 }
 
 /* Each failure reaches the host named by the command's text: one that
-   fails at once, and a queued one when it ends. */
+   the parser refuses, and a file that cannot be opened. */
 static void edgesFailuresNamed(void) {
   edgesFailures = 1;
   printf("unknown %d\n", gtk_didivov_execute_command(edgesViewer, "frobnicate"));
@@ -230,6 +231,41 @@ static void edgesFailuresNamed(void) {
   printf("open %d\n", gtk_didivov_execute_command(edgesViewer, "open_file \"/nonexistent/file.raw\""));
   edgesPumpUntil(&edgesQueuedFailed);
   printf("status %d\n", gtk_didivov_execute_command(edgesViewer, "get_status"));
+}
+
+/* A host that waited until the viewer answered other than 11 sends a file
+   to open and, at once, a query: the file is read when the open answers,
+   and the query counts its section. */
+static void edgesOpenThenQuery(const char* file) {
+  char command[1024];
+  char section[512];
+  edgesPump(200);
+  printf("status %d\n", gtk_didivov_execute_command(edgesViewer, "get_status"));
+  snprintf(command, sizeof command, "open_file \"%s\"", file);
+  printf("open %d\n", gtk_didivov_execute_command(edgesViewer, command));
+  printf("count %d\n", gtk_didivov_execute_command(edgesViewer, "get_number_of_sections"));
+  printf("sections %s\n", edgesResult(0));
+  printf("plot %d\n", gtk_didivov_execute_command(edgesViewer, "add_plot P analog"));
+  printf("plots %d\n", gtk_didivov_execute_command(edgesViewer, "get_number_of_plots"));
+  printf("of plots %s\n", edgesResult(0));
+  /* A reload is read before it answers too: the open sent next, which
+     waits for a viewer that reads, runs at once. */
+  gtk_didivov_execute_command(edgesViewer, "get_section_name 0");
+  snprintf(section, sizeof section, "%s", edgesResult(0));
+  snprintf(command, sizeof command, "reload_file \"%s\"", section);
+  printf("reload %d\n", gtk_didivov_execute_command(edgesViewer, command));
+  snprintf(command, sizeof command, "open_file \"%s\"", file);
+  printf("open again %d\n", gtk_didivov_execute_command(edgesViewer, command));
+  printf("status %d\n", gtk_didivov_execute_command(edgesViewer, "get_status"));
+}
+
+/* A host session that sends the given commands, then ends the session
+   and destroys the viewer. */
+static void edgesSessionOf(int count, char** commands) {
+  int index;
+  for (index = 0; index < count; ++index)
+    printf("command %d\n", gtk_didivov_execute_command(edgesViewer, commands[index]));
+  printf("end %d\n", gtk_didivov_end_session(edgesViewer));
 }
 
 /* What the interface says on its GLib domain, as a host that routes it
@@ -327,6 +363,10 @@ int main(int argc, char** argv) {
     return 0;
   } else if (strcmp(edgesCase, "file") == 0 && argc > 2) {
     edgesFileAndHighlights(argv[2]);
+  } else if (strcmp(edgesCase, "session") == 0) {
+    edgesSessionOf(argc - 2, argv + 2);
+  } else if (strcmp(edgesCase, "open-then-query") == 0 && argc > 2) {
+    edgesOpenThenQuery(argv[2]);
   } else if (strcmp(edgesCase, "sections") == 0) {
     edgesSections();
   } else if (strcmp(edgesCase, "thread") == 0) {

@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <string>
 
+#include "base/cOxLogger.h"
+#include "base/settings/cDataBaseSerializer.h"
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "tests/viewer/curves/curvesTestSupport.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
 
 namespace ox3::test {
 namespace {
@@ -92,10 +95,10 @@ TEST_F(didIvovCHostEdgesTest, AFileAndItsHighlightsGiveEachEventOnceInOrderWithI
   const edgesRun result = run("file '" + (dir / name).string() + "'");
   EXPECT_EQ(result.status, 0) << result.errors;
   const std::string shown = dir.string() + "/\\xff\\xfe-latin1-\\xe9.raw";
-  // The file is read in the background (11); the curve call-backs come
+  // The file is read when the open answers; the curve call-backs come
   // before their command returns. Both parts of the complex curve are
   // one highlight.
-  EXPECT_EQ(result.output, "ready 1\nopen 11\n"
+  EXPECT_EQ(result.output, "ready 1\nopen 0\n"
                            "notify 9 100 utf8 Parsing file \"" + shown + "\".\n"
                            "notify 10 0 utf8 " + shown + "\n"
                            "section utf8\nfile name 0 utf8 " + shown + "\n"
@@ -105,17 +108,81 @@ TEST_F(didIvovCHostEdgesTest, AFileAndItsHighlightsGiveEachEventOnceInOrderWithI
   EXPECT_EQ(result.errors.find("Invalid UTF-8"), std::string::npos) << result.errors;
 }
 
+// The README's host waits until the viewer answers other than 11, then
+// sends its commands one after the other: none of them meets 11, and each
+// finds what the one before it did.
+TEST_F(didIvovCHostEdgesTest, AQuerySentRightAfterAnOpenFindsTheFileRead) {
+  OX_REQUIRE_DISPLAY();
+  OX_SKIP_WITHOUT_NGSPICE();
+  ASSERT_TRUE(runNgspice(dir, curvesAcCircuit, "ac.raw", false)) << readBytes((dir / "ngspice.log").string());
+  const edgesRun result = run("open-then-query '" + (dir / "ac.raw").string() + "'");
+  EXPECT_EQ(result.status, 0) << result.errors;
+  EXPECT_EQ(result.output, "ready 1\nstatus 0\nopen 0\ncount 0\nsections 1\nplot 0\nplots 0\nof plots 1\n"
+                           "reload 0\nopen again 0\nstatus 0\n");
+}
+
+// The viewer's settings file as a host session under the test's HOME
+// leaves it, and its main record as a viewer reads it back.
+std::string edgesSettingsFile(const oxTestTempDirectory& dir) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
+    if (entry.path().filename() == "conf.db") return entry.path().string();
+  return std::string();
+}
+
+std::string edgesMainRecord(const std::string& file, wxZeruZarurereConfiguration& read) {
+  ox3::cOxLogger quiet;
+  read.confFileLocation = file;
+  if (!read.loadFromConfig(quiet) || !read.confLoaded) return std::string();
+  ox3::cDataBaseSerializer bytes;
+  read.serialize(bytes);
+  return bytes.getBufferAsString();
+}
+
+// The program chose a white background at its first start; a host that
+// then changes nothing leaves the file as it is, byte for byte, and a host
+// that changes one value writes that value alone over the program's.
+TEST_F(didIvovCHostEdgesTest, AHostsEndWritesOnlyWhatTheHostChanged) {
+  OX_REQUIRE_DISPLAY();
+  std::filesystem::create_directories(dir / ".Marnel");
+  const edgesRun first = run("session 'set_option use_white_background 1' save_configuration_file");
+  ASSERT_EQ(first.output, "ready 1\ncommand 0\ncommand 0\nend 0\n") << first.errors;
+  const std::string file = edgesSettingsFile(dir);
+  ASSERT_FALSE(file.empty());
+  const std::string program = readBytes(file);
+  wxZeruZarurereConfiguration programs;
+  const std::string programRecord = edgesMainRecord(file, programs);
+  ASSERT_FALSE(programRecord.empty());
+  ASSERT_TRUE(programs.mUseWhiteBackground);
+  ASSERT_FALSE(programs.exportOnlyInterval);
+
+  const edgesRun idle = run("session");
+  EXPECT_EQ(idle.output, "ready 1\nend 0\n") << idle.errors;
+  EXPECT_TRUE(readBytes(file) == program) << "a host that changed nothing wrote the file";
+
+  const edgesRun changed = run("session 'set_option export_only_interval 1'");
+  EXPECT_EQ(changed.output, "ready 1\ncommand 0\nend 0\n") << changed.errors;
+  wxZeruZarurereConfiguration after;
+  const std::string afterRecord = edgesMainRecord(file, after);
+  EXPECT_TRUE(after.mUseWhiteBackground) << "the host wrote its black background over the program's white one";
+  EXPECT_TRUE(after.exportOnlyInterval);
+  // The program's record with that one value changed is the record now.
+  programs.exportOnlyInterval = true;
+  ox3::cDataBaseSerializer expected;
+  programs.serialize(expected);
+  EXPECT_TRUE(afterRecord == expected.getBufferAsString()) << "the host wrote more than the value it changed";
+}
+
 TEST_F(didIvovCHostEdgesTest, EachFailedCommandIsNamedToTheHostWhenItFails) {
   OX_REQUIRE_DISPLAY();
   const edgesRun result = run("failures");
   EXPECT_EQ(result.status, 0) << result.errors;
-  // The line of a queued command comes when its file's read has ended.
+  // The open answers the reader's code, and its line names the file.
   EXPECT_EQ(result.output,
             "ready 1\nunknown 1\n"
             "failure Interactive Mode: parsing of the command \"frobnicate\" failed: unknown command.\n"
-            "open 11\n"
+            "open 2\n"
             "failure Interactive Mode: the command \"open_file \"/nonexistent/file.raw\"\" failed: The file "
-            "\"/nonexistent/file.raw\" was not found.\n"
+            "\"/nonexistent/file.raw\" does not exist.\n"
             "status 2\n");
 }
 

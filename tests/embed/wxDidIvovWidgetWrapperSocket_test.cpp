@@ -192,6 +192,7 @@ class wxDidIvovWidgetWrapperSocketTest : public embedViewerFixture {
 
 TEST_F(wxDidIvovWidgetWrapperSocketTest, EveryLineIsAnsweredWhateverThePackets) {
   const std::string tooLong(70000, 'x');
+  const std::string huge = "add_section " + std::string(1 << 20, 'y');
   socketServer server(dir, {
                                {"read", "", 1},
                                {"send", "add_section \"say \\\"hi\\\"\"\nget_section_name 0\n"},
@@ -203,15 +204,19 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, EveryLineIsAnsweredWhateverThePackets) 
                                {"pause", "", 0.2},
                                {"send", "\n"},
                                {"read", "", 1},
-                               // An empty line is skipped and the line after it runs.
+                               // An empty line is answered and the line after it runs.
                                {"send", "get_number_of_sections\n\nget_section_name 0\n"},
-                               {"read", "", 2},
+                               {"read", "", 3},
+                               {"send", "\n"},
+                               {"read", "", 1},
                                {"send", "\r\nno_such_command\nget_section_name 7\nstart_interactive_socket 127.0.0.1 1\n"},
                                {"read", "", 4},
                                {"send", tooLong.substr(0, 40000)},
                                {"pause", "", 0.2},
                                {"send", tooLong.substr(40000) + "\nget_number_of_sections\n"},
                                {"read", "", 2},
+                               {"send", huge + "\n" + std::string("\0get_status\n", 12) + "get_status\n"},
+                               {"read", "", 3},
                                {"send", "wait 1\nget_number_of_sections\n"},
                                {"read", "", 2},
                            });
@@ -220,13 +225,25 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, EveryLineIsAnsweredWhateverThePackets) 
       "0",                                        // greeting
       "0", "0 \"say \"hi\"\"",                    // quotes in a result go as they are
       "0 \"1\"",                                  // the line of three packets
-      "0 \"1\"", "0 \"say \"hi\"\"",              // around the empty line
+      "0 \"1\"", "0", "0 \"say \"hi\"\"",         // around the empty line, which runs nothing
+      "0",                                        // an empty line alone
       "0", "1", "1", "1",                         // a lone CR, failures, no socket from the socket
       "1", "0 \"1\"",                             // a line over 64 KiB, then the next one
+      "1", "1", "0",                              // a line of 1 MiB, one with a NUL, then the next one
       "0", "2",                                   // a command queued behind a wait
   };
   EXPECT_EQ(server.finish(), expected);
   EXPECT_EQ(waitForStatus(), 0);
+  // Each refused line has its line with the reason.
+  const std::string tooLongLine = " failed: the line is longer than 65536 bytes, the longest the dialogue takes.";
+  EXPECT_TRUE(logged(3, "Interactive Mode: parsing of the command \"" + tooLong.substr(0, 64) + "...\"" +
+                            tooLongLine))
+      << ::testing::PrintToString(messages(3));
+  EXPECT_TRUE(logged(3, "Interactive Mode: parsing of the command \"" + huge.substr(0, 64) + "...\"" + tooLongLine));
+  EXPECT_TRUE(logged(3, "Interactive Mode: parsing of the command \"\\x00get_status\" failed: the line holds a NUL "
+                        "byte, which no command holds."));
+  EXPECT_TRUE(logged(3, "start_interactive_socket 127.0.0.1 1\" failed: a command dialogue cannot start while the "
+                        "dialogue with the socket ( ip = 127.0.0.1 port = " + std::to_string(server.port) + " ) runs."));
   EXPECT_TRUE(logged(1, "Interactive Mode: connected to socket ( ip = 127.0.0.1 port = " +
                             std::to_string(server.port) + " )."));
   EXPECT_TRUE(logged(1, "The interactive mode is enabled."));
@@ -286,6 +303,12 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, TheHostsCommandsRunWhileADialogueIsOpen
   EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), 11);
   EXPECT_EQ(gtk_didivov_execute_command(id, "add_section \"from the host\""), 0);
   EXPECT_EQ(sections(), std::vector<std::string>{"2"});
+  // A second dialogue is refused with the one that runs named.
+  EXPECT_EQ(start(1), 1);
+  EXPECT_TRUE(logged(3, "Interactive Mode: the command \"start_interactive_socket 127.0.0.1 1\" failed: a command "
+                        "dialogue cannot start while the dialogue with the socket ( ip = 127.0.0.1 port = " +
+                            std::to_string(server.port) + " ) runs."))
+      << ::testing::PrintToString(messages(3));
   EXPECT_EQ(server.finish(), (std::vector<std::string>{"0", "0", "0 \"2\"", "<quiet>"}));
   EXPECT_EQ(waitForStatus(), 0);
 }

@@ -619,6 +619,9 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   // The records as this copy holds them now become the ones a save tells
   // this copy's changes from.
   void noteStartedRecords();
+  // Whether a record differs from the one noted last (at the load, the
+  // last save or noteStartedRecords); true when none was noted.
+  bool checkChangedSinceNoted();
   // Loaded, ten attempts made, or the first found no file.
   bool checkConfigLoadedOrDefinitelyFailed() const;
   void resetFlagsForLoadingConfig();

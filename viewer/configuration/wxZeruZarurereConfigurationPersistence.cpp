@@ -312,6 +312,13 @@ bool wxZeruZarurereConfiguration::saveToConfig(ox3::cOxLogger& logger) {
   return mainChanged;
 }
 
+bool wxZeruZarurereConfiguration::checkChangedSinceNoted() {
+  if (startedMainRecord.empty()) return true;
+  return persistenceBytes(*this) != startedMainRecord ||
+         persistenceBytes(static_cast<wxZeruZarurerePostProcessConfiguration&>(*this)) != startedPostProcessRecord ||
+         persistenceBytes(browserConfiguration) != startedBrowserRecord;
+}
+
 void wxZeruZarurereConfiguration::noteStartedRecords() {
   startedMainRecord = persistenceBytes(*this);
   startedPostProcessRecord = persistenceBytes(static_cast<wxZeruZarurerePostProcessConfiguration&>(*this));

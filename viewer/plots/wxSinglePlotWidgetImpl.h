@@ -399,6 +399,9 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void exportDataDialog();
   // The dialog's Export (act_export_dialog_confirmed).
   void exportDataFromDialog();
+  // The export_as_data command: the settings' choices, the interval only
+  // where both cursors stand.
+  bool exportDataByCommand();
   // spiceInitialConditionsEffectiveX from the rulers when asked for.
   void defineExporterSpiceInitialConditionsX();
 

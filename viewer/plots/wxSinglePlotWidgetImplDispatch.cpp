@@ -87,7 +87,7 @@ bool wxSinglePlotWidgetImpl::executePlotWindowAction(wxZeruZarurereAction& actio
     case act_close_other_plots:
       if (flagPageCallBacks) page.analogPlotVirtualCloseAllOtherChildWindows(this);
       break;
-    case act_export_data: action.handled = exportData(true, true, true); break;
+    case act_export_data: action.handled = exportDataByCommand(); break;
     case act_export_data_dialog:
     case cmd_show_export_as_data_dialog: exportDataDialog(); break;
     case act_configuration_changed: configurationChanged(); break;

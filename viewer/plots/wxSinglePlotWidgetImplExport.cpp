@@ -90,6 +90,12 @@ void wxSinglePlotWidgetImpl::exportDataDialog() {
   dialog.showDialogModal();
 }
 
+bool wxSinglePlotWidgetImpl::exportDataByCommand() {
+  // An interval needs both cursors, as the dialog offers it: one cursor or
+  // none bounds nothing, and the export writes every row.
+  return exportData(true, true, rulerStatus == singlePlotWidgetImpl::ruler_status_both);
+}
+
 void wxSinglePlotWidgetImpl::exportDataFromDialog() {
   bool selected = false, highlighted = false;
   checkIfCurvesAreSelectedOrHighlighted(selected, highlighted);

@@ -83,6 +83,11 @@ void wxSinglePlotWidgetImpl::viewChanged(bool record) {
   xAxis.computeMinMaxUpdate(y2Axis.axisPosition, wc);
   y1Axis.computeMinMaxUpdate(xAxis.axisPosition, h);
   if (y2Axis.flagUsed) y2Axis.computeMinMaxUpdate(xAxis.axisPosition, h);
+  // A cursor keeps its x value through a zoom, a scroll or an unzoom: its
+  // line moves to the pixel of that value in the new view, where its label
+  // already reads it.
+  fixedRuler.computeIntegerPosition();
+  mouseRuler.computeIntegerPosition();
   fullRedraw();
   if (record) {
     recordView();

@@ -202,7 +202,9 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   void reloadMarkedFilesInThread(bool);
   void reloadMarkedFilesImpl(bool);
   void reloadMarkedFilesNotInThread(bool);
-  void reloadFileInThread(const std::string& name, const std::string& second);
+  // byEvent: the GUI thread takes the result from a thread event (the
+  // worker's job); a reload on the GUI thread takes it itself.
+  void reloadFileInThread(const std::string& name, const std::string& second, bool byEvent = true);
   void zeruZarurereVirtualPlotClipboardCurvesInActiveWindow() override;
   // Not the GUI thread: opens one file and waits for its parse result.
   ox3::returnCode openSingleFileThread(const std::string& name);

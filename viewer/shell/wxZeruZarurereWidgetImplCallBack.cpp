@@ -407,7 +407,15 @@ int wxZeruZarurereWidgetImpl::executeCommand(wxZeruZarurereCommand& command, boo
 }
 
 int wxZeruZarurereWidgetImpl::executeCommandFromThread(wxZeruZarurereCommand& command, bool asyncFileRead) {
-  if (globalTimer().compareThreadId()) return executeCommand(command, asyncFileRead);
+  if (globalTimer().compareThreadId()) {
+    const int result = executeCommand(command, asyncFileRead);
+    // A command carried out here that left the ready state (a file read
+    // on this thread) gives it back before it answers: the next command
+    // runs at once rather than wait for the event that would give it back.
+    if (result != ox3::rc_queued && !flagEmptyingQueue && !(flagReloadEnabled && flagQueueReleased))
+      enableReloadImpl();
+    return result;
+  }
   // The slot holds one command: callers wait here for their turn, so each
   // gets its own record back. The GUI thread never takes this lock.
   std::scoped_lock caller(handOverCallerMutex);

@@ -192,11 +192,14 @@ int wxZeruZarurereWidgetImpl::readFileAgain(wxZeruZarurereCommand& command, cons
     reloadCommandsPending.push_back({command, file});
     return ox3::rc_queued;
   }
-  reloadFileInThread(file, second);
-  setFlagEnableReload(true);
+  // Read on this thread, the file is taken in before the command answers,
+  // as an open is.
+  reloadFileInThread(file, second, false);
+  const int result = jobResult;
+  handleReloadResult();
   // The reader's own lines follow as the rest of the reason.
-  if (jobResult != ox3::rc_ok) command.failureReason = reloadFailure(file, jobResult);
-  return jobResult;
+  if (result != ox3::rc_ok) command.failureReason = reloadFailure(file, result);
+  return result;
 }
 
 std::string wxZeruZarurereWidgetImpl::reloadFailure(const std::string& file, int code) {
@@ -244,9 +247,12 @@ int wxZeruZarurereWidgetImpl::openFileCommand(wxZeruZarurereCommand& command, bo
     ox3::cOxScopedLock wait(waitMutex);
     parseFileInThreadImpl(name);
   }
-  insertThreadEvent(threadParseResult);
-  setFlagEnableReload(true);
-  return jobResult;
+  // Read on this thread, the file is taken in before the command answers:
+  // the command sent next finds its sections and the status this
+  // command's.
+  const int result = jobResult;
+  handleParseResult();
+  return result;
 }
 
 int wxZeruZarurereWidgetImpl::curveNameCommand(wxZeruZarurereCommand& command) {

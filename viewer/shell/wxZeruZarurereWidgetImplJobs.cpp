@@ -150,7 +150,7 @@ void wxZeruZarurereWidgetImpl::reloadMarkedFilesNotInThread(bool flag) {
   startReloadTimer();
 }
 
-void wxZeruZarurereWidgetImpl::reloadFileInThread(const std::string& name, const std::string& second) {
+void wxZeruZarurereWidgetImpl::reloadFileInThread(const std::string& name, const std::string& second, bool byEvent) {
   // Like job 4, so that the GUI thread's own reload stays away from it.
   ox3::cOxScopedLock wait(waitMutex);
   std::vector<ox3::cFileDbSupport*> reloaded;
@@ -163,7 +163,7 @@ void wxZeruZarurereWidgetImpl::reloadFileInThread(const std::string& name, const
   }
   reloadedFiles.clear();
   for (const ox3::cFileDbSupport* file : reloaded) reloadedFiles.push_back(file->fullFileName);
-  insertThreadEvent(threadFileReloaded);
+  if (byEvent) insertThreadEvent(threadFileReloaded);
 }
 
 void wxZeruZarurereWidgetImpl::zeruZarurereVirtualPlotClipboardCurvesInActiveWindow() {

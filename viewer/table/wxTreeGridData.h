@@ -187,7 +187,8 @@ class wxTreeGridData : public wxTreeGridImpl, public wxTreeGridVirtual, public w
   // overrides are given back on every path.
   // Curves without a row write nothing and fail, naming the curves and
   // the x axis they have no values on, the axis of `axisOwner` ("table",
-  // or "plot" for a plot's curves copied in).
+  // or "plot" for a plot's curves copied in); so does an interval that
+  // holds no row.
   bool exportFromDialog(double xMin, double xMax, const std::string& axisOwner = "table");
   bool exportFromDialog() { return exportFromDialog(-1e300, 1e300); }
   // "Export Data" for this table: the owner hears 182 first, the dialog's
@@ -297,6 +298,9 @@ class wxTreeGridData : public wxTreeGridImpl, public wxTreeGridVirtual, public w
   // Why a table without rows has nothing to export: its curves, quoted,
   // and the axis they have no values on.
   std::string noRowsReason(const std::string& axisOwner) const;
+  // Whether a row lies in the interval, as the export takes rows; true
+  // for the whole x range.
+  bool checkAnyRowInInterval(double xMin, double xMax);
   // "Exported data to file "<name>" as <format>." on the status bar and in
   // the log; without " as …" for an empty format.
   void reportExported(const std::string& fileName, const std::string& format);

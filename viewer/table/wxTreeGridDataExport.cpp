@@ -1,11 +1,14 @@
 // The spreadsheet written as clipboard text and to files.
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <locale>
 #include <sstream>
+#include <vector>
 
 #include "base/files/cOxReplacingFile.h"
-
+#include "gui/treegrid/wxTreeGridExport.h"
 #include "viewer/table/wxTreeGridData.h"
 #include "viewer/table/wxTreeGridExporter.h"
 #include "waveform/model/cCurvePlotDataFile.h"
@@ -237,6 +240,15 @@ std::string wxTreeGridData::noRowsReason(const std::string& axisOwner) const {
   return names + (count == 1 ? " has" : " have") + " no values on the " + axisOwner + "'s x axis";
 }
 
+bool wxTreeGridData::checkAnyRowInInterval(double xMin, double xMax) {
+  if (!(xMin > -1e300 || xMax < 1e300)) return true;
+  bool anyLabel = false;
+  std::vector<unsigned> rows;
+  wxTreeGridExport(*this, *this)
+      .exportColumnsComputeUsedRowIndices(false, configuration.exportOnlyVisible, xMin, xMax, anyLabel, rows);
+  return !rows.empty();
+}
+
 bool wxTreeGridData::exportFromDialog(double xMin, double xMax, const std::string& axisOwner) {
   wxTreeGridDataExportSettings restore(gridList, configuration);
   gridList.setPrecision(configuration.exportDigits());
@@ -261,6 +273,16 @@ bool wxTreeGridData::exportFromDialog(double xMin, double xMax, const std::strin
   // it is.
   if (gridList.getNumberOfOrdinaryVariables() > 0 && gridList.getNumberOfRows() == 0) {
     reportExportFailure("Failed to export to file \"%%\".", fileName, noRowsReason(axisOwner));
+    return false;
+  }
+  // An interval between two rows would write a header only, and say so.
+  if (!checkAnyRowInInterval(xMin, xMax)) {
+    std::ostringstream bounds;
+    bounds.imbue(std::locale::classic());
+    bounds.precision(6);
+    bounds << std::min(xMin, xMax) << " to " << std::max(xMin, xMax);
+    reportExportFailure("Failed to export to file \"%%\".", fileName,
+                        "no row lies between the cursors, " + bounds.str() + " on the " + axisOwner + "'s x axis");
     return false;
   }
   // A name that ends in a format's extension gets that format: a file

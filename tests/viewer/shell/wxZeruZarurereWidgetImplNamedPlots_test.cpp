@@ -3,7 +3,8 @@
 // why; a command that finds its wish already true succeeds; a curve style
 // set by command shows on the plots that show the curve; a curve of another
 // x unit plotted from the browser is refused with the units named; a plot
-// closed by name goes alone; a zoom by command moves the cursor's line.
+// closed by name goes alone; a zoom by command and an unzoom move the
+// cursor's line.
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 
@@ -359,6 +360,39 @@ TEST_F(namedPlotsWallClockTest, AZoomCommandDrawsTheCursorAtItsXInTheNewView) {
   ASSERT_GT(std::abs(expected - before), 5);
   const int line = namedPlotsMostChangedColumn(plain, zoomed);
   EXPECT_NEAR(line, expected, 1) << "the line stayed near column " << before;
+}
+
+// An unzoom draws the cursor's line at the cursor's x on the whole axis,
+// the column its label names, not at the pixel it had in the zoomed view.
+TEST_F(namedPlotsWallClockTest, AnUnzoomDrawsTheCursorAtItsXOnTheWholeAxis) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  wxSinglePlotWidgetImpl* plot = plotOfTheRun("P");
+  ASSERT_NE(plot, nullptr);
+  ASSERT_EQ(fromThread("unzoom"), 0);
+  gtkPumpFor(100);
+  ASSERT_EQ(fromThread("export_page_as_png P " + path("whole.png")), 0);
+  const cNamedPlotsImage whole = namedPlotsReadPng(path("whole.png"));
+  ASSERT_GT(whole.width, 0);
+
+  ASSERT_EQ(fromThread("zoom P 2e-4 3e-4 0 1"), 0);
+  ASSERT_EQ(fromThread("set_cursor P 2.5e-4"), 0);
+  gtkPumpFor(100);
+  ASSERT_TRUE(plot->fixedRuler.flagActive);
+  const double cursor = plot->fixedRuler.xValue;
+  const int zoomed = plot->fixedRuler.xPixel;
+  ASSERT_EQ(fromThread("unzoom"), 0);
+  gtkPumpFor(100);
+  ASSERT_TRUE(plot->fixedRuler.flagActive);
+  EXPECT_DOUBLE_EQ(plot->fixedRuler.xValue, cursor);
+  ASSERT_EQ(fromThread("export_page_as_png P " + path("unzoomed.png")), 0);
+  const cNamedPlotsImage unzoomed = namedPlotsReadPng(path("unzoomed.png"));
+  ASSERT_EQ(unzoomed.width, whole.width);
+  ASSERT_EQ(unzoomed.height, whole.height);
+
+  const int expected = int(plot->xAxis.valueToPixel(cursor));
+  ASSERT_GT(std::abs(expected - zoomed), 5);
+  EXPECT_NEAR(namedPlotsMostChangedColumn(whole, unzoomed), expected, 1)
+      << "the line stayed near column " << zoomed;
 }
 
 // The style a command sets reaches the curve a plot shows already: its

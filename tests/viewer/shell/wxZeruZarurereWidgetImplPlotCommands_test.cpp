@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <locale>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/oxTestPython.h"
 #include "tests/viewer/shell/commandsTestSupport.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "viewer/shell/wxCurveDrawWidgetImpl.h"
@@ -233,6 +238,94 @@ TEST_F(plotCommandsWallClockTest, PageExportsWriteTheFileAndKeepTheConfiguredExp
   EXPECT_EQ(configuration.exportFileName, path("configured.csv"));
   EXPECT_EQ(fromThread("export_as_data nosuch " + path("other.csv")), 3);
   EXPECT_EQ(configuration.exportFileName, path("configured.csv"));
+}
+
+// With the interval choice kept on from an earlier run, export_as_data
+// bounds the rows by the two cursors only; one cursor or none bounds
+// nothing and every row of ngspice's run is written, as numpy reads the
+// file back.
+TEST_F(plotCommandsWallClockTest, AnExportBoundedByCursorsTakesItsIntervalFromTwoCursorsOnly) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  const auto ngspice = decodeBinaryRaw(readBytes(path("rc.raw")));
+  ASSERT_EQ(ngspice.size(), 1u);
+  const std::vector<double>& time = ngspice.front().values[0];
+  ASSERT_EQ(fromThread("add_plot P analog"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot \"" + sectionName() + "\" v(out) P"), 0);
+  gtkPumpFor(100);
+  const std::vector<wxSinglePlotWidgetImpl*> plots = plotsOf("P");
+  ASSERT_EQ(plots.size(), 1u);
+  const wxSinglePlotWidgetImpl& plot = *plots.front();
+  configuration.exportOnlyInterval = true;
+  configuration.exportOnlySelected = configuration.exportOnlyHighlighted = false;
+
+  // The exported times, read by numpy, then the times of ngspice's run
+  // between the bounds.
+  const auto exportedTimes = [&](const std::string& file) {
+    return pythonNumbers("import numpy as np\nd = np.genfromtxt(\"" + path(file) +
+                         "\", delimiter=\",\", skip_header=1, ndmin=2)\nprint(len(d))\n"
+                         "for v in d[:, 0]: print(repr(float(v)))\n");
+  };
+  const auto ngspiceTimes = [&](double from, double to) {
+    return pythonNumbers("import numpy as np\nt = np.array(" + pythonList(time) + ")\nk = t[(t >= " +
+                         pythonList({from}) + "[0]) & (t <= " + pythonList({to}) +
+                         "[0])]\nprint(len(k))\nfor v in k: print(repr(float(v)))\n");
+  };
+  // Both print the count of rows first, then the times.
+  const auto expectTimes = [](const std::vector<double>& got, const std::vector<double>& expected) {
+    ASSERT_GT(expected.size(), 1u);
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t k = 0; k < got.size(); ++k) EXPECT_NEAR(got[k], expected[k], 1e-12 + 1e-6 * std::fabs(expected[k]));
+  };
+  const auto exportedLine = [&](const std::string& file) {
+    for (unsigned severity = 0; severity < 8; ++severity)
+      if (logged(severity, "Exported data to file \"" + path(file) + "\" as CSV.")) return true;
+    return false;
+  };
+
+  ASSERT_EQ(plot.rulerStatus, singlePlotWidgetImpl::ruler_status_none);
+  ASSERT_EQ(fromThread("export_as_data P " + path("none.csv")), 0) << testing::PrintToString(host.logged(3));
+  expectTimes(exportedTimes("none.csv"), ngspiceTimes(-1e300, 1e300));
+  EXPECT_TRUE(exportedLine("none.csv"));
+
+  ASSERT_EQ(fromThread("set_cursor P 5e-4"), 0);
+  ASSERT_EQ(plot.rulerStatus, singlePlotWidgetImpl::ruler_status_fixed);
+  ASSERT_EQ(fromThread("export_as_data P " + path("one.csv")), 0);
+  expectTimes(exportedTimes("one.csv"), ngspiceTimes(-1e300, 1e300));
+
+  ASSERT_EQ(fromThread("set_cursor P 2e-4"), 0);
+  ASSERT_EQ(plot.rulerStatus, singlePlotWidgetImpl::ruler_status_both);
+  const double from = std::min(plot.fixedRuler.xValue, plot.mouseRuler.xValue);
+  const double to = std::max(plot.fixedRuler.xValue, plot.mouseRuler.xValue);
+  ASSERT_EQ(fromThread("export_as_data P " + path("two.csv")), 0);
+  const std::vector<double> between = ngspiceTimes(from, to);
+  expectTimes(exportedTimes("two.csv"), between);
+  EXPECT_LT(between.front(), double(time.size())) << "the cursors bound no fewer rows than the run holds";
+  EXPECT_TRUE(exportedLine("two.csv"));
+
+  // Two cursors between two of ngspice's points bound no row: nothing is
+  // written and nothing said written.
+  configuration.snapToExistingXValues = false;
+  const size_t k = time.size() / 2;
+  const double gap = time[k + 1] - time[k];
+  const auto number = [](double value) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text.precision(17);
+    text << value;
+    return text.str();
+  };
+  ASSERT_EQ(fromThread("set_cursor P " + number(time[k] + gap / 4)), 0);
+  ASSERT_EQ(fromThread("set_cursor P " + number(time[k] + 3 * gap / 4)), 0);
+  ASSERT_EQ(plot.rulerStatus, singlePlotWidgetImpl::ruler_status_both);
+  EXPECT_NE(fromThread("export_as_data P " + path("between.csv")), 0);
+  EXPECT_FALSE(std::filesystem::exists(path("between.csv")));
+  EXPECT_FALSE(exportedLine("between.csv"));
+  const std::vector<std::string> errors = host.logged(3);
+  EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& line) {
+    return line.find("Failed to export to file \"" + path("between.csv") + "\" (no row lies between the cursors, ") !=
+               std::string::npos &&
+           line.find(" on the plot's x axis).") != std::string::npos;
+  })) << testing::PrintToString(errors);
 }
 
 // select_all_curves selects the curves of the plot it names, or of the
