@@ -225,35 +225,31 @@ TEST_F(fileCommandsWallClockTest, TheLogFileNameIsTheOneLastSet) {
 }
 
 // Without sweep matrices a nested DC sweep of ngspice opens as one section
-// per run of the outer source: every section counts the file's variables,
-// names each as the file does, and plots each by its index.
-TEST_F(fileCommandsWallClockTest, ANestedDcSweepOpensAsRunsWithEveryCurveByItsName) {
+// of one sweep over every point, as ngspice writes it: the section names
+// each variable as the file does and plots each by its index.
+TEST_F(fileCommandsWallClockTest, ANestedDcSweepOpensAsOneSectionWithEveryCurveByItsName) {
   if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
   ASSERT_TRUE(simulate("nested dc\nv1 in 0 dc 0\nv2 b 0 dc 1\nr1 in a 1k\nr2 a b 2k\n.dc v1 0 5 0.5 v2 0 3 1\n.end\n",
                        "nested.raw"));
   EXPECT_EQ(fromThread("set_option parser_generate_sweep_matrices 0"), 0);
   EXPECT_EQ(fromThread("open_file " + path("nested.raw")), 0);
   ASSERT_TRUE(settled());
-  ASSERT_EQ(answer("get_number_of_sections"), "4");
+  ASSERT_EQ(answer("get_number_of_sections"), "1");
   const std::vector<std::string> names{"v(v-sweep)", "v(in)", "v(b)", "v(a)", "i(v2)", "i(v1)"};
   ASSERT_EQ(fromThread("add_plot P analog"), 0);
-  for (int run = 0; run < 4; ++run) {
-    const std::string section = answer("get_section_name " + std::to_string(run));
-    SCOPED_TRACE(section);
-    EXPECT_EQ(curveNames(section), names);
-    EXPECT_EQ(fromThread("add_curve_to_plot_by_index P \"" + section + "\" 3 0"), 0);
-    EXPECT_EQ(fromThread("add_curve_to_plot_by_index P \"" + section + "\" 6 0"), 3);
-    host.reset();
-    EXPECT_EQ(fromThread("add_n_dimensional_curve_to_plot_by_index P \"" + section + "\" 4 [0] [0] 0"), 0);
-    for (const std::string& line : host.logged(3)) ADD_FAILURE() << line;
-  }
+  const std::string section = answer("get_section_name 0");
+  EXPECT_EQ(curveNames(section), names);
+  EXPECT_EQ(fromThread("add_curve_to_plot_by_index P \"" + section + "\" 3 0"), 0);
+  EXPECT_EQ(fromThread("add_curve_to_plot_by_index P \"" + section + "\" 6 0"), 3);
+  host.reset();
+  EXPECT_EQ(fromThread("add_n_dimensional_curve_to_plot_by_index P \"" + section + "\" 4 [0] [0] 0"), 0);
+  for (const std::string& line : host.logged(3)) ADD_FAILURE() << line;
 }
 
-// Without sweep matrices each run of a nested sweep is reached by the name
-// get_section_name gives and by the label the browser shows ("run 2,
-// v(b) = 1"), and plots the values numpy reads in that run's rows; a
-// section no name reaches is the section not found, not its curve.
-TEST_F(fileCommandsWallClockTest, EveryRunOfANestedSweepIsReachedByItsNamesWithNumpysValues) {
+// Without sweep matrices the one section of a nested sweep plots the values
+// numpy reads in every row of the file, in its order; a section no name
+// reaches is the section not found, not its curve.
+TEST_F(fileCommandsWallClockTest, ANestedSweepWithoutSweepMatricesPlotsEveryPointWithNumpysValues) {
   if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
   ASSERT_TRUE(simulate("nested dc\nv1 in 0 dc 0\nv2 b 0 dc 1\nr1 in a 1k\nr2 a b 2k\n.dc v1 0 5 0.5 v2 0 3 1\n.end\n",
                        "nested.raw"));
@@ -267,37 +263,30 @@ TEST_F(fileCommandsWallClockTest, EveryRunOfANestedSweepIsReachedByItsNamesWithN
   const auto points = size_t(numpy[0]);
   ASSERT_EQ(points, 44u);
   ASSERT_EQ(numpy.size(), 2 + points * rawNames.size());
-  const size_t runPoints = points / 4;
 
   EXPECT_EQ(fromThread("set_option export_precision 15"), 0);
   EXPECT_EQ(fromThread("set_option export_only_selected 0"), 0);
   EXPECT_EQ(fromThread("set_option parser_generate_sweep_matrices 0"), 0);
   EXPECT_EQ(fromThread("open_file " + path("nested.raw")), 0);
   ASSERT_TRUE(settled());
-  ASSERT_EQ(answer("get_number_of_sections"), "4");
-  for (int run = 0; run < 4; ++run) {
-    const std::string label = "run " + std::to_string(run + 1) + ", v(b) = " + std::to_string(run);
-    for (const std::string& section : {answer("get_section_name " + std::to_string(run)), label}) {
-      SCOPED_TRACE(section);
-      const std::string page = "P" + std::to_string(run) + (section == label ? "l" : "n");
-      ASSERT_EQ(fromThread("add_plot " + page + " analog"), 0);
-      ASSERT_EQ(fromThread("add_curve_to_plot_by_name " + page + " \"" + section + "\" v(a) 0"), 0);
-      const std::string csv = path(page + ".csv");
-      ASSERT_EQ(fromThread("export_as_data " + page + " " + csv), 0) << host.logged(3).back();
-      const std::vector<double> exported = pythonNumbers(
-          "import numpy as np\nfor v in np.genfromtxt('" + csv + "', delimiter=',', skip_header=1)[:, 1]: "
-          "print(repr(float(v)))\n");
-      ASSERT_EQ(exported.size(), runPoints);
-      for (size_t i = 0; i < runPoints; ++i) {
-        const double expected = numpy[2 + va * points + run * runPoints + i];
-        EXPECT_NEAR(exported[i], expected, 1e-12 * (1 + std::abs(expected))) << i;
-      }
-    }
+  ASSERT_EQ(answer("get_number_of_sections"), "1");
+  const std::string section = answer("get_section_name 0");
+  ASSERT_EQ(fromThread("add_plot P analog"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot_by_name P \"" + section + "\" v(a) 0"), 0);
+  const std::string csv = path("P.csv");
+  ASSERT_EQ(fromThread("export_as_data P " + csv), 0) << host.logged(3).back();
+  const std::vector<double> exported = pythonNumbers(
+      "import numpy as np\nfor v in np.genfromtxt('" + csv + "', delimiter=',', skip_header=1)[:, 1]: "
+      "print(repr(float(v)))\n");
+  ASSERT_EQ(exported.size(), points);
+  for (size_t i = 0; i < points; ++i) {
+    const double expected = numpy[2 + va * points + i];
+    EXPECT_NEAR(exported[i], expected, 1e-12 * (1 + std::abs(expected))) << i;
   }
-  EXPECT_EQ(fromThread("add_curve_to_plot_by_name P0l \"run 9, v(b) = 8\" v(a) 0"), 3);
+  EXPECT_EQ(fromThread("add_curve_to_plot_by_name P \"run 9, v(b) = 8\" v(a) 0"), 3);
   EXPECT_TRUE(logged(3, "The section \"run 9, v(b) = 8\" was not found."));
-  EXPECT_EQ(fromThread("add_curve_to_plot_by_name P0l \"run 1, v(b) = 0\" v(zz) 0"), 3);
-  EXPECT_TRUE(logged(3, "The curve \"v(zz)\" in section \"run 1, v(b) = 0\" was not found."));
+  EXPECT_EQ(fromThread("add_curve_to_plot_by_name P \"" + section + "\" v(zz) 0"), 3);
+  EXPECT_TRUE(logged(3, "The curve \"v(zz)\" in section \"" + section + "\" was not found."));
 }
 
 // An open_file of a file already open reads it again when it changed on
