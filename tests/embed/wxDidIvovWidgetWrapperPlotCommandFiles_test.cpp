@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/embed/embedTestSupport.h"
 #include "tests/support/oxTestPython.h"
@@ -104,6 +106,27 @@ TEST_F(plotCommandFilesWallClockTest, EveryPlotCommandActsOnTheExistingPlotAndFa
   ASSERT_EQ(runFile("close.cmd", "close_plot P\n"), 0);
   for (const char* line : {"zoom_in", "move_left", "unzoom"})
     EXPECT_EQ(runFile("none.cmd", std::string(line) + "\n"), 1) << line;
+}
+
+// A picture of a plot its page does not show (another plot of the page
+// maximized over it) is not written, and the failure says why.
+TEST_F(plotCommandFilesWallClockTest, AnImageExportThatCannotBeMadeSaysWhy) {
+  embedRecordingHost host;
+  ASSERT_EQ(gtk_didivov_register_callback(id, &host.record), 0);
+  ASSERT_EQ(runFile("q.cmd",
+                    "add_plot R analog 1 1\nadd_curve_to_plot_by_name R rc.raw v(in) 0\n"
+                    "add_plot Q analog 0 1\nadd_curve_to_plot_by_name Q rc.raw v(out) 0\nmaximize_plot R\n"),
+            0);
+  const std::string picture = (dir / "q.png").string();
+  EXPECT_EQ(runFile("x.cmd", "export_page_as_png Q \"" + picture + "\"\n"), 1);
+  EXPECT_FALSE(std::filesystem::exists(picture));
+  viewer().handleNotifications();
+  std::vector<std::string> failures;
+  for (const auto& n : host.of(7))
+    if (n.value == 3) failures.push_back(n.text);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("x.cmd:1: export_page_as_png Q"), std::string::npos) << failures[0];
+  EXPECT_NE(failures[0].find("the plot \"Q\" is not shown on its page"), std::string::npos) << failures[0];
 }
 
 // numpy's reading of v(out) in the raw file at 5.05 us (between two stored
