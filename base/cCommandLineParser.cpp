@@ -41,6 +41,20 @@ void skipEquals(Iterator& cur, const Iterator& end) {
   while (cur < end && *cur == '=') ++cur;
 }
 
+bool holdsBlank(const std::string& text) { return text.find_first_of(" \t") != std::string::npos; }
+
+// One element of the argument vector as one word of the joined line. An
+// option given with its value in the same element ("--command_file=a b.cmd")
+// keeps its name bare and has only the value quoted: quoted whole, the
+// element would be read as a file name.
+std::string quotedElement(const std::string& element) {
+  if (!holdsBlank(element)) return element;
+  const size_t equals = element.find('=');
+  if (element.starts_with("--") && equals != std::string::npos && !holdsBlank(element.substr(0, equals)))
+    return element.substr(0, equals + 1) + '"' + element.substr(equals + 1) + '"';
+  return '"' + element + '"';
+}
+
 }  // namespace
 
 cCommandLineParser::cCommandLineParser() = default;
@@ -64,11 +78,7 @@ returnCode cCommandLineParser::parseCommandLine(int count, const char** vector) 
 returnCode cCommandLineParser::parseCommandLineImpl(int count, const char* const* vector) {
   std::string line;
   for (int i = 1; i < count && vector != nullptr; ++i) {
-    const std::string element = vector[i] != nullptr ? vector[i] : "";
-    if (element.find(' ') != std::string::npos)
-      line += '"' + element + '"';
-    else
-      line += element;
+    line += quotedElement(vector[i] != nullptr ? vector[i] : "");
     line += ' ';
   }
   return parseCommandLine(line);

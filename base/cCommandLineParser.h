@@ -52,7 +52,8 @@ class cCommandLineParser {
 
   returnCode parseCommandLine(int count, const char* const* vector);
   returnCode parseCommandLine(int count, const char** vector);
-  // Skips the program's name, quotes elements that hold a blank, joins them.
+  // Skips the program's name, quotes elements that hold a blank (of an
+  // option joined to its value by an equals sign, the value), joins them.
   returnCode parseCommandLineImpl(int count, const char* const* vector);
   // rc_ok when every option word was recognised, rc_failed otherwise.
   returnCode parseCommandLine(const std::string& line);

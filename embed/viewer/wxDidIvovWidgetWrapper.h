@@ -378,6 +378,13 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // commandFilesShowLimit; the command then runs as usual and fails with
   // its reason only if the viewer is still not on screen.
   void awaitViewerOnScreen();
+  // A line of the program's start-up file that needs its page laid out on
+  // screen (a zoom, a cursor, a picture of the page) while the program is
+  // still bringing the viewer and its new pages up: waits until the page
+  // is laid out, at most commandFilesShowLimit, and then runs as usual,
+  // failing with its reason only if the page is still not laid out. A
+  // page that does not exist is not waited for.
+  void awaitPageLaidOut();
   // The lines of an open command file in order, each through
   // executeCommand; 0, 11 when a nested file's worker was started, 1 when a
   // line failed (the rest still runs).
@@ -460,6 +467,9 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // that run it.
   bool flagFileStopped_ = false;
   std::atomic<bool> flagThreadBusy_{false};
+  // Set while the worker runs the command file of the program's command
+  // line, the file that starts with the program.
+  std::atomic<bool> flagStartupFileRuns_{false};
   // Set at the end of a command file.
   std::atomic<bool> flagFileResultPending_{false};
   // The dialogue's "get_status": dialogueStatusNone, 11 while it runs, or

@@ -160,6 +160,7 @@ int wxDidIvovWidgetWrapper::runLockedCommandFile(const std::string& fileName) {
                      error.what());
   }
   flagReadingFileLine_ = false;
+  flagStartupFileRuns_ = false;
   flagThreadBusy_ = false;
   lastFileResult_ = result;
   flagFileResultPending_ = true;
@@ -348,6 +349,20 @@ void wxDidIvovWidgetWrapper::awaitViewerOnScreen() {
   };
   while (explorer_ != nullptr && !flagExiting_ && !flagSocketStop_ && !flagFileStopped_) {
     if (explorer_->executeJobFromThread(onScreen) == ox3::rc_ok) return;
+    if (std::chrono::steady_clock::now() >= giveUp) return;
+    commandFileIdleStep();
+  }
+}
+
+void wxDidIvovWidgetWrapper::awaitPageLaidOut() {
+  if (root_.compareThreadId() || !flagStartupFileRuns_) return;
+  const std::string page = command_.plotName;
+  const auto giveUp = std::chrono::steady_clock::now() + commandFilesShowLimit;
+  const auto awaits = [this, &page] {
+    return explorer_->checkPageAwaitsLayout(page) ? int(ox3::rc_queued) : int(ox3::rc_ok);
+  };
+  while (explorer_ != nullptr && !flagExiting_ && !flagSocketStop_ && !flagFileStopped_) {
+    if (explorer_->executeJobFromThread(awaits) == ox3::rc_ok) return;
     if (std::chrono::steady_clock::now() >= giveUp) return;
     commandFileIdleStep();
   }

@@ -57,5 +57,10 @@ void wxDidIvovWidgetWrapper::processCommandLineArguments(const ox3::cCommandLine
     return;
   }
   const std::string commandFile = parser.getCommandFileName();
-  if (!commandFile.empty()) lockAndExecuteCommand("execute_command_file \"" + commandFile + "\"");
+  if (commandFile.empty()) return;
+  // The program and its host are still bringing the viewer up: the file's
+  // lines that need their page on screen wait for it.
+  flagStartupFileRuns_ = true;
+  if (lockAndExecuteCommand("execute_command_file \"" + commandFile + "\"") != ox_wp_queued)
+    flagStartupFileRuns_ = false;
 }

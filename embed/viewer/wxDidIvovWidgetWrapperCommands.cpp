@@ -279,6 +279,13 @@ int wxDidIvovWidgetWrapper::runWrapperCommand(bool background, bool& handled) {
       if (command_.road == wxZeruZarurereCommand::road_host) break;
       return closeForScript(background);
     case cmd_show: awaitViewerOnScreen(); break;
+    case cmd_zoom:
+    case cmd_set_cursor:
+    case cmd_export_page_as_jpg:
+    case cmd_export_page_as_png:
+    case cmd_export_page_as_bmp:
+    case cmd_export_page_as_tif:
+    case cmd_export_page_as_svg: awaitPageLaidOut(); break;
     case cmd_wait:
       if (!flagReadingFileLine_) break;
       return pauseCommandFile(command_.numberArgument);

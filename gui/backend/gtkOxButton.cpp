@@ -123,9 +123,9 @@ bool gtkOxButton::handleKeyPress(GdkEventKey* event) {
   oxSystemSettings::key_code_type code;
   std::string text;
   computeKeyString(event, code, text);
-  handleKeyToParent(getParentWidgetPtr(), code, text, false, false, true);
+  const bool handedOn = handleKeyToParent(getParentWidgetPtr(), code, text, false, false, true);
   if (code == oxSystemSettings::key_space) on_clicked();
-  return true;
+  return handedOn || !keyLeftToToolkit(code);
 }
 
 // --- image button ---
@@ -235,7 +235,7 @@ bool gtkOxCheckBox::handleKeyPress(GdkEventKey* event) {
   oxSystemSettings::key_code_type code;
   std::string text;
   computeKeyString(event, code, text);
-  handleKeyToParent(getParentWidgetPtr(), code, text, false, false, true);
+  const bool handedOn = handleKeyToParent(getParentWidgetPtr(), code, text, false, false, true);
   if (code == oxSystemSettings::key_space) setChecked(!isChecked());
-  return true;
+  return handedOn || !keyLeftToToolkit(code);
 }

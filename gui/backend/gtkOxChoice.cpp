@@ -170,8 +170,8 @@ bool gtkOxChoice::handleKeyPress(GdkEventKey* event) {
   oxSystemSettings::key_code_type code;
   std::string text;
   computeKeyString(event, code, text);
-  handleKeyToParent(getParentWidgetPtr(), code, text, lineEdit_ != nullptr, false, true);
-  return true;
+  const bool handedOn = handleKeyToParent(getParentWidgetPtr(), code, text, lineEdit_ != nullptr, false, true);
+  return handedOn || !keyLeftToToolkit(code);
 }
 
 void gtkOxChoice::on_changed() {

@@ -303,6 +303,40 @@ bool gtkOxNotebook::switchToNotebookTab(gtkOxWidget* page) {
   return getNotebookPageIndex(page, index) && switchToNotebookTab(index);
 }
 
+namespace {
+
+// The window's focus is the widget or lies inside it.
+bool focusWithin(GtkWidget* window, GtkWidget* widget) {
+  GtkWidget* focus = window != nullptr && GTK_IS_WINDOW(window) ? gtk_window_get_focus(GTK_WINDOW(window)) : nullptr;
+  return widget != nullptr && focus != nullptr && (focus == widget || gtk_widget_is_ancestor(focus, widget));
+}
+
+}  // namespace
+
+bool gtkOxNotebook::switchPageFromKeyboard(int step) {
+  // Without tabs the pages are no pages to the user: the keys go on to a
+  // notebook around this one.
+  if (!showTabs_) return false;
+  const int count = getNbOfNotebookPages();
+  int current = -1;
+  if (count < 2 || !getCurrentNotebookPageIndex(current)) return true;
+  GtkWidget* window = getGtkWidget() != nullptr ? gtk_widget_get_toplevel(getGtkWidget()) : nullptr;
+  const gtkOxWidget* left = getNotebookPage(current);
+  const bool focusOnPageLeft = left != nullptr && focusWithin(window, left->getGtkWidget());
+  for (int next = (current + step + count) % count; next != current; next = (next + step + count) % count) {
+    if (!switchToNotebookTab(next)) continue;
+    const gtkOxWidget* shown = getNotebookPage(next);
+    GtkWidget* page = shown != nullptr ? shown->getGtkWidget() : nullptr;
+    // GTK's notebook moves a focus it held into the page it shows; keys
+    // typed next never reach a field of the page no longer shown.
+    if (focusOnPageLeft && !focusWithin(window, page) &&
+        (page == nullptr || !gtk_widget_child_focus(page, GTK_DIR_TAB_FORWARD)))
+      gtk_window_set_focus(GTK_WINDOW(window), nullptr);
+    return true;
+  }
+  return true;
+}
+
 void gtkOxNotebook::handlePageHasChanged(int index) {
   const oxNotebook::gtkOxNotebookTab* tab = tabAt(index);
   GtkNotebook* nb = notebook();

@@ -170,6 +170,12 @@ class gtkOxNotebook : public gtkOxWidget, public oxNotebook::cOxNotebookEvents {
 
   // Body of "switch-page".
   void handlePageHasChanged(int index);
+  // The next (step 1) or previous (-1) enabled tab becomes current, round
+  // past the last to the first as GTK's notebooks go, and a focus that was
+  // on the page left goes into the page shown. A notebook that shows its
+  // tabs takes the key even when no other tab can be current; one without
+  // tabs leaves it to a notebook around it (false).
+  bool switchPageFromKeyboard(int step) override;
 
  private:
   GtkNotebook* notebook() const;

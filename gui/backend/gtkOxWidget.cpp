@@ -36,6 +36,7 @@ gboolean onLeave(GtkWidget*, GdkEventCrossing* event, gpointer data) {
   return FALSE;
 }
 gboolean onKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
+  if (self(data)->handleNotebookPageKey(event)) return TRUE;
   return self(data)->handleKeyPress(event) ? TRUE : FALSE;
 }
 gboolean onKeyRelease(GtkWidget*, GdkEventKey* event, gpointer data) {

@@ -113,6 +113,17 @@ class gtkOxWidget : public cOxWidget<gtkOxWidget>, public cOxBoxSizerVirtual {
   // --- input (bodies of the signal handlers) ---
   // Subclasses override it to intercept keys; the result stops GTK.
   virtual bool handleKeyPress(GdkEventKey* event);
+  // Control+PageUp and Control+PageDown, whichever widget holds the focus:
+  // the nearest notebook around the widget, in the widget's own window,
+  // shows its previous or next page, as GTK's notebooks do. True when a
+  // notebook took the key; it comes before the widget's own keys.
+  bool handleNotebookPageKey(const GdkEventKey* event);
+  // A notebook's side of those keys (step -1 or 1); no other widget has
+  // pages to change.
+  virtual bool switchPageFromKeyboard(int step) {
+    (void)step;
+    return false;
+  }
   void handleKeyRelease(GdkEventKey* event);
   void handleButtonPressed(GdkEventButton* event);
   void handleButtonReleased(GdkEventButton* event);

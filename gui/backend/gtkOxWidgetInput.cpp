@@ -1,5 +1,7 @@
 // Event translation, painting, mouse capture and pointer queries of
 // gtkOxWidget.
+#include <gdk/gdkkeysyms.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,6 +40,20 @@ GdkModifierType modifierState() {
   return typed ? state : pointerState();
 }
 
+// The page step of Control+PageUp (-1) and Control+PageDown (1), 0 for any
+// other key; Shift or Alt with them make another key.
+int notebookPageStep(const GdkEventKey* event) {
+  constexpr guint modifiers = GDK_CONTROL_MASK | GDK_SHIFT_MASK | GDK_MOD1_MASK;
+  if ((event->state & modifiers) != GDK_CONTROL_MASK) return 0;
+  switch (event->keyval) {
+    case GDK_Page_Up:
+    case GDK_KP_Page_Up: return -1;
+    case GDK_Page_Down:
+    case GDK_KP_Page_Down: return 1;
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 void gtkOxWidget::virtualPosition(double wx, double wy, int& x, int& y) const {
@@ -54,6 +70,18 @@ bool gtkOxWidget::handleKeyPress(GdkEventKey* event) {
   std::string text;
   computeKeyString(event, code, text);
   return keyDownFromChild(code, text);
+}
+
+bool gtkOxWidget::handleNotebookPageKey(const GdkEventKey* event) {
+  const int step = event != nullptr && event->type == GDK_KEY_PRESS ? notebookPageStep(event) : 0;
+  if (step == 0 || widget_ == nullptr) return false;
+  GtkWidget* window = gtk_widget_get_toplevel(widget_);
+  // A floating page's window is its own: the notebook it came from stays.
+  for (gtkOxWidget* around = getParentWidgetPtr(); around != nullptr; around = around->getParentWidgetPtr()) {
+    if (around->widget_ == nullptr || gtk_widget_get_toplevel(around->widget_) != window) return false;
+    if (around->switchPageFromKeyboard(step)) return true;
+  }
+  return false;
 }
 
 void gtkOxWidget::handleKeyRelease(GdkEventKey* event) {

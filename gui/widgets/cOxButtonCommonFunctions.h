@@ -33,12 +33,14 @@ class cOxButtonCommonFunctions {
   }
 
   // The key rule of every native control: navigation keys, Tab, Escape,
-  // F3 and Control shortcuts go to target's key chain (keyDownFromChild),
-  // whose answer does not matter: true means the key was handed on. Text
-  // fields (textInput) keep Left, Right, Home, End and the editing
-  // shortcuts Control+A, C, U, V, X, Y, Z; keepNavigation keeps every
-  // navigation key; forwardReturn hands Return on. A null target takes
-  // nothing.
+  // F3 and Control shortcuts go to target's key chain (keyDownFromChild).
+  // True means the key was handed on, whatever the chain did with it, but
+  // for Tab and Shift+Tab: those are true only when the chain took them,
+  // and the control then leaves one nobody took to GTK, which moves the
+  // focus (keyLeftToToolkit). Text fields (textInput) keep Left, Right,
+  // Home, End and the editing shortcuts Control+A, C, U, V, X, Y, Z;
+  // keepNavigation keeps every navigation key; forwardReturn hands Return
+  // on. A null target takes nothing.
   template <typename Target>
   static bool handleKeyToParent(Target* target, oxSystemSettings::key_code_type code, const std::string& text,
                                 bool textInput, bool keepNavigation, bool forwardReturn) {
@@ -71,8 +73,13 @@ class cOxButtonCommonFunctions {
       forward = !(textInput && editing);
     }
     if (!forward) return false;
-    target->keyDownFromChild(code, text);
-    return true;
+    const bool taken = target->keyDownFromChild(code, text);
+    return taken || !keyLeftToToolkit(code);
+  }
+  // Tab and Shift+Tab move the focus as GTK moves it, unless the key chain
+  // took them (a dialog's own traversal).
+  static bool keyLeftToToolkit(oxSystemSettings::key_code_type code) {
+    return code == oxSystemSettings::key_tab || code == oxSystemSettings::key_shift_tab;
   }
 
   // Mode flags and title ("Open File", "Save File", "Open Directory",

@@ -188,6 +188,26 @@ TEST(cCommandLineParserTest, VectorElementsWithBlanksStayWhole) {
   EXPECT_EQ(parser.firstStringArgument(), "");
 }
 
+// A command file under a folder with blanks, given in either form: the
+// option joined to its value by an equals sign stays an option.
+TEST(cCommandLineParserTest, ACommandFileWithBlanksInEitherForm) {
+  const std::string path = "/home/lab user/lauf fr \xC3\xBC.cmd";
+  const std::string joined = "--command_file=" + path;
+  const std::vector<std::vector<const char*>> vectors = {
+      {"viewer", joined.c_str(), "data.raw"}, {"viewer", "--command_file", path.c_str(), "data.raw"}};
+  for (std::vector<const char*> vector : vectors) {
+    cCommandLineParser parser(int(vector.size()), vector.data());
+    EXPECT_EQ(parser.getCommandFileName(), path) << vector[1];
+    EXPECT_TRUE(parser.interactiveFlagPresent()) << vector[1];
+    EXPECT_EQ(parser.stringArguments, std::vector<std::string>{"data.raw"}) << vector[1];
+  }
+  // A file name with an equals sign and a blank stays one file name.
+  const char* other[] = {"viewer", "a=b c.csv"};
+  cCommandLineParser parser;
+  EXPECT_EQ(parser.parseCommandLine(2, other), ox3::rc_ok);
+  EXPECT_EQ(parser.stringArguments, std::vector<std::string>{"a=b c.csv"});
+}
+
 TEST(cCommandLineParserTest, ArgumentsAsIntegers) {
   cCommandLineParser parser;
   parser.parseCommandLine("42 5000000000 abc");

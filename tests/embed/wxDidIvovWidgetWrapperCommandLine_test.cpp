@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -71,6 +72,22 @@ TEST_F(wxDidIvovWidgetWrapperCommandLineTest, ACommandFileRunsUnlessASocketIsGiv
   ::close(connection);
   EXPECT_EQ(fileStatus(), 0);
   EXPECT_EQ(sections(), 3);
+}
+
+// A home folder and a file named with blanks and an umlaut: the file runs
+// whether its name is joined to the option or follows it.
+TEST_F(wxDidIvovWidgetWrapperCommandLineTest, ACommandFileUnderAPathWithBlanksRunsInEitherForm) {
+  const std::filesystem::path folder = dir / "lab user \xC3\xBC";
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "lauf fr \xC3\xBC.cmd").string();
+  std::ofstream(path) << "add_section \"lauf\"\n";
+  EXPECT_EQ(process({"host", "--command_file=" + path}), 0);
+  EXPECT_EQ(fileStatus(), 0);
+  EXPECT_EQ(sections(), 1);
+  std::ofstream(path) << "add_section \"zweiter Lauf\"\n";
+  EXPECT_EQ(process({"host", "--command_file", path}), 0);
+  EXPECT_EQ(fileStatus(), 0);
+  EXPECT_EQ(sections(), 2);
 }
 
 // A program that starts with a command file brings its viewer to the

@@ -1,8 +1,11 @@
+#include <gdk/gdkx.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/embed/embedTestSupport.h"
 #include "tests/support/oxTestPython.h"
@@ -104,6 +107,61 @@ TEST_F(plotCommandFilesWallClockTest, EveryPlotCommandActsOnTheExistingPlotAndFa
   ASSERT_EQ(runFile("close.cmd", "close_plot P\n"), 0);
   for (const char* line : {"zoom_in", "move_left", "unzoom"})
     EXPECT_EQ(runFile("none.cmd", std::string(line) + "\n"), 1) << line;
+}
+
+// A picture of a plot its page does not show (another plot of the page
+// maximized over it) is not written, and the failure says why.
+TEST_F(plotCommandFilesWallClockTest, AnImageExportThatCannotBeMadeSaysWhy) {
+  embedRecordingHost host;
+  ASSERT_EQ(gtk_didivov_register_callback(id, &host.record), 0);
+  ASSERT_EQ(runFile("q.cmd",
+                    "add_plot R analog 1 1\nadd_curve_to_plot_by_name R rc.raw v(in) 0\n"
+                    "add_plot Q analog 0 1\nadd_curve_to_plot_by_name Q rc.raw v(out) 0\nmaximize_plot R\n"),
+            0);
+  const std::string picture = (dir / "q.png").string();
+  EXPECT_EQ(runFile("x.cmd", "export_page_as_png Q \"" + picture + "\"\n"), 1);
+  EXPECT_FALSE(std::filesystem::exists(picture));
+  viewer().handleNotifications();
+  std::vector<std::string> failures;
+  for (const auto& n : host.of(7))
+    if (n.value == 3) failures.push_back(n.text);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("x.cmd:1: export_page_as_png Q"), std::string::npos) << failures[0];
+  EXPECT_NE(failures[0].find("the plot \"Q\" is not shown on its page"), std::string::npos) << failures[0];
+}
+
+// Control+PageUp and Control+PageDown typed on a plot change the viewer's
+// page, as in every notebook of the program.
+TEST_F(plotCommandFilesWallClockTest, ControlPageKeysOnAPlotChangeThePage) {
+  ASSERT_EQ(runFile("q.cmd", "add_plot Q analog 1 1\nadd_curve_to_plot_by_name Q rc.raw v(in) 0\n"), 0);
+  auto* book = viewer().getExplorer()->notebook();
+  auto* pageQ = dynamic_cast<plotCommandFilesAnalogPage*>(book->getDrawArea("Q"));
+  ASSERT_TRUE(pageQ != nullptr && pageQ->contentImpl != nullptr && !pageQ->contentImpl->plotWindows.empty());
+  ASSERT_TRUE(book->switchToNotebookTab(pageQ) || book->getCurrentNotebookPage() == pageQ);
+  wxSinglePlotWidgetImpl* shownPlot = pageQ->contentImpl->plotWindows.front();
+  cXTestClient x;
+  ASSERT_TRUE(x.valid());
+  x.focusWindow(GDK_WINDOW_XID(window->window));
+  ASSERT_TRUE(gtkPumpUntil([&] { return gtk_window_is_active(GTK_WINDOW(window)) != FALSE; }));
+  // A click on the plot gives it the focus, as the user gives it.
+  const auto clickPlot = [&] {
+    int sx = 0, sy = 0, width = 0, height = 0;
+    shownPlot->getWidgetScreenPosition(sx, sy);
+    shownPlot->getSizeWH(width, height);
+    x.click(sx + width / 2, sy + height / 2);
+    return gtkPumpUntil([&] {
+      GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window));
+      return focus != nullptr && (focus == pageQ->getGtkWidget() || gtk_widget_is_ancestor(focus, pageQ->getGtkWidget()));
+    });
+  };
+  ASSERT_TRUE(clickPlot());
+  x.type(XK_Page_Up, {XK_Control_L});
+  EXPECT_TRUE(gtkPumpUntil([&] { return book->getCurrentNotebookPage() != pageQ; })) << "Control+PageUp changed no page";
+  for (int tries = 0; tries < book->getNbOfNotebookPages() && book->getCurrentNotebookPage() != pageQ; ++tries) {
+    x.type(XK_Page_Down, {XK_Control_L});
+    gtkPumpUntil([&] { return book->getCurrentNotebookPage() == pageQ; }, 2000);
+  }
+  EXPECT_EQ(book->getCurrentNotebookPage(), pageQ) << "Control+PageDown did not come round to the plot's page";
 }
 
 // numpy's reading of v(out) in the raw file at 5.05 us (between two stored

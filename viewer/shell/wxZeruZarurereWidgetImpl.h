@@ -410,6 +410,12 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // The layout rebuild of option changes.
   void rebuildLayout();
 
+  // The page of that name, or the page showing the plot of that name, has
+  // not been laid out on screen yet: it has no pixels for a zoom, a cursor
+  // or a picture of it. False when no page answers to the name. GUI
+  // thread.
+  bool checkPageAwaitsLayout(const std::string& name);
+
   // A command file run or a dialogue begins: the "add_plot <name> <kind> 0"
   // of its road joins only a page that a command of the run created, never
   // one that stood before (a page of an earlier run). Any thread.

@@ -170,18 +170,23 @@ int wxZeruZarurereWidgetImpl::executePlotCommand(wxZeruZarurereCommand& command)
           return ox3::rc_ok;
       return ox3::rc_failed;
     case cmd_set_x_axis_type: return xAxisTypeCommand(command);
-    case cmd_maximize_plot:
+    case cmd_maximize_plot: {
+      wxZeruZarurereAction action(plot, act_maximize_plot, command.fileName);
+      return send(action);
+    }
     case cmd_export_page_as_jpg:
     case cmd_export_page_as_png:
     case cmd_export_page_as_bmp:
     case cmd_export_page_as_tif:
     case cmd_export_page_as_svg: {
-      wxZeruZarurereAction action(plot,
-                                  number == cmd_maximize_plot
-                                      ? act_maximize_plot
-                                      : number - cmd_export_page_as_jpg + act_export_page_as_jpg,
-                                  command.fileName);
-      return send(action);
+      wxZeruZarurereAction action(plot, number - cmd_export_page_as_jpg + act_export_page_as_jpg, command.fileName);
+      const int code = send(action);
+      // A page draws only the plots it shows: one hidden there (another
+      // plot of the page maximized over it) is no picture, and no page
+      // says so.
+      if (code != ox3::rc_ok && heldCommandLines != nullptr && heldCommandLines->errors.empty())
+        return command.fail("the plot \"" + plot + "\" is not shown on its page, so there is no picture of it to write");
+      return code;
     }
     case cmd_export_as_data: {
       wxZeruZarurereAction action(plot, act_export_data, command.fileName);
@@ -219,6 +224,22 @@ bool wxZeruZarurereWidgetImpl::checkPageOnScreen(const std::string& name) {
   for (wxZeruZarurereViewerNotebook* book : {reducedNotebook, nativeNotebook})
     if (book != nullptr)
       if (wxCurveDrawWidget* page = book->getDrawArea(name); page != nullptr && page->checkWidgetIsShown()) return true;
+  return false;
+}
+
+bool wxZeruZarurereWidgetImpl::checkPageAwaitsLayout(const std::string& name) {
+  for (wxZeruZarurereViewerNotebook* book : {reducedNotebook, nativeNotebook})
+    if (book != nullptr)
+      if (wxCurveDrawWidget* page = book->getDrawArea(name); page != nullptr) {
+        // The notebook places its pages itself: the size GTK gave the page
+        // is what tells that the page was laid out, once, and it keeps its
+        // pixels while another page is in front.
+        const GtkWidget* native = page->getGtkWidget();
+        int width = 0, height = 0;
+        page->getSizeWH(width, height);
+        return native == nullptr || width < 2 || height < 2 || native->allocation.width != width ||
+               native->allocation.height != height;
+      }
   return false;
 }
 

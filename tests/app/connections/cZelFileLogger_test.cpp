@@ -11,6 +11,7 @@
 #include "gui/backend/gtkOxEdit.h"
 #include "devices/zel/zelActionNumbers.h"
 #include "tests/app/connections/loggingTestSupport.h"
+#include "tests/gui/backend/xTestSupport.h"
 
 namespace ox3::test {
 namespace {
@@ -127,6 +128,48 @@ TEST_F(cZelFileLoggerTest, TheSingleDeviceEditionsHaveNoConnectionField) {
   makePage();
   EXPECT_EQ(controlAfter("Hardware Connection Parameters"), nullptr);
   EXPECT_EQ(page->getBoxSizer()->getNbOfRows(), 8u);
+}
+
+// By keyboard alone: Tab and Shift+Tab leave each field for the next and
+// back, the letter typed next lands in the field reached, and the field
+// left keeps its text.
+TEST_F(cZelFileLoggerTest, TabAndShiftTabLeaveEachFieldWithItsText) {
+  // As the program's notebook holds its pages: neither takes the focus or
+  // the keys a page has no use for.
+  holder->takesKeys = false;
+  holder->setFlagCanFocus(false);
+  makePage();
+  cXTestClient x;
+  ASSERT_TRUE(x.valid());
+  Window shown = 0;
+  ASSERT_TRUE(gtkPumpUntil([&] { return (shown = x.findWindowByTitle("pages test")) != 0 && x.isViewable(shown); }));
+  x.focusWindow(shown);
+  // The fields a fixed interval leaves enabled, in their order on the page
+  // (the compression thresholds between them are greyed and skipped).
+  const std::vector<std::string> labels = {"Fixed Sample Interval (seconds)", "Floating Point Resolution",
+                                           "Maximum File Size (Mb)"};
+  std::vector<gtkOxSingleLineEdit*> fields;
+  for (const std::string& label : labels) {
+    fields.push_back(edit(label));
+    ASSERT_NE(fields.back(), nullptr) << label;
+  }
+  fields[0]->setText("10");
+  fields[1]->setText("6");
+  fields[2]->setText("100");
+  gtk_widget_grab_focus(fields[0]->getGtkWidget());
+  ASSERT_TRUE(gtkPumpUntil([&] { return fields[0]->checkWidgetHasFocus(); }));
+  for (size_t next = 1; next < fields.size(); ++next) {
+    x.type(XK_Tab);
+    EXPECT_TRUE(gtkPumpUntil([&] { return fields[next]->checkWidgetHasFocus(); })) << labels[next];
+  }
+  x.type(XK_7);
+  EXPECT_TRUE(gtkPumpUntil([&] { return std::string(fields[2]->getText()) == "7"; })) << fields[2]->getText();
+  for (size_t back = fields.size() - 1; back-- > 0;) {
+    x.type(XK_Tab, {XK_Shift_L});
+    EXPECT_TRUE(gtkPumpUntil([&] { return fields[back]->checkWidgetHasFocus(); })) << labels[back];
+  }
+  EXPECT_EQ(std::string(fields[0]->getText()), "10");
+  EXPECT_EQ(std::string(fields[1]->getText()), "6");
 }
 
 TEST_F(cZelFileLoggerTest, AnUnreadableSettingStopsTheStoreAtTheFirstBadField) {

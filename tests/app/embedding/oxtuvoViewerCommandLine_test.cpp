@@ -279,6 +279,42 @@ TEST_F(oxtuvoViewerCommandLineTest, WhatTheCommandLineNamesForTheViewerIsInFront
   }
 }
 
+// A regression script given at the start: its zoom, cursor and image
+// exports wait until the page it made is on screen, and every line runs
+// without a failure in the log.
+TEST_F(oxtuvoViewerCommandLineTest, AStartFileZoomsSetsTheCursorAndExportsItsPage) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(runNgspice(home,
+                         "rc\nv1 in 0 dc 0 pulse(0 1 0 1u 1u 15u 30u)\nr1 in out 1k\nc1 out 0 10n\n"
+                         ".tran 0.1u 30u\n.end\n",
+                         "rc.raw", false));
+  const std::string png = (home / "page.png").string(), second = (home / "again.png").string();
+  const std::string commands = (home / "regress.cmd").string();
+  std::ofstream(commands) << "open_file \"" << (home / "rc.raw").string() << "\"\n"
+                          << "add_plot P analog 1 1\n"
+                          << "add_curve_to_plot_by_name P rc.raw v(out) 0\n"
+                          << "add_plot Q analog 0 1\n"
+                          << "add_curve_to_plot_by_name Q rc.raw v(in) 0\n"
+                          << "zoom P 5e-6 2e-5 0 1\n"
+                          << "set_cursor Q 1e-5\n"
+                          << "export_page_as_png P \"" << png << "\"\n"
+                          << "export_page_as_png Q \"" << second << "\"\n";
+  const std::string log = (home / "viewer.log").string();
+  cZelDidIvovWrapper* viewer = open({"--hv_control", "--log", log, "--command_file=" + commands});
+  ASSERT_NE(viewer, nullptr);
+  wxDidIvovWidgetWrapper* wrapper = gtkDidIvovWidgetMemory().find(viewer->getDidIvovWidget());
+  ASSERT_NE(wrapper, nullptr);
+  ASSERT_TRUE(gtkPumpUntil([&] { return readBytes(log).find("Reading command file") != std::string::npos; }, 30000))
+      << readBytes(log);
+  ASSERT_TRUE(gtkPumpUntil([&] { return !wrapper->checkWorkerRunning(); }, 60000)) << readBytes(log);
+  const std::string said = readBytes(log);
+  EXPECT_EQ(said.find(" - E - "), std::string::npos) << said;
+  for (const std::string& picture : {png, second}) {
+    const std::string bytes = readBytes(picture);
+    EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << picture;
+  }
+}
+
 // The end is the program's own act and cannot wait for the command file
 // of its line (it may export for hours): at each end the file is stopped,
 // the viewer's log says so, the viewer's settings are written with what

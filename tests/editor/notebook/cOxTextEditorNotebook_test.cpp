@@ -75,6 +75,28 @@ TEST_F(cOxTextEditorNotebookWallClockTest, ALineTypedAndSavedKeepsEveryOtherByte
   EXPECT_EQ(nb->getNbOfNotebookPages(), static_cast<int>(editorFilesOfOtherTools().size()));
 }
 
+// Control+PageDown and Control+PageUp typed in a file's text change the
+// editor's page, as in every notebook of the program, and leave the text
+// as it was.
+TEST_F(cOxTextEditorNotebookWallClockTest, ControlPageKeysInTheTextChangeThePage) {
+  ASSERT_TRUE(f.show());
+  const std::string first = file("a.txt", "alpha\n"), second = file("b.txt", "beta\n");
+  ASSERT_TRUE(page->openFile(first, false, false, -1));
+  cOxScintillaDetached* a = current();
+  ASSERT_TRUE(page->openFile(second, false, false, -1));
+  cOxScintillaDetached* b = current();
+  ASSERT_NE(a, b);
+  ASSERT_TRUE(f.focus(b->getScintilla()));
+  f.xClient.type(XK_Page_Down, {XK_Control_L});
+  EXPECT_TRUE(gtkPumpUntil([&] { return current() == a; })) << "Control+PageDown changed no page";
+  ASSERT_TRUE(f.focus(a->getScintilla()));
+  f.xClient.type(XK_Page_Up, {XK_Control_L});
+  EXPECT_TRUE(gtkPumpUntil([&] { return current() == b; })) << "Control+PageUp changed no page";
+  EXPECT_EQ(editorReadBytes(first), "alpha\n");
+  EXPECT_FALSE(a->getScintilla()->GetModify());
+  EXPECT_FALSE(b->getScintilla()->GetModify());
+}
+
 TEST_F(cOxTextEditorNotebookWallClockTest, PagesGetIdsThatAreNeverReusedAndTabsShowTheirFiles) {
   EXPECT_EQ(nb->getNbOfNotebookPages(), 0);
   EXPECT_EQ(nb->getWidgetLabel(), "cOxTextEditorNotebook");

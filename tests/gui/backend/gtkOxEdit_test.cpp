@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "gui/backend/gtkOxButton.h"
 #include "tests/gui/backend/gtkControlTestSupport.h"
 
@@ -43,6 +46,36 @@ TEST_F(gtkOxEditWallClockTest, DigitsOnlyFiltersTypedKeysButNotPastedText) {
   EXPECT_TRUE(gtkPumpUntil([&] { return edit->getText() == "1x7"; })) << edit->getText();
   x.type(XK_Return);
   EXPECT_TRUE(gtkPumpUntil([&] { return owner->has("key 13 ''"); }));
+}
+
+// On a page that has no use for Tab (every page but a dialog), Tab and
+// Shift+Tab move the focus on and back as GTK moves it, and the letter
+// typed next lands in the field reached, never in the one left.
+TEST_F(gtkOxEditWallClockTest, TabAndShiftTabMoveTheFocusOnAPage) {
+  // A page takes neither the focus nor the keys it has no use for.
+  owner->takesKeys = false;
+  owner->setFlagCanFocus(false);
+  auto* second = new gtkOxSingleLineEdit(owner, 92);
+  place(second, 20, 130, 200, 28);
+  edit->setText("stored");
+  second->setText("");
+  const auto focused = [](gtkOxWidget* w) { return gtk_widget_has_focus(w->getGtkWidget()) != FALSE; };
+  clickAt(edit);
+  ASSERT_TRUE(gtkPumpUntil([&] { return focused(edit); }));
+  x.type(XK_Tab);
+  EXPECT_TRUE(gtkPumpUntil([&] { return focused(other); })) << "Tab left the focus in the field";
+  x.type(XK_Tab);
+  ASSERT_TRUE(gtkPumpUntil([&] { return focused(second); }));
+  x.type(XK_x);
+  EXPECT_TRUE(gtkPumpUntil([&] { return second->getText() == "x"; })) << second->getText();
+  x.type(XK_Tab, {XK_Shift_L});
+  EXPECT_TRUE(gtkPumpUntil([&] { return focused(other); })) << "Shift+Tab left the focus in the field";
+  x.type(XK_Tab, {XK_Shift_L});
+  ASSERT_TRUE(gtkPumpUntil([&] { return focused(edit); }));
+  EXPECT_EQ(std::string(edit->getText().c_str()), "stored");
+  // The owner was offered each Tab first.
+  EXPECT_GE(std::count(owner->log.begin(), owner->log.end(), "key 20 ''"), 2);
+  EXPECT_GE(std::count(owner->log.begin(), owner->log.end(), "key 21 ''"), 2);
 }
 
 // Keys typed ahead of a busy program wait in its queue; Control pressed

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/backend/gtkOxEdit.h"
 #include "gui/widgets/cOxNotebookExtensions.h"
 #include "tests/gui/backend/gtkControlTestSupport.h"
 #include "tests/gui/backend/xTestPointerSupport.h"
@@ -104,6 +105,46 @@ TEST_F(gtkOxNotebookWallClockTest, SwitchingSkipsTheCurrentAndDisabledTabs) {
   notebook->enableTab(0, false);
   notebook->getCurrentNotebookPageIndex(index);
   EXPECT_EQ(index, 1);
+}
+
+// Control+PageDown and Control+PageUp change the page whichever widget of
+// the page holds the focus (a field, or a widget that takes every key, as a
+// plot or a table does), past a disabled tab and round past either end;
+// the focus goes into the page shown, so the next key stays on screen.
+TEST_F(gtkOxNotebookWallClockTest, ControlPageKeysChangeThePageFromAnyWidgetOnIt) {
+  cRecordingWidget* first = addPage("A");
+  addPage("B");
+  cRecordingWidget* third = addPage("C");
+  auto* field = new gtkOxSingleLineEdit(first, 70);
+  place(field, 10, 10, 150, 28);
+  notebook->enableTab(1, false);
+  const auto current = [&] {
+    int index = -1;
+    notebook->getCurrentNotebookPageIndex(index);
+    return index;
+  };
+  const auto focusIn = [&](gtkOxWidget* page) {
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(top->getGtkWidget()));
+    return focus != nullptr &&
+           (focus == page->getGtkWidget() || gtk_widget_is_ancestor(focus, page->getGtkWidget()) != FALSE);
+  };
+  gtk_widget_grab_focus(field->getGtkWidget());
+  ASSERT_TRUE(gtkPumpUntil([&] { return field->checkWidgetHasFocus(); }));
+  // PageDown alone is the field's own key.
+  x.type(XK_Page_Down);
+  gtkPumpFor(100);
+  EXPECT_EQ(current(), 0);
+  x.type(XK_Page_Down, {XK_Control_L});
+  EXPECT_TRUE(gtkPumpUntil([&] { return current() == 2; })) << current();
+  EXPECT_TRUE(gtkPumpUntil([&] { return focusIn(third); }));
+  x.type(XK_Page_Down, {XK_Control_L});
+  EXPECT_TRUE(gtkPumpUntil([&] { return current() == 0; })) << current();
+  EXPECT_TRUE(gtkPumpUntil([&] { return focusIn(first); }));
+  x.type(XK_Page_Up, {XK_Control_L});
+  EXPECT_TRUE(gtkPumpUntil([&] { return current() == 2; })) << current();
+  EXPECT_TRUE(notebook->has("changed 0 2"));
+  EXPECT_FALSE(notebook->has("changed 0 1"));
+  EXPECT_FALSE(notebook->has("changed 2 1"));
 }
 
 TEST_F(gtkOxNotebookWallClockTest, TheCloseButtonAsksTheOwnerAndRemovalKeepsThePage) {

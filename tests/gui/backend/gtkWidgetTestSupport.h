@@ -45,7 +45,7 @@ class cRecordingWidget : public gtkOxWidget {
   }
   bool on_keyDown(oxSystemSettings::key_code_type code, const std::string& text) override {
     note("key " + std::to_string(code) + " '" + text + "'");
-    return true;
+    return takesKeys;
   }
   void on_size(int width, int height) override { note("size " + xy(width, height)); }
   void on_enableWidget(bool enable, oxSystemSettings::cursor_type) override {
@@ -84,6 +84,9 @@ class cRecordingWidget : public gtkOxWidget {
   unsigned colour = 0x0000FF;  // red
   int paints = 0, copies = 0;
   bool allowClose = true;
+  // Off: the keys are recorded and left to the parents, as a page that has
+  // no use for them leaves them.
+  bool takesKeys = true;
   bool* destroyed = nullptr;
 
  private:
