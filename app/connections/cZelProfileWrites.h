@@ -70,7 +70,9 @@ cZelAction lineOf(uint32_t deviceId, unsigned severity, const std::string& text)
 // Watches the writes of the profiles applied from one page and says on
 // "Messages" what each module took, once the outcome of every value is
 // known: a value is known once its device counted its outcome, or holds it
-// neither queued nor awaited any more (or the device is gone). A write the
+// neither queued nor awaited any more (or the device is gone). A device
+// lists its queued writes without their owners: none of a module's writes
+// is queued once the device holds no write queued at all. A write the
 // module may still be seen to take (its read-back lost, its line stalled)
 // is awaited by its device, and the summary waits for it, but never past
 // the bound after the profile was applied: values without an outcome by
