@@ -63,8 +63,6 @@ namespace {
 
 constexpr gint64 kMicrosecondsPerMs = 1000;
 
-uint64_t knownOf(const ox3::cWriteOutcomes::cCounts& counts) { return counts.taken + counts.notTaken; }
-
 }  // namespace
 
 cZelProfileWrites::cZelProfileWrites(cZelGuiMainData& data, cZelVirtual& callBack, unsigned boundMs)
@@ -72,31 +70,17 @@ cZelProfileWrites::cZelProfileWrites(cZelGuiMainData& data, cZelVirtual& callBac
 
 cZelProfileWrites::~cZelProfileWrites() {
   if (clock_ != 0) g_source_remove(clock_);
+  for (const cBatch& batch : batches_) release(batch);
 }
 
 void cZelProfileWrites::watch(std::vector<cModuleWrites> modules) {
   cBatch batch;
   batch.deadlineUs = g_get_monotonic_time() + static_cast<gint64>(boundMs_) * kMicrosecondsPerMs;
-  for (cModuleWrites& module : modules) batch.claims.push_back(claimOf(std::move(module)));
+  batch.modules = std::move(modules);
   batches_.push_back(std::move(batch));
   // Writes the controller did not hand over, or a device without a queue,
   // are known at once.
   if (check() && clock_ == 0) clock_ = g_timeout_add(kCheckMs, &cZelProfileWrites::onClock, this);
-}
-
-cZelProfileWrites::cClaim cZelProfileWrites::claimOf(cModuleWrites module) {
-  cClaim claim;
-  const bool counts = module.handed && module.counted && module.values > 0 && module.deviceId != 0;
-  if (counts) {
-    cTrail& trail = trails_[module.deviceId];
-    claim.start = std::max(knownOf(module.before) + module.pendingBefore, trail.claimedEnd);
-    trail.claimedEnd = claim.start + module.values;
-    // The counts read before the writes were handed mark where they start.
-    if (trail.samples.empty() || trail.samples.back().known <= knownOf(module.before))
-      trail.samples.push_back({knownOf(module.before), module.before.taken});
-  }
-  claim.writes = std::move(module);
-  return claim;
 }
 
 gboolean cZelProfileWrites::onClock(gpointer self) {
@@ -106,42 +90,7 @@ gboolean cZelProfileWrites::onClock(gpointer self) {
   return FALSE;
 }
 
-void cZelProfileWrites::look() {
-  for (auto& [deviceId, trail] : trails_) {
-    ox3::cDevice* device = trail.samples.empty() ? nullptr : data_.findCrate(deviceId);
-    if (device == nullptr) continue;
-    const ox3::cWriteOutcomes::cCounts now = device->mWriteOutcomes.read();
-    const cSample sample{knownOf(now), now.taken};
-    if (trail.samples.empty() || trail.samples.back().known != sample.known ||
-        trail.samples.back().taken != sample.taken)
-      trail.samples.push_back(sample);
-  }
-}
-
-uint64_t cZelProfileWrites::takenBefore(const std::vector<cSample>& samples, uint64_t position) {
-  if (samples.empty()) return 0;
-  // The latest look at or before the position, and the first after it.
-  uint64_t taken = samples.front().taken;
-  for (size_t i = 0; i < samples.size(); ++i) {
-    const cSample& at = samples[i];
-    if (at.known <= position) {
-      taken = std::max(taken, at.taken);
-      continue;
-    }
-    // Outcomes between two looks come in an order no count tells: the
-    // taken ones are taken as the last of them, so that no application is
-    // said to have more than the looks show.
-    const cSample& before = i == 0 ? at : samples[i - 1];
-    if (i == 0 || before.known > position) return taken;
-    const uint64_t more = at.taken > before.taken ? at.taken - before.taken : 0;
-    const uint64_t after = at.known - position;
-    return before.taken + std::min(position - before.known, more > after ? more - after : 0);
-  }
-  return taken;
-}
-
-bool cZelProfileWrites::outcomeOf(const cClaim& claim, cModuleOutcome& outcome) const {
-  const cModuleWrites& module = claim.writes;
+bool cZelProfileWrites::outcomeOf(const cModuleWrites& module, cModuleOutcome& outcome) const {
   outcome.name = module.name;
   outcome.values = module.values;
   outcome.counted = module.counted || !module.handed;
@@ -153,34 +102,30 @@ bool cZelProfileWrites::outcomeOf(const cClaim& claim, cModuleOutcome& outcome) 
   // claimed as taken, and its own lines tell which it took.
   if (device == nullptr) return true;
   if (!module.counted) return device->deviceVirtualDescribeQueuedWrites().empty();
-  const auto trail = trails_.find(module.deviceId);
-  if (trail == trails_.end() || trail->second.samples.empty()) return false;
-  const std::vector<cSample>& samples = trail->second.samples;
-  const uint64_t known = samples.back().known;
-  const uint64_t end = claim.start + module.values;
-  const uint64_t ownKnown = known <= claim.start ? 0 : std::min(known, end) - claim.start;
-  const uint64_t upTo = std::min(known, end);
-  const uint64_t taken = upTo <= claim.start ? 0 : takenBefore(samples, upTo) - takenBefore(samples, claim.start);
-  outcome.taken = static_cast<size_t>(std::min<uint64_t>(taken, ownKnown));
-  outcome.unsettled = static_cast<size_t>(module.values - ownKnown);
-  if (ownKnown == module.values) return true;
   // The counts grow before a write leaves the queue or stops being
-  // awaited: once neither holds one, no outcome is still to come.
-  return device->deviceVirtualDescribeQueuedWrites().empty() && !device->mWriteOutcomes.awaiting();
+  // awaited: the queue is read first, so that once neither holds one of
+  // the module's writes every outcome of them is in the counts read after.
+  const bool queued = !device->deviceVirtualDescribeQueuedWrites().empty();
+  const ox3::cWriteOutcomes::cTagCounts counts = device->mWriteOutcomes.readTag(module.tag);
+  const uint64_t known = std::min<uint64_t>(counts.taken + counts.notTaken, module.values);
+  outcome.taken = static_cast<size_t>(std::min<uint64_t>(counts.taken, module.values));
+  outcome.unsettled = static_cast<size_t>(module.values - known);
+  if (known == module.values) return true;
+  return !queued && counts.awaiting == 0;
 }
 
 uint32_t cZelProfileWrites::oneDeviceOf(const cBatch& batch) {
-  const uint32_t first = batch.claims.empty() ? 0 : batch.claims.front().writes.deviceId;
-  for (const cClaim& claim : batch.claims)
-    if (claim.writes.deviceId != first) return 0;
+  const uint32_t first = batch.modules.empty() ? 0 : batch.modules.front().deviceId;
+  for (const cModuleWrites& module : batch.modules)
+    if (module.deviceId != first) return 0;
   return first;
 }
 
 bool cZelProfileWrites::dueNow(const cBatch& batch, std::vector<cModuleOutcome>& outcomes, gint64 nowUs) const {
-  outcomes.assign(batch.claims.size(), cModuleOutcome());
+  outcomes.assign(batch.modules.size(), cModuleOutcome());
   bool complete = true;
-  for (size_t i = 0; i < batch.claims.size(); ++i)
-    if (!outcomeOf(batch.claims[i], outcomes[i])) complete = false;
+  for (size_t i = 0; i < batch.modules.size(); ++i)
+    if (!outcomeOf(batch.modules[i], outcomes[i])) complete = false;
   if (nowUs >= batch.deadlineUs) return true;
   if (!complete) return false;
   // Values a device no longer holds pending without an outcome are simply
@@ -190,17 +135,9 @@ bool cZelProfileWrites::dueNow(const cBatch& batch, std::vector<cModuleOutcome>&
 }
 
 void cZelProfileWrites::release(const cBatch& batch) {
-  // The order of a device's outcomes is kept past the summary: writes
-  // still queued on a stalled link give their outcomes before those of
-  // writes queued after them. The looks are no longer needed once no
-  // application watches the device.
-  for (auto& [deviceId, trail] : trails_) {
-    const bool watched = std::any_of(batches_.begin(), batches_.end(), [&](const cBatch& other) {
-      return &other != &batch && std::any_of(other.claims.begin(), other.claims.end(), [&](const cClaim& claim) {
-               return claim.writes.deviceId == deviceId;
-             });
-    });
-    if (!watched) trail.samples.clear();
+  for (const cModuleWrites& module : batch.modules) {
+    if (module.tag == ox3::cWriteOutcomes::kNoTag) continue;
+    if (ox3::cDevice* device = data_.findCrate(module.deviceId)) device->mWriteOutcomes.release(module.tag);
   }
 }
 
@@ -215,7 +152,6 @@ bool cZelProfileWrites::check() {
   // A message handed on may run the main loop, and with it this clock.
   if (checking_) return true;
   checking_ = true;
-  look();
   const gint64 nowUs = g_get_monotonic_time();
   std::vector<std::pair<cBatch, std::vector<cModuleOutcome>>> due;
   for (auto it = batches_.begin(); it != batches_.end();) {

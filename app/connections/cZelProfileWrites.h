@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,7 @@ namespace zelProfileWrites {
 inline constexpr unsigned kSummaryBoundMs = 60000;
 
 // The writes of one profile to one module: what the module is called, how
-// many values went to it, and its device's outcome counts just before.
+// many values went to it, and the tag its device counts their outcomes for.
 struct cModuleWrites {
   uint32_t deviceId = 0;
   std::string name;
@@ -34,10 +33,9 @@ struct cModuleWrites {
   bool handed = false;
   // The device counts its writes' outcomes.
   bool counted = false;
-  ox3::cWriteOutcomes::cCounts before;
-  // The writes the device held queued or awaiting their outcome just
-  // before: theirs come first.
-  size_t pendingBefore = 0;
+  // Opened on the device's outcomes and put on each of the writes; the
+  // watch releases it once the summary is said.
+  ox3::cWriteOutcomes::tag tag = ox3::cWriteOutcomes::kNoTag;
 };
 
 // What became of them once known, or once the summary's bound passed.
@@ -72,7 +70,9 @@ cZelAction lineOf(uint32_t deviceId, unsigned severity, const std::string& text)
 // Watches the writes of the profiles applied from one page and says on
 // "Messages" what each module took, once the outcome of every value is
 // known: a value is known once its device counted its outcome, or holds it
-// neither queued nor awaited any more (or the device is gone). A write the
+// neither queued nor awaited any more (or the device is gone). A device
+// lists its queued writes without their owners: none of a module's writes
+// is queued once the device holds no write queued at all. A write the
 // module may still be seen to take (its read-back lost, its line stalled)
 // is awaited by its device, and the summary waits for it, but never past
 // the bound after the profile was applied: values without an outcome by
@@ -80,13 +80,10 @@ cZelAction lineOf(uint32_t deviceId, unsigned severity, const std::string& text)
 // link is down is never said as applied.
 //
 // Each application is summed up on its own and never waits for another.
-// A device counts the outcomes of all its writes together, in the order its
-// queue hands them out: an application owns the outcomes that follow those
-// claimed by the applications before it on that device, as many as it
-// handed, so a write queued behind it (from the channel list, or the next
-// profile) is not counted in; only outcomes that come out of that order (a
-// write awaiting its read-back on a lossy bus while a later one is shown)
-// can pass between neighbours.
+// Its writes carry its own tag on each device, which counts their outcomes
+// for it in whatever order they settle: a write queued before or behind it
+// (from the channel list, or another profile) is not counted in, and an
+// earlier application's write settled during its wait counts for that one.
 //
 // GUI thread only. The data and the call-back are referred to and must
 // outlive the watch; its clock stops with it.
@@ -108,52 +105,27 @@ class cZelProfileWrites {
   bool watching() const { return !batches_.empty(); }
 
  private:
-  // One module's share of its device's outcomes: those from `start` on,
-  // as many as the module's values.
-  struct cClaim {
-    zelProfileWrites::cModuleWrites writes;
-    uint64_t start = 0;
-  };
   struct cBatch {
-    std::vector<cClaim> claims;
+    std::vector<zelProfileWrites::cModuleWrites> modules;
     gint64 deadlineUs = 0;
-  };
-  // A device's outcomes as seen at each look: how many were known, how many
-  // of them taken; in the order seen.
-  struct cSample {
-    uint64_t known = 0;
-    uint64_t taken = 0;
-  };
-  struct cTrail {
-    std::vector<cSample> samples;
-    // Where the next application's outcomes on the device start at the
-    // earliest: after every outcome claimed before, settled or not.
-    uint64_t claimedEnd = 0;
   };
 
   static gboolean onClock(gpointer self);
   // The identifier of the one device every module of batch is on, else 0.
   static uint32_t oneDeviceOf(const cBatch& batch);
-  cClaim claimOf(zelProfileWrites::cModuleWrites module);
-  // Samples every watched device's counts once.
-  void look();
-  // The outcome of the claim so far; whether it is complete (every value's
-  // outcome known, or none to wait for).
-  bool outcomeOf(const cClaim& claim, zelProfileWrites::cModuleOutcome& outcome) const;
+  // The outcome of the module's writes so far; whether it is complete
+  // (every value's outcome known, or none to wait for).
+  bool outcomeOf(const zelProfileWrites::cModuleWrites& module, zelProfileWrites::cModuleOutcome& outcome) const;
   // Whether the batch's summary is due now.
   bool dueNow(const cBatch& batch, std::vector<zelProfileWrites::cModuleOutcome>& outcomes, gint64 nowUs) const;
   void say(const cBatch& batch, std::vector<zelProfileWrites::cModuleOutcome> outcomes);
-  // Forgets the looks at devices that no application but batch watches.
+  // Gives the batch's tags back to the devices still there.
   void release(const cBatch& batch);
-  // How many of the device's first `position` outcomes were taken, as far
-  // as the looks tell.
-  static uint64_t takenBefore(const std::vector<cSample>& samples, uint64_t position);
 
   cZelGuiMainData& data_;
   cZelVirtual& callBack_;
   const unsigned boundMs_;
   std::vector<cBatch> batches_;
-  std::map<uint32_t, cTrail> trails_;
   guint clock_ = 0;
   bool checking_ = false;
 };

@@ -245,15 +245,10 @@ void cZelRestoreGrid::applyProfile(bool voltages, bool currents, bool flags, boo
     if (ox3::cDevice* device = entries_[i].mDevice) {
       module.deviceId = device->mDeviceId;
       module.counted = device->deviceVirtualCountsWriteOutcomes();
-      // Read before the writes are handed: the reading thread may answer
-      // the first at once. The writes still pending and the counts are
-      // read again while an outcome came between them.
-      constexpr int kReadTries = 3;
-      for (int tries = 0; tries < kReadTries; ++tries) {
-        module.before = device->mWriteOutcomes.read();
-        module.pendingBefore = device->deviceVirtualDescribeQueuedWrites().size();
-        if (device->mWriteOutcomes.read() == module.before) break;
-      }
+      // Opened before the writes are handed: the reading thread may answer
+      // the first at once.
+      if (module.counted) module.tag = device->mWriteOutcomes.open();
+      for (ox3::cDeviceProperty& value : write.mProperties) value.writeTag = module.tag;
     }
     if (!unplaced.empty()) {
       cZelAction told = zelProfileWrites::lineOf(module.deviceId, kToldSeverity,

@@ -360,6 +360,7 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
     std::string unit;
     uint64_t sentAt = 0;
     bool resent = false;
+    uint64_t writeTag = 0;  // whose write it is, to count its outcome for
   };
   // What a read-back shows of a write: nothing of it, the written value
   // within the module's resolution, or the module's limit in place of a

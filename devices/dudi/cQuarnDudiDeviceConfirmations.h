@@ -110,6 +110,7 @@ void cQuarnDudiDevice<Bus>::sendWrite(cDevicePropertyCollection& module, cAwaite
   for (const cQuarnDudiCanFrame& frame : write.frames) logAndWriteCanRaw(frame);
   sendReadRequest(module, write.readBack, write.readAwaited, write.readAnswers);
   write.sentAt = dudi::nowMs();
+  write.writeTag = this->mWriteOutcomes.carrying();
   mAwaitedWrites.push_back(std::move(write));
 }
 
@@ -129,7 +130,7 @@ void cQuarnDudiDevice<Bus>::replaceOlderWritesLocked(const cAwaitedWrite& newer)
     return true;
   });
   for (const cAwaitedWrite& older : replaced) {
-    this->mWriteOutcomes.count(false);
+    this->mWriteOutcomes.countFor(older.writeTag, false);
     logWriteLine(older, 5, older.subject + " was replaced by " + newer.subject + " before the module showed it.");
   }
 }
@@ -155,7 +156,7 @@ void cQuarnDudiDevice<Bus>::noteReadBackLocked(unsigned index, unsigned number,
     const readBackShows shows = showsWriteLocked(module, write);
     if (shows == readBackShows::other) return false;
     shown.emplace_back(write, shows);
-    this->mWriteOutcomes.count(true);
+    this->mWriteOutcomes.countFor(write.writeTag, true);
     return true;
   });
   for (const auto& [write, shows] : shown)
@@ -290,7 +291,7 @@ void cQuarnDudiDevice<Bus>::giveUpAwaitedWritesLocked(const std::string& reason)
 
 template <typename Bus>
 void cQuarnDudiDevice<Bus>::sayNotConfirmed(const cAwaitedWrite& write, const std::string& reason) {
-  this->mWriteOutcomes.count(false);
+  this->mWriteOutcomes.countFor(write.writeTag, false);
   logWriteLine(write, 3, write.subject + " was not confirmed: " + reason);
 }
 

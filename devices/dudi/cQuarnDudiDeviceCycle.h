@@ -310,7 +310,7 @@ void cQuarnDudiDevice<Bus>::carryOutWhileOffline(const std::list<cDeviceProperty
       canDeviceVirtualLogOut();
     } else {
       reportNotWritten(action);
-      this->mWriteOutcomes.count(false);
+      this->mWriteOutcomes.countFor(action.writeTag, false);
     }
   }
 }
@@ -512,6 +512,7 @@ void cQuarnDudiDevice<Bus>::writeAllChannelsSwitch(const cActionTarget& target, 
 
 template <typename Bus>
 void cQuarnDudiDevice<Bus>::executeAction(const cDeviceProperty& action, std::ostringstream& text) {
+  const cWriteOutcomes::cCarrying carrying(this->mWriteOutcomes, action.writeTag);
   cDevicePropertyCollection* module = mConnectionData.findModule(action);
   int address = 0;
   if (module == nullptr ||

@@ -129,6 +129,9 @@ class cDeviceProperty {
   std::string text;
   int64_t integerValue = 0;
   double realValue = 0.0;  // base unit (A, A/s)
+  // Whose write this is, for the device's cWriteOutcomes to count its
+  // outcome for that owner; 0 is nobody's.
+  uint64_t writeTag = 0;
 };
 
 }  // namespace ox3

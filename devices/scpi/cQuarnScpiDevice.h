@@ -205,6 +205,7 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
     std::string done;   // the success line, said once the module answered
     writeEffect effect = writeEffect::unknown;
     double value = 0;   // the Vset written, for writeEffect::vset
+    uint64_t writeTag = 0;  // whose write it is, to settle its outcome for
   };
   // Bytes handed to a stalled socket may reach the module late, after the
   // program said they were not written: a write goes only to a link that

@@ -823,6 +823,7 @@ void cQuarnScpiDevice<Interface>::executeAction(const cDeviceProperty& action,
   property_type key = action.getBaseType();
   if (key == deviceProperty::type_module_control) key = action.type;
   const unsigned number = static_cast<unsigned>(key);
+  const cWriteOutcomes::cCarrying carrying(this->mWriteOutcomes, action.writeTag);
   cActionWriter writer(*this, action, pollStep, deliver);
   const bool known =
       writer.channelAction(number) || writer.allChannelsAction(number) || writer.moduleAction(number);
@@ -848,7 +849,7 @@ void cQuarnScpiDevice<Interface>::awaitConfirmation(cUnconfirmedWrite write) {
     return;
   }
   // Awaited before the action leaves the queue.
-  this->mWriteOutcomes.await();
+  write.writeTag = this->mWriteOutcomes.await();
   mUnconfirmedWrites.push_back(std::move(write));
 }
 
@@ -859,7 +860,7 @@ void cQuarnScpiDevice<Interface>::confirmWrites() {
   mUnconfirmedWrites.clear();
   for (const cUnconfirmedWrite& write : confirmed) {
     logWriteLine(write, 1, write.done);
-    this->mWriteOutcomes.settle(true);
+    this->mWriteOutcomes.settle(write.writeTag, true);
   }
 }
 
@@ -870,7 +871,7 @@ void cQuarnScpiDevice<Interface>::reportUnconfirmedWritesNotWritten() {
   mUnconfirmedWrites.clear();
   for (const cUnconfirmedWrite& write : lost) {
     reportNotWritten(write);
-    this->mWriteOutcomes.settle(false);
+    this->mWriteOutcomes.settle(write.writeTag, false);
     if (write.effect == writeEffect::unknown) continue;
     if (write.to == writeTarget::channel) mLostWrites.push_back(write);
     if (write.to != writeTarget::allChannels) continue;

@@ -46,6 +46,7 @@ class cLateWrites {
     uint32_t lineSlot = 0;
     uint32_t lineChannel = 0;
     std::optional<uint64_t> otherSinceMs;  // the first read-back showing another value
+    uint64_t writeTag = 0;                 // whose write it is, to settle its outcome for
   };
 
   void watch(cLateWrite write) { mWatched.push_back(std::move(write)); }

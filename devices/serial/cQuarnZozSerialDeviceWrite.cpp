@@ -222,10 +222,12 @@ void cQuarnZozSerialDevice::confirmChannel(unsigned channel) {
 void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned& index) {
   if (entry.type == type_undefined) return;
   const cZozWrite w = writeContext(entry);
+  replaceLateWrites(entry.type, w.channel);
+  // Read after the older writes this one replaced were settled: only a
+  // refusal of this write moves the counts while it is carried out.
   const cWriteOutcomes::cCounts before = mWriteOutcomes.read();
   zel::serial_read_type result = zel::serial_read_no_answer;
   bool written = true;
-  replaceLateWrites(entry.type, w.channel);
   switch (static_cast<int>(entry.type)) {
     case type_vset:
       written = writeSetVoltage(w, index, result);

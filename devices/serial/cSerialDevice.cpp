@@ -219,7 +219,7 @@ void cSerialDevice::endOfReading() {
 }
 
 void cSerialDevice::endLateWrites(const std::vector<cLateWrites::cLateWrite>& ended) {
-  for (size_t i = 0; i < ended.size(); ++i) mWriteOutcomes.settle(false);
+  for (const cLateWrites::cLateWrite& late : ended) mWriteOutcomes.settle(late.writeTag, false);
 }
 
 void cSerialDevice::sendQueuedWriteOnly(unsigned& step) {
@@ -253,7 +253,7 @@ void cSerialDevice::dropWritesWhileThePortIsGone() {
   for (const cDeviceProperty& write : gone) {
     if (write.type == deviceProperty::type_undefined) continue;
     reportNotWritten(write);
-    mWriteOutcomes.count(false);
+    mWriteOutcomes.countFor(write.writeTag, false);
   }
 }
 
@@ -264,6 +264,7 @@ bool cSerialDevice::takeNextWriteLocked(cDeviceProperty& write) {
   write = pendingWrites.front();
   pendingWrites.pop_front();
   mWriteInFlight = cWriteInFlight{write};
+  mWriteOutcomes.carry(write.writeTag);
   return true;
 }
 
@@ -274,6 +275,7 @@ void cSerialDevice::writeHandled() {
       !mWriteInFlight->named)
     mUnconfirmedAtEnd.push_back(describeWrite(mWriteInFlight->write));
   mWriteInFlight.reset();
+  mWriteOutcomes.carried();
 }
 
 cSerialDevice::writeFate cSerialDevice::checkWriteFate() const {
@@ -332,7 +334,7 @@ void cSerialDevice::countFailedWrite(std::optional<cLateWrites::cLateWrite> late
     return;
   }
   // Awaited before the write stops being the one being sent.
-  mWriteOutcomes.await();
+  late->writeTag = mWriteOutcomes.await();
   mLateWrites.watch(std::move(*late));
 }
 
@@ -349,7 +351,7 @@ void cSerialDevice::noteReadBack(deviceProperty::property_type setting, uint32_t
       case cLateWrites::lineTarget::channel: logChannelMessage(taken.lineSlot, taken.lineChannel, 1, text); break;
       case cLateWrites::lineTarget::crate: logCrateMessage(1, text); break;
     }
-    mWriteOutcomes.settle(true);
+    mWriteOutcomes.settle(taken.writeTag, true);
   }
 }
 

@@ -33,12 +33,13 @@ class cCountingModule : public cDevice {
     const std::lock_guard<std::mutex> lock(mutex_);
     pending_ += writes;
   }
-  void settle(bool taken) {
+  // The outcome of one of owner's writes.
+  void settle(cWriteOutcomes::tag owner, bool taken) {
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       --pending_;
     }
-    mWriteOutcomes.count(taken);
+    mWriteOutcomes.countFor(owner, taken);
   }
 
  private:
@@ -61,24 +62,27 @@ class ProfileWritesWallClockTest : public appWindowFixture {
   cCountingModule* addModule() {
     return static_cast<cCountingModule*>(data->appendManagedDevice(std::make_unique<cCountingModule>()));
   }
-  // Applies `values` values to the module as the Apply Profile dialog does.
-  void apply(cCountingModule& module, const std::string& name, size_t values) {
+  // Applies `values` values to the module as the Apply Profile dialog
+  // does; the tag its writes carry.
+  cWriteOutcomes::tag apply(cCountingModule& module, const std::string& name, size_t values) {
     zelProfileWrites::cModuleWrites watched;
     watched.deviceId = module.mDeviceId;
     watched.name = name;
     watched.values = values;
     watched.handed = true;
     watched.counted = true;
-    watched.before = module.mWriteOutcomes.read();
-    watched.pendingBefore = module.deviceVirtualDescribeQueuedWrites().size();
+    watched.tag = module.mWriteOutcomes.open();
     module.hand(values);
     writes->watch({watched});
+    return watched.tag;
   }
-  // An outcome of the module, then the watch's next look, as its clock gives it.
-  void settle(cCountingModule& module, bool taken) {
-    module.settle(taken);
+  // An outcome of one of owner's writes, then the watch's next look, as
+  // its clock gives it.
+  void settle(cCountingModule& module, cWriteOutcomes::tag owner, bool taken) {
+    module.settle(owner, taken);
     writes->check();
   }
+  static constexpr cWriteOutcomes::tag kChannelList = cWriteOutcomes::kNoTag;
   std::vector<std::string> summaries() const {
     std::vector<std::string> texts;
     for (const cZelAction& request : owner.requests)
@@ -95,12 +99,12 @@ class ProfileWritesWallClockTest : public appWindowFixture {
 TEST_F(ProfileWritesWallClockTest, AWriteNeverSettledHoldsNoLaterSummaryAndIsNamedAtTheBound) {
   cCountingModule* first = addModule();
   cCountingModule* second = addModule();
-  apply(*first, "A", 3);
-  settle(*first, true);
-  settle(*first, true);
-  apply(*second, "B", 2);
-  settle(*second, true);
-  settle(*second, true);
+  const cWriteOutcomes::tag a = apply(*first, "A", 3);
+  settle(*first, a, true);
+  settle(*first, a, true);
+  const cWriteOutcomes::tag b = apply(*second, "B", 2);
+  settle(*second, b, true);
+  settle(*second, b, true);
   ASSERT_TRUE(gtkPumpUntil([&] { return summaries().size() == 1; }, static_cast<int>(kBoundMs / 2)))
       << testing::PrintToString(summaries());
   EXPECT_EQ(summaries().front(), "The profile was applied to 1 device: B took 2 of 2 values.");
@@ -117,21 +121,22 @@ TEST_F(ProfileWritesWallClockTest, AWriteNeverSettledHoldsNoLaterSummaryAndIsNam
 TEST_F(ProfileWritesWallClockTest, OtherWritesToTheModuleAreNotCountedIn) {
   cCountingModule* module = addModule();
   module->hand(1);
-  apply(*module, "A", 2);
-  settle(*module, true);  // the channel list's earlier write
-  settle(*module, true);
-  settle(*module, false);
+  const cWriteOutcomes::tag a = apply(*module, "A", 2);
+  settle(*module, kChannelList, true);  // the channel list's earlier write
+  settle(*module, a, true);
+  settle(*module, a, false);
   module->hand(1);
-  settle(*module, true);  // the channel list's write during the wait
+  settle(*module, kChannelList, true);  // the channel list's write during the wait
   ASSERT_TRUE(gtkPumpUntil([&] { return summaries().size() == 1; }, static_cast<int>(4 * kBoundMs)));
   EXPECT_EQ(summaries().front(), "The profile was applied to 0 of 1 devices: A took 1 of 2 values.");
 
-  // Two profiles on one module: each counts its own.
-  apply(*module, "B", 2);
-  apply(*module, "C", 1);
-  settle(*module, true);
-  settle(*module, false);
-  settle(*module, true);
+  // Two profiles on one module, the second one's outcome settled between
+  // the first one's: each counts its own.
+  const cWriteOutcomes::tag b = apply(*module, "B", 2);
+  const cWriteOutcomes::tag c = apply(*module, "C", 1);
+  settle(*module, b, true);
+  settle(*module, c, true);
+  settle(*module, b, false);
   ASSERT_TRUE(gtkPumpUntil([&] { return summaries().size() == 3; }, static_cast<int>(4 * kBoundMs)));
   const std::vector<std::string> said = summaries();
   EXPECT_EQ(std::count(said.begin(), said.end(), "The profile was applied to 1 device: C took 1 of 1 value."), 1);

@@ -208,7 +208,11 @@ TEST_F(RestoreProfileSerialWallClockTest, TheSummaryOfAProfileAppliedDuringAnOut
   const std::string stalled = waitForMessage("The profile was applied", 180000);
   ASSERT_FALSE(stalled.empty()) << ::testing::PrintToString(messages());
   EXPECT_TRUE(stalled.rfind("The profile was applied to 0 of 1 devices: ", 0) == 0) << stalled;
-  EXPECT_NE(stalled.find(" took 0 of " + std::to_string(channels) + " values."), std::string::npos) << stalled;
+  // Said at the bound: the late watch may still find each write taken.
+  EXPECT_NE(stalled.find(" took 0 of " + std::to_string(channels) + " values (" + std::to_string(channels) +
+                         " not confirmed within 60 s)."),
+            std::string::npos)
+      << stalled;
   EXPECT_NE(stalled.find("484378"), std::string::npos) << "the module is named: " << stalled;
   EXPECT_GE(countContaining("Writing failed"), channels) << "the writes' own lines stand beside it";
   EXPECT_EQ(zuz.held(&cChannel::setVoltage), std::vector<double>(channels, 42.0));

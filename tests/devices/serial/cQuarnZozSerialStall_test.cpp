@@ -132,9 +132,10 @@ class cZuzBehindALine {
     for (const cChannel& c : device.channels) values.push_back(shownValues(c));
     return values;
   }
-  void writeVset(double volts) {
+  void writeVset(double volts, uint32_t channel = 0, cWriteOutcomes::tag owner = cWriteOutcomes::kNoTag) {
     cDeviceProperty vset(deviceProperty::type_vset, volts);
-    vset.channelIndex = 0;
+    vset.channelIndex = channel;
+    vset.writeTag = owner;
     device.deviceVirtualWriteData(vset, device::cWriteDataOptions());
   }
 
@@ -270,6 +271,60 @@ TEST(cQuarnZozSerialStallWallClockTest, AVsetTheModuleTakesLateIsSaidTakenAtItsF
   line.readAllOnce();
   const std::vector<std::string> messages = line.messages();
   EXPECT_EQ(std::count(messages.begin(), messages.end(), taken), 1);
+}
+
+// Two owners' writes, as two Apply Profile applications give them: the
+// first one's two Vsets go out in a silence and are left to the read-backs;
+// once the line answers, the second one's Vset on channel 2 replaces the
+// first one's there and is taken, then the module takes the first one's
+// Vset on channel 1 late. Each owner counts only its own writes' outcomes,
+// whatever order they settle in; the totals count them all.
+TEST(cQuarnZozSerialStallWallClockTest, EachOwnersWritesCountForItWhateverOrderTheySettleIn) {
+  cZuzBehindALine line;
+  line.curves.lockAndSetFlagOptionOptimizeForFrequentMeasurements(true);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  line.readAllOnce();
+  const cWriteOutcomes::cCounts before = line.device.mWriteOutcomes.read();
+  const cWriteOutcomes::tag first = line.device.mWriteOutcomes.open();
+  const cWriteOutcomes::tag second = line.device.mWriteOutcomes.open();
+  ASSERT_NE(first, second);
+  line.far->setSilent(true);
+  line.writeVset(1321.0, 0, first);
+  line.writeVset(1322.0, 1, first);
+  ASSERT_TRUE(line.said("Vset 1322 V for channel 2 was not confirmed: no acknowledgement came from " +
+                        line.portName() + "."))
+      << testing::PrintToString(line.messages());
+  EXPECT_EQ(line.device.mWriteOutcomes.readTag(first), (cWriteOutcomes::cTagCounts{0, 0, 2}));
+  line.far->setSilent(false);
+  line.readAllOnce();
+
+  line.writeVset(1400.0, 1, second);
+  ASSERT_TRUE(line.said("Output voltage set to 1400 V.")) << testing::PrintToString(line.messages());
+  EXPECT_TRUE(eventually(
+      [&] { return line.device.mWriteOutcomes.readTag(second) == cWriteOutcomes::cTagCounts{1, 0, 0}; },
+      kStallWait));
+  EXPECT_EQ(line.device.mWriteOutcomes.readTag(first), (cWriteOutcomes::cTagCounts{0, 1, 1}))
+      << "the replaced Vset is the first owner's, not taken";
+
+  line.far->withModule([](cSerialDevice& module) {
+    static_cast<cQuarnZozSerialDevice&>(module).channels[0].setVoltage = 1321.0;
+  });
+  EXPECT_TRUE(line.said("Output voltage set to 1321 V (taken by the module after the link came back)."));
+  EXPECT_TRUE(eventually(
+      [&] { return line.device.mWriteOutcomes.readTag(first) == cWriteOutcomes::cTagCounts{1, 1, 0}; }, kStallWait));
+  EXPECT_EQ(line.device.mWriteOutcomes.readTag(second), (cWriteOutcomes::cTagCounts{1, 0, 0}));
+  const cWriteOutcomes::cCounts after = line.device.mWriteOutcomes.read();
+  EXPECT_EQ(after.taken, before.taken + 2);
+  EXPECT_EQ(after.notTaken, before.notTaken + 1);
+
+  // A released owner's counts are gone; a write of nobody's counts in the
+  // totals only.
+  line.device.mWriteOutcomes.release(first);
+  EXPECT_EQ(line.device.mWriteOutcomes.readTag(first), cWriteOutcomes::cTagCounts());
+  line.writeVset(1500.0, 0);
+  ASSERT_TRUE(line.said("Output voltage set to 1500 V."));
+  EXPECT_TRUE(eventually([&] { return line.device.mWriteOutcomes.read().taken == before.taken + 3; }, kStallWait));
+  EXPECT_EQ(line.device.mWriteOutcomes.readTag(second), (cWriteOutcomes::cTagCounts{1, 0, 0}));
 }
 
 // The end asks for only the queued writes while the module is silent: the
