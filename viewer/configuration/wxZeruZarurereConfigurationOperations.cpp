@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -165,6 +166,14 @@ std::string operationsUseText(unsigned long long when, const std::string& file) 
   return std::to_string(when) + " " + file;
 }
 
+std::string operationsAbsolutePath(const std::string& file) {
+  const std::filesystem::path path(file);
+  if (path.is_absolute()) return file;
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? file : absolute.lexically_normal().string();
+}
+
 unsigned long long operationsNow() {
   const auto since = std::chrono::system_clock::now().time_since_epoch();
   return static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count());
@@ -205,8 +214,11 @@ void wxZeruZarurereConfiguration::orderRecentFilesByUse() {
       recentFileUses.push_back(operationsUseText(found->second, file));
 }
 
-void wxZeruZarurereConfiguration::addLastOpenedFiles(const std::string& file) {
-  if (file.empty()) return;
+void wxZeruZarurereConfiguration::addLastOpenedFiles(const std::string& named) {
+  if (named.empty()) return;
+  // A name relative to the folder the program was started from names
+  // another file, or none, at the next start from elsewhere.
+  const std::string file = operationsAbsolutePath(named);
   recentFiles.remove(file);
   recentFiles.push_front(file);
   std::erase_if(recentFileUses, [&](const std::string& text) {

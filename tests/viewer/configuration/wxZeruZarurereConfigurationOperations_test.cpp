@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -149,6 +150,16 @@ TEST(wxZeruZarurereConfigurationOperationsTest, PlotNamesRecentFilesAndDirectori
   EXPECT_EQ(c.getLastOpenedFiles(8), files[3]);
   c.removeNonExistingLastOpened();
   EXPECT_EQ(c.recentFiles.size(), 9u);
+
+  // A file named relative to the start folder is kept by its whole path,
+  // so that a start from another folder still finds it.
+  {
+    const std::filesystem::path start = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    c.addLastOpenedFiles("sub/../f4");
+    std::filesystem::current_path(start);
+    EXPECT_EQ(c.getLastOpenedFiles(0), files[4]);
+  }
 
   // A negative limit never trims an empty list past its start.
   c.maxRecentFiles = -5;
