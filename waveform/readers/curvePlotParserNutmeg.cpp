@@ -480,11 +480,6 @@ void cParser::readTextPoints() {
     mStillWritten = nbOfPoints == 0;
     mFinding = mStillWritten ? std::to_string(loop.complete) + " points read"
                              : std::to_string(loop.complete) + " of " + std::to_string(nbOfPoints) + " points read";
-  } else if (nbOfPoints == 0 && mFinding.empty()) {
-    // A read on from a part read before may end on a whole point and still
-    // stay partial: its line then counts every point read so far.
-    mStillWritten = true;
-    mFinding = std::to_string(loop.complete) + " points read";
   }
   // Data that end inside the loop, at most in a cut number, may go on.
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };

@@ -352,6 +352,40 @@ TEST_F(fileCommandsWallClockTest, AReloadOfAGrowingCsvLeavesOutItsCutLastRowAndC
   EXPECT_EQ(values(), reference);
 }
 
+// ngspice's text raw file while it runs counts no points in its header: a
+// reload_file of it grown, cut inside a point, answers 15 and its reason
+// says it is still being written and how many points it holds.
+TEST_F(fileCommandsWallClockTest, AReloadOfAGrowingRawFileSaysHowManyPointsItHolds) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(runNgspice(dir, shellTransientCircuit("rc grow", "20u"), "text.raw", true));
+  std::string text = readBytes(path("text.raw"));
+  const size_t count = text.find("No. Points:");
+  ASSERT_NE(count, std::string::npos);
+  text.replace(count, text.find('\n', count) - count, "No. Points: 0");
+  const size_t values = text.find("Values:\n") + 8;
+  const std::string file = path("grow.raw");
+  const auto writeFirst = [&](size_t bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text.substr(0, bytes);
+  };
+  writeFirst(values + (text.size() - values) / 3 - 3);
+  EXPECT_EQ(fromThread("open_file " + file), 15);
+  ASSERT_TRUE(settled());
+  const std::string section = answer("get_section_name 0");
+  writeFirst(values + (text.size() - values) * 2 / 3 - 3);
+  host.reset();
+  EXPECT_EQ(fromThread("reload_file \"" + section + "\""), 15);
+  ASSERT_TRUE(settled());
+  const std::string points = std::to_string(viewer->dataFile.sections.front().mSweepVariables.front().size());
+  const std::vector<std::string> errors = host.logged(3);
+  const bool said = std::any_of(errors.begin(), errors.end(), [&](const std::string& line) {
+    return line.find("the command \"reload_file ") != std::string::npos &&
+           line.find("The raw file \"" + file + "\" is still being written: " + points + " points read.") !=
+               std::string::npos;
+  });
+  EXPECT_TRUE(said) << points << ::testing::PrintToString(errors);
+}
+
 // An open_file of a file already open reads it again when it changed on
 // disk, on the synchronous road (a queued command, a command file, the
 // socket) as on the asynchronous one; a reload that fails, by open_file or
