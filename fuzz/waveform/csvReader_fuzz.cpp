@@ -1,7 +1,9 @@
 // Delimited text read by the CSV reader as the tabulated-text reader sets it
 // up (comments, units, complex cells, validity check), with the separator
 // the first input byte chooses (0 detects it), then the column analysis and
-// the sweep-column walks the readers run on the result. The same text read
+// the sweep-column walks the readers run on the result. The first byte's
+// top bit reads it as a text that grew since its last read (a last line
+// without its line end left out whatever its cells). The same text read
 // in blocks on three threads, and read cell by cell without the runs of
 // short decimals, must end exactly as the read on one.
 
@@ -21,6 +23,7 @@ void setUp(ox3::cCsvParser& parser, uint8_t separator) {
   parser.mFlagAllowComplex = true;
   parser.setValidityCriteria(20, 0.7, 0.3);
   parser.setSeparator(separator % 12);
+  parser.mFlagTextGrew = (separator & 0x80) != 0;
 }
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }

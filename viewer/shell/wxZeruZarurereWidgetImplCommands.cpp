@@ -77,7 +77,9 @@ int wxZeruZarurereWidgetImpl::dispatchAndReport(wxZeruZarurereCommand& command, 
     }
   };
   say(held.errors);
-  if (command.failureReason.empty()) say(held.warnings);
+  // A read in part answers beside its errors with the reader's warnings,
+  // which say what it lacks: how far a file still being written has come.
+  if (command.failureReason.empty() || result == ox3::rc_partly_parsed) say(held.warnings);
   logger().errorMsg(command.failureLine(result));
   return result;
 }

@@ -30,6 +30,9 @@ class cFileDbSupport {
   cCurvePlotProperties properties;
   int64_t lastWriteTime = 0;
   uint64_t fileSize = 0;
+  // The size of the text a table reader last read whole (0: none yet): a
+  // reload finds by it whether the file grew, so is still being written.
+  uint64_t sizeAtLastRead = 0;
   std::string fullFileName;  // as given; the root's key
   std::string fileName;      // last path component when the file existed
   std::string displayName;   // fileName, with " (n)" from file index 2 on; empty without one

@@ -4,7 +4,9 @@
 #include <cctype>
 #include <exception>
 #include <filesystem>
+#include <system_error>
 
+#include "waveform/access/cFileDbSupport.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/tables/cCsvParser.h"
 #include "waveform/readers/readerTexts.h"
@@ -67,6 +69,21 @@ returnCode cCurvePlotParserTabulatedData::reloadFile(const std::string& path,
   return parseFileOrString(path, true);
 }
 
+namespace {
+
+uint64_t sizeOfFile(const std::string& path) {
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(path, error);
+  return error ? 0 : static_cast<uint64_t>(size);
+}
+
+}  // namespace
+
+bool cCurvePlotParserTabulatedData::checkFileGrewSinceRead(const std::string& path, uint64_t size) const {
+  const cFileDbSupport* record = mFlagReload ? mDataFile.findDbSupportPtr(path) : nullptr;
+  return record != nullptr && record->sizeAtLastRead != 0 && size > record->sizeAtLastRead;
+}
+
 returnCode cCurvePlotParserTabulatedData::parseFileOrString(const std::string& pathOrText, bool isFile) {
   fileName.clear();
   flagPrnFile = false;
@@ -89,8 +106,11 @@ returnCode cCurvePlotParserTabulatedData::parseFileOrString(const std::string& p
     if (const int order = dateOrderOf(mOptions.timeStampConversion); order != 0)
       table.mDateType = static_cast<uint32_t>(order);
     int code;
+    uint64_t size = 0;
     if (isFile) {
       fileDbType = fileDbSupport::db_tabulated;
+      size = sizeOfFile(pathOrText);
+      reader.mFlagTextGrew = checkFileGrewSinceRead(pathOrText, size);
       code = reader.parseCsvFile(pathOrText);
     } else {
       fileDbType = fileDbSupport::db_tool_box;
@@ -99,7 +119,10 @@ returnCode cCurvePlotParserTabulatedData::parseFileOrString(const std::string& p
     if (code != rc_ok && code != rc_partly_parsed) return static_cast<returnCode>(code);
     if (table.getNbOfCols() == 0) return rc_failed;
     flagPrnFile = table.mFlagPrnFile;
-    return copyTempCsvData(table) ? static_cast<returnCode>(code) : rc_failed;
+    if (!copyTempCsvData(table)) return rc_failed;
+    if (cFileDbSupport* record = isFile ? mDataFile.findDbSupportPtr(pathOrText) : nullptr)
+      record->sizeAtLastRead = size;
+    return static_cast<returnCode>(code);
   } catch (const std::exception&) {
     return rc_failed;
   }

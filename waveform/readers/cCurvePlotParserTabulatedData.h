@@ -1,6 +1,7 @@
 #ifndef OX_WAVEFORM_READERS_CCURVEPLOTPARSERTABULATEDDATA_H
 #define OX_WAVEFORM_READERS_CCURVEPLOTPARSERTABULATEDDATA_H
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,6 +58,9 @@ class cCurvePlotParserTabulatedData : public cCurveParserIntermediate {
   // Reads the whole file again into the handed-in sections, in order.
   returnCode reloadFile(const std::string& path, const std::vector<cCurvePlotDataSection*>& sections);
   returnCode parseFileOrString(const std::string& pathOrText, bool isFile);
+  // A reload of a file larger than at its last read: a writer is still
+  // appending to it.
+  bool checkFileGrewSinceRead(const std::string& path, uint64_t size) const;
 
   // Names and types the columns and fills the model from a finished table.
   bool copyTempCsvData(cTable& table);

@@ -36,6 +36,7 @@ int cCsvParser::runLexer(Handler& handler) {
   lexer.mBlockReadFrom = mBlockReadFrom;
   lexer.mReadThreads = mReadThreads;
   lexer.mShortCells = mShortCells;
+  lexer.mFlagLeaveOutUnendedLine = mFlagTextGrew;
   lexer.setValidityCriteria(mValidityRowInterval, mValidityRatio1, mValidityRatio2);
   const int result = lexer.parseCsvFile(handler);
   mLastReadInBlocks = lexer.mReadInBlocks;
@@ -44,11 +45,27 @@ int cCsvParser::runLexer(Handler& handler) {
 }
 
 // A writer that has not finished its row has not written the row's values
-// yet either: the last cell may be a number cut short.
+// yet either: the last cell may be a number cut short. A row with all its
+// cells but no line end is left out only of a text that grew since it was
+// last read; a finished file may lack its last line end.
 void cCsvParser::reportCutRow(const std::string& what) {
   if (mLastCutRowCells == 0) return;
-  highWarnMsg(what + " ends inside a row (" + std::to_string(mLastCutRowCells) + " of " +
-              std::to_string(mTempData.getNbOfCols()) + " cells): the row is left out until it is whole.");
+  const unsigned columns = mTempData.getNbOfCols();
+  const std::string cells = mLastCutRowCells < columns
+                                ? std::to_string(mLastCutRowCells) + " of " + std::to_string(columns) + " cells"
+                                : std::to_string(mLastCutRowCells) + " cells, without its line end";
+  highWarnMsg(what + " ends inside a row (" + cells + "): the row is left out until it is whole.");
+  highWarnMsg(what + (mFlagTextGrew ? " is still being written: " : " is cut short: ") +
+              std::to_string(countRowsOfValues()) + " rows read.");
+}
+
+// A first row of names holds no values.
+unsigned cCsvParser::countRowsOfValues() const {
+  const unsigned rows = mTempData.getNbOfRows();
+  if (rows == 0 || mTempData.getNbOfCols() == 0) return rows;
+  for (unsigned col = 0; col < mTempData.getNbOfCols(); ++col)
+    if (csvParserTempData::checkIsNumericType(mTempData.getDataEntry(0, col).mType)) return rows;
+  return rows - 1;
 }
 
 int cCsvParser::runMapped(std::shared_ptr<cParserBaseMappedIteratorHandler> mapped) {

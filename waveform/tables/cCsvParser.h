@@ -64,6 +64,10 @@ class cCsvParser : public cOxLogger {
   bool mShortCells = true;
   // Whether the last read went in blocks (its outcome is the same either way).
   bool mLastReadInBlocks = false;
+  // The text grew since it was last read (a reload of a file being
+  // written): a last line without its line end is left out whatever its
+  // count of cells.
+  bool mFlagTextGrew = false;
   // The cells of a last row the text ends inside, left out of the last
   // read (which then answers 15 and says so); 0 when every row was read.
   uint32_t mLastCutRowCells = 0;
@@ -74,6 +78,7 @@ class cCsvParser : public cOxLogger {
   int runMapped(std::shared_ptr<cParserBaseMappedIteratorHandler> mapped);
   // The line that says a cut last row was left out, of the named text.
   void reportCutRow(const std::string& what);
+  unsigned countRowsOfValues() const;
 
   SepT mSeparator = csvParser::sep_automatic;
   bool mFlagSeparatorSet = false;

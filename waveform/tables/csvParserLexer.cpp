@@ -289,7 +289,8 @@ I cParser<H, I>::endOfWholeRows(const I& begin, const I& end) {
     row.mValidityRowInterval = 10000000;
     I pos(end.getDataStart(), rowStart);
     row.parseData(pos, end);
-    if (rowTable.mNbEntries == 0 || rowTable.mNbEntries >= columns || !rowTable.mCommentLines.empty()) return end;
+    if (rowTable.mNbEntries == 0 || !rowTable.mCommentLines.empty()) return end;
+    if (rowTable.mNbEntries >= columns && !mFlagLeaveOutUnendedLine) return end;
     mCutRowCells = rowTable.mNbEntries;
     return I(end.getDataStart(), rowStart);
   }

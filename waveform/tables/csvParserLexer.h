@@ -94,9 +94,13 @@ class cBase {
   bool mShortCells = true;
   // Whether the last read went in blocks.
   bool mReadInBlocks = false;
-  // The cells of the last row when the text ends inside it with fewer
-  // cells than the table has columns, and the read left it out; 0 when the
-  // read took every row.
+  // A text that grew since it was last read is being written: its last
+  // line without a line end may be a number cut short, whatever its count
+  // of cells, and is left out too.
+  bool mFlagLeaveOutUnendedLine = false;
+  // The cells of the last row when the text ends inside it (with fewer
+  // cells than the table has columns, or without its line end in a text
+  // that grew), and the read left it out; 0 when the read took every row.
   uint32_t mCutRowCells = 0;
 
  protected:
@@ -184,7 +188,8 @@ class cParser : public cBase, public cParserBase<Iterator> {
   bool readInBlocks(const Iterator& begin, const Iterator& end);
   // Where the whole rows of the text end: before a last row that has no
   // line end and fewer cells than the columns (a file still being written,
-  // cut inside a cell), else at the end. Sets mCutRowCells.
+  // cut inside a cell), or no line end at all in a text that grew, else at
+  // the end. Sets mCutRowCells.
   Iterator endOfWholeRows(const Iterator& begin, const Iterator& end);
   // The trailer line of one circuit simulator's print output.
   bool isSimulatorTrailer(const std::string& text, Iterator cellStart, const Iterator& end) const;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -287,6 +288,102 @@ TEST_F(fileCommandsWallClockTest, ANestedSweepWithoutSweepMatricesPlotsEveryPoin
   EXPECT_TRUE(logged(3, "The section \"run 9, v(b) = 8\" was not found."));
   EXPECT_EQ(fromThread("add_curve_to_plot_by_name P \"" + section + "\" v(zz) 0"), 3);
   EXPECT_TRUE(logged(3, "The curve \"v(zz)\" in section \"" + section + "\" was not found."));
+}
+
+// pandas still writing a table: a reload_file once the file grew leaves out
+// a last row cut inside its last number, answers 15 and says why and how
+// many rows it holds; the row once whole is read with pandas' values.
+TEST_F(fileCommandsWallClockTest, AReloadOfAGrowingCsvLeavesOutItsCutLastRowAndCountsTheRows) {
+  const std::string file = path("grow3.csv");
+  const std::string full = path("full3.csv");
+  ASSERT_EQ(std::system((std::string(kPython) + " -c \"import numpy as np, pandas as pd\n"
+                         "pd.DataFrame({'time': np.arange(21) * 1e-3, 'v': 0.5 + (np.arange(21) * 0.37) % 1.3})"
+                         ".to_csv('" + full + "', index=False, float_format='%.9f')\"").c_str()),
+            0);
+  // pandas' own reading of the v column, one repr per line.
+  std::vector<double> reference;
+  {
+    const std::string list = path("full3.txt");
+    ASSERT_EQ(std::system((std::string(kPython) + " -c \"import pandas as pd\n"
+                           "open('" + list + "', 'w').write(''.join(repr(float(x)) + chr(10) for x in "
+                           "pd.read_csv('" + full + "', float_precision='round_trip')['v']))\"").c_str()),
+              0);
+    std::ifstream in(list);
+    for (double x; in >> x;) reference.push_back(x);
+  }
+  ASSERT_EQ(reference.size(), 21u);
+  std::string whole;
+  {
+    std::ifstream in(full, std::ios::binary);
+    whole.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const size_t lastRow = whole.rfind('\n', whole.size() - 2) + 1;
+  const auto writeFirst = [&](size_t bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << whole.substr(0, bytes);
+  };
+  writeFirst(lastRow);
+  ASSERT_EQ(fromThread("open_file " + file), 0);
+  ASSERT_TRUE(settled());
+  const std::string section = answer("get_section_name 0");
+  writeFirst(whole.find(',', lastRow) + 3);  // "0.020000000,1."
+  host.reset();
+  EXPECT_EQ(fromThread("reload_file \"" + section + "\""), 15);
+  ASSERT_TRUE(settled());
+  const std::vector<std::string> errors = host.logged(3);
+  const bool said = std::any_of(errors.begin(), errors.end(), [&](const std::string& line) {
+    return line.find("the command \"reload_file ") != std::string::npos &&
+           line.find("The file \"" + file + "\" ends inside a row (2 cells, without its line end)") !=
+               std::string::npos &&
+           line.find("The file \"" + file + "\" is still being written: 20 rows read.") != std::string::npos;
+  });
+  EXPECT_TRUE(said) << ::testing::PrintToString(errors);
+  const auto values = [&] {
+    const cCurvePlotVariable& v = viewer->dataFile.sections.front().mVariables.front();
+    std::vector<double> out;
+    for (unsigned i = 0; i < v.size(); ++i)
+      out.push_back(v.flagSinglePrecision() ? v.floatValues()[i] : v.doubleValues()[i]);
+    return out;
+  };
+  EXPECT_EQ(values(), std::vector<double>(reference.begin(), reference.begin() + 20));
+  writeFirst(whole.size());
+  EXPECT_EQ(fromThread("reload_file \"" + section + "\""), 0);
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(values(), reference);
+}
+
+// ngspice's text raw file while it runs counts no points in its header: a
+// reload_file of it grown, cut inside a point, answers 15 and its reason
+// says it is still being written and how many points it holds.
+TEST_F(fileCommandsWallClockTest, AReloadOfAGrowingRawFileSaysHowManyPointsItHolds) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(runNgspice(dir, shellTransientCircuit("rc grow", "20u"), "text.raw", true));
+  std::string text = readBytes(path("text.raw"));
+  const size_t count = text.find("No. Points:");
+  ASSERT_NE(count, std::string::npos);
+  text.replace(count, text.find('\n', count) - count, "No. Points: 0");
+  const size_t values = text.find("Values:\n") + 8;
+  const std::string file = path("grow.raw");
+  const auto writeFirst = [&](size_t bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text.substr(0, bytes);
+  };
+  writeFirst(values + (text.size() - values) / 3 - 3);
+  EXPECT_EQ(fromThread("open_file " + file), 15);
+  ASSERT_TRUE(settled());
+  const std::string section = answer("get_section_name 0");
+  writeFirst(values + (text.size() - values) * 2 / 3 - 3);
+  host.reset();
+  EXPECT_EQ(fromThread("reload_file \"" + section + "\""), 15);
+  ASSERT_TRUE(settled());
+  const std::string points = std::to_string(viewer->dataFile.sections.front().mSweepVariables.front().size());
+  const std::vector<std::string> errors = host.logged(3);
+  const bool said = std::any_of(errors.begin(), errors.end(), [&](const std::string& line) {
+    return line.find("the command \"reload_file ") != std::string::npos &&
+           line.find("The raw file \"" + file + "\" is still being written: " + points + " points read.") !=
+               std::string::npos;
+  });
+  EXPECT_TRUE(said) << points << ::testing::PrintToString(errors);
 }
 
 // An open_file of a file already open reads it again when it changed on

@@ -1,10 +1,12 @@
 #include "waveform/readers/curvePlotParserNutmeg.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdlib>
@@ -525,6 +527,15 @@ TEST_F(cCurvePlotParserNutmegTest, GrowingTextFileReadsOnFromWhereItStopped) {
       writeBytes(name, text.substr(0, size));
       const returnCode result = reader.reloadFile(model, name, "");
       ASSERT_TRUE(result == rc_ok || result == rc_partly_parsed) << sink.all();
+      // Each partial read says what it lacks (points read so far, or a
+      // header cut short), whether it read on or again from the start.
+      if (result == rc_partly_parsed) {
+        const std::string said = "The raw file \"" + name + "\" is ";
+        EXPECT_TRUE(std::any_of(sink.messages.begin(), sink.messages.end(),
+                                [&](const auto& m) { return m.second.rfind(said, 0) == 0; }))
+            << sink.all();
+      }
+      sink.messages.clear();
       if (circuit == transientCircuit) {
         EXPECT_FALSE(model.findDbSupport(name).flagFullReload);
       }

@@ -375,6 +375,65 @@ TEST_F(TabulatedDataTest, RowCutByAWriterIsLeftOutUntilItIsWhole) {
   column(section(0).mVariables[1], 2, 20);
 }
 
+// A reload of a table that grew since its last read meets a writer at
+// work: a last line without its line end is left out even with every cell
+// ("1." may be the start of "1.4"), and the lines count the rows read. An
+// unchanged finished file without its last line end keeps its last row.
+TEST_F(TabulatedDataTest, GrownTableLeavesOutItsUnendedLastLineOnReload) {
+  const std::string path = (dir / "grow3.csv").string();
+  const std::string full = (dir / "full.csv").string();
+  const std::vector<double> reference =
+      numbersOf(runPython(dir.path(),
+                          "import numpy as np, pandas as pd\n"
+                          "t = np.arange(21) * 1e-3\n"
+                          "pd.DataFrame({'time': t, 'v': 0.5 + (np.arange(21) * 0.37) % 1.3})"
+                          ".to_csv('" + full + "', index=False, float_format='%.9f')\n"
+                          "for x in pd.read_csv('" + full + "', float_precision='round_trip').to_numpy().T.ravel(): "
+                          "print(repr(float(x)))\n"));
+  ASSERT_EQ(reference.size(), 42u);
+  const std::string whole = readWholeFile(full);
+  const size_t lastRow = whole.rfind('\n', whole.size() - 2) + 1;
+  const size_t lastNumber = whole.find(',', lastRow) + 1;
+  const auto expectRows = [&](size_t rows) {
+    const cCurvePlotDataSection& s = section(0);
+    ASSERT_EQ(s.mVariables.size(), 1u);
+    EXPECT_EQ(valuesOf(s.mSweepVariables.at(0)), std::vector<double>(reference.begin(), reference.begin() + rows));
+    EXPECT_EQ(valuesOf(s.mVariables[0]), std::vector<double>(reference.begin() + 21, reference.begin() + 21 + rows));
+  };
+  oxTestLoggerSink sink;
+  parser.setLoggerCallBack(&sink);
+  writeFile(path, whole.substr(0, lastRow));
+  ASSERT_EQ(parse(path), rc_ok) << sink.all();
+  const cCurvePlotVariable* curve = &section(0).mVariables[0];
+  std::vector<cFileDbSupport*> affected;
+  struct step {
+    size_t at;
+    std::string cells;  // of the left-out last line
+  };
+  for (const step& c : {step{lastRow + 2, "1 of 2 cells"}, step{lastNumber + 2, "2 cells, without its line end"},
+                        step{whole.size() - 1, "2 cells, without its line end"}}) {
+    SCOPED_TRACE(whole.substr(lastRow, c.at - lastRow));
+    writeFile(path, whole.substr(0, c.at));
+    sink.messages.clear();
+    ASSERT_EQ(parser.reloadFile(file, path, "", affected), rc_partly_parsed) << sink.all();
+    EXPECT_EQ(&section(0).mVariables[0], curve);
+    EXPECT_TRUE(sink.has(4, "The file \"" + path + "\" ends inside a row (" + c.cells +
+                                "): the row is left out until it is whole."))
+        << sink.all();
+    EXPECT_TRUE(sink.has(4, "The file \"" + path + "\" is still being written: 20 rows read.")) << sink.all();
+    expectRows(20);
+  }
+  expectRows(20);
+  // The same bytes read again: nothing grew, so the last line is the
+  // finished file's last row.
+  sink.messages.clear();
+  ASSERT_EQ(parser.reloadFile(file, path, "", affected), rc_ok) << sink.all();
+  expectRows(21);
+  writeFile(path, whole);
+  ASSERT_EQ(parser.reloadFile(file, path, "", affected), rc_ok) << sink.all();
+  expectRows(21);
+}
+
 // pandas with encoding="utf-8-sig" (a spreadsheet's "CSV UTF-8" too) puts a
 // byte-order mark before the first name: no character of the text, so the
 // first column is "time", with its unit, and every value is pandas' own.
