@@ -143,7 +143,8 @@ TEST_F(stormSerialWalk, HeldAnswersReleasedAtOnceShowNoValueOfAnotherQuestion) {
   constexpr size_t kHeldRequests = 20;
   ASSERT_TRUE(programEventually([&] { return !fresh(1) && !fresh(2) && requestsAfter("held") >= kHeldRequests; },
                                 kWindowWait))
-      << "the rows were never greyed with the answers held; far end: " << lastFarEndLines(5);
+      << "the rows were never greyed with the answers held; far end: " << lastFarEndLines(5)
+      << "; rows still fresh: " << fresh(1) << fresh(2) << "; requests held: " << requestsAfter("held");
 
   ASSERT_TRUE(farEndDid("release", "released")) << "the launcher did not release the held answers";
   // Long enough for the held answers to be read and for many rounds of
