@@ -3,10 +3,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -26,20 +28,53 @@ bool isProcessNumber(const char* name) {
   return true;
 }
 
-// Whether one of the process's descriptors is the character device.
-bool processHasOpen(const std::string& process, dev_t device) {
+// The number of the pseudo-terminal behind a slave device, or -1 for any
+// other device (the kernel numbers slaves from major 136 on, 256 a major).
+constexpr unsigned kFirstPtySlaveMajor = 136, kLastPtySlaveMajor = 143, kMinorsPerMajor = 256;
+constexpr unsigned kPtmxMajor = 5, kPtmxMinor = 2;
+
+long ptyIndexOf(dev_t device) {
+  const unsigned major = ::major(device);
+  if (major < kFirstPtySlaveMajor || major > kLastPtySlaveMajor) return -1;
+  return long((major - kFirstPtySlaveMajor) * kMinorsPerMajor + ::minor(device));
+}
+
+// Whether the descriptor of the process is the master of pseudo-terminal
+// ptyIndex, as its fdinfo names it.
+bool isMasterOf(const std::string& process, const char* descriptor, long ptyIndex) {
+  std::ifstream info("/proc/" + process + "/fdinfo/" + descriptor);
+  std::string key;
+  long index = -1;
+  while (info >> key)
+    if (key == "tty-index:" && info >> index) return index == ptyIndex;
+  return false;
+}
+
+// What one process has of the character device: the device itself, and
+// (for a pseudo-terminal) its master.
+struct cOpens {
+  bool device = false;
+  bool master = false;
+};
+
+cOpens processOpens(const std::string& process, dev_t device) {
+  cOpens opens;
+  const long ptyIndex = ptyIndexOf(device);
   const std::string table = "/proc/" + process + "/fd";
   const cDirectory descriptors(::opendir(table.c_str()));
-  if (!descriptors) return false;
+  if (!descriptors) return opens;
   const int tableFd = ::dirfd(descriptors.get());
   while (const dirent* entry = ::readdir(descriptors.get())) {
     if (entry->d_name[0] == '.') continue;
     struct stat target{};
     // Follows the link to what the descriptor stands for.
-    if (::fstatat(tableFd, entry->d_name, &target, 0) != 0) continue;
-    if (S_ISCHR(target.st_mode) && target.st_rdev == device) return true;
+    if (::fstatat(tableFd, entry->d_name, &target, 0) != 0 || !S_ISCHR(target.st_mode)) continue;
+    if (target.st_rdev == device) opens.device = true;
+    else if (ptyIndex >= 0 && ::major(target.st_rdev) == kPtmxMajor && ::minor(target.st_rdev) == kPtmxMinor &&
+             isMasterOf(process, entry->d_name, ptyIndex))
+      opens.master = true;
   }
-  return false;
+  return opens;
 }
 
 }  // namespace
@@ -52,7 +87,10 @@ bool checkOpenInAnotherProcess(int fd) {
   if (!processes) return false;
   while (const dirent* entry = ::readdir(processes.get())) {
     if (!isProcessNumber(entry->d_name) || self == entry->d_name) continue;
-    if (processHasOpen(entry->d_name, port.st_rdev)) return true;
+    // The master's holder is the line's far end (the module or its
+    // simulation), which keeps the slave open too: it uses no port.
+    const cOpens opens = processOpens(entry->d_name, port.st_rdev);
+    if (opens.device && !opens.master) return true;
   }
   return false;
 }

@@ -73,8 +73,9 @@ bool exclusiveMarkSet(int fd) {
 // Another program holds the port in a child process, by our own exclusive
 // open (lock and mark) or by the mark alone, and is killed with SIGKILL as
 // a crash ends it. A pseudo-terminal keeps the mark after that, with no
-// process behind it: the next open takes the port over. Until then the
-// live holder refuses every open of ours.
+// process behind it but the line's far end (this test, holding the master
+// and the slave, as a module's simulation does): the next open takes the
+// port over. Until then the live holder refuses every open of ours.
 TEST_F(cSerialPortDeviceTest, APortAKilledProgramHeldIsTakenOverAndALiveHolderRefusesIt) {
   const std::string name = pty.slaveName;
   const std::vector<std::pair<const char*, std::function<bool()>>> holds = {
@@ -88,6 +89,8 @@ TEST_F(cSerialPortDeviceTest, APortAKilledProgramHeldIsTakenOverAndALiveHolderRe
   for (const auto& [how, hold] : holds) {
     SCOPED_TRACE(how);
     test::oxTestKilledWriter holder([&](const std::function<void()>& holding) {
+      // A program that uses the port has no part of the line's far end.
+      ::close(pty.masterFd);
       if (hold()) holding();
     });
     ASSERT_TRUE(holder.started()) << "the other program did not take the port";
