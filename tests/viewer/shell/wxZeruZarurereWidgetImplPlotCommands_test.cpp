@@ -326,6 +326,17 @@ TEST_F(plotCommandsWallClockTest, AnExportBoundedByCursorsTakesItsIntervalFromTw
                std::string::npos &&
            line.find(" on the plot's x axis).") != std::string::npos;
   })) << testing::PrintToString(errors);
+
+  // A third cursor on a plot holding two starts over: one cursor, at the x
+  // asked with snapping off; the next one, with snapping on, stands at the
+  // nearest of ngspice's times.
+  ASSERT_EQ(fromThread("set_cursor P " + number(time[k] + gap / 4)), 0);
+  EXPECT_EQ(plot.rulerStatus, singlePlotWidgetImpl::ruler_status_fixed);
+  EXPECT_EQ(plot.fixedRuler.xValue, time[k] + gap / 4);
+  configuration.snapToExistingXValues = true;
+  ASSERT_EQ(fromThread("set_cursor P " + number(time[k + 1] - gap / 4)), 0);
+  EXPECT_EQ(plot.rulerStatus, singlePlotWidgetImpl::ruler_status_both);
+  EXPECT_EQ(plot.mouseRuler.xValue, time[k + 1]);
 }
 
 // select_all_curves selects the curves of the plot it names, or of the
