@@ -354,6 +354,11 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // socket ( ip = h port = p )" or "the command file "f""; empty when it
   // runs nothing.
   std::string workerJobName() const;
+  // What runs, as the refusal of a second dialogue names it: the command
+  // file that runs first, as it was given ("the command file "f""), with
+  // the dialogue that runs it when one does ("the command file "f" of the
+  // dialogue with the socket ( ip = h port = p )"), else workerJobName().
+  std::string runningJobName() const;
   // "save_configuration_file" in a record of its own: the line of a file
   // that the end cuts short may still be in the command member.
   int saveSettingsAtHostEnd();
@@ -456,7 +461,14 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   bool flagCommentBlock_ = false;
   bool flagDebugMode_ = false;
   std::atomic<bool> flagSocketStop_{false};
-  std::vector<std::string> commandFileStack_;
+  // The command files that run, the one started first in front: each by
+  // its canonical path, which tells a file run again within itself, and by
+  // the name it was given, which the lines about it show.
+  struct cRunningCommandFile {
+    std::string resolved;
+    std::string given;
+  };
+  std::vector<cRunningCommandFile> commandFileStack_;
   // Set by the file runner while its own line runs, so that a "wait" of
   // the file pauses the file and one of the host pauses the viewer.
   bool flagReadingFileLine_ = false;

@@ -184,8 +184,8 @@ int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
     commandFileError("The file " + commandFilesQuoted(resolved) + " was not found.");
     return ox_wp_file_not_found;
   }
-  for (const std::string& open : commandFileStack_)
-    if (open == resolved) {
+  for (const cRunningCommandFile& open : commandFileStack_)
+    if (open.resolved == resolved) {
       commandFileError("Command File Execution: the file " + commandFilesQuoted(fileName) +
                        " has already been executed.");
       return ox_wp_error;
@@ -207,7 +207,7 @@ int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
 
   command_.baseDirectory = ox3::cOxFilePath(resolved).getParentPath().name();
   command_.road = wxZeruZarurereCommand::road_command_file;
-  commandFileStack_.push_back(resolved);
+  commandFileStack_.push_back({resolved, fileName});
   int result = readCommandFileLines(file, fileName);
   if (flagFileStopped_) {
     result = ox_wp_error;

@@ -266,8 +266,8 @@ int wxDidIvovWidgetWrapper::runWrapperCommand(bool background, bool& handled) {
     case cmd_comment_start: flagCommentBlock_ = true; return ox_wp_ok;
     case cmd_comment_end: flagCommentBlock_ = false; return ox_wp_ok;
     case cmd_register_command_file:
-      if (std::find(commandFileStack_.begin(), commandFileStack_.end(), command_.fileName) ==
-          commandFileStack_.end())
+      if (std::none_of(commandFileStack_.begin(), commandFileStack_.end(),
+                       [this](const cRunningCommandFile& open) { return open.resolved == command_.fileName; }))
         break;
       return commandFailure("The command file \"" + command_.fileName + "\" can't be registered as it is currently read.");
     case cmd_debug_mode_on: flagDebugMode_ = true; return ox_wp_ok;
@@ -364,8 +364,7 @@ int wxDidIvovWidgetWrapper::startSocketCommand(bool background) {
   // One worker runs either a command file or a dialogue, so neither a
   // file's line nor a dialogue's can start one; the refusal names the one
   // that runs.
-  if (!commandFileStack_.empty()) return commandFailure("a command dialogue cannot start while a command file runs");
-  if (const std::string running = workerJobName(); !running.empty())
+  if (const std::string running = runningJobName(); !running.empty())
     return commandFailure("a command dialogue cannot start while " + running + " runs");
   if (!background) return commandFailure("a command dialogue starts only as the last command of the host's text");
   const int code = executeSocketStartThread(command_.textArgument, command_.integerArgument, background);

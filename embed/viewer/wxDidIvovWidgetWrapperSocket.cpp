@@ -64,6 +64,13 @@ std::string wxDidIvovWidgetWrapper::workerJobName() const {
   return "the command file \"" + workerFileName_ + "\"";
 }
 
+std::string wxDidIvovWidgetWrapper::runningJobName() const {
+  if (commandFileStack_.empty()) return workerJobName();
+  const std::string file = "the command file \"" + commandFileStack_.front().given + "\"";
+  if (checkWorkerRunning() && worker_.job == socketJobDialogue) return file + " of " + workerJobName();
+  return file;
+}
+
 std::string wxDidIvovWidgetWrapper::hostEndStopsJobLine() const {
   const std::string ends = "its host ends the viewer's session, so ";
   if (checkWorkerRunning()) {
@@ -76,7 +83,7 @@ std::string wxDidIvovWidgetWrapper::hostEndStopsJobLine() const {
   // A file run on the GUI thread: the end comes from an event that the
   // file's wait handles, so its stack stands still meanwhile.
   if (commandFileStack_.empty()) return std::string();
-  return "Command File Execution: " + ends + "the file \"" + commandFileStack_.front() +
+  return "Command File Execution: " + ends + "the file \"" + commandFileStack_.front().resolved +
          "\" is stopped; its remaining lines do not run.";
 }
 

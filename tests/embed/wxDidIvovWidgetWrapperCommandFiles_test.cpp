@@ -420,16 +420,23 @@ TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, AQueuedLineRunsBeforeTheNextOne) 
 }
 
 // While a file runs no dialogue can start: the server sees no connection
-// and the log says why.
+// and the log names the file that runs, as it was given, also when the
+// line is one of a file that file runs.
 TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, ASocketDialogueDoesNotStartInsideAFile) {
   oxTestLoopbackSocket server(SOCK_STREAM, 0);
   ASSERT_GE(server.fd, 0);
   ASSERT_EQ(::listen(server.fd, 1), 0);
   const std::string line = "start_interactive_socket 127.0.0.1 " + std::to_string(server.boundPort);
-  const std::string file = write("socket.cmd", line + "\nadd_section \"after\"\n");
-  EXPECT_EQ(runInWorker(file), 1);
-  EXPECT_EQ(sections(), 1);
-  EXPECT_TRUE(loggedError(file + ":1: " + line + ": a command dialogue cannot start while a command file runs"));
+  const std::string inner = write("socket.cmd", line + "\nadd_section \"after\"\n");
+  const std::string outer = write("outer.cmd", "execute_command_file \"" + inner + "\"\n");
+  for (const std::string& started : {inner, outer}) {
+    SCOPED_TRACE(started);
+    EXPECT_EQ(runInWorker(started), 1);
+    EXPECT_EQ(sections(), 1);
+    EXPECT_TRUE(loggedError(inner + ":1: " + line + ": a command dialogue cannot start while the command file \"" +
+                            started + "\" runs"))
+        << ::testing::PrintToString(errorLines());
+  }
   gtkPumpFor(300);
   pollfd waiting{server.fd, POLLIN, 0};
   EXPECT_EQ(::poll(&waiting, 1, 0), 0) << "no connection reached the server";

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -279,6 +280,26 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, ALineAnsweredBusyIsNotRunAndTheStatusKe
   EXPECT_EQ(waitForStatus(), 0);
   EXPECT_TRUE(logged(3, "was not found"));
   EXPECT_TRUE(logged(1, "Interactive Mode: the command \"add_section late\" is not run: the viewer is busy"));
+}
+
+// A command file the dialogue runs cannot start a second dialogue either:
+// its line names the file and the dialogue that runs it, and the file's
+// other lines run.
+TEST_F(wxDidIvovWidgetWrapperSocketTest, AFileTheDialogueRunsNamesItselfAndTheDialogueWhenRefused) {
+  const std::string file = (dir / "second.cmd").string();
+  std::ofstream(file) << "start_interactive_socket 127.0.0.1 1\nadd_section \"after\"\n";
+  socketServer server(dir, {
+                               {"read", "", 1},
+                               {"send", "execute_command_file \"" + file + "\"\nget_number_of_sections\n"},
+                               {"read", "", 2},
+                           });
+  ASSERT_EQ(start(server.port), 11);
+  EXPECT_EQ(server.finish(), (std::vector<std::string>{"0", "1", "0 \"1\""}));
+  EXPECT_EQ(waitForStatus(), 0);
+  EXPECT_TRUE(logged(3, file + ":1: start_interactive_socket 127.0.0.1 1: a command dialogue cannot start while the "
+                                "command file \"" + file + "\" of the dialogue with the socket ( ip = 127.0.0.1 port = " +
+                            std::to_string(server.port) + " ) runs"))
+      << ::testing::PrintToString(messages(3));
 }
 
 // A dialogue that stays open shares the viewer with its host: the host's

@@ -639,9 +639,13 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   int executePlotCommand(wxZeruZarurereCommand& command);
   // Commands that act on a plot or page of the name they give: for a name
   // no page answers to, logs "The plot "<name>" does not exist." and gives
+  // 3; for a command only a plot carries out that names a spreadsheet
+  // page, logs "The page "<name>" is a spreadsheet, not a plot." and gives
   // 3; -1 when the command may go on (no such command, an empty name or
   // "*").
   int refuseCommandOnMissingPlot(const wxZeruZarurereCommand& command);
+  // A page of that name is a spreadsheet page.
+  bool checkPageIsSpreadsheet(const std::string& name);
   // Its steps that read an answer back from the pages.
   // The page of that name, or the page showing the plot of that name, is
   // on screen: mapped up to a shown top-level window.

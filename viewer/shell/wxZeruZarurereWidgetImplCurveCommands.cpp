@@ -125,7 +125,9 @@ int curveCommandsSelectAll(wxZeruZarurereWidgetImpl& widget, wxZeruZarurereComma
   wxZeruZarurereAction select(plot, cmd_select_all_curves);
   widget.executeAction(select);
   if (select.handled) return ox3::rc_ok;
-  return command.fail("the plot \"" + plot + "\" does not exist");
+  // A name no page answers to is refused before this: the page is one of
+  // a plug-in's, which keeps its curves to itself.
+  return command.fail("the page \"" + plot + "\" is neither a plot nor a spreadsheet, so it selects no curves");
 }
 
 }  // namespace

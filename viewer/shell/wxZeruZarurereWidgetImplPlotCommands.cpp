@@ -59,6 +59,7 @@ unsigned plotCommandsPageAction(unsigned command) {
 bool plotCommandsNeedsExistingPlot(unsigned command) {
   switch (command) {
     case cmd_set_plot_axis_scale_factor:
+    case cmd_select_all_curves:
     case cmd_make_tab_visible:
     case cmd_detach_tab:
     case cmd_show_toolbar_in_tab:
@@ -103,6 +104,46 @@ bool plotCommandsNeedsExistingPlot(unsigned command) {
   }
 }
 
+// The commands naming a page that only a plot carries out: a spreadsheet
+// page has no axes, zoom, cursors, highlighting, annotations, cells to
+// split or picture of its own.
+bool plotCommandsOnlyPlotsTake(unsigned command) {
+  switch (command) {
+    case cmd_set_plot_axis_scale_factor:
+    case cmd_highlight_curve_in_plot_by_index:
+    case cmd_unhighlight_curve_in_plot_by_index:
+    case cmd_highlight_curve_in_plot_by_id_and_index:
+    case cmd_unhighlight_curve_in_plot_by_id_and_index:
+    case cmd_remove_curve_from_plot_by_index:
+    case cmd_remove_n_dimensional_curve_from_plot_by_index:
+    case cmd_highlight_n_dimensional_curve_in_plot_by_index:
+    case cmd_unhighlight_n_dimensional_curve_in_plot_by_index:
+    case cmd_zoom:
+    case cmd_set_cursor:
+    case cmd_set_x_axis_type:
+    case cmd_set_x_axis_label:
+    case cmd_set_y1_axis_label:
+    case cmd_set_y2_axis_label:
+    case cmd_define_sliding_plot_window:
+    case cmd_add_text_annotation_to_plot:
+    case cmd_add_curve_annotation_to_plot:
+    case cmd_add_curve_annotation_to_plot_by_id_and_index:
+    case cmd_clear_curve_annotations_in_plot:
+    case cmd_add_highlighted_curve_annotation_to_plot:
+    case cmd_clear_annotations_in_plot:
+    case cmd_maximize_plot:
+    case cmd_minimize_plot:
+    case cmd_export_page_as_jpg:
+    case cmd_export_page_as_png:
+    case cmd_export_page_as_bmp:
+    case cmd_export_page_as_tif:
+    case cmd_export_page_as_svg:
+    case cmd_split_vertically:
+    case cmd_split_horizontally: return true;
+    default: return false;
+  }
+}
+
 // The page kinds a new page can be made of; the others have no page here.
 bool plotCommandsKindIsBuilt(zeruZarurereWidgetVirtual::window_type kind) {
   return kind == zeruZarurereWidgetVirtual::analog || kind == zeruZarurereWidgetVirtual::analog_connected ||
@@ -113,12 +154,27 @@ bool plotCommandsKindIsBuilt(zeruZarurereWidgetVirtual::window_type kind) {
 
 int wxZeruZarurereWidgetImpl::refuseCommandOnMissingPlot(const wxZeruZarurereCommand& command) {
   const std::string& name = command.plotName;
-  if (name.empty() || name == "*" || !plotCommandsNeedsExistingPlot(command.actionNumber())) return -1;
+  const unsigned number = command.actionNumber();
+  if (name.empty() || name == "*") return -1;
+  if (plotCommandsOnlyPlotsTake(number) && checkPageIsSpreadsheet(name)) {
+    logger().errorMsg("The page \"" + name + "\" is a spreadsheet, not a plot.");
+    return ox3::rc_failed;
+  }
+  if (!plotCommandsNeedsExistingPlot(number)) return -1;
   wxZeruZarurereAction exists(name, act_find_plot);
   executeAction(exists);
   if (exists.handled || exists.flagFound) return -1;
   logger().errorMsg("The plot \"" + name + "\" does not exist.");
   return ox3::rc_failed;
+}
+
+bool wxZeruZarurereWidgetImpl::checkPageIsSpreadsheet(const std::string& name) {
+  // Asked of every page, the page of that name gives its kind.
+  wxZeruZarurereAction page(true, act_find_page);
+  page.plotName = name;
+  page.setIntArgument(zeruZarurereWidgetVirtual::unclear, 0);
+  executeAction(page);
+  return page.flagFound && page.getIntArgument(0) == zeruZarurereWidgetVirtual::spreadsheet;
 }
 
 int wxZeruZarurereWidgetImpl::executePlotCommand(wxZeruZarurereCommand& command) {

@@ -18,6 +18,26 @@ constexpr int wxTreeGridDataPagesToEitherEnd = 100000;
 
 using wxTreeGridDataConversion = ox3::derivedCurveFunction::complex_data_conversion_type;
 
+// The commands of the language that the table carries out whenever it is
+// asked; undo and redo answer for themselves.
+bool wxTreeGridDataCarriesOutCommand(unsigned number) {
+  switch (number) {
+    case cmd_copy_curve:
+    case cmd_cut_curve:
+    case cmd_remove_curve:
+    case cmd_select_all_curves:
+    case cmd_move_left:
+    case cmd_move_right:
+    case cmd_move_up:
+    case cmd_move_down:
+    case cmd_move_page_up:
+    case cmd_move_page_down:
+    case cmd_move_end:
+    case cmd_move_home: return true;
+    default: return false;
+  }
+}
+
 // Both halves of the conversion are given: the column can be split.
 bool wxTreeGridDataIsPair(wxTreeGridDataConversion conversion) {
   wxTreeGridDataConversion first{}, second{};
@@ -243,8 +263,14 @@ void wxTreeGridData::executeAction(wxZeruZarurereAction& action) {
       redraw(true, true);
       setActiveWindow();
       break;
-    case cmd_undo: performUndoAction(); break;
-    case cmd_redo: performRedoAction(); break;
+    case cmd_undo:
+      action.handled = undoBuffer.checkCanUndo();
+      performUndoAction();
+      break;
+    case cmd_redo:
+      action.handled = undoBuffer.checkCanRedo();
+      performRedoAction();
+      break;
     case cmd_move_left: scroll(-1, 0); break;
     case cmd_move_right: scroll(1, 0); break;
     case cmd_move_up: scroll(0, -1); break;
@@ -255,6 +281,9 @@ void wxTreeGridData::executeAction(wxZeruZarurereAction& action) {
     case cmd_move_home: scrollPage(-wxTreeGridDataPagesToEitherEnd); break;
     default: break;
   }
+  // A command answers 0 only when the page that carries it out says so, as
+  // a plot does.
+  if (wxTreeGridDataCarriesOutCommand(action.actionNumber())) action.handled = true;
 }
 
 void wxTreeGridData::executeActionPlotClipboardCurves(wxZeruZarurereAction& action) {

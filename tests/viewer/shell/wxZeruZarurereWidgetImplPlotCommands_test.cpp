@@ -326,6 +326,17 @@ TEST_F(plotCommandsWallClockTest, AnExportBoundedByCursorsTakesItsIntervalFromTw
                std::string::npos &&
            line.find(" on the plot's x axis).") != std::string::npos;
   })) << testing::PrintToString(errors);
+
+  // A third cursor on a plot holding two starts over: one cursor, at the x
+  // asked with snapping off; the next one, with snapping on, stands at the
+  // nearest of ngspice's times.
+  ASSERT_EQ(fromThread("set_cursor P " + number(time[k] + gap / 4)), 0);
+  EXPECT_EQ(plot.rulerStatus, singlePlotWidgetImpl::ruler_status_fixed);
+  EXPECT_EQ(plot.fixedRuler.xValue, time[k] + gap / 4);
+  configuration.snapToExistingXValues = true;
+  ASSERT_EQ(fromThread("set_cursor P " + number(time[k + 1] - gap / 4)), 0);
+  EXPECT_EQ(plot.rulerStatus, singlePlotWidgetImpl::ruler_status_both);
+  EXPECT_EQ(plot.mouseRuler.xValue, time[k + 1]);
 }
 
 // select_all_curves selects the curves of the plot it names, or of the
@@ -345,7 +356,45 @@ TEST_F(plotCommandsWallClockTest, SelectAllCurvesSelectsThePlotItNamesOnAPageBeh
   EXPECT_EQ(exported.substr(0, exported.find_first_of("\r\n")), "\"time [s]\",\"v(out) [V]\"") << exported;
   EXPECT_EQ(fromThread("select_all_curves"), 0);
   EXPECT_EQ(fromThread("select_all_curves NOPE"), 3);
-  EXPECT_TRUE(logged(3, "the plot \"NOPE\" does not exist")) << testing::PrintToString(host.logged(3));
+  EXPECT_TRUE(logged(3, "The plot \"NOPE\" does not exist.")) << testing::PrintToString(host.logged(3));
+}
+
+// A spreadsheet page takes the selection and removal of its columns as a
+// plot takes them of its curves, and answers 0; a command that only a plot
+// carries out names the page as a spreadsheet.
+TEST_F(plotCommandsWallClockTest, ASpreadsheetPageSelectsItsColumnsAndRefusesWhatOnlyAPlotDoes) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_EQ(fromThread("add_plot sp table"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot \"" + sectionName() + "\" v(in) sp"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot \"" + sectionName() + "\" v(out) sp"), 0);
+  gtkPumpFor(50);
+  wxCurveDrawWidget* sheet = book().getDrawArea("sp");
+  ASSERT_NE(sheet, nullptr);
+  // The page in front takes the commands that name none; with no column
+  // selected a removal removes none.
+  host.reset();
+  EXPECT_EQ(fromThread("remove_curve"), 0);
+  EXPECT_FALSE(sheet->curveDrawWidgetVirtualCheckIsEmpty());
+  EXPECT_EQ(fromThread("select_all_curves sp"), 0);
+  EXPECT_EQ(fromThread("remove_curve"), 0);
+  EXPECT_TRUE(sheet->curveDrawWidgetVirtualCheckIsEmpty());
+  EXPECT_EQ(fromThread("move_end"), 0);
+  EXPECT_TRUE(host.logged(3).empty()) << ::testing::PrintToString(host.logged(3));
+
+  const std::string reason = "The page \"sp\" is a spreadsheet, not a plot.";
+  for (const std::string& line :
+       {std::string("zoom sp 0 1e-4"), std::string("set_cursor sp 1e-4"), std::string("set_x_axis_label sp t"),
+        std::string("highlight_curve_in_plot_by_index sp 0 1"), std::string("maximize_plot sp"),
+        std::string("add_text_annotation_to_plot sp hi 0.5 0.5"), std::string("split_vertically sp"),
+        "export_page_as_png sp " + path("sp.png")}) {
+    SCOPED_TRACE(line);
+    host.reset();
+    EXPECT_EQ(fromThread(line), 3);
+    const std::vector<std::string> lines = host.logged(3);
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines.front(), "Interactive Mode: the command \"" + line + "\" failed: " + reason);
+  }
+  EXPECT_FALSE(std::filesystem::exists(path("sp.png")));
 }
 
 TEST_F(plotCommandsWallClockTest, SpreadsheetCommandsNeedASpreadsheetOfThatName) {
