@@ -135,7 +135,7 @@ TEST_F(lastValueKillWalk, DISABLED_TheStartAfterAKillConnectsThePortTheKilledCop
   // The second start identifies the module on the same terminal and polls
   // it on.
   constexpr size_t kPollsAfterStart = 30;
-  EXPECT_TRUE(programEventually([&] { return countOf("request #") >= 2; }, kWindowWait))
+  ASSERT_TRUE(programEventually([&] { return countOf("request #") >= 2; }, kWindowWait))
       << "the next start never asked the module who it is: " << farEndText() << " said: "
       << fileText(errorOutput()).substr(saidBefore);
   EXPECT_TRUE(programEventually([&] { return requests() >= requestsAtKill + kPollsAfterStart; }, kWindowWait))
