@@ -116,12 +116,9 @@ class lastValueKillWalk : public tSerialChannelListWalk<::testing::Test> {
 // The copy that polls the ZUZ is killed with SIGKILL: it leaves its mark on
 // the port behind. The next start takes the port over: it identifies the
 // module again and polls it, its rows show the module connected, and it
-// says nothing of a port in use by another program, nor of a failed read.
-// Off while that start takes the far end's own open of the terminal (the
-// launcher keeps one, as a line's other end may) for a live holder of the
-// mark: it says "Failed to open serial port …: … is in use by another
-// program." on "Messages" and stays "Connecting".
-TEST_F(lastValueKillWalk, DISABLED_TheStartAfterAKillConnectsThePortTheKilledCopyHeld) {
+// says nothing of a port in use by another program, nor of a failed read,
+// although the launcher, the line's far end, keeps the terminal open.
+TEST_F(lastValueKillWalk, TheStartAfterAKillConnectsThePortTheKilledCopyHeld) {
   ASSERT_EQ(countOf("request #"), 1u) << "the first start did not identify the module once: " << farEndText();
   pid_t first = 0;
   ASSERT_TRUE(programEventually([&] { return (first = runningProgram()) != 0; }, kChangeWait))
