@@ -1,6 +1,7 @@
 #ifndef OX_TESTS_DEVICES_CPTYPAIRTESTSUPPORT_H
 #define OX_TESTS_DEVICES_CPTYPAIRTESTSUPPORT_H
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <termios.h>
@@ -24,6 +25,10 @@ class cPtyPair {
     char name[128] = {};
     if (::openpty(&masterFd, &slaveFd, name, nullptr, nullptr) != 0) return;
     slaveName = std::string(name);
+    // The far end's descriptors stay with the far end: a program the test
+    // starts meets the port as a user's program does, without them.
+    ::fcntl(masterFd, F_SETFD, FD_CLOEXEC);
+    ::fcntl(slaveFd, F_SETFD, FD_CLOEXEC);
     termios raw{};
     ::tcgetattr(slaveFd, &raw);
     ::cfmakeraw(&raw);
