@@ -64,6 +64,11 @@ gtkOxChoice::gtkOxChoice(gtkOxWidget* parent, long eventId, bool editable)
   gtk_widget_show(combo);
   setMinMaxSize();
   registerKeyEventHandlers();
+  // GTK's combo takes the focus into its own button or edit field. A combo
+  // that could hold the focus itself would take each Tab that reaches it
+  // for a step into itself and grab that child again: the focus would never
+  // move on.
+  setFlagCanFocus(false);
 }
 
 void gtkOxChoice::setMinMaxSize() { oxNativeControl::setSizeLimitsFromRequest(*this, false); }
