@@ -378,11 +378,10 @@ class gtkOxWidget : public cOxWidget<gtkOxWidget>, public cOxBoxSizerVirtual {
   // Window coordinates of an event plus the view start, truncated to zero.
   void virtualPosition(double wx, double wy, int& x, int& y) const;
   bool sensitiveWithParents() const;
-
-  gtkApplicationRoot* root_;
   // Ties native to this object for frameworkWidgetOf, or unties it.
   void tieNative(GtkWidget* native, bool tie);
 
+  gtkApplicationRoot* root_;
   GtkWidget* widget_ = nullptr;
   GtkWidget* ownedReference_ = nullptr;
   // Read and written under the root's queue lock.
