@@ -168,7 +168,12 @@ void gtkOxChoice::on_textEditingDone() {
 
 bool gtkOxChoice::boxSizerVirtualCheckWidgetHasFocus() {
   if (lineEdit_ != nullptr && lineEdit_->checkWidgetHasFocus()) return true;
-  return checkWidgetHasFocus();
+  // The focus sits on the combo's own button, which no framework widget
+  // stands for.
+  GtkWidget* combo = getGtkWidget();
+  GtkWidget* window = combo != nullptr ? gtk_widget_get_toplevel(combo) : nullptr;
+  GtkWidget* focus = window != nullptr && GTK_IS_WINDOW(window) ? gtk_window_get_focus(GTK_WINDOW(window)) : nullptr;
+  return focus != nullptr && (focus == combo || gtk_widget_is_ancestor(focus, combo));
 }
 
 bool gtkOxChoice::handleKeyPress(GdkEventKey* event) {
