@@ -64,6 +64,11 @@ gtkOxChoice::gtkOxChoice(gtkOxWidget* parent, long eventId, bool editable)
   gtk_widget_show(combo);
   setMinMaxSize();
   registerKeyEventHandlers();
+  // GTK's combo takes the focus into its own button or edit field. A combo
+  // that could hold the focus itself would take each Tab that reaches it
+  // for a step into itself and grab that child again: the focus would never
+  // move on.
+  setFlagCanFocus(false);
 }
 
 void gtkOxChoice::setMinMaxSize() { oxNativeControl::setSizeLimitsFromRequest(*this, false); }
@@ -163,7 +168,12 @@ void gtkOxChoice::on_textEditingDone() {
 
 bool gtkOxChoice::boxSizerVirtualCheckWidgetHasFocus() {
   if (lineEdit_ != nullptr && lineEdit_->checkWidgetHasFocus()) return true;
-  return checkWidgetHasFocus();
+  // The focus sits on the combo's own button, which no framework widget
+  // stands for.
+  GtkWidget* combo = getGtkWidget();
+  GtkWidget* window = combo != nullptr ? gtk_widget_get_toplevel(combo) : nullptr;
+  GtkWidget* focus = window != nullptr && GTK_IS_WINDOW(window) ? gtk_window_get_focus(GTK_WINDOW(window)) : nullptr;
+  return focus != nullptr && (focus == combo || gtk_widget_is_ancestor(focus, combo));
 }
 
 bool gtkOxChoice::handleKeyPress(GdkEventKey* event) {

@@ -8,6 +8,9 @@ namespace {
 
 gtkOxWidget* self(gpointer data) { return static_cast<gtkOxWidget*>(data); }
 
+// Marks a native widget with the framework widget it belongs to.
+GQuark frameworkWidgetQuark() { return g_quark_from_static_string("ox-framework-widget"); }
+
 gboolean onExpose(GtkWidget*, GdkEventExpose*, gpointer data) {
   self(data)->handleExpose();
   return FALSE;
@@ -133,13 +136,28 @@ void gtkOxWidget::adoptNative(GtkWidget* widget) {
   // even when GTK destroys the widget first.
   if (ownedReference_ != nullptr) g_object_unref(ownedReference_);
   ownedReference_ = widget != nullptr ? GTK_WIDGET(g_object_ref_sink(widget)) : nullptr;
+  tieNative(widget_, false);
   widget_ = widget;
+  tieNative(widget_, true);
   handlersRemoved_ = false;
   root_->setUnderQueueLock(acceptsCommandEvents_, widget != nullptr);
   if (widget != nullptr) {
     destroyConnected_ = true;
     g_signal_connect(widget, "destroy", G_CALLBACK(onNativeDestroy), this);
   }
+}
+
+void gtkOxWidget::tieNative(GtkWidget* native, bool tie) {
+  if (native == nullptr) return;
+  if (tie)
+    g_object_set_qdata(G_OBJECT(native), frameworkWidgetQuark(), this);
+  else if (g_object_get_qdata(G_OBJECT(native), frameworkWidgetQuark()) == this)
+    g_object_set_qdata(G_OBJECT(native), frameworkWidgetQuark(), nullptr);
+}
+
+gtkOxWidget* gtkOxWidget::frameworkWidgetOf(GtkWidget* native) {
+  return native != nullptr ? static_cast<gtkOxWidget*>(g_object_get_qdata(G_OBJECT(native), frameworkWidgetQuark()))
+                           : nullptr;
 }
 
 void gtkOxWidget::setGtkWidget(GtkWidget* widget) {
@@ -317,6 +335,7 @@ void gtkOxWidget::destroyWidget(bool) {
     if (root_->getMouseCaptureWidget() == this) root_->releaseMouseCapture();
     root_->forgetCursorType(native->window);
   }
+  tieNative(native, false);
   widget_ = nullptr;
   root_->setUnderQueueLock(acceptsCommandEvents_, false);
   setParentWidgetPtr(nullptr, this);
@@ -350,6 +369,7 @@ void gtkOxWidget::handleNativeDestroy() {
   if (root_->getMouseCaptureWidget() == this) root_->setMouseCaptureWidget(nullptr);
   root_->forgetCursorType(widget_->window);
   removeEventHandlers();
+  tieNative(widget_, false);
   widget_ = nullptr;
   root_->setUnderQueueLock(acceptsCommandEvents_, false);
   root_->removeFromCommandEvents(this);

@@ -118,6 +118,14 @@ class gtkOxWidget : public cOxWidget<gtkOxWidget>, public cOxBoxSizerVirtual {
   // shows its previous or next page, as GTK's notebooks do. True when a
   // notebook took the key; it comes before the widget's own keys.
   bool handleNotebookPageKey(const GdkEventKey* event);
+  // The widget around this one on the way to those notebooks: the parent,
+  // or for the top of a tree built inside another tree's native widget (an
+  // editor or a viewer embedded in a page) the framework widget whose native
+  // widget holds it. Null past the outermost.
+  gtkOxWidget* getWidgetAroundForPageKeys() const;
+  // The framework widget that made or adopted native, null for a native
+  // widget none did.
+  static gtkOxWidget* frameworkWidgetOf(GtkWidget* native);
   // A notebook's side of those keys (step -1 or 1); no other widget has
   // pages to change.
   virtual bool switchPageFromKeyboard(int step) {
@@ -370,6 +378,8 @@ class gtkOxWidget : public cOxWidget<gtkOxWidget>, public cOxBoxSizerVirtual {
   // Window coordinates of an event plus the view start, truncated to zero.
   void virtualPosition(double wx, double wy, int& x, int& y) const;
   bool sensitiveWithParents() const;
+  // Ties native to this object for frameworkWidgetOf, or unties it.
+  void tieNative(GtkWidget* native, bool tie);
 
   gtkApplicationRoot* root_;
   GtkWidget* widget_ = nullptr;

@@ -77,11 +77,22 @@ bool gtkOxWidget::handleNotebookPageKey(const GdkEventKey* event) {
   if (step == 0 || widget_ == nullptr) return false;
   GtkWidget* window = gtk_widget_get_toplevel(widget_);
   // A floating page's window is its own: the notebook it came from stays.
-  for (gtkOxWidget* around = getParentWidgetPtr(); around != nullptr; around = around->getParentWidgetPtr()) {
+  for (gtkOxWidget* around = getWidgetAroundForPageKeys(); around != nullptr;
+       around = around->getWidgetAroundForPageKeys()) {
     if (around->widget_ == nullptr || gtk_widget_get_toplevel(around->widget_) != window) return false;
     if (around->switchPageFromKeyboard(step)) return true;
   }
   return false;
+}
+
+gtkOxWidget* gtkOxWidget::getWidgetAroundForPageKeys() const {
+  if (gtkOxWidget* parent = getParentWidgetPtr(); parent != nullptr) return parent;
+  // An embedded editor's or viewer's tree ends at its own top widget; the
+  // notebook that shows it as a page lies in the host's tree.
+  for (GtkWidget* holder = widget_ != nullptr ? gtk_widget_get_parent(widget_) : nullptr; holder != nullptr;
+       holder = gtk_widget_get_parent(holder))
+    if (gtkOxWidget* host = frameworkWidgetOf(holder); host != nullptr) return host;
+  return nullptr;
 }
 
 void gtkOxWidget::handleKeyRelease(GdkEventKey* event) {

@@ -130,9 +130,10 @@ TEST_F(cZelFileLoggerTest, TheSingleDeviceEditionsHaveNoConnectionField) {
   EXPECT_EQ(page->getBoxSizer()->getNbOfRows(), 8u);
 }
 
-// By keyboard alone: Tab and Shift+Tab leave each field for the next and
-// back, the letter typed next lands in the field reached, and the field
-// left keeps its text.
+// By keyboard alone: Tab and Shift+Tab leave each control for the next and
+// back, the drop-downs as the text fields (GTK puts the focus on a
+// drop-down's own button), the letter typed next lands in the field
+// reached, and every field left keeps its text.
 TEST_F(cZelFileLoggerTest, TabAndShiftTabLeaveEachFieldWithItsText) {
   // As the program's notebook holds its pages: neither takes the focus or
   // the keys a page has no use for.
@@ -144,32 +145,47 @@ TEST_F(cZelFileLoggerTest, TabAndShiftTabLeaveEachFieldWithItsText) {
   Window shown = 0;
   ASSERT_TRUE(gtkPumpUntil([&] { return (shown = x.findWindowByTitle("pages test")) != 0 && x.isViewable(shown); }));
   x.focusWindow(shown);
-  // The fields a fixed interval leaves enabled, in their order on the page
-  // (the compression thresholds between them are greyed and skipped).
-  const std::vector<std::string> labels = {"Fixed Sample Interval (seconds)", "Floating Point Resolution",
-                                           "Maximum File Size (Mb)"};
-  std::vector<gtkOxSingleLineEdit*> fields;
+  // The controls a fixed interval leaves enabled, in their order on the
+  // page (the compression thresholds between them are greyed and skipped).
+  const std::vector<std::string> labels = {"Data Log Output File",           "Output File Format",
+                                           "Sample Interval Type",           "Fixed Sample Interval (seconds)",
+                                           "Floating Point Resolution",      "Maximum File Size (Mb)"};
+  std::vector<gtkOxWidget*> controls;
   for (const std::string& label : labels) {
-    fields.push_back(edit(label));
-    ASSERT_NE(fields.back(), nullptr) << label;
+    controls.push_back(controlAfter(label));
+    ASSERT_NE(controls.back(), nullptr) << label;
   }
-  fields[0]->setText("10");
-  fields[1]->setText("6");
-  fields[2]->setText("100");
-  gtk_widget_grab_focus(fields[0]->getGtkWidget());
-  ASSERT_TRUE(gtkPumpUntil([&] { return fields[0]->checkWidgetHasFocus(); }));
-  for (size_t next = 1; next < fields.size(); ++next) {
+  GtkWidget* window = gtk_widget_get_toplevel(page->getGtkWidget());
+  const auto focusIn = [&](const gtkOxWidget* control) {
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window));
+    return focus != nullptr && (focus == control->getGtkWidget() ||
+                                gtk_widget_is_ancestor(focus, control->getGtkWidget()) != FALSE);
+  };
+  choice("Output File Format")->setChoice(3);
+  choice("Sample Interval Type")->setChoice(0);
+  edit("Fixed Sample Interval (seconds)")->setText("10");
+  edit("Floating Point Resolution")->setText("6");
+  edit("Maximum File Size (Mb)")->setText("100");
+  const size_t first = 1, last = controls.size() - 1;
+  controls[first]->setFocusToWidget();
+  ASSERT_TRUE(gtkPumpUntil([&] { return focusIn(controls[first]); }));
+  for (size_t next = first + 1; next <= last; ++next) {
     x.type(XK_Tab);
-    EXPECT_TRUE(gtkPumpUntil([&] { return fields[next]->checkWidgetHasFocus(); })) << labels[next];
+    EXPECT_TRUE(gtkPumpUntil([&] { return focusIn(controls[next]); })) << "Tab to " << labels[next];
   }
   x.type(XK_7);
-  EXPECT_TRUE(gtkPumpUntil([&] { return std::string(fields[2]->getText()) == "7"; })) << fields[2]->getText();
-  for (size_t back = fields.size() - 1; back-- > 0;) {
+  EXPECT_TRUE(gtkPumpUntil([&] { return std::string(edit(labels[last])->getText()) == "7"; }))
+      << edit(labels[last])->getText();
+  for (size_t back = last; back-- > 0;) {
     x.type(XK_Tab, {XK_Shift_L});
-    EXPECT_TRUE(gtkPumpUntil([&] { return fields[back]->checkWidgetHasFocus(); })) << labels[back];
+    EXPECT_TRUE(gtkPumpUntil([&] { return focusIn(controls[back]); })) << "Shift+Tab to " << labels[back];
   }
-  EXPECT_EQ(std::string(fields[0]->getText()), "10");
-  EXPECT_EQ(std::string(fields[1]->getText()), "6");
+  x.type(XK_Tab);
+  EXPECT_TRUE(gtkPumpUntil([&] { return focusIn(controls[first]); })) << "Tab to " << labels[first];
+  EXPECT_EQ(choice("Output File Format")->getChoice(), 3u);
+  EXPECT_EQ(choice("Sample Interval Type")->getChoice(), 0u);
+  EXPECT_EQ(std::string(edit("Fixed Sample Interval (seconds)")->getText()), "10");
+  EXPECT_EQ(std::string(edit("Floating Point Resolution")->getText()), "6");
 }
 
 TEST_F(cZelFileLoggerTest, AnUnreadableSettingStopsTheStoreAtTheFirstBadField) {

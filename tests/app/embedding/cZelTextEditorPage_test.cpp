@@ -11,9 +11,12 @@
 #include "app/pages/zelPageFlags.h"
 #include "editor/frame/cOxTextEditor.h"
 #include "editor/view/cOxScintilla.h"
+#include "gui/backend/gtkOxEdit.h"
 #include "tests/app/appTestSupport.h"
 #include "tests/editor/editorPageTestSupport.h"
 #include "tests/embed/client/vntTextTestSupport.h"
+#include "tests/gui/backend/gtkWidgetTestSupport.h"
+#include "tests/gui/backend/xTestSupport.h"
 #include "tests/support/oxTestFiles.h"
 
 namespace ox3::test {
@@ -178,6 +181,74 @@ TEST_F(cZelTextEditorPageTest, RegistrationCountsOnceAndCloseLeavesTheWrapperWit
   EXPECT_TRUE(owner.requests.empty());
   // Hiding the page finds no editor to tell.
   page->on_hide();
+}
+
+
+// By keyboard alone in the Tuvo LV|HV edition: Control+PageDown from the
+// page before reaches "Text Editor", the next press goes round to the first
+// page, and from inside the editor's text Control+PageUp shows the page
+// before, as the program's other pages do; the editor's text gets none of
+// the keys.
+TEST_F(cZelTextEditorPageTest, ControlPageKeysChangeTheProgramsPageFromInsideTheEditor) {
+  delete page;
+  page = nullptr;
+  // As the program's main window holds its notebook.
+  holder->takesKeys = false;
+  holder->setFlagCanFocus(false);
+  data->mFlagUsedInSingleDeviceTuvoLvHv = true;
+  auto* tabs = new cZelTabs(holder, *data, owner);
+  tabs->resizeWidget(0, 0, 800, 600);
+  tabs->addNotebookPage(new cRecordingWidget(tabs), "Connection", false, 0);
+  auto* before = new cRecordingWidget(tabs);
+  tabs->addNotebookPage(before, "Flags", false, 0);
+  auto* field = new gtkOxSingleLineEdit(before, 0);
+  field->resizeWidget(10, 10, 150, 28);
+  cZelAction show(83);
+  tabs->executeAction(show);
+  cZelTextEditorPage* editorPage = tabs->getTextEditorPage();
+  ASSERT_NE(editorPage, nullptr);
+  gtkOxTextEditor* editor = cZelTextEditorPageEditor(editorPage->getWrapper()->getVnttextWidget());
+  ASSERT_NE(editor, nullptr);
+  ASSERT_NE(editor->getManagedWidgetPtr(), nullptr);
+  cOxScintilla* text = editor->getManagedWidgetPtr()->getCurrentScintillaPage();
+  ASSERT_NE(text, nullptr);
+  showWindow();
+  cXTestClient x;
+  ASSERT_TRUE(x.valid());
+  Window shown = 0;
+  ASSERT_TRUE(gtkPumpUntil([&] { return (shown = x.findWindowByTitle("Editor page")) != 0 && x.isViewable(shown); }));
+  x.focusWindow(shown);
+  const auto current = [&] {
+    int index = -1;
+    tabs->getCurrentNotebookPageIndex(index);
+    return index;
+  };
+  GtkWidget* window = gtk_widget_get_toplevel(tabs->getGtkWidget());
+  const auto focusIn = [&](const gtkOxWidget* widget) {
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window));
+    return focus != nullptr &&
+           (focus == widget->getGtkWidget() || gtk_widget_is_ancestor(focus, widget->getGtkWidget()) != FALSE);
+  };
+  ASSERT_TRUE(tabs->switchToNotebookTab(1));
+  gtk_widget_grab_focus(field->getGtkWidget());
+  ASSERT_TRUE(gtkPumpUntil([&] { return field->checkWidgetHasFocus(); }));
+  x.type(XK_Page_Down, {XK_Control_L});
+  EXPECT_TRUE(gtkPumpUntil([&] { return current() == 2; })) << current();
+  EXPECT_TRUE(gtkPumpUntil([&] { return focusIn(editorPage); }));
+  x.type(XK_Page_Down, {XK_Control_L});
+  EXPECT_TRUE(gtkPumpUntil([&] { return current() == 0; })) << "no round from the editor, page " << current();
+
+  ASSERT_TRUE(tabs->switchToNotebookTab(2));
+  gtk_widget_grab_focus(text->getGtkWidget());
+  ASSERT_TRUE(gtkPumpUntil([&] { return focusIn(text); }));
+  x.type(XK_a);
+  ASSERT_TRUE(gtkPumpUntil([&] { return text->GetTextStd() == "a"; })) << text->GetTextStd();
+  x.type(XK_Page_Up, {XK_Control_L});
+  EXPECT_TRUE(gtkPumpUntil([&] { return current() == 1; })) << "from the editor's text, page " << current();
+  x.type(XK_Page_Down, {XK_Control_L});
+  EXPECT_TRUE(gtkPumpUntil([&] { return current() == 2; })) << current();
+  EXPECT_EQ(text->GetTextStd(), "a");
+  delete tabs;
 }
 
 // The notebook makes the page in the Tuvo LV|HV edition only, takes it out

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "gui/backend/gtkGenericDialog.h"
+#include "gui/backend/gtkOxChoice.h"
 #include "gui/backend/gtkOxEdit.h"
 #include "gui/backend/gtkOxTopWidget.h"
 #include "gui/widgets/oxWidgetInstances.h"
@@ -20,13 +21,19 @@ namespace {
 // OK closes the dialog.
 class cFormContents : public cOxDialogMain {
  public:
-  explicit cFormContents(gtkOxWidget* dialog) : cOxDialogMain(dialog) {
-    auto* sizer = new cOxBoxSizer(2, 1);
+  explicit cFormContents(gtkOxWidget* dialog, bool withList = false) : cOxDialogMain(dialog) {
+    auto* sizer = new cOxBoxSizer(withList ? 3 : 2, 1);
     edit = new gtkOxSingleLineEdit(this, 0);
+    if (withList) {
+      list = new gtkOxChoice(this, 0, false);
+      list->pushText("one");
+      list->pushText("two");
+    }
     buttonBar = new cButtonBar(this, true, true);
     buttonBar->pushButton("OK", 1);
     buttonBar->pushButton("Cancel", 2);
     sizer->addManagedWidget(edit);
+    if (list != nullptr) sizer->addManagedWidget(list);
     sizer->addManagedWidget(buttonBar);
     setBoxSizer(sizer);
     setWidgetMinimumSize(260, 90);
@@ -39,6 +46,7 @@ class cFormContents : public cOxDialogMain {
   gtkOxButton* button(long id) const { return buttonBar->findButton(id); }
 
   gtkOxSingleLineEdit* edit;
+  gtkOxChoice* list = nullptr;
   std::vector<long> log;
   bool closeOnOk = true;
 };
@@ -116,6 +124,31 @@ TEST_F(cOxDialogMainWallClockTest, TabGoesRoundTheControlsAndAFocusedButtonBecom
   EXPECT_TRUE(cancelDefault);
   EXPECT_TRUE(editFocused);
   EXPECT_TRUE(okDefaultAgain);
+}
+
+// A drop-down list in a dialog is one stop of the dialog's own Tab round:
+// Tab from it goes on to the next control, not back to the first.
+TEST_F(cOxDialogMainWallClockTest, TabFromADropDownGoesOnToTheNextControl) {
+  auto dialog = std::make_unique<gtkGenericDialog>(owner);
+  auto* form = new cFormContents(dialog.get(), true);
+  gtkOxChoice* list = form->list;
+  dialog->setContents("Drop-down", form);
+  bool listFocused = false, okFocused = false;
+  gtkTestLater(100, [&] {
+    focusDialog("Drop-down");
+    list->setFocusToWidget();
+    GtkWidget* window = gtk_widget_get_toplevel(list->getGtkWidget());
+    listFocused = gtkPumpUntil([&] {
+      GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window));
+      return focus != nullptr && gtk_widget_is_ancestor(focus, list->getGtkWidget()) != FALSE;
+    });
+    x.type(XK_Tab);
+    okFocused = gtkPumpUntil([&] { return form->button(1)->checkWidgetHasFocus(); });
+    form->closeDialog();
+  });
+  dialog->showDialogModal();
+  EXPECT_TRUE(listFocused);
+  EXPECT_TRUE(okFocused) << "Tab from the drop-down did not reach OK";
 }
 
 TEST_F(cOxDialogMainWallClockTest, EscapeInANestedDialogLeavesTheOuterOneCountedOnce) {
