@@ -139,8 +139,10 @@ TEST_F(stormSerialWalk, HeldAnswersReleasedAtOnceShowNoValueOfAnotherQuestion) {
 
   ASSERT_TRUE(farEndDid("hold", "held")) << "the launcher did not hold the module's answers";
   // The program gives the questions up and greys the rows; the held
-  // requests pile up behind them.
-  constexpr size_t kHeldRequests = 20;
+  // requests pile up behind them. Each unanswered question waits its whole
+  // time-out, so a loaded machine holds about 20 in the wait's minute; a
+  // dozen late answers released at once are burst enough.
+  constexpr size_t kHeldRequests = 12;
   ASSERT_TRUE(programEventually([&] { return !fresh(1) && !fresh(2) && requestsAfter("held") >= kHeldRequests; },
                                 kWindowWait))
       << "the rows were never greyed with the answers held; far end: " << lastFarEndLines(5)
