@@ -14,6 +14,18 @@
 
 namespace {
 
+bool holdsBlank(const std::string& text) { return text.find_first_of(" \t") != std::string::npos; }
+
+// A word as the parser joins it into its line: with a blank, in double
+// quotes, only the value of an option given with its value ("--name=a b").
+std::string joined(const std::string& word) {
+  if (!holdsBlank(word)) return word;
+  const size_t equals = word.find('=');
+  if (word.starts_with("--") && equals != std::string::npos && !holdsBlank(word.substr(0, equals)))
+    return word.substr(0, equals + 1) + '"' + word.substr(equals + 1) + '"';
+  return '"' + word + '"';
+}
+
 std::string lowered(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
@@ -30,7 +42,7 @@ bool namesAWordOfTheLine(const std::string& error, const std::vector<std::string
   std::string line;
   for (size_t i = 1; i < words.size(); ++i) {
     if (words[i] == option) return true;
-    line += (words[i].find(' ') == std::string::npos ? words[i] : '"' + words[i] + '"') + ' ';
+    line += joined(words[i]) + ' ';
   }
   const size_t last = option.find_last_not_of(' ');
   return option.size() > 2 && last != std::string::npos &&
