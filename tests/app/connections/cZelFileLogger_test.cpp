@@ -174,7 +174,7 @@ TEST_F(cZelFileLoggerTest, TabAndShiftTabLeaveEachFieldWithItsText) {
     EXPECT_TRUE(gtkPumpUntil([&] { return focusIn(controls[next]); })) << "Tab to " << labels[next];
   }
   x.type(XK_7);
-  EXPECT_TRUE(gtkPumpUntil([&] { return std::string(edit(labels[last])->getText()) == "7"; }))
+  EXPECT_TRUE(gtkPumpUntil([&] { return edit(labels[last])->getText() == "7"; }))
       << edit(labels[last])->getText();
   for (size_t back = last; back-- > 0;) {
     x.type(XK_Tab, {XK_Shift_L});
