@@ -75,18 +75,12 @@ cOpens processOpens(const std::string& process, dev_t device) {
   return opens;
 }
 
-}  // namespace
-
-bool checkOpenInAnotherProcess(int fd) {
-  struct stat port{};
-  if (::fstat(fd, &port) != 0 || !S_ISCHR(port.st_mode)) return false;
-  const dev_t device = port.st_rdev;
-  const pid_t self = ::getpid();
+bool checkOpenInAProcess(dev_t device, std::optional<pid_t> leftOut) {
   const cDirectory processes(::opendir("/proc"));
   if (!processes) return false;
   while (const dirent* entry = ::readdir(processes.get())) {
     const std::optional<pid_t> process = serialPortOpenerRecords::readProcessNumber(entry->d_name);
-    if (!process || process == self) continue;
+    if (!process || process == leftOut) continue;
     // The master's holder is the line's far end (the module or its
     // simulation), which keeps the slave open too: it uses no port.
     const cOpens opens = processOpens(entry->d_name, device);
@@ -94,5 +88,15 @@ bool checkOpenInAnotherProcess(int fd) {
   }
   return false;
 }
+
+}  // namespace
+
+bool checkOpenInAnotherProcess(int fd) {
+  struct stat port{};
+  if (::fstat(fd, &port) != 0 || !S_ISCHR(port.st_mode)) return false;
+  return checkOpenInAProcess(port.st_rdev, ::getpid());
+}
+
+bool checkOpenInAnyProcess(dev_t device) { return checkOpenInAProcess(device, std::nullopt); }
 
 }  // namespace ox3::serialPortOpeners
