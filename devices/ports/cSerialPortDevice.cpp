@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,6 +30,27 @@ unsigned countLineEnds(const std::string& chunk) {
   return count;
 }
 
+// A terminal's exclusive mark is a program's that marks but does not lock,
+// or one left by a program that ended: a pseudo-terminal keeps it while its
+// far end stays open. Only a live open elsewhere still holds the port; a
+// left mark is cleared, so that the port carries no mark once it is ours.
+// False when the mark is live. A descriptor that is no terminal has none.
+bool takeBackLeftExclusiveMark(int fd) {
+  int exclusive = 0;
+  if (::ioctl(fd, TIOCGEXCL, &exclusive) != 0 || exclusive == 0) return true;
+  if (serialPortOpeners::checkOpenInAnotherProcess(fd)) return false;
+  ::ioctl(fd, TIOCNXCL);
+  return true;
+}
+
+// Whether the port's refusal may come from a mark left by a program that
+// ended: the port is a device that no program in sight has open.
+bool checkMarkMayBeLeft(const std::string& name) {
+  struct stat port{};
+  if (::stat(name.c_str(), &port) != 0 || !S_ISCHR(port.st_mode)) return false;
+  return !serialPortOpeners::checkOpenInAnyProcess(port.st_rdev);
+}
+
 }  // namespace
 
 cSerialPortDevice::cSerialPortDevice() : readBuffer(readBufferSize) {}
@@ -49,35 +71,27 @@ bool cSerialPortDevice::openSerial(const std::string& name) {
 }
 
 int cSerialPortDevice::openForExclusiveUse(const std::string& name) {
-  // A plain user's open of a port with the exclusive mark fails with EBUSY
-  // here by itself; root's passes and asks below.
+  // A port with an exclusive mark refuses a plain user's open here by
+  // itself (EBUSY); root's passes and asks below.
   const int fd = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return -1;
+  // The system lets the lock go when its holder ends, however it ends.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     ::close(fd);
     errno = error == EWOULDBLOCK ? EBUSY : error;
     return -1;
   }
-  // A mark without the lock is a program's that marks but does not lock, or
-  // one that was killed: a pseudo-terminal keeps the mark after the last
-  // close. Only a live open elsewhere still holds the port.
-  int exclusive = 0;
-  if (::ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0 &&
-      serialPortOpeners::checkOpenInAnotherProcess(fd)) {
+  if (!takeBackLeftExclusiveMark(fd)) {
     ::close(fd);
     errno = EBUSY;
     return -1;
   }
-  // Not a terminal (a test's pipe): the flock alone marks it.
-  ::ioctl(fd, TIOCEXCL);
   return fd;
 }
 
 void cSerialPortDevice::releaseExclusiveUse(int fd) {
-  if (fd < 0) return;
-  ::ioctl(fd, TIOCNXCL);
-  ::close(fd);
+  if (fd >= 0) ::close(fd);
 }
 
 int cSerialPortDevice::checkOpenError(const std::string& name) {
@@ -92,7 +106,12 @@ bool cSerialPortDevice::checkHeldByAnotherProgram(const std::string& name) {
 }
 
 std::string cSerialPortDevice::inUseText(const std::string& name) {
-  return name + " is in use by another program";
+  const std::string inUse = name + " is in use by another program";
+  // What a user who is not root meets: a holder out of sight is another
+  // user's program, or the mark of one that ended, and no open but root's
+  // passes a mark.
+  if (!checkMarkMayBeLeft(name)) return inUse;
+  return inUse + ", or marked for exclusive use by one that has ended (only root can take it back)";
 }
 
 std::string cSerialPortDevice::openFailedText(const std::string& name) {

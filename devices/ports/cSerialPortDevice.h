@@ -39,16 +39,20 @@ class cSerialPortDevice {
 
   // --- use of a port by one program at a time ---
   // Bytes written into a port another program reads would reach its module
-  // as garbage and take its answers, so a port is opened as serial tools
-  // do: it is taken only when no other program holds its flock and no
-  // other open holds it exclusively (TIOCGEXCL, which root's open passes;
-  // a mark that no live process has the port open behind is taken over);
-  // then it is locked both ways until closeSerial. The descriptor, or -1
-  // with errno set (EBUSY: held by another program). The caller closes it
+  // as garbage and take its answers, so a port is opened as the common
+  // serial libraries' exclusive open does: it is taken only when no other
+  // program holds its flock and no other open holds it exclusively
+  // (TIOCEXCL, which only root's open passes to ask); then it is locked by
+  // flock until closeSerial. The system lets a lock go when its holder ends,
+  // however it ends; no exclusive mark is set, for a pseudo-terminal's would
+  // outlive a killed program while the line's far end keeps it open. A mark
+  // that no live process has the port open behind (a killed program's) is
+  // taken back and cleared where the system lets the open pass (root). The
+  // descriptor, or -1 with errno set (EBUSY: held by another program, or by
+  // a mark a user who is not root cannot pass). The caller closes it
   // through closeSerial or releaseExclusiveUse.
   static int openForExclusiveUse(const std::string& name);
-  // Gives the exclusive open up and closes the descriptor: a pty's flag
-  // would otherwise outlive the close while its master stays open.
+  // Closes the descriptor, and with it the lock.
   static void releaseExclusiveUse(int fd);
   // Opens and closes the port at once: 0 when it can be opened, else the
   // open's error (EBUSY: held by another program). Nothing is written to it.
@@ -57,7 +61,11 @@ class cSerialPortDevice {
   static bool checkHeldByAnotherProgram(const std::string& name);
 
   // --- the words for a port that does not open, from the open's own error ---
-  // "/dev/ttyUSB97 is in use by another program"
+  // "/dev/ttyUSB97 is in use by another program". When no program this
+  // process may look at has the port open, the refusal may be a mark that a
+  // program which ended left, and the words say so: "/dev/pts/7 is in use by
+  // another program, or marked for exclusive use by one that has ended (only
+  // root can take it back)". Looks at the processes, opens nothing.
   static std::string inUseText(const std::string& name);
   // "Failed to open serial port /dev/ttyUSB97."
   static std::string openFailedText(const std::string& name);
@@ -74,7 +82,7 @@ class cSerialPortDevice {
   bool initSerial(unsigned speed);
   bool initSerial(int fd, unsigned speed);
   // Restores the settings saved by the last initSerial (if any), discards
-  // untransferred data, gives the exclusive use up and closes. A closed
+  // untransferred data and closes, which gives the exclusive use up. A closed
   // port is left alone.
   void closeSerial();
   bool checkSerialPortIsOpen() const { return descriptor >= 0; }

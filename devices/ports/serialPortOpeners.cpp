@@ -6,11 +6,13 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <cctype>
-#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "devices/ports/serialPortOpenerRecords.h"
 
 namespace ox3::serialPortOpeners {
 
@@ -20,13 +22,6 @@ struct cDirectoryCloser {
   void operator()(DIR* directory) const { ::closedir(directory); }
 };
 using cDirectory = std::unique_ptr<DIR, cDirectoryCloser>;
-
-bool isProcessNumber(const char* name) {
-  if (*name == '\0') return false;
-  for (const char* c = name; *c != '\0'; ++c)
-    if (std::isdigit(static_cast<unsigned char>(*c)) == 0) return false;
-  return true;
-}
 
 // The number of the pseudo-terminal behind a slave device, or -1 for any
 // other device (the kernel numbers slaves from major 136 on, 256 a major).
@@ -39,15 +34,19 @@ long ptyIndexOf(dev_t device) {
   return long((major - kFirstPtySlaveMajor) * kMinorsPerMajor + ::minor(device));
 }
 
+bool isPtmx(dev_t device) { return ::major(device) == kPtmxMajor && ::minor(device) == kPtmxMinor; }
+
+std::string fileText(const std::string& path) {
+  std::ifstream file(path);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 // Whether the descriptor of the process is the master of pseudo-terminal
 // ptyIndex, as its fdinfo names it.
 bool isMasterOf(const std::string& process, const char* descriptor, long ptyIndex) {
-  std::ifstream info("/proc/" + process + "/fdinfo/" + descriptor);
-  std::string key;
-  long index = -1;
-  while (info >> key)
-    if (key == "tty-index:" && info >> index) return index == ptyIndex;
-  return false;
+  const std::optional<long> index =
+      serialPortOpenerRecords::readPtyIndex(fileText("/proc/" + process + "/fdinfo/" + descriptor));
+  return index == ptyIndex;
 }
 
 // What one process has of the character device: the device itself, and
@@ -70,11 +69,24 @@ cOpens processOpens(const std::string& process, dev_t device) {
     // Follows the link to what the descriptor stands for.
     if (::fstatat(tableFd, entry->d_name, &target, 0) != 0 || !S_ISCHR(target.st_mode)) continue;
     if (target.st_rdev == device) opens.device = true;
-    else if (ptyIndex >= 0 && ::major(target.st_rdev) == kPtmxMajor && ::minor(target.st_rdev) == kPtmxMinor &&
-             isMasterOf(process, entry->d_name, ptyIndex))
+    else if (ptyIndex >= 0 && isPtmx(target.st_rdev) && isMasterOf(process, entry->d_name, ptyIndex))
       opens.master = true;
   }
   return opens;
+}
+
+bool checkOpenInAProcess(dev_t device, std::optional<pid_t> leftOut) {
+  const cDirectory processes(::opendir("/proc"));
+  if (!processes) return false;
+  while (const dirent* entry = ::readdir(processes.get())) {
+    const std::optional<pid_t> process = serialPortOpenerRecords::readProcessNumber(entry->d_name);
+    if (!process || process == leftOut) continue;
+    // The master's holder is the line's far end (the module or its
+    // simulation), which keeps the slave open too: it uses no port.
+    const cOpens opens = processOpens(entry->d_name, device);
+    if (opens.device && !opens.master) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -82,17 +94,9 @@ cOpens processOpens(const std::string& process, dev_t device) {
 bool checkOpenInAnotherProcess(int fd) {
   struct stat port{};
   if (::fstat(fd, &port) != 0 || !S_ISCHR(port.st_mode)) return false;
-  const std::string self = std::to_string(::getpid());
-  const cDirectory processes(::opendir("/proc"));
-  if (!processes) return false;
-  while (const dirent* entry = ::readdir(processes.get())) {
-    if (!isProcessNumber(entry->d_name) || self == entry->d_name) continue;
-    // The master's holder is the line's far end (the module or its
-    // simulation), which keeps the slave open too: it uses no port.
-    const cOpens opens = processOpens(entry->d_name, port.st_rdev);
-    if (opens.device && !opens.master) return true;
-  }
-  return false;
+  return checkOpenInAProcess(port.st_rdev, ::getpid());
 }
+
+bool checkOpenInAnyProcess(dev_t device) { return checkOpenInAProcess(device, std::nullopt); }
 
 }  // namespace ox3::serialPortOpeners

@@ -1,21 +1,20 @@
 #include "devices/ports/cSerialPortDevice.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
-#include <utility>
-#include <vector>
 
 #include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/devices/ports/portUserTestSupport.h"
 #include "tests/support/oxTestKilledWriter.h"
 
 namespace ox3 {
@@ -70,43 +69,93 @@ bool exclusiveMarkSet(int fd) {
   return ::ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
 }
 
-// Another program holds the port in a child process, by our own exclusive
-// open (lock and mark) or by the mark alone, and is killed with SIGKILL as
-// a crash ends it. A pseudo-terminal keeps the mark after that, with no
-// process behind it but the line's far end (this test, holding the master
-// and the slave, as a module's simulation does): the next open takes the
-// port over. Until then the live holder refuses every open of ours.
-TEST_F(cSerialPortDeviceTest, APortAKilledProgramHeldIsTakenOverAndALiveHolderRefusesIt) {
-  const std::string name = pty.slaveName;
-  const std::vector<std::pair<const char*, std::function<bool()>>> holds = {
-      {"lock and mark", [&] { return cSerialPortDevice::openForExclusiveUse(name) >= 0; }},
-      {"mark alone",
-       [&] {
-         const int fd = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-         return fd >= 0 && ::ioctl(fd, TIOCEXCL) == 0;
-       }},
-  };
-  for (const auto& [how, hold] : holds) {
-    SCOPED_TRACE(how);
+// How another program takes a port: as this program does, as a program
+// that locks and marks the line exclusive (an older build of this one), or
+// by the mark alone.
+struct cHold {
+  const char* how;
+  bool marks;
+  std::function<bool(const std::string& port)> take;
+};
+
+const cHold kHolds[] = {
+    {"lock", false, [](const std::string& port) { return cSerialPortDevice::openForExclusiveUse(port) >= 0; }},
+    {"lock and mark", true,
+     [](const std::string& port) {
+       const int fd = ::open(port.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+       return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::ioctl(fd, TIOCEXCL) == 0;
+     }},
+    {"mark alone", true,
+     [](const std::string& port) {
+       const int fd = ::open(port.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+       return fd >= 0 && ::ioctl(fd, TIOCEXCL) == 0;
+     }},
+};
+
+// A program that uses the port has no part of the line's far end.
+void leaveTheFarEnd(const cPtyPair& line) {
+  ::close(line.masterFd);
+  ::close(line.slaveFd);
+}
+
+// A start of this program as `user`: "opened" when the port is ours alone
+// (locked against a second open, with no mark on it), else why not.
+std::string startAs(test::cPortUser user, const cPtyPair& line) {
+  return test::runAs(user, [&] {
+    leaveTheFarEnd(line);
+    cSerialPortDevice port;
+    if (!port.openSerial(line.slaveName))
+      return cSerialPortDevice::openFailureReason(line.slaveName, port.getOpenError());
+    std::string opened = "opened";
+    if (exclusiveMarkSet(port.getDescriptor())) opened += ", marked";
+    if (!cSerialPortDevice::checkHeldByAnotherProgram(line.slaveName)) opened += ", open to a second open";
+    port.closeSerial();
+    return opened;
+  });
+}
+
+// Another program, run as the same user, holds the port in a child process
+// and is killed with SIGKILL as a crash ends it, while the line's far end
+// (this test, holding the master and the slave, as a module's simulation
+// does) keeps the pseudo-terminal open. Until then every start of ours is
+// refused. A lock goes with its holder, and the next start opens the port,
+// by a plain user as by root. A mark stays: root's start takes it back and
+// clears it; a plain user's open cannot pass it, and the refusal says so.
+void checkStartsAfterAKilledHolder(test::cPortUser user) {
+  for (const cHold& hold : kHolds) {
+    SCOPED_TRACE(hold.how);
+    const cPtyPair line;
+    ASSERT_TRUE(line.ok());
+    const std::string name = line.slaveName;
+    test::giveToTheDialoutGroup(name);
     test::oxTestKilledWriter holder([&](const std::function<void()>& holding) {
-      // A program that uses the port has no part of the line's far end.
-      ::close(pty.masterFd);
-      if (hold()) holding();
+      leaveTheFarEnd(line);
+      if (test::become(user) && hold.take(name)) holding();
     });
     ASSERT_TRUE(holder.started()) << "the other program did not take the port";
-    EXPECT_FALSE(port.openSerial(name));
-    EXPECT_EQ(port.getOpenError(), EBUSY);
-    EXPECT_EQ(cSerialPortDevice::checkOpenError(name), EBUSY);
+    EXPECT_EQ(exclusiveMarkSet(line.slaveFd), hold.marks);
+    EXPECT_EQ(startAs(user, line), name + " is in use by another program");
 
     holder.kill();
-    ASSERT_TRUE(exclusiveMarkSet(pty.slaveFd)) << "the killed program's mark is gone by itself";
-    EXPECT_EQ(cSerialPortDevice::checkOpenError(name), 0);
-    ASSERT_TRUE(port.openSerial(name));
-    EXPECT_EQ(port.getOpenError(), 0);
-    EXPECT_TRUE(cSerialPortDevice::checkHeldByAnotherProgram(name)) << "taken over, the port is ours alone";
-    port.closeSerial();
-    EXPECT_FALSE(exclusiveMarkSet(pty.slaveFd));
+    if (hold.marks) {
+      ASSERT_TRUE(exclusiveMarkSet(line.slaveFd)) << "the killed program's mark is gone by itself";
+    }
+    const bool takenBack = !hold.marks || user == test::cPortUser::root;
+    EXPECT_EQ(startAs(user, line),
+              takenBack ? "opened"
+                        : name + " is in use by another program, or marked for exclusive use by one that has "
+                                 "ended (only root can take it back)");
+    EXPECT_EQ(exclusiveMarkSet(line.slaveFd), !takenBack);
   }
+}
+
+TEST_F(cSerialPortDeviceTest, APortAKilledProgramHeldOpensAtRootsNextStartAndALiveHolderRefusesIt) {
+  if (!test::canBe(test::cPortUser::root)) GTEST_SKIP() << "a test run by a plain user cannot start programs as root";
+  checkStartsAfterAKilledHolder(test::cPortUser::root);
+}
+
+TEST_F(cSerialPortDeviceTest, APortAKilledProgramHeldOpensAtAPlainUsersNextStartAndALiveHolderRefusesIt) {
+  checkStartsAfterAKilledHolder(test::cPortUser::plain);
 }
 
 TEST_F(cSerialPortDeviceTest, DescriptorZeroCountsAsOpen) {
