@@ -1,17 +1,17 @@
 #include "base/files/cOxReplacingFile.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <random>
 #include <streambuf>
-#include <string_view>
 #include <system_error>
+
+#include "base/files/writerTemporaries.h"
 
 namespace ox3 {
 
@@ -44,37 +44,6 @@ std::string directoryOf(const std::string& path) {
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
   return parent.empty() ? std::string(".") : parent.string();
 }
-
-constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-constexpr size_t kRandomLetters = 6;
-// What a writer that opens the temporary file by name may leave beside it:
-// SQLite's rollback journal and its write-ahead log with its index.
-constexpr std::string_view kSideFileSuffixes[] = {"-journal", "-wal", "-shm"};
-
-// ".<name>." of the target: what every temporary name of it begins with.
-std::string temporaryPrefix(const std::string& target) {
-  return "." + std::filesystem::path(target).filename().string() + ".";
-}
-
-// The id of the writer that a temporary name of the target (or one of its
-// side files) names, 0 when the name is none.
-pid_t writerOf(std::string_view name, std::string_view prefix) {
-  if (name.substr(0, prefix.size()) != prefix) return 0;
-  name.remove_prefix(prefix.size());
-  for (std::string_view suffix : kSideFileSuffixes)
-    if (name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix) {
-      name.remove_suffix(suffix.size());
-      break;
-    }
-  const size_t dot = name.find('.');
-  if (dot == 0 || dot == std::string_view::npos || name.size() - dot - 1 != kRandomLetters) return 0;
-  if (name.find_first_not_of(kLetters, dot + 1) != std::string_view::npos) return 0;
-  pid_t writer = 0;
-  const auto [end, error] = std::from_chars(name.data(), name.data() + dot, writer);
-  return error == std::errc() && end == name.data() + dot && writer > 0 ? writer : 0;
-}
-
-bool processRuns(pid_t process) { return ::kill(process, 0) == 0 || errno != ESRCH; }
 
 // A rename is on the disk once its directory is.
 void syncDirectory(const std::string& directory) {
@@ -143,14 +112,13 @@ void cOxReplacingFile::open(mode_t newFileMode) {
     return;
   }
   const bool replacing = exists;
-  removeLeftovers(m_target);
-  const std::string prefix =
-      directoryOf(m_target) + "/" + temporaryPrefix(m_target) + std::to_string(::getpid()) + ".";
+  // Each write into a folder clears what killed writers left there, of
+  // whatever target, so that nothing outlives the next save beside it.
+  writerTemporaries::removeLeftoversIn(directoryOf(m_target));
   std::random_device seed;
-  std::minstd_rand pick(seed());
+  std::mt19937_64 pick((static_cast<std::uint64_t>(seed()) << 32) | seed());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = prefix;
-    for (size_t i = 0; i < kRandomLetters; ++i) name += kLetters[pick() % (sizeof(kLetters) - 1)];
+    std::string name = writerTemporaries::nameFor(m_target, ::getpid(), pick());
     // A file that replaces another starts private and takes the old mode
     // below; a new one gets the umask's say through open.
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : newFileMode);
@@ -176,20 +144,9 @@ void cOxReplacingFile::open(mode_t newFileMode) {
   }
 }
 
-void cOxReplacingFile::removeLeftovers(const std::string& target) {
-  const std::string resolved = resolvedTarget(target);
-  const std::string directory = directoryOf(resolved);
-  const std::string prefix = temporaryPrefix(resolved);
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    const pid_t writer = writerOf(name, prefix);
-    if (writer == 0 || processRuns(writer)) continue;
-    struct stat info;
-    const std::string path = it->path().string();
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
-    ::unlink(path.c_str());
-  }
+void cOxReplacingFile::removeLeftovers(const std::string& fileInFolder) {
+  if (fileInFolder.empty()) return;
+  writerTemporaries::removeLeftoversIn(directoryOf(resolvedTarget(fileInFolder)));
 }
 
 // A device, a pipe or a socket takes the bytes as they come: nothing to

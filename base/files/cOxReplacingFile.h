@@ -23,11 +23,11 @@ namespace ox3 {
 // device, a pipe) is written directly: temporaryName() is then the target.
 //
 // A temporary file is named ".<target's name>.<process id>.<6 letters>", so
-// that it names its writer: a writer killed before its commit or discard
-// leaves it (and what a library writing it by name made beside it, such as
-// SQLite's "-journal"), and the next write of the same target removes it
-// once no process of that id runs; removeLeftovers does the same at a
-// start-up.
+// that it names its writer (see writerTemporaries.h): a writer killed before
+// its commit or discard leaves it (and what a library writing it by name
+// made beside it, such as SQLite's "-journal"), and the next write into the
+// same folder, of any target, removes it once its writer can no longer
+// write it; removeLeftovers does the same at a start-up.
 //
 // Failures are results: isOpen() and commit() give false and failure() the
 // system's reason ("No space left on device"). One thread at a time.
@@ -56,10 +56,12 @@ class cOxReplacingFile {
   // (an errno value, 0 for none), becomes the reason when none is known yet.
   void discard(int error = 0);
 
-  // Removes, beside target, the temporary files of its writers that no
-  // longer run and the files made beside them; never a live process's,
-  // never a file of another name, kind or owner. Any thread.
-  static void removeLeftovers(const std::string& target);
+  // Removes, in the folder of fileInFolder (a link followed), the
+  // temporary files of writers that can no longer write them, of every
+  // target there, and the files made beside them; never a running
+  // writer's, never a file of another name, kind or owner. Nothing for an
+  // empty name. Any thread.
+  static void removeLeftovers(const std::string& fileInFolder);
 
   // The reason of the first failure; empty while none happened.
   const std::string& failure() const { return m_failure; }

@@ -2,12 +2,19 @@
 // as the first input byte says) and one record (key 100) hold the rest of
 // the input. The store loads the table, reads every listed record and the
 // one at key 100 as a contents entry, hands out a new key (at least 100 and
-// naming no existing row, or refused) and writes the table back. The store
-// lives in memory, so no file is written per input.
+// naming no existing row, or refused) and writes the table back. The
+// store's open makes a real file of any name it is given, so one store file
+// serves every input, in a scratch folder of this process that goes at the
+// exit: nothing is written into the folder the harness runs in.
+
+#include <stdlib.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "base/cExceptions.h"
 #include "base/settings/cDataBaseContentsEntry.h"
@@ -27,6 +34,35 @@ void readRecord(ox3::cDataBaseInterface& store, unsigned long long key) {
   }
 }
 
+// The store and the folder of this process it lies in, in memory where the
+// system offers it (each input's writes are synced); the store is closed
+// before the folder goes. Without a folder the harness does nothing.
+struct scratchStore {
+  scratchStore() {
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path(error);
+    std::string pattern = (base / "ox_databaserecord_fuzz.XXXXXX").string();
+    if (error || ::mkdtemp(pattern.data()) == nullptr) return;
+    folder = pattern;
+    store.open((folder / "store.db").string(), flagReadWrite);
+  }
+  ~scratchStore() {
+    try {
+      store.close();
+    } catch (const std::exception&) {
+    }
+    std::error_code error;
+    if (!folder.empty()) std::filesystem::remove_all(folder, error);
+  }
+  scratchStore(const scratchStore&) = delete;
+  scratchStore& operator=(const scratchStore&) = delete;
+
+  std::filesystem::path folder;
+  ox3::cDataBaseInterface store;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -35,7 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                              ? ox3::cDataBaseInterface::versionedContentsKey
                                              : ox3::cDataBaseInterface::contentsKey;
   // One store for all inputs: opening a new one costs more than the reading.
-  static ox3::cDataBaseInterface store(":memory:", flagReadWrite);
+  static scratchStore scratch;
+  if (scratch.folder.empty()) return 0;
+  ox3::cDataBaseInterface& store = scratch.store;
   store.del(ox3::cDataBaseInterface::contentsKey, tablePermData);
   store.del(ox3::cDataBaseInterface::versionedContentsKey, tablePermData);
   store.releaseDataBaseInterfaceContents();

@@ -8,6 +8,7 @@
 #include <set>
 #include <thread>
 
+#include "app/connections/cZelSavedProfile.h"
 #include "app/core/cZelGuiMainData.h"
 #include "base/files/cOxReplacingFile.h"
 #include "base/settings/cDataBaseInterface.h"
@@ -338,10 +339,13 @@ TEST_F(ZelGuiMainDataConfig, BackgroundSavesAnswerAndReuseTheRecord) {
   EXPECT_EQ((std::vector<unsigned int>{253, 253, 255, 254, 256}), controller.replies);
 }
 
-// A start-up after a crash during a profile save and a settings write
-// finds what the killed writers left, the SQLite journal of the profile's
-// temporary file among it, and removes it; the files themselves stay.
+// A start-up after a crash during a settings write and a profile save
+// under a new name finds what the killed writers left in the settings'
+// and the saved profile's folders, the SQLite journal of the profile's
+// temporary file among it, and removes it; the files themselves stay, and
+// a writer that still runs keeps its temporary file.
 TEST_F(ZelGuiMainDataConfig, AStartUpRemovesWhatKilledWritersLeft) {
+  constexpr rlim_t kStoreWrittenAtTheKill = 64 << 10;
   cZelGuiMainData data;
   ASSERT_TRUE(data.saveToConfig(log_));
   data.mSavedProfileFileName = (home_ / "profiles/module.db").string();
@@ -355,23 +359,36 @@ TEST_F(ZelGuiMainDataConfig, AStartUpRemovesWhatKilledWritersLeft) {
         found.insert(entry.path().filename());
     return found;
   };
-  ox3::test::oxTestKilledWriter writer([&](const auto& halfWay) {
-    ox3::cOxReplacingFile settings(file());
-    settings.stream() << "half";
-    settings.stream().flush();
-    ox3::cOxReplacingFile profile(data.mSavedProfileFileName);
-    ox3::cDataBaseInterface store(profile.temporaryName(), ox3::sqliteDataBaseInterface::flagReadWrite);
-    store.executeQuery("BEGIN; INSERT INTO perm_data (id, data) VALUES (1, zeroblob(70000));");
+  ox3::test::oxTestKilledWriter running([&](const auto& halfWay) {
+    ox3::cOxReplacingFile other((home_ / "profiles/other.db").string());
+    other.stream() << "half";
+    other.stream().flush();
     halfWay();
   });
-  ASSERT_TRUE(writer.started());
-  writer.kill();
+  ASSERT_TRUE(running.started());
+  const std::set<std::string> live = names();
+  ox3::test::oxTestKilledWriter settings([&](const auto& halfWay) {
+    ox3::cOxReplacingFile file(this->file());
+    file.stream() << "half";
+    file.stream().flush();
+    halfWay();
+  });
+  ASSERT_TRUE(settings.started());
+  settings.kill();
+  cZelSavedProfile profile;
+  profile.modules.resize(4);
+  for (auto& module : profile.modules) module.moduleName = std::string(kStoreWrittenAtTheKill, 'm');
+  const auto saving = ox3::test::oxTestKilledWriter::stoppedInsideWrite(
+      kStoreWrittenAtTheKill, [&] { profile.saveToFile((home_ / "profiles/kp00.db").string()); });
+  ASSERT_TRUE(saving->started());
+  saving->kill();
   size_t journals = 0;
-  for (const std::string& name : names()) journals += name.size() > 8 && name.ends_with("-journal") ? 1 : 0;
+  for (const std::string& name : names()) journals += name.rfind(".kp00.db.", 0) == 0 && name.ends_with("-journal");
   ASSERT_EQ(journals, 1u) << "the profile's temporary file has its journal";
-  ASSERT_EQ(names().size(), before.size() + 3);
+  ASSERT_EQ(names().size(), live.size() + 3);
   data.removeLeftoverTemporaries();
-  EXPECT_EQ(names(), before);
+  EXPECT_EQ(names(), live);
+  EXPECT_EQ(live.size(), before.size() + 1);
   cZelGuiMainData read;
   EXPECT_TRUE(read.loadFromConfig(log_));
 }

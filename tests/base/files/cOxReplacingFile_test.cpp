@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -171,8 +172,8 @@ std::set<std::string> namesIn(const std::filesystem::path& directory) {
 
 // A writer killed with SIGKILL half-way leaves its temporary file, which
 // names it; the next write of the target removes it once the writer is
-// gone, and with it the journal a library made beside it, but nothing that
-// only looks like one.
+// gone, and with it the journal a library made beside it and its file of
+// another target, but nothing that only looks like one.
 TEST(cOxReplacingFile, AKilledWritersTemporaryGoesWithTheNextWrite) {
   oxTestTempDirectory temp;
   const auto target = temp / "export.csv";
@@ -191,9 +192,10 @@ TEST(cOxReplacingFile, AKilledWritersTemporaryGoesWithTheNextWrite) {
     if (name.rfind(tag, 0) == 0 && name.size() == tag.size() + 6) left = name;
   ASSERT_FALSE(left.empty()) << "the temporary file names its writer";
   const std::string lookalikes[] = {".export.csv.backup", tag + "abcdef.txt", tag + "abcde",
-                                    ".export.csv.x" + std::to_string(writer.pid()) + ".abcdef",
-                                    ".other.csv." + std::to_string(writer.pid()) + ".abcdef"};
+                                    ".export.csv.x" + std::to_string(writer.pid()) + ".abcdef"};
   for (const std::string& name : lookalikes) writeFile(temp / name, "kept");
+  // The same writer's temporary file of another target goes as well.
+  writeFile(temp / (".other.csv." + std::to_string(writer.pid()) + ".abcdef"), "left");
   const std::string ownedDirectory = tag + "zzzzzz";
   std::filesystem::create_directory(temp / ownedDirectory);
 
@@ -211,6 +213,69 @@ TEST(cOxReplacingFile, AKilledWritersTemporaryGoesWithTheNextWrite) {
   std::set<std::string> expected(std::begin(lookalikes), std::end(lookalikes));
   expected.insert({"export.csv", ownedDirectory});
   EXPECT_EQ(namesIn(temp.path()), expected);
+}
+
+// The temporary names in a folder of the writer with the given id.
+std::set<std::string> temporariesOf(const std::filesystem::path& directory, pid_t writer) {
+  const std::string id = "." + std::to_string(writer) + ".";
+  std::set<std::string> found;
+  for (const std::string& name : namesIn(directory))
+    if (name.size() > id.size() + 6 && name.compare(name.size() - 6 - id.size(), id.size(), id) == 0)
+      found.insert(name);
+  return found;
+}
+
+// A deck saved in a child process, which is killed inside the write (once
+// its temporary file holds a megabyte, long before the rename), leaves
+// that file; the next save of any file into the folder removes it, and the
+// start-up's removal after it a writer's that ended since. A writer that
+// still runs keeps its temporary file; a process that took a dead writer's
+// id after that writer's last change is no writer of its files.
+TEST(cOxReplacingFile, ASaveKilledInsideItsWriteLeavesNothingPastTheNextSaveIntoItsFolder) {
+  constexpr rlim_t kWrittenAtTheKill = 1 << 20;
+  oxTestTempDirectory temp;
+  const auto deck = temp / "big.cir";
+  writeFile(deck, "old deck\n");
+  oxTestKilledWriter running([&](const auto& halfWay) {
+    cOxReplacingFile file((temp / "other.cir").string());
+    file.stream() << "half";
+    file.stream().flush();
+    halfWay();
+  });
+  ASSERT_TRUE(running.started());
+  const std::set<std::string> live = temporariesOf(temp.path(), running.pid());
+  ASSERT_EQ(live.size(), 1u);
+  const auto killed = oxTestKilledWriter::stoppedInsideWrite(kWrittenAtTheKill, [&] {
+    cOxReplacingFile file(deck.string());
+    file.stream() << std::string(4 * kWrittenAtTheKill, 'r');
+    file.commit();
+  });
+  ASSERT_TRUE(killed->started());
+  const std::set<std::string> left = temporariesOf(temp.path(), killed->pid());
+  ASSERT_EQ(left.size(), 1u) << "the save's temporary file names its writer";
+  EXPECT_EQ(std::filesystem::file_size(temp / *left.begin()), kWrittenAtTheKill);
+  writeFile(temp / (*left.begin() + "-journal"), "a library's file beside it");
+  killed->kill();
+
+  // Files under the running process's id: one it may have changed, one
+  // changed an hour before it started.
+  const std::string id = std::to_string(running.pid());
+  writeFile(temp / (".mine.cir." + id + ".abcdef"), "changed by it");
+  writeFile(temp / (".stale.cir." + id + ".abcdef"), "changed before it started");
+  const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  std::filesystem::last_write_time(temp / (".stale.cir." + id + ".abcdef"), anHourAgo);
+  EXPECT_EQ(namesIn(temp.path()).size(), 6u) << "nothing goes before the next save";
+
+  cOxReplacingFile notes((temp / "notes.txt").string());
+  notes.stream() << "saved after the crash";
+  ASSERT_TRUE(notes.commit()) << notes.failure();
+  EXPECT_EQ(readWholeFile(deck), "old deck\n") << "the killed save's target stays whole";
+  const std::set<std::string> kept = {"big.cir", "notes.txt", *live.begin(), ".mine.cir." + id + ".abcdef"};
+  EXPECT_EQ(namesIn(temp.path()), kept);
+
+  running.kill();
+  cOxReplacingFile::removeLeftovers(deck.string());
+  EXPECT_EQ(namesIn(temp.path()), (std::set<std::string>{"big.cir", "notes.txt"}));
 }
 
 // At a start-up nothing is written yet: the leftovers of a writer that no

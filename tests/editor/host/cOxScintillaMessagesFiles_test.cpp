@@ -2,8 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <set>
+#include <string>
+
 #include "editor/host/cOxScintillaMessages.h"
 #include "tests/editor/editorTestSupport.h"
+#include "tests/support/oxTestKilledWriter.h"
 
 namespace ox3::test {
 namespace {
@@ -229,6 +234,35 @@ TEST_F(cOxScintillaFilesTest, AFailedOpenOrWriteLeavesTextAndSavePoint) {
   ASSERT_TRUE(v->SaveFile(file("ok.txt")));
   EXPECT_FALSE(v->GetModify());
   EXPECT_EQ(editorReadBytes(file("ok.txt")), std::string(100000, 'z'));
+}
+
+// A deck's save killed inside its write (in a child process, once its
+// temporary file holds a megabyte) leaves that file beside the deck, which
+// stays whole; the next save of another deck into the folder removes it.
+TEST_F(cOxScintillaFilesTest, ASaveKilledInsideItsWriteLeavesNothingPastTheNextSaveIntoItsFolder) {
+  constexpr rlim_t kWrittenAtTheKill = 1 << 20;
+  const std::string old = "* the deck as it was saved before\n";
+  editorWriteBytes(file("big.cir"), old);
+  std::string deck;
+  for (int line = 0; deck.size() < 4 * kWrittenAtTheKill; ++line)
+    deck += "R" + std::to_string(line) + " n" + std::to_string(line) + " 0 1k\n";
+  v->SetText(deck);
+  const auto killed =
+      oxTestKilledWriter::stoppedInsideWrite(kWrittenAtTheKill, [&] { v->SaveFile(file("big.cir")); });
+  ASSERT_TRUE(killed->started());
+  const std::string left = ".big.cir." + std::to_string(killed->pid()) + ".";
+  killed->kill();
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(tmp.path())) names.insert(entry.path().filename());
+  ASSERT_EQ(names.size(), 2u);
+  ASSERT_EQ(names.begin()->rfind(left, 0), 0u) << *names.begin();
+
+  v->SetText("* a small deck\n");
+  ASSERT_TRUE(v->SaveFile(file("small.cir"))) << v->getSaveFailure();
+  names.clear();
+  for (const auto& entry : std::filesystem::directory_iterator(tmp.path())) names.insert(entry.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{"big.cir", "small.cir"}));
+  EXPECT_EQ(editorReadBytes(file("big.cir")), old);
 }
 
 TEST_F(cOxScintillaFilesTest, TextGettersCopyRangesLinesAndTheSelection) {
