@@ -302,7 +302,9 @@ TEST(cVorlekHa51DeviceWallClockTest, ASwitchTheAmplifierTakesLateIsSaidTakenWhen
   ASSERT_TRUE(line.sawRequest("$YRV"));
   EXPECT_TRUE(line.device.mWriteOutcomes.awaiting());
 
-  line.far->withModule([](cSerialDevice& amplifier) { static_cast<cVorlekHa51Device&>(amplifier).statusWord |= vorlekHa51::kStatusHvOn; });
+  line.far->withModule([](cSerialDevice& amplifier) {
+    static_cast<cVorlekHa51Device&>(amplifier).statusWord |= vorlekHa51::kStatusHvOn;
+  });
   const std::string taken = "HV and amplifier enabled (taken by the module after the link came back).";
   EXPECT_TRUE(said(kCrateLog, taken)) << testing::PrintToString(line.callBack.texts(kCrateLog));
   line.far->clearRequests();
