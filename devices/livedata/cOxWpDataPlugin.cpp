@@ -481,10 +481,24 @@ void cOxWpDataFile::lockAndMarkFileAsClosed() {
   for (cOxWpDataSection& section : sections_) section.setClosedLocked(true);
 }
 
+bool cOxWpDataFile::holdsClosedSectionLocked() const {
+  return std::any_of(sections_.begin(), sections_.end(),
+                     [](const cOxWpDataSection& section) { return section.isClosedLocked(); });
+}
+
 void cOxWpDataFile::removeClosedSections() {
   // Closing the whole file closes sections that devices still push into;
   // they stay until the plug-in goes. Only sections their device closed go.
   if (closed_) return;
+  // The viewer gives the record of a section that leaves to a section it
+  // meets for the first time (no identifier yet) in the same reload, and
+  // keeps that record's curve numbers: the curves of a device added in
+  // place of another would be asked for by numbers the viewer holds other
+  // curves under. So closed sections go at a reload that brings no new one.
+  const bool newcomer = std::any_of(sections_.begin(), sections_.end(), [](const cOxWpDataSection& section) {
+    return section.getSectionIdentifier() == 0;
+  });
+  if (newcomer) return;
   sections_.remove_if([](const cOxWpDataSection& section) { return section.isClosedLocked(); });
 }
 
@@ -519,7 +533,8 @@ int cOxWpDataFile::getFileProperty(int index, _ox_wp_prop_type* prop) {
       setIntProperty(prop, ox_wp_prop_file_number_of_sections, static_cast<int64_t>(sections_.size()));
       return 0;
     case at_file_changed:
-      setIntProperty(prop, ox_wp_prop_file_changed, changed_ ? 1 : 0);
+      // A closed section still listed brings the viewer back to remove it.
+      setIntProperty(prop, ox_wp_prop_file_changed, changed_ || holdsClosedSectionLocked() ? 1 : 0);
       changed_ = false;
       return 0;
     default:

@@ -194,7 +194,7 @@ class cOxWpDataSection {
   bool lockAndGetLastValue(unsigned int index, double& x, double& y);
   void lockAndClearData();
   void lockAndClearData(unsigned int index);
-  // The device lets go of the section; the next reload removes it.
+  // The device lets go of the section; a reload removes it (removeClosedSections).
   void lockAndCloseSection();
   void lockAndSetVariableUnits(unsigned int index, ox_wp_unit_type x, ox_wp_unit_type y);
   void lockAndSetVariableUnits(unsigned int index, ox_wp_unit_type x, const std::string& yText);
@@ -273,9 +273,12 @@ class cOxWpDataFile {
   void resizeDataBuffersLocked(unsigned int samples);
   // Closes the file and, for the viewer, every section.
   void lockAndMarkFileAsClosed();
-  // Removes the sections closed by their device; a closed file keeps its
-  // sections, since devices may still push into them.
+  // Removes the sections closed by their device, once no section is listed
+  // that the viewer has not given an identifier yet; a closed file keeps
+  // its sections, since devices may still push into them.
   void removeClosedSections();
+  // While one is listed the file reads as changed.
+  bool holdsClosedSectionLocked() const;
   // Removes closed sections; the file's closed flag (1 when closed).
   int reloadFile();
   int getFileProperty(int index, _ox_wp_prop_type* prop);

@@ -5,7 +5,6 @@
 
 #include "devices/serial/cVorlekHa51Device.h"
 #include "devices/serial/serialDeviceValues.h"
-#include "devices/serial/vorlekHa51StatusBits.h"
 
 namespace ox3 {
 
@@ -63,16 +62,9 @@ bool cVorlekHa51Device::handleAgendRequestImpl(const cOxString& command, cOxStri
   code.upperCase();
   const cOxString argument = command.substr(2);
   if (!argument.empty()) {
-    if (code == "EN" || code == "ES" || code == "SD" || code == "SS") {
-      if (argument != "1" && argument != "0") return false;
-      // The switches show in the status word, as the amplifier's do.
-      const uint64_t bit = code == "EN"   ? vorlekHa51::kStatusHvOn
-                           : code == "ES" ? vorlekHa51::kStatusAnalogSetpoint
-                                          : 0;
-      if (argument == "1") statusWord |= bit;
-      else statusWord &= ~bit;
-      return true;
-    }
+    // The switches are acknowledged and leave the status word as it is:
+    // the simulated values stay at their presets.
+    if (code == "EN" || code == "ES" || code == "SD" || code == "SS") return argument == "1" || argument == "0";
     if (code == "GO") {
       unsigned long long word = 0;
       if (!argument.toUint64(word)) return false;

@@ -47,6 +47,29 @@ std::string validUtf8(const std::string& text) {
   return result;
 }
 
+// A layout on a Pango context of its own, the widget's in everything but
+// the base direction. Pango lays a line without a strong character (a
+// number, a version, a date) out in the base direction, which a widget
+// takes from the language: under Hebrew or Arabic "1." would show as ".1".
+// Numbers read left to right in every language, and every text here is
+// placed from its left end; a line with letters of its own still takes
+// their direction.
+PangoLayout* newLeftToRightLayout(PangoContext* widgetContext) {
+  PangoFontMap* fonts = pango_context_get_font_map(widgetContext);
+  if (fonts == nullptr) return pango_layout_new(widgetContext);
+  PangoContext* own = pango_font_map_create_context(fonts);
+  pango_context_set_font_description(own, pango_context_get_font_description(widgetContext));
+  pango_context_set_language(own, pango_context_get_language(widgetContext));
+  pango_context_set_base_gravity(own, pango_context_get_base_gravity(widgetContext));
+  pango_context_set_gravity_hint(own, pango_context_get_gravity_hint(widgetContext));
+  pango_cairo_context_set_resolution(own, pango_cairo_context_get_resolution(widgetContext));
+  pango_cairo_context_set_font_options(own, pango_cairo_context_get_font_options(widgetContext));
+  pango_context_set_base_dir(own, PANGO_DIRECTION_LTR);
+  PangoLayout* layout = pango_layout_new(own);
+  g_object_unref(own);  // the layout holds it
+  return layout;
+}
+
 }  // namespace
 
 cairoOxDrawContext::cairoOxDrawContext(cApplicationRoot& root) : root_(&root), fullCircle_(2 * M_PI) {}
@@ -100,7 +123,7 @@ void cairoOxDrawContext::initDcImpl(unsigned background, bool fill) {
 }
 
 PangoLayout* cairoOxDrawContext::getPangoLayout() {
-  if (layout_ == nullptr && pangoContext_ != nullptr) layout_ = pango_layout_new(pangoContext_);
+  if (layout_ == nullptr && pangoContext_ != nullptr) layout_ = newLeftToRightLayout(pangoContext_);
   return layout_;
 }
 

@@ -88,7 +88,10 @@ class cairoOxDrawContext {
 
   cairo_t* getCairoRenderer() const { return cr_; }
   PangoContext* getPangoContext() const { return pangoContext_; }
-  // Created on first need when a Pango context exists; null otherwise.
+  // Created on first need when a Pango context exists; null otherwise. Its
+  // context is the Pango context's copy with a left-to-right base: a line
+  // of digits and signs reads left to right in every language, a line with
+  // letters in their direction.
   PangoLayout* getPangoLayout();
   int getDcWidth() const { return width_; }
   int getDcHeight() const { return height_; }

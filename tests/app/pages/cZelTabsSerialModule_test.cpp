@@ -9,19 +9,25 @@
 #include <string>
 #include <vector>
 
+#include "app/connections/cZelConnectionLineEdit.h"
 #include "app/connections/cZelFileLogger.h"
 #include "app/core/cZelProgramCommandLine.h"
 #include "app/core/gtkTuvoMainFrame.h"
+#include "app/embedding/cZelDidIvovWrapper.h"
+#include "app/embedding/cZelWaveViewerTab.h"
 #include "app/pages/cZelGenericPage.h"
 #include "app/pages/cZelGenericPageImpl.h"
 #include "app/pages/cZelTabs.h"
 #include "app/views/cZelDeviceConfiguration.h"
 #include "app/views/cZelFlagSpreadSheet.h"
+#include "app/views/cZelPlotWidgetWrapper.h"
 #include "base/cOxLogger.h"
 #include "devices/livedata/cZelCurveData.h"
 #include "devices/model/cDevice.h"
+#include "devices/serial/cQuarnDizDevice.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
 #include "devices/serial/cVorlekHa51Device.h"
+#include "embed/viewer/gtkDidIvovWidget.h"
 #include "gui/backend/gtkApplicationRoot.h"
 #include "gui/backend/gtkOxEdit.h"
 #include "gui/framework/cOxBoxSizer.h"
@@ -32,6 +38,11 @@
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
 #include "tests/support/oxTestTempDirectory.h"
+#include "viewer/plots/wxAnalogPlotDrawWidgetImpl.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "viewer/shell/wxCurveDrawWidgetImpl.h"
+#include "viewer/shell/wxZeruZarurereNotebook.h"
+#include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 
 namespace ox3::test::tabsSerialModule {
 namespace {
@@ -265,20 +276,35 @@ TEST_F(cZelTabsSerialModule, TheFlagRowsOfZozAndZuzCarryTheirChannelsLabels) {
   }
 }
 
-// The text of the File Logger's field in the row of that label; "-" when
-// the row or its field is missing.
-std::string fileLoggerField(cZelTabs& tabs, const std::string& label) {
+// The File Logger's field in the row of that label, or null.
+cOxBoxSizerVirtual* fileLoggerFieldWidget(cZelTabs& tabs, const std::string& label) {
   const cZelGenericPage* page = tabs.getFileLoggerPage();
   cZelFileLogger* logger = page != nullptr ? page->getContents()->getFileLogger() : nullptr;
-  if (logger == nullptr || logger->getBoxSizer() == nullptr) return "-";
+  if (logger == nullptr || logger->getBoxSizer() == nullptr) return nullptr;
   cOxBoxSizer* sizer = logger->getBoxSizer();
   for (unsigned row = 0; row < sizer->getNbOfRows(); ++row) {
     auto* text = dynamic_cast<oxTextWidget*>(sizer->getManagedWidget(row * 2));
-    if (text == nullptr || text->getLabel() != label) continue;
-    auto* field = dynamic_cast<gtkOxSingleLineEdit*>(sizer->getManagedWidget(row * 2 + 1));
-    return field != nullptr ? std::string(field->getText()) : std::string("-");
+    if (text != nullptr && text->getLabel() == label) return sizer->getManagedWidget(row * 2 + 1);
   }
-  return "-";
+  return nullptr;
+}
+
+// The text of the File Logger's field in the row of that label; "-" when
+// the row or its field is missing.
+std::string fileLoggerField(cZelTabs& tabs, const std::string& label) {
+  auto* field = dynamic_cast<gtkOxSingleLineEdit*>(fileLoggerFieldWidget(tabs, label));
+  return field != nullptr ? std::string(field->getText()) : std::string("-");
+}
+
+// A start that asks which stored connections to open is answered "Ok".
+void answerReconnectWithOk() {
+  gtkWhenShown([] { return gtkShownWindow("Reconnect"); },
+               [](GtkWidget* dialog) {
+                 GtkWidget* ok = gtkFindDescendant(
+                     dialog, [](GtkWidget* w) { return GTK_IS_BUTTON(w) && gtkWidgetLabelText(w) == "Ok"; });
+                 ASSERT_NE(ok, nullptr);
+                 gtk_button_clicked(GTK_BUTTON(ok));
+               });
 }
 
 // The data logger edition in the style "Complete" names the module it
@@ -293,14 +319,7 @@ TEST_F(cZelTabsSerialModule, TheFileLoggerNamesTheConnectionAtEveryStart) {
   const std::string connection = "serial:" + line.pty.slaveName;
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
-    // A start that asks which stored connections to open is answered "Ok".
-    gtkWhenShown([] { return gtkShownWindow("Reconnect"); },
-                 [](GtkWidget* dialog) {
-                   GtkWidget* ok = gtkFindDescendant(
-                       dialog, [](GtkWidget* w) { return GTK_IS_BUTTON(w) && gtkWidgetLabelText(w) == "Ok"; });
-                   ASSERT_NE(ok, nullptr);
-                   gtk_button_clicked(GTK_BUTTON(ok));
-                 });
+    answerReconnectWithOk();
     start(edition);
     ASSERT_NE(waitForDevice(), nullptr);
     EXPECT_TRUE(gtkPumpUntil([&] { return fileLoggerField(tabs(), "Hardware Connection Parameters") == connection; },
@@ -310,6 +329,91 @@ TEST_F(cZelTabsSerialModule, TheFileLoggerNamesTheConnectionAtEveryStart) {
     ASSERT_TRUE(window->getMainData().saveToConfig(log));
     window.reset();
   }
+}
+
+// The names of the curves the viewer's plot of that name holds, over all
+// its plot windows; none when there is no such plot.
+std::vector<std::string> curvesInViewerPlot(cZelWaveViewerTab& page, const std::string& plot) {
+  std::vector<std::string> names;
+  gtkDidIvovWidget* viewer = gtkDidIvovWidgetMemory().find(page.getWrapper()->getDidIvovWidget());
+  if (viewer == nullptr || viewer->getExplorer() == nullptr) return names;
+  auto* area = dynamic_cast<wxCurveDrawWidgetImpl<wxAnalogPlotDrawWidgetImpl>*>(
+      viewer->getExplorer()->notebook()->getDrawArea(plot));
+  if (area == nullptr || area->contentImpl == nullptr) return names;
+  for (const wxSinglePlotWidgetImpl* window : area->contentImpl->plotWindows)
+    for (const auto& curve : window->curves) names.push_back(curve.curveDescription.getName());
+  return names;
+}
+
+// The lines on "Messages" that hold `part`.
+std::string messagesWith(cZelGuiMainData& data, const std::string& part) {
+  std::string lines;
+  for (const zelGuiMainData::cMessage& m : data.getMessages())
+    if (m.mText.find(part) != std::string::npos) lines += m.mText + "\n";
+  return lines;
+}
+
+// The voltage curves of a DIZ module of that many channels, as the live
+// plot shows a module.
+std::vector<std::string> dizVoltageCurves(size_t channels) {
+  std::vector<std::string> names;
+  for (size_t n = 0; n < channels; ++n) names.push_back("Vmeas" + std::to_string(n));
+  return names;
+}
+
+// The data logger edition keeps one connection: a 16-channel DIZ module
+// typed into the File Logger's connection field in place of the 6-channel
+// one it reconnected closes that one ("Closed all connections."), and the
+// live plot then holds the voltage of every channel of the new module. The
+// viewer refuses none of the curves the plot asks for, so no error line
+// stands for something the user did not do.
+TEST_F(cZelTabsSerialModule, TheDataLoggerLivePlotHoldsEveryChannelOfTheModuleAddedInPlaceOfAnother) {
+  constexpr size_t kFirstChannels = 6, kSecondChannels = 16;
+  cModuleLine<cQuarnDizDevice> first(zel::zel_agent_device_diz, cSimulatedSerialModule::Framing::echoThenAnswer);
+  cModuleLine<cQuarnDizDevice> second(zel::zel_agent_device_diz, cSimulatedSerialModule::Framing::echoThenAnswer);
+  second.far->withModule([](cSerialDevice& module) {
+    auto& diz = static_cast<cQuarnDizDevice&>(module);
+    diz.channels.resize(kSecondChannels, diz.channels.front());
+    diz.serialNumber = "930116";
+  });
+  static constexpr const char* kArgs[] = {"oxtuvo", "--data_logger"};
+  const cZelProgramCommandLine edition(2, kArgs);
+  ASSERT_TRUE(seedSerialSettings(edition, zel::interface_diz, first.pty.slaveName, zel::style_complete));
+  answerReconnectWithOk();
+  start(edition);
+  ASSERT_NE(waitForDevice(), nullptr);
+  cZelGuiMainData& data = window->getMainData();
+  cZelWaveViewerTab* viewer = tabs().getWaveViewerPage();
+  ASSERT_NE(viewer, nullptr);
+  const cZelPlotWidgetWrapper* live = window->getController()->getPlot();
+  ASSERT_NE(live, nullptr);
+  const auto shown = [&] { return curvesInViewerPlot(*viewer, live->getPlotName()); };
+  ASSERT_TRUE(gtkPumpUntil([&] { return shown() == dizVoltageCurves(kFirstChannels); }, 20000))
+      << ::testing::PrintToString(shown());
+
+  auto* field = dynamic_cast<cZelConnectionLineEdit*>(fileLoggerFieldWidget(tabs(), "Hardware Connection Parameters"));
+  ASSERT_NE(field, nullptr) << "the File Logger's connection field";
+  field->setText("serial:" + second.pty.slaveName);
+  field->handleReturnPressed();
+  EXPECT_TRUE(gtkPumpUntil([&] { return !messagesWith(data, "Closed all connections.").empty(); }, 15000));
+  ASSERT_EQ(data.getManagedDevices().size(), 1u);
+  EXPECT_EQ(data.getManagedDevices().front()->mPortName, second.pty.slaveName);
+  EXPECT_TRUE(gtkPumpUntil([&] { return shown() == dizVoltageCurves(kSecondChannels); }, 20000))
+      << ::testing::PrintToString(shown());
+  cZelDidIvovWrapper& wrapper = *viewer->getWrapper();
+  ASSERT_TRUE(gtkPumpUntil([&] { return wrapper.countWaitingSteps() == 0 && wrapper.cmdStd("get_status") == 0; },
+                           15000));
+  // The viewer's lines reach "Messages" in their order through the main
+  // loop: once the line of a command refused on purpose is there, every
+  // line before it is.
+  const std::string marker = "add_curve_to_plot_by_id_and_index \"no such plot\" 1 0 0";
+  EXPECT_NE(wrapper.cmdStd(marker), 0);
+  ASSERT_TRUE(gtkPumpUntil([&] { return !messagesWith(data, marker).empty(); }, 15000));
+  std::string refused;
+  for (const zelGuiMainData::cMessage& m : data.getMessages())
+    if (m.mText.find("failed") != std::string::npos && m.mText.find(marker) == std::string::npos)
+      refused += m.mText + "\n";
+  EXPECT_EQ(refused, "");
 }
 
 }  // namespace

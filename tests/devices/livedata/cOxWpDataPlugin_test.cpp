@@ -234,23 +234,42 @@ TEST_F(cOxWpDataSectionTest, CopiesValuesByTypeIntoTheGivenRoom) {
   EXPECT_EQ(-7, untouched[1]);
 }
 
-TEST_F(cOxWpDataSectionTest, ClosedSectionIsReplacedAndRemovedOnReload) {
+// A closed section stays listed while a section the viewer has given no
+// identifier yet is listed beside it, so that the viewer never hands the
+// leaving section's record, and its curve numbers, to the newcomer; the
+// file reads as changed meanwhile. The reload after the viewer has
+// numbered them all removes it.
+TEST_F(cOxWpDataSectionTest, ClosedSectionIsReplacedAndRemovedOnAReloadThatBringsNoNewcomer) {
   cOxWpDataSection* first = plugin.lockAndFindOrPushSection("a");
   cOxWpDataSection* second = plugin.lockAndFindOrPushSection("b");
   EXPECT_EQ(first, plugin.lockAndFindOrPushSection("a"));
+  first->setSectionIdentifier(100);  // as the viewer numbers them
+  second->setSectionIdentifier(101);
   first->lockAndCloseSection();
   cOxWpDataSection* again = plugin.lockAndFindOrPushSection("a");
   EXPECT_NE(first, again);
 
   ox3::cOxScopedLock lock(plugin.mutex());
   cOxWpDataFile& file = plugin.files().front();
-  EXPECT_EQ(first, file.getSectionHandle(0));
-  EXPECT_EQ(second, file.getSectionHandle(1));
-  EXPECT_EQ(again, file.getSectionHandle(2));
+  const auto changed = [&] {
+    _ox_wp_prop_type prop{};
+    EXPECT_EQ(0, file.getFileProperty(2, &prop));
+    EXPECT_EQ(ox_wp_prop_file_changed, prop.prop_type);
+    return prop.int_value;
+  };
+  const std::vector<const cOxWpDataSection*> all = {first, second, again, nullptr};
+  EXPECT_EQ(0, file.reloadFile());
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(all[size_t(i)], file.getSectionHandle(i)) << "kept beside the newcomer " << i;
+  EXPECT_EQ(1, changed());
+  EXPECT_EQ(1, changed()) << "a closed section listed keeps the file changed";
+
+  again->setSectionIdentifier(102);
   EXPECT_EQ(0, file.reloadFile());
   EXPECT_EQ(second, file.getSectionHandle(0));
   EXPECT_EQ(again, file.getSectionHandle(1));
   EXPECT_EQ(nullptr, file.getSectionHandle(2));
+  changed();
+  EXPECT_EQ(0, changed());
 }
 
 TEST_F(cOxWpDataSectionTest, VariableCountAndPlainVariables) {

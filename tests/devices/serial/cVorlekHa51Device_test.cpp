@@ -1,4 +1,5 @@
 #include "devices/serial/cVorlekHa51Device.h"
+#include "devices/serial/vorlekHa51StatusBits.h"
 #include "devices/zel/cCurveDefinition.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,12 @@ using test::kChannelLog;
 using test::kCrateLog;
 using test::propertyType;
 
+// Bounded: a reading thread that never ends fails the test instead of
+// holding it up.
+bool endsReading(cVorlekHa51Device& device) {
+  return eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); });
+}
+
 std::vector<std::string> badgeTexts(cVorlekHa51Device& device) {
   std::vector<cDeviceProperty> badges;
   device.deviceVirtualGenerateStatusFlags(cDeviceProperty(deviceProperty::type_crate), badges,
@@ -48,10 +55,12 @@ TEST(cVorlekHa51DeviceTest, SimulatedAmplifierAnswers) {
   };
   EXPECT_EQ(reply("$YRS\r\n"), "$0Y1536\r\n");
   EXPECT_EQ(reply("$YRA\r\n"), "$0Y3000;-3000;0;0;0;5000;-15000;15000;0;0;0;0\r\n");
-  EXPECT_EQ(reply("$YEN1\r\n"), "$0Y\r\n");
-  EXPECT_EQ(amplifier.statusWord, 0x680u) << "HV on shows in the status word";
-  EXPECT_EQ(reply("$YES0\r\n"), "$0Y\r\n");
-  EXPECT_EQ(amplifier.statusWord, 0x480u) << "the setpoint off shows in the status word";
+  // Switches are acknowledged; the simulated status word keeps its preset.
+  for (const char* request : {"$YEN1\r\n", "$YES0\r\n", "$YSD1\r\n", "$YSS0\r\n", "$YEN0\r\n"}) {
+    EXPECT_EQ(reply(request), "$0Y\r\n") << request;
+    EXPECT_EQ(amplifier.statusWord, 0x600u) << request;
+  }
+  EXPECT_EQ(reply("$YRS\r\n"), "$0Y1536\r\n");
   EXPECT_EQ(reply("$YEN2\r\n"), "$9Y\r\n");
   EXPECT_EQ(reply("$YEN\r\n"), "$9Y\r\n");
   EXPECT_EQ(reply("$YGO19\r\n"), "$0Y\r\n");
@@ -141,8 +150,7 @@ class cDo51rOnPty {
     far = std::make_unique<cSimulatedSerialModule>(pty, simulated, cSimulatedSerialModule::Framing::noEcho);
   }
   ~cDo51rOnPty() {
-    while (!device.deviceVirtualCheckCanBeRemoved()) {
-    }
+    EXPECT_TRUE(endsReading(device)) << "the amplifier's reading thread did not end";
     far.reset();
   }
   bool sawRequest(const std::string& request) {
@@ -192,6 +200,14 @@ TEST(cVorlekHa51DeviceTest, IdentifiesReadsAndSwitches) {
   EXPECT_EQ(*(enable + 1), "$YRS") << "a switch restarts the cycle";
   EXPECT_TRUE(eventually([&] { return containsText(line.callBack.texts(kCrateLog), "Shutdown reset."); }));
   EXPECT_TRUE(containsText(line.callBack.texts(kCrateLog), "HV and amplifier enabled."));
+  // The simulated amplifier acknowledges switches and reads back its preset.
+  line.far->clearRequests();
+  ASSERT_TRUE(line.sawRequest("$YRV"));
+  {
+    cOxScopedLock lock(line.device.mMutex);
+    EXPECT_EQ(line.device.statusWord, 0x600u);
+    EXPECT_EQ(line.device.mDeviceStatus, deviceProperty::status_switched_off);
+  }
 
   std::vector<zel::cCurveDefinition> list;
   line.device.deviceVirtualGetAssociatedCurves(cDeviceProperty(deviceProperty::type_crate), list);
@@ -226,14 +242,24 @@ TEST(cVorlekHa51DeviceTest, TheCrateSwitchOfTheChannelListReachesTheAmplifier) {
     cDeviceProperty write(deviceProperty::type_crate_main_switch, on);
     line.device.deviceVirtualWriteData(write, device::cWriteDataOptions());
   };
+  // The far end plays the amplifier that takes the switch: its status word
+  // shows HV on once the command has arrived.
+  const auto showHvOn = [&](bool on) {
+    line.far->withModule([on](cSerialDevice& module) {
+      uint64_t& word = static_cast<cVorlekHa51Device&>(module).statusWord;
+      word = on ? word | vorlekHa51::kStatusHvOn : word & ~vorlekHa51::kStatusHvOn;
+    });
+  };
   switchTo(1);
-  EXPECT_TRUE(line.sawRequest("$YEN1"));
+  ASSERT_TRUE(line.sawRequest("$YEN1"));
+  EXPECT_TRUE(eventually([&] { return containsText(line.callBack.texts(kCrateLog), "HV and amplifier enabled."); }));
+  showHvOn(true);
   EXPECT_TRUE(eventually([&] { return mainSwitch() == 1; })) << "the status word never showed HV on";
-  EXPECT_TRUE(containsText(line.callBack.texts(kCrateLog), "HV and amplifier enabled."));
   switchTo(0);
-  EXPECT_TRUE(line.sawRequest("$YEN0"));
+  ASSERT_TRUE(line.sawRequest("$YEN0"));
+  EXPECT_TRUE(eventually([&] { return containsText(line.callBack.texts(kCrateLog), "HV and amplifier disabled."); }));
+  showHvOn(false);
   EXPECT_TRUE(eventually([&] { return mainSwitch() == 0; }));
-  EXPECT_TRUE(containsText(line.callBack.texts(kCrateLog), "HV and amplifier disabled."));
 
   const cWriteOutcomes::cCounts before = line.device.mWriteOutcomes.read();
   line.device.deviceVirtualWriteData(cDeviceProperty(deviceProperty::type_vset, 120.0), device::cWriteDataOptions());
@@ -276,7 +302,9 @@ TEST(cVorlekHa51DeviceWallClockTest, ASwitchTheAmplifierTakesLateIsSaidTakenWhen
   ASSERT_TRUE(line.sawRequest("$YRV"));
   EXPECT_TRUE(line.device.mWriteOutcomes.awaiting());
 
-  line.far->withModule([](cSerialDevice& amplifier) { static_cast<cVorlekHa51Device&>(amplifier).statusWord |= 0x80; });
+  line.far->withModule([](cSerialDevice& amplifier) {
+    static_cast<cVorlekHa51Device&>(amplifier).statusWord |= vorlekHa51::kStatusHvOn;
+  });
   const std::string taken = "HV and amplifier enabled (taken by the module after the link came back).";
   EXPECT_TRUE(said(kCrateLog, taken)) << testing::PrintToString(line.callBack.texts(kCrateLog));
   line.far->clearRequests();
@@ -285,8 +313,7 @@ TEST(cVorlekHa51DeviceWallClockTest, ASwitchTheAmplifierTakesLateIsSaidTakenWhen
   EXPECT_EQ(std::count(lines.begin(), lines.end(), taken), 1);
   EXPECT_EQ(line.device.mWriteOutcomes.read().taken, before.taken + 1);
   line.device.deviceVirtualStopReadingOfData();
-  while (!line.device.deviceVirtualCheckCanBeRemoved()) {
-  }
+  ASSERT_TRUE(endsReading(line.device));
   EXPECT_FALSE(line.device.mWriteOutcomes.awaiting());
   EXPECT_EQ(line.device.mWriteOutcomes.read().notTaken, before.notTaken + 1);
 }
@@ -318,8 +345,7 @@ TEST(cVorlekHa51DeviceTest, FailedIdentificationIsReportedOnce) {
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   EXPECT_FALSE(containsText(missingCallBack.texts(kCrateLog), "Failed to read data from serial interface."))
       << testing::PrintToString(missingCallBack.texts(kCrateLog));
-  while (!missing.deviceVirtualCheckCanBeRemoved()) {
-  }
+  EXPECT_TRUE(endsReading(missing)) << "the reading thread of the port that did not open did not end";
 }
 
 }  // namespace

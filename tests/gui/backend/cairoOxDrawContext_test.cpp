@@ -4,12 +4,15 @@
 #include <pango/pangocairo.h>
 
 #include <string>
+#include <vector>
 
 #include "gui/backend/cairoImage.h"
 #include "gui/widgets/cApplicationRoot.h"
 #include "gui/widgets/cOxPredefinedBitmaps.h"
 #include "tests/gui/backend/cairoSurfaceTestSupport.h"
 #include "tests/gui/cairoPointContextTestSupport.h"
+#include "tests/gui/gtkRightToLeftTestSupport.h"
+#include "tests/gui/gtkTestSupport.h"
 
 namespace {
 
@@ -348,6 +351,67 @@ TEST(cairoOxDrawContextText, PangoMetricsAreMeasuredOncePerFontName) {
   pango_font_description_free(big);
   g_object_unref(pango);
   g_object_unref(map);
+}
+
+// A line drawn on the Pango context of a new GTK widget, which takes its
+// base direction from GTK's default text direction: its pixels, and the
+// direction its layout resolved the line in.
+struct cWidgetDrawing {
+  std::vector<unsigned> pixels;
+  PangoDirection direction = PANGO_DIRECTION_NEUTRAL;
+};
+
+cWidgetDrawing drawnOnAWidget(const std::string& text) {
+  constexpr int kWidth = 240, kHeight = 40;
+  cApplicationRoot root;
+  cCairoSurface surface(kWidth, kHeight);
+  GtkWidget* widget = gtk_drawing_area_new();
+  g_object_ref_sink(widget);
+  PangoFontDescription* font = pango_font_description_from_string("DejaVu Sans 16");
+  cWidgetDrawing drawing;
+  {
+    cairoOxDrawContext dc(root);
+    dc.setCairoRenderer(surface.newContext(), kWidth, kHeight);
+    dc.setPangoContext(gtk_widget_get_pango_context(widget));
+    dc.setFontDescription("direction-test-font", font);
+    dc.textColour = black;
+    dc.dText(text, 4, 30);
+    drawing.direction = PangoDirection(pango_layout_get_line_readonly(dc.getPangoLayout(), 0)->resolved_dir);
+  }
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) drawing.pixels.push_back(surface.pixel(x, y));
+  pango_font_description_free(font);
+  g_object_unref(widget);
+  return drawing;
+}
+
+// Plot axes, tables and the configuration page draw numbers and versions
+// through the context: in a right-to-left language they read left to right
+// as in any other, pixel for pixel, while a line of Hebrew letters keeps
+// its own direction.
+TEST(cairoOxDrawContextText, NumbersReadLeftToRightInARightToLeftLanguage) {
+  OX_REQUIRE_DISPLAY();
+  const std::vector<std::string> numbers = {"1.", "240.", "-0.5", "2020.11.04 - 6", "(12)"};
+  std::vector<cWidgetDrawing> leftToRight;
+  for (const std::string& text : numbers) leftToRight.push_back(drawnOnAWidget(text));
+  const std::string hebrew = "\u05E9\u05DC\u05D5\u05DD.";
+  for (const char* language : {"he_IL", "ar_EG"}) {
+    SCOPED_TRACE(language);
+    ox3::test::gtkTestRightToLeftLanguage rightToLeft(language);
+    if (!rightToLeft.ok()) GTEST_SKIP() << rightToLeft.failure();
+    GtkWidget* probe = gtk_drawing_area_new();
+    g_object_ref_sink(probe);
+    const PangoDirection base = pango_context_get_base_dir(gtk_widget_get_pango_context(probe));
+    g_object_unref(probe);
+    ASSERT_EQ(base, PANGO_DIRECTION_RTL) << "a widget lays out right to left";
+    for (size_t i = 0; i < numbers.size(); ++i) {
+      SCOPED_TRACE(numbers[i]);
+      const cWidgetDrawing drawing = drawnOnAWidget(numbers[i]);
+      EXPECT_EQ(drawing.direction, PANGO_DIRECTION_LTR);
+      EXPECT_TRUE(drawing.pixels == leftToRight[i].pixels) << "not drawn as in a left-to-right language";
+    }
+    EXPECT_EQ(drawnOnAWidget(hebrew).direction, PANGO_DIRECTION_RTL);
+  }
 }
 
 TEST(cairoOxDrawContextState, InitWithColourAndNoRenderer) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/gui/gtkRightToLeftTestSupport.h"
 #include "tests/viewer/decorations/decorationsTestSupport.h"
 
 namespace {
@@ -117,6 +118,31 @@ TEST_F(wxSinglePlotWidgetYAxisTest, DrawsLineTicksLabelsAndHorizontalGrids) {
   axis.flagScrollBarNeeded = true;
   EXPECT_TRUE(axis.checkMouseIsOverScrollBar(56, 100, 200, 400));
   EXPECT_FALSE(axis.checkMouseIsOverScrollBar(53, 100, 200, 400));
+}
+
+// In a right-to-left language the labels "0.0", "2.", … "8." are drawn as
+// in any other: the axis is the same, pixel for pixel.
+TEST_F(wxSinglePlotWidgetYAxisTest, LabelsReadLeftToRightInARightToLeftLanguage) {
+  showLinear(0, 40);
+  constexpr int kWidth = 200, kHeight = 400;
+  const auto drawn = [&] {
+    cDecorationImage image = makeImage(kWidth, kHeight);
+    paint(image, [&](gtkOxMemoryDrawContextInverted& dc) {
+      axis.computeAxesTicks(dc, kWidth, kHeight);
+      axis.draw(dc, kWidth, kHeight, colourWords::black, 0, 0, false, true);
+    });
+    std::vector<unsigned> pixels;
+    for (int row = 1; row <= kHeight; ++row)
+      for (int column = 0; column < kWidth; ++column) pixels.push_back(image.pixel(column, row));
+    return pixels;
+  };
+  const std::vector<unsigned> leftToRight = drawn();
+  ASSERT_EQ(axis.tickLabels[2].text, "2.");
+  ox3::test::gtkTestRightToLeftLanguage hebrew("he_IL");
+  if (!hebrew.ok()) GTEST_SKIP() << hebrew.failure();
+  ASSERT_EQ(pango_context_get_base_dir(gtk_widget_get_pango_context(widget->getGtkWidget())), PANGO_DIRECTION_RTL)
+      << "the plot's widget lays out right to left";
+  EXPECT_TRUE(drawn() == leftToRight) << "the labels are not drawn as in a left-to-right language";
 }
 
 TEST_F(wxSinglePlotWidgetYAxisTest, LabelsThatPrintAlikeReadAsDistancesAndOnlyTheReferenceIsDrawn) {
