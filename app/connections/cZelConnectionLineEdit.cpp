@@ -23,7 +23,8 @@ constexpr uint64_t kLargestKeptPort = 10000000;
 // A typed path is opened only when it is a terminal: writing query text
 // into a regular file or some other device would do harm. It is opened for
 // this program alone, as the serial scan does, so that a port another
-// program holds gets no byte. -1 otherwise, errno EBUSY for a held port.
+// program holds gets no byte. -1 otherwise, with errno: EBUSY for a held
+// port, ENOTTY for one that is no terminal.
 int openTerminal(const std::string& path) {
   const int fd = cSerialPortDevice::openForExclusiveUse(path);
   if (fd < 0) return -1;
@@ -78,9 +79,12 @@ void cZelConnectionButton<ButtonT>::updateConnection() {
       owner_.zelVirtualCallBack(kCompletedAction);
     }
   } else if (reading.scheme == "serial") {
+    // A text that names no port ("serial-can:/dev/ttyUSB0") has no device
+    // in it, in either mode.
+    if (reading.serialPort.empty()) return;
     if (immediate_) {
       connectSerial(reading.serialPort);
-    } else if (!reading.serialPort.empty()) {
+    } else {
       // The field says it takes serial: texts, so the owner probes the port.
       completed_ = kSerialPrefix + reading.serialPort;
       owner_.zelVirtualCallBack(kCompletedAction);
@@ -116,13 +120,13 @@ void cZelConnectionButton<ButtonT>::connectSerial(const std::string& port) {
   prototype.mPortName = port;
   if (mainData_.checkDeviceAlreadyExists(prototype)) return;
   const int fd = openTerminal(port);
-  if (fd < 0 && errno == EBUSY) {
-    cZelAction held(kStatusAction,
-                   "Failed to open serial port " + port + ": " + cSerialPortDevice::inUseText(port) + ".",
-                   std::string(), kRefusalSeverity);
-    owner_.zelVirtualCallBack(held);
+  if (fd < 0) {
+    const int error = errno;
+    cZelAction failed(kStatusAction, cSerialPortDevice::openFailureLine(port, error), std::string(),
+                      kRefusalSeverity);
+    owner_.zelVirtualCallBack(failed);
+    return;
   }
-  if (fd < 0) return;
   prototype.mCallBack = this;
   prototype.mInterfaceType = prototype.getModuleType(fd, kSerialKind);
   prototype.closeFileDesciptor();

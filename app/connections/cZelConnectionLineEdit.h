@@ -21,7 +21,9 @@ class cDevice;
 // and asks the controller through the owner to take it under control
 // (act_remove_managed_devices then act_add_controlled_device; immediate mode). A text of which no device comes
 // changes nothing in either mode; one with a scheme the control does not take
-// is said as refused (act_status_message_request).
+// is said as refused (act_status_message_request), and so is a typed serial
+// port that does not open, with the open's own reason
+// (cSerialPortDevice::openFailureLine).
 //
 // GUI thread only: the serial probe of immediate mode runs synchronously
 // inside updateConnection.

@@ -98,6 +98,84 @@ def compare(path, columns):
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// Pixels of one colour that touch one another, side by side or corner to
+// corner: where they lie, how many they are and how wide they run in their
+// top and bottom rows.
+struct cMarkShape {
+  cScreenRect place;
+  size_t pixels = 0;
+  int topSpan = 0, bottomSpan = 0;
+};
+
+// Which of the pixels are in the bar marks' orange red, within 60 in each
+// channel.
+std::vector<char> markColoured(const std::vector<unsigned>& pixels) {
+  constexpr unsigned kMarkColour = 0x0E33ED;  // 0x00BBGGRR
+  constexpr int kNear = 60;
+  std::vector<char> marked(pixels.size());
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    bool near = true;
+    for (int shift : {0, 8, 16})
+      near = near && std::abs(int((pixels[i] >> shift) & 0xFF) - int((kMarkColour >> shift) & 0xFF)) <= kNear;
+    marked[i] = near ? 1 : 0;
+  }
+  return marked;
+}
+
+// The marked pixels that touch the one at (x, y) and each other, taken out
+// of `marked` (rows of `width`).
+std::vector<std::pair<int, int>> takeTouching(std::vector<char>& marked, int width, int x, int y) {
+  const int height = int(marked.size() / size_t(width));
+  std::vector<std::pair<int, int>> taken, next{{x, y}};
+  marked[size_t(y) * size_t(width) + size_t(x)] = 0;
+  while (!next.empty()) {
+    const std::pair<int, int> at = next.back();
+    next.pop_back();
+    taken.push_back(at);
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int nx = at.first + dx, ny = at.second + dy;
+        if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+        char& unseen = marked[size_t(ny) * size_t(width) + size_t(nx)];
+        if (unseen == 0) continue;
+        unseen = 0;
+        next.push_back({nx, ny});
+      }
+  }
+  return taken;
+}
+
+// The shape of those pixels, placed on the screen from `origin`.
+cMarkShape shapeOf(const std::vector<std::pair<int, int>>& points, const cScreenRect& origin) {
+  int top = points.front().second, bottom = top, leftmost = points.front().first, rightmost = leftmost;
+  for (const auto& [x, y] : points) {
+    top = std::min(top, y), bottom = std::max(bottom, y);
+    leftmost = std::min(leftmost, x), rightmost = std::max(rightmost, x);
+  }
+  const auto span = [&](int row) {
+    int from = rightmost, to = leftmost;
+    for (const auto& [x, y] : points)
+      if (y == row) from = std::min(from, x), to = std::max(to, x);
+    return to - from + 1;
+  };
+  return {{origin.x + leftmost, origin.y + top, rightmost - leftmost + 1, bottom - top + 1}, points.size(), span(top),
+          span(bottom)};
+}
+
+// The shapes the bar marks' orange red makes in the region's pixels, in no
+// order.
+std::vector<cMarkShape> markShapes(const cScreenRect& region, const std::vector<unsigned>& pixels) {
+  if (region.width <= 0 || pixels.size() != size_t(region.width) * size_t(region.height)) return {};
+  std::vector<char> marked = markColoured(pixels);
+  std::vector<cMarkShape> shapes;
+  for (size_t i = 0; i < marked.size(); ++i)
+    if (marked[i] != 0)
+      shapes.push_back(shapeOf(takeTouching(marked, region.width, int(i % size_t(region.width)),
+                                            int(i / size_t(region.width))),
+                               region));
+  return shapes;
+}
+
 class foreignFilesWalk : public cViewerCommandWalk {
  protected:
   foreignFilesWalk() : cViewerCommandWalk("oxwalkforeign", "numpy, pandas", "numpy or pandas") {}
@@ -106,63 +184,34 @@ class foreignFilesWalk : public cViewerCommandWalk {
   // program's window, over the viewer's page, for two seconds: the
   // program's bar, and at times the viewer's own above it. A warning shows
   // a triangle and an error a cross (in a circle on the viewer's bar) left
-  // of the text, all in one orange red that nothing else there is drawn in
-  // while no curve is plotted.
+  // of the text, all in one orange red. Nothing else there is drawn in it
+  // while no curve is plotted but a few pixels of the stop sign on the
+  // viewer's Interrupt button, shown below the viewer's line while a file
+  // is read and for the bar's two seconds after: the program's bar, over
+  // the viewer's, may leave them in sight beside its own mark, in its rows.
   enum class markKind { kWarning, kError };
   struct cBarMark {
     cScreenRect place;
     markKind kind;
   };
-  // The marks shown, top to bottom: a triangle is narrow in its top row and
-  // as wide as it is in its bottom row; a cross is as wide at its top, a
-  // circle narrow at both.
+  // The marks shown, top to bottom, each the mark-coloured pixels that
+  // touch one another: a triangle is narrow in its top row and as wide as
+  // it is in its bottom row; a cross is as wide at its top, a circle narrow
+  // at both.
   std::vector<cBarMark> barMarks() {
-    constexpr unsigned kMarkColour = 0x0E33ED;  // 0x00BBGGRR
     const cScreenRect frame = user.geometry(main);
     const cScreenRect corner{frame.x + frame.width / 4, frame.y + frame.height * 3 / 4, frame.width * 3 / 4,
                              frame.height / 4};
-    const std::vector<unsigned> pixels = user.area(corner);
-    const auto isMark = [&](size_t i) {
-      bool near = true;
-      for (int shift : {0, 8, 16})
-        near = near && std::abs(int((pixels[i] >> shift) & 0xFF) - int((kMarkColour >> shift) & 0xFF)) <= 60;
-      return near;
-    };
-    // Rows holding mark pixels, grouped into marks where rows without lie
-    // between them.
     std::vector<cBarMark> marks;
-    cScreenRect place;
-    int topSpan = 0, bottomSpan = 0;
-    size_t count = 0;
-    const auto close = [&] {
-      const bool warning = topSpan * 2 < place.width && bottomSpan * 5 >= place.width * 4;
-      if (count >= kMarkPixels) marks.push_back({place, warning ? markKind::kWarning : markKind::kError});
-      place = {};
-      count = 0;
-    };
-    for (int row = 0; row < corner.height && !pixels.empty(); ++row) {
-      int left = corner.width, right = -1;
-      for (int column = 0; column < corner.width; ++column)
-        if (isMark(size_t(row) * size_t(corner.width) + size_t(column))) {
-          left = std::min(left, column);
-          right = std::max(right, column);
-          ++count;
-        }
-      if (right < 0) {
-        close();
-        continue;
-      }
-      if (place.width == 0) {
-        place = {corner.x + left, corner.y + row, right - left + 1, 0};
-        topSpan = right - left + 1;
-      }
-      const int placeRight = std::max(place.x + place.width, corner.x + right + 1);
-      place.x = std::min(place.x, corner.x + left);
-      place.width = placeRight - place.x;
-      place.height = corner.y + row + 1 - place.y;
-      bottomSpan = right - left + 1;
+    for (const cMarkShape& shape : markShapes(corner, user.area(corner))) {
+      if (shape.pixels < kMarkPixels) continue;
+      const int width = shape.place.width;
+      const bool warning = shape.topSpan * 2 < width && shape.bottomSpan * 5 >= width * 4;
+      marks.push_back({shape.place, warning ? markKind::kWarning : markKind::kError});
     }
-    close();
+    std::sort(marks.begin(), marks.end(), [](const cBarMark& a, const cBarMark& b) {
+      return std::make_pair(a.place.y, a.place.x) < std::make_pair(b.place.y, b.place.x);
+    });
     return marks;
   }
   // The lines of text on the bar right of its mark.

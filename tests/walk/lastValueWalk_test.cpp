@@ -113,11 +113,12 @@ class lastValueKillWalk : public tSerialChannelListWalk<::testing::Test> {
   std::unique_ptr<programProcess> process;
 };
 
-// The copy that polls the ZUZ is killed with SIGKILL: it leaves its mark on
-// the port behind. The next start takes the port over: it identifies the
-// module again and polls it, its rows show the module connected, and it
-// says nothing of a port in use by another program, nor of a failed read,
-// although the launcher, the line's far end, keeps the terminal open.
+// The copy that polls the ZUZ is killed with SIGKILL: its lock on the port
+// goes with it, and it leaves nothing on the port behind, as it marks none.
+// The next start opens the port: it identifies the module again and polls
+// it, its rows show the module connected, and it says nothing of a port in
+// use by another program, nor of a failed read, although the launcher, the
+// line's far end, keeps the terminal open.
 TEST_F(lastValueKillWalk, TheStartAfterAKillConnectsThePortTheKilledCopyHeld) {
   ASSERT_EQ(countOf("request #"), 1u) << "the first start did not identify the module once: " << farEndText();
   pid_t first = 0;

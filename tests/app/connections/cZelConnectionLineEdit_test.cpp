@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "devices/model/cDevice.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
 #include "tests/app/connections/connectionsTestSupport.h"
 #include "tests/devices/cPortHolderTestSupport.h"
 #include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/support/oxTestPortUser.h"
 
 namespace {
 
@@ -109,20 +112,69 @@ TEST_F(cZelConnectionLineEditTest, ImmediateModeAddsTheDeviceFirstThenClosesAndC
 }
 
 TEST_F(cZelConnectionLineEditTest, ImmediateModeLeavesEverythingAloneForAnUnusableText) {
+  edit->setFlagImmediatelyConnect(true);
+  edit->setFlagAcceptWildcardOnIpLastPosition(true);
+  for (const std::string& text : std::vector<std::string>{"snmp://127.0.0.*", "snmp://127.0.0.300", "network-scpi://nowhere.invalid", "serial-can:/dev/ttyUSB0"}) {
+    SCOPED_TRACE(text);
+    EXPECT_TRUE(enter(text).empty());
+  }
+  EXPECT_TRUE(data->getFoundDevices().empty());
+}
+
+// A typed serial port that does not open, missing or no terminal, is named
+// with the reason of its open, in the line a connection gives; nothing is
+// added, and a file that is no terminal gets no byte.
+TEST_F(cZelConnectionLineEditTest, ImmediateModeNamesASerialPortThatDoesNotOpenAndWhy) {
   ox3::test::oxTestTempDirectory folder("oxconnedit");
   const std::string notes = folder.string() + "/notes.txt";
   std::ofstream(notes) << "";
+  const std::string missing = folder.string() + "/missing";
+  const std::string noTerminal = "25 - Inappropriate ioctl for device";
+  const std::pair<std::string, std::string> ports[] = {
+      {missing, "2 - No such file or directory"},
+      {notes, noTerminal},
+      {"/dev/null", noTerminal},
+      {folder.string(), "21 - Is a directory"},
+  };
   edit->setFlagImmediatelyConnect(true);
-  edit->setFlagAcceptWildcardOnIpLastPosition(true);
-  for (const std::string& text : std::vector<std::string>{"snmp://127.0.0.*", "snmp://127.0.0.300", "network-scpi://nowhere.invalid", "serial-can:/dev/ttyUSB0",
-        "serial:" + notes, "serial:/dev/null", "serial:" + folder.string() + "/missing"}) {
-    SCOPED_TRACE(text);
-    EXPECT_TRUE(enter(text).empty());
+  for (const auto& [port, reason] : ports) {
+    SCOPED_TRACE(port);
+    EXPECT_EQ(enter("serial:" + port), std::vector<unsigned>{14});
+    ASSERT_EQ(owner.requests.size(), 1u);
+    EXPECT_EQ(owner.requests[0].getStringArgument(0), "Failed to open serial port " + port + " (" + reason + ").");
+    EXPECT_EQ(owner.requests[0].getIntArgument(0), 2);
   }
   EXPECT_TRUE(data->getFoundDevices().empty());
   struct stat status {};
   ASSERT_EQ(::stat(notes.c_str(), &status), 0);
   EXPECT_EQ(status.st_size, 0);
+}
+
+// A user outside the group that owns serial ports types one: the field
+// says that the port may not be opened, and not a byte reaches the line.
+TEST_F(cZelConnectionLineEditTest, ImmediateModeNamesASerialPortTheUserMayNotOpen) {
+  ox3::test::cPtyPair pty;
+  ASSERT_TRUE(pty.ok());
+  // The port is root's alone; a test run by a plain user takes its own
+  // rights to its own pseudo-terminal away.
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(pty.slaveName.c_str(), 0, 0), 0);
+  }
+  ASSERT_EQ(::chmod(pty.slaveName.c_str(), ::geteuid() == 0 ? S_IRUSR | S_IWUSR : 0), 0);
+  edit->setFlagImmediatelyConnect(true);
+  edit->setText(ox3::cOxString("serial:" + pty.slaveName));
+  const std::string said = ox3::test::runAs(ox3::test::cPortUser::plain, [&] {
+    ::close(pty.masterFd);
+    ::close(pty.slaveFd);
+    owner.requests.clear();
+    edit->handleReturnPressed();
+    std::string lines;
+    for (const cZelAction& action : owner.requests)
+      lines += std::to_string(action.type) + " " + action.getStringArgument(0) + "\n";
+    return lines;
+  });
+  EXPECT_EQ(said, "14 Failed to open serial port " + pty.slaveName + " (13 - Permission denied).\n");
+  EXPECT_EQ(pty.receive(), "");
 }
 
 // A typed serial port another program holds by flock: the field names it

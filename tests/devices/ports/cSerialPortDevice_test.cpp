@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "tests/devices/cPtyPairTestSupport.h"
-#include "tests/devices/ports/portUserTestSupport.h"
 #include "tests/support/oxTestKilledWriter.h"
+#include "tests/support/oxTestPortUser.h"
 
 namespace ox3 {
 namespace {

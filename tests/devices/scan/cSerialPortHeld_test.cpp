@@ -1,15 +1,18 @@
-// A serial port another program holds is left alone: a second program (a
-// Python process on the pty's slave) holds the port by flock or by
-// TIOCEXCL while a scan and a connection of ours try it. What reached the
-// line is read at the module's end of the pty.
+// A serial port another program holds is left alone: a second program of
+// the same user (a child process) holds the pty's slave by flock or by the
+// exclusive mark alone (TIOCEXCL) while a scan and a connection of ours try
+// it, and is then killed with SIGKILL, as a crash ends it. Ours run as root,
+// as the tests run, and as a plain user in the dialout group, as a lab PC
+// runs the program. What reached the line is read at the module's end of
+// the pty.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -23,22 +26,25 @@
 #include "devices/scan/cSerialScan.h"
 #include "devices/serial/cVorlekHa51Device.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
-#include "tests/devices/cPortHolderTestSupport.h"
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
 #include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
-#include "tests/support/oxTestTempDirectory.h"
+#include "tests/support/oxTestKilledWriter.h"
+#include "tests/support/oxTestPortUser.h"
 
 namespace ox3 {
 namespace serialPortHeldTest {
 
-using test::cPortHolder;
+using test::cPortUser;
 using test::cRecordingCallBack;
 
 constexpr unsigned kCrateLog = zel::act_crate_message_request;
 constexpr unsigned kChannelLog = 217;
 constexpr unsigned kScanMessage = 14;
 constexpr unsigned kDeviceFound = 238;
+// A child's checks: scans of 30 s at most, and connections watched for a
+// few seconds each.
+constexpr std::chrono::seconds kChildWait{180};
 
 // A ZOZ module behind a pty.
 struct cZozLine {
@@ -49,111 +55,185 @@ struct cZozLine {
   test::cSimulatedSerialModule far{pty, module, test::cSimulatedSerialModule::Framing::plainEcho};
 };
 
-bool exclusiveFlagSet(const std::string& port) {
-  const int fd = ::open(port.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return false;
+bool exclusiveMarkSet(int fd) {
   int exclusive = 0;
-  const bool asked = ::ioctl(fd, TIOCGEXCL, &exclusive) == 0;
-  ::close(fd);
-  return asked && exclusive != 0;
+  return ::ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
 }
 
-std::vector<std::string> scanPort(const std::string& port, cRecordingCallBack& callBack) {
+// A program that uses the port has no part of the line's far end.
+void leaveTheFarEnd(const test::cPtyPair& line) {
+  ::close(line.masterFd);
+  ::close(line.slaveFd);
+}
+
+// Another program of the user's, in a child process, holding the port by
+// "flock" or by the "mark" alone until it is killed.
+class cHolder {
+ public:
+  cHolder(const test::cPtyPair& line, cPortUser user, const std::string& how)
+      : process_([&](const std::function<void()>& holding) {
+          leaveTheFarEnd(line);
+          if (test::become(user) && take(line.slaveName, how)) holding();
+        }) {}
+  bool ready() const { return process_.started(); }
+  void kill() { process_.kill(); }
+
+ private:
+  static bool take(const std::string& port, const std::string& how) {
+    const int fd = ::open(port.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return false;
+    return how == "flock" ? ::flock(fd, LOCK_EX | LOCK_NB) == 0 : ::ioctl(fd, TIOCEXCL) == 0;
+  }
+
+  test::oxTestKilledWriter process_;
+};
+
+// What went wrong in a child, where no assertion reaches the test: each
+// check that fails leaves its line.
+class cFindings {
+ public:
+  void check(bool holds, const std::string& what) {
+    if (!holds) text += what + "\n";
+  }
+  std::string text;
+};
+
+std::string printed(const std::vector<std::string>& texts) { return testing::PrintToString(texts); }
+
+size_t countOf(const std::vector<std::string>& texts, const std::string& text) {
+  return size_t(std::count(texts.begin(), texts.end(), text));
+}
+
+// The scan's messages, with whether the scan found a device.
+std::vector<std::string> scanPort(const std::string& port, cFindings& findings, bool& found) {
+  cRecordingCallBack callBack;
   cSerialScan scan(callBack);
   scan.curveData.lockAndSetFlagOptionScpiIsAvailable(false);
-  EXPECT_TRUE(scan.scan(port));
-  EXPECT_TRUE(test::eventually([&] { return scan.getFlagCompleted(); }, std::chrono::seconds(30)));
+  findings.check(scan.scan(port), "the scan did not start");
+  findings.check(test::eventually([&] { return scan.getFlagCompleted(); }, std::chrono::seconds(30)),
+                 "the scan did not end");
+  const std::vector<unsigned> types = callBack.types();
+  found = std::count(types.begin(), types.end(), kDeviceFound) == 1;
   return callBack.texts(kScanMessage);
 }
 
+// A connection of that device to the port: its failure line, said once,
+// and, when `quiet`, no connection announced nor read failed beside it.
+template <class cDeviceT>
+void checkConnectionFails(const std::string& port, zel::device_interface_type kind, const std::string& failed,
+                          bool quiet, cFindings& findings) {
+  cRecordingCallBack connected;
+  cZelCurveData curves;
+  cDeviceT device(curves);
+  device.mCallBack = &connected;
+  device.mPortName = port;
+  device.mInterfaceType = kind;
+  findings.check(device.deviceVirtualStartReadingOfData(), "the connection did not start");
+  findings.check(test::eventually([&] { return countOf(connected.texts(kCrateLog), failed) != 0; }),
+                 "no \"" + failed + "\" in " + printed(connected.texts(kCrateLog)));
+  // A port that did not open has no connection to announce, nor reads
+  // that failed: its failure line says it all.
+  const auto announced = [&] {
+    const std::vector<std::string> lines = connected.texts(kChannelLog);
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& text) {
+      return text == "Connection established." || text == "Connection lost." || text.rfind("Reading from ", 0) == 0;
+    });
+  };
+  const auto announcedText = [&] { return "announced: " + printed(connected.texts(kChannelLog)); };
+  if (quiet) findings.check(!test::eventually(announced, std::chrono::seconds(3)), announcedText());
+  device.deviceVirtualStopReadingOfData();
+  findings.check(test::eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }),
+                 "the connection did not end");
+  if (quiet) findings.check(!announced(), announcedText());
+  findings.check(countOf(connected.texts(kCrateLog), failed) == 1,
+                 "not said once: " + printed(connected.texts(kCrateLog)));
+}
+
+class cSerialPortHeldWallClockTest : public ::testing::TestWithParam<cPortUser> {
+ protected:
+  void SetUp() override {
+    if (!test::canBe(GetParam())) GTEST_SKIP() << "a test run by a plain user cannot start programs as root";
+  }
+
+  cPortUser user() const { return GetParam(); }
+  // A port of the line, set up as udev sets up a serial port.
+  std::string portOf(const test::cPtyPair& line) const {
+    test::giveToTheDialoutGroup(line.slaveName);
+    return line.slaveName;
+  }
+  // Runs the checks in a program of the user's, which has no part of the
+  // line's far end; what went wrong, empty when nothing did.
+  std::string checkAs(const test::cPtyPair& line, const std::function<void(cFindings&)>& checks) const {
+    constexpr const char* kFinished = "finished\n";
+    const std::string text = test::runAs(
+        user(),
+        [&] {
+          leaveTheFarEnd(line);
+          cFindings findings;
+          checks(findings);
+          return findings.text + kFinished;
+        },
+        kChildWait);
+    const size_t end = text.size() - std::min(text.size(), std::string(kFinished).size());
+    if (text.compare(end, std::string::npos, kFinished) != 0) return text + " (the checks did not finish)";
+    return text.substr(0, end);
+  }
+};
+
 // Held either way, the port gets no byte of a scan or of a connection, and
-// both name it; once the other program lets go the scan finds the module
-// and leaves the port free again.
-TEST(cSerialPortHeldWallClockTest, APortAnotherProgramHoldsIsLeftAlone) {
-  for (const std::string how : {"flock", "exclusive"}) {
+// both name it. A lock goes with its killed holder: the next scan finds the
+// module. A mark stays: root's scan takes it back, finds the module and
+// leaves the port without a mark; a plain user's open cannot pass it, and
+// the scan says that it may be such a mark.
+TEST_P(cSerialPortHeldWallClockTest, APortAnotherProgramHoldsIsLeftAloneUntilItsHolderIsKilled) {
+  for (const std::string how : {"flock", "mark"}) {
     SCOPED_TRACE(how);
     cZozLine line;
     ASSERT_TRUE(line.pty.ok());
-    const std::string port = line.pty.slaveName;
+    const std::string port = portOf(line.pty);
     const std::string inUse = port + " is in use by another program";
-    cPortHolder holder(port, how);
-    ASSERT_TRUE(holder.ready) << "the other program did not take the port";
-    // Root's open passes a TIOCEXCL port: the flag must be there to ask.
-    if (how == "exclusive") {
-      ASSERT_TRUE(exclusiveFlagSet(port)) << "TIOCEXCL does not hold on a pty slave";
-    }
-    EXPECT_TRUE(cSerialPortDevice::checkHeldByAnotherProgram(port));
+    cHolder holder(line.pty, user(), how);
+    ASSERT_TRUE(holder.ready()) << "the other program did not take the port";
+    ASSERT_EQ(exclusiveMarkSet(line.pty.slaveFd), how == "mark");
 
-    cRecordingCallBack scanned;
-    const std::vector<std::string> messages = scanPort(port, scanned);
-    EXPECT_TRUE(std::count(messages.begin(), messages.end(), inUse) == 1) << testing::PrintToString(messages);
-    const std::vector<unsigned> types = scanned.types();
-    EXPECT_EQ(std::count(types.begin(), types.end(), kDeviceFound), 0);
-
-    cRecordingCallBack connected;
-    cZelCurveData curves;
-    cQuarnZozSerialDevice device(curves);
-    device.mCallBack = &connected;
-    device.mPortName = port;
-    device.mInterfaceType = zel::interface_zoz;
-    ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
-    const std::string failed = "Failed to open serial port " + port + ": " + inUse + ".";
-    EXPECT_TRUE(test::eventually([&] {
-      const std::vector<std::string> lines = connected.texts(kCrateLog);
-      return std::find(lines.begin(), lines.end(), failed) != lines.end();
-    })) << testing::PrintToString(connected.texts(kCrateLog));
-    // A port that did not open has no connection to announce, nor reads
-    // that failed: its failure line says it all.
-    const auto announced = [&] {
-      const std::vector<std::string> lines = connected.texts(kChannelLog);
-      return std::any_of(lines.begin(), lines.end(), [](const std::string& text) {
-        return text == "Connection established." || text == "Connection lost." || text.rfind("Reading from ", 0) == 0;
-      });
+    const auto whileHeld = [&](cFindings& findings) {
+      findings.check(cSerialPortDevice::checkHeldByAnotherProgram(port), "not seen held");
+      bool found = false;
+      const std::vector<std::string> messages = scanPort(port, findings, found);
+      findings.check(countOf(messages, inUse) == 1, "the scan said " + printed(messages));
+      findings.check(!found, "the scan found a module on a held port");
+      const std::string failed = "Failed to open serial port " + port + ": " + inUse + ".";
+      checkConnectionFails<cQuarnZozSerialDevice>(port, zel::interface_zoz, failed, true, findings);
+      // A serial-to-CAN adapter's connection too, and an SCPI module's
+      // serial line in its own failure line.
+      checkConnectionFails<cQuarnDudiSerialCanDevice>(port, zel::interface_serial_can_dudi_125k, failed, false,
+                                                      findings);
+      const std::string scpiFailed = "Failed to connect to serial:" + port + ": " + inUse + ".\n";
+      checkConnectionFails<cQuarnScpiSerialDevice>(port, zel::interface_zav, scpiFailed, false, findings);
     };
-    EXPECT_FALSE(test::eventually(announced, std::chrono::seconds(3))) << testing::PrintToString(connected.texts(kChannelLog));
-    device.deviceVirtualStopReadingOfData();
-    EXPECT_TRUE(test::eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
-    EXPECT_FALSE(announced()) << testing::PrintToString(connected.texts(kChannelLog));
-    // A serial-to-CAN adapter's connection too.
-    cRecordingCallBack adapterConnected;
-    cQuarnDudiSerialCanDevice adapter(curves);
-    adapter.mCallBack = &adapterConnected;
-    adapter.mPortName = port;
-    adapter.mInterfaceType = zel::interface_serial_can_dudi_125k;
-    ASSERT_TRUE(adapter.deviceVirtualStartReadingOfData());
-    EXPECT_TRUE(test::eventually([&] {
-      const std::vector<std::string> lines = adapterConnected.texts(kCrateLog);
-      return std::find(lines.begin(), lines.end(), failed) != lines.end();
-    })) << testing::PrintToString(adapterConnected.texts(kCrateLog));
-    adapter.deviceVirtualStopReadingOfData();
-    EXPECT_TRUE(test::eventually([&] { return adapter.deviceVirtualCheckCanBeRemoved(); }));
-    const std::vector<std::string> adapterLines = adapterConnected.texts(kCrateLog);
-    EXPECT_EQ(std::count(adapterLines.begin(), adapterLines.end(), failed), 1) << "said once";
-    // An SCPI module's serial line too, in its own failure line.
-    cRecordingCallBack scpiConnected;
-    cQuarnScpiSerialDevice scpi(curves);
-    scpi.mCallBack = &scpiConnected;
-    scpi.mPortName = port;
-    scpi.mInterfaceType = zel::interface_zav;
-    ASSERT_TRUE(scpi.deviceVirtualStartReadingOfData());
-    const std::string scpiFailed = "Failed to connect to serial:" + port + ": " + inUse + ".\n";
-    EXPECT_TRUE(test::eventually([&] {
-      const std::vector<std::string> lines = scpiConnected.texts(kCrateLog);
-      return std::find(lines.begin(), lines.end(), scpiFailed) != lines.end();
-    })) << testing::PrintToString(scpiConnected.texts(kCrateLog));
-    scpi.deviceVirtualStopReadingOfData();
-    EXPECT_TRUE(test::eventually([&] { return scpi.deviceVirtualCheckCanBeRemoved(); }));
-    const std::vector<std::string> scpiLines = scpiConnected.texts(kCrateLog);
-    EXPECT_EQ(std::count(scpiLines.begin(), scpiLines.end(), scpiFailed), 1) << "said once";
+    EXPECT_EQ(checkAs(line.pty, whileHeld), "");
     EXPECT_TRUE(line.far.requests().empty()) << "bytes reached a port another program holds";
 
-    holder.letGo();
-    EXPECT_FALSE(cSerialPortDevice::checkHeldByAnotherProgram(port));
-    cRecordingCallBack free;
-    scanPort(port, free);
-    const std::vector<unsigned> found = free.types();
-    EXPECT_EQ(std::count(found.begin(), found.end(), kDeviceFound), 1) << "the free port was not probed";
-    EXPECT_FALSE(exclusiveFlagSet(port)) << "the scan left the port exclusive";
+    holder.kill();
+    ASSERT_EQ(exclusiveMarkSet(line.pty.slaveFd), how == "mark") << "the killed program's mark went by itself";
+    const bool takenBack = how == "flock" || user() == cPortUser::root;
+    const std::string leftMark =
+        inUse + ", or marked for exclusive use by one that has ended (only root can take it back)";
+    const auto afterTheKill = [&](cFindings& findings) {
+      bool found = false;
+      const std::vector<std::string> messages = scanPort(port, findings, found);
+      if (takenBack) {
+        findings.check(found, "the free port was not probed: " + printed(messages));
+      } else {
+        findings.check(!found, "the scan found a module on a marked port");
+        findings.check(countOf(messages, leftMark) == 1, "the scan said " + printed(messages));
+      }
+    };
+    EXPECT_EQ(checkAs(line.pty, afterTheKill), "");
+    EXPECT_EQ(exclusiveMarkSet(line.pty.slaveFd), !takenBack);
+    if (!takenBack) {
+      EXPECT_TRUE(line.far.requests().empty()) << "bytes reached a port with another program's mark";
+    }
   }
 }
 
@@ -162,89 +242,92 @@ TEST(cSerialPortHeldWallClockTest, APortAnotherProgramHoldsIsLeftAlone) {
 // and its reason from the failed open itself (severity 4). The combined
 // scan's serial SCPI probe opens the port deep inside its identification,
 // after which errno tells of later calls.
-TEST(cSerialPortHeldWallClockTest, EveryScanSaysAPortThatDoesNotOpenInOneForm) {
+TEST_P(cSerialPortHeldWallClockTest, EveryScanSaysAPortThatDoesNotOpenInOneForm) {
   cZozLine line;
   ASSERT_TRUE(line.pty.ok());
-  const std::string held = line.pty.slaveName;
-  cPortHolder holder(held, "flock");
-  ASSERT_TRUE(holder.ready) << "the other program did not take the port";
+  const std::string held = portOf(line.pty);
+  cHolder holder(line.pty, user(), "flock");
+  ASSERT_TRUE(holder.ready()) << "the other program did not take the port";
   const std::string missing = "/dev/ox-missing-port-77";
 
-  using cScanPort = std::function<void(const std::string& port, cRecordingCallBack& callBack)>;
+  using cScanPort = std::function<bool(const std::string& port, cRecordingCallBack& callBack)>;
   const auto waitFor = [](auto& scan) {
-    EXPECT_TRUE(test::eventually([&] { return scan.getFlagCompleted(); }, std::chrono::seconds(30)));
+    return test::eventually([&] { return scan.getFlagCompleted(); }, std::chrono::seconds(30));
   };
   const std::vector<std::pair<const char*, cScanPort>> scans = {
       {"serial", [&](const std::string& port, cRecordingCallBack& callBack) {
          cSerialScan scan(callBack);
          scan.curveData.lockAndSetFlagOptionScpiIsAvailable(false);
-         ASSERT_TRUE(scan.scan(port));
-         waitFor(scan);
+         return scan.scan(port) && waitFor(scan);
        }},
       {"serial-CAN", [&](const std::string& port, cRecordingCallBack& callBack) {
          cSerialCanBusScan scan(callBack);
-         ASSERT_TRUE(scan.scan(port));
-         waitFor(scan);
+         return scan.scan(port) && waitFor(scan);
        }},
       {"serial SCPI", [&](const std::string& port, cRecordingCallBack& callBack) {
          cDeviceScan scan(callBack);
          scan.expectedInterfaceType = zel::interface_zav;
-         ASSERT_TRUE(scan.scan(port));
-         waitFor(scan);
+         return scan.scan(port) && waitFor(scan);
        }},
   };
   const std::vector<std::pair<std::string, std::string>> ports = {
       {held, held + " is in use by another program"},
       {missing, "2 - No such file or directory"},
   };
-  for (const auto& [kind, scanPort] : scans) {
-    for (const auto& [port, reason] : ports) {
-      SCOPED_TRACE(std::string(kind) + " " + port);
-      cRecordingCallBack callBack;
-      scanPort(port, callBack);
-      std::vector<cZelAction> said;
-      for (const cZelAction& action : callBack.all())
-        if (action.type == kScanMessage) said.push_back(action);
-      ASSERT_EQ(said.size(), 2u) << testing::PrintToString(callBack.texts(kScanMessage));
-      EXPECT_EQ(said[0].getStringArgument(0), "Failed to open serial port " + port + ".");
-      EXPECT_EQ(said[0].getIntArgument(0), 2);
-      EXPECT_EQ(said[1].getStringArgument(0), reason);
-      EXPECT_EQ(said[1].getIntArgument(0), 4);
+  const auto everyScan = [&](cFindings& findings) {
+    for (const auto& [kind, scanPort] : scans) {
+      for (const auto& [port, reason] : ports) {
+        const std::string what = std::string(kind) + " scan of " + port + ": ";
+        cRecordingCallBack callBack;
+        findings.check(scanPort(port, callBack), what + "did not run to its end");
+        std::vector<std::pair<std::string, long long>> said;
+        for (const cZelAction& action : callBack.all())
+          if (action.type == kScanMessage) said.push_back({action.getStringArgument(0), action.getIntArgument(0)});
+        const std::vector<std::pair<std::string, long long>> expected = {
+            {"Failed to open serial port " + port + ".", 2}, {reason, 4}};
+        findings.check(said == expected, what + "said " + testing::PrintToString(said));
+      }
     }
-  }
+  };
+  EXPECT_EQ(checkAs(line.pty, everyScan), "");
   EXPECT_TRUE(line.far.requests().empty()) << "bytes reached a port another program holds";
 }
 
 // A DO51R amplifier on a port another program holds says so in its one
 // failure line, without a failed read beside it.
-TEST(cSerialPortHeldWallClockTest, AnAmplifierOnAHeldPortSaysOnlyThatItIsHeld) {
+TEST_P(cSerialPortHeldWallClockTest, AnAmplifierOnAHeldPortSaysOnlyThatItIsHeld) {
   test::cPtyPair pty;
   ASSERT_TRUE(pty.ok());
-  const std::string port = pty.slaveName;
-  cPortHolder holder(port, "flock");
-  ASSERT_TRUE(holder.ready) << "the other program did not take the port";
-  cRecordingCallBack connected;
-  cZelCurveData curves;
-  cVorlekHa51Device amplifier(curves);
-  amplifier.mCallBack = &connected;
-  amplifier.mPortName = port;
-  amplifier.mInterfaceType = zel::interface_do51r;
-  ASSERT_TRUE(amplifier.deviceVirtualStartReadingOfData());
-  const std::string failed = "Failed to open serial port " + port + ": " + port + " is in use by another program.";
-  const auto saidRead = [&] {
-    const std::vector<std::string> lines = connected.texts(kCrateLog);
-    return std::count(lines.begin(), lines.end(), "Failed to read data from serial interface.") != 0;
+  const std::string port = portOf(pty);
+  cHolder holder(pty, user(), "flock");
+  ASSERT_TRUE(holder.ready()) << "the other program did not take the port";
+  const auto connect = [&](cFindings& findings) {
+    cRecordingCallBack connected;
+    cZelCurveData curves;
+    cVorlekHa51Device amplifier(curves);
+    amplifier.mCallBack = &connected;
+    amplifier.mPortName = port;
+    amplifier.mInterfaceType = zel::interface_do51r;
+    findings.check(amplifier.deviceVirtualStartReadingOfData(), "the connection did not start");
+    const std::string failed = "Failed to open serial port " + port + ": " + port + " is in use by another program.";
+    const auto said = [&] { return printed(connected.texts(kCrateLog)); };
+    const auto saidRead = [&] {
+      return countOf(connected.texts(kCrateLog), "Failed to read data from serial interface.") != 0;
+    };
+    findings.check(test::eventually([&] { return countOf(connected.texts(kCrateLog), failed) != 0; }),
+                   "no failure line in " + said());
+    findings.check(!test::eventually(saidRead, std::chrono::seconds(2)), "a failed read in " + said());
+    amplifier.deviceVirtualStopReadingOfData();
+    findings.check(test::eventually([&] { return amplifier.deviceVirtualCheckCanBeRemoved(); }),
+                   "the connection did not end");
+    findings.check(!saidRead(), "a failed read in " + said());
   };
-  EXPECT_TRUE(test::eventually([&] {
-    const std::vector<std::string> lines = connected.texts(kCrateLog);
-    return std::find(lines.begin(), lines.end(), failed) != lines.end();
-  })) << testing::PrintToString(connected.texts(kCrateLog));
-  EXPECT_FALSE(test::eventually(saidRead, std::chrono::seconds(2))) << testing::PrintToString(connected.texts(kCrateLog));
-  amplifier.deviceVirtualStopReadingOfData();
-  EXPECT_TRUE(test::eventually([&] { return amplifier.deviceVirtualCheckCanBeRemoved(); }));
-  EXPECT_FALSE(saidRead());
+  EXPECT_EQ(checkAs(pty, connect), "");
   EXPECT_TRUE(pty.receive(std::chrono::milliseconds(20)).empty()) << "bytes reached a port another program holds";
 }
+
+INSTANTIATE_TEST_SUITE_P(Users, cSerialPortHeldWallClockTest, ::testing::Values(cPortUser::root, cPortUser::plain),
+                         [](const auto& info) { return info.param == cPortUser::root ? "Root" : "PlainUser"; });
 
 }  // namespace serialPortHeldTest
 }  // namespace ox3

@@ -1,5 +1,5 @@
-#ifndef OX_TESTS_DEVICES_PORTS_PORTUSERTESTSUPPORT_H
-#define OX_TESTS_DEVICES_PORTS_PORTUSERTESTSUPPORT_H
+#ifndef OX_TESTS_SUPPORT_OXTESTPORTUSER_H
+#define OX_TESTS_SUPPORT_OXTESTPORTUSER_H
 
 #include <grp.h>
 #include <poll.h>
@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace ox3::test {
@@ -24,6 +25,8 @@ namespace ox3::test {
 enum class cPortUser { root, plain };
 
 inline const char* nameOf(cPortUser user) { return user == cPortUser::root ? "root" : "a plain user"; }
+// For a test's parameter.
+inline void PrintTo(cPortUser user, std::ostream* out) { *out << nameOf(user); }
 
 inline bool canBe(cPortUser user) { return user == cPortUser::plain || ::geteuid() == 0; }
 
@@ -98,4 +101,4 @@ inline std::string runAs(cPortUser user, const std::function<std::string()>& wor
 
 }  // namespace ox3::test
 
-#endif  // OX_TESTS_DEVICES_PORTS_PORTUSERTESTSUPPORT_H
+#endif  // OX_TESTS_SUPPORT_OXTESTPORTUSER_H
