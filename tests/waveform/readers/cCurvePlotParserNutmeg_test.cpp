@@ -77,27 +77,6 @@ const char* const nestedDcSeriesCircuit =
     ".dc v1 0 5 0.5 v2 0 3 1\n"
     ".end\n";
 
-// A nested DC sweep, then a transient run, in one file.
-const char* const nestedDcTranCircuit =
-    "nested dc and tran\n"
-    "v1 in 0 dc 0\n"
-    "v2 b 0 dc 1\n"
-    "r1 in a 1k\n"
-    "r2 a b 2k\n"
-    "c1 a 0 1u\n"
-    ".dc v1 0 1 0.25 v2 0 3 1\n"
-    ".tran 10u 100u\n"
-    ".end\n";
-
-// A transient run far longer than a test waits for, stopped part-way.
-const char* const longTransientCircuit =
-    "rc long\n"
-    "v1 in 0 dc 0 pulse(0 1 0 1u 1u 1m 2m)\n"
-    "r1 in out 1k\n"
-    "c1 out 0 1u\n"
-    ".tran 0.1u 500m\n"
-    ".end\n";
-
 // Two transient runs, the second after an alter, appended to one file.
 const char* const alterCircuit =
     "alter runs\n"
@@ -415,7 +394,7 @@ TEST_F(cCurvePlotParserNutmegTest, NestedSweepReloadsIntoTheSameSweepMatrix) {
   for (const bool ascii : {false, true}) {
     SCOPED_TRACE(ascii ? "ascii" : "binary");
     const std::string name = path(ascii ? "ascii.raw" : "binary.raw");
-    simulate(nestedDcTranCircuit, ascii, ascii ? "ascii.raw" : "binary.raw");
+    simulate(ngspiceNestedDcAndTransient, ascii, ascii ? "ascii.raw" : "binary.raw");
     const std::vector<double> numpy = numpyRawValues(name);
     ASSERT_EQ(numpy.size(), 2 + 20 * 6);
     cCurvePlotDataFile model;
@@ -651,7 +630,7 @@ TEST_F(cCurvePlotParserNutmegTest, GrowingBinaryFileReloadsIntoTheSameCurves) {
 // ended: it reads as still being written, with the points numpy reads.
 TEST_F(cCurvePlotParserNutmegTest, NgspiceStoppedMidRunReadsAsStillBeingWritten) {
   SKIP_WITHOUT_NGSPICE();
-  const std::string stopped = ngspiceStoppedAt(dir, longTransientCircuit, "long.raw", 60000);
+  const std::string stopped = ngspiceStoppedAt(dir, ngspiceLowPassTransient("0.1u"), "long.raw", 60000);
   ASSERT_FALSE(stopped.empty()) << "ngspice ended or stalled before it wrote 60 kB";
   ASSERT_NE(stopped.find("No. Points: 0"), std::string::npos);
   const std::string name = path("stopped.raw");

@@ -25,6 +25,27 @@ namespace ox3::test {
 
 inline bool ngspiceAvailable() { return std::system("command -v ngspice > /dev/null 2>&1") == 0; }
 
+// A nested DC sweep of four runs of five points, v(b) following the outer
+// source alone (so it names the runs), then a transient run, in one file.
+inline constexpr const char* ngspiceNestedDcAndTransient =
+    "nested dc and tran\n"
+    "v1 in 0 dc 0\n"
+    "v2 b 0 dc 1\n"
+    "r1 in a 1k\n"
+    "r2 a b 2k\n"
+    "c1 a 0 1u\n"
+    ".dc v1 0 1 0.25 v2 0 3 1\n"
+    ".tran 10u 100u\n"
+    ".end\n";
+
+// An RC low pass over 100 ms in steps of `step`: "10u" gives some ten
+// thousand points (about 320 kB as binary), "0.1u" a run far longer than a
+// test waits for, to be stopped part-way.
+inline std::string ngspiceLowPassTransient(const std::string& step) {
+  return "rc low pass\nv1 in 0 dc 0 pulse(0 1 0 1u 1u 1m 2m)\nr1 in out 1k\nc1 out 0 1u\n.tran " + step +
+         " 100m\n.end\n";
+}
+
 inline std::string readBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
