@@ -28,6 +28,11 @@
      13 busy: the call did not run (another call holds the viewers, a
         command file or dialogue holds the viewer's commands, or the call
         comes from a thread that may not make it); send it again later.
+     15 read in part: "open_file" or "reload_file" read the file up to
+        where it ends, a file still being written or cut short; what it
+        holds is there when the call returns, and an error line (notify
+        type 7) names the command and what the reader found: The raw file
+        "<name>" is still being written: <N> points read.
    "get_status" runs nothing, so a host may ask it again and again: a
    host that waits until it answers other than 11 before it sends its
    first command never meets 11 from a viewer that starts.

@@ -1,6 +1,7 @@
 // Bytes read as a SPICE3/Nutmeg raw file through the reader (text values
-// at once, binary layouts analysed), then every curve loaded from the file
-// as the data model loads it on first use.
+// at once, binary layouts analysed), as ngspice wrote its plots and with
+// nested sweeps folded into sweep matrices (the viewer's default), then
+// every curve loaded from the file as the data model loads it on first use.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -21,9 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const std::string path = "/proc/self/fd/" + std::to_string(fd);
-  {
+  for (const bool matrices : {false, true}) {
     ox3::cCurvePlotDataFile root;
     ox3::cCurvePlotParserCommon driver;
+    driver.setFlagParseSweepMatrices(matrices);
     ox3::cCurvePlotParserNutmeg reader(root, driver);
     const ox3::returnCode result = driver.parseFromFile(reader, root, path);
     if (result == ox3::rc_ok || result == ox3::rc_partly_parsed) {

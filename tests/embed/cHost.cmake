@@ -17,3 +17,12 @@ if(TARGET embed_tests)
   target_compile_options(embed_c_host_edges PRIVATE -Wall -Wextra -Werror -pedantic)
   add_dependencies(embed_tests embed_c_host_edges)
 endif()
+# A host in C that reads raw files as they grow, one step per argument.
+if(TARGET embed_tests)
+  add_executable(embed_c_host_raw_files ${CMAKE_CURRENT_SOURCE_DIR}/embed/didIvovCHostRawFiles.c)
+  target_link_libraries(embed_c_host_raw_files PRIVATE ox_embed)
+  set_target_properties(embed_c_host_raw_files PROPERTIES C_STANDARD 99 C_EXTENSIONS OFF LINKER_LANGUAGE CXX
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  target_compile_options(embed_c_host_raw_files PRIVATE -Wall -Wextra -Werror -pedantic)
+  add_dependencies(embed_tests embed_c_host_raw_files)
+endif()

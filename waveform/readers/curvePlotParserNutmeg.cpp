@@ -212,7 +212,7 @@ bool cBase::checkDefinesNestedSweep(const char* begin, const char* end) {
   return true;
 }
 
-void cBase::defineSweepMatrix() {
+void cBase::defineSweepMatrix(const char* begin, const char* end) {
   if (sweepPeriod == 0 || !runCurve) return;
   using namespace curvePlotProperties;
   const uint64_t period = sweepPeriod;
@@ -236,6 +236,7 @@ void cBase::defineSweepMatrix() {
   }
   outerSource.setFlagMustClose(true);
   mDataSection->mSweepVariables.insert(mDataSection->mSweepVariables.end() - 1, std::move(outer));
+  if (flagBinary) holdSweepValues(begin, end);
   for (cCurvePlotVariable& curve : mDataSection->mVariables) {
     const cCurvePlotDataType* type = curve.type;
     if (type == nullptr) continue;
@@ -244,6 +245,23 @@ void cBase::defineSweepMatrix() {
                            : type->kind == data_float  ? data_float_sweep_matrix
                                                        : data_float_complex_sweep_matrix;
     curve.setType(mDataFile.addType(type->name, kind, type->unit));
+  }
+}
+
+void cBase::holdSweepValues(const char* begin, const char* end) {
+  const fileDbSupport::db_type kind = dbSupport().dbType;
+  for (cCurvePlotSweepVariable& sweep : mDataSection->mSweepVariables) {
+    const cValueAccess values(sweep, true, kind, begin, end);
+    const bool single = sweep.getDataType() == curvePlotProperties::data_float;
+    sweep.clearValues();
+    if (sweep.type == nullptr || !sweep.setSize(static_cast<unsigned>(values.size()), sweep.type->getDataSize()))
+      continue;
+    for (uint64_t i = 0; i < values.size(); ++i) {
+      if (single)
+        sweep.values<float>()[i] = static_cast<float>(values[i]);
+      else
+        sweep.values<double>()[i] = values[i];
+    }
   }
 }
 
@@ -474,17 +492,19 @@ void cParser::readTextPoints() {
   // A point cut short leaves no curve longer than the others.
   if (position > 1)
     for (uint64_t k = 0; k + 1 < position; ++k) mFillOrder[k]->removePreviousValues(1);
-  if (position != 0 || (nbOfPoints != 0 && loop.complete < nbOfPoints)) {
-    mPartial = true;
-    // ngspice counts the points in the header only once the run is over.
-    mStillWritten = nbOfPoints == 0;
-    mFinding = mStillWritten ? std::to_string(loop.complete) + " points read"
-                             : std::to_string(loop.complete) + " of " + std::to_string(nbOfPoints) + " points read";
-  }
+  if (position != 0 || (nbOfPoints != 0 && loop.complete < nbOfPoints)) notePointsRead(loop.complete, nbOfPoints);
   // Data that end inside the loop, at most in a cut number, may go on.
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
   loop.resumable = loop.resumable && std::none_of(mPos, mEnd, blank);
   mValues = loop;
+}
+
+// ngspice counts the points in the header only once the run is over: a
+// plot whose header counts none (announced 0) is still being written.
+void cParser::notePointsRead(uint64_t read, uint64_t announced) {
+  mPartial = true;
+  mStillWritten = announced == 0;
+  mFinding = std::to_string(read) + (mStillWritten ? "" : " of " + std::to_string(announced)) + " points read";
 }
 
 // The place is the line end after a whole point (or a skipped number),
@@ -541,8 +561,15 @@ bool cParser::parseBinaryBlock() {
   }
   if (nbOfVariables == 0) return false;
   cFileDbSupport& file = dbSupport();
-  if (nbOfPoints == 0) esimateNbOfPoints(start, end);
-  if (!initForBinary() || nbOfBinaryNumbers == 0) return false;
+  // Until its run ends, ngspice writes the block without a count: it is
+  // as long as the points written so far.
+  const uint64_t announced = nbOfPoints;
+  if (announced == 0) esimateNbOfPoints(start, end);
+  if (!initForBinary()) return false;
+  if (nbOfBinaryNumbers == 0) {
+    if (announced == 0 && end - start < computeStride(flagDoublePrecision)) notePointsRead(0, 0);
+    return false;
+  }
   const bool longerThanOnePoint = flagLayoutFromOnePoint && nbOfPoints > 1;
   if (!checkEndiannessIsOk(file.dbType) || longerThanOnePoint) {
     const uint64_t span = std::min(end - start, nbOfPoints * computeStride(true));
@@ -553,17 +580,18 @@ bool cParser::parseBinaryBlock() {
   }
   const uint64_t record = computeStride(flagDoublePrecision);
   const uint64_t available = (end - start) / record;
-  if (available < nbOfPoints) {
-    mFinding = std::to_string(available) + " of " + std::to_string(nbOfPoints) + " points read";
-    mStillWritten = false;
+  const bool unfinished = announced == 0 || available < announced;
+  if (unfinished) {
+    notePointsRead(available, announced);
     nbOfPoints = available;
-    mPartial = true;
   }
   if (nbOfPoints == 0) return false;
   createDbData(start);
   if (flagLayoutFromOnePoint)
     mOnePointBlocks.push_back({mDataSection, start, nbOfVariables, flagComplex, mReloadFillOrder});
-  mPos = mBegin + start + nbOfPoints * record;
+  // The data end inside an unfinished block: what follows its last whole
+  // record is the start of the next one, not a plot.
+  mPos = unfinished ? mEnd : mBegin + start + nbOfPoints * record;
   return true;
 }
 
@@ -599,7 +627,9 @@ void cParser::dropSection() {
 returnCode cParser::failure() {
   noclMsg("Nutmeg Parser failed.");
   const bool recognized = flagBinary || nbOfVariables != 0 || !mReloadFillOrder.empty();
-  if (recognized && !mFinding.empty()) mOptions.errorMsg("The raw file \"" + mFileName + "\" cannot be read: " + mFinding + ".");
+  if (recognized && !mFinding.empty())
+    mOptions.errorMsg("The raw file \"" + mFileName +
+                      (mStillWritten ? "\" is still being written: " : "\" cannot be read: ") + mFinding + ".");
   return recognized ? rc_file_format_recognized : rc_failed;
 }
 
@@ -639,7 +669,7 @@ void cParser::parsePlots(bool reload, const std::string& fileName, unsigned& plo
     }
     // Without sweep matrices a nested sweep stays the one plot ngspice
     // wrote: one sweep variable over every point of the file.
-    if (mOptions.flagParseSweepMatrices && checkDefinesNestedSweep(mBegin, mEnd)) defineSweepMatrix();
+    if (mOptions.flagParseSweepMatrices && checkDefinesNestedSweep(mBegin, mEnd)) defineSweepMatrix(mBegin, mEnd);
     keepResumeOfPlot(earlierPartial);
   }
 }

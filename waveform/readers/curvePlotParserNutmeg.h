@@ -75,10 +75,14 @@ class cBase : public cCurveParserIntermediate {
   bool checkDefinesNestedSweep(const char* begin, const char* end);
   // With sweep matrices and a curve naming the runs: that curve becomes
   // the outer sweep ahead of the inner one, which keeps one period; every
-  // curve takes a sweep-matrix kind.
-  void defineSweepMatrix();
+  // curve takes a sweep-matrix kind. The sweeps of a binary block then hold
+  // their values, read from the bytes, as text sweeps do: the matrix's
+  // cuts are counted on them, on an open and on a reload alike.
+  void defineSweepMatrix(const char* begin, const char* end);
 
  protected:
+  void holdSweepValues(const char* begin, const char* end);
+
   uint32_t sweepPeriod = 0;  // 0: no nested sweep
   std::optional<uint32_t> runCurve;  // the curve found constant over each period
 };
@@ -166,6 +170,9 @@ class cParser : public cBase {
   // Takes the line end after the current position as the place to read on
   // from, if there is one.
   void markResumePlace(cTextValues& values) const;
+  // A plot the data end inside: its finding, whole points `read` of the
+  // `announced` ones (0: none counted yet, as while ngspice runs).
+  void notePointsRead(uint64_t read, uint64_t announced);
   void keepResumeOfPlot(bool earlierPartial);
   bool sweepMayTurnOutNested() const;
   // The plots from the current position on; counts kept plots.

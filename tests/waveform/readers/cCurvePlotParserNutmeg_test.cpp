@@ -386,6 +386,51 @@ TEST_F(cCurvePlotParserNutmegTest, NestedDcSweepFoldsIntoASweepMatrix) {
   EXPECT_EQ(section(2).mSweepVariables[0].dbSize, 44u);
 }
 
+// A reload reads the file into the same sections and curves, the sweep
+// matrix included, in both encodings: the sweeps hold the values numpy
+// reads, unasked, so the cuts are counted on them, before and after.
+TEST_F(cCurvePlotParserNutmegTest, NestedSweepReloadsIntoTheSameSweepMatrix) {
+  SKIP_WITHOUT_NGSPICE();
+  for (const bool ascii : {false, true}) {
+    SCOPED_TRACE(ascii ? "ascii" : "binary");
+    const std::string name = path(ascii ? "ascii.raw" : "binary.raw");
+    simulate(ngspiceNestedDcAndTransient, ascii, ascii ? "ascii.raw" : "binary.raw");
+    const std::vector<double> numpy = numpyRawValues(name);
+    ASSERT_EQ(numpy.size(), 2 + 20 * 6);
+    cCurvePlotDataFile model;
+    cCurvePlotParser reader;
+    reader.setLoggerCallBack(&sink);
+    reader.flagCreateCurveHierarchy = false;
+    reader.setFlagParseSweepMatrices(true);
+    ASSERT_EQ(reader.parse(model, name, curvePlotParser::by_extension), rc_ok) << sink.all();
+    ASSERT_EQ(model.sectionCount, 2u);
+    cCurvePlotDataSection& dc = *model.getDataSectionFromIndex(0);
+    const cCurvePlotVariable* curve = &dc.mVariables[dc.findVariableIndex("v(a)")];
+    for (int read = 0; read < 3; ++read) {
+      SCOPED_TRACE(read);
+      ASSERT_EQ(model.sectionCount, 2u);
+      ASSERT_EQ(model.getDataSectionFromIndex(0), &dc);
+      ASSERT_EQ(dc.mSweepVariables.size(), 2u);
+      const cCurvePlotSweepVariable& outer = dc.mSweepVariables[0];
+      const cCurvePlotSweepVariable& inner = dc.mSweepVariables[1];
+      EXPECT_EQ(outer.name, "v(b)");
+      ASSERT_EQ(outer.size(), 4u);
+      ASSERT_EQ(inner.size(), 5u);
+      for (unsigned i = 0; i < 4; ++i) EXPECT_EQ(outer.values<double>()[i], numpy[2 + 2 * 20 + i * 5]);
+      for (unsigned i = 0; i < 5; ++i) EXPECT_EQ(inner.values<double>()[i], numpy[2 + i]);
+      EXPECT_EQ(dc.computeNbOfCutsPerCurve(), 4u);
+      EXPECT_EQ(&dc.mVariables[dc.findVariableIndex("v(a)")], curve);
+      const double* values = load(dc.mVariables[dc.findVariableIndex("v(a)")]);
+      ASSERT_EQ(curve->size(), 20u);
+      for (unsigned i = 0; i < 20; ++i) ASSERT_EQ(values[i], numpy[2 + 3 * 20 + i]) << i;
+      EXPECT_EQ(model.getDataSectionFromIndex(1)->mSweepVariables.size(), 1u);
+      // Read again, with what a use of the curves loaded released first.
+      model.collectGarbage();
+      ASSERT_EQ(reader.reloadFile(model, name, ""), rc_ok) << sink.all();
+    }
+  }
+}
+
 // A cut ASCII raw file keeps only its whole points: a point whose last
 // value the data end inside ("-1.861" of "-1.861634518717740e-05") goes,
 // as a cut binary record does. Cut inside an index, inside a value in the
@@ -474,6 +519,136 @@ TEST_F(cCurvePlotParserNutmegTest, TruncatedBinaryKeepsCompleteRecords) {
   writeBytes(path("empty.raw"), bytes.substr(0, block + 5));
   EXPECT_EQ(parse(path("empty.raw")), rc_file_format_recognized);
   EXPECT_EQ(root.sectionCount, 0u);
+}
+
+// A binary raw file ngspice still writes counts no points in its header;
+// its block ends after the last point written out, or inside the next
+// one. It reads up to its last whole point and says how many it holds,
+// however the data end, also behind a plot whose count is written.
+TEST_F(cCurvePlotParserNutmegTest, RunningBinaryFileSaysHowManyWholePointsItHolds) {
+  SKIP_WITHOUT_NGSPICE();
+  const std::string running = uncountedRaw(simulate(transientCircuit, false));
+  const size_t block = running.find("Binary:\n") + 8;
+  const size_t record = 4 * 8;
+  // Reads the first `size` bytes of the file into a model of its own:
+  // partly, with the one line that says how many points the plot holds.
+  const auto readRunning = [&](cCurvePlotDataFile& model, const std::string& bytes, size_t points) {
+    const std::string name = path("running" + std::to_string(bytes.size()) + ".raw");
+    writeBytes(name, bytes);
+    sink.messages.clear();
+    cCurvePlotParserNutmeg reader(model, driver);
+    EXPECT_EQ(driver.parseFromFile(reader, model, name), rc_partly_parsed) << sink.all();
+    EXPECT_TRUE(sink.has(4, "The raw file \"" + name + "\" is still being written: " + std::to_string(points) +
+                                " points read."))
+        << sink.all();
+    EXPECT_EQ(std::count_if(sink.messages.begin(), sink.messages.end(),
+                            [](const auto& m) { return m.second.find("\" is ") != std::string::npos; }),
+              1)
+        << sink.all();
+    return name;
+  };
+  for (const size_t points : {size_t{1}, size_t{60}, size_t{119}})
+    for (size_t tail = 0; tail < (points == 119 ? 1 : record); ++tail) {
+      SCOPED_TRACE(std::to_string(points) + " points and " + std::to_string(tail) + " bytes");
+      cCurvePlotDataFile model;
+      const std::string name = readRunning(model, running.substr(0, block + points * record + tail), points);
+      ASSERT_EQ(model.sectionCount, 1u);
+      cCurvePlotDataSection& s = *model.getDataSectionFromIndex(0);
+      EXPECT_EQ(s.mSweepVariables[0].dbSize, points);
+      if (tail % 13 != 0) continue;
+      const std::vector<double> numpy = numpyRawValues(name);
+      ASSERT_EQ(numpy.size(), 2 + 4 * points);
+      for (size_t v = 0; v < 4; ++v) {
+        cCurvePlotVariable& curve = v == 0 ? s.mSweepVariables[0] : s.mVariables[v - 1];
+        const double* values = load(curve);
+        ASSERT_EQ(curve.size(), points);
+        for (size_t p = 0; p < points; ++p) ASSERT_EQ(values[p], numpy[2 + v * points + p]) << curve.name;
+      }
+    }
+
+  // The operating point's count is written; the transient behind it runs.
+  simulate(opTranCircuit, false);
+  std::string opTran = readBytes(path("out.raw"));
+  const size_t second = opTran.find("Plotname:", opTran.find("Binary:\n"));
+  opTran = opTran.substr(0, second) + uncountedRaw(opTran.substr(second));
+  const size_t tranBlock = opTran.find("Binary:\n", second) + 8;
+  cCurvePlotDataFile model;
+  const std::string name = readRunning(model, opTran.substr(0, tranBlock + 7 * record + 20), 7);
+  const std::vector<double> numpy = numpyRawValues(name, 1);
+  ASSERT_EQ(numpy.size(), 2 + 4 * 7);
+  ASSERT_EQ(model.sectionCount, 2u);
+  EXPECT_EQ(load(model.getDataSectionFromIndex(1)->mVariables[2])[6], numpy[2 + 3 * 7 + 6]);
+
+  // No whole point yet: nothing to show, and the line says why.
+  writeBytes(path("none.raw"), running.substr(0, block + record - 1));
+  EXPECT_EQ(parse(path("none.raw")), rc_file_format_recognized);
+  EXPECT_EQ(root.sectionCount, 0u);
+  EXPECT_TRUE(sink.has(3, "The raw file \"" + path("none.raw") + "\" is still being written: 0 points read."))
+      << sink.all();
+}
+
+// Each reload of the growing binary file reads it into the same curves
+// and says how far it has come; once ngspice has written its count, the
+// file is whole.
+TEST_F(cCurvePlotParserNutmegTest, GrowingBinaryFileReloadsIntoTheSameCurves) {
+  SKIP_WITHOUT_NGSPICE();
+  const std::string whole = simulate(transientCircuit, false);
+  const std::string running = uncountedRaw(whole);
+  const size_t block = running.find("Binary:\n") + 8;
+  const std::string name = path("growing.raw");
+  writeBytes(name, running.substr(0, block + 100));
+  ASSERT_EQ(parse(name), rc_partly_parsed) << sink.all();
+  cCurvePlotVariable* last = &section(0).mVariables[2];
+  for (const size_t size : {block + 1000, block + 2222, running.size()}) {
+    SCOPED_TRACE(size);
+    sink.messages.clear();
+    writeBytes(name, running.substr(0, size));
+    ASSERT_EQ(reload(name), rc_partly_parsed) << sink.all();
+    const size_t points = (size - block) / 32;
+    EXPECT_TRUE(sink.has(4, "The raw file \"" + name + "\" is still being written: " + std::to_string(points) +
+                                " points read."))
+        << sink.all();
+    ASSERT_EQ(root.sectionCount, 1u);
+    EXPECT_EQ(&section(0).mVariables[2], last);
+    const std::vector<double> numpy = numpyRawValues(name);
+    ASSERT_EQ(numpy.size(), 2 + 4 * points);
+    EXPECT_EQ(load(*last)[points - 1], numpy[2 + 4 * points - 1]);
+  }
+  sink.messages.clear();
+  writeBytes(name, whole);
+  ASSERT_EQ(reload(name), rc_ok) << sink.all();
+  EXPECT_EQ(std::count_if(sink.messages.begin(), sink.messages.end(),
+                          [](const auto& m) { return m.second.find("still being written") != std::string::npos; }),
+            0)
+      << sink.all();
+  EXPECT_EQ(&section(0).mVariables[2], last);
+  EXPECT_EQ(load(*last)[118], numpyRawValues(name)[2 + 4 * 119 - 1]);
+}
+
+// A real ngspice run stopped part-way leaves its header uncounted and the
+// points it had written out, the last one cut where its output buffer
+// ended: it reads as still being written, with the points numpy reads.
+TEST_F(cCurvePlotParserNutmegTest, NgspiceStoppedMidRunReadsAsStillBeingWritten) {
+  SKIP_WITHOUT_NGSPICE();
+  const std::string stopped = ngspiceStoppedAt(dir, ngspiceLowPassTransient("0.1u"), "long.raw", 60000);
+  ASSERT_FALSE(stopped.empty()) << "ngspice ended or stalled before it wrote 60 kB";
+  ASSERT_NE(stopped.find("No. Points: 0"), std::string::npos);
+  const std::string name = path("stopped.raw");
+  writeBytes(name, stopped);
+  const std::vector<double> numpy = numpyRawValues(name);
+  ASSERT_GE(numpy.size(), 2u);
+  const size_t points = static_cast<size_t>(numpy[0]);
+  ASSERT_EQ(numpy.size(), 2 + 4 * points);
+  ASSERT_EQ(parse(name), rc_partly_parsed) << sink.all();
+  EXPECT_TRUE(sink.has(4, "The raw file \"" + name + "\" is still being written: " + std::to_string(points) +
+                              " points read."))
+      << sink.all();
+  for (size_t v = 0; v < 4; ++v) {
+    cCurvePlotVariable& curve = v == 0 ? section(0).mSweepVariables[0] : section(0).mVariables[v - 1];
+    const double* values = load(curve);
+    ASSERT_EQ(curve.size(), points) << curve.name;
+    for (size_t p = 0; p < points; ++p) ASSERT_EQ(values[p], numpy[2 + v * points + p]) << curve.name << " " << p;
+  }
 }
 
 TEST_F(cCurvePlotParserNutmegTest, RunningAndCutTextFiles) {

@@ -1,13 +1,21 @@
 #ifndef OX_TESTS_WAVEFORM_READERS_NGSPICETESTSUPPORT_H
 #define OX_TESTS_WAVEFORM_READERS_NGSPICETESTSUPPORT_H
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/oxTestPython.h"
@@ -16,6 +24,27 @@
 namespace ox3::test {
 
 inline bool ngspiceAvailable() { return std::system("command -v ngspice > /dev/null 2>&1") == 0; }
+
+// A nested DC sweep of four runs of five points, v(b) following the outer
+// source alone (so it names the runs), then a transient run, in one file.
+inline constexpr const char* ngspiceNestedDcAndTransient =
+    "nested dc and tran\n"
+    "v1 in 0 dc 0\n"
+    "v2 b 0 dc 1\n"
+    "r1 in a 1k\n"
+    "r2 a b 2k\n"
+    "c1 a 0 1u\n"
+    ".dc v1 0 1 0.25 v2 0 3 1\n"
+    ".tran 10u 100u\n"
+    ".end\n";
+
+// An RC low pass over 100 ms in steps of `step`: "10u" gives some ten
+// thousand points (about 320 kB as binary), "0.1u" a run far longer than a
+// test waits for, to be stopped part-way.
+inline std::string ngspiceLowPassTransient(const std::string& step) {
+  return "rc low pass\nv1 in 0 dc 0 pulse(0 1 0 1u 1u 1m 2m)\nr1 in out 1k\nc1 out 0 1u\n.tran " + step +
+         " 100m\n.end\n";
+}
 
 inline std::string readBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -38,6 +67,57 @@ inline bool runNgspice(const oxTestTempDirectory& dir, const std::string& circui
   if (!raw.empty()) command += "-r '" + raw + "' ";
   command += "circuit.cir > ngspice.log 2>&1";
   return std::system(command.c_str()) == 0;
+}
+
+// ngspice run on the circuit in a child process and stopped with SIGKILL
+// once its raw file `raw` holds at least `bytes` bytes, as a long run is
+// stopped by hand: the header as ngspice writes it while it runs ("No.
+// Points: 0"), then the points it had written out. The bytes it left, or
+// empty when the file did not grow that long within the bound.
+inline std::string ngspiceStoppedAt(const oxTestTempDirectory& dir, const std::string& circuit,
+                                    const std::string& raw, size_t bytes) {
+  writeBytes((dir / "circuit.cir").string(), circuit);
+  const std::string file = (dir / raw).string(), folder = dir.string();
+  std::vector<std::string> words{"ngspice", "-b", "-r", raw, "circuit.cir"};
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    if (::chdir(folder.c_str()) == 0 && quiet >= 0 && ::dup2(quiet, 1) >= 0 && ::dup2(quiet, 2) >= 0)
+      ::execvp(argv[0], argv.data());
+    ::_exit(127);
+  }
+  if (child < 0) return {};
+  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  bool ended = false;
+  int status = 0;
+  for (std::error_code error; !ended && std::chrono::steady_clock::now() < bound;) {
+    const auto size = std::filesystem::file_size(file, error);
+    if (!error && size >= bytes) break;
+    ended = ::waitpid(child, &status, WNOHANG) == child;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (!ended) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+  }
+  std::string left = readBytes(file);
+  return ended || left.size() < bytes ? std::string() : left;
+}
+
+// A raw file as ngspice leaves it while it runs: each header counts no
+// points ("No. Points: 0", padded to the count's width, so that every
+// byte after it stays where it was).
+inline std::string uncountedRaw(std::string bytes) {
+  const std::string key = "No. Points: ";
+  for (size_t at = bytes.find(key); at != std::string::npos; at = bytes.find(key, at + 1)) {
+    const size_t count = at + key.size();
+    const size_t end = bytes.find('\n', count);
+    bytes.replace(count, end - count, "0" + std::string(end - count - 1, ' '));
+  }
+  return bytes;
 }
 
 // One plot of a raw file decoded straight from its bytes, independent of
@@ -88,21 +168,29 @@ inline std::vector<rawPlot> decodeBinaryRaw(const std::string& bytes) {
   return plots;
 }
 
-// The first plot of a raw file, binary (host order doubles, real) or
-// ASCII, as numpy reads it: the point count, the variable count, then the
-// values variable by variable, printed exactly. Empty when it cannot.
-inline std::vector<double> numpyRawValues(const std::string& path) {
+// Plot `plot` of a raw file, binary (host order doubles, real) or ASCII
+// (its first plot only), as numpy reads it: the point count, the variable
+// count, then the values variable by variable, printed exactly. Empty when
+// it cannot. A plot holds the points its header counts; one that counts
+// none, or more than the file holds, the whole points up to the end.
+inline std::vector<double> numpyRawValues(const std::string& path, int plot = 0) {
   return pythonNumbers(
       "import numpy as np\n"
       "b = open(\"" + path + "\", \"rb\").read()\n"
       "binary = b\"Binary:\\n\" in b\n"
-      "head, data = b.split(b\"Binary:\\n\" if binary else b\"Values:\\n\", 1)\n"
-      "nv = int([l for l in head.decode().splitlines() if l.startswith(\"No. Variables:\")][0].split(\":\")[1])\n"
+      "for k in range(" + std::to_string(plot + 1) + "):\n"
+      "    head, data = b.split(b\"Binary:\\n\" if binary else b\"Values:\\n\", 1)\n"
+      "    lines = head.decode().splitlines()\n"
+      "    nv = int([l for l in lines if l.startswith(\"No. Variables:\")][0].split(\":\")[1])\n"
+      "    np_ = int([l for l in lines if l.startswith(\"No. Points:\")][0].split(\":\")[1])\n"
+      "    whole = len(data) // (8 * nv)\n"
+      "    n = whole if np_ == 0 else min(np_, whole)\n"
+      "    b = data[n * 8 * nv:]\n"
       "if binary:\n"
-      "    a = np.frombuffer(data[:len(data) // (8 * nv) * 8 * nv], dtype=np.float64).reshape(-1, nv)\n"
+      "    a = np.frombuffer(data[:n * 8 * nv], dtype=np.float64).reshape(-1, nv)\n"
       "else:\n"
       "    t = data.split()\n"
-      "    n = len(t) // (nv + 1)\n"
+      "    n = len(t) // (nv + 1) if np_ == 0 else min(np_, len(t) // (nv + 1))\n"
       "    a = np.array([float(x) for x in t[:n * (nv + 1)]]).reshape(n, nv + 1)[:, 1:]\n"
       "print(a.shape[0], nv)\n"
       "for column in a.T: print(\" \".join(repr(float(v)) for v in column))\n");

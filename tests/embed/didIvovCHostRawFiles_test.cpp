@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/gui/gtkTestSupport.h"
+#include "tests/support/oxTestTempDirectory.h"
+#include "tests/waveform/readers/ngspiceTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+class didIvovCHostRawFilesTest : public ::testing::Test {
+ protected:
+  // The lines the C host printed for its steps, each given as one
+  // argument. GTK keeps its caches to the end of the process, so leaks
+  // are not looked for.
+  std::vector<std::string> host(const std::vector<std::string>& steps) {
+    std::string command = "cd '" + dir.string() + "' && HOME='" + dir.string() +
+                          "' ASAN_OPTIONS=detect_leaks=0 " + std::string(OX_TEST_BINARY_DIR) +
+                          "/embed_c_host_raw_files";
+    for (const std::string& step : steps) command += " '" + step + "'";
+    command += " 2>'" + path("stderr.txt") + "'";
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+      char buffer[4096];
+      while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+      EXPECT_EQ(::pclose(pipe), 0) << output << readBytes(path("stderr.txt"));
+    }
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+  std::string path(const std::string& name) const { return (dir / name).string(); }
+  // The index of the first line from `from` on that holds every text, or
+  // the line count.
+  static size_t find(const std::vector<std::string>& lines, size_t from, const std::vector<std::string>& texts) {
+    for (size_t i = from; i < lines.size(); ++i) {
+      bool all = true;
+      for (const std::string& text : texts) all = all && lines[i].find(text) != std::string::npos;
+      if (all) return i;
+    }
+    return lines.size();
+  }
+
+  oxTestTempDirectory dir{"oxembedrawfiles"};
+};
+
+// A binary raw file still being written (its header counts no points) is
+// read up to its last whole point: the open and each reload answer 15,
+// and the error line of the command says how many points the file holds,
+// as numpy reads them; once ngspice has written its count, 0.
+TEST_F(didIvovCHostRawFilesTest, AFileStillBeingWrittenAnswersFifteenAndSaysHowFarItHasCome) {
+  OX_REQUIRE_DISPLAY();
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(runNgspice(dir, ngspiceLowPassTransient("10u"), "whole.raw", false));
+  const std::string whole = readBytes(path("whole.raw"));
+  const std::string running = uncountedRaw(whole);
+  const size_t block = running.find("Binary:\n") + 8;
+  writeBytes(path("sim.raw"), running.substr(0, block + 1861 * 32 + 13));
+  writeBytes(path("grown.raw"), running.substr(0, block + (running.size() - block) * 2 / 3 - 5));
+  const std::string stopped = ngspiceStoppedAt(dir, ngspiceLowPassTransient("0.1u"), "long.raw", 60000);
+  ASSERT_FALSE(stopped.empty()) << "ngspice ended or stalled before it wrote 60 kB";
+  writeBytes(path("stopped.raw"), stopped);
+  const auto points = [&](const std::string& name) {
+    const std::vector<double> numpy = numpyRawValues(path(name));
+    return numpy.empty() ? std::string("?") : std::to_string(static_cast<size_t>(numpy[0]));
+  };
+  const std::string first = points("sim.raw"), grown = points("grown.raw"), halted = points("stopped.raw");
+  EXPECT_EQ(first, "1861");
+
+  const std::string sim = path("sim.raw");
+  const std::string reload = "reload_file sim.raw";
+  const std::vector<std::string> lines =
+      host({"open_file " + sim, "get_status", "get_section_name 0", "grow|" + path("grown.raw") + "|" + sim, reload,
+            "grow|" + path("whole.raw") + "|" + sim, reload, "get_status", "open_file " + path("stopped.raw")});
+  const std::string said = "\" is still being written: ";
+  size_t at = find(lines, 0, {"open_file " + sim + " -> 15"});
+  ASSERT_LT(at, lines.size()) << ::testing::PrintToString(lines);
+  EXPECT_LT(find(lines, at, {"error ", "\"open_file " + sim + "\" failed", "The raw file \"" + sim + said + first +
+                                                                                " points read."}),
+            lines.size())
+      << ::testing::PrintToString(lines);
+  EXPECT_LT(find(lines, at, {"get_status -> 15"}), lines.size());
+  EXPECT_LT(find(lines, at, {"get_section_name 0 -> 0 \"sim.raw\""}), lines.size());
+  at = find(lines, at, {reload + " -> 15"});
+  ASSERT_LT(at, lines.size()) << ::testing::PrintToString(lines);
+  EXPECT_LT(find(lines, at, {"error ", "\"" + reload + "\" failed", "The raw file \"" + sim + said + grown +
+                                                                        " points read."}),
+            lines.size())
+      << ::testing::PrintToString(lines);
+  at = find(lines, at + 1, {reload + " -> 0"});
+  ASSERT_LT(at, lines.size()) << ::testing::PrintToString(lines);
+  EXPECT_LT(find(lines, at, {"get_status -> 0"}), lines.size());
+  at = find(lines, at, {"open_file " + path("stopped.raw") + " -> 15"});
+  ASSERT_LT(at, lines.size()) << ::testing::PrintToString(lines);
+  EXPECT_LT(find(lines, at, {"error ", "The raw file \"" + path("stopped.raw") + said + halted + " points read."}),
+            lines.size())
+      << ::testing::PrintToString(lines);
+  EXPECT_EQ(find(lines, 0, {"cut short"}), lines.size()) << ::testing::PrintToString(lines);
+}
+
+// A reload reads a nested sweep into the same sweep matrix, in both
+// encodings: its cuts and the curves numbered over them stay.
+TEST_F(didIvovCHostRawFilesTest, ANestedSweepKeepsItsCutsThroughReloads) {
+  OX_REQUIRE_DISPLAY();
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(runNgspice(dir, ngspiceNestedDcAndTransient, "r01.raw", false));
+  ASSERT_TRUE(runNgspice(dir, ngspiceNestedDcAndTransient, "a01.raw", true));
+  for (const std::string name : {"r01.raw", "a01.raw"}) {
+    SCOPED_TRACE(name);
+    const std::string dc = "\"" + name + " - dc\"";
+    const std::string cuts = "get_section_number_of_cuts " + dc, sixth = "get_curve_name " + dc + " 6";
+    const std::vector<std::string> lines =
+        host({"open_file " + path(name), cuts, sixth, "reload_file \"" + name + " - tran\"", cuts, sixth,
+              "reload_file " + dc, cuts, sixth});
+    ASSERT_EQ(lines.size(), 10u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[1], "open_file " + path(name) + " -> 0");
+    const std::string name6 = lines[3];
+    EXPECT_EQ(name6.rfind(sixth + " -> 0 \"", 0), 0u) << name6;
+    for (size_t at : {2u, 5u, 8u}) EXPECT_EQ(lines[at], cuts + " -> 0 \"4\"");
+    EXPECT_EQ(lines[4], "reload_file \"" + name + " - tran\" -> 0");
+    EXPECT_EQ(lines[6], name6);
+    EXPECT_EQ(lines[7], "reload_file " + dc + " -> 0");
+    EXPECT_EQ(lines[9], name6);
+  }
+}
+
+}  // namespace
+}  // namespace ox3::test
