@@ -513,9 +513,10 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   std::list<std::string> recentFiles;
   // When each recent file was last opened, "<nanoseconds since 1970>
   // <path>", the latest first. Copies on one home lay their lists over each
-  // other at every save; these times put the merged list back in the order
-  // of use when it is loaded. Stored after every other field of the main
-  // record, where older builds, which stop before it, never look.
+  // other at every save; these times put the merged list in the order of
+  // use before it is stored (recentFilesOrder.h). Stored after every other
+  // field of the main record, where older builds, which stop before it,
+  // never look.
   std::vector<std::string> recentFileUses;
   std::string lastDirectory = "./";
   std::string lastCommandFileDirectory;
@@ -690,10 +691,6 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   // Trims the recent files to maxRecentFiles, a negative limit read as 0,
   // with the uses of the files that go.
   void trimRecentFiles();
-  // The recent files in the order their uses give, a file without a use
-  // (one an older build opened) keeping its place among the others; then
-  // trimmed, and one use kept per listed file.
-  void orderRecentFilesByUse();
   // The main record's fields in stored order, a step each: directories,
   // key bindings, plot look and fonts; the export; plot and parser limits;
   // spreadsheet and browser; formats of dates, CSV and MATLAB files.

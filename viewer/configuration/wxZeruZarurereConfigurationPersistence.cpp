@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <exception>
+#include <list>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "base/settings/settingsRecordItems.h"
 #include "base/settings/settingsSaveFailure.h"
 #include "viewer/configuration/configurationFields.h"
+#include "viewer/configuration/recentFilesOrder.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 
 namespace {
@@ -42,18 +45,85 @@ void persistenceWrite(ox3::cDataBaseInterface& store, unsigned type, const ox3::
   store.putDataBaseInterfaceContents();
 }
 
-// The record to save: this copy's changes since started laid over the
-// record of its type the file holds now; the copy's own record when the
-// file holds none or the records cannot be laid over each other.
-std::string persistenceMerged(ox3::cDataBaseInterface& store, unsigned type, const std::string& started,
-                              const std::string& mine) {
+// The record of the type the file holds now; empty when it holds none.
+std::string persistenceHeld(ox3::cDataBaseInterface& store, unsigned type) {
   const std::vector<unsigned long long> keys = persistenceKeys(store, type);
-  if (keys.empty() || started.empty()) return mine;
+  if (keys.empty()) return std::string();
   ox3::cDataBaseSerializer held;
   store.getFromDb(keys.front(), held, db::tablePermData);
+  return held.getBufferAsString();
+}
+
+// The record to save: this copy's changes since started laid over the
+// record the file holds (held); the copy's own record when the file holds
+// none or the records cannot be laid over each other.
+std::string persistenceMerged(const std::string& started, const std::string& mine, const std::string& held) {
   std::string merged;
-  if (held.size() == 0 || !ox3::settingsRecordItems::merge(started, mine, held.getBufferAsString(), merged))
-    return mine;
+  if (held.empty() || started.empty() || !ox3::settingsRecordItems::merge(started, mine, held, merged)) return mine;
+  return merged;
+}
+
+// Where the main record keeps "Recently Opened": the limit and the list are
+// its second and third fields (serializedeserializeGeneralFields), the
+// times of use the last field of this build's record.
+constexpr size_t kMaxRecentFilesItem = 1;
+constexpr size_t kRecentFilesItem = 2;
+
+// The value of one item of a record; false when the item is not one value
+// of that type.
+template <class T>
+bool persistenceItemValue(std::string_view item, T& value) {
+  try {
+    ox3::cDataBaseSerializer reader;
+    reader.setBufferString(std::string(item));
+    reader.serializing = false;
+    reader.deser(value);
+    return reader.unreadSize() == 0;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+template <class T>
+std::string persistenceItemBytes(const T& value) {
+  ox3::cDataBaseSerializer writer;
+  writer.ser(value);
+  return writer.getBufferAsString();
+}
+
+// The step done on the recent files of a main record whose times of use are
+// its item usesItem. A record without them (an older build's) or whose
+// items do not read as recent files stays as it is.
+using cRecentFilesStep = void (*)(std::list<std::string>&, std::vector<std::string>&, int);
+void persistenceRecentFiles(std::string& record, size_t usesItem, cRecentFilesStep step) {
+  std::vector<std::string_view> items;
+  int limit = 0;
+  std::list<std::string> files;
+  std::vector<std::string> uses;
+  if (usesItem <= kRecentFilesItem || !ox3::settingsRecordItems::split(record, items) || items.size() <= usesItem ||
+      !persistenceItemValue(items[kMaxRecentFilesItem], limit) || !persistenceItemValue(items[kRecentFilesItem], files) ||
+      !persistenceItemValue(items[usesItem], uses))
+    return;
+  step(files, uses, limit);
+  std::string stepped;
+  for (size_t i = 0; i < items.size(); ++i)
+    stepped += i == kRecentFilesItem ? persistenceItemBytes(files)
+               : i == usesItem       ? persistenceItemBytes(uses)
+                                     : std::string(items[i]);
+  record = std::move(stepped);
+}
+
+// The main record laid over held as persistenceMerged does, "Recently
+// Opened" of both in the order of use. The list held keeps its own order
+// first (an older build may have written it), so that the times decide
+// only where the two lists were laid over each other; the merged list is
+// trimmed to its limit.
+std::string persistenceMergedMain(const std::string& started, const std::string& mine, std::string held) {
+  std::vector<std::string_view> items;
+  const size_t usesItem = ox3::settingsRecordItems::split(mine, items) ? items.size() - 1 : 0;
+  persistenceRecentFiles(held, usesItem, recentFilesOrder::keepListOrder);
+  std::string merged = persistenceMerged(started, mine, held);
+  persistenceRecentFiles(merged, usesItem, recentFilesOrder::orderByUse);
   return merged;
 }
 
@@ -272,8 +342,10 @@ bool wxZeruZarurereConfiguration::saveToConfig(ox3::cOxLogger& logger) {
     ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
     cPersistenceTransaction transaction(store);
     const auto save = [&](unsigned type, const std::string& started, const std::string& mine) {
+      const std::string held = persistenceHeld(store, type);
       ox3::cDataBaseSerializer record;
-      record.setBufferString(persistenceMerged(store, type, started, mine));
+      record.setBufferString(type == getDbType() ? persistenceMergedMain(started, mine, held)
+                                                 : persistenceMerged(started, mine, held));
       persistenceWrite(store, type, record);
     };
     if (mainChanged) {
@@ -425,7 +497,8 @@ bool wxZeruZarurereConfiguration::loadFromConfig(ox3::cOxLogger& logger) {
   }
   if (!confLoaded && loadAttempts == 0) confFileExisted = ox3::cOxFilePath(path).exists();
   removeNonExistingLastOpened();
-  orderRecentFilesByUse();
+  // An older build may have stored the list: its order stands.
+  recentFilesOrder::keepListOrder(recentFiles, recentFileUses, maxRecentFiles);
   noteStartedRecords();
   ++loadAttempts;
   return true;
