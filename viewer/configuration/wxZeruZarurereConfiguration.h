@@ -25,6 +25,7 @@
 
 namespace ox3 {
 class cCurvePlotDataFile;
+class cDataBaseInterface;
 class cOxMenuEntry;
 }
 
@@ -615,7 +616,8 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   // the flags of the records not written.
   bool saveToConfig(ox3::cOxLogger& logger);
   // One load attempt from confFileLocation; false when none may be made.
-  // confLoaded tells whether the main record was taken.
+  // confLoaded tells whether the main record was taken. A later attempt
+  // keeps what this copy changed since it started, laid over what it reads.
   bool loadFromConfig(ox3::cOxLogger& logger);
   // The records as this copy holds them now become the ones a save tells
   // this copy's changes from.
@@ -691,6 +693,21 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   // Trims the recent files to maxRecentFiles, a negative limit read as 0,
   // with the uses of the files that go.
   void trimRecentFiles();
+  // --- loading, a step each ---
+  // The three stored records as serialized.
+  struct cPersistedRecords {
+    std::string main, post, browser;
+  };
+  cPersistedRecords currentRecords();
+  // One attempt's reads: the defaults, then each record the file holds.
+  void readRecords(ox3::cOxLogger& logger);
+  void readMainRecord(ox3::cDataBaseInterface& store, unsigned long long key, ox3::cOxLogger& logger);
+  void readPostProcessRecord(ox3::cDataBaseInterface& store, unsigned long long key, ox3::cOxLogger& logger);
+  void readBrowserRecord(ox3::cDataBaseInterface& store, unsigned long long key, ox3::cOxLogger& logger);
+  // What this copy changed from started to mine laid over the records just
+  // read, which stay the started ones, each changed record marked to be
+  // saved.
+  void layOverLoaded(const cPersistedRecords& started, const cPersistedRecords& mine, ox3::cOxLogger& logger);
   // The main record's fields in stored order, a step each: directories,
   // key bindings, plot look and fonts; the export; plot and parser limits;
   // spreadsheet and browser; formats of dates, CSV and MATLAB files.

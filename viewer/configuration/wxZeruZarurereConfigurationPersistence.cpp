@@ -418,6 +418,24 @@ void wxZeruZarurereConfiguration::setIncompatibleValuesToDefault() {
 
 bool wxZeruZarurereConfiguration::loadFromConfig(ox3::cOxLogger& logger) {
   if (confLoaded || loadAttempts >= 10 || (loadAttempts != 0 && !confFileExisted)) return false;
+  // A later attempt comes after this copy ran a while: what it changed
+  // since its start (a file it opened, an option set) is laid over what the
+  // attempt reads, as its save lays it over the file.
+  const bool later = loadAttempts != 0;
+  const cPersistedRecords started{startedMainRecord, startedPostProcessRecord, startedBrowserRecord};
+  const cPersistedRecords mine = later ? currentRecords() : cPersistedRecords{};
+  readRecords(logger);
+  if (!confLoaded && loadAttempts == 0) confFileExisted = ox3::cOxFilePath(confFileLocation).exists();
+  removeNonExistingLastOpened();
+  // An older build may have stored the list: its order stands.
+  recentFilesOrder::keepListOrder(recentFiles, recentFileUses, maxRecentFiles);
+  noteStartedRecords();
+  if (later) layOverLoaded(started, mine, logger);
+  ++loadAttempts;
+  return true;
+}
+
+void wxZeruZarurereConfiguration::readRecords(ox3::cOxLogger& logger) {
   const std::string path = confFileLocation;
   // The defaults reset it, but a specialization chosen before loading
   // holds for the loaded bindings, zoom-box colour and directory.
@@ -437,69 +455,105 @@ bool wxZeruZarurereConfiguration::loadFromConfig(ox3::cOxLogger& logger) {
     // later attempt.
     if (loadAttempts == 0 && store.checkContentsUnreadable())
       logger.warnMsg("Could not load configuration at " + path + ".");
-    if (!mainKeys.empty()) {
-      bool complete = false;
-      try {
-        mainPartRead = false;
-        ox3::cDataBaseSerializer record;
-        persistenceRead(store, mainKeys.front(), record);
-        serializedeserialize(record);
-        loadedOriginNumber = storedOriginNumber;
-        adjustForCustomerSpecializationType();
-        logger.noclMsg("Loaded configuration from " + path + ".");
-        complete = true;
-      } catch (const std::exception&) {
-        logger.noclMsg("Failed to load configuration from " + path + ".");
-      }
-      if (!mainPartRead) {
-        restoreDefaults();
-      } else {
-        confLoaded = true;
-        setFlagConfigChanged(false);
-        exportInterpolateInDialog = exportInterpolate;
-        setIncompatibleValuesToDefault();
-        computeTimeZoneOffset();
-        if (!complete) logger.noclMsg("Loaded PARTIAL configuration from " + path + ".");
-      }
-
-      if (!postKeys.empty()) {
-        try {
-          ox3::cDataBaseSerializer record;
-          persistenceRead(store, postKeys.front(), record);
-          wxZeruZarurerePostProcessConfiguration::deserialize(record);
-          recordChanged = false;
-          logger.noclMsg("Loaded post process configuration from " + path + ".");
-        } catch (const std::exception&) {
-          wxZeruZarurerePostProcessConfiguration::setDefaults();
-          recordChanged = true;
-          logger.noclMsg("Failed to load post process configuration from " + path + ".");
-        }
-        wxZeruZarurerePostProcessConfiguration::resetRestrictToInterval();
-      }
-
-      if (!browserKeys.empty()) {
-        try {
-          ox3::cDataBaseSerializer record;
-          persistenceRead(store, browserKeys.front(), record);
-          browserConfiguration.deserialize(record);
-          browserConfiguration.mFlagToBeSaved = false;
-          logger.noclMsg("Loaded browser from " + path + ".");
-        } catch (const std::exception&) {
-          browserConfiguration.setDefaults();
-          browserConfiguration.mFlagToBeSaved = true;
-          logger.noclMsg("Failed to load browser configuration from " + path + ".");
-        }
-      }
-    }
+    if (mainKeys.empty()) return;
+    readMainRecord(store, mainKeys.front(), logger);
+    if (!mainPartRead) restoreDefaults();
+    if (!postKeys.empty()) readPostProcessRecord(store, postKeys.front(), logger);
+    if (!browserKeys.empty()) readBrowserRecord(store, browserKeys.front(), logger);
   } catch (const std::exception&) {
     logger.warnMsg("Could not load configuration at " + path + ".");
     restoreDefaults();
   }
-  if (!confLoaded && loadAttempts == 0) confFileExisted = ox3::cOxFilePath(path).exists();
-  removeNonExistingLastOpened();
-  // An older build may have stored the list: its order stands.
-  recentFilesOrder::keepListOrder(recentFiles, recentFileUses, maxRecentFiles);
-  noteStartedRecords();
-  ++loadAttempts;
-  return true;
+}
+
+void wxZeruZarurereConfiguration::readMainRecord(ox3::cDataBaseInterface& store, unsigned long long key,
+                                                 ox3::cOxLogger& logger) {
+  const std::string& path = confFileLocation;
+  bool complete = false;
+  try {
+    mainPartRead = false;
+    ox3::cDataBaseSerializer record;
+    persistenceRead(store, key, record);
+    serializedeserialize(record);
+    loadedOriginNumber = storedOriginNumber;
+    adjustForCustomerSpecializationType();
+    logger.noclMsg("Loaded configuration from " + path + ".");
+    complete = true;
+  } catch (const std::exception&) {
+    logger.noclMsg("Failed to load configuration from " + path + ".");
+  }
+  if (!mainPartRead) return;
+  confLoaded = true;
+  setFlagConfigChanged(false);
+  exportInterpolateInDialog = exportInterpolate;
+  setIncompatibleValuesToDefault();
+  computeTimeZoneOffset();
+  if (!complete) logger.noclMsg("Loaded PARTIAL configuration from " + path + ".");
+}
+
+void wxZeruZarurereConfiguration::readPostProcessRecord(ox3::cDataBaseInterface& store, unsigned long long key,
+                                                        ox3::cOxLogger& logger) {
+  try {
+    ox3::cDataBaseSerializer record;
+    persistenceRead(store, key, record);
+    wxZeruZarurerePostProcessConfiguration::deserialize(record);
+    recordChanged = false;
+    logger.noclMsg("Loaded post process configuration from " + confFileLocation + ".");
+  } catch (const std::exception&) {
+    wxZeruZarurerePostProcessConfiguration::setDefaults();
+    recordChanged = true;
+    logger.noclMsg("Failed to load post process configuration from " + confFileLocation + ".");
+  }
+  wxZeruZarurerePostProcessConfiguration::resetRestrictToInterval();
+}
+
+void wxZeruZarurereConfiguration::readBrowserRecord(ox3::cDataBaseInterface& store, unsigned long long key,
+                                                    ox3::cOxLogger& logger) {
+  try {
+    ox3::cDataBaseSerializer record;
+    persistenceRead(store, key, record);
+    browserConfiguration.deserialize(record);
+    browserConfiguration.mFlagToBeSaved = false;
+    logger.noclMsg("Loaded browser from " + confFileLocation + ".");
+  } catch (const std::exception&) {
+    browserConfiguration.setDefaults();
+    browserConfiguration.mFlagToBeSaved = true;
+    logger.noclMsg("Failed to load browser configuration from " + confFileLocation + ".");
+  }
+}
+
+wxZeruZarurereConfiguration::cPersistedRecords wxZeruZarurereConfiguration::currentRecords() {
+  return {persistenceBytes(*this), persistenceBytes(static_cast<wxZeruZarurerePostProcessConfiguration&>(*this)),
+          persistenceBytes(browserConfiguration)};
+}
+
+void wxZeruZarurereConfiguration::layOverLoaded(const cPersistedRecords& started, const cPersistedRecords& mine,
+                                                ox3::cOxLogger& logger) {
+  const auto changed = [](const std::string& from, const std::string& to) { return !from.empty() && from != to; };
+  const auto record = [](const std::string& bytes) {
+    ox3::cDataBaseSerializer read;
+    read.setBufferString(bytes);
+    return read;
+  };
+  try {
+    if (changed(started.main, mine.main)) {
+      ox3::cDataBaseSerializer main = record(persistenceMergedMain(started.main, mine.main, startedMainRecord));
+      deserialize(main);
+      setIncompatibleValuesToDefault();
+      computeTimeZoneOffset();
+      setFlagConfigChanged(true);
+    }
+    if (changed(started.post, mine.post)) {
+      ox3::cDataBaseSerializer post = record(persistenceMerged(started.post, mine.post, startedPostProcessRecord));
+      wxZeruZarurerePostProcessConfiguration::deserialize(post);
+      recordChanged = true;
+    }
+    if (changed(started.browser, mine.browser)) {
+      ox3::cDataBaseSerializer browser = record(persistenceMerged(started.browser, mine.browser, startedBrowserRecord));
+      browserConfiguration.deserialize(browser);
+      browserConfiguration.mFlagToBeSaved = true;
+    }
+  } catch (const std::exception&) {
+    logger.warnMsg("Could not keep this copy's changes over the configuration loaded from " + confFileLocation + ".");
+  }
 }

@@ -208,7 +208,7 @@ TEST(gtkTuvoMainFrameWallClockTest, ASecondCopyStartedByAScriptEndsUnanswered) {
   ASSERT_FALSE(first.takenByAnotherCopy());
   ASSERT_EQ(first.failure(), "");
   const std::string script = (home / "regress.cmd").string(), errors = (home / "second.err").string();
-  std::ofstream(script) << "print_message script\n";
+  std::ofstream(script) << "get_number_of_sections\n";
   ox3::test::cXTestClient x;
   ASSERT_TRUE(x.valid());
   programProcess second(OX_PROGRAM_FILE, home.string(), {"--command_file", script, "--socket", "127.0.0.1", "1"},

@@ -464,6 +464,44 @@ TEST_F(wxZeruZarurereConfigurationPersistenceTest, TwoCopiesStoreNoMoreRecentFil
   EXPECT_EQ(storedRecentFiles(), (std::list<std::string>{f[12], f[11], f[10], f[9], f[8], f[7], f[6], f[5], f[4], f[3]}));
 }
 
+// Two editions start at one moment on a home without viewer settings: the
+// data logger's first read finds the file the HV control's first save has
+// made but not filled yet, and tries again later; meanwhile it has opened
+// its own file. The attempt that reads the HV control's record keeps what
+// the data logger changed since its start, its recent file among it, and
+// its save then lays only that over the file.
+TEST_F(wxZeruZarurereConfigurationPersistenceTest, ALaterLoadAttemptKeepsWhatThisCopyChangedSinceItsStart) {
+  const std::string hv = (home / "hv.raw").string(), logged = (home / "logger.raw").string();
+  for (const std::string& file : {hv, logged}) std::ofstream(file) << "x\n";
+  {
+    // The HV control's save has made the file and its tables, its record
+    // not yet in.
+    ox3::cDataBaseInterface creating(path(), ox3::sqliteDataBaseInterface::flagReadWriteMakePath);
+  }
+  wxZeruZarurereConfiguration dataLogger;
+  dataLogger.noteStartedRecords();
+  ASSERT_TRUE(dataLogger.loadFromConfig(logger));
+  ASSERT_FALSE(dataLogger.confLoaded);
+  ASSERT_FALSE(dataLogger.checkConfigLoadedOrDefinitelyFailed()) << "no later attempt is made";
+  dataLogger.timeZoneType = 1;
+  dataLogger.addLastOpenedFiles(logged);
+
+  wxZeruZarurereConfiguration hvControl;
+  hvControl.timeZoneType = 1;
+  hvControl.axisFont = "Serif 13";
+  hvControl.addLastOpenedFiles(hv);
+  ASSERT_TRUE(hvControl.saveToConfig(logger));
+
+  ASSERT_TRUE(dataLogger.loadFromConfig(logger));
+  ASSERT_TRUE(dataLogger.confLoaded);
+  EXPECT_EQ(dataLogger.recentFiles, (std::list<std::string>{hv, logged})) << "in the order of use";
+  EXPECT_EQ(dataLogger.axisFont, "Serif 13");
+  EXPECT_TRUE(dataLogger.checkChangedSinceNoted()) << "the end would not save the data logger's file";
+  ASSERT_TRUE(dataLogger.getFlagConfigChanged());
+  ASSERT_TRUE(dataLogger.saveToConfig(logger));
+  EXPECT_EQ(storedRecentFiles(), (std::list<std::string>{hv, logged}));
+}
+
 // A save that cannot take the file (another program holds its write lock
 // past the wait) leaves the file as it was and keeps the flags.
 TEST_F(wxZeruZarurereConfigurationPersistenceTest, ASaveThatCannotLockTheFileLeavesItAsItWas) {
