@@ -62,7 +62,7 @@ long timesStored(const std::filesystem::path& settings, const std::string& text)
   return found.empty() ? -1 : std::atol(found.c_str());
 }
 
-TEST(twoEditionsAtOnce, EachKeepsItsRecentFileInTheSharedViewerSettings) {
+TEST(twoEditionsAtOnceWallClockTest, EachKeepsItsRecentFileInTheSharedViewerSettings) {
   OX_REQUIRE_DISPLAY();
   if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed: the editions open what it writes";
   cXTestClient x;
