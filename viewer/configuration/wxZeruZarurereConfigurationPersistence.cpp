@@ -101,8 +101,8 @@ void persistenceRecentFiles(std::string& record, size_t usesItem, cRecentFilesSt
   std::list<std::string> files;
   std::vector<std::string> uses;
   if (usesItem <= kRecentFilesItem || !ox3::settingsRecordItems::split(record, items) || items.size() <= usesItem ||
-      !persistenceItemValue(items[kMaxRecentFilesItem], limit) || !persistenceItemValue(items[kRecentFilesItem], files) ||
-      !persistenceItemValue(items[usesItem], uses))
+      !persistenceItemValue(items[kMaxRecentFilesItem], limit) ||
+      !persistenceItemValue(items[kRecentFilesItem], files) || !persistenceItemValue(items[usesItem], uses))
     return;
   step(files, uses, limit);
   std::string stepped;

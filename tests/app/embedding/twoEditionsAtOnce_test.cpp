@@ -84,8 +84,9 @@ TEST(twoEditionsAtOnceWallClockTest, EachKeepsItsRecentFileInTheSharedViewerSett
     std::vector<std::unique_ptr<programProcess>> programs;
     for (const cEdition& e : kEditions)
       programs.push_back(std::make_unique<programProcess>(
-          OX_PROGRAM_FILE, home.string(), std::vector<std::string>{e.word, "--log", log(e), "--command_file", commands(e)},
-          "", false, (home / (std::string(e.word + 2) + ".err")).string()));
+          OX_PROGRAM_FILE, home.string(),
+          std::vector<std::string>{e.word, "--log", log(e), "--command_file", commands(e)}, "", false,
+          (home / (std::string(e.word + 2) + ".err")).string()));
     for (size_t i = 0; i < programs.size(); ++i) {
       const cEdition& e = kEditions[i];
       // Its window stands once the program takes SIGTERM as its Exit.

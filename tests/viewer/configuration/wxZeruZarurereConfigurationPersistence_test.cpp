@@ -461,7 +461,8 @@ TEST_F(wxZeruZarurereConfigurationPersistenceTest, TwoCopiesStoreNoMoreRecentFil
   second.addLastOpenedFiles(f[12]);
   ASSERT_TRUE(second.saveToConfig(logger));
   ASSERT_TRUE(first.saveToConfig(logger));
-  EXPECT_EQ(storedRecentFiles(), (std::list<std::string>{f[12], f[11], f[10], f[9], f[8], f[7], f[6], f[5], f[4], f[3]}));
+  EXPECT_EQ(storedRecentFiles(),
+            (std::list<std::string>{f[12], f[11], f[10], f[9], f[8], f[7], f[6], f[5], f[4], f[3]}));
 }
 
 // Two editions start at one moment on a home without viewer settings: the
