@@ -331,7 +331,7 @@ TEST_F(ZelGuiMainDataConfig, AStartAfterAKillInsideASaveReadsTheLastCompletedSav
     saved.mWindowWidth = 1234;
     ASSERT_TRUE(saved.saveToConfig(log_)) << sink_.all();
   }
-  killInsideAWrite(file());
+  ASSERT_NO_FATAL_FAILURE(killInsideAWrite(file()));
   cZelGuiMainData read;
   EXPECT_TRUE(read.loadFromConfig(log_)) << sink_.all();
   EXPECT_EQ("", read.configUnreadableReason());
@@ -345,7 +345,7 @@ TEST_F(ZelGuiMainDataConfig, AStartAfterAKillInsideASaveReadsTheLastCompletedSav
   cZelSavedProfile profile;
   profile.modules.emplace_back().moduleName = "Module kept";
   ASSERT_TRUE(profile.saveToFile(profileFile));
-  killInsideAWrite(profileFile);
+  ASSERT_NO_FATAL_FAILURE(killInsideAWrite(profileFile));
   cZelSavedProfile loaded;
   std::string failure;
   ASSERT_TRUE(loaded.loadFromFile(profileFile, failure)) << failure;
