@@ -16,6 +16,31 @@
 namespace {
 
 constexpr int kAnotherCopyRuns = 3;
+// A script that started the copy (with a command file, a socket) waits for
+// its end: the question stays this long unless answered before.
+constexpr guint kAnotherCopyQuestionSeconds = 5;
+
+// The question's own time, given up when the question ends first.
+class cQuestionTimeout {
+ public:
+  cQuestionTimeout(GtkWidget* box, guint seconds) : box_(box), source_(g_timeout_add_seconds(seconds, &expire, this)) {}
+  ~cQuestionTimeout() {
+    if (source_ != 0) g_source_remove(source_);
+  }
+  cQuestionTimeout(const cQuestionTimeout&) = delete;
+  cQuestionTimeout& operator=(const cQuestionTimeout&) = delete;
+
+ private:
+  static gboolean expire(gpointer self) {
+    auto* timeout = static_cast<cQuestionTimeout*>(self);
+    timeout->source_ = 0;
+    gtk_dialog_response(GTK_DIALOG(timeout->box_), GTK_RESPONSE_CLOSE);
+    return G_SOURCE_REMOVE;
+  }
+
+  GtkWidget* box_;
+  guint source_;
+};
 
 // Said where the user waits, on screen, and on standard error for a start
 // from a terminal or a script.
@@ -36,7 +61,10 @@ void tellAnotherCopyRuns(const cZelSettingsLock& lock) {
   // The hint reaches the window's X hints only once the window exists.
   gtk_widget_realize(box);
   gtk_window_set_urgency_hint(GTK_WINDOW(box), TRUE);
-  gtk_dialog_run(GTK_DIALOG(box));
+  {
+    const cQuestionTimeout timeout(box, kAnotherCopyQuestionSeconds);
+    gtk_dialog_run(GTK_DIALOG(box));
+  }
   gtk_widget_destroy(box);
 }
 

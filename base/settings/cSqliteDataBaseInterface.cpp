@@ -50,6 +50,29 @@ void createOwnerOnly(const std::string& path) {
   if (descriptor >= 0) ::close(descriptor);
 }
 
+// A writer killed inside its transaction leaves a hot journal beside the
+// file: the pages it replaced. SQLite puts them back at the next read, but
+// only through a connection that may write; a read-only one fails every
+// read until then ("attempt to write a readonly database").
+bool hotJournalBlocksReading(sqlite3* handle) {
+  return sqlite3_exec(handle, "select count(*) from sqlite_master;", nullptr, nullptr, nullptr) == SQLITE_READONLY &&
+         sqlite3_extended_errcode(handle) == SQLITE_READONLY_ROLLBACK;
+}
+
+// Reads the file once through a connection that may write, which rolls the
+// hot journal back: the file then holds its last completed transaction.
+// Nothing is made where there is no file, and a file the process may not
+// write stays as it is.
+void rollBackHotJournal(const std::string& path) {
+  sqlite3* writer = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &writer, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE,
+                      nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(writer, kBusyWaitMs);
+    sqlite3_exec(writer, "select count(*) from sqlite_master;", nullptr, nullptr, nullptr);
+  }
+  sqlite3_close(writer);
+}
+
 struct statementCloser {
   void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
 };
@@ -200,7 +223,15 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
   }
   m_db = handle;
   sqlite3_busy_timeout(handle, kBusyWaitMs);
-  if (!m_writable) return;
+  if (!m_writable) {
+    // Read again afterwards, so that a file still unreadable keeps its
+    // own failure as the last one.
+    if (hotJournalBlocksReading(handle)) {
+      rollBackHotJournal(m_fileName);
+      sqlite3_exec(handle, "select count(*) from sqlite_master;", nullptr, nullptr, nullptr);
+    }
+    return;
+  }
   try {
     dropAndRecreateTables();
   } catch (const std::exception&) {

@@ -42,7 +42,10 @@ int count_nb_of_sql_results(void* context, int count, char** values, char** name
 
 // Thin layer over one SQLite file with the tables tmp_data and perm_data,
 // each "(id INTEGER PRIMARY KEY, data BLOB)", whose rows hold one record.
-// Every writable open empties tmp_data. Failures throw
+// Every writable open empties tmp_data. A read-only open that finds the
+// hot journal of a writer killed inside its transaction has it rolled back
+// first (the only write it makes), so that it reads the last completed
+// transaction, as a writable open would. Failures throw
 // cSqliteDataBaseException; the query helpers answer false instead.
 // Values (ids, record bytes, names looked up) are bound as parameters; only
 // the two fixed table names are ever written into SQL text.

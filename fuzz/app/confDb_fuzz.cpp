@@ -1,8 +1,9 @@
 // The settings file as a start finds it: the input bytes are the conf.db
 // file that the viewer, the editor and the application (its options and
-// the devices of the last session) each load once. A file that is no
-// store, or a damaged one, must leave each of them with its defaults and
-// let the start go on; no load may throw.
+// the devices of the last session) each load once, and that the viewer's
+// later load attempt and its save read the records of to lay a copy's
+// changes over. A file that is no store, or a damaged one, must leave each
+// of them with its defaults and let the start go on; nothing may throw.
 
 #include <unistd.h>
 
@@ -48,6 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   viewer.confFileLocation = home.file;
   viewer.loadFromConfig(logger);
 
+  // A later attempt of a copy that opened a file since its start lays that
+  // over the records it reads, as a save lays it over the file's.
+  wxZeruZarurereConfiguration later;
+  later.confFileLocation = home.file;
+  later.noteStartedRecords();
+  later.loadAttempts = 1;
+  later.confFileExisted = true;
+  later.addLastOpenedFiles(home.file);
+  later.loadFromConfig(logger);
+
   cOxScintillaConfiguration editor;
   if (cOxScintillaConfiguration::getConfigFileName() != home.file) std::abort();
   editor.loadFromConfig(&logger);
@@ -55,5 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   cZelGuiMainData application;
   application.mConfigFileName = home.file;
   application.loadFromConfig(logger);
+
+  viewer.addLastOpenedFiles(home.file);
+  viewer.saveToConfig(logger);
   return 0;
 }

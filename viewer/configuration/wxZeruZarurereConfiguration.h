@@ -25,6 +25,7 @@
 
 namespace ox3 {
 class cCurvePlotDataFile;
+class cDataBaseInterface;
 class cOxMenuEntry;
 }
 
@@ -513,9 +514,10 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   std::list<std::string> recentFiles;
   // When each recent file was last opened, "<nanoseconds since 1970>
   // <path>", the latest first. Copies on one home lay their lists over each
-  // other at every save; these times put the merged list back in the order
-  // of use when it is loaded. Stored after every other field of the main
-  // record, where older builds, which stop before it, never look.
+  // other at every save; these times put the merged list in the order of
+  // use before it is stored (recentFilesOrder.h). Stored after every other
+  // field of the main record, where older builds, which stop before it,
+  // never look.
   std::vector<std::string> recentFileUses;
   std::string lastDirectory = "./";
   std::string lastCommandFileDirectory;
@@ -614,7 +616,8 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   // the flags of the records not written.
   bool saveToConfig(ox3::cOxLogger& logger);
   // One load attempt from confFileLocation; false when none may be made.
-  // confLoaded tells whether the main record was taken.
+  // confLoaded tells whether the main record was taken. A later attempt
+  // keeps what this copy changed since it started, laid over what it reads.
   bool loadFromConfig(ox3::cOxLogger& logger);
   // The records as this copy holds them now become the ones a save tells
   // this copy's changes from.
@@ -690,10 +693,21 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   // Trims the recent files to maxRecentFiles, a negative limit read as 0,
   // with the uses of the files that go.
   void trimRecentFiles();
-  // The recent files in the order their uses give, a file without a use
-  // (one an older build opened) keeping its place among the others; then
-  // trimmed, and one use kept per listed file.
-  void orderRecentFilesByUse();
+  // --- loading, a step each ---
+  // The three stored records as serialized.
+  struct cPersistedRecords {
+    std::string main, post, browser;
+  };
+  cPersistedRecords currentRecords();
+  // One attempt's reads: the defaults, then each record the file holds.
+  void readRecords(ox3::cOxLogger& logger);
+  void readMainRecord(ox3::cDataBaseInterface& store, unsigned long long key, ox3::cOxLogger& logger);
+  void readPostProcessRecord(ox3::cDataBaseInterface& store, unsigned long long key, ox3::cOxLogger& logger);
+  void readBrowserRecord(ox3::cDataBaseInterface& store, unsigned long long key, ox3::cOxLogger& logger);
+  // What this copy changed from started to mine laid over the records just
+  // read, which stay the started ones, each changed record marked to be
+  // saved.
+  void layOverLoaded(const cPersistedRecords& started, const cPersistedRecords& mine, ox3::cOxLogger& logger);
   // The main record's fields in stored order, a step each: directories,
   // key bindings, plot look and fonts; the export; plot and parser limits;
   // spreadsheet and browser; formats of dates, CSV and MATLAB files.

@@ -5,16 +5,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <chrono>
 #include <filesystem>
-#include <map>
 #include <sstream>
 
 #include "base/files/cOxFilePath.h"
 #include "base/text/cOxString.h"
 #include "gui/framework/cOxGuiBase.h"
 #include "gui/framework/cOxMenuEntry.h"
+#include "viewer/configuration/recentFilesOrder.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 
@@ -147,25 +146,6 @@ void wxZeruZarurereConfiguration::curvePlotNameAttributed(const std::string& nam
 
 namespace {
 
-// A use of a recent file as stored: its time, a blank, its path.
-struct cRecentFileUse {
-  unsigned long long when = 0;
-  std::string file;
-};
-
-bool operationsReadUse(const std::string& text, cRecentFileUse& use) {
-  const size_t blank = text.find(' ');
-  if (blank == std::string::npos || blank + 1 == text.size()) return false;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + blank, use.when);
-  if (error != std::errc() || end != text.data() + blank) return false;
-  use.file = text.substr(blank + 1);
-  return true;
-}
-
-std::string operationsUseText(unsigned long long when, const std::string& file) {
-  return std::to_string(when) + " " + file;
-}
-
 std::string operationsAbsolutePath(const std::string& file) {
   const std::filesystem::path path(file);
   if (path.is_absolute()) return file;
@@ -185,33 +165,10 @@ void wxZeruZarurereConfiguration::trimRecentFiles() {
   const size_t limit = maxRecentFiles < 0 ? 0 : size_t(maxRecentFiles);
   while (recentFiles.size() > limit) recentFiles.pop_back();
   std::erase_if(recentFileUses, [&](const std::string& text) {
-    cRecentFileUse use;
-    return !operationsReadUse(text, use) ||
+    recentFilesOrder::cUse use;
+    return !recentFilesOrder::read(text, use) ||
            std::find(recentFiles.begin(), recentFiles.end(), use.file) == recentFiles.end();
   });
-}
-
-void wxZeruZarurereConfiguration::orderRecentFilesByUse() {
-  std::map<std::string, unsigned long long> lastUse;
-  for (const std::string& text : recentFileUses) {
-    cRecentFileUse use;
-    if (!operationsReadUse(text, use)) continue;
-    unsigned long long& latest = lastUse[use.file];
-    latest = std::max(latest, use.when);
-  }
-  std::vector<std::string> used;
-  for (const std::string& file : recentFiles)
-    if (lastUse.count(file) != 0 && std::find(used.begin(), used.end(), file) == used.end()) used.push_back(file);
-  std::stable_sort(used.begin(), used.end(),
-                   [&](const std::string& a, const std::string& b) { return lastUse[a] > lastUse[b]; });
-  auto next = used.begin();
-  for (std::string& file : recentFiles)
-    if (lastUse.count(file) != 0 && next != used.end()) file = *next++;
-  trimRecentFiles();
-  recentFileUses.clear();
-  for (const std::string& file : recentFiles)
-    if (const auto found = lastUse.find(file); found != lastUse.end())
-      recentFileUses.push_back(operationsUseText(found->second, file));
 }
 
 void wxZeruZarurereConfiguration::addLastOpenedFiles(const std::string& named) {
@@ -222,11 +179,13 @@ void wxZeruZarurereConfiguration::addLastOpenedFiles(const std::string& named) {
   recentFiles.remove(file);
   recentFiles.push_front(file);
   std::erase_if(recentFileUses, [&](const std::string& text) {
-    cRecentFileUse use;
-    return operationsReadUse(text, use) && use.file == file;
+    recentFilesOrder::cUse use;
+    return recentFilesOrder::read(text, use) && use.file == file;
   });
-  recentFileUses.insert(recentFileUses.begin(), operationsUseText(operationsNow(), file));
-  trimRecentFiles();
+  recentFileUses.insert(recentFileUses.begin(), recentFilesOrder::text(operationsNow(), file));
+  // A clock set back gives the file a time older than others on the list,
+  // where it is the latest use all the same.
+  recentFilesOrder::keepListOrder(recentFiles, recentFileUses, maxRecentFiles);
   setLastDirectory(file);
   setFlagConfigChanged(true);
 }

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <exception>
+#include <list>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "base/settings/settingsRecordItems.h"
 #include "base/settings/settingsSaveFailure.h"
 #include "viewer/configuration/configurationFields.h"
+#include "viewer/configuration/recentFilesOrder.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 
 namespace {
@@ -42,18 +45,85 @@ void persistenceWrite(ox3::cDataBaseInterface& store, unsigned type, const ox3::
   store.putDataBaseInterfaceContents();
 }
 
-// The record to save: this copy's changes since started laid over the
-// record of its type the file holds now; the copy's own record when the
-// file holds none or the records cannot be laid over each other.
-std::string persistenceMerged(ox3::cDataBaseInterface& store, unsigned type, const std::string& started,
-                              const std::string& mine) {
+// The record of the type the file holds now; empty when it holds none.
+std::string persistenceHeld(ox3::cDataBaseInterface& store, unsigned type) {
   const std::vector<unsigned long long> keys = persistenceKeys(store, type);
-  if (keys.empty() || started.empty()) return mine;
+  if (keys.empty()) return std::string();
   ox3::cDataBaseSerializer held;
   store.getFromDb(keys.front(), held, db::tablePermData);
+  return held.getBufferAsString();
+}
+
+// The record to save: this copy's changes since started laid over the
+// record the file holds (held); the copy's own record when the file holds
+// none or the records cannot be laid over each other.
+std::string persistenceMerged(const std::string& started, const std::string& mine, const std::string& held) {
   std::string merged;
-  if (held.size() == 0 || !ox3::settingsRecordItems::merge(started, mine, held.getBufferAsString(), merged))
-    return mine;
+  if (held.empty() || started.empty() || !ox3::settingsRecordItems::merge(started, mine, held, merged)) return mine;
+  return merged;
+}
+
+// Where the main record keeps "Recently Opened": the limit and the list are
+// its second and third fields (serializedeserializeGeneralFields), the
+// times of use the last field of this build's record.
+constexpr size_t kMaxRecentFilesItem = 1;
+constexpr size_t kRecentFilesItem = 2;
+
+// The value of one item of a record; false when the item is not one value
+// of that type.
+template <class T>
+bool persistenceItemValue(std::string_view item, T& value) {
+  try {
+    ox3::cDataBaseSerializer reader;
+    reader.setBufferString(std::string(item));
+    reader.serializing = false;
+    reader.deser(value);
+    return reader.unreadSize() == 0;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+template <class T>
+std::string persistenceItemBytes(const T& value) {
+  ox3::cDataBaseSerializer writer;
+  writer.ser(value);
+  return writer.getBufferAsString();
+}
+
+// The step done on the recent files of a main record whose times of use are
+// its item usesItem. A record without them (an older build's) or whose
+// items do not read as recent files stays as it is.
+using cRecentFilesStep = void (*)(std::list<std::string>&, std::vector<std::string>&, int);
+void persistenceRecentFiles(std::string& record, size_t usesItem, cRecentFilesStep step) {
+  std::vector<std::string_view> items;
+  int limit = 0;
+  std::list<std::string> files;
+  std::vector<std::string> uses;
+  if (usesItem <= kRecentFilesItem || !ox3::settingsRecordItems::split(record, items) || items.size() <= usesItem ||
+      !persistenceItemValue(items[kMaxRecentFilesItem], limit) ||
+      !persistenceItemValue(items[kRecentFilesItem], files) || !persistenceItemValue(items[usesItem], uses))
+    return;
+  step(files, uses, limit);
+  std::string stepped;
+  for (size_t i = 0; i < items.size(); ++i)
+    stepped += i == kRecentFilesItem ? persistenceItemBytes(files)
+               : i == usesItem       ? persistenceItemBytes(uses)
+                                     : std::string(items[i]);
+  record = std::move(stepped);
+}
+
+// The main record laid over held as persistenceMerged does, "Recently
+// Opened" of both in the order of use. The list held keeps its own order
+// first (an older build may have written it), so that the times decide
+// only where the two lists were laid over each other; the merged list is
+// trimmed to its limit.
+std::string persistenceMergedMain(const std::string& started, const std::string& mine, std::string held) {
+  std::vector<std::string_view> items;
+  const size_t usesItem = ox3::settingsRecordItems::split(mine, items) ? items.size() - 1 : 0;
+  persistenceRecentFiles(held, usesItem, recentFilesOrder::keepListOrder);
+  std::string merged = persistenceMerged(started, mine, held);
+  persistenceRecentFiles(merged, usesItem, recentFilesOrder::orderByUse);
   return merged;
 }
 
@@ -272,8 +342,10 @@ bool wxZeruZarurereConfiguration::saveToConfig(ox3::cOxLogger& logger) {
     ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
     cPersistenceTransaction transaction(store);
     const auto save = [&](unsigned type, const std::string& started, const std::string& mine) {
+      const std::string held = persistenceHeld(store, type);
       ox3::cDataBaseSerializer record;
-      record.setBufferString(persistenceMerged(store, type, started, mine));
+      record.setBufferString(type == getDbType() ? persistenceMergedMain(started, mine, held)
+                                                 : persistenceMerged(started, mine, held));
       persistenceWrite(store, type, record);
     };
     if (mainChanged) {
@@ -346,6 +418,24 @@ void wxZeruZarurereConfiguration::setIncompatibleValuesToDefault() {
 
 bool wxZeruZarurereConfiguration::loadFromConfig(ox3::cOxLogger& logger) {
   if (confLoaded || loadAttempts >= 10 || (loadAttempts != 0 && !confFileExisted)) return false;
+  // A later attempt comes after this copy ran a while: what it changed
+  // since its start (a file it opened, an option set) is laid over what the
+  // attempt reads, as its save lays it over the file.
+  const bool later = loadAttempts != 0;
+  const cPersistedRecords started{startedMainRecord, startedPostProcessRecord, startedBrowserRecord};
+  const cPersistedRecords mine = later ? currentRecords() : cPersistedRecords{};
+  readRecords(logger);
+  if (!confLoaded && loadAttempts == 0) confFileExisted = ox3::cOxFilePath(confFileLocation).exists();
+  removeNonExistingLastOpened();
+  // An older build may have stored the list: its order stands.
+  recentFilesOrder::keepListOrder(recentFiles, recentFileUses, maxRecentFiles);
+  noteStartedRecords();
+  if (later) layOverLoaded(started, mine, logger);
+  ++loadAttempts;
+  return true;
+}
+
+void wxZeruZarurereConfiguration::readRecords(ox3::cOxLogger& logger) {
   const std::string path = confFileLocation;
   // The defaults reset it, but a specialization chosen before loading
   // holds for the loaded bindings, zoom-box colour and directory.
@@ -365,68 +455,105 @@ bool wxZeruZarurereConfiguration::loadFromConfig(ox3::cOxLogger& logger) {
     // later attempt.
     if (loadAttempts == 0 && store.checkContentsUnreadable())
       logger.warnMsg("Could not load configuration at " + path + ".");
-    if (!mainKeys.empty()) {
-      bool complete = false;
-      try {
-        mainPartRead = false;
-        ox3::cDataBaseSerializer record;
-        persistenceRead(store, mainKeys.front(), record);
-        serializedeserialize(record);
-        loadedOriginNumber = storedOriginNumber;
-        adjustForCustomerSpecializationType();
-        logger.noclMsg("Loaded configuration from " + path + ".");
-        complete = true;
-      } catch (const std::exception&) {
-        logger.noclMsg("Failed to load configuration from " + path + ".");
-      }
-      if (!mainPartRead) {
-        restoreDefaults();
-      } else {
-        confLoaded = true;
-        setFlagConfigChanged(false);
-        exportInterpolateInDialog = exportInterpolate;
-        setIncompatibleValuesToDefault();
-        computeTimeZoneOffset();
-        if (!complete) logger.noclMsg("Loaded PARTIAL configuration from " + path + ".");
-      }
-
-      if (!postKeys.empty()) {
-        try {
-          ox3::cDataBaseSerializer record;
-          persistenceRead(store, postKeys.front(), record);
-          wxZeruZarurerePostProcessConfiguration::deserialize(record);
-          recordChanged = false;
-          logger.noclMsg("Loaded post process configuration from " + path + ".");
-        } catch (const std::exception&) {
-          wxZeruZarurerePostProcessConfiguration::setDefaults();
-          recordChanged = true;
-          logger.noclMsg("Failed to load post process configuration from " + path + ".");
-        }
-        wxZeruZarurerePostProcessConfiguration::resetRestrictToInterval();
-      }
-
-      if (!browserKeys.empty()) {
-        try {
-          ox3::cDataBaseSerializer record;
-          persistenceRead(store, browserKeys.front(), record);
-          browserConfiguration.deserialize(record);
-          browserConfiguration.mFlagToBeSaved = false;
-          logger.noclMsg("Loaded browser from " + path + ".");
-        } catch (const std::exception&) {
-          browserConfiguration.setDefaults();
-          browserConfiguration.mFlagToBeSaved = true;
-          logger.noclMsg("Failed to load browser configuration from " + path + ".");
-        }
-      }
-    }
+    if (mainKeys.empty()) return;
+    readMainRecord(store, mainKeys.front(), logger);
+    if (!mainPartRead) restoreDefaults();
+    if (!postKeys.empty()) readPostProcessRecord(store, postKeys.front(), logger);
+    if (!browserKeys.empty()) readBrowserRecord(store, browserKeys.front(), logger);
   } catch (const std::exception&) {
     logger.warnMsg("Could not load configuration at " + path + ".");
     restoreDefaults();
   }
-  if (!confLoaded && loadAttempts == 0) confFileExisted = ox3::cOxFilePath(path).exists();
-  removeNonExistingLastOpened();
-  orderRecentFilesByUse();
-  noteStartedRecords();
-  ++loadAttempts;
-  return true;
+}
+
+void wxZeruZarurereConfiguration::readMainRecord(ox3::cDataBaseInterface& store, unsigned long long key,
+                                                 ox3::cOxLogger& logger) {
+  const std::string& path = confFileLocation;
+  bool complete = false;
+  try {
+    mainPartRead = false;
+    ox3::cDataBaseSerializer record;
+    persistenceRead(store, key, record);
+    serializedeserialize(record);
+    loadedOriginNumber = storedOriginNumber;
+    adjustForCustomerSpecializationType();
+    logger.noclMsg("Loaded configuration from " + path + ".");
+    complete = true;
+  } catch (const std::exception&) {
+    logger.noclMsg("Failed to load configuration from " + path + ".");
+  }
+  if (!mainPartRead) return;
+  confLoaded = true;
+  setFlagConfigChanged(false);
+  exportInterpolateInDialog = exportInterpolate;
+  setIncompatibleValuesToDefault();
+  computeTimeZoneOffset();
+  if (!complete) logger.noclMsg("Loaded PARTIAL configuration from " + path + ".");
+}
+
+void wxZeruZarurereConfiguration::readPostProcessRecord(ox3::cDataBaseInterface& store, unsigned long long key,
+                                                        ox3::cOxLogger& logger) {
+  try {
+    ox3::cDataBaseSerializer record;
+    persistenceRead(store, key, record);
+    wxZeruZarurerePostProcessConfiguration::deserialize(record);
+    recordChanged = false;
+    logger.noclMsg("Loaded post process configuration from " + confFileLocation + ".");
+  } catch (const std::exception&) {
+    wxZeruZarurerePostProcessConfiguration::setDefaults();
+    recordChanged = true;
+    logger.noclMsg("Failed to load post process configuration from " + confFileLocation + ".");
+  }
+  wxZeruZarurerePostProcessConfiguration::resetRestrictToInterval();
+}
+
+void wxZeruZarurereConfiguration::readBrowserRecord(ox3::cDataBaseInterface& store, unsigned long long key,
+                                                    ox3::cOxLogger& logger) {
+  try {
+    ox3::cDataBaseSerializer record;
+    persistenceRead(store, key, record);
+    browserConfiguration.deserialize(record);
+    browserConfiguration.mFlagToBeSaved = false;
+    logger.noclMsg("Loaded browser from " + confFileLocation + ".");
+  } catch (const std::exception&) {
+    browserConfiguration.setDefaults();
+    browserConfiguration.mFlagToBeSaved = true;
+    logger.noclMsg("Failed to load browser configuration from " + confFileLocation + ".");
+  }
+}
+
+wxZeruZarurereConfiguration::cPersistedRecords wxZeruZarurereConfiguration::currentRecords() {
+  return {persistenceBytes(*this), persistenceBytes(static_cast<wxZeruZarurerePostProcessConfiguration&>(*this)),
+          persistenceBytes(browserConfiguration)};
+}
+
+void wxZeruZarurereConfiguration::layOverLoaded(const cPersistedRecords& started, const cPersistedRecords& mine,
+                                                ox3::cOxLogger& logger) {
+  const auto changed = [](const std::string& from, const std::string& to) { return !from.empty() && from != to; };
+  const auto record = [](const std::string& bytes) {
+    ox3::cDataBaseSerializer read;
+    read.setBufferString(bytes);
+    return read;
+  };
+  try {
+    if (changed(started.main, mine.main)) {
+      ox3::cDataBaseSerializer main = record(persistenceMergedMain(started.main, mine.main, startedMainRecord));
+      deserialize(main);
+      setIncompatibleValuesToDefault();
+      computeTimeZoneOffset();
+      setFlagConfigChanged(true);
+    }
+    if (changed(started.post, mine.post)) {
+      ox3::cDataBaseSerializer post = record(persistenceMerged(started.post, mine.post, startedPostProcessRecord));
+      wxZeruZarurerePostProcessConfiguration::deserialize(post);
+      recordChanged = true;
+    }
+    if (changed(started.browser, mine.browser)) {
+      ox3::cDataBaseSerializer browser = record(persistenceMerged(started.browser, mine.browser, startedBrowserRecord));
+      browserConfiguration.deserialize(browser);
+      browserConfiguration.mFlagToBeSaved = true;
+    }
+  } catch (const std::exception&) {
+    logger.warnMsg("Could not keep this copy's changes over the configuration loaded from " + confFileLocation + ".");
+  }
 }

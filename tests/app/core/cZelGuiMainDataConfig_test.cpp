@@ -303,6 +303,56 @@ TEST_F(ZelGuiMainDataConfig, ASaveOverAnEarlierSaveKeepsBothRecords) {
   EXPECT_EQ((std::list<std::string>{"network-scpi://127.0.0.1:5025"}), read.mPreviouslyConnectedDevices);
 }
 
+// A writer killed inside its transaction, after it wrote over every record
+// and spilled more pages than its cache holds into the file: the file holds
+// half a save, and the hot journal beside it the pages that save replaced.
+void killInsideAWrite(const std::string& file) {
+  ox3::test::oxTestKilledWriter writer([&](const auto& halfWay) {
+    ox3::cDataBaseInterface store(file, ox3::sqliteDataBaseInterface::flagReadWrite);
+    store.executeQuery(
+        "PRAGMA cache_size = 2; BEGIN; UPDATE perm_data SET data = randomblob(length(data));"
+        "INSERT INTO perm_data (id, data) VALUES (99, randomblob(300000));");
+    halfWay();
+  });
+  ASSERT_TRUE(writer.started());
+  writer.kill();
+  std::error_code missing;
+  ASSERT_GT(std::filesystem::file_size(file + "-journal", missing), 0u) << "no hot journal beside " << file;
+}
+
+// The start after a kill inside a save reads the last completed save, the
+// settings as the profile: the read rolls the journal back first, which a
+// reader that may not write cannot do. The file then reads whole to SQLite
+// and takes the next save.
+TEST_F(ZelGuiMainDataConfig, AStartAfterAKillInsideASaveReadsTheLastCompletedSave) {
+  {
+    cZelGuiMainData saved;
+    saved.mSnmpCommunity = "kept";
+    saved.mWindowWidth = 1234;
+    ASSERT_TRUE(saved.saveToConfig(log_)) << sink_.all();
+  }
+  ASSERT_NO_FATAL_FAILURE(killInsideAWrite(file()));
+  cZelGuiMainData read;
+  EXPECT_TRUE(read.loadFromConfig(log_)) << sink_.all();
+  EXPECT_EQ("", read.configUnreadableReason());
+  EXPECT_EQ("kept", read.mSnmpCommunity);
+  EXPECT_EQ(1234, read.mWindowWidth);
+  EXPECT_FALSE(std::filesystem::exists(file() + "-journal"));
+  EXPECT_EQ("ok", sqlite("pragma integrity_check"));
+  EXPECT_TRUE(read.saveToConfig(log_)) << sink_.all();
+
+  const std::string profileFile = (home_ / "profile.db").string();
+  cZelSavedProfile profile;
+  profile.modules.emplace_back().moduleName = "Module kept";
+  ASSERT_TRUE(profile.saveToFile(profileFile));
+  ASSERT_NO_FATAL_FAILURE(killInsideAWrite(profileFile));
+  cZelSavedProfile loaded;
+  std::string failure;
+  ASSERT_TRUE(loaded.loadFromFile(profileFile, failure)) << failure;
+  ASSERT_EQ(loaded.modules.size(), 1u);
+  EXPECT_EQ("Module kept", loaded.modules.front().moduleName);
+}
+
 class replyRecorder : public cZelVirtual {
  public:
   bool zelVirtualCallBack(cZelAction&) override { return false; }

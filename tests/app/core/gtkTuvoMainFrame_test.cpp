@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/core/cZelSettingsLock.h"
 #include "app/demo/zelDemoSettings.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
 #include "tests/app/connections/loggingTestSupport.h"
@@ -23,6 +24,7 @@
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestFiles.h"
 #include "tests/support/oxTestTempDirectory.h"
 
 namespace {
@@ -190,6 +192,34 @@ TEST(gtkTuvoMainFrameWallClockTest, ASecondCopyOnTheSameSettingsSaysSoAndEndsWit
   ox3::cOxLogger log;
   ASSERT_TRUE(saved.loadFromConfig(log));
   EXPECT_EQ(std::list<std::string>{module.connection()}, saved.mPreviouslyConnectedDevices);
+}
+
+// A second copy that a script started with a command file and the viewer's
+// socket shows its question and ends by itself with code 3, nobody at the
+// screen to answer: the script that waits for it goes on.
+TEST(gtkTuvoMainFrameWallClockTest, ASecondCopyStartedByAScriptEndsUnanswered) {
+  OX_REQUIRE_DISPLAY();
+  oxTestTempDirectory home;
+  oxTestEnvironment environment;
+  environment.set("HOME", home.string());
+  cZelGuiMainData edition;
+  edition.setFlagUsedInQuarnZozZuzControl(true);
+  const cZelSettingsLock first(edition.getConfigFileName());
+  ASSERT_FALSE(first.takenByAnotherCopy());
+  ASSERT_EQ(first.failure(), "");
+  const std::string script = (home / "regress.cmd").string(), errors = (home / "second.err").string();
+  std::ofstream(script) << "get_number_of_sections\n";
+  ox3::test::cXTestClient x;
+  ASSERT_TRUE(x.valid());
+  programProcess second(OX_PROGRAM_FILE, home.string(), {"--command_file", script, "--socket", "127.0.0.1", "1"},
+                        "", true, errors);
+  EXPECT_TRUE(eventually([&] { return findProgramWindow(x, second.pid(), "Another Copy Runs") != 0; }, 20s))
+      << "the second copy says nothing on screen";
+  EXPECT_EQ(3, second.waitForExit(30s)) << "the unanswered question keeps the copy running";
+  EXPECT_NE(ox3::test::readWholeFile(errors).find("oxtuvo: " +
+                                                  cZelSettingsLock::anotherCopyText(edition.getConfigFileName())),
+            std::string::npos)
+      << ox3::test::readWholeFile(errors);
 }
 
 // Ends the loop that runs it when limit passes first; whether it did.

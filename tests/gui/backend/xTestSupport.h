@@ -130,8 +130,10 @@ class cXTestClient {
     XSync(display_, False);
   }
 
-  // What a window manager sends when the user closes a window.
+  // What a window manager sends when the user closes a window; one that
+  // went meanwhile takes nothing.
   void sendDeleteWindow(Window window) {
+    cIgnoreErrors ignore(display_);
     XEvent event = {};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <list>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,48 @@ class wxZeruZarurereConfigurationPersistenceTest : public ::testing::Test {
   // Runs Python's sqlite3 on the file; its printed numbers.
   std::vector<double> python(const std::string& body) {
     return pythonNumbers("import sqlite3, struct\ndb = sqlite3.connect('" + path() + "')\n" + body);
+  }
+
+  // The recent files the main record holds, as Python reads them from the
+  // layout: they follow autoReloadInterval (tag 21, a double) and
+  // maxRecentFiles (tag 16, an int).
+  std::list<std::string> storedRecentFiles() {
+    return lines(pythonOutput(pythonRecentFiles() + "print('\\n'.join(files))\n"));
+  }
+  // What an older build's save does to the main record after it opened the
+  // files, one after the other: it stores its list, the last opened first,
+  // and keeps every other field, the times of use among them. The list it
+  // stored.
+  std::list<std::string> olderBuildOpens(const std::vector<std::string>& opened) {
+    std::string names = "[";
+    for (const std::string& file : opened) names += "'" + file + "',";
+    return lines(pythonOutput(
+        pythonRecentFiles() + "for f in " + names + "]:\n  files = [f] + [g for g in files if g != f]\n" +
+        "files = files[:10]\n"
+        "items = b''.join(struct.pack('<IQ', 19, len(f.encode())) + f.encode() for f in files)\n"
+        "blob = blob[:20] + struct.pack('<IIQI', 13, 19, len(files), 11) + items + blob[end:]\n"
+        "db.execute('update perm_data set data = ? where id = " + std::to_string(key(3)) + "', (blob,))\n"
+        "db.commit()\n"
+        "print('\\n'.join(files))\n"));
+  }
+  std::string pythonRecentFiles() {
+    return "import sqlite3, struct\ndb = sqlite3.connect('" + path() + "')\n"
+           "blob = bytes(db.execute('select data from perm_data where id = " + std::to_string(key(3)) +
+           "').fetchone()[0])\n"
+           "tag, element, n, text = struct.unpack_from('<IIQI', blob, 20)\n"
+           "end = 40\n"
+           "files = []\n"
+           "for i in range(n):\n"
+           "  t, length = struct.unpack_from('<IQ', blob, end)\n"
+           "  files.append(blob[end + 12:end + 12 + length].decode())\n"
+           "  end += 12 + length\n";
+  }
+  static std::list<std::string> lines(const std::string& text) {
+    std::list<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty()) out.push_back(line);
+    return out;
   }
 
   oxTestTempDirectory home{"oxconfhome"};
@@ -359,9 +402,105 @@ TEST_F(wxZeruZarurereConfigurationPersistenceTest, TwoCopiesKeepEachOthersRecent
   wxZeruZarurereConfiguration fromOlder;
   ASSERT_TRUE(fromOlder.loadFromConfig(logger));
   EXPECT_TRUE(sink.has(7, "Loaded configuration from " + path() + ".")) << sink.all();
-  // In the order the copy that ended last wrote them.
-  EXPECT_EQ(fromOlder.recentFiles, (std::list<std::string>{a, b, old}));
+  // In the order the copy that ended last wrote them, the order of use.
+  EXPECT_EQ(fromOlder.recentFiles, (std::list<std::string>{b, a, old}));
   EXPECT_TRUE(fromOlder.recentFileUses.empty());
+}
+
+// This build opens f12, f13 and f03, then the older build f14, f12 and
+// f07: the older build stores its list in the order of use and leaves the
+// times of use as this build wrote them, f12's older than f03's although
+// f12 was opened again after it. The list's order stands over such times,
+// at the next start and after that start's own save.
+TEST_F(wxZeruZarurereConfigurationPersistenceTest, AnOlderBuildInBetweenLeavesTheListInTheOrderOfUse) {
+  std::vector<std::string> f(16);
+  for (size_t i = 1; i < f.size(); ++i) {
+    f[i] = (home / ((i < 10 ? "f0" : "f") + std::to_string(i) + ".raw")).string();
+    std::ofstream(f[i]) << "x\n";
+  }
+  {
+    wxZeruZarurereConfiguration earlier;
+    for (size_t i = 1; i <= 11; ++i) earlier.addLastOpenedFiles(f[i]);
+    ASSERT_TRUE(earlier.saveToConfig(logger));
+    wxZeruZarurereConfiguration newer;
+    ASSERT_TRUE(newer.loadFromConfig(logger));
+    for (size_t i : {12, 13, 3}) newer.addLastOpenedFiles(f[i]);
+    ASSERT_TRUE(newer.saveToConfig(logger));
+  }
+  std::list<std::string> used{f[7], f[12], f[14], f[3], f[13], f[11], f[10], f[9], f[8], f[6]};
+  ASSERT_EQ(olderBuildOpens({f[14], f[12], f[7]}), used);
+
+  wxZeruZarurereConfiguration next;
+  ASSERT_TRUE(next.loadFromConfig(logger));
+  EXPECT_EQ(next.recentFiles, used);
+  next.addLastOpenedFiles(f[15]);
+  ASSERT_TRUE(next.saveToConfig(logger));
+  used.push_front(f[15]);
+  used.pop_back();
+  EXPECT_EQ(storedRecentFiles(), used);
+  wxZeruZarurereConfiguration after;
+  ASSERT_TRUE(after.loadFromConfig(logger));
+  EXPECT_EQ(after.recentFiles, used);
+}
+
+// Two copies that each open a file of their own over a full list store no
+// more files than the list's limit, in the order of use.
+TEST_F(wxZeruZarurereConfigurationPersistenceTest, TwoCopiesStoreNoMoreRecentFilesThanTheLimit) {
+  std::vector<std::string> f(13);
+  for (size_t i = 1; i < f.size(); ++i) {
+    f[i] = (home / ("g" + std::to_string(i) + ".raw")).string();
+    std::ofstream(f[i]) << "x\n";
+  }
+  wxZeruZarurereConfiguration seed;
+  for (size_t i = 1; i <= 10; ++i) seed.addLastOpenedFiles(f[i]);
+  ASSERT_TRUE(seed.saveToConfig(logger));
+  wxZeruZarurereConfiguration first, second;
+  ASSERT_TRUE(first.loadFromConfig(logger));
+  ASSERT_TRUE(second.loadFromConfig(logger));
+  first.addLastOpenedFiles(f[11]);
+  second.addLastOpenedFiles(f[12]);
+  ASSERT_TRUE(second.saveToConfig(logger));
+  ASSERT_TRUE(first.saveToConfig(logger));
+  EXPECT_EQ(storedRecentFiles(),
+            (std::list<std::string>{f[12], f[11], f[10], f[9], f[8], f[7], f[6], f[5], f[4], f[3]}));
+}
+
+// Two editions start at one moment on a home without viewer settings: the
+// data logger's first read finds the file the HV control's first save has
+// made but not filled yet, and tries again later; meanwhile it has opened
+// its own file. The attempt that reads the HV control's record keeps what
+// the data logger changed since its start, its recent file among it, and
+// its save then lays only that over the file.
+TEST_F(wxZeruZarurereConfigurationPersistenceTest, ALaterLoadAttemptKeepsWhatThisCopyChangedSinceItsStart) {
+  const std::string hv = (home / "hv.raw").string(), logged = (home / "logger.raw").string();
+  for (const std::string& file : {hv, logged}) std::ofstream(file) << "x\n";
+  {
+    // The HV control's save has made the file and its tables, its record
+    // not yet in.
+    ox3::cDataBaseInterface creating(path(), ox3::sqliteDataBaseInterface::flagReadWriteMakePath);
+  }
+  wxZeruZarurereConfiguration dataLogger;
+  dataLogger.noteStartedRecords();
+  ASSERT_TRUE(dataLogger.loadFromConfig(logger));
+  ASSERT_FALSE(dataLogger.confLoaded);
+  ASSERT_FALSE(dataLogger.checkConfigLoadedOrDefinitelyFailed()) << "no later attempt is made";
+  dataLogger.timeZoneType = 1;
+  dataLogger.addLastOpenedFiles(logged);
+
+  wxZeruZarurereConfiguration hvControl;
+  hvControl.timeZoneType = 1;
+  hvControl.axisFont = "Serif 13";
+  hvControl.addLastOpenedFiles(hv);
+  ASSERT_TRUE(hvControl.saveToConfig(logger));
+
+  ASSERT_TRUE(dataLogger.loadFromConfig(logger));
+  ASSERT_TRUE(dataLogger.confLoaded);
+  EXPECT_EQ(dataLogger.recentFiles, (std::list<std::string>{hv, logged})) << "in the order of use";
+  EXPECT_EQ(dataLogger.axisFont, "Serif 13");
+  EXPECT_TRUE(dataLogger.checkChangedSinceNoted()) << "the end would not save the data logger's file";
+  ASSERT_TRUE(dataLogger.getFlagConfigChanged());
+  ASSERT_TRUE(dataLogger.saveToConfig(logger));
+  EXPECT_EQ(storedRecentFiles(), (std::list<std::string>{hv, logged}));
 }
 
 // A save that cannot take the file (another program holds its write lock
