@@ -10,10 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <locale>
-#include <sstream>
 #include <utility>
 
+#include "base/text/cFormNumberText.h"
 #include "devices/dudi/cQuarnDudiDeviceModules.h"
 
 namespace ox3 {
@@ -53,13 +52,6 @@ inline std::optional<deviceProperty::property_type> nominalOf(deviceProperty::pr
     case deviceProperty::type_ibound: return deviceProperty::type_nominal_current;
     default: return std::nullopt;
   }
-}
-
-inline std::string shownNumber(double value) {
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
-  text << value;
-  return text.str();
 }
 
 }  // namespace dudi
@@ -172,7 +164,7 @@ std::string cQuarnDudiDevice<Bus>::takenText(const cDevicePropertyCollection& mo
   const cDevicePropertyCollection& holder = ofChannel ? module.channels[write.channel] : module;
   holder.getPropertyValueAsDouble(write.type, kept);
   const std::string channel = ofChannel ? " for channel " + std::to_string(write.channel) : std::string();
-  return write.subject + channel + " was taken as " + dudi::shownNumber(kept * write.shownScale) + write.unit + ".";
+  return write.subject + channel + " was taken as " + cFormShortReal(kept * write.shownScale) + write.unit + ".";
 }
 
 template <typename Bus>
