@@ -39,6 +39,8 @@ std::string cFormReal(const char* format, double value) {
   return longer;
 }
 
+std::string cFormShortReal(double value) { return cFormReal("%g", value); }
+
 cFormNumberScope::cFormNumberScope() : previous_(::uselocale(cLocale())) {}
 
 cFormNumberScope::~cFormNumberScope() { ::uselocale(previous_); }

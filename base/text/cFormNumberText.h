@@ -29,6 +29,12 @@ bool cFormWholeReal(const std::string& text, double& value);
 // conversion ("%07.2f", "%g", "%.*e" is not taken), in the C form.
 std::string cFormReal(const char* format, double value);
 
+// The real with six significant digits and no trailing zeros, an exponent
+// only where "%g" takes one ("1234.5", "1e+06", "2.5e-07"): the form a
+// stream gives a double by default, without the stream's locale. The number
+// of the devices' command words and of the lines about their writes.
+std::string cFormShortReal(double value);
+
 // While it lives, the C library's formatting and reading calls of this
 // thread (snprintf, strtod, ...) use the C form; the thread's previous
 // locale comes back when it goes. Scopes nest. For a call with more than one

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devices/dudi/cQuarnDudiCanFrame.h"
+#include "devices/dudi/cQuarnDudiMeasurementRounds.h"
 #include "devices/dudi/dudiConnectionStates.h"
 #include "devices/dudi/dudiPollSteps.h"
 #include "devices/model/cDevice.h"
@@ -226,6 +227,11 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // A write is counted taken once its read-back showed it, not taken when
   // it was not confirmed or not written.
   bool deviceVirtualCountsWriteOutcomes() const override { return true; }
+  // --- the data logger ---
+  // A channel's Vmeas or Imeas came in its cycle when it answered the
+  // module's last measurement round of it (cQuarnDudiMeasurementRounds) on
+  // a connected bus, the module responding; other readings as a device's.
+  bool deviceVirtualUpdateLoggedReadings(std::vector<cDeviceProperty>& readings) override;
 
   // --- members the reading side calls (mutex held) ---
   // Status lines are changes from the status said before: the first reading
@@ -451,6 +457,17 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // The owed request once more, as it went out before.
   void askAgain(cDevicePropertyCollection& module, cOwedRequest& owed);
   cOwedRequest mNoModuleRequest;
+  // The module's place in the module list; none for a collection outside it.
+  std::optional<size_t> moduleIndexOf(const cDevicePropertyCollection& module) const;
+
+  // The module's entry of mMeasurementRounds, made on first use; a
+  // collection outside the module list gets a scratch entry.
+  cQuarnDudiMeasurementRounds& measurementRoundsOf(const cDevicePropertyCollection& module);
+  bool readingCameInItsCycleLocked(const cDeviceProperty& reading);
+  cQuarnDudiMeasurementRounds mNoModuleRounds;
+  // By module index, forgotten with the owed requests at a line reset: the
+  // readings from before it came in no round of the modules logged on anew.
+  std::vector<cQuarnDudiMeasurementRounds> mMeasurementRounds;
 
   // By module index, so that a lost answer never stops a module's reading;
   // guarded by the device mutex like the modules.

@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <locale>
-#include <sstream>
 #include <utility>
 
+#include "base/cOxLoggerCallBack.h"
+#include "base/text/cFormNumberText.h"
 #include "devices/dudi/cQuarnDudiDeviceModules.h"
 
 namespace ox3 {
@@ -44,6 +44,15 @@ inline std::string writeSubject(const std::string& done, const std::string& fall
 // written value) away from the written one still shows it.
 constexpr double kResolutionShare = 1e-4;
 
+// Every write's line passes the Messages page's default filter (information,
+// errors and important warnings): a write replaced before the module showed
+// it is news, not a failure; a value the module kept in place of the
+// written one is an important warning.
+constexpr unsigned kWriteTaken = oxLogLevel::log_info;
+constexpr unsigned kWriteReplaced = oxLogLevel::log_info;
+constexpr unsigned kWriteTakenOtherwise = oxLogLevel::log_high_warning;
+constexpr unsigned kWriteNotConfirmed = oxLogLevel::log_error;
+
 // The nominal value that bounds a channel's set value, where it has one.
 inline std::optional<deviceProperty::property_type> nominalOf(deviceProperty::property_type type) {
   switch (static_cast<unsigned>(type)) {
@@ -53,13 +62,6 @@ inline std::optional<deviceProperty::property_type> nominalOf(deviceProperty::pr
     case deviceProperty::type_ibound: return deviceProperty::type_nominal_current;
     default: return std::nullopt;
   }
-}
-
-inline std::string shownNumber(double value) {
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
-  text << value;
-  return text.str();
 }
 
 }  // namespace dudi
@@ -131,7 +133,8 @@ void cQuarnDudiDevice<Bus>::replaceOlderWritesLocked(const cAwaitedWrite& newer)
   });
   for (const cAwaitedWrite& older : replaced) {
     this->mWriteOutcomes.countFor(older.writeTag, false);
-    logWriteLine(older, 5, older.subject + " was replaced by " + newer.subject + " before the module showed it.");
+    logWriteLine(older, dudi::kWriteReplaced,
+                 older.subject + " was replaced by " + newer.subject + " before the module showed it.");
   }
 }
 
@@ -160,7 +163,8 @@ void cQuarnDudiDevice<Bus>::noteReadBackLocked(unsigned index, unsigned number,
     return true;
   });
   for (const auto& [write, shows] : shown)
-    logWriteLine(write, shows == readBackShows::clamped ? 5 : 1, takenText(module, write, shows));
+    logWriteLine(write, shows == readBackShows::clamped ? dudi::kWriteTakenOtherwise : dudi::kWriteTaken,
+                 takenText(module, write, shows));
 }
 
 template <typename Bus>
@@ -172,7 +176,7 @@ std::string cQuarnDudiDevice<Bus>::takenText(const cDevicePropertyCollection& mo
   const cDevicePropertyCollection& holder = ofChannel ? module.channels[write.channel] : module;
   holder.getPropertyValueAsDouble(write.type, kept);
   const std::string channel = ofChannel ? " for channel " + std::to_string(write.channel) : std::string();
-  return write.subject + channel + " was taken as " + dudi::shownNumber(kept * write.shownScale) + write.unit + ".";
+  return write.subject + channel + " was taken as " + cFormShortReal(kept * write.shownScale) + write.unit + ".";
 }
 
 template <typename Bus>
@@ -190,7 +194,7 @@ void cQuarnDudiDevice<Bus>::settleLostWritesLocked(unsigned index, unsigned numb
   for (const auto& [write, shows] : taken) {
     std::string text = takenText(module, write, shows);
     if (!text.empty() && text.back() == '.') text.pop_back();
-    logWriteLine(write, 1, text + dudi::kTakenAfterLinkCameBack);
+    logWriteLine(write, dudi::kWriteTaken, text + dudi::kTakenAfterLinkCameBack);
   }
 }
 
@@ -292,7 +296,7 @@ void cQuarnDudiDevice<Bus>::giveUpAwaitedWritesLocked(const std::string& reason)
 template <typename Bus>
 void cQuarnDudiDevice<Bus>::sayNotConfirmed(const cAwaitedWrite& write, const std::string& reason) {
   this->mWriteOutcomes.countFor(write.writeTag, false);
-  logWriteLine(write, 3, write.subject + " was not confirmed: " + reason);
+  logWriteLine(write, dudi::kWriteNotConfirmed, write.subject + " was not confirmed: " + reason);
 }
 
 template <typename Bus>

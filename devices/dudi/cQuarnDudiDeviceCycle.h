@@ -247,6 +247,7 @@ void cQuarnDudiDevice<Bus>::noteLineResetLocked(uint64_t now, bool opening) {
                                         dudi::connection_logged_off);
   }
   mOwedRequests.clear();
+  mMeasurementRounds.clear();
 }
 
 template <typename Bus>
@@ -301,6 +302,7 @@ void cQuarnDudiDevice<Bus>::carryOutWhileOffline(const std::list<cDeviceProperty
           resetSchedule(module);
         }
         mOwedRequests.clear();
+        mMeasurementRounds.clear();
         mReopenTime = 0;
         ++this->mValueUpdateIndex;
         giveUpAwaitedWritesLocked("the connection to " + this->getConnectionAsString() + " was reset.");
@@ -363,16 +365,34 @@ void cQuarnDudiDevice<Bus>::settleOverdueAnswers(cDevicePropertyCollection& modu
 }
 
 template <typename Bus>
+std::optional<size_t> cQuarnDudiDevice<Bus>::moduleIndexOf(const cDevicePropertyCollection& module) const {
+  const std::vector<cDevicePropertyCollection>& list = mConnectionData.moduleList;
+  if (list.empty() || &module < list.data() || &module >= list.data() + list.size()) return std::nullopt;
+  return static_cast<size_t>(&module - list.data());
+}
+
+template <typename Bus>
 typename cQuarnDudiDevice<Bus>::cOwedRequest& cQuarnDudiDevice<Bus>::owedRequestOf(
     const cDevicePropertyCollection& module) {
-  const std::vector<cDevicePropertyCollection>& list = mConnectionData.moduleList;
-  if (list.empty() || &module < list.data() || &module >= list.data() + list.size()) {
+  const std::optional<size_t> index = moduleIndexOf(module);
+  if (!index) {
     mNoModuleRequest = cOwedRequest();
     return mNoModuleRequest;
   }
-  const size_t index = static_cast<size_t>(&module - list.data());
-  if (mOwedRequests.size() < list.size()) mOwedRequests.resize(list.size());
-  return mOwedRequests[index];
+  const size_t modules = mConnectionData.moduleList.size();
+  if (mOwedRequests.size() < modules) mOwedRequests.resize(modules);
+  return mOwedRequests[*index];
+}
+
+template <typename Bus>
+cQuarnDudiMeasurementRounds& cQuarnDudiDevice<Bus>::measurementRoundsOf(const cDevicePropertyCollection& module) {
+  const std::optional<size_t> index = moduleIndexOf(module);
+  if (!index) {
+    mNoModuleRounds = cQuarnDudiMeasurementRounds();
+    return mNoModuleRounds;
+  }
+  if (mMeasurementRounds.size() <= *index) mMeasurementRounds.resize(*index + 1);
+  return mMeasurementRounds[*index];
 }
 
 template <typename Bus>

@@ -87,6 +87,24 @@ inline constexpr cChannelObject kChannelObjects[] = {
     {0x4200, deviceProperty::type_group_index, channel_kind::ui8, poll_group_indices},
 };
 
+// The entry of a channel object (write form); an output mode's is made in
+// `mode`, the sixteen voltage and current modes each a step of their own.
+// Null for an object not read.
+inline const cChannelObject* channelObjectOf(unsigned key, cChannelObject& mode) {
+  if (key >= 0x4150 && key <= 0x416F) {
+    const bool current = key >= 0x4160;
+    const unsigned k = key - (current ? 0x4160 : 0x4150);
+    mode = {static_cast<unsigned short>(key),
+            static_cast<deviceProperty::property_type>(
+                (current ? deviceProperty::type_imode_0 : deviceProperty::type_vmode_0) + k),
+            channel_kind::real, static_cast<int>((current ? poll_current_modes_first : poll_voltage_modes_first) + k)};
+    return &mode;
+  }
+  for (const cChannelObject& candidate : kChannelObjects)
+    if (candidate.object == key) return &candidate;
+  return nullptr;
+}
+
 inline void markUnavailable(cDevicePropertyCollection& module, int step) {
   if (step >= 0) module.setPropertyIsAvailable(static_cast<unsigned>(step), false);
 }
@@ -220,21 +238,8 @@ template <typename Bus>
 bool cQuarnDudiDevice<Bus>::decodeChannelObject(cDevicePropertyCollection& module, unsigned index,
                                                 unsigned object, const cQuarnDudiCanFrame& frame) {
   const unsigned key = object & ~0x2000u;
-  const dudi::cChannelObject* entry = nullptr;
   dudi::cChannelObject mode{};
-  if (key >= 0x4150 && key <= 0x416F) {
-    const bool current = key >= 0x4160;
-    const unsigned k = key - (current ? 0x4160 : 0x4150);
-    mode = {static_cast<unsigned short>(key),
-            static_cast<property_type>((current ? deviceProperty::type_imode_0
-                                                : deviceProperty::type_vmode_0) + k),
-            dudi::channel_kind::real,
-            static_cast<int>((current ? dudi::poll_current_modes_first : dudi::poll_voltage_modes_first) + k)};
-    entry = &mode;
-  } else {
-    for (const dudi::cChannelObject& candidate : dudi::kChannelObjects)
-      if (candidate.object == key) entry = &candidate;
-  }
+  const dudi::cChannelObject* entry = dudi::channelObjectOf(key, mode);
   if (entry == nullptr) return false;
   if (entry->kind == dudi::channel_kind::none) {
     dudi::markUnavailable(module, entry->shortStep);
@@ -279,9 +284,13 @@ bool cQuarnDudiDevice<Bus>::decodeChannelObject(cDevicePropertyCollection& modul
       if (!frame.getData(value, 3)) break;
       if (!exists) return false;
       cDevicePropertyCollection& target = module.channels[channel];
-      if (entry->kind == dudi::channel_kind::voltage)
+      using measured = cQuarnDudiMeasurementRounds::reading;
+      if (entry->kind == dudi::channel_kind::voltage) {
+        measurementRoundsOf(module).answered(measured::voltage, channel);
         return target.setChannelMeasuredVoltage(static_cast<double>(value));
+      }
       if (entry->kind == dudi::channel_kind::current) {
+        measurementRoundsOf(module).answered(measured::current, channel);
         this->mFlagCycleIsComplete = true;
         return target.setChannelMeasuredCurrent(static_cast<double>(value));
       }

@@ -7,6 +7,8 @@
 // Member definitions, included only by the files that instantiate the
 // template.
 
+#include <limits>
+
 #include "devices/dudi/cQuarnDudiDeviceModules.h"
 #include "devices/quarn/cQuarnConnectionDeviceImpl.h"
 
@@ -26,6 +28,34 @@ bool cQuarnDudiDevice<Bus>::deviceVirtualWriteData(const std::vector<cDeviceProp
   const bool accepted = Base::deviceVirtualWriteData(properties, options);
   if (accepted) ++this->mValueUpdateIndex;
   return accepted;
+}
+
+template <typename Bus>
+bool cQuarnDudiDevice<Bus>::deviceVirtualUpdateLoggedReadings(std::vector<cDeviceProperty>& readings) {
+  cOxScopedLock lock(this->mMutex);
+  bool all = true;
+  for (cDeviceProperty& reading : readings) {
+    if (!this->updateDataImpl(reading)) all = false;
+    reading.defineUnit();
+    if (!readingCameInItsCycleLocked(reading)) reading.realValue = std::numeric_limits<double>::quiet_NaN();
+  }
+  return all;
+}
+
+template <typename Bus>
+bool cQuarnDudiDevice<Bus>::readingCameInItsCycleLocked(const cDeviceProperty& reading) {
+  if (!this->mFlagConnected) return false;
+  if (reading.slotIndex >= mConnectionData.moduleList.size()) return !this->checkReadingIsStale(reading.slotIndex);
+  const cDevicePropertyCollection& module = mConnectionData.moduleList[reading.slotIndex];
+  if (!module.moduleResponding) return false;
+  using measured = cQuarnDudiMeasurementRounds::reading;
+  switch (static_cast<unsigned>(reading.type)) {
+    case deviceProperty::type_vmeas:
+      return measurementRoundsOf(module).cameInLastRound(measured::voltage, reading.channelIndex);
+    case deviceProperty::type_imeas:
+      return measurementRoundsOf(module).cameInLastRound(measured::current, reading.channelIndex);
+    default: return !this->checkReadingIsStale(reading.slotIndex);
+  }
 }
 
 template <typename Bus>

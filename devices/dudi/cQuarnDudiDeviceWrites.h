@@ -52,6 +52,7 @@ void cQuarnDudiDevice<Bus>::sendReadRequest(cDevicePropertyCollection& module,
   logAndWriteCanRaw(frame);
   module.pendingRequests += answers;
   module.awaitedObject = awaited;
+  measurementRoundsOf(module).requestSent(cQuarnDudiMeasurementRounds::readingAwaiting(awaited));
   cOwedRequest& owed = owedRequestOf(module);
   const unsigned unanswered = owed.unanswered;
   owed = cOwedRequest();

@@ -547,8 +547,12 @@ bool cZelCsvLogger::checkCompressionThresholdExceeded(const cDeviceData& data,
     }
     const double w = data.written[i].realValue;
     const double m = data.middle[i].realValue;
+    const double read = data.properties[i].realValue;
+    // A reading where the line has none (it did not come in that cycle)
+    // leaves it; one that did not come now says nothing of it.
+    if (!std::isnan(read) && (std::isnan(w) || std::isnan(m))) return true;
     const double expected = w + (t - w0) * (m - w) / (m0 - w0);
-    if (std::fabs(expected - data.properties[i].realValue) > threshold) return true;
+    if (std::fabs(expected - read) > threshold) return true;
   }
   return false;
 }
@@ -581,10 +585,10 @@ void cZelCsvLogger::checkForUpdatesForDataLogger(uint64_t now) {
     if (data.device == nullptr) continue;
     data.device->deviceVirtualSetFlagCycleIsComplete(false);
     if (!variable) {
-      if (now > m_nextSampleTime && data.device->deviceVirtualUpdateData(data.properties)) {
+      if (now > m_nextSampleTime && data.device->deviceVirtualUpdateLoggedReadings(data.properties)) {
         write = true;
       }
-    } else if (data.device->deviceVirtualUpdateData(data.properties)) {
+    } else if (data.device->deviceVirtualUpdateLoggedReadings(data.properties)) {
       if (data.written.empty()) {
         data.previous = data.properties;
         m_previousTime = now;

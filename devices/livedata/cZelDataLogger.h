@@ -61,7 +61,9 @@ std::string getEditionTitle(edition_type edition);
 // lines starting with "#", a heading line of quoted column names, then one
 // row per sample. Rows are written at a fixed interval, or in the variable
 // mode only when a value leaves the straight line through the last written
-// row and the sample after it by more than its threshold. Logging stops by
+// row and the sample after it by more than its threshold. A reading that did
+// not come in its module's last poll cycle is written as "nan", as one never
+// read is (cDevice::deviceVirtualUpdateLoggedReadings). Logging stops by
 // itself when the file grows past its size limit (action 377). A device
 // that lists its channels without a module row is logged as one module. A
 // start that takes no device leaves the file closed with its comment lines.
@@ -117,7 +119,8 @@ class cZelCsvLogger {
   void printDataRow(uint64_t time, fileType form, const std::vector<cDeviceProperty>& values);
   void closeDataRow();
   // Whether the device's latest sample left the line through its written
-  // row and the sample after it; the second form asks every device.
+  // row and the sample after it, a reading where the line has none ("nan")
+  // too; the second form asks every device.
   bool checkCompressionThresholdExceeded(const cDeviceData& data, uint64_t time) const;
   bool checkCompressionThresholdExceeded(uint64_t time) const;
 

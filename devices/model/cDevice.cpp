@@ -1,5 +1,6 @@
 #include "devices/model/cDevice.h"
 
+#include <limits>
 #include <utility>
 
 #include "devices/zel/cZelAction.h"
@@ -127,6 +128,13 @@ bool cDevice::checkAnyReadingIsStale() const {
 
 std::string cDevice::describeStaleReading(unsigned slot) const {
   return mReadingFreshness.describeStaleness(slot, cReadingFreshness::nowMs());
+}
+
+bool cDevice::deviceVirtualUpdateLoggedReadings(std::vector<cDeviceProperty>& readings) {
+  const bool all = deviceVirtualUpdateData(readings);
+  for (cDeviceProperty& reading : readings)
+    if (checkReadingIsStale(reading.slotIndex)) reading.realValue = std::numeric_limits<double>::quiet_NaN();
+  return all;
 }
 
 // --- operations of the GUI: harmless defaults ---

@@ -180,6 +180,12 @@ class cDevice {
   bool checkAnyReadingIsStale() const;
   // What a view says of a stale module; empty while its readings are live.
   std::string describeStaleReading(unsigned slot = cReadingFreshness::wholeDevice) const;
+  // The data logger's readings (channels' Vmeas, Vterm, Imeas) as the
+  // vector form of deviceVirtualUpdateData fills them, and its answer, with
+  // NaN in place of each that did not come in its module's last poll cycle,
+  // so that no row presents it as new. Base: NaN for the readings of a
+  // module whose readings are stale. Never with the mutex held.
+  virtual bool deviceVirtualUpdateLoggedReadings(std::vector<cDeviceProperty>& readings);
 
   // --- names (ask deviceVirtualUpdateData; never call with the mutex held) ---
   std::string getDeviceName();

@@ -47,19 +47,19 @@ class cWriteOutcomes {
   };
 
   cWriteOutcomes() = default;
-  cWriteOutcomes(const cWriteOutcomes&) {}
-  cWriteOutcomes& operator=(const cWriteOutcomes&) { return *this; }
+  cWriteOutcomes(const cWriteOutcomes&);
+  cWriteOutcomes& operator=(const cWriteOutcomes&);
 
   // --- the reading thread ---
   // The write being carried out, whose outcome count() and await() count.
-  void carry(tag owner) { current_.store(owner, std::memory_order_relaxed); }
-  void carried() { current_.store(kNoTag, std::memory_order_relaxed); }
-  tag carrying() const { return current_.load(std::memory_order_relaxed); }
+  void carry(tag owner);
+  void carried();
+  tag carrying() const;
   // Marks the write being carried out for its own life.
   class cCarrying {
    public:
-    cCarrying(cWriteOutcomes& outcomes, tag owner) : outcomes_(outcomes) { outcomes_.carry(owner); }
-    ~cCarrying() { outcomes_.carried(); }
+    cCarrying(cWriteOutcomes& outcomes, tag owner);
+    ~cCarrying();
     cCarrying(const cCarrying&) = delete;
     cCarrying& operator=(const cCarrying&) = delete;
 
@@ -68,68 +68,36 @@ class cWriteOutcomes {
   };
 
   // The outcome of the write being carried out.
-  void count(bool taken) { countFor(carrying(), taken); }
+  void count(bool taken);
   // The outcome of a write of owner's that is not the one being carried
   // out (a queued write dropped, an awaited write settled).
-  void countFor(tag owner, bool taken) {
-    addTo(owner, taken ? &cTagCounts::taken : &cTagCounts::notTaken, step::up);
-    (taken ? taken_ : notTaken_).fetch_add(1, std::memory_order_release);
-  }
+  void countFor(tag owner, bool taken);
   // A write that left the queue before its outcome is known: await it
   // before it leaves, and keep the tag handed back beside it to settle it
   // with once the module showed it or not.
-  tag await() {
-    const tag owner = carrying();
-    addTo(owner, &cTagCounts::awaiting, step::up);
-    awaiting_.fetch_add(1, std::memory_order_release);
-    return owner;
-  }
-  void settle(tag owner, bool taken) {
-    countFor(owner, taken);
-    addTo(owner, &cTagCounts::awaiting, step::down);
-    awaiting_.fetch_sub(1, std::memory_order_release);
-  }
+  tag await();
+  void settle(tag owner, bool taken);
 
   // --- the totals ---
   // Read after the queue and before the counts: once none awaits, every
   // settled write's count is in.
-  bool awaiting() const { return awaiting_.load(std::memory_order_acquire) != 0; }
-  cCounts read() const {
-    return cCounts{taken_.load(std::memory_order_acquire), notTaken_.load(std::memory_order_acquire)};
-  }
+  bool awaiting() const;
+  cCounts read() const;
 
   // --- the owners of tagged writes ---
   // A new tag, never kNoTag, unlike every other one open on this device.
-  tag open() {
-    const std::lock_guard<std::mutex> lock(tagsMutex_);
-    const tag owner = ++lastTag_;
-    tags_[owner] = cTagCounts();
-    return owner;
-  }
+  tag open();
   // The tag's counts so far; zero for a tag not open.
-  cTagCounts readTag(tag owner) const {
-    const std::lock_guard<std::mutex> lock(tagsMutex_);
-    const auto at = tags_.find(owner);
-    return at == tags_.end() ? cTagCounts() : at->second;
-  }
+  cTagCounts readTag(tag owner) const;
   // Forgets the tag: outcomes that come after for its writes count in the
   // totals only.
-  void release(tag owner) {
-    const std::lock_guard<std::mutex> lock(tagsMutex_);
-    tags_.erase(owner);
-  }
+  void release(tag owner);
 
  private:
   enum class step { up, down };
-  void addTo(tag owner, uint64_t cTagCounts::*field, step by) {
-    if (owner == kNoTag) return;
-    const std::lock_guard<std::mutex> lock(tagsMutex_);
-    const auto at = tags_.find(owner);
-    if (at == tags_.end()) return;
-    uint64_t& counted = at->second.*field;
-    if (by == step::up) ++counted;
-    else if (counted > 0) --counted;
-  }
+  // One of the tag's counts one up or down (never below zero); nothing for
+  // kNoTag or a tag not open.
+  void addTo(tag owner, uint64_t cTagCounts::*field, step by);
 
   std::atomic<uint64_t> taken_{0};
   std::atomic<uint64_t> notTaken_{0};

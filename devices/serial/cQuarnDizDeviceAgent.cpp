@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/dateAndTime.h"
+#include "base/text/cFormNumberText.h"
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/serial/cQuarnDizDevice.h"
 #include "devices/serial/serialDeviceValues.h"
@@ -181,20 +182,20 @@ std::string cQuarnDizDevice::handleAgentChannelRequest(cQuarnChannel& c, const s
     field = real;
     ++mValueUpdateIndex;
   };
-  if (word == ":READ:VOLT:NOM?") one = serialDevice::numberText(c.nominalVoltage) + "V";
-  else if (word == ":READ:VOLT:BOU?") one = serialDevice::numberText(c.maximumTerminalVoltage) + "V";
-  else if (word == ":READ:CURR:NOM?") one = serialDevice::numberText(c.nominalCurrent) + "A";
-  else if (word == ":READ:CURR:BOU?") one = serialDevice::numberText(c.maximumCurrent) + "A";
-  else if (word == ":READ:VOLT?") one = serialDevice::numberText(c.setVoltage) + "V";
-  else if (word == ":READ:CURR?") one = serialDevice::numberText(c.setCurrent) + "A";
-  else if (word == ":MEAS:VOLT?") one = serialDevice::numberText(c.measuredVoltage) + "V";
-  else if (word == ":MEAS:CURR?") one = serialDevice::numberText(c.measuredCurrent) + "A";
+  if (word == ":READ:VOLT:NOM?") one = cFormShortReal(c.nominalVoltage) + "V";
+  else if (word == ":READ:VOLT:BOU?") one = cFormShortReal(c.maximumTerminalVoltage) + "V";
+  else if (word == ":READ:CURR:NOM?") one = cFormShortReal(c.nominalCurrent) + "A";
+  else if (word == ":READ:CURR:BOU?") one = cFormShortReal(c.maximumCurrent) + "A";
+  else if (word == ":READ:VOLT?") one = cFormShortReal(c.setVoltage) + "V";
+  else if (word == ":READ:CURR?") one = cFormShortReal(c.setCurrent) + "A";
+  else if (word == ":MEAS:VOLT?") one = cFormShortReal(c.measuredVoltage) + "V";
+  else if (word == ":MEAS:CURR?") one = cFormShortReal(c.measuredCurrent) + "A";
   else if (word == ":READ:CHAN:EV:MASK?") one = std::to_string(c.eventMaskBits);
   else if (word == ":READ:CHAN:CONT?") one = std::to_string(c.controlBits);
   else if (word == ":READ:CHAN:STAT?") one = std::to_string(c.statusBits);
   else if (word == ":READ:CHAN:EV:STAT?") one = std::to_string(c.eventStatusBits);
-  else if (word == ":CONF:VCT:COEF?") one = serialDevice::numberText(c.vctCoefficient);
-  else if (word == ":READ:CHAN:TEMP?") one = serialDevice::numberText(serialDevice::kNaN);
+  else if (word == ":CONF:VCT:COEF?") one = cFormShortReal(c.vctCoefficient);
+  else if (word == ":READ:CHAN:TEMP?") one = cFormShortReal(serialDevice::kNaN);
   else if (word == ":CONF:TRIP:TIME?") one = std::to_string(c.delayedTripTime) + "ms";
   else if (word == ":CONF:TRIP:ACT?") one = std::to_string(c.delayedTripAction);
   else if (word == ":CONF:INH:ACT?") one = std::to_string(c.externalInhibitAction);
@@ -242,13 +243,13 @@ void cQuarnDizDevice::handleAgentModuleRequest(const std::string& word, const st
   } else if (word == ":READ:MOD:CHAN?") {
     answer = std::to_string(channels.size());
   } else if (word == ":READ:RAMP:VOLT?") {
-    answer = serialDevice::numberText(module.voltageRampPercent) + "%/s";
+    answer = cFormShortReal(module.voltageRampPercent) + "%/s";
   } else if (word == ":READ:RAMP:CURR?") {
-    answer = serialDevice::numberText(module.currentRampPercent) + "%/s";
+    answer = cFormShortReal(module.currentRampPercent) + "%/s";
   } else if (word == ":READ:MOD:TEMP?") {
-    answer = serialDevice::numberText(module.moduleTemperature) + "C";
+    answer = cFormShortReal(module.moduleTemperature) + "C";
   } else if (word == ":READ:MOD:SUP:P24V?") {
-    answer = serialDevice::numberText(module.supplyVoltage24V) + "V";
+    answer = cFormShortReal(module.supplyVoltage24V) + "V";
   } else if (word == ":READ:MOD:SUP:P12V?") {
     answer = "12.123V";
   } else if (word == ":READ:MOD:SUP:N12V?") {
@@ -256,7 +257,7 @@ void cQuarnDizDevice::handleAgentModuleRequest(const std::string& word, const st
   } else if (word == ":READ:MOD:SUP:N24V?") {
     answer = "-24.123V";
   } else if (word == ":READ:MOD:SUP:P5V?") {
-    answer = serialDevice::numberText(module.supplyVoltage5V) + "V";
+    answer = cFormShortReal(module.supplyVoltage5V) + "V";
   } else if (word == ":CONF:AVER?") {
     answer = std::to_string(module.averaging);
   } else if (word == ":READ:MOD:CONT?") {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/dateAndTime.h"
+#include "base/text/cFormNumberText.h"
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/serial/cQuarnDizDevice.h"
 #include "devices/serial/quarnDizReadSteps.h"
@@ -355,7 +356,6 @@ void cQuarnDizDevice::noteReadBacks(unsigned step) {
 
 std::optional<cQuarnDizDevice::cDizWrite> cQuarnDizDevice::channelWrite(int type, const cWriteValues& w) {
   using enum quarnDiz::read_step;
-  using serialDevice::numberText;
   const std::string n = std::to_string(w.integer);
   switch (type) {
     case type_switch_channel_on: return cDizWrite{":VOLT ON" + w.one, read_event_status, "Switched on."};
@@ -370,11 +370,11 @@ std::optional<cQuarnDizDevice::cDizWrite> cQuarnDizDevice::channelWrite(int type
       return cDizWrite{"*CLS", read_event_masks, "All module events cleared.", write_target::crate};
     case type_module_reset: return cDizWrite{"*RST", read_step_first, "Module reset.", write_target::crate};
     case type_vset:
-      return cDizWrite{":VOLT " + numberText(w.real) + w.one, read_set_voltages,
-                       "Output voltage set to " + numberText(w.real) + " V."};
+      return cDizWrite{":VOLT " + cFormShortReal(w.real) + w.one, read_set_voltages,
+                       "Output voltage set to " + cFormShortReal(w.real) + " V."};
     case type_iset:
-      return cDizWrite{":CURR " + numberText(w.real) + w.one, read_set_currents,
-                       "Output current set to " + numberText(w.real * 1000) + " mA."};
+      return cDizWrite{":CURR " + cFormShortReal(w.real) + w.one, read_set_currents,
+                       "Output current set to " + cFormShortReal(w.real * 1000) + " mA."};
     case type_delayed_trip_time:
       return cDizWrite{":CONF:TRIP:TIME " + n + w.one, read_trip_times, "Trip time set to " + n + " ms."};
     case type_supervision_external_inhibit_action:
@@ -383,35 +383,34 @@ std::optional<cQuarnDizDevice::cDizWrite> cQuarnDizDevice::channelWrite(int type
     case type_delayed_trip_action:
       return cDizWrite{":CONF:TRIP:ACT " + n + w.one, read_trip_actions, "Trip action set to " + n + "."};
     case type_vbound:
-      return cDizWrite{":VOLT:BOU " + numberText(w.real) + w.one, read_set_voltages,
-                       "Voltage bound set to " + numberText(w.real) + " V."};
+      return cDizWrite{":VOLT:BOU " + cFormShortReal(w.real) + w.one, read_set_voltages,
+                       "Voltage bound set to " + cFormShortReal(w.real) + " V."};
     case type_ibound:
-      return cDizWrite{":CURR:BOU " + numberText(w.real) + w.one, read_set_currents,
-                       "Current bound set to " + numberText(w.real * 1000) + " mA."};
+      return cDizWrite{":CURR:BOU " + cFormShortReal(w.real) + w.one, read_set_currents,
+                       "Current bound set to " + cFormShortReal(w.real * 1000) + " mA."};
     default: return std::nullopt;
   }
 }
 
 std::optional<cQuarnDizDevice::cDizWrite> cQuarnDizDevice::allChannelsWrite(int type, const cWriteValues& w) {
   using enum quarnDiz::read_step;
-  using serialDevice::numberText;
   const std::string n = std::to_string(w.integer);
   const auto all = [&](std::string command, unsigned next, std::string message) {
     return cDizWrite{std::move(command) + w.all, next, std::move(message), write_target::all_channels};
   };
   switch (type) {
     case type_vset_of_all_channels:
-      return all(":VOLT " + numberText(w.real), read_set_voltages,
-                 "Output voltage set to " + numberText(w.real) + " V.");
+      return all(":VOLT " + cFormShortReal(w.real), read_set_voltages,
+                 "Output voltage set to " + cFormShortReal(w.real) + " V.");
     case type_vbound_of_all_channels:
-      return all(":VOLT:BOU " + numberText(w.real), read_event_status,
-                 "Voltage bound set to " + numberText(w.real) + " V.");
+      return all(":VOLT:BOU " + cFormShortReal(w.real), read_event_status,
+                 "Voltage bound set to " + cFormShortReal(w.real) + " V.");
     case type_iset_of_all_channels:
-      return all(":CURR " + numberText(w.real), read_set_currents,
-                 "Output current set to " + numberText(w.real * 1000) + " mA.");
+      return all(":CURR " + cFormShortReal(w.real), read_set_currents,
+                 "Output current set to " + cFormShortReal(w.real * 1000) + " mA.");
     case type_ibound_of_all_channels:
-      return all(":CURR:BOU " + numberText(w.real), read_set_currents,
-                 "Current bound set to " + numberText(w.real * 1000) + " mA.");
+      return all(":CURR:BOU " + cFormShortReal(w.real), read_set_currents,
+                 "Current bound set to " + cFormShortReal(w.real * 1000) + " mA.");
     case type_switch_all_channels_on: return all(":VOLT ON", read_event_masks, "Switched on.");
     case type_switch_all_channels_off: return all(":VOLT OFF", read_event_masks, "Switched off.");
     case type_emergency_off_of_all_channels: return all(":VOLT EMCY OFF", read_event_masks, "Emergency off.");
@@ -431,13 +430,12 @@ std::optional<cQuarnDizDevice::cDizWrite> cQuarnDizDevice::allChannelsWrite(int 
 std::optional<cQuarnDizDevice::cDizWrite> cQuarnDizDevice::rampSpeedWrite(int type, double value,
                                                                           double nominal) {
   using enum quarnDiz::read_step;
-  using serialDevice::numberText;
   // An unknown nominal value would send a percentage of "nan".
   if (nominal == 0.0 || !std::isfinite(nominal)) return std::nullopt;
   const double p = value / nominal * 100;
   const bool voltage = type == type_voltage_ramp_speed;
-  return cDizWrite{(voltage ? ":CONF:RAMP:VOLT " : ":CONF:RAMP:CURR ") + numberText(p), read_ramp_speeds,
-                   (voltage ? "Voltage ramp speed set to " : "Current ramp speed set to ") + numberText(p) +
+  return cDizWrite{(voltage ? ":CONF:RAMP:VOLT " : ":CONF:RAMP:CURR ") + cFormShortReal(p), read_ramp_speeds,
+                   (voltage ? "Voltage ramp speed set to " : "Current ramp speed set to ") + cFormShortReal(p) +
                        (voltage ? " % of Vnom." : " % of Inom.")};
 }
 

@@ -27,15 +27,15 @@ constexpr double kVsetReadBackPart = 1e-4;
 constexpr double kMilliampereRangeStep = 1e-7;
 
 // The lines of the settings the module took, said at once or late.
-std::string vsetLine(double volts) { return "Output voltage set to " + serialDevice::numberText(volts) + " V."; }
+std::string vsetLine(double volts) { return "Output voltage set to " + cFormShortReal(volts) + " V."; }
 std::string currentLine(double amperes) {
-  return "Current set to " + serialDevice::numberText(amperes * 1000.0) + " mA.";
+  return "Current set to " + cFormShortReal(amperes * 1000.0) + " mA.";
 }
 std::string microRangeTripLine(double amperes) {
-  return "Iset (uA range) set to " + serialDevice::numberText(amperes * 1e6) + " uA.";
+  return "Iset (uA range) set to " + cFormShortReal(amperes * 1e6) + " uA.";
 }
 std::string milliampereRangeTripLine(double amperes) {
-  return "Iset (mA range) set to " + serialDevice::numberText(amperes * 1000.0) + " mA.";
+  return "Iset (mA range) set to " + cFormShortReal(amperes * 1000.0) + " mA.";
 }
 std::string rampSpeedLine(unsigned speed) {
   return "Output voltage change rate set to " + std::to_string(speed) + " V/s.";
@@ -82,7 +82,7 @@ bool cQuarnZozSerialDevice::deviceVirtualWriteData(const std::vector<cDeviceProp
       channels[channel].writeDataImpl(property, changed);
       logChannelMessage(
           0, channel, kInformation,
-          "Software current trip set to " + serialDevice::numberText(property.realValue * 1e6) + " uA.");
+          "Software current trip set to " + cFormShortReal(property.realValue * 1e6) + " uA.");
       ++mValueUpdateIndex;
     } else {
       pendingWrites.push_back(property);
@@ -123,7 +123,7 @@ bool cQuarnZozSerialDevice::deviceVirtualWriteDataAllCrateChannels(
         channels[k].writeDataImpl(property, changed);
         logChannelMessage(
             0, k, kInformation,
-            "Software current trip set to " + serialDevice::numberText(property.realValue * 1e6) + " uA.");
+            "Software current trip set to " + cFormShortReal(property.realValue * 1e6) + " uA.");
       }
       ++mValueUpdateIndex;
     } else {
@@ -201,7 +201,7 @@ std::optional<cLateWrites::cLateWrite> cQuarnZozSerialDevice::lateWriteOf(const 
 
 bool cQuarnZozSerialDevice::refuseBadValue(double value, unsigned channel, const std::string& text,
                                            double scale, const char* unit) {
-  logChannelMessage(0, channel, kRefused, text + serialDevice::numberText(value * scale) + " " + unit + ".");
+  logChannelMessage(0, channel, kRefused, text + cFormShortReal(value * scale) + " " + unit + ".");
   mWriteOutcomes.count(false);
   return true;
 }

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "base/text/cFormNumberText.h"
 #include "devices/serial/cVorlekHa51Device.h"
-#include "devices/serial/serialDeviceValues.h"
 
 namespace ox3 {
 
@@ -14,7 +14,7 @@ std::string joined(std::initializer_list<double> values) {
   std::string text;
   for (double value : values) {
     if (!text.empty()) text += ";";
-    text += serialDevice::numberText(value);
+    text += cFormShortReal(value);
   }
   return text;
 }
@@ -89,12 +89,12 @@ bool cVorlekHa51Device::handleAgendRequestImpl(const cOxString& command, cOxStri
   } else if (code == "ID") {
     value = "Vorlek DO51R 1.0";
   } else if (code == "RC") {
-    value = serialDevice::numberText(outputCurrent * 1e6);
+    value = cFormShortReal(outputCurrent * 1e6);
   } else if (code == "RH") {
     value = joined({positiveSupplyVoltage, negativeSupplyVoltage, positiveSupplyCurrent * 1e6,
                     negativeSupplyCurrent * 1e6});
   } else if (code == "RN") {
-    value = serialDevice::numberText(analogSetpointVoltage * 1000);
+    value = cFormShortReal(analogSetpointVoltage * 1000);
   } else if (code == "RP") {
     value = joined({outputVoltage, outputCurrent * 1e6});
   } else if (code == "RS") {
@@ -103,7 +103,7 @@ bool cVorlekHa51Device::handleAgendRequestImpl(const cOxString& command, cOxStri
   } else if (code == "RT") {
     value = joined({positiveStageTemperature * 10, negativeStageTemperature * 10, dcdcTemperature * 10});
   } else if (code == "RV") {
-    value = serialDevice::numberText(outputVoltage);
+    value = cFormShortReal(outputVoltage);
   } else if (code != "SQ" && code != "SR") {
     return false;
   }

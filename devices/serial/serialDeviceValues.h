@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <sstream>
 #include <string>
 
 #include "base/dateAndTime.h"
@@ -21,13 +20,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // status word); the numbers are fixed by saved profiles.
 constexpr deviceProperty::property_type typeNumbered(int number) {
   return static_cast<deviceProperty::property_type>(number);
-}
-
-// The value as the devices' command words carry it (stream form, "1e+06").
-inline std::string numberText(double value) {
-  std::ostringstream text;
-  text << value;
-  return text.str();
 }
 
 // A stored reading is replaced when it differs or either side is NaN.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <locale>
 #include <sstream>
 #include <string>
 
@@ -53,6 +54,25 @@ TEST(cFormNumberTextTest, ScopeGivesTheThreadTheCFormUntilItGoes) {
     EXPECT_EQ(localePrintf("%.2f", 0.25), "0.25");
   }
   EXPECT_EQ(localePrintf("%.2f", 0.25), "0,25");
+}
+
+// The short form is a stream's default form of a double, six significant
+// digits, and stays the C form when the streams' own global locale is a
+// decimal-comma one too.
+TEST(cFormNumberTextTest, ShortRealIsTheStreamFormWhateverTheLocales) {
+  for (const char* name : {"fr_FR.UTF-8", "de_DE.UTF-8"}) {
+    const test::oxTestDecimalComma comma(name);
+    OX_TEST_UNDER_DECIMAL_COMMA(comma);
+    const std::locale streams = std::locale::global(std::locale(name));
+    std::ostringstream commaStream;
+    commaStream << 1234.5;
+    const std::pair<double, const char*> written[] = {
+        {1234.5, "1234.5"}, {1e6, "1e+06"}, {2.5e-7, "2.5e-07"}, {1234.5678, "1234.57"}, {-0.001, "-0.001"},
+        {215, "215"}, {123456789, "1.23457e+08"}};
+    for (const auto& [value, expected] : written) EXPECT_EQ(cFormShortReal(value), expected) << name;
+    std::locale::global(streams);
+    EXPECT_NE(commaStream.str().find(','), std::string::npos) << name << ": the streams' locale took no comma";
+  }
 }
 
 // The program's streams write the C form on their own: the C library's

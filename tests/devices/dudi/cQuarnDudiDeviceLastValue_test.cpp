@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "base/cOxLoggerCallBack.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
 #include "tests/devices/dudi/dudiTestSupport.h"
 
@@ -19,6 +21,9 @@ namespace dudiLastValueTest {
 using test::eventually;
 
 constexpr unsigned kChannelLog = 217;
+// The Messages page shows at first information, errors and important
+// warnings: the severities up to this one.
+constexpr unsigned kShownByDefault = oxLogLevel::log_high_warning;
 
 size_t count(const std::vector<std::string>& texts, const std::string& text) {
   return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
@@ -71,6 +76,14 @@ class cQuarnDudiDeviceLastValueWallClockTest : public testing::Test {
     EXPECT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
   }
   std::vector<std::string> lines() { return callBack.texts(kChannelLog); }
+  // The channel lines with their severities (the fourth number of the line).
+  std::vector<std::pair<std::string, unsigned>> severities() {
+    std::vector<std::pair<std::string, unsigned>> said;
+    for (const cZelAction& action : callBack.all())
+      if (action.type == kChannelLog)
+        said.emplace_back(action.getStringArgument(0), static_cast<unsigned>(action.getIntArgument(3)));
+    return said;
+  }
   // No write is queued or awaits its read-back: none can go out again.
   bool settled() { return device.deviceVirtualDescribeQueuedWrites().empty(); }
 
@@ -118,9 +131,74 @@ TEST_F(cQuarnDudiDeviceLastValueWallClockTest, ANewerWriteEndsTheWaitOfTheOlderO
   for (unsigned pair = 0; pair < 5; ++pair) EXPECT_EQ(agentVset(gateway.agent, 2 + pair), 222.0 + pair);
 }
 
+// How a quick pair of writes is lost, and how the loss ends.
+struct cPairLoss {
+  const char* name;
+  std::function<void(test::cSimulatedGateway&)> begin;
+  std::function<void(test::cSimulatedGateway&)> end;
+  // The loss ends this long after the first write; 0: once both writes are said.
+  std::chrono::milliseconds lasts;
+};
+
+std::string vsetWords(double volts) { return "Vset " + std::to_string(static_cast<int>(volts)) + " V"; }
+
+// A line about the Vset of these volts: its success, its replacement, its
+// failure or its late confirmation.
+bool namesVset(const std::string& line, double volts) {
+  const std::string set = "Vset set to " + std::to_string(static_cast<int>(volts)) + " V";
+  return line.rfind(vsetWords(volts) + " ", 0) == 0 || line.rfind(set + ".", 0) == 0 || line.rfind(set + " (", 0) == 0;
+}
+
+// Two Vsets 0.95 s apart on one channel while the answers are lost (all of
+// them for 1.5 s from the first write, or every second frame across the
+// gateway, which loses every answer to the channel's read-backs): each
+// write gets a line the Messages page shows as it opens, the older one that
+// it was replaced, the newer one its success or failure; none of their
+// lines is kept out of sight.
+TEST_F(cQuarnDudiDeviceLastValueWallClockTest, BothWritesOfAQuickPairAreSaidWhereTheUserLooks) {
+  const cPairLoss losses[] = {
+      {"every answer lost for 1.5 s", [](test::cSimulatedGateway& g) { g.silent = true; },
+       [](test::cSimulatedGateway& g) { g.silent = false; }, std::chrono::milliseconds(1500)},
+      {"every second frame lost", [](test::cSimulatedGateway& g) { g.dropEvery = 2; },
+       [](test::cSimulatedGateway& g) { g.dropEvery = 0; }, std::chrono::milliseconds(0)},
+  };
+  for (size_t k = 0; k < std::size(losses); ++k) {
+    const cPairLoss& loss = losses[k];
+    SCOPED_TRACE(loss.name);
+    // An even channel: every second frame lost passes no answer of it.
+    const unsigned channel = 8 + 2 * static_cast<unsigned>(k);
+    const double first = 327 + 10.0 * static_cast<double>(k), second = first + 7;
+    const std::string replaced = vsetWords(first) + " was replaced by " + vsetWords(second) +
+                                 " before the module showed it.";
+    ASSERT_TRUE(eventually([&] { return identified(device) && device.deviceVirtualCheckLinkIsUp(); }));
+    loss.begin(gateway);
+    const auto firstGiven = std::chrono::steady_clock::now();
+    queueVset(device, channel, first);
+    std::this_thread::sleep_until(firstGiven + std::chrono::milliseconds(950));
+    queueVset(device, channel, second);
+    if (loss.lasts.count() > 0) {
+      std::this_thread::sleep_until(firstGiven + loss.lasts);
+      loss.end(gateway);
+    }
+    ASSERT_TRUE(eventually([&] {
+      const std::vector<std::string> said = lines();
+      return count(said, replaced) == 1 &&
+             std::any_of(said.begin(), said.end(), [&](const std::string& line) { return namesVset(line, second); });
+    })) << testing::PrintToString(lines());
+    loss.end(gateway);
+    ASSERT_TRUE(eventually([&] { return settled(); }));
+    for (const auto& [line, severity] : severities()) {
+      if (namesVset(line, first) || namesVset(line, second)) {
+        EXPECT_LE(severity, kShownByDefault) << line << ": kept off the Messages page";
+      }
+    }
+  }
+}
+
 // A module that rounds its set voltage to 0.1 V shows the written value
 // within its resolution: said set at once, sent once. One that clamps a
-// value beyond its nominal 2000 V is said as having taken its own value.
+// value beyond its nominal 2000 V is said as having taken its own value,
+// on the Messages page as it opens.
 TEST_F(cQuarnDudiDeviceLastValueWallClockTest, AReadBackWithinTheModulesResolutionOrAtItsLimitConfirmsTheWrite) {
   gateway.keepVsetStep = 0.1;
   gateway.keepVsetAtMost = 2000;
@@ -143,6 +221,8 @@ TEST_F(cQuarnDudiDeviceLastValueWallClockTest, AReadBackWithinTheModulesResoluti
     EXPECT_EQ(vsetWritesTaken(gateway.received(), c.channel).size(), 1u) << c.said << ": sent again";
   }
   for (const std::string& line : lines()) EXPECT_EQ(line.find("was not confirmed"), std::string::npos) << line;
+  for (const auto& [line, severity] : severities())
+    EXPECT_LE(severity, kShownByDefault) << line << ": kept off the Messages page";
 }
 
 }  // namespace dudiLastValueTest

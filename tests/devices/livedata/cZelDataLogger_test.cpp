@@ -509,6 +509,27 @@ TEST_F(DataLoggerTest, OneModuleOrOneChannel) {
   }
 }
 
+// A module whose readings the device calls stale (none came for longer
+// than its poll cycles allow) has them written as "nan", never as the values
+// of an earlier cycle; a module read just now, and one that never reported
+// a reading, keep theirs.
+TEST_F(DataLoggerTest, AStaleModulesReadingsAreWrittenAsNan) {
+  crate.modules.push_back({"ZUD 2", "", true, {{"x", 7, 8, 9e-6}}});
+  crate.modules.push_back({"ZUD 3", "", true, {{"y", 5, 6, 7e-6}}});
+  const uint64_t now = cReadingFreshness::nowMs();
+  crate.mReadingFreshness.noteReading(0, now);
+  crate.mReadingFreshness.noteReading(1, now - 60000);
+  cZelCsvLogger logger(settings, registry, recorder);
+  logger.setFileFormat(3);
+  ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+  ASSERT_TRUE(crate.checkReadingIsStale(1));
+  sample(logger, kMorning);
+  logger.stopLogging();
+  const std::vector<std::string> expected = {"1614834367.005,1.500e+00,1.235e+03,nan,2.000e+00,3.000e+00,4.000e-09,"
+                                             "nan,nan,6.000e+00,7.000e-06"};
+  EXPECT_EQ(dataRows(lines()), expected);
+}
+
 TEST_F(DataLoggerTest, HeaderNeverShowsTheSnmpCommunity) {
   crate.mInterfaceType = zel::interface_snmp;
   crate.mIpAddress = cIpAddress("127.0.0.2");
@@ -723,6 +744,8 @@ TEST_F(DataLoggerTest, VariableIntervalWritesOnlyWhereTheLineIsLeft) {
       {"spike", {0, 0, 0, 9, 0, 0, 0}, {}, {0, 2, 3, 4, 6}},
       {"current below its threshold", {}, {0, 0, 0, 0.5e-6, 0, 0}, {0, 5}},
       {"current above its threshold", {}, {0, 0, 0, 2e-6, 2e-6, 2e-6}, {0, 2, 3, 5}},
+      {"a reading comes where the line has none", {NAN, NAN, NAN, 5, 5, 5}, {}, {0, 2, 3, 5}},
+      {"a reading does not come", {5, 5, 5, NAN, NAN, 5}, {}, {0, 5}},
   };
   for (const compressionCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "base/text/cFormNumberText.h"
 #include "devices/livedata/cZelCurveData.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
-#include "devices/serial/serialDeviceValues.h"
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
 #include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
@@ -214,7 +214,7 @@ TEST(cQuarnZozSerialStallWallClockTest, AVsetSaidFailedInAStallIsSaidTakenWhenTh
     if (c.deliveredLate) line.far->hold();
     else line.far->setSilent(true);
     line.writeVset(c.volts);
-    const std::string value = serialDevice::numberText(c.volts);
+    const std::string value = cFormShortReal(c.volts);
     EXPECT_TRUE(line.said("Writing failed."));
     EXPECT_TRUE(line.said("Vset " + value + " V for channel 1 was not confirmed: no acknowledgement came from " +
                           line.portName() + "."))
