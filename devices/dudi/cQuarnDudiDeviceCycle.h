@@ -11,6 +11,7 @@
 
 #include "devices/dudi/cQuarnDudiDeviceDecoding.h"
 #include "devices/dudi/cQuarnDudiDeviceWrites.h"
+#include "devices/model/writeWords.h"
 #include "devices/ports/cSerialPortDevice.h"
 
 namespace ox3 {
@@ -643,11 +644,11 @@ bool cQuarnDudiDevice<Bus>::executeSwitchingAction(const cDeviceProperty& action
 
 template <typename Bus>
 void cQuarnDudiDevice<Bus>::reportNotWritten(const cDeviceProperty& action) {
-  std::ostringstream what;
-  what << dudi::actionName(action.type);
-  if (action.dataType == deviceProperty::data_double) what << ' ' << action.realValue;
-  const std::string text =
-      what.str() + " was not written: the link to " + this->getConnectionAsString() + " is down.";
+  // A value goes in the words of every other line about a write (its unit,
+  // the C form); a switch keeps the family's own name for it.
+  const std::string what = action.dataType == deviceProperty::data_double ? writeWords::subjectAndValue(action)
+                                                                          : dudi::actionName(action.type);
+  const std::string text = what + " was not written: the link to " + this->getConnectionAsString() + " is down.";
   const bool ofChannel = action.slotIndex <= noChannelLimit && action.channelIndex <= noChannelLimit;
   if (ofChannel) {
     {

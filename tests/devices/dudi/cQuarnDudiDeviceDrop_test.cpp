@@ -136,7 +136,7 @@ TEST(cQuarnDudiDeviceDropWallClockTest, AWriteWhileTheBusIsLostIsSaidAsNotWritte
   vset.channelIndex = 3;
   ASSERT_TRUE(device.deviceVirtualWriteData(vset, device::cWriteDataOptions()));
   const std::string said = cDeviceProperty::getTypeAsString(deviceProperty::type_vset) +
-                           " 333 was not written: the link to " + device.getConnectionAsString() + " is down.";
+                           " 333 V was not written: the link to " + device.getConnectionAsString() + " is down.";
   ASSERT_TRUE(eventually([&] {
     for (const cZelAction& action : callBack.all())
       if (action.type == 217 && action.getIntArgument(2) == 3 && action.getStringArgument(0) == said) return true;
