@@ -333,13 +333,16 @@ void cZelDeviceScanner::endSerialTarget() {
 }
 
 void cZelDeviceScanner::startDeviceScan(const std::string& target) {
-  ++deviceEndsAwaited_;
-  if (!deviceScan_.scan(target)) scanRefused();
+  const bool started = deviceScan_.scan(target);
+  // A scan whose thread could not be made has posted its end all the same.
+  if (started || deviceScan_.getFlagCompleted()) ++deviceEndsAwaited_;
+  if (!started) scanRefused();
 }
 
 void cZelDeviceScanner::startNetworkScan(const std::string& connection) {
-  ++networkEndsAwaited_;
-  if (!ipScan_.scan(connection)) scanRefused();
+  const bool started = ipScan_.scan(connection);
+  if (started || ipScan_.getFlagCompleted()) ++networkEndsAwaited_;
+  if (!started) scanRefused();
 }
 
 void cZelDeviceScanner::scanRefused() {

@@ -283,6 +283,29 @@ TEST_F(cZelDeviceScannerTest, AScanThatCannotStartEndsAtOnce) {
   EXPECT_EQ(texts(15), (std::vector<std::string>{"Network scan interrupted."}));
 }
 
+// A connection the network scan refuses (port 0, which the field passes
+// on) ends at once and leaves no end awaited: the end of the scan that
+// follows completes the search and gives the form back, time after time.
+TEST_F(cZelDeviceScannerTest, AScanThatCannotStartLeavesTheNextOneToComplete) {
+  data->mFlagUsedInSingleDeviceTuvoLvHv = true;
+  const std::string port = std::to_string(ox3::test::findFreePort());
+  build();
+  ASSERT_EQ(form->getKind(), zel::interface_snmp);
+  for (const char* refused : {"snmp://127.0.0.1:0:public", "snmp://127.0.0.1:0"}) {
+    SCOPED_TRACE(refused);
+    owner.requests.clear();
+    startWith(refused);
+    EXPECT_EQ(texts(14), (std::vector<std::string>{"Scan could not be started."}));
+    EXPECT_TRUE(form->getFlagEnabled());
+    owner.requests.clear();
+    startWith("snmp://127.0.19.81:" + port + ":public");
+    EXPECT_FALSE(form->getFlagEnabled());
+    ASSERT_TRUE(pumpUntilRecorded(15, "Network scan complete.", 30000)) << "the scan's end was taken for another's";
+    EXPECT_TRUE(form->getFlagEnabled());
+    EXPECT_EQ(recorded(150).back().getIntArgument(0), 1) << "the Search button stays greyed";
+  }
+}
+
 // Counts the opens of one file, as the kernel reports them.
 class cOpenCounter {
  public:
