@@ -6,7 +6,6 @@
 
 #include "app/connections/zelConnectionText.h"
 #include "app/connections/zelFoundDevices.h"
-#include "app/connections/zelScannerForms.h"
 #include "app/core/zelBackgroundDisplay.h"
 #include "gui/framework/cOxBoxSizer.h"
 
@@ -44,7 +43,7 @@ void cZelConnectionsCommand::tell(cZelAction action) { callBack_.zelVirtualCallB
 
 void cZelConnectionsCommand::stopThreadsBeforeQueueCloses() {
   mainData_.removeAllSnmpRequests(this);
-  zelScannerForms::stopScan(scan_, 100);
+  if (scan_.getFlagRunning()) scan_.endScan(kDestroyedEndLimitMs);
 }
 
 void cZelConnectionsCommand::configurationChanged() {

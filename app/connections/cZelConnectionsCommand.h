@@ -62,6 +62,7 @@ class cZelConnectionsCommand : public gtkOxWidget, public cZelVirtual {
   gtkOxSingleLineEdit* last_;
   gtkOxSingleLineEdit* community_;
   gtkOxSingleLineEdit* port_;
+  static constexpr unsigned kDestroyedEndLimitMs = 100;
   ox3::cIpScan scan_;
 };
 

@@ -397,7 +397,6 @@ TEST_F(cZelDeviceScannerTest, ASearchDuringAScanStopsItAndStartsItsOwn) {
   heard.clear();
   startWith("serial:" + silent.slaveName);
   EXPECT_EQ(texts(14), (std::vector<std::string>{"New search started: the running scan was stopped."}));
-  EXPECT_TRUE(form->getDeviceScan().getFlagRunning()) << "the new scan runs";
   ASSERT_TRUE(querying()) << "the new scan asks the line";
   ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete.", 60000));
   ox3::test::gtkPumpFor(50);
@@ -406,6 +405,46 @@ TEST_F(cZelDeviceScannerTest, ASearchDuringAScanStopsItAndStartsItsOwn) {
   EXPECT_EQ(std::count(said.begin(), said.end(), "Nothing found: no answer from " + silent.slaveName + "."), 1)
       << testing::PrintToString(said);
   EXPECT_TRUE(form->getFlagEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// A Search pressed while the scan thread is inside its scan, held there as
+// a loaded machine may hold it for seconds, returns at once: the window
+// waits for no scan thread and cancels none. The stopped scan ends by
+// itself once it goes on, keeping nothing of its probe, and only then does
+// the new scan start: it finds the module, and its end alone completes the
+// search and gives the form back.
+TEST_F(cZelDeviceScannerTest, ASearchDuringAScanWaitsForNoThreadAndCancelsNone) {
+  ox3::cScpiSimulatedServer server;
+  ox3::test::cScanThreadGate gate;
+  form = new ox3::test::cGatedForm<cScannerForm>(gate, holder, *data, owner);
+  act(169);
+  gate.shut();
+  startWith(server.connection());
+  ASSERT_TRUE(gate.holding(std::chrono::milliseconds(30000)));
+  owner.requests.clear();
+  startWith(server.connection());
+  EXPECT_TRUE(gate.holding()) << "the Search waited for the scan thread";
+  EXPECT_EQ(form->getDeviceScan().getThreadState(), ox3::oxThread::thread_running) << "the scan thread was cancelled";
+  EXPECT_EQ(texts(14), (std::vector<std::string>{"New search started: the running scan was stopped."}));
+  EXPECT_FALSE(form->getFlagEnabled());
+
+  gate.open();
+  ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete.", 30000));
+  const std::vector<cZelAction> added = recorded(236);
+  ASSERT_EQ(added.size(), 1u) << "the stopped scan kept what its probe found, or the new scan found nothing";
+  ox3::cDevice* found = data->findCrate(static_cast<unsigned>(added[0].getIntArgument(0)));
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(texts(14), (std::vector<std::string>{"New search started: the running scan was stopped.",
+                                                 "Found " + found->getDeviceName() + "."}));
+  EXPECT_EQ(texts(15), (std::vector<std::string>{"Scan complete."}));
+  EXPECT_TRUE(form->getFlagEnabled());
+  EXPECT_EQ(recorded(150).back().getIntArgument(0), 1);
+  delete form;
+  form = nullptr;
 }
 
 }  // namespace
