@@ -6,6 +6,7 @@
 
 #include "app/connections/zelConnectionText.h"
 #include "app/connections/zelFoundDevices.h"
+#include "app/connections/zelScannerForms.h"
 #include "app/core/zelBackgroundDisplay.h"
 #include "gui/framework/cOxBoxSizer.h"
 
@@ -126,6 +127,11 @@ void cZelConnectionsCommand::executeCallBackActionFromThread(cZelAction& action)
     });
   } else if (action.type == zel::act_snmp_read_succeeded) {
     callBack_.zelVirtualCallBack(action);
+  } else if (action.type == zel::act_snmp_read_failed) {
+    // Nothing to say of an agent a new scan has taken off the list.
+    if (const ox3::cDevice* device = zelScannerForms::stillFound(mainData_, action.mDevice))
+      tell(cZelAction(zel::act_status_message_request, zelScannerForms::readFailedText(*device), std::string(),
+                      zelScannerForms::kReadFailedSeverity));
   }
 }
 

@@ -423,6 +423,13 @@ void cZelDeviceScanner::announceFound(cDevice& device) {
     mainData_.pushPreviouslyConnectedDevice(device.getConnectionAsString());
 }
 
+void cZelDeviceScanner::sayReadFailed(const cZelAction& reply) {
+  // Nothing to say of an agent a new search has taken off the list.
+  if (const cDevice* device = zelScannerForms::stillFound(mainData_, reply.mDevice))
+    send(cZelAction(zel::act_status_message_request, zelScannerForms::readFailedText(*device), std::string(),
+                    zelScannerForms::kReadFailedSeverity));
+}
+
 void cZelDeviceScanner::executeCallBackActionFromThread(cZelAction& action) {
   std::vector<cDevice> records;
   switch (action.type) {
@@ -445,6 +452,7 @@ void cZelDeviceScanner::executeCallBackActionFromThread(cZelAction& action) {
       if (!ipScan_.getFlagInterrupted())
         send(cZelAction(zel::act_progress_request, std::string("Network scan complete."), 100LL));
       break;
+    case zel::act_snmp_read_failed: sayReadFailed(action); break;
     case zel::act_device_scan_found:
       deviceScan_.getSucceeded(records);
       takeFound(records, false);

@@ -97,6 +97,9 @@ class cZelDeviceScanner : public gtkOxWidget, public cZelVirtual {
   // first read queued, whose reply is not waited for.
   void takeFound(std::vector<cDevice>& records, bool networkScan);
   void announceFound(cDevice& device);
+  // A failed first read of a found agent: "Reading from
+  // snmp://<address>:<port> failed."
+  void sayReadFailed(const cZelAction& reply);
   void layOut();
   // The ports of the current kind, without those of registered devices.
   // Serial ports are opened for the UART test only when their names

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "devices/model/cDevice.h"
+#include "devices/model/cZelMainData.h"
 #include "devices/zel/zelActionNumbers.h"
 #include "gui/backend/gtkOxWidget.h"
 #include "gui/framework/cOxBoxSizer.h"
@@ -55,6 +57,16 @@ bool cScanTurns::anyAwaited() const {
   for (unsigned awaited : awaited_)
     if (awaited > 0) return true;
   return false;
+}
+
+ox3::cDevice* stillFound(const ox3::cZelMainData& registry, const ox3::cDevice* device) {
+  for (const auto& found : registry.getFoundDevices())
+    if (found.get() == device) return found.get();
+  return nullptr;
+}
+
+std::string readFailedText(const ox3::cDevice& device) {
+  return "Reading from " + device.getConnectionAsStringWithoutCommunity() + " failed.";
 }
 
 void fitMinimumSizeToSizer(gtkOxWidget& form) {

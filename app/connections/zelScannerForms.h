@@ -2,10 +2,16 @@
 #define OX_APP_CONNECTIONS_ZELSCANNERFORMS_H
 
 #include <functional>
+#include <string>
 
 #include "devices/zel/cZelAction.h"
 
 class gtkOxWidget;
+
+namespace ox3 {
+class cDevice;
+class cZelMainData;
+}  // namespace ox3
 
 // What the connection page's scanner forms do alike.
 namespace zelScannerForms {
@@ -58,6 +64,17 @@ class cScanTurns {
   unsigned own_ = kNoScan;
   std::function<void()> kept_;
 };
+
+// The found device a reply of its first SNMP read names, while the
+// registry still lists it as found (a new search may have emptied the
+// list and ended the device); null otherwise. The device is only compared.
+ox3::cDevice* stillFound(const ox3::cZelMainData& registry, const ox3::cDevice* device);
+
+// The line and severity (error) for a found agent whose first SNMP read
+// failed, named without its community: "Reading from
+// snmp://127.0.0.1:161 failed.".
+std::string readFailedText(const ox3::cDevice& device);
+inline constexpr long long kReadFailedSeverity = 3;
 
 // The form's minimum size becomes its box sizer's (1 x 1 without one).
 void fitMinimumSizeToSizer(gtkOxWidget& form);

@@ -202,7 +202,8 @@ TEST_F(cZelDeviceScannerTest, ATypedSerialPortIsProbedAndOneThatDoesNotOpenIsNam
 // Every agent that answers the probe, at one address or in a range, is
 // listed as found, said ("Found <name>.") and remembered, whatever its
 // first read brings: without an SNMP transport no crate can be told from
-// another agent. The community is never said.
+// another agent. A first read that fails is said. The community is never
+// said.
 TEST_F(cZelDeviceScannerTest, ANetworkScanListsEveryAgentThatAnswers) {
   const uint16_t port = ox3::test::findFreePort();
   ox3::test::cUdpResponders agents({"127.0.19.71", "127.0.19.72"}, port);
@@ -230,6 +231,7 @@ TEST_F(cZelDeviceScannerTest, ANetworkScanListsEveryAgentThatAnswers) {
       const std::string connection = "snmp://" + scan.addresses[i] + ":" + std::to_string(port) + ":hidden-word";
       EXPECT_EQ(found->getConnectionAsString(), connection);
       said.push_back("Found " + found->getDeviceName() + ".");
+      said.push_back("Reading from snmp://" + scan.addresses[i] + ":" + std::to_string(port) + " failed.");
       const auto& remembered = data->mPreviouslyConnectedDevices;
       EXPECT_NE(std::find(remembered.begin(), remembered.end(), connection), remembered.end()) << "not remembered";
     }
@@ -244,7 +246,9 @@ TEST_F(cZelDeviceScannerTest, ANetworkScanListsEveryAgentThatAnswers) {
   }
 }
 
-// A real agent (snmpd) on 127.0.0.1 answers the scan's probe and is listed.
+// A real agent (snmpd) on 127.0.0.1 answers the scan's probe and is listed;
+// its first read, which the SNMP manager without a transport cannot make,
+// fails, and that is said.
 TEST_F(cZelDeviceScannerTest, ANetworkScanListsARealAgent) {
   if (!ox3::test::haveProgram(ox3::test::kSnmpd)) GTEST_SKIP() << "snmpd is not installed (package snmpd)";
   const uint16_t port = ox3::test::findFreePort();
@@ -260,7 +264,10 @@ TEST_F(cZelDeviceScannerTest, ANetworkScanListsARealAgent) {
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(texts(14), std::vector<std::string>{"Found " + found->getDeviceName() + "."});
   ASSERT_TRUE(gtkPumpUntil([&] { return form->count(zel::act_snmp_read_failed) == 1; }));
-  EXPECT_EQ(texts(14).size(), 1u) << "the failed first read was said";
+  const std::string failed = "Reading from snmp://127.0.0.1:" + std::to_string(port) + " failed.";
+  EXPECT_EQ(texts(14), (std::vector<std::string>{"Found " + found->getDeviceName() + ".", failed}))
+      << "the failed first read was not said";
+  EXPECT_EQ(recorded(14).back().getIntArgument(0), 3);
 }
 
 // The network scan takes no port 0.
