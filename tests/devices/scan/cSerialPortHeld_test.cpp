@@ -38,6 +38,7 @@ using test::cRecordingCallBack;
 constexpr unsigned kCrateLog = zel::act_crate_message_request;
 constexpr unsigned kChannelLog = 217;
 constexpr unsigned kScanMessage = 14;
+constexpr unsigned kProgress = 16;
 constexpr unsigned kDeviceFound = 238;
 
 // A ZOZ module behind a pty.
@@ -159,9 +160,10 @@ TEST(cSerialPortHeldWallClockTest, APortAnotherProgramHoldsIsLeftAlone) {
 
 // Every scan says a port another program holds, or one that is missing,
 // in the same two lines: "Failed to open serial port <port>." (severity 2)
-// and its reason from the failed open itself (severity 4). The combined
-// scan's serial SCPI probe opens the port deep inside its identification,
-// after which errno tells of later calls.
+// and its reason from the failed open itself (severity 4), after the
+// port's progress line where the scan has one for it. The combined scan's
+// serial SCPI probe opens the port deep inside its identification, after
+// which errno tells of later calls.
 TEST(cSerialPortHeldWallClockTest, EveryScanSaysAPortThatDoesNotOpenInOneForm) {
   cZozLine line;
   ASSERT_TRUE(line.pty.ok());
@@ -174,37 +176,56 @@ TEST(cSerialPortHeldWallClockTest, EveryScanSaysAPortThatDoesNotOpenInOneForm) {
   const auto waitFor = [](auto& scan) {
     EXPECT_TRUE(test::eventually([&] { return scan.getFlagCompleted(); }, std::chrono::seconds(30)));
   };
-  const std::vector<std::pair<const char*, cScanPort>> scans = {
-      {"serial", [&](const std::string& port, cRecordingCallBack& callBack) {
+  const auto combined = [&](zel::device_interface_type kind) -> cScanPort {
+    return [&waitFor, kind](const std::string& port, cRecordingCallBack& callBack) {
+      cDeviceScan scan(callBack);
+      scan.expectedInterfaceType = kind;
+      ASSERT_TRUE(scan.scan(port));
+      waitFor(scan);
+    };
+  };
+  struct cScan {
+    const char* kind;
+    cScanPort scanPort;
+    const char* quote;  // around the port in its progress line; null: the scan has none for it
+  };
+  const std::vector<cScan> scans = {
+      {"serial",
+       [&](const std::string& port, cRecordingCallBack& callBack) {
          cSerialScan scan(callBack);
          scan.curveData.lockAndSetFlagOptionScpiIsAvailable(false);
          ASSERT_TRUE(scan.scan(port));
          waitFor(scan);
-       }},
-      {"serial-CAN", [&](const std::string& port, cRecordingCallBack& callBack) {
+       },
+       nullptr},
+      {"serial-CAN",
+       [&](const std::string& port, cRecordingCallBack& callBack) {
          cSerialCanBusScan scan(callBack);
          ASSERT_TRUE(scan.scan(port));
          waitFor(scan);
-       }},
-      {"serial SCPI", [&](const std::string& port, cRecordingCallBack& callBack) {
-         cDeviceScan scan(callBack);
-         scan.expectedInterfaceType = zel::interface_zav;
-         ASSERT_TRUE(scan.scan(port));
-         waitFor(scan);
-       }},
+       },
+       ""},
+      {"serial SCPI", combined(zel::interface_zav), "\""},
+      {"combined serial-CAN", combined(zel::interface_serial_can_125k), ""},
   };
   const std::vector<std::pair<std::string, std::string>> ports = {
       {held, held + " is in use by another program"},
       {missing, "2 - No such file or directory"},
   };
-  for (const auto& [kind, scanPort] : scans) {
+  for (const cScan& scan : scans) {
     for (const auto& [port, reason] : ports) {
-      SCOPED_TRACE(std::string(kind) + " " + port);
+      SCOPED_TRACE(std::string(scan.kind) + " " + port);
       cRecordingCallBack callBack;
-      scanPort(port, callBack);
+      scan.scanPort(port, callBack);
       std::vector<cZelAction> said;
-      for (const cZelAction& action : callBack.all())
+      bool progressFirst = false;
+      const std::string progress =
+          scan.quote == nullptr ? std::string() : "Scanning serial port " + (scan.quote + port + scan.quote) + " (1/1)";
+      for (const cZelAction& action : callBack.all()) {
         if (action.type == kScanMessage) said.push_back(action);
+        if (action.type == kProgress && action.getStringArgument(0) == progress) progressFirst = said.empty();
+      }
+      EXPECT_EQ(progressFirst, scan.quote != nullptr) << testing::PrintToString(callBack.texts(kProgress));
       ASSERT_EQ(said.size(), 2u) << testing::PrintToString(callBack.texts(kScanMessage));
       EXPECT_EQ(said[0].getStringArgument(0), "Failed to open serial port " + port + ".");
       EXPECT_EQ(said[0].getIntArgument(0), 2);
