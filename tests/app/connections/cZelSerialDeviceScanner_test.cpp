@@ -208,7 +208,6 @@ TEST_F(cZelSerialDeviceScannerWallClockTest, ASearchDuringAScanWaitsForNoThreadA
   tree.addEntry(path.filename().string(), "pty");
   tree.pointAt(form->getScan().portCandidates, path.parent_path().string() + "/");
   form->getScan().curveData.lockAndSetFlagOptionScpiIsAvailable(false);
-  ox3::test::gtkPumpFor(20);
   gate.shut();
   act(336);
   ASSERT_TRUE(gate.holding(std::chrono::milliseconds(30000)));
