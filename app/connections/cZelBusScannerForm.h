@@ -52,7 +52,8 @@ class cZelBusScannerForm : public gtkOxWidget, public cZelVirtual {
   ~cZelBusScannerForm() override { stopThreadsBeforeQueueCloses(); }
 
   // 73 stops, 88 and 337 interrupt, 336 starts (a running scan is stopped
-  // at once and the new one starts, said in a line); 0 for every action.
+  // at once, said in a line, and the new one starts once the stopped scan's
+  // thread has ended); 0 for every action.
   int executeAction(cZelAction& action);
   // On the GUI thread, what the scan thread posted.
   void executeCallBackActionFromThread(cZelAction& action);
@@ -60,11 +61,9 @@ class cZelBusScannerForm : public gtkOxWidget, public cZelVirtual {
   bool zelVirtualCallBack(cZelAction& action) override;
   bool checkApplicationIsStarted() const { return mainData_.mFlagStarted; }
 
-  // Interrupts a running scan and waits at most 100 ms before cancelling
-  // it; the thread queue calls it before its own members go.
-  void stopThreadsBeforeQueueCloses() {
-    zelScannerForms::stopScan(scan_, 100);
-  }
+  // Stops a running scan and waits at most 100 ms before cancelling it;
+  // the thread queue calls it before its own members go.
+  void stopThreadsBeforeQueueCloses() { endScan(kDestroyedEndLimitMs); }
 
   void enable(bool on);
   void portLookup();
@@ -106,11 +105,22 @@ class cZelBusScannerForm : public gtkOxWidget, public cZelVirtual {
             mainData_.mFlagUsedInVorlekControl ? zel::interface_do51r : zel::interface_serial_port;
   }
   void takeFound();
-  // Stops a running scan at once, its probe included, and says so; then
-  // reaps the ended thread.
-  void takeOverRunningScan();
+  // The Search (336) and the pick of a port (20444).
+  void search();
+  void pickPort();
+  // A Search (search) while the scan runs, or while a stopped scan's end
+  // is still to come, stops the running scan at once, its probe included,
+  // says so in a line and is kept for that end; true then. The port list
+  // and the ports in use must not change under a running scan.
+  bool keepSearchWhileScanning(void (cZelBusScannerForm::*search)());
+  // Drops a kept Search, then stops a running scan and waits at most
+  // limitMs before cancelling it.
+  void endScan(unsigned limitMs);
   // Starts the scan of the port, or of every port when empty.
   void startScan(const std::string& port);
+
+  static constexpr unsigned kClosingEndLimitMs = 1000;
+  static constexpr unsigned kDestroyedEndLimitMs = 100;
 
   cZelGuiMainData& mainData_;
   cZelVirtual& callBack_;
@@ -118,9 +128,7 @@ class cZelBusScannerForm : public gtkOxWidget, public cZelVirtual {
   oxTextWidget* caption_;  // children of the widget
   gtkOxChoice* choice_;
   Scan scan_;
-  // End notices still to come, one per scan started: only the last one is
-  // the running scan's.
-  unsigned endsAwaited_ = 0;
+  zelScannerForms::cScanTurns turns_;
 };
 
 #include "app/connections/cZelBusScannerForm.inl"

@@ -66,34 +66,17 @@ void cZelBusScannerForm<Scan>::portLookup() {
 template <class Scan>
 int cZelBusScannerForm<Scan>::executeAction(cZelAction& action) {
   switch (action.type) {
-    case zel::act_closing:
-      zelScannerForms::stopScan(scan_, 1000);
-      break;
+    case zel::act_closing: endScan(kClosingEndLimitMs); break;
     case zel::act_interrupt:
     case zel::act_interrupt_search:
+      turns_.dropKept();
       // The dialog's close asks for it too: with no scan running there is
       // nothing to tell of.
       if (!scan_.getFlagRunning()) break;
       scan_.interrupt();
       send(cZelAction(zel::act_progress_request, std::string("Port scan interrupted."), 100LL));
       break;
-    case zel::act_start_search: {
-      takeOverRunningScan();
-      const unsigned chosen = choice_->getChoice();
-      if (chosen == 0) portLookup();
-      enable(false);
-      std::vector<std::string> ports;
-      getPorts(ports);
-      setKind();
-      if (traits_.portsInUseOnStart) fillPortsInUse();
-      if (chosen >= 1 && chosen <= ports.size()) {
-        startScan(ports[chosen - 1]);
-      } else {
-        send(cZelAction(zel::act_enable_interrupt_search, 1LL));
-        startScan(std::string());
-      }
-      break;
-    }
+    case zel::act_start_search: search(); break;
     default:
       break;
   }
@@ -101,37 +84,73 @@ int cZelBusScannerForm<Scan>::executeAction(cZelAction& action) {
 }
 
 template <class Scan>
-void cZelBusScannerForm<Scan>::on_commandEvent(long id) {
-  if (id == kPortLookupEvent) {
-    portLookup();
-  } else if (id == kPortChoiceEvent) {
-    const unsigned chosen = choice_->getChoice();
-    std::vector<std::string> ports;
-    getPorts(ports);
-    if (chosen < 1 || chosen > ports.size()) return;
-    takeOverRunningScan();
-    enable(false);
-    if (traits_.portsInUseOnPick) fillPortsInUse();
-    setKind();
+void cZelBusScannerForm<Scan>::search() {
+  if (keepSearchWhileScanning(&cZelBusScannerForm::search)) return;
+  const unsigned chosen = choice_->getChoice();
+  if (chosen == 0) portLookup();
+  enable(false);
+  std::vector<std::string> ports;
+  getPorts(ports);
+  setKind();
+  if (traits_.portsInUseOnStart) fillPortsInUse();
+  if (chosen >= 1 && chosen <= ports.size()) {
     startScan(ports[chosen - 1]);
+  } else {
+    send(cZelAction(zel::act_enable_interrupt_search, 1LL));
+    startScan(std::string());
   }
 }
 
 template <class Scan>
-void cZelBusScannerForm<Scan>::takeOverRunningScan() {
-  // The lookup and the ports in use must not change under a scan.
-  if (zelScannerForms::takeOverRunningScan(scan_, endsAwaited_))
+void cZelBusScannerForm<Scan>::pickPort() {
+  const unsigned chosen = choice_->getChoice();
+  std::vector<std::string> ports;
+  getPorts(ports);
+  if (chosen < 1 || chosen > ports.size()) return;
+  if (keepSearchWhileScanning(&cZelBusScannerForm::pickPort)) return;
+  enable(false);
+  if (traits_.portsInUseOnPick) fillPortsInUse();
+  setKind();
+  startScan(ports[chosen - 1]);
+}
+
+template <class Scan>
+void cZelBusScannerForm<Scan>::on_commandEvent(long id) {
+  if (id == kPortLookupEvent) {
+    portLookup();
+  } else if (id == kPortChoiceEvent) {
+    pickPort();
+  }
+}
+
+template <class Scan>
+bool cZelBusScannerForm<Scan>::keepSearchWhileScanning(void (cZelBusScannerForm::*search)()) {
+  const bool running = scan_.getFlagRunning();
+  const bool kept = turns_.keepWhileBusy(running, [this, search] {
+    // The stopped scan has ended: the Search runs on an idle form.
+    enable(true);
+    (this->*search)();
+  });
+  if (!kept) return false;
+  if (running) {
+    scan_.stop();
     send(cZelAction(zel::act_status_message_request, std::string(zelScannerForms::kSearchTakenOverText),
                     std::string(), 1LL));
+  }
+  return true;
+}
+
+template <class Scan>
+void cZelBusScannerForm<Scan>::endScan(unsigned limitMs) {
+  turns_.dropKept();
+  if (scan_.getFlagRunning()) scan_.endScan(limitMs);
 }
 
 template <class Scan>
 void cZelBusScannerForm<Scan>::startScan(const std::string& port) {
-  ++endsAwaited_;
-  if (port.empty())
-    scan_.scan();
-  else
-    scan_.scan(port);
+  const bool started = port.empty() ? scan_.scan() : scan_.scan(port);
+  // Every scan of the family posts its end, also one whose thread could not be made.
+  turns_.recordStart(0, started, !started);
 }
 
 template <class Scan>
@@ -155,7 +174,7 @@ void cZelBusScannerForm<Scan>::executeCallBackActionFromThread(cZelAction& actio
   } else if (type == traits_.foundAction) {
     takeFound();
   } else if (type == traits_.overAction) {
-    if (!zelScannerForms::takeEndNotice(endsAwaited_)) return;
+    if (!turns_.takeEnd(0)) return;
     if (scan_.getFlagCompleted()) enable(true);
     if (!scan_.getFlagInterrupted()) send(cZelAction(zel::act_progress_request, std::string("Port scan complete."), 100LL));
   } else if (type == traits_.portsReadyAction) {

@@ -44,7 +44,7 @@ void cZelConnectionsCommand::tell(cZelAction action) { callBack_.zelVirtualCallB
 
 void cZelConnectionsCommand::stopThreadsBeforeQueueCloses() {
   mainData_.removeAllSnmpRequests(this);
-  zelScannerForms::stopScan(scan_, 100);
+  if (scan_.getFlagRunning()) scan_.endScan(kDestroyedEndLimitMs);
 }
 
 void cZelConnectionsCommand::configurationChanged() {
@@ -127,6 +127,11 @@ void cZelConnectionsCommand::executeCallBackActionFromThread(cZelAction& action)
     });
   } else if (action.type == zel::act_snmp_read_succeeded) {
     callBack_.zelVirtualCallBack(action);
+  } else if (action.type == zel::act_snmp_read_failed) {
+    // Nothing to say of an agent a new scan has taken off the list.
+    if (const ox3::cDevice* device = zelScannerForms::stillFound(mainData_, action.mDevice))
+      tell(cZelAction(zel::act_status_message_request, zelScannerForms::readFailedText(*device), std::string(),
+                      zelScannerForms::kReadFailedSeverity));
   }
 }
 

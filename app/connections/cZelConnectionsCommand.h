@@ -14,7 +14,8 @@
 // application data's scan settings. Every agent that answers the scan's
 // probe becomes a found device of the registry and is listed as found at
 // once, followed by a first SNMP read on the execution queue whose success
-// is passed on and whose failure is not acted upon.
+// is passed on and whose failure is said ("Reading from
+// snmp://<address>:<port> failed.").
 // A start that cannot run (no valid port, or a scan that refuses to start)
 // leaves the form idle and says why.
 //
@@ -62,6 +63,7 @@ class cZelConnectionsCommand : public gtkOxWidget, public cZelVirtual {
   gtkOxSingleLineEdit* last_;
   gtkOxSingleLineEdit* community_;
   gtkOxSingleLineEdit* port_;
+  static constexpr unsigned kDestroyedEndLimitMs = 100;
   ox3::cIpScan scan_;
 };
 

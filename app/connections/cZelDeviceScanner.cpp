@@ -113,8 +113,13 @@ cZelDeviceScanner::cZelDeviceScanner(gtkOxWidget* parent, cZelGuiMainData& mainD
 
 void cZelDeviceScanner::stopThreadsBeforeQueueCloses() {
   mainData_.removeAllSnmpRequests(this);
-  zelScannerForms::stopScan(deviceScan_, 100);
-  zelScannerForms::stopScan(ipScan_, 100);
+  endScans(kDestroyedEndLimitMs);
+}
+
+void cZelDeviceScanner::endScans(unsigned limitMs) {
+  turns_.dropKept();
+  if (deviceScan_.getFlagRunning()) deviceScan_.endScan(limitMs);
+  if (ipScan_.getFlagRunning()) ipScan_.endScan(limitMs);
 }
 
 void cZelDeviceScanner::layOut() {
@@ -222,6 +227,8 @@ void cZelDeviceScanner::enable(bool on) {
 
 void cZelDeviceScanner::changeKind(unsigned action) {
   const cKindRow* row = rowOf(action);
+  // A Search kept for the end of a stopped scan was one of the old kind.
+  turns_.dropKept();
   send(cZelAction(zel::act_clear_found_devices));
   deviceScan_.expectedInterfaceType = row->kind;
   serialTarget_ = false;
@@ -244,6 +251,7 @@ int cZelDeviceScanner::executeAction(cZelAction& action) {
     case zel::act_start_search: start(); break;
     case zel::act_interrupt:
     case zel::act_interrupt_search:
+      turns_.dropKept();
       if (deviceScan_.getFlagRunning()) {
         deviceScan_.interrupt();
         send(cZelAction(zel::act_progress_request, std::string("Scan interrupted."), 100LL));
@@ -254,10 +262,7 @@ int cZelDeviceScanner::executeAction(cZelAction& action) {
             cZelAction(zel::act_progress_request, std::string("Network scan interrupted."), 100LL));
       }
       break;
-    case zel::act_closing:
-      zelScannerForms::stopScan(deviceScan_, 1000);
-      zelScannerForms::stopScan(ipScan_, 1000);
-      break;
+    case zel::act_closing: endScans(kClosingEndLimitMs); break;
     case zel::act_update_tick: insertCommandEvent(kPortLookupEvent); break;
     default:
       break;
@@ -265,20 +270,29 @@ int cZelDeviceScanner::executeAction(cZelAction& action) {
   return 0;
 }
 
-void cZelDeviceScanner::takeOverRunningScans() {
-  const bool device = zelScannerForms::takeOverRunningScan(deviceScan_, deviceEndsAwaited_);
-  const bool network = zelScannerForms::takeOverRunningScan(ipScan_, networkEndsAwaited_);
-  if (!device && !network) return;
-  // A stopped scan of a typed serial port gives the form its kind back.
-  if (device) endSerialTarget();
-  // Nothing runs any more: the connection field may start the new scan.
-  enabled_ = true;
-  send(cZelAction(zel::act_status_message_request, std::string(zelScannerForms::kSearchTakenOverText),
-                  std::string(), 1LL));
+bool cZelDeviceScanner::keepSearchWhileScanning(void (cZelDeviceScanner::*search)()) {
+  const bool device = deviceScan_.getFlagRunning();
+  const bool network = ipScan_.getFlagRunning();
+  const bool kept = turns_.keepWhileBusy(device || network, [this, search] {
+    // Every stopped scan has ended: the Search runs on an idle form.
+    enable(true);
+    (this->*search)();
+  });
+  if (!kept) return false;
+  if (device) {
+    deviceScan_.stop();
+    // A stopped scan of a typed serial port gives the form its kind back.
+    endSerialTarget();
+  }
+  if (network) ipScan_.stop();
+  if (device || network)
+    send(cZelAction(zel::act_status_message_request, std::string(zelScannerForms::kSearchTakenOverText),
+                    std::string(), 1LL));
+  return true;
 }
 
 void cZelDeviceScanner::start() {
-  takeOverRunningScans();
+  if (keepSearchWhileScanning(&cZelDeviceScanner::start)) return;
   send(cZelAction(zel::act_clear_found_devices));
   if (editorShown()) {
     editor_->handleReturnPressed();
@@ -300,7 +314,7 @@ void cZelDeviceScanner::start() {
 void cZelDeviceScanner::pickPort() {
   const unsigned chosen = portChoice_->getChoice();
   if (chosen < 1 || chosen > ports_.size() || ports_[chosen - 1] == lastScannedPort_) return;
-  takeOverRunningScans();
+  if (keepSearchWhileScanning(&cZelDeviceScanner::pickPort)) return;
   enable(false);
   lastScannedPort_ = ports_[chosen - 1];
   startDeviceScan(lastScannedPort_);
@@ -333,13 +347,15 @@ void cZelDeviceScanner::endSerialTarget() {
 }
 
 void cZelDeviceScanner::startDeviceScan(const std::string& target) {
-  ++deviceEndsAwaited_;
-  if (!deviceScan_.scan(target)) scanRefused();
+  const bool started = deviceScan_.scan(target);
+  turns_.recordStart(kDeviceScan, started, !started && deviceScan_.getFlagCompleted());
+  if (!started) scanRefused();
 }
 
 void cZelDeviceScanner::startNetworkScan(const std::string& connection) {
-  ++networkEndsAwaited_;
-  if (!ipScan_.scan(connection)) scanRefused();
+  const bool started = ipScan_.scan(connection);
+  turns_.recordStart(kNetworkScan, started, !started && ipScan_.getFlagCompleted());
+  if (!started) scanRefused();
 }
 
 void cZelDeviceScanner::scanRefused() {
@@ -407,6 +423,13 @@ void cZelDeviceScanner::announceFound(cDevice& device) {
     mainData_.pushPreviouslyConnectedDevice(device.getConnectionAsString());
 }
 
+void cZelDeviceScanner::sayReadFailed(const cZelAction& reply) {
+  // Nothing to say of an agent a new search has taken off the list.
+  if (const cDevice* device = zelScannerForms::stillFound(mainData_, reply.mDevice))
+    send(cZelAction(zel::act_status_message_request, zelScannerForms::readFailedText(*device), std::string(),
+                    zelScannerForms::kReadFailedSeverity));
+}
+
 void cZelDeviceScanner::executeCallBackActionFromThread(cZelAction& action) {
   std::vector<cDevice> records;
   switch (action.type) {
@@ -424,17 +447,18 @@ void cZelDeviceScanner::executeCallBackActionFromThread(cZelAction& action) {
       break;
     case zel::act_ip_scan_over:
       // The end of a scan that a new Search took over: the new one runs on.
-      if (!zelScannerForms::takeEndNotice(networkEndsAwaited_)) break;
+      if (!turns_.takeEnd(kNetworkScan)) break;
       if (ipScan_.getFlagCompleted()) enable(true);
       if (!ipScan_.getFlagInterrupted())
         send(cZelAction(zel::act_progress_request, std::string("Network scan complete."), 100LL));
       break;
+    case zel::act_snmp_read_failed: sayReadFailed(action); break;
     case zel::act_device_scan_found:
       deviceScan_.getSucceeded(records);
       takeFound(records, false);
       break;
     case zel::act_device_scan_over:
-      if (!zelScannerForms::takeEndNotice(deviceEndsAwaited_)) break;
+      if (!turns_.takeEnd(kDeviceScan)) break;
       endSerialTarget();
       if (deviceScan_.getFlagCompleted()) enable(true);
       if (!deviceScan_.getFlagInterrupted())

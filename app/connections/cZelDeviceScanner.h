@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/connections/cZelConnectionLineEdit.h"
+#include "app/connections/zelScannerForms.h"
 #include "app/core/cZelGuiMainData.h"
 #include "devices/scan/cDeviceScan.h"
 #include "devices/scan/cIpScan.h"
@@ -45,15 +46,16 @@ class cZelDeviceScanner : public gtkOxWidget, public cZelVirtual {
   void portLookup();
   void enable(bool on);
   // Kinds 161 to 169, 336 start, 337 and 88 interrupt, 73 stop, 276 tick;
-  // 0 for every action.
+  // 0 for every action. A start while a scan runs stops that scan at once,
+  // says so, and starts its own once the stopped scan's thread has ended.
   int executeAction(cZelAction& action);
   void on_commandEvent(long id) override;
   // The editor's connect request (35); the rest goes to the page.
   bool zelVirtualCallBack(cZelAction& action) override;
   void executeCallBackActionFromThread(cZelAction& action);
   bool checkApplicationIsStarted() const { return mainData_.mFlagStarted; }
-  // Withdraws this form's queued SNMP reads, then interrupts the running
-  // scans and waits at most 100 ms for each before cancelling it.
+  // Withdraws this form's queued SNMP reads, then stops the running scans
+  // and waits at most 100 ms for each before cancelling it.
   void stopThreadsBeforeQueueCloses();
   void on_display() override;
 
@@ -79,9 +81,13 @@ class cZelDeviceScanner : public gtkOxWidget, public cZelVirtual {
   // scan is over.
   void startSerialTarget(const std::string& port);
   void endSerialTarget();
-  // A Search while a scan runs stops it at once, its probe included, and
-  // says so in a line.
-  void takeOverRunningScans();
+  // A Search (search) while a scan runs, or while a stopped scan's end is
+  // still to come, stops the running scans at once, their probes included,
+  // says so in a line and is kept for the last of their ends; true then.
+  bool keepSearchWhileScanning(void (cZelDeviceScanner::*search)());
+  // Drops a kept Search, then stops the running scans and waits at most
+  // limitMs for each before cancelling it.
+  void endScans(unsigned limitMs);
   // Starts a scan; one that refuses ends at once as a failed scan.
   void startDeviceScan(const std::string& target);
   void startNetworkScan(const std::string& connection);
@@ -91,6 +97,9 @@ class cZelDeviceScanner : public gtkOxWidget, public cZelVirtual {
   // first read queued, whose reply is not waited for.
   void takeFound(std::vector<cDevice>& records, bool networkScan);
   void announceFound(cDevice& device);
+  // A failed first read of a found agent: "Reading from
+  // snmp://<address>:<port> failed."
+  void sayReadFailed(const cZelAction& reply);
   void layOut();
   // The ports of the current kind, without those of registered devices.
   // Serial ports are opened for the UART test only when their names
@@ -114,10 +123,11 @@ class cZelDeviceScanner : public gtkOxWidget, public cZelVirtual {
   std::vector<std::string> ports_;
   std::vector<std::string> listedNames_;  // serial port names of the last UART test
   bool namesListed_ = false;
-  // End notices still to come from each scan, one per scan started: only
-  // the last one is the running scan's.
-  unsigned deviceEndsAwaited_ = 0;
-  unsigned networkEndsAwaited_ = 0;
+  static constexpr unsigned kDeviceScan = 0;  // the scans' indices in turns_
+  static constexpr unsigned kNetworkScan = 1;
+  static constexpr unsigned kClosingEndLimitMs = 1000;
+  static constexpr unsigned kDestroyedEndLimitMs = 100;
+  zelScannerForms::cScanTurns turns_;
 };
 
 }  // namespace ox3

@@ -49,8 +49,11 @@ cZelNetworkCanBusScanner::cZelNetworkCanBusScanner(gtkOxWidget* parent, cZelGuiM
   registerEventHandlers(true, false, false, false, false, false);
 }
 
-void cZelNetworkCanBusScanner::stopThreadsBeforeQueueCloses() {
-  zelScannerForms::stopScan(scan_, 100);
+void cZelNetworkCanBusScanner::stopThreadsBeforeQueueCloses() { endLookup(kDestroyedEndLimitMs); }
+
+void cZelNetworkCanBusScanner::endLookup(unsigned limitMs) {
+  turns_.dropKept();
+  if (scan_.getFlagRunning()) scan_.endScan(limitMs);
 }
 
 void cZelNetworkCanBusScanner::computeMinimumSizeRecursively() {
@@ -72,29 +75,44 @@ void cZelNetworkCanBusScanner::enable(bool on) {
 
 int cZelNetworkCanBusScanner::executeAction(cZelAction& action) {
   switch (action.type) {
-    case zel::act_closing: zelScannerForms::stopScan(scan_, 1000); break;
+    case zel::act_closing: endLookup(kClosingEndLimitMs); break;
     case zel::act_interrupt:
     case zel::act_interrupt_search:
+      turns_.dropKept();
       if (scan_.getFlagRunning()) scan_.interrupt();
       send(cZelAction(zel::act_progress_request, std::string("Newtork CAN lookup interrupted."),
                       100LL));
       break;
-    case zel::act_start_search: {
-      if (zelScannerForms::takeOverRunningScan(scan_, endsAwaited_))
-        send(cZelAction(zel::act_status_message_request, std::string(zelScannerForms::kSearchTakenOverText),
-                        std::string(), 1LL));
-      const std::string address = address_->getText();
-      const unsigned sendPort = portOf(*sendPort_);
-      const unsigned receivePort = portOf(*receivePort_);
-      setExpectedInterfaceType();
-      ++endsAwaited_;
-      scan_.scan(address, sendPort, receivePort);
-      break;
-    }
+    case zel::act_start_search: lookUp(); break;
     default:
       break;
   }
   return 0;
+}
+
+void cZelNetworkCanBusScanner::lookUp() {
+  const std::string address = address_->getText();
+  const unsigned sendPort = portOf(*sendPort_);
+  const unsigned receivePort = portOf(*receivePort_);
+  const bool running = scan_.getFlagRunning();
+  // The field values of the click are looked up once the stopped lookup's thread has ended.
+  const bool kept = turns_.keepWhileBusy(
+      running, [this, address, sendPort, receivePort] { startLookup(address, sendPort, receivePort); });
+  if (!kept) {
+    startLookup(address, sendPort, receivePort);
+  } else if (running) {
+    scan_.stop();
+    send(cZelAction(zel::act_status_message_request, std::string(zelScannerForms::kSearchTakenOverText),
+                    std::string(), 1LL));
+  }
+}
+
+void cZelNetworkCanBusScanner::startLookup(const std::string& address, unsigned sendPort,
+                                           unsigned receivePort) {
+  setExpectedInterfaceType();
+  const bool started = scan_.scan(address, sendPort, receivePort);
+  // A lookup whose thread could not be made has posted its end all the same.
+  turns_.recordStart(0, started, !started);
 }
 
 void cZelNetworkCanBusScanner::executeCallBackActionFromThread(cZelAction& action) {
@@ -114,7 +132,7 @@ void cZelNetworkCanBusScanner::executeCallBackActionFromThread(cZelAction& actio
     });
   } else if (type == zel::act_adapter_scan_over) {
     // The end of a lookup that a new Search took over: the new one runs on.
-    if (!zelScannerForms::takeEndNotice(endsAwaited_)) return;
+    if (!turns_.takeEnd(0)) return;
     if (scan_.getFlagCompleted()) enable(true);
     if (!scan_.getFlagInterrupted())
       send(cZelAction(zel::act_progress_request, std::string("Network CAN lookup complete."),

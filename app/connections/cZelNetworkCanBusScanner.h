@@ -1,6 +1,9 @@
 #ifndef OX_APP_CONNECTIONS_CZELNETWORKCANBUSSCANNER_H
 #define OX_APP_CONNECTIONS_CZELNETWORKCANBUSSCANNER_H
 
+#include <string>
+
+#include "app/connections/zelScannerForms.h"
 #include "app/core/cZelGuiMainData.h"
 #include "devices/scan/cNetworkCanBusScan.h"
 #include "devices/zel/cZelAction.h"
@@ -23,12 +26,14 @@ class cZelNetworkCanBusScanner : public gtkOxWidget, public cZelVirtual {
   cZelNetworkCanBusScanner(gtkOxWidget* parent, cZelGuiMainData& mainData, cZelVirtual& callBack);
   ~cZelNetworkCanBusScanner() override { stopThreadsBeforeQueueCloses(); }
 
-  // 73 stops, 88 and 337 interrupt, 336 looks up; 0 for every action.
+  // 73 stops, 88 and 337 interrupt, 336 looks up (a running lookup is
+  // stopped at once, said in a line, and the new one starts once its thread
+  // has ended); 0 for every action.
   int executeAction(cZelAction& action);
   void executeCallBackActionFromThread(cZelAction& action);
   bool zelVirtualCallBack(cZelAction& action) override;
   bool checkApplicationIsStarted() const { return mainData_.mFlagStarted; }
-  // Interrupts a running lookup and waits at most 100 ms before cancelling it.
+  // Stops a running lookup and waits at most 100 ms before cancelling it.
   void stopThreadsBeforeQueueCloses();
 
   void enable(bool on);
@@ -47,6 +52,16 @@ class cZelNetworkCanBusScanner : public gtkOxWidget, public cZelVirtual {
   void send(cZelAction action) {
     if (checkApplicationIsStarted()) callBack_.zelVirtualCallBack(action);
   }
+  // A lookup while one runs stops that one at once, says so, and is kept
+  // for its end.
+  void lookUp();
+  void startLookup(const std::string& address, unsigned sendPort, unsigned receivePort);
+  // Drops a kept lookup, then stops a running one and waits at most
+  // limitMs before cancelling it.
+  void endLookup(unsigned limitMs);
+
+  static constexpr unsigned kClosingEndLimitMs = 1000;
+  static constexpr unsigned kDestroyedEndLimitMs = 100;
 
   cZelGuiMainData& mainData_;
   cZelVirtual& callBack_;
@@ -57,9 +72,7 @@ class cZelNetworkCanBusScanner : public gtkOxWidget, public cZelVirtual {
   gtkOxSingleLineEdit* sendPort_;
   gtkOxSingleLineEdit* receivePort_;
   ox3::cNetworkCanBusScan scan_;
-  // End notices still to come, one per lookup started: only the last one
-  // is the running lookup's.
-  unsigned endsAwaited_ = 0;
+  zelScannerForms::cScanTurns turns_;
 };
 
 #endif  // OX_APP_CONNECTIONS_CZELNETWORKCANBUSSCANNER_H

@@ -4,6 +4,7 @@
 
 #include "devices/dudi/quarnDudiDevices.h"
 #include "devices/model/cIpAddress.h"
+#include "devices/ports/cSerialPortDevice.h"
 #include "devices/ports/cSocketCanDevice.h"
 #include "devices/ports/cUsbDevice.h"
 #include "devices/ports/cUsbDeviceScan.h"
@@ -130,6 +131,12 @@ kind_type cDeviceScan::probe(const std::string& candidate, kind_type kind, size_
   }
   if (cDevice::checkIsSerialCanInterface(kind)) {
     sendProgress("Scanning serial port " + candidate + where, percent);
+    // The adapter's set-up commands must not reach a port another program
+    // holds, nor a port be probed that does not open.
+    if (const int openError = cSerialPortDevice::checkOpenError(candidate); openError != 0) {
+      sendOpenFailure(candidate, openError);
+      return none;
+    }
     const kind_type retry = kind == zel::interface_serial_can
                                 ? otherRate(kind, zel::interface_serial_can_125k,
                                             zel::interface_serial_can_250k)

@@ -105,32 +105,31 @@ class cScannerThread : public cOxThread {
     if (completed) joinThread();
     return completed;
   }
-  // Does not wait: the scan ends at its next check.
+  // Does not wait: the scan ends at its next check, after the probe that
+  // runs or begins next.
   void interrupt() {
     cOxScopedLock lock(mMutex);
     mFlagInterrupted = true;
   }
-  // Interrupts and waits at most `milliseconds` for the scan thread,
-  // cancelling it when it is still running then. A probe waits far longer
-  // than that on a silent line, so the running probe is stopped over and
-  // over meanwhile (a probe may clear its stop when it begins): the thread
-  // then ends by itself instead of being cancelled in the middle of a
-  // probe's query.
-  void endScan(unsigned milliseconds) {
-    interrupt();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (getThreadState() == oxThread::thread_running && std::chrono::steady_clock::now() < deadline) {
-      stopRunningProbe();
-      ::usleep(kEndPollMicroseconds);
-    }
-    joinOrInterruptThread(0);
-  }
-  // Any thread: asks the probe that is identifying a module, if any, to end
-  // its waits; the scan then keeps nothing of it and ends.
-  void stopRunningProbe() {
+  // Any thread, without waiting: interrupts the scan and stops the probe
+  // that is identifying a module, and every probe that begins from now on,
+  // so that the scan keeps nothing of them and its thread ends by itself
+  // within milliseconds.
+  void stop() {
     // Scanner mutex before the probe's, the order storeFound takes them in.
     cOxScopedLock lock(mMutex);
+    mFlagInterrupted = true;
+    mFlagStopped = true;
     if (mRunningProbe != nullptr) mRunningProbe->deviceVirtualStopReadingOfData();
+  }
+  // stop(), then waits at most `milliseconds` for the scan thread and
+  // cancels it when it is still running then.
+  void endScan(unsigned milliseconds) {
+    stop();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (getThreadState() == oxThread::thread_running && std::chrono::steady_clock::now() < deadline)
+      ::usleep(kEndPollMicroseconds);
+    joinOrInterruptThread(0);
   }
   // Moves what has been found so far out of the scanner.
   void getSucceeded(std::vector<Found>& devices) {
@@ -152,6 +151,7 @@ class cScannerThread : public cOxThread {
   void resetLocked() {
     mFound.clear();
     mFlagInterrupted = false;
+    mFlagStopped = false;
     mFlagCompleted = false;
     mFlagRunning = false;
   }
@@ -170,12 +170,14 @@ class cScannerThread : public cOxThread {
   }
 
   // --- for the scan thread ---
-  // Makes a probe the running one, which endScan stops, for its lifetime.
+  // Makes a probe the running one, which stop() stops, for its lifetime;
+  // a probe made running after the scan was stopped is stopped at once.
   class cRunningProbe {
    public:
     cRunningProbe(cScannerThread& scanner, cDevice& probe) : scanner_(scanner) {
       cOxScopedLock lock(scanner_.mMutex);
       scanner_.mRunningProbe = &probe;
+      if (scanner_.mFlagStopped) probe.deviceVirtualStopReadingOfData();
     }
     ~cRunningProbe() {
       cOxScopedLock lock(scanner_.mMutex);
@@ -238,6 +240,7 @@ class cScannerThread : public cOxThread {
   cZelVirtual* const mCallBack;  // not owned, never null
   std::vector<Found> mFound;
   bool mFlagInterrupted = false;
+  bool mFlagStopped = false;  // by stop(): every probe ends at once
   bool mFlagCompleted = false;
   bool mFlagRunning = false;
   cOxMutex mMutex;  // guards the found devices, the scan parameters, the flags and the running probe

@@ -29,14 +29,13 @@ void cSerialCanBusScan::scanImpl() {
   for (const std::string& port : candidates) {
     const size_t index = i++;
     if (portsAlreadyInUse.count(port) != 0) continue;
+    sendProgress("Scanning serial port " + port + scan::position(index + 1, count), scan::percentage(index, count));
     // The adapter's set-up commands must not reach a port another program
     // holds, nor a port be probed that does not open.
     if (const int openError = cSerialPortDevice::checkOpenError(port); openError != 0) {
       sendOpenFailure(port, openError);
-    } else {
-      sendProgress("Scanning serial port " + port + scan::position(index + 1, count),
-                   scan::percentage(index, count));
-      if (!probePort(port)) break;
+    } else if (!probePort(port)) {
+      break;
     }
     if (checkInterrupted()) break;
   }

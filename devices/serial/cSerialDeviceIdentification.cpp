@@ -28,10 +28,15 @@ std::string idStringMessage(const std::string& answer) {
 }  // namespace
 
 zel::device_interface_type cSerialDevice::getModuleType(int fd, zel::device_interface_type kind) {
+  // A probe stopped before it began stays stopped: a scan's end may come
+  // at any moment and must not be lost here.
+  bool stopped = false;
   {
     cOxScopedLock lock(mMutex);
+    stopped = checkStopRequested();
     clear();
   }
+  if (stopped) requestStop();
   closeFileDesciptor();
   mBytesHeard = 0;
   if (fd < 0) return zel::interface_not_identified;

@@ -61,6 +61,19 @@ class cPtyPair {
     return result;
   }
 
+  // Everything the code under test wrote to the line, once it has closed
+  // it: a mark written behind it at the slave end comes out behind it, so
+  // the reading ends on that mark (or at the limit), not after a time.
+  std::string receiveAllWritten(std::chrono::milliseconds limit = std::chrono::milliseconds(30000)) const {
+    static const std::string kMark = "<all written>";
+    (void)!::write(slaveFd, kMark.data(), kMark.size());
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::string result;
+    while (result.find(kMark) == std::string::npos && std::chrono::steady_clock::now() < deadline)
+      result += receive(std::chrono::milliseconds(20));
+    return result.substr(0, result.find(kMark));
+  }
+
   int masterFd = -1;
   int slaveFd = -1;
   std::string slaveName;

@@ -95,7 +95,7 @@ TEST_F(cZelConnectionsCommandTest, ALoopbackRangeScanTakesEveryAgentOnceAndKeeps
   EXPECT_EQ(severityOf("SNMP port scan completed."), 1);
   EXPECT_TRUE(fieldsEnabled());
   // The responders answer the probe: each is taken once and listed as
-  // found, and the failure of its first read says nothing.
+  // found, and the failure of its first read is said.
   ASSERT_EQ(data->getFoundDevices().size(), 2u);
   std::vector<long long> listed;
   for (const cZelAction& a : recorded(236)) listed.push_back(a.getIntArgument(0));
@@ -103,7 +103,11 @@ TEST_F(cZelConnectionsCommandTest, ALoopbackRangeScanTakesEveryAgentOnceAndKeeps
   for (const auto& device : data->getFoundDevices()) found.push_back(device->mDeviceId);
   EXPECT_EQ(listed, found);
   ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return form->count(zel::act_snmp_read_failed) == 2; }));
-  EXPECT_EQ(texts(14), (std::vector<std::string>{"Staring SNMP port scan ...", "SNMP port scan completed."}));
+  std::vector<std::string> said = texts(14);
+  std::sort(said.begin(), said.end());
+  EXPECT_EQ(said, (std::vector<std::string>{"Reading from snmp://127.0.19.21:" + std::to_string(port) + " failed.",
+                                            "Reading from snmp://127.0.19.22:" + std::to_string(port) + " failed.",
+                                            "SNMP port scan completed.", "Staring SNMP port scan ..."}));
   EXPECT_EQ(recorded(150).back().getIntArgument(0), 1);
   EXPECT_EQ(recorded(140).back().getIntArgument(0), 0);
   for (const cZelAction& a : owner.requests)
@@ -124,7 +128,7 @@ TEST_F(cZelConnectionsCommandTest, ALoopbackRangeScanTakesEveryAgentOnceAndKeeps
 // A real agent (snmpd) answers the scan's sysDescr probe: it is listed as
 // found with its address, port and community, whatever its first read
 // brings, for without an SNMP transport no crate can be told from
-// another agent.
+// another agent. Its first read fails, and that is said.
 TEST_F(cZelConnectionsCommandTest, ARealAgentThatAnswersIsListedAsFound) {
   if (!ox3::test::haveProgram(ox3::test::kSnmpd)) GTEST_SKIP() << "snmpd is not installed (package snmpd)";
   const uint16_t port = ox3::test::findFreePort();
@@ -142,7 +146,13 @@ TEST_F(cZelConnectionsCommandTest, ARealAgentThatAnswersIsListedAsFound) {
     return form->count(zel::act_snmp_read_failed) + form->count(zel::act_snmp_read_succeeded) == 1;
   }));
   EXPECT_EQ(data->getFoundDevices().size(), 1u);
-  EXPECT_EQ(texts(14), (std::vector<std::string>{"Staring SNMP port scan ...", "SNMP port scan completed."}));
+  ASSERT_EQ(form->count(zel::act_snmp_read_failed), 1u) << "the transport-less manager read the agent";
+  const std::string failed = "Reading from snmp://127.0.0.1:" + std::to_string(port) + " failed.";
+  std::vector<std::string> said = texts(14);
+  std::sort(said.begin(), said.end());
+  EXPECT_EQ(said, (std::vector<std::string>{failed, "SNMP port scan completed.", "Staring SNMP port scan ..."}))
+      << "the failed first read was not said";
+  EXPECT_EQ(severityOf(failed), 3);
 }
 
 TEST_F(cZelConnectionsCommandTest, APortThatIsNoPortStartsNothing) {

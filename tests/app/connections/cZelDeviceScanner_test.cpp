@@ -202,7 +202,8 @@ TEST_F(cZelDeviceScannerTest, ATypedSerialPortIsProbedAndOneThatDoesNotOpenIsNam
 // Every agent that answers the probe, at one address or in a range, is
 // listed as found, said ("Found <name>.") and remembered, whatever its
 // first read brings: without an SNMP transport no crate can be told from
-// another agent. The community is never said.
+// another agent. A first read that fails is said. The community is never
+// said.
 TEST_F(cZelDeviceScannerTest, ANetworkScanListsEveryAgentThatAnswers) {
   const uint16_t port = ox3::test::findFreePort();
   ox3::test::cUdpResponders agents({"127.0.19.71", "127.0.19.72"}, port);
@@ -230,6 +231,7 @@ TEST_F(cZelDeviceScannerTest, ANetworkScanListsEveryAgentThatAnswers) {
       const std::string connection = "snmp://" + scan.addresses[i] + ":" + std::to_string(port) + ":hidden-word";
       EXPECT_EQ(found->getConnectionAsString(), connection);
       said.push_back("Found " + found->getDeviceName() + ".");
+      said.push_back("Reading from snmp://" + scan.addresses[i] + ":" + std::to_string(port) + " failed.");
       const auto& remembered = data->mPreviouslyConnectedDevices;
       EXPECT_NE(std::find(remembered.begin(), remembered.end(), connection), remembered.end()) << "not remembered";
     }
@@ -244,7 +246,9 @@ TEST_F(cZelDeviceScannerTest, ANetworkScanListsEveryAgentThatAnswers) {
   }
 }
 
-// A real agent (snmpd) on 127.0.0.1 answers the scan's probe and is listed.
+// A real agent (snmpd) on 127.0.0.1 answers the scan's probe and is listed;
+// its first read, which the SNMP manager without a transport cannot make,
+// fails, and that is said.
 TEST_F(cZelDeviceScannerTest, ANetworkScanListsARealAgent) {
   if (!ox3::test::haveProgram(ox3::test::kSnmpd)) GTEST_SKIP() << "snmpd is not installed (package snmpd)";
   const uint16_t port = ox3::test::findFreePort();
@@ -260,7 +264,10 @@ TEST_F(cZelDeviceScannerTest, ANetworkScanListsARealAgent) {
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(texts(14), std::vector<std::string>{"Found " + found->getDeviceName() + "."});
   ASSERT_TRUE(gtkPumpUntil([&] { return form->count(zel::act_snmp_read_failed) == 1; }));
-  EXPECT_EQ(texts(14).size(), 1u) << "the failed first read was said";
+  const std::string failed = "Reading from snmp://127.0.0.1:" + std::to_string(port) + " failed.";
+  EXPECT_EQ(texts(14), (std::vector<std::string>{"Found " + found->getDeviceName() + ".", failed}))
+      << "the failed first read was not said";
+  EXPECT_EQ(recorded(14).back().getIntArgument(0), 3);
 }
 
 // The network scan takes no port 0.
@@ -281,6 +288,29 @@ TEST_F(cZelDeviceScannerTest, AScanThatCannotStartEndsAtOnce) {
   ASSERT_TRUE(gtkPumpUntil([&] { return !form->getNetworkScan().getFlagRunning(); }));
   ox3::test::gtkPumpFor(50);
   EXPECT_EQ(texts(15), (std::vector<std::string>{"Network scan interrupted."}));
+}
+
+// A connection the network scan refuses (port 0, which the field passes
+// on) ends at once and leaves no end awaited: the end of the scan that
+// follows completes the search and gives the form back, time after time.
+TEST_F(cZelDeviceScannerTest, AScanThatCannotStartLeavesTheNextOneToComplete) {
+  data->mFlagUsedInSingleDeviceTuvoLvHv = true;
+  const std::string port = std::to_string(ox3::test::findFreePort());
+  build();
+  ASSERT_EQ(form->getKind(), zel::interface_snmp);
+  for (const char* refused : {"snmp://127.0.0.1:0:public", "snmp://127.0.0.1:0"}) {
+    SCOPED_TRACE(refused);
+    owner.requests.clear();
+    startWith(refused);
+    EXPECT_EQ(texts(14), (std::vector<std::string>{"Scan could not be started."}));
+    EXPECT_TRUE(form->getFlagEnabled());
+    owner.requests.clear();
+    startWith("snmp://127.0.19.81:" + port + ":public");
+    EXPECT_FALSE(form->getFlagEnabled());
+    ASSERT_TRUE(pumpUntilRecorded(15, "Network scan complete.", 30000)) << "the scan's end was taken for another's";
+    EXPECT_TRUE(form->getFlagEnabled());
+    EXPECT_EQ(recorded(150).back().getIntArgument(0), 1) << "the Search button stays greyed";
+  }
 }
 
 // Counts the opens of one file, as the kernel reports them.
@@ -374,7 +404,6 @@ TEST_F(cZelDeviceScannerTest, ASearchDuringAScanStopsItAndStartsItsOwn) {
   heard.clear();
   startWith("serial:" + silent.slaveName);
   EXPECT_EQ(texts(14), (std::vector<std::string>{"New search started: the running scan was stopped."}));
-  EXPECT_TRUE(form->getDeviceScan().getFlagRunning()) << "the new scan runs";
   ASSERT_TRUE(querying()) << "the new scan asks the line";
   ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete.", 60000));
   ox3::test::gtkPumpFor(50);
@@ -383,6 +412,46 @@ TEST_F(cZelDeviceScannerTest, ASearchDuringAScanStopsItAndStartsItsOwn) {
   EXPECT_EQ(std::count(said.begin(), said.end(), "Nothing found: no answer from " + silent.slaveName + "."), 1)
       << testing::PrintToString(said);
   EXPECT_TRUE(form->getFlagEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// A Search pressed while the scan thread is inside its scan, held there as
+// a loaded machine may hold it for seconds, returns at once: the window
+// waits for no scan thread and cancels none. The stopped scan ends by
+// itself once it goes on, keeping nothing of its probe, and only then does
+// the new scan start: it finds the module, and its end alone completes the
+// search and gives the form back.
+TEST_F(cZelDeviceScannerTest, ASearchDuringAScanWaitsForNoThreadAndCancelsNone) {
+  ox3::cScpiSimulatedServer server;
+  ox3::test::cScanThreadGate gate;
+  form = new ox3::test::cGatedForm<cScannerForm>(gate, holder, *data, owner);
+  act(169);
+  gate.shut();
+  startWith(server.connection());
+  ASSERT_TRUE(gate.holding(std::chrono::milliseconds(30000)));
+  owner.requests.clear();
+  startWith(server.connection());
+  EXPECT_TRUE(gate.holding()) << "the Search waited for the scan thread";
+  EXPECT_EQ(form->getDeviceScan().getThreadState(), ox3::oxThread::thread_running) << "the scan thread was cancelled";
+  EXPECT_EQ(texts(14), (std::vector<std::string>{"New search started: the running scan was stopped."}));
+  EXPECT_FALSE(form->getFlagEnabled());
+
+  gate.open();
+  ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete.", 30000));
+  const std::vector<cZelAction> added = recorded(236);
+  ASSERT_EQ(added.size(), 1u) << "the stopped scan kept what its probe found, or the new scan found nothing";
+  ox3::cDevice* found = data->findCrate(static_cast<unsigned>(added[0].getIntArgument(0)));
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(texts(14), (std::vector<std::string>{"New search started: the running scan was stopped.",
+                                                 "Found " + found->getDeviceName() + "."}));
+  EXPECT_EQ(texts(15), (std::vector<std::string>{"Scan complete."}));
+  EXPECT_TRUE(form->getFlagEnabled());
+  EXPECT_EQ(recorded(150).back().getIntArgument(0), 1);
+  delete form;
+  form = nullptr;
 }
 
 }  // namespace

@@ -185,10 +185,46 @@ TEST_F(cZelSerialDeviceScannerWallClockTest, ASearchDuringAScanStopsItAndTheWind
   ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return answered; }, 30000));
   EXPECT_EQ(heard.find('#'), std::string::npos) << "the click waited for the old probe";
   EXPECT_EQ(texts(14), (std::vector<std::string>{"New search started: the running scan was stopped."}));
-  EXPECT_TRUE(form->getScan().getFlagRunning()) << "the new scan runs";
+  heard.clear();
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { hear(); return heard.find("*IDN?") != std::string::npos; }, 30000))
+      << "the new scan asks the line";
 
   ASSERT_TRUE(pumpUntilRecorded(15, "Port scan complete.", 60000));
   EXPECT_EQ(texts(15), (std::vector<std::string>{"Port scan complete."})) << "the old scan's end is no completion";
+  EXPECT_TRUE(form->getPortChoice().checkWidgetIsEnabled());
+  delete form;
+  form = nullptr;
+}
+
+// A Search pressed while the scan thread holds the module's line (opened
+// for this program alone) and is held on, as a loaded machine may hold it
+// for seconds, returns at once: the window waits for no scan thread and
+// cancels none, which would leave the line held. The stopped scan lets the
+// line go once it goes on, and the new scan then finds the module there.
+TEST_F(cZelSerialDeviceScannerWallClockTest, ASearchDuringAScanWaitsForNoThreadAndCancelsNone) {
+  ox3::test::cScanThreadGate gate;
+  form = new ox3::test::cGatedForm<cSerialForm>(gate, holder, *data, owner);
+  const fs::path path(line.pty.slaveName);
+  tree.addEntry(path.filename().string(), "pty");
+  tree.pointAt(form->getScan().portCandidates, path.parent_path().string() + "/");
+  form->getScan().curveData.lockAndSetFlagOptionScpiIsAvailable(false);
+  gate.shut();
+  act(336);
+  ASSERT_TRUE(gate.holding(std::chrono::milliseconds(30000)));
+  owner.requests.clear();
+  act(336);
+  EXPECT_TRUE(gate.holding()) << "the Search waited for the scan thread";
+  EXPECT_EQ(form->getScan().getThreadState(), ox3::oxThread::thread_running) << "the scan thread was cancelled";
+  EXPECT_EQ(texts(14), (std::vector<std::string>{"New search started: the running scan was stopped."}));
+
+  gate.open();
+  ASSERT_TRUE(pumpUntilRecorded(15, "Port scan complete.", 60000));
+  const std::vector<cZelAction> added = recorded(236);
+  ASSERT_EQ(added.size(), 1u) << "the new scan did not find the module";
+  ox3::cDevice* device = data->findCrate(static_cast<unsigned>(added[0].getIntArgument(0)));
+  ASSERT_NE(device, nullptr);
+  EXPECT_EQ(device->mPortName, line.pty.slaveName);
+  EXPECT_EQ(texts(15), (std::vector<std::string>{"Port scan complete."}));
   EXPECT_TRUE(form->getPortChoice().checkWidgetIsEnabled());
   delete form;
   form = nullptr;

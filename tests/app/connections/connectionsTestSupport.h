@@ -1,13 +1,78 @@
 #ifndef OX_TESTS_APP_CONNECTIONS_CONNECTIONSTESTSUPPORT_H
 #define OX_TESTS_APP_CONNECTIONS_CONNECTIONSTESTSUPPORT_H
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devices/zel/cZelAction.h"
 #include "tests/app/pages/pagesTestSupport.h"
 
 namespace ox3::test {
+
+// Holds a scan thread at its progress line "Scanning …" while shut, as a
+// loaded machine may hold it for seconds: a test then knows the thread is
+// inside its scan while the form is used. It must outlive the form.
+class cScanThreadGate {
+ public:
+  void shut() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    shut_ = true;
+  }
+  void open() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      shut_ = false;
+    }
+    changed_.notify_all();
+  }
+  // Whether a scan thread waits at the gate, within the wait.
+  bool holding(std::chrono::milliseconds wait = std::chrono::milliseconds(0)) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, wait, [this] { return held_ > 0; });
+  }
+  // Scan thread: waits while the gate is shut when the report is a probe's
+  // progress line.
+  void pass(const cZelAction& action) {
+    if (action.type != kProgressAction || action.getStringArgument(0).rfind("Scanning ", 0) != 0) return;
+    std::unique_lock<std::mutex> lock(mutex_);
+    // Counted off also when the thread is cancelled in the wait.
+    const cHeld held(*this);
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return !shut_; });
+  }
+
+ private:
+  static constexpr unsigned kProgressAction = 16;
+  struct cHeld {
+    explicit cHeld(cScanThreadGate& gate) : gate_(gate) { ++gate_.held_; }
+    ~cHeld() { --gate_.held_; }
+    cScanThreadGate& gate_;
+  };
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool shut_ = false;
+  unsigned held_ = 0;
+};
+
+// A form in its thread queue whose scan threads report through the gate.
+template <class QueuedForm>
+class cGatedForm : public QueuedForm {
+ public:
+  template <class... Args>
+  explicit cGatedForm(cScanThreadGate& gate, Args&&... args) : QueuedForm(std::forward<Args>(args)...), gate_(gate) {}
+  void zelVirtualCallBackFromThread(unsigned int id, cZelAction& action) override {
+    gate_.pass(action);
+    QueuedForm::zelVirtualCallBackFromThread(id, action);
+  }
+
+ private:
+  cScanThreadGate& gate_;
+};
 
 // The page side of a connection form: a shown window with the holder the
 // form goes into, the application data (started unless a test clears it)

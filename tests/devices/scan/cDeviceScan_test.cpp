@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -303,11 +304,19 @@ TEST(cDeviceScanWallClockTest, EndedInTheMiddleOfAQueryTheScanThreadEndsByItself
       const std::vector<unsigned> types = callBack.types();
       EXPECT_EQ(std::count(types.begin(), types.end(), 239u), 1) << "the thread was cancelled";
       EXPECT_TRUE(callBack.texts(14).empty()) << "a stopped probe found nothing to say";
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the far end reads what came last
+      // Everything the probe sent reaches the far end before a mark written behind it.
+      const std::string mark = std::string("<all written>") + c.terminator;
+      ASSERT_EQ(::write(line.slaveFd, mark.data(), mark.size()), static_cast<ssize_t>(mark.size()));
+      const std::string marked = mark.substr(0, mark.size() - 1);
+      ASSERT_TRUE(test::eventually([&] {
+        const std::vector<std::string> lines = heard();
+        return std::find(lines.begin(), lines.end(), marked) != lines.end();
+      }, std::chrono::seconds(30))) << "the far end never read the mark";
       const std::vector<std::string> lines = heard();
       const auto at = std::find(lines.begin(), lines.end(), c.waitingAfter);
-      ASSERT_NE(at, lines.end());
-      const bool wentOn = std::any_of(at + 1, lines.end(), [&](const std::string& query) { return query != c.closing; });
+      const auto end = std::find(lines.begin(), lines.end(), marked);
+      ASSERT_LT(at, end);
+      const bool wentOn = std::any_of(at + 1, end, [&](const std::string& query) { return query != c.closing; });
       EXPECT_FALSE(wentOn) << "the stopped probe went on: " << testing::PrintToString(lines);
     }
   }

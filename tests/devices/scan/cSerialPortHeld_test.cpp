@@ -41,6 +41,7 @@ using test::cRecordingCallBack;
 constexpr unsigned kCrateLog = zel::act_crate_message_request;
 constexpr unsigned kChannelLog = 217;
 constexpr unsigned kScanMessage = 14;
+constexpr unsigned kProgress = 16;
 constexpr unsigned kDeviceFound = 238;
 // A child's checks: scans of 30 s at most, and connections watched for a
 // few seconds each.
@@ -239,9 +240,10 @@ TEST_P(cSerialPortHeldWallClockTest, APortAnotherProgramHoldsIsLeftAloneUntilIts
 
 // Every scan says a port another program holds, or one that is missing,
 // in the same two lines: "Failed to open serial port <port>." (severity 2)
-// and its reason from the failed open itself (severity 4). The combined
-// scan's serial SCPI probe opens the port deep inside its identification,
-// after which errno tells of later calls.
+// and its reason from the failed open itself (severity 4), after the
+// port's progress line where the scan has one for it. The combined scan's
+// serial SCPI probe opens the port deep inside its identification, after
+// which errno tells of later calls.
 TEST_P(cSerialPortHeldWallClockTest, EveryScanSaysAPortThatDoesNotOpenInOneForm) {
   cZozLine line;
   ASSERT_TRUE(line.pty.ok());
@@ -254,35 +256,56 @@ TEST_P(cSerialPortHeldWallClockTest, EveryScanSaysAPortThatDoesNotOpenInOneForm)
   const auto waitFor = [](auto& scan) {
     return test::eventually([&] { return scan.getFlagCompleted(); }, std::chrono::seconds(30));
   };
-  const std::vector<std::pair<const char*, cScanPort>> scans = {
-      {"serial", [&](const std::string& port, cRecordingCallBack& callBack) {
+  const auto combined = [&](zel::device_interface_type kind) -> cScanPort {
+    return [&waitFor, kind](const std::string& port, cRecordingCallBack& callBack) {
+      cDeviceScan scan(callBack);
+      scan.expectedInterfaceType = kind;
+      return scan.scan(port) && waitFor(scan);
+    };
+  };
+  struct cScan {
+    const char* kind;
+    cScanPort scanPort;
+    const char* quote;  // around the port in its progress line; null: the scan has none for it
+  };
+  const std::vector<cScan> scans = {
+      {"serial",
+       [&](const std::string& port, cRecordingCallBack& callBack) {
          cSerialScan scan(callBack);
          scan.curveData.lockAndSetFlagOptionScpiIsAvailable(false);
          return scan.scan(port) && waitFor(scan);
-       }},
-      {"serial-CAN", [&](const std::string& port, cRecordingCallBack& callBack) {
+       },
+       nullptr},
+      {"serial-CAN",
+       [&](const std::string& port, cRecordingCallBack& callBack) {
          cSerialCanBusScan scan(callBack);
          return scan.scan(port) && waitFor(scan);
-       }},
-      {"serial SCPI", [&](const std::string& port, cRecordingCallBack& callBack) {
-         cDeviceScan scan(callBack);
-         scan.expectedInterfaceType = zel::interface_zav;
-         return scan.scan(port) && waitFor(scan);
-       }},
+       },
+       ""},
+      {"serial SCPI", combined(zel::interface_zav), "\""},
+      {"combined serial-CAN", combined(zel::interface_serial_can_125k), ""},
   };
   const std::vector<std::pair<std::string, std::string>> ports = {
       {held, held + " is in use by another program"},
       {missing, "2 - No such file or directory"},
   };
   const auto everyScan = [&](cFindings& findings) {
-    for (const auto& [kind, scanPort] : scans) {
+    for (const cScan& scan : scans) {
       for (const auto& [port, reason] : ports) {
-        const std::string what = std::string(kind) + " scan of " + port + ": ";
+        const std::string what = std::string(scan.kind) + " scan of " + port + ": ";
         cRecordingCallBack callBack;
-        findings.check(scanPort(port, callBack), what + "did not run to its end");
+        findings.check(scan.scanPort(port, callBack), what + "did not run to its end");
         std::vector<std::pair<std::string, long long>> said;
-        for (const cZelAction& action : callBack.all())
+        bool progressFirst = false;
+        const std::string progress = scan.quote == nullptr
+                                         ? std::string()
+                                         : "Scanning serial port " + (scan.quote + port + scan.quote) + " (1/1)";
+        for (const cZelAction& action : callBack.all()) {
           if (action.type == kScanMessage) said.push_back({action.getStringArgument(0), action.getIntArgument(0)});
+          if (action.type == kProgress && action.getStringArgument(0) == progress) progressFirst = said.empty();
+        }
+        findings.check(progressFirst == (scan.quote != nullptr),
+                       what + "progress lines " + printed(callBack.texts(kProgress)));
         const std::vector<std::pair<std::string, long long>> expected = {
             {"Failed to open serial port " + port + ".", 2}, {reason, 4}};
         findings.check(said == expected, what + "said " + testing::PrintToString(said));

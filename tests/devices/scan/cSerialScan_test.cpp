@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <filesystem>
 #include <list>
+#include <mutex>
 
 #include "base/text/cOxUtf8Text.h"
 #include "devices/model/cZelMainData.h"
@@ -383,6 +385,59 @@ TEST(cSerialScanWallClockTest, EndedInTheMiddleOfAQueryTheScanThreadEndsByItself
   EXPECT_TRUE(found.empty());
   EXPECT_TRUE(endedCallBack.texts(14).empty()) << "the cut probe is no silent line";
   EXPECT_EQ(endedCallBack.types().back(), 239u);
+}
+
+// An owner that holds the scan thread at its progress line "Scanning …"
+// until released, so that a test acts while the thread stands between
+// opening a port and probing it.
+class cHoldingCallBack : public cRecordingCallBack {
+ public:
+  void zelVirtualCallBackFromThread(unsigned int id, cZelAction& action) override {
+    if (action.type == 16 && action.getStringArgument(0).rfind("Scanning ", 0) == 0) {
+      std::unique_lock<std::mutex> lock(mutex_);
+      held_ = true;
+      changed_.notify_all();
+      changed_.wait(lock, [this] { return released_; });
+    }
+    cRecordingCallBack::zelVirtualCallBackFromThread(id, action);
+  }
+  bool holding() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(30), [this] { return held_; });
+  }
+  void release() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      released_ = true;
+    }
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool held_ = false;
+  bool released_ = false;
+};
+
+// A scan stopped before its probe begins ends by itself: the probe, whose
+// identification starts afresh, is stopped as it begins, asks the silent
+// line nothing after its first question and says nothing of it.
+TEST(cSerialScanWallClockTest, AProbeThatBeginsAfterTheScanWasStoppedAsksNoMore) {
+  test::cPtyPair silent;
+  ASSERT_TRUE(silent.ok());
+  cHoldingCallBack callBack;
+  cSerialScan scan(callBack);
+  ASSERT_TRUE(scan.scan(silent.slaveName));
+  ASSERT_TRUE(callBack.holding());
+  scan.stop();
+  callBack.release();
+  ASSERT_TRUE(test::eventually([&] { return scan.getFlagCompleted(); }));
+  EXPECT_TRUE(callBack.texts(14).empty()) << "the stopped probe was said as a silent line";
+  const std::vector<unsigned> types = callBack.types();
+  EXPECT_EQ(std::count(types.begin(), types.end(), 239u), 1);
+  const std::string heard = silent.receiveAllWritten();
+  EXPECT_EQ(heard.find('#'), std::string::npos) << "the stopped probe went on: " << heard;
 }
 
 }  // namespace
