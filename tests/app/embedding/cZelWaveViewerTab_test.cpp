@@ -175,15 +175,24 @@ TEST_F(cZelWaveViewerTabTest, ViewerReportsBecomeActionsToTheNotebook) {
 
   // Plot requests pair with new pages in order of arrival: the viewer's own
   // page for the first "live" plot answers requester 5; the second request
-  // joins that page, so requester 7 takes the next page announced.
+  // joins that page, so requester 7 takes the next page announced. The
+  // viewer's lines of the requests' commands come beside them, before the
+  // commands return.
+  const auto pagesAnnounced = [&] {
+    std::vector<cZelAction> pages;
+    for (const cZelAction& request : owner.requests)
+      if (request.type == 23) pages.push_back(request);
+    return pages;
+  };
   owner.requests.clear();
   for (long long requester : {5LL, 7LL}) {
     cZelAction request(97, std::string("live"), requester);
     tab->executeAction(request);
   }
-  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{23});
-  EXPECT_EQ(owner.requests[0].intArguments, std::vector<int64_t>{5});
-  EXPECT_NE(owner.requests[0].mContext, nullptr);
+  const std::vector<cZelAction> pages = pagesAnnounced();
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0].intArguments, std::vector<int64_t>{5});
+  EXPECT_NE(pages[0].mContext, nullptr);
   owner.requests.clear();
   GtkWidget* page = gtk_label_new("page");
   g_object_ref_sink(page);
