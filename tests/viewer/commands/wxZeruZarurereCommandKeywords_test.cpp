@@ -360,4 +360,15 @@ TEST(wxZeruZarurereCommandKeywordsTest, HelpForOneKeywordMatchesExactly) {
   }
 }
 
+// "set_option" is the first word of every option's keyword: help asked for
+// it lists every option as the full listing ends with them.
+TEST(wxZeruZarurereCommandKeywordsTest, HelpForSetOptionListsEveryOption) {
+  std::vector<std::string> all, options;
+  ASSERT_TRUE(wxZeruZarurereCommand::generateHelpStrings(all, ""));
+  ASSERT_TRUE(wxZeruZarurereCommand::generateHelpStrings(options, "set_option"));
+  ASSERT_EQ(options.size(), 71u);
+  EXPECT_EQ(options, std::vector<std::string>(all.end() - 71, all.end()));
+  EXPECT_EQ(options.front(), "set_option enable_status_bar <flag enable>");
+}
+
 }  // namespace
