@@ -429,5 +429,6 @@ bool wxZeruZarurereCommand::generateHelpStrings(std::vector<std::string>& lines,
   };
   if (!everyOption) band(zeruZarurereAction::act_no_command, zeruZarurereAction::act_last_command);
   band(zeruZarurereAction::act_first_option, zeruZarurereAction::act_last);
+  if (everyOption) appendReaderOptionsHelp(lines);
   return !lines.empty();
 }
