@@ -96,7 +96,12 @@ void cFindReplaceDialog::on_commandEvent(long id) {
     case findBar::cmd_word_start: dataToConfig(conf, false); break;
     case findBar::cmd_find_previous: findStep(textEditorAction::cb_find_previous); break;
     case findBar::cmd_find_next: findStep(textEditorAction::cb_find_next); break;
-    case findBar::cmd_replace_current: replace(); break;
+    case findBar::cmd_replace_current:
+      // The replace text is the one the field shows, whether or not Return
+      // stored it.
+      dataToConfig(conf, true);
+      replace();
+      break;
     case findBar::cmd_switch_to_replace:
     case findBar::cmd_switch_to_find:
       conf.clearSearchPosition();

@@ -96,6 +96,25 @@ gtkDidIvovWidget* didIvovFindGated(GtkWidget* id) {
   return viewer;
 }
 
+// One command under the gate; viewer is the viewer it ran on, null when
+// none was found.
+int didIvovExecuteGated(GtkWidget* id, const char* command, gtkDidIvovWidget*& viewer) {
+  ox3::cOxScopedTryLock gate(didIvovGate);
+  if (!gate.acquired()) return ox_wp_thread_error;
+  viewer = didIvovFindGated(id);
+  if (viewer == nullptr) return ox_wp_bad_pointer;
+  if (command == nullptr || *command == '\0') {
+    // Said where the host takes the interface's words, and in the viewer's
+    // log, where a person at the viewer reads them.
+    const char* refusal =
+        command == nullptr ? "0 was passed as command string" : "The command string is an empty string.";
+    didIvovInterfaceMessage(refusal);
+    viewer->logger().errorMsg(refusal);
+    return ox_wp_bad_name;
+  }
+  return viewer->lockAndExecuteCommand(command);
+}
+
 GtkWidget* didIvovCreate(int x, int y, int width, int height, int flags, bool windowMode) {
   const char* call = windowMode ? "gtk_didivov_create_main_window" : "gtk_didivov_create_widget";
   if (gdk_display_get_default() == nullptr) {
@@ -183,20 +202,19 @@ int gtk_didivov_register_gtk_callback(GtkWidget* id, const ox_didivov_gtk_callba
 }
 
 int gtk_didivov_execute_command(GtkWidget* id, const char* command) {
-  ox3::cOxScopedTryLock gate(didIvovGate);
-  if (!gate.acquired()) return ox_wp_thread_error;
-  gtkDidIvovWidget* viewer = didIvovFindGated(id);
-  if (viewer == nullptr) return ox_wp_bad_pointer;
-  if (command == nullptr || *command == '\0') {
-    // Said where the host takes the interface's words, and in the viewer's
-    // log, where a person at the viewer reads them.
-    const char* refusal =
-        command == nullptr ? "0 was passed as command string" : "The command string is an empty string.";
-    didIvovInterfaceMessage(refusal);
-    viewer->logger().errorMsg(refusal);
-    return ox_wp_bad_name;
-  }
-  return viewer->lockAndExecuteCommand(command);
+  gtkDidIvovWidget* viewer = nullptr;
+  const int code = didIvovExecuteGated(id, command, viewer);
+  // What the call logged reaches the host before the call returns, as its
+  // result lines do: a host reads a failure's reason right after the
+  // code. Outside the gate, so that notify may call the interface; on the
+  // GUI thread only, where call-backs are made and where the viewer cannot
+  // go meanwhile. A host that has no notify yet (it still sets the viewer
+  // up) hears what was queued at the next pass of its main loop, once it
+  // has registered one.
+  if (viewer != nullptr && viewer->getApplicationRoot().compareThreadId() &&
+      viewer->checkNotificationsCallbackIsEnabled())
+    viewer->handleNotifications();
+  return code;
 }
 
 const char** gtk_didivov_get_command_result(GtkWidget* id) {

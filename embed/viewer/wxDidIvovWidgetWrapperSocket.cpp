@@ -189,12 +189,12 @@ int wxDidIvovWidgetWrapper::listenToSocketImpl(const std::string& host, int port
     if (!received || replyFailed) return leave();
     block.clear();
     std::string line;
-    // Every line gets its answer: a client waits for one per line it sent.
+    // Every line that holds a command, run or refused, gets its answer: a
+    // client waits for one per such line it sent. An empty line (nothing
+    // but blanks, tabs and a carriage return) runs nothing and gets none.
     for (cLineSplitter::line_kind kind = lines.next(line); kind != cLineSplitter::lk_none; kind = lines.next(line)) {
-      if (kind == cLineSplitter::lk_command) {
+      if (kind == cLineSplitter::lk_command && !line.empty()) {
         block.emplace_back(std::move(line));
-      } else if (kind == cLineSplitter::lk_empty) {
-        block.emplace_back(std::string());
       } else if (kind == cLineSplitter::lk_too_long) {
         refuseSocketLine(line, true,
                          "the line is longer than " + std::to_string(didIvovCommandSocket::maxLineLength) +
@@ -316,21 +316,19 @@ size_t wxDidIvovWidgetWrapper::runSocketBlock(const std::vector<std::optional<st
       shutDownSocket();
       return block.size();
     }
-    int code = 0;
+    int code = ox_wp_error;
     commandResults_.clear();
     command_.road = wxZeruZarurereCommand::road_dialogue;
-    if (!line->empty()) {
-      command_.commandSource.clear();
-      flagCountingParseFailures_ = true;
-      const size_t queuedBefore = explorer_->commandQueue.size();
-      try {
-        code = executeCommand(*line, false);
-      } catch (const std::exception&) {
-        code = ox_wp_error;
-      }
-      flagCountingParseFailures_ = false;
-      if (code == ox_wp_queued) takeBackQueuedSocketLine(queuedBefore, *line);
+    command_.commandSource.clear();
+    flagCountingParseFailures_ = true;
+    const size_t queuedBefore = explorer_->commandQueue.size();
+    try {
+      code = executeCommand(*line, false);
+    } catch (const std::exception&) {
+      code = ox_wp_error;
     }
+    flagCountingParseFailures_ = false;
+    if (code == ox_wp_queued) takeBackQueuedSocketLine(queuedBefore, *line);
     // The stop is answered; what follows it is not run.
     if (flagSocketStop_) {
       replies += "0\n";

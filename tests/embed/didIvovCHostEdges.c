@@ -23,9 +23,8 @@ static int edgesListening = 0;
 static int edgesFileOpened = 0;
 /* Notifications that came after the host asked the viewer to go. */
 static int edgesLate = 0;
-/* Failure lines the host heard; set when the queued command's came. */
+/* Set while the host prints the failure lines it hears. */
 static int edgesFailures = 0;
-static int edgesQueuedFailed = 0;
 /* Set once the viewer is ready: the failures sent then destroy it. */
 static int edgesArmed = 0;
 
@@ -66,10 +65,8 @@ static int edgesNotify(void* user, const struct _ox_didivov_callback_notificatio
     printf("notify %u %u %s %s\n", notification->type, notification->value,
            g_utf8_validate(notification->text, -1, NULL) ? "utf8" : "bytes", notification->text);
   if (edgesFailures && notification->type == ox_didivov_notify_logger_message &&
-      strstr(notification->text, "failed") != NULL) {
+      strstr(notification->text, "failed") != NULL)
     printf("failure %s\n", notification->text);
-    if (strstr(notification->text, "open_file") != NULL) edgesQueuedFailed = 1;
-  }
   if (notification->type == ox_didivov_notify_close_button_activated ||
       notification->type == ox_didivov_notify_all_files_closed)
     printf("notify %u\n", notification->type);
@@ -222,14 +219,19 @@ static void edgesEndSession(void) {
   printf("destroyed %d\n", edgesDestroyed);
 }
 
-/* Each failure reaches the host named by the command's text: one that
-   the parser refuses, and a file that cannot be opened. */
+/* Each failure reaches the host named by the command's text before the
+   call returns, so a host that reads its notifications right after the
+   code finds the reason there: a command the parser refuses, a word of
+   the wrong kind, a plot that is not there, a file that cannot be
+   opened. Nothing runs the main loop between the calls. */
 static void edgesFailuresNamed(void) {
+  static const char* const failing[] = {"frobnicate", "set_x_axis_type P logg",
+                                        "add_algebraic_curve_to_plot NOPE \"2+3\"",
+                                        "open_file \"/nonexistent/file.raw\""};
+  size_t index;
   edgesFailures = 1;
-  printf("unknown %d\n", gtk_didivov_execute_command(edgesViewer, "frobnicate"));
-  edgesPump(100);
-  printf("open %d\n", gtk_didivov_execute_command(edgesViewer, "open_file \"/nonexistent/file.raw\""));
-  edgesPumpUntil(&edgesQueuedFailed);
+  for (index = 0; index < sizeof failing / sizeof failing[0]; ++index)
+    printf("code %d\n", gtk_didivov_execute_command(edgesViewer, failing[index]));
   printf("status %d\n", gtk_didivov_execute_command(edgesViewer, "get_status"));
 }
 

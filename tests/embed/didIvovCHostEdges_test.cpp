@@ -95,13 +95,13 @@ TEST_F(didIvovCHostEdgesTest, AFileAndItsHighlightsGiveEachEventOnceInOrderWithI
   const edgesRun result = run("file '" + (dir / name).string() + "'");
   EXPECT_EQ(result.status, 0) << result.errors;
   const std::string shown = dir.string() + "/\\xff\\xfe-latin1-\\xe9.raw";
-  // The file is read when the open answers; the curve call-backs come
-  // before their command returns. Both parts of the complex curve are
-  // one highlight.
-  EXPECT_EQ(result.output, "ready 1\nopen 0\n"
+  // The file is read when the open answers; its notifications and the
+  // curve call-backs come before their command returns. Both parts of the
+  // complex curve are one highlight.
+  EXPECT_EQ(result.output, "ready 1\n"
                            "notify 9 100 utf8 Parsing file \"" + shown + "\".\n"
                            "notify 10 0 utf8 " + shown + "\n"
-                           "section utf8\nfile name 0 utf8 " + shown + "\n"
+                           "open 0\nsection utf8\nfile name 0 utf8 " + shown + "\n"
                            "plot 0\ncurve 0\n"
                            "highlighted named v(out) 1\nhighlight 0\n"
                            "unhighlighted unnamed  1\nunhighlight 0\n");
@@ -172,17 +172,26 @@ TEST_F(didIvovCHostEdgesTest, AHostsEndWritesOnlyWhatTheHostChanged) {
   EXPECT_TRUE(afterRecord == expected.getBufferAsString()) << "the host wrote more than the value it changed";
 }
 
-TEST_F(didIvovCHostEdgesTest, EachFailedCommandIsNamedToTheHostWhenItFails) {
+// The host runs no main loop between its calls: each failure line comes
+// before its code.
+TEST_F(didIvovCHostEdgesTest, EachFailedCommandIsNamedToTheHostBeforeItsCallReturns) {
   OX_REQUIRE_DISPLAY();
   const edgesRun result = run("failures");
   EXPECT_EQ(result.status, 0) << result.errors;
   // The open answers the reader's code, and its line names the file.
   EXPECT_EQ(result.output,
-            "ready 1\nunknown 1\n"
+            "ready 1\n"
             "failure Interactive Mode: parsing of the command \"frobnicate\" failed: unknown command.\n"
-            "open 2\n"
+            "code 1\n"
+            "failure Interactive Mode: parsing of the command \"set_x_axis_type P logg\" failed: word 2 \"logg\" is "
+            "none of lin, linear, log, logarithmic.\n"
+            "code 1\n"
+            "failure Interactive Mode: the command \"add_algebraic_curve_to_plot NOPE \"2+3\"\" failed: The plot "
+            "\"NOPE\" does not exist.\n"
+            "code 1\n"
             "failure Interactive Mode: the command \"open_file \"/nonexistent/file.raw\"\" failed: The file "
             "\"/nonexistent/file.raw\" does not exist.\n"
+            "code 2\n"
             "status 2\n");
 }
 

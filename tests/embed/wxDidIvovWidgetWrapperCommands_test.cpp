@@ -50,6 +50,13 @@ TEST_F(wxDidIvovWidgetWrapperCommandsTest, CommentBlocksHelpAndDebugMode) {
   EXPECT_EQ(gtk_didivov_execute_command(id, "help"), 0);
   EXPECT_GT(results(id).size(), 100u);
   EXPECT_EQ(gtk_didivov_execute_command(id, "help no_such_keyword"), 1);
+  // Every option name, each line a set_option command.
+  EXPECT_EQ(gtk_didivov_execute_command(id, "help set_option"), 0);
+  const std::vector<std::string> options = results(id);
+  ASSERT_GT(options.size(), 71u);
+  EXPECT_EQ(options.front(), "set_option enable_status_bar <flag enable>");
+  EXPECT_NE(std::find(options.begin(), options.end(), "set_option export_only_selected <1|0>"), options.end());
+  for (const std::string& line : options) EXPECT_EQ(line.rfind("set_option ", 0), 0u) << line;
   EXPECT_EQ(gtk_didivov_execute_command(id, "# a comment line"), 0);
 
   EXPECT_EQ(gtk_didivov_execute_command(id, "debug_mode_on\nget_section_name 5"), 1);

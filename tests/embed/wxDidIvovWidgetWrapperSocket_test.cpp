@@ -191,7 +191,7 @@ class wxDidIvovWidgetWrapperSocketTest : public embedViewerFixture {
   oxTestTempDirectory dir{"oxembedsocket"};
 };
 
-TEST_F(wxDidIvovWidgetWrapperSocketTest, EveryLineIsAnsweredWhateverThePackets) {
+TEST_F(wxDidIvovWidgetWrapperSocketTest, EveryLineButAnEmptyOneIsAnsweredWhateverThePackets) {
   const std::string tooLong(70000, 'x');
   const std::string huge = "add_section " + std::string(1 << 20, 'y');
   socketServer server(dir, {
@@ -205,13 +205,15 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, EveryLineIsAnsweredWhateverThePackets) 
                                {"pause", "", 0.2},
                                {"send", "\n"},
                                {"read", "", 1},
-                               // An empty line is answered and the line after it runs.
+                               // An empty line gets no answer, and the line after it runs.
                                {"send", "get_number_of_sections\n\nget_section_name 0\n"},
-                               {"read", "", 3},
+                               {"read", "", 2},
                                {"send", "\n"},
+                               {"pause", "", 0.2},
+                               {"send", "get_number_of_sections\n"},
                                {"read", "", 1},
-                               {"send", "\r\nno_such_command\nget_section_name 7\nstart_interactive_socket 127.0.0.1 1\n"},
-                               {"read", "", 4},
+                               {"send", "\r\n \t\nno_such_command\nget_section_name 7\nstart_interactive_socket 127.0.0.1 1\n"},
+                               {"read", "", 3},
                                {"send", tooLong.substr(0, 40000)},
                                {"pause", "", 0.2},
                                {"send", tooLong.substr(40000) + "\nget_number_of_sections\n"},
@@ -226,9 +228,10 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, EveryLineIsAnsweredWhateverThePackets) 
       "0",                                        // greeting
       "0", "0 \"say \"hi\"\"",                    // quotes in a result go as they are
       "0 \"1\"",                                  // the line of three packets
-      "0 \"1\"", "0", "0 \"say \"hi\"\"",         // around the empty line, which runs nothing
-      "0",                                        // an empty line alone
-      "0", "1", "1", "1",                         // a lone CR, failures, no socket from the socket
+      "0 \"1\"", "0 \"say \"hi\"\"",              // around the empty line, which gets no answer
+      "0 \"1\"",                                  // the line after a packet of an empty line alone
+      "1", "1", "1",                              // a lone CR and blanks unanswered, failures, no socket
+                                                  // from the socket
       "1", "0 \"1\"",                             // a line over 64 KiB, then the next one
       "1", "1", "0",                              // a line of 1 MiB, one with a NUL, then the next one
       "0", "2",                                   // a command queued behind a wait

@@ -175,9 +175,14 @@ class wxZeruZarurereCommand : public wxZeruZarurereAction {
   static void getCmdDescription(act_type number, std::string& description);
   // One line per keyword and call tip, commands then options in number
   // order (352 and 400 never listed); an empty command lists all 242, a
-  // keyword (compared exactly) gives its line and its description. True
-  // when any line was produced.
+  // keyword (compared exactly) gives its line and its description, and
+  // "set_option" every option the parser takes: the 71 of the keyword
+  // table, then those that only the option readers below know. True when
+  // any line was produced.
   static bool generateHelpStrings(std::vector<std::string>& lines, const std::string& command);
+  // "set_option <name> <value words>" of each option of the readers below
+  // that has no keyword of its own, in number order.
+  static void appendReaderOptionsHelp(std::vector<std::string>& lines);
 
   // --- options: the name in word 1, the value from word 2 ---
   // Each is true when the name is its own and the value was read; a

@@ -406,7 +406,10 @@ void wxZeruZarurereCommand::getCmdDescription(act_type number, std::string& desc
 
 bool wxZeruZarurereCommand::generateHelpStrings(std::vector<std::string>& lines, const std::string& command) {
   lines.clear();
-  const bool all = command.empty();
+  // "set_option" is the first word of every option's keyword and no
+  // keyword of its own: it asks for every option.
+  const bool everyOption = command == "set_option";
+  const bool all = command.empty() || everyOption;
   auto band = [&](unsigned first, unsigned last) {
     for (unsigned number = first; number <= last; ++number) {
       // Kept out of help, even by name.
@@ -424,7 +427,8 @@ bool wxZeruZarurereCommand::generateHelpStrings(std::vector<std::string>& lines,
       if (!description.empty()) lines.push_back(std::move(description));
     }
   };
-  band(zeruZarurereAction::act_no_command, zeruZarurereAction::act_last_command);
+  if (!everyOption) band(zeruZarurereAction::act_no_command, zeruZarurereAction::act_last_command);
   band(zeruZarurereAction::act_first_option, zeruZarurereAction::act_last);
+  if (everyOption) appendReaderOptionsHelp(lines);
   return !lines.empty();
 }

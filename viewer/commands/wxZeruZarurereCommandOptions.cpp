@@ -1,7 +1,10 @@
 // The three readers of "set_option <name> <value>": the option name from
 // word 1, the value from word 2 on.
+#include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "viewer/commands/wxZeruZarurereCommand.h"
 #include "viewer/commands/wxZeruZarurereCommandKeywords.h"
@@ -100,7 +103,45 @@ bool optionsRepresentationKnown(const std::string& word, std::string& listed) {
   }
 }
 
+// The words a value of each kind takes, as help shows them.
+const char* optionsValueWords(eOptionsValue value) {
+  switch (value) {
+    case eOptionsValue::flag: return "<1|0>";
+    case eOptionsValue::real: return "<number>";
+    case eOptionsValue::representation: return "<representation>";
+    case eOptionsValue::lowerText:
+    case eOptionsValue::text: return "<text>";
+    case eOptionsValue::precision: return "<digits>";
+    case eOptionsValue::error: return "<relative error>";
+  }
+  return "";
+}
+
+const char* optionsGuiWords(eOptionsGui value) {
+  switch (value) {
+    case eOptionsGui::flagDefaultTrue: return "[<1|0>]";
+    case eOptionsGui::toolBarStyle: return "<style>";
+    case eOptionsGui::text: return "<text>";
+  }
+  return "";
+}
+
 }  // namespace
+
+void wxZeruZarurereCommand::appendReaderOptionsHelp(std::vector<std::string>& lines) {
+  std::vector<std::pair<unsigned, std::string>> found;
+  const auto add = [&](unsigned number, const char* name, const char* words) {
+    // A number with a keyword is listed with the keywords, under its name
+    // there: the readers' other names for it are aliases.
+    std::string keyword, callTip;
+    getCmdAndCallTip(static_cast<act_type>(number), keyword, callTip);
+    if (keyword.empty()) found.emplace_back(number, "set_option " + std::string(name) + " " + words);
+  };
+  for (const cOptionsEntry& entry : kOptionsOther) add(entry.number, entry.name, optionsValueWords(entry.value));
+  for (const cOptionsGuiEntry& entry : kOptionsGui) add(entry.number, entry.name, optionsGuiWords(entry.value));
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [number, line] : found) lines.push_back(std::move(line));
+}
 
 bool wxZeruZarurereCommand::handleSetAnyOption(wxZeruZarurereCommandWords& words) {
   std::string name;

@@ -235,10 +235,10 @@ void cPlotWidgetCommon::adjustGlobalCurveStyle(const wxCurveDescription& descrip
                          description.curveStyle);
 }
 
-void cPlotWidgetCommon::postProcessCurveAddedOrUpdated(unsigned firstNewIndex, const std::string& curveName,
+bool cPlotWidgetCommon::postProcessCurveAddedOrUpdated(unsigned firstNewIndex, const std::string& curveName,
                                                        const std::string& targetPlotName) {
   ox3::cCurvePlotDataSection* section = createPostProcessSectionPtr();
-  if (section == nullptr) return;
+  if (section == nullptr) return targetPlotName.empty();
   if (firstNewIndex < section->mVariables.size()) {
     wxZeruZarurereAction refresh(false, act_update_browser_section);
     refresh.objectPointer = section;
@@ -259,5 +259,7 @@ void cPlotWidgetCommon::postProcessCurveAddedOrUpdated(unsigned firstNewIndex, c
     plot.setStringArgument(section->completeName(false), 0);
     plot.setStringArgument(curveName, 1);
     passToPage(plot);
+    return plot.handled;
   }
+  return true;
 }

@@ -140,8 +140,10 @@ class cPlotWidgetCommon : public wxPlotWidgetButtonBar, public wxSinglePlotWidge
   // ---- computed curves
   // A curve appended at firstNewIndex: act_update_browser_section (browser refresh); else
   // the curve named curveName was recomputed: act_reloaded_curves_changed while it is
-  // marked reloaded. A target plot name adds act_plot_curve (plot it there).
-  void postProcessCurveAddedOrUpdated(unsigned firstNewIndex, const std::string& curveName,
+  // marked reloaded. A target plot name adds act_plot_curve (plot it there);
+  // false when that plot did not take the curve, whose refusal the viewer
+  // has logged.
+  bool postProcessCurveAddedOrUpdated(unsigned firstNewIndex, const std::string& curveName,
                                       const std::string& targetPlotName);
   // String argument 0 evaluated into a curve of postProcessSection: a
   // curve result is stored under its left-hand name (or a new "plot_<n>" /
@@ -153,7 +155,9 @@ class cPlotWidgetCommon : public wxPlotWidgetButtonBar, public wxSinglePlotWidge
   // and answer false.
   bool executeAddAlgebraicCurveActionCommon(wxZeruZarurereAction& action, unsigned& firstNewIndex,
                                             std::string& curveName);
-  // The same, then the viewer learns of the curve and plots it here.
+  // The same, then the viewer learns of the curve and plots it here; a
+  // curve this plot refuses leaves the action unhandled, so the command
+  // fails with the plot's reason.
   bool executeAddAlgebraicCurveAction(wxZeruZarurereAction& action);
   // Evaluates the expression with its results going into the section, over
   // the configuration's data file; "The expression evaluation failed." and

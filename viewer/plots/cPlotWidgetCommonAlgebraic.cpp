@@ -83,6 +83,6 @@ bool cPlotWidgetCommon::executeAddAlgebraicCurveAction(wxZeruZarurereAction& act
   unsigned firstNewIndex = 0;
   std::string curveName;
   if (!executeAddAlgebraicCurveActionCommon(action, firstNewIndex, curveName)) return false;
-  postProcessCurveAddedOrUpdated(firstNewIndex, curveName, plotName);
-  return true;
+  action.handled = postProcessCurveAddedOrUpdated(firstNewIndex, curveName, plotName);
+  return action.handled;
 }

@@ -448,7 +448,10 @@ bool wxMultiPlotWidget::executeActionCommon(wxZeruZarurereAction& action) {
       if (checkWorkerIsRunning()) action.flagFound = action.handled = true;
       return true;
     case cmd_enable_plot_window_close_button:
-      if (match) flagCloseButtonsAllowed = action.getDoubleArgAsBool(0, true);
+      if (match) {
+        flagCloseButtonsAllowed = action.getDoubleArgAsBool(0, true);
+        action.flagFound = action.handled = true;
+      }
       return true;
     default:
       return false;

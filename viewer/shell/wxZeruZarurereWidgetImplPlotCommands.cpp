@@ -85,6 +85,7 @@ bool plotCommandsNeedsExistingPlot(unsigned command) {
     case cmd_define_sliding_plot_window:
     case cmd_add_text_annotation_to_plot:
     case cmd_clear_curve_annotations_in_plot:
+    case cmd_add_algebraic_curve_to_plot:
     case cmd_clear_annotations_in_plot:
     case cmd_maximize_plot:
     case cmd_minimize_plot:

@@ -130,8 +130,12 @@ class cGridExporter : public cCurvePlotParserBin {
   bool exportToSpicePwlImpl(std::ostream& out);
   bool exportToSpiceIcImpl(std::ostream& out);
   // ".nodeset <curve name>=<value at the options' initial-condition x>";
-  // false when the curve or its value is not found.
+  // false when the curve or its value is not found, and with a warning for
+  // a curve that is no node voltage or is complex.
   bool exportSpiceNodeset(std::ostream& out, const cColumn& column, const std::string& lineEnd);
+  // The curve description whose value a column's node set takes; null
+  // when the column is a sweep's or its curve is not found.
+  const cPostProcessCurveDescription* nodeSetCurveOf(const cColumn& column) const;
 
   // ---- TMF (real) and AMF (complex) files: a header of the column names,
   // then one record of little-endian doubles per row

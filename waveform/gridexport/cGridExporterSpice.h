@@ -5,6 +5,7 @@
 // the XML curve list, and initial conditions. Included where the template
 // is instantiated.
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <set>
@@ -206,20 +207,42 @@ bool cGridExporter<L>::exportToSpiceIcImpl(std::ostream& out) {
 }
 
 template <class L>
-bool cGridExporter<L>::exportSpiceNodeset(std::ostream& out, const cColumn& column, const std::string& end) {
+const cPostProcessCurveDescription* cGridExporter<L>::nodeSetCurveOf(const cColumn& column) const {
   using exportGridHandle::handleOf;
   const unsigned sweeps = gridList.getNumberOfSweepVariables();
-  if (column.gridColumn < sweeps) return false;
+  if (column.gridColumn < sweeps) return nullptr;
   const auto* curve = gridList.getDescPtrFromColIndex(column.gridColumn - sweeps);
-  if (curve == nullptr) return false;
+  if (curve == nullptr) return nullptr;
   const cPostProcessCurveDescription& h = handleOf(*curve);
+  if (h.getCurvePtrOrIdenticalDerived() == nullptr || h.section == nullptr) return nullptr;
+  return &h;
+}
+
+template <class L>
+bool cGridExporter<L>::exportSpiceNodeset(std::ostream& out, const cColumn& column, const std::string& end) {
+  const cPostProcessCurveDescription* found = nodeSetCurveOf(column);
+  if (found == nullptr) return false;
+  const cPostProcessCurveDescription& h = *found;
   const cCurvePlotVariable* c = h.getCurvePtrOrIdenticalDerived();
-  if (c == nullptr || h.section == nullptr) return false;
   const bool logic = c->getDataType() == curvePlotProperties::sparse_logic_vector;
   const std::string node = gridExporterSpice::nodeVoltageName(
       c->name, c->type != nullptr ? c->type->unit : curvePlotDataType::no_unit, logic);
   if (node.empty()) {
     options.warnMsg("The curve \"" + c->name + "\" is no node voltage; it gets no initial condition.");
+    return false;
+  }
+  // A node set holds one real voltage of its node: the parts of a complex
+  // curve, whole or split into columns of their own, would be lines of one
+  // name. Said once, at the curve's first column.
+  if (c->flagComplex() || column.kind == curvePlotProperties::data_double_complex) {
+    const auto first = std::find_if(columns.begin(), columns.end(), [&](const cColumn& other) {
+      const cPostProcessCurveDescription* shown = nodeSetCurveOf(other);
+      return shown != nullptr && shown->getCurvePtrOrIdenticalDerived() == c;
+    });
+    if (first == columns.end() || &*first == &column) {
+      options.warnMsg("The curve \"" + c->name +
+                      "\" is complex, which no node set holds; it gets no initial condition.");
+    }
     return false;
   }
   double x = options.initialConditionX;

@@ -175,15 +175,24 @@ TEST_F(cZelWaveViewerTabTest, ViewerReportsBecomeActionsToTheNotebook) {
 
   // Plot requests pair with new pages in order of arrival: the viewer's own
   // page for the first "live" plot answers requester 5; the second request
-  // joins that page, so requester 7 takes the next page announced.
+  // joins that page, so requester 7 takes the next page announced. The
+  // viewer's lines of the requests' commands come beside them, before the
+  // commands return.
+  const auto pagesAnnounced = [&] {
+    std::vector<cZelAction> pages;
+    for (const cZelAction& request : owner.requests)
+      if (request.type == 23) pages.push_back(request);
+    return pages;
+  };
   owner.requests.clear();
   for (long long requester : {5LL, 7LL}) {
     cZelAction request(97, std::string("live"), requester);
     tab->executeAction(request);
   }
-  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{23});
-  EXPECT_EQ(owner.requests[0].intArguments, std::vector<int64_t>{5});
-  EXPECT_NE(owner.requests[0].mContext, nullptr);
+  const std::vector<cZelAction> pages = pagesAnnounced();
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0].intArguments, std::vector<int64_t>{5});
+  EXPECT_NE(pages[0].mContext, nullptr);
   owner.requests.clear();
   GtkWidget* page = gtk_label_new("page");
   g_object_ref_sink(page);
@@ -482,6 +491,26 @@ TEST_F(cZelWaveViewerTabTest, ThePlotsOfAPageShareTheirXRangeUntilTheUserDisconn
 // The lock that keeps a second copy off the program's settings is a
 // settings file to the viewer's exports: neither its name nor a link to it
 // is an export's target, and the refusal names the file.
+// A curve of the calculator in the program's viewer is named as a host's
+// viewer names it, "plot", until a script asks for the other word.
+TEST_F(cZelWaveViewerTabTest, ACalculatorCurveIsNamedAsEveryHostNamesIt) {
+  cZelDidIvovWrapper& viewer = *tab->getWrapper();
+  wxZeruZarurereConfiguration& configuration =
+      gtkDidIvovWidgetMemory().find(viewer.getDidIvovWidget())->getConfiguration();
+  // The program's plot options are the last of its start-up.
+  ASSERT_TRUE(gtkPumpUntil([&] { return !configuration.drawDeltaLabels; }));
+  ASSERT_EQ(viewer.cmdStd("add_plot C analog"), 0);
+  ASSERT_EQ(viewer.cmdStd("add_algebraic_curve_to_plot C \"sin(x)\""), 0);
+  ASSERT_EQ(viewer.cmdStd("set_option use_graph_instead_of_plot 1"), 0);
+  ASSERT_EQ(viewer.cmdStd("add_algebraic_curve_to_plot C \"cos(x)\""), 0);
+  const ox3::cCurvePlotDataSection* computed =
+      configuration.dataFile->getDataSectionPtrFromName("Post Processing - C");
+  ASSERT_NE(computed, nullptr);
+  std::vector<std::string> names;
+  for (const auto& curve : computed->mVariables) names.push_back(curve.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"plot", "graph"}));
+}
+
 TEST_F(cZelWaveViewerTabTest, NoExportWritesOverTheSettingsLock) {
   const std::string lock = cZelSettingsLock::lockFileOf(data->getConfigFileName());
   std::filesystem::create_directories(std::filesystem::path(lock).parent_path());

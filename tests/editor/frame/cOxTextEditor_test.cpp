@@ -635,5 +635,47 @@ TEST_F(cOxTextEditorWallClockTest, CancellingTheQuestionBeforeAnotherFileIsNoFai
   EXPECT_FALSE(f.log.has(3, "Failed to open file")) << f.log.all();
 }
 
+// "Replace Current Occurence" writes the text the replace field shows,
+// typed and never confirmed with Return, and again once it is typed anew,
+// in the viewer's command-file editor and in the program's text editor
+// page (black glyphs).
+TEST_F(cOxTextEditorWallClockTest, ReplaceWritesTheTextTheReplaceFieldShows) {
+  for (const int flags :
+       {int(cOxTextEditor::flag_tool_bar), cOxTextEditor::flag_tool_bar | cOxTextEditor::flag_black_glyphs}) {
+    SCOPED_TRACE(flags);
+    settings = cOxScintillaConfiguration();
+    open(flags);
+    ASSERT_TRUE(f.show());
+    ASSERT_TRUE(page->openFile(file("deck.cir", ".tran 0.1n 10u\n.tran 0.1n 20u\n"), false, false, -1));
+    cOxTextEditorAction replace(9);
+    page->executeAction(replace);
+    cFindReplaceDialog* bar = page->getFindReplaceDialog();
+    ASSERT_NE(bar, nullptr);
+    // Showing posts the move of the focus into the search field, which
+    // selects the field's text: typing waits for it.
+    ASSERT_TRUE(gtkPumpUntil([&] { return bar->checkWidgetIsShown() && !f.root->checkCommandEvents(); }));
+    const auto replaceWith = [&](const std::string& text) {
+      ASSERT_TRUE(f.focus(bar->getControls()->replaceComboBox));
+      for (size_t k = bar->getControls()->getReplaceText().size(); k > 0; --k) f.type(XK_BackSpace);
+      f.typeText(text);
+      ASSERT_TRUE(editorClickButton(f.xClient, bar->getButtonBar(), genericFindReplaceDialog::cmd_replace_current));
+    };
+    // Typing finds the first match, Return the next one.
+    ASSERT_TRUE(f.focus(bar->getControls()->searchComboBox));
+    f.typeText("0.1n");
+    ASSERT_TRUE(gtkPumpUntil([&] { return view()->GetSelectionStart() == 6 && view()->GetSelectionEnd() == 10; }));
+    replaceWith("0.2n");
+    EXPECT_TRUE(gtkPumpUntil([&] { return view()->GetTextStd() == ".tran 0.2n 10u\n.tran 0.1n 20u\n"; }))
+        << view()->GetTextStd();
+    ASSERT_TRUE(f.focus(bar->getControls()->searchComboBox));
+    f.type(XK_Return);
+    ASSERT_TRUE(gtkPumpUntil([&] { return view()->GetSelectionStart() == 21; }));
+    replaceWith("0.3n");
+    EXPECT_TRUE(gtkPumpUntil([&] { return view()->GetTextStd() == ".tran 0.2n 10u\n.tran 0.3n 20u\n"; }))
+        << view()->GetTextStd();
+    f.close();
+  }
+}
+
 }  // namespace
 }  // namespace ox3::test

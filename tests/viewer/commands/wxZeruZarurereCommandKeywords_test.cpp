@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/cOxLogger.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
 
 namespace {
@@ -357,6 +358,35 @@ TEST(wxZeruZarurereCommandKeywordsTest, HelpForOneKeywordMatchesExactly) {
     std::vector<std::string> lines = {"stale"};
     EXPECT_EQ(wxZeruZarurereCommand::generateHelpStrings(lines, c.asked), !c.lines.empty()) << c.asked;
     EXPECT_EQ(lines, c.lines) << c.asked;
+  }
+}
+
+// "set_option" is the first word of every option's keyword: help asked for
+// it lists the options of the keyword table as the full listing ends with
+// them, then every other name the option readers take, each of which
+// parses with the value words its line shows.
+TEST(wxZeruZarurereCommandKeywordsTest, HelpForSetOptionListsEveryOptionTheParserTakes) {
+  std::vector<std::string> all, options;
+  ASSERT_TRUE(wxZeruZarurereCommand::generateHelpStrings(all, ""));
+  ASSERT_TRUE(wxZeruZarurereCommand::generateHelpStrings(options, "set_option"));
+  ASSERT_GT(options.size(), 71u);
+  EXPECT_EQ(std::vector<std::string>(options.begin(), options.begin() + 71),
+            std::vector<std::string>(all.end() - 71, all.end()));
+  const std::vector<std::string> others(options.begin() + 71, options.end());
+  for (const char* line : {"set_option export_only_selected <1|0>", "set_option export_precision <digits>",
+                           "set_option unzoom_when_curve_is_added [<1|0>]"})
+    EXPECT_NE(std::find(others.begin(), others.end(), line), others.end()) << line;
+  // An alias of a keyword's option is not listed again.
+  for (const std::string& line : others) EXPECT_EQ(line.find("legend_position"), std::string::npos) << line;
+  // Each line, its value words filled in, is a command the parser takes.
+  for (std::string line : others) {
+    for (const auto& [words, value] : std::vector<std::pair<std::string, std::string>>{
+             {"[<1|0>]", "1"}, {"<1|0>", "1"}, {"<number>", "2.5"}, {"<text>", "csv"}, {"<digits>", "6"},
+             {"<relative error>", "1e-9"}})
+      if (const size_t at = line.find(words); at != std::string::npos) line.replace(at, words.size(), value);
+    wxZeruZarurereCommand parsed;
+    ox3::cOxLogger quiet;
+    EXPECT_TRUE(parsed.parseCommandString(line, quiet)) << line;
   }
 }
 

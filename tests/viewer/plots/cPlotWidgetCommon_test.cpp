@@ -202,6 +202,12 @@ TEST_F(cPlotWidgetCommonAlgebraicTest, ExpressionsOfXBecomeAlgebraicCurvesOfTheO
   cPlotWidgetCommon common(guiRoot(), configuration, page);
   common.plotName = "Analog 4";
   configuration.dataFile = &root;
+  // The viewer answers the plotting request (265) as its plot took the
+  // curve or not.
+  bool plotTakes = true;
+  page.onAction = [&](wxZeruZarurereAction& action) {
+    if (action.type == 265u) action.handled = plotTakes;
+  };
 
   wxZeruZarurereAction broken(true, 439u, "a = (2 *");
   EXPECT_FALSE(common.executeAddAlgebraicCurveAction(broken));
@@ -233,8 +239,17 @@ TEST_F(cPlotWidgetCommonAlgebraicTest, ExpressionsOfXBecomeAlgebraicCurvesOfTheO
   EXPECT_EQ(page.actions.back().getStringArgument(1), own->mVariables[1].name);
   EXPECT_EQ(own->mVariables[1].name.rfind("plot", 0), 0u);
 
+  // A curve the plot does not take is no success: the command fails with
+  // the reason the viewer logged.
+  plotTakes = false;
+  wxZeruZarurereAction refused(true, 439u, "cos(x)");
+  EXPECT_FALSE(common.executeAddAlgebraicCurveAction(refused));
+  EXPECT_FALSE(refused.handled);
+  EXPECT_EQ(page.actions.back().type, 265u);
+
   wxZeruZarurereAction empty(true, 439u, "");
   EXPECT_FALSE(common.executeAddAlgebraicCurveAction(empty));
+  page.onAction = nullptr;
   guiRoot().setLoggerCallBack(nullptr);
   configuration.dataFile = nullptr;
 }

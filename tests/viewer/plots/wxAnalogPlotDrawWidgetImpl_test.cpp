@@ -170,6 +170,8 @@ TEST_F(wxAnalogPlotDrawWidgetImplTest, MaximiseRestoreAndPlotCountingActions) {
   page->flagCloseButtonsAllowed = false;
   page->executeAction(closeButtons);
   EXPECT_TRUE(page->flagCloseButtonsAllowed);
+  // Carried out, and so answered: the command does not fail.
+  EXPECT_TRUE(closeButtons.handled);
   EXPECT_TRUE(page->checkIfPlotNameCorresponds(wxZeruZarurereAction(std::string(), 0u), false, false));
 }
 

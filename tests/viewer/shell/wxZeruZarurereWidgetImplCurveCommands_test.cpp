@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -357,6 +358,40 @@ TEST_F(curveCommandsWallClockTest, ColumnsOfOneNameAreEachTheirOwnCurve) {
   gtkPumpFor(10);
   ASSERT_NE(firstPlotOf("Q"), nullptr);
   EXPECT_EQ(firstPlotOf("Q")->curves.size(), 2u);
+}
+
+// A curve of the calculator that the plot cannot take fails the command
+// with the plot's reason, as does a plot that is not there; one that it
+// takes is plotted and answers 0.
+TEST_F(curveCommandsWallClockTest, AnAlgebraicCurveThePlotRefusesFailsWithItsReason) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_EQ(fromThread("add_plot P analog"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot_by_name P " + quotedSection() + " v(out) 0"), 0);
+  const std::string s = section().completeName(false);
+  const struct {
+    std::string expression;
+    int code;
+    std::string curve;
+  } cases[] = {
+      {"2+3", 3, "plot"},
+      {"nosuchname*2", 3, "plot_1"},
+      {"waveform(\\\"" + s + "\\\",\\\"v(in)\\\")*2", 0, "plot_2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expression);
+    EXPECT_EQ(fromThread("add_algebraic_curve_to_plot P \"" + c.expression + "\""), c.code);
+    gtkPumpFor(10);
+    const std::vector<std::string> shown = curvesOf("P");
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), c.curve), c.code == 0 ? 1 : 0);
+    if (c.code != 0) {
+      EXPECT_TRUE(logged(3, "The curve \"" + c.curve +
+                                "\" in section \"Post Processing - P\" could not be plotted: the x axis of the plot "
+                                "\"P\" holds s, the curve's x undefined."))
+          << testing::PrintToString(host.logged(3));
+    }
+  }
+  EXPECT_EQ(fromThread("add_algebraic_curve_to_plot NOPE \"2+3\""), 3);
+  EXPECT_TRUE(logged(3, "The plot \"NOPE\" does not exist.")) << testing::PrintToString(host.logged(3));
 }
 
 }  // namespace

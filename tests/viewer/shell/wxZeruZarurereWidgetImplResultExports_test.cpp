@@ -156,4 +156,44 @@ TEST_F(resultExportsNotShownWallClockTest, AFunctionOfXWithoutRowsFailsWithItsRe
   EXPECT_FALSE(std::filesystem::exists(path("x.csv")));
 }
 
+
+// The initial conditions of a plot that shows a node of ngspice's run, the
+// inverse FFT of its FFT and that result's real part under a name of its
+// own: the node and the real part get their lines, which ngspice takes;
+// the complex result gets none, since a node set holds one real voltage,
+// and the log says so. No name is written twice.
+TEST_F(resultExportsWallClockTest, AComplexCurveGetsNoInitialConditionAndSaysWhy) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(simulate("* sine\nV1 sig 0 SIN(0.5 0.95 1e6)\nR1 sig 0 1k\n.tran 1n 10u\n.end\n", "sine.raw"));
+  ASSERT_EQ(fromThread("open_file " + path("sine.raw")), 0);
+  ASSERT_TRUE(settled());
+  ASSERT_EQ(fromThread("set_option export_only_selected 0"), 0);
+  section = viewer->dataFile.sections.front().completeName(false);
+  ASSERT_EQ(fromThread("add_plot F analog"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot_by_name F \"" + section + "\" v(sig) 0"), 0);
+  const std::string back = "ifft(fft(" + curveOf("v(sig)") + ",4096),4096)";
+  ASSERT_EQ(fromThread("add_algebraic_curve_to_plot F \"" + back + "\""), 0);
+  // Its real part, named, is a node's real voltage.
+  ASSERT_EQ(fromThread("add_algebraic_curve_to_plot F \"back = real(" + back + ")\""), 0);
+  gtkPumpFor(50);
+  ASSERT_EQ(fromThread("export_as_data F " + path("sine.ic")), 0);
+  const std::string ic = readBytes(path("sine.ic"));
+  std::vector<std::string> sets;
+  for (size_t at = ic.find(".nodeset "); at != std::string::npos; at = ic.find(".nodeset ", at + 1))
+    sets.push_back(ic.substr(at + 9, ic.find('=', at) - at - 9));
+  EXPECT_EQ(sets, (std::vector<std::string>{"v(sig)", "v(back)"})) << ic;
+  const std::string refusal = "The curve \"plot\" is complex, which no node set holds; it gets no initial condition.";
+  const std::vector<std::string> warnings = host.logged(5);
+  EXPECT_EQ(std::count(warnings.begin(), warnings.end(), refusal), 1) << testing::PrintToString(warnings);
+  EXPECT_NE(ic.find(".nodeset v(sig)=5.00000e-01"), std::string::npos) << ic;
+  // ngspice reads the file without a warning; a deck of control commands
+  // ends with a failure status, so its log tells that it ran.
+  runNgspice(dir, "ic\n.include sine.ic\nR1 sig 0 1k\nR2 back 0 1k\n.control\nop\nprint v(sig)\n.endc\n.end\n", "",
+             false);
+  const std::string log = readBytes(path("ngspice.log"));
+  EXPECT_NE(log.find("v(sig) = "), std::string::npos) << log;
+  EXPECT_EQ(log.find("arning"), std::string::npos) << log;
+  EXPECT_EQ(log.find("rror"), std::string::npos) << log;
+}
+
 }  // namespace

@@ -194,9 +194,16 @@ TEST_F(cGridSpiceExport, ComplexCurvesGiveOneSourcePerPart) {
   const std::string text = write(&cWriter::exportToSpicePwl);
   EXPECT_NE(text.find("vRe_z_ n0 n1 pwl ( \n+ 1.0e+00 1.0e+00\n+ 1.0e+01 3.0e+00\n+ )\n"), std::string::npos) << text;
   EXPECT_NE(text.find("vIm_z_ n2 n3 pwl ( \n+ 1.0e+00 2.0e+00\n+ 1.0e+01 4.0e+00\n+ )\n"), std::string::npos) << text;
+  // A node set takes one real voltage of its node: the complex curve gets
+  // none, and one warning says why.
   options.initialConditionX = 1;
-  const std::string ic = write(&cWriter::exportToSpiceIc);
-  EXPECT_NE(ic.find(".nodeset v(z)=1.0e+00\n.nodeset v(z)=2.0e+00\n"), std::string::npos) << ic;
+  bool ok = false;
+  const std::string ic = write(&cWriter::exportToSpiceIc, &ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(ic.find(".nodeset"), std::string::npos) << ic;
+  const std::string refusal = "The curve \"z\" is complex, which no node set holds; it gets no initial condition.";
+  EXPECT_TRUE(log.has(5, refusal)) << log.all();
+  EXPECT_EQ(log.count(refusal), 1) << log.all();
 }
 
 // The node set of the exported curve at the initial-condition x (held to
