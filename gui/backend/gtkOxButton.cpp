@@ -1,5 +1,6 @@
 #include "gui/backend/gtkOxButton.h"
 
+#include "gui/backend/gtkLeftToRightNumbers.h"
 #include "gui/backend/gtkOxBitmap.h"
 #include "gui/framework/cOxSystemSettings.h"
 
@@ -59,6 +60,7 @@ gtkOxButton::gtkOxButton(gtkOxWidget* parent) : gtkOxWidget(parent->getRoot()) {
 void gtkOxButton::createButton(gtkOxWidget* parent, const ox3::cOxString& label, long id) {
   setWidgetLabel("gtkOxButton");
   GtkWidget* button = gtk_button_new_with_label(label.c_str());
+  oxLayNumbersLeftToRight(gtk_bin_get_child(GTK_BIN(button)));
   setParentWidgetPtr(parent, this);
   setGtkWidget(button);
   checked_ = default_ = false;
@@ -71,7 +73,10 @@ void gtkOxButton::createButton(gtkOxWidget* parent, const ox3::cOxString& label,
 
 void gtkOxButton::setLabel(const ox3::cOxString& text) {
   GtkWidget* native = getGtkWidget();
-  if (native != nullptr && GTK_IS_BUTTON(native)) gtk_button_set_label(GTK_BUTTON(native), text.c_str());
+  if (native == nullptr || !GTK_IS_BUTTON(native)) return;
+  // GTK makes a new label for the new text.
+  gtk_button_set_label(GTK_BUTTON(native), text.c_str());
+  oxLayNumbersLeftToRight(gtk_bin_get_child(GTK_BIN(native)));
 }
 
 ox3::cOxString gtkOxButton::label() const {

@@ -1,5 +1,6 @@
 #include "gui/backend/gtkOxChoice.h"
 
+#include "gui/backend/gtkLeftToRightNumbers.h"
 #include "gui/backend/gtkOxButton.h"
 #include "gui/framework/cOxSystemSettings.h"
 
@@ -35,6 +36,16 @@ class cMutedTextChanges {
   long saved_;
 };
 
+// The text cell of either kind of combo (the editable combo packs its own)
+// shows the model's one column.
+void showChoicesWithNumbersLeftToRight(GtkWidget* combo) {
+  GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(combo));
+  for (GList* cell = cells; cell != nullptr; cell = cell->next)
+    if (GTK_IS_CELL_RENDERER_TEXT(cell->data))
+      oxShowColumnWithNumbersLeftToRight(GTK_CELL_LAYOUT(combo), GTK_CELL_RENDERER(cell->data), 0);
+  g_list_free(cells);
+}
+
 }  // namespace
 
 // --- choice ---
@@ -51,14 +62,17 @@ gtkOxChoice::gtkOxChoice(gtkOxWidget* parent, long eventId, bool editable)
     g_object_unref(store);
     GtkCellRenderer* renderer = gtk_cell_renderer_text_new();
     gtk_cell_layout_pack_start(GTK_CELL_LAYOUT(combo), renderer, TRUE);
-    gtk_cell_layout_set_attributes(GTK_CELL_LAYOUT(combo), renderer, "text", 0, nullptr);
     setWidgetLabel("gtkOxChoice");
   }
+  showChoicesWithNumbersLeftToRight(combo);
   setParentWidgetPtr(parent, this);
   setGtkWidget(combo);
   if (editable) {
     GtkWidget* entry = gtk_bin_get_child(GTK_BIN(combo));
-    if (entry != nullptr && GTK_IS_ENTRY(entry)) lineEdit_ = new gtkOxChoiceLineEdit(this, entry);
+    if (entry != nullptr && GTK_IS_ENTRY(entry)) {
+      oxLayNumbersLeftToRight(entry);
+      lineEdit_ = new gtkOxChoiceLineEdit(this, entry);
+    }
   }
   g_signal_connect(combo, "changed", G_CALLBACK(ox_gtk_combo_box_changed), this);
   gtk_widget_show(combo);

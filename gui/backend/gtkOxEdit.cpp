@@ -1,6 +1,7 @@
 #include "gui/backend/gtkOxEdit.h"
 
 #include "base/text/cOxUtf8Text.h"
+#include "gui/backend/gtkLeftToRightNumbers.h"
 #include "gui/backend/gtkOxButton.h"
 #include "gui/framework/cOxSystemSettings.h"
 
@@ -17,6 +18,7 @@ static void ox_gtk_single_line_edit_changed(GtkEditable*, gpointer data) {
 gtkOxSingleLineEdit::gtkOxSingleLineEdit(gtkOxWidget* parent, long eventId)
     : gtkOxWidget(parent->getRoot()), changeEventId_(eventId) {
   GtkWidget* entry = gtk_entry_new();
+  oxLayNumbersLeftToRight(entry);
   setParentWidgetPtr(parent, this);
   setGtkWidget(entry);
   gtk_widget_show(entry);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "base/text/cOxUtf8Text.h"
+#include "gui/backend/gtkLeftToRightNumbers.h"
 #include "gui/backend/gtkOxBitmap.h"
 #include "gui/backend/gtkOxDrawContext.h"
 #include "gui/framework/cOxSystemSettings.h"
@@ -91,6 +92,7 @@ void gtkOxNotebookTab::init(gtkOxNotebook* owner) {
   tabBox = gtk_hbox_new(FALSE, 0);
   gtk_container_set_border_width(GTK_CONTAINER(tabBox), 0);
   labelWidget = gtk_label_new(ox3::oxUtf8Text::escapeInvalid(label.c_str()).c_str());
+  oxLayNumbersLeftToRight(labelWidget);
   gtkApplicationRoot& root = owner->getRoot();
   int width = 0, height = 0;
   if (bitmapId != 0) {

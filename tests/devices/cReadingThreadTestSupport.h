@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "devices/model/cDevice.h"
+#include "devices/transports/cDeviceWaitClock.h"
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"
 
@@ -58,6 +60,28 @@ inline bool eventually(const std::function<bool()>& condition,
   }
   return true;
 }
+
+// Asks the device to stop until its reading thread has ended, within
+// eventually's limit: a thread that never ends fails the test instead of
+// holding it up.
+inline bool readingEnds(cDevice& device) {
+  return eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); });
+}
+
+// Passes every wait of a reading loop on the real clock and adds up the
+// milliseconds passed, so that a test can wait for the loop to have gone
+// on rather than for a time. It must outlive the devices given it.
+class cCountingWaitClock : public cDeviceWaitClock {
+ public:
+  void pass(unsigned milliseconds) const override {
+    cDeviceWaitClock::real().pass(milliseconds);
+    passedMs_ += milliseconds;
+  }
+  unsigned passedMs() const { return passedMs_.load(); }
+
+ private:
+  mutable std::atomic<unsigned> passedMs_{0};
+};
 
 constexpr unsigned kCrateLogAction = 215;
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -258,6 +259,22 @@ class firstDayScpiWalk : public ::testing::Test {
   // The chooser's list opens over it, the current kind (SNMP) first.
   cScreenRect networkScpiItem() const { return at(395, 436); }
   cScreenRect connectionField() const { return at(582, 413); }
+  cScreenRect connectionPrompt() const { return {frame.x + 60, frame.y + 404, 245, 18}; }
+  // Inside the field, left of its list's arrow.
+  cScreenRect connectionText() const { return {frame.x + 318, frame.y + 404, 600, 18}; }
+  // The address typed and selected lies on about 2100 pixels of the
+  // selection's colour; its grey placeholder has no colour a tenth as
+  // common.
+  static constexpr size_t kSelectedAddress = 1500;
+  // Pixels of the commonest colour but the field's white.
+  size_t selectedPixels(const cScreenRect& r) {
+    std::map<unsigned, size_t> counts;
+    for (unsigned p : user.area(r))
+      if ((p & 0xFFFFFF) != 0xFFFFFF) ++counts[p & 0xFFFFFF];
+    size_t most = 0;
+    for (const auto& [colour, count] : counts) most = std::max(most, count);
+    return most;
+  }
   cScreenRect marks() const { return {frame.x + 68, frame.y + 430, 20, 255}; }
 
   bool press(const cScreenRect& r) {
@@ -287,15 +304,32 @@ class firstDayScpiWalk : public ::testing::Test {
   cScreenRect frame;
 };
 
+// On a loaded machine each step waits for the window to show the last
+// one taken: the form of the kind chosen, the field's focus (its
+// placeholder gone), the address in the field, before Return.
 TEST_F(firstDayScpiWalk, AnAddressNothingListensOnIsSaidAsAnError) {
   constexpr unsigned kRed = 0x0000FF;
   constexpr size_t kMark = 10;
+  const std::string address = "network-scpi://127.0.0.1:1";
   ASSERT_TRUE(press(connectionTab())) << "the Connection page did not show";
+  const std::vector<unsigned> snmpPrompt = user.area(connectionPrompt());
   ASSERT_TRUE(press(typeChooser())) << "the connection types did not open";
-  ASSERT_TRUE(pressLit(networkScpiItem())) << "the network SCPI form did not show";
+  ASSERT_TRUE(pressLit(networkScpiItem())) << "the chosen connection type was not taken";
+  ASSERT_TRUE(user.waitForChange(connectionPrompt(), snmpPrompt)) << "the network SCPI form did not show";
+  ASSERT_TRUE(user.waitUntilStill(connectionText(), 5)) << "the field kept changing before it was pressed";
+  const std::vector<unsigned> placeholder = user.area(connectionText());
   user.pressAt(connectionField().centreX(), connectionField().centreY());
+  ASSERT_TRUE(user.waitForChange(connectionText(), placeholder)) << "the field did not take the focus";
+  user.typeText(address);
+  // Selected last, the address shows on the selection's colour once every
+  // key before has reached the field, without the blinking cursor.
   user.x().type(XK_a, {XK_Control_L});
-  user.typeText("network-scpi://127.0.0.1:1\n");
+  const bool typed = programEventually(
+      [&] { return selectedPixels(connectionText()) >= kSelectedAddress && user.waitUntilStill(connectionText(), 5); },
+      kChangeWait);
+  ASSERT_TRUE(typed) << "the field shows " << selectedPixels(connectionText())
+                     << " pixels of a selection, not the address typed and selected";
+  user.typeText("\n");
   ASSERT_TRUE(press(messagesTab())) << "the Messages page did not show";
   EXPECT_TRUE(programEventually([&] { return user.colouredPixels(marks(), kRed) >= kMark; }, kWindowWait))
       << "no error mark on Messages for an address nothing listens on";

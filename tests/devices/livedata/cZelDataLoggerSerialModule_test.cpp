@@ -30,6 +30,7 @@ namespace serialModuleLogTest {
 
 using test::cSimulatedSerialModule;
 using test::eventually;
+using test::readingEnds;
 
 constexpr unsigned kLogMessage = 13;
 constexpr long long kFailure = 2;
@@ -64,8 +65,7 @@ class cModuleOnPty {
     far = std::make_unique<cSimulatedSerialModule>(pty, simulated, framing);
   }
   ~cModuleOnPty() {
-    while (!device.deviceVirtualCheckCanBeRemoved()) {
-    }
+    EXPECT_TRUE(readingEnds(device)) << "the module's reading thread did not end";
     far.reset();
   }
   // Reads until the module is connected and, when it has channels, a

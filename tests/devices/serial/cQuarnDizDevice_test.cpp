@@ -19,6 +19,7 @@
 namespace ox3 {
 namespace {
 
+using test::cCountingWaitClock;
 using test::cPtyFarEnd;
 using test::cPtyPair;
 using test::cRecordingCallBack;
@@ -28,6 +29,7 @@ using test::eventually;
 using test::kChannelLog;
 using test::kCrateLog;
 using test::propertyType;
+using test::readingEnds;
 
 std::vector<cOxString> words(std::initializer_list<const char*> texts) {
   std::vector<cOxString> result;
@@ -168,8 +170,7 @@ TEST(cQuarnDizDeviceTest, IdentifiesReadsWritesAndIsRemoved) {
   std::vector<zel::cCurveDefinition> list;
   device.deviceVirtualGetAssociatedCurves(cDeviceProperty(deviceProperty::type_crate), list);
   EXPECT_EQ(list.size(), 8u);
-  while (!device.deviceVirtualCheckCanBeRemoved()) {
-  }
+  ASSERT_TRUE(readingEnds(device));
   EXPECT_EQ(device.getFileDescriptor(), 0);
 }
 
@@ -222,8 +223,7 @@ TEST(cQuarnDizDeviceTest, WritesAreReadBackAndReportedOnTheirLevel) {
     const auto reset = std::find(r.begin(), r.end(), "*RST");
     return reset != r.end() && reset + 1 != r.end();
   }));
-  while (!device.deviceVirtualCheckCanBeRemoved()) {
-  }
+  ASSERT_TRUE(readingEnds(device));
   const std::vector<std::string> r = module.requests();
   for (const cWrite& w : writes) {
     const auto sent = std::find(r.begin(), r.end(), w.command);
@@ -243,8 +243,7 @@ TEST(cQuarnDizDeviceTest, GarbledChannelCountKeepsTheChannels) {
   module.channelCount = "18446744073709551615";
   ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
   ASSERT_TRUE(eventually([&] { return containsText(module.requests(), ":READ:VOLT:NOM? (@0-1)"); }));
-  while (!device.deviceVirtualCheckCanBeRemoved()) {
-  }
+  ASSERT_TRUE(readingEnds(device));
   EXPECT_EQ(device.channels.size(), 2u);
 }
 
@@ -262,8 +261,7 @@ TEST(cQuarnDizDeviceTest, WritesWithoutChannelsOrNominalValueSendNothing) {
   device.deviceVirtualWriteData({cDeviceProperty(propertyType(135), 100.0), ramp, cDeviceProperty(propertyType(127))},
                                 device::cWriteDataOptions());
   ASSERT_TRUE(eventually([&] { return containsText(module.requests(), "*CLS"); }));
-  while (!device.deviceVirtualCheckCanBeRemoved()) {
-  }
+  ASSERT_TRUE(readingEnds(device));
   for (const std::string& request : module.requests()) {
     EXPECT_NE(request.rfind(":VOLT ", 0), 0u) << request;
     EXPECT_NE(request.rfind(":CONF:RAMP", 0), 0u) << request;
@@ -274,17 +272,21 @@ TEST(cQuarnDizDeviceTest, WritesWithoutChannelsOrNominalValueSendNothing) {
 TEST(cQuarnDizDeviceTest, WithoutScpiTheFailureIsPostedOnce) {
   cZelCurveData curves;
   curves.lockAndSetFlagOptionScpiIsAvailable(false);
+  const cCountingWaitClock clock;
   cQuarnDizDevice device(curves);
+  device.setWaitClock(clock);
   device.mPortName = "/nonexistent/tty";
   cRecordingCallBack callBack;
   device.mCallBack = &callBack;
   ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
   ASSERT_TRUE(eventually([&] { return containsText(callBack.texts(kCrateLog), "Failed to read data from SCPI device."); }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // The loop goes on failing through three more of its pauses for a port
+  // that is missing.
+  const unsigned failedAt = clock.passedMs();
+  ASSERT_TRUE(eventually([&] { return clock.passedMs() >= failedAt + 3 * cReadingThreadDevice::retryPauseMs; }));
   const std::vector<std::string> texts = callBack.texts(kCrateLog);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Failed to read data from SCPI device."), 1);
-  while (!device.deviceVirtualCheckCanBeRemoved()) {
-  }
+  ASSERT_TRUE(readingEnds(device));
 }
 
 TEST(cQuarnDizDeviceTest, SimulatedModuleAnswers) {
@@ -349,8 +351,7 @@ TEST(cQuarnDizDeviceTest, SimulatedModuleOverAPty) {
       EXPECT_EQ(static_cast<cQuarnDizDevice&>(d).channels[1].setVoltage, 1500.0);
     });
     EXPECT_TRUE(containsText(callBack.texts(kChannelLog), "Switched on."));
-    while (!device.deviceVirtualCheckCanBeRemoved()) {
-    }
+    ASSERT_TRUE(readingEnds(device));
   }
   EXPECT_EQ(device.serialNumber, "930020");
   EXPECT_EQ(device.firmwareRelease, "N06C2 1.11");

@@ -24,6 +24,7 @@ using test::cSimulatedSerialModule;
 using test::containsText;
 using test::eventually;
 using test::kChannelLog;
+using test::readingEnds;
 
 // The readings of a DIZ channel that a late answer could land in.
 std::vector<double> dizReadings(const cQuarnChannel& c) {
@@ -86,7 +87,9 @@ TEST(cQuarnDizStallWallClockTest, AnswersReleasedAfterAStallFeedNoOtherQuestion)
   far.release(std::chrono::milliseconds(8));
 
   const size_t released = far.requests().size();
+  const auto deadline = std::chrono::steady_clock::now() + kWait;
   while (far.requests().size() < released + kCycles) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the module was asked too little to watch it";
     const std::vector<std::vector<double>> now = shown();
     ASSERT_EQ(now.size(), before.size());
     for (size_t k = 0; k < now.size(); ++k) {
@@ -99,8 +102,7 @@ TEST(cQuarnDizStallWallClockTest, AnswersReleasedAfterAStallFeedNoOtherQuestion)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   device.deviceVirtualStopReadingOfData();
-  while (!device.deviceVirtualCheckCanBeRemoved()) {
-  }
+  ASSERT_TRUE(readingEnds(device));
 }
 
 // A Vset and an Ibound whose lines a silent module records and does not
@@ -166,8 +168,7 @@ TEST(cQuarnDizStallWallClockTest, WritesTheModuleTakesLateAreSaidTakenWhenItsRea
   EXPECT_FALSE(containsText(messages, "Output current set to 1.5 mA (taken by the module after the link came back)."));
   EXPECT_EQ(device.mWriteOutcomes.read().taken, before.taken + 2);
   device.deviceVirtualStopReadingOfData();
-  while (!device.deviceVirtualCheckCanBeRemoved()) {
-  }
+  ASSERT_TRUE(readingEnds(device));
   EXPECT_FALSE(device.mWriteOutcomes.awaiting()) << "the Iset no read-back showed ends with the reading";
   EXPECT_EQ(device.mWriteOutcomes.read().notTaken, before.notTaken + 1);
 }

@@ -27,12 +27,7 @@ using test::eventually;
 using test::kChannelLog;
 using test::kCrateLog;
 using test::propertyType;
-
-// Bounded: a reading thread that never ends fails the test instead of
-// holding it up.
-bool endsReading(cVorlekHa51Device& device) {
-  return eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); });
-}
+using test::readingEnds;
 
 std::vector<std::string> badgeTexts(cVorlekHa51Device& device) {
   std::vector<cDeviceProperty> badges;
@@ -150,7 +145,7 @@ class cDo51rOnPty {
     far = std::make_unique<cSimulatedSerialModule>(pty, simulated, cSimulatedSerialModule::Framing::noEcho);
   }
   ~cDo51rOnPty() {
-    EXPECT_TRUE(endsReading(device)) << "the amplifier's reading thread did not end";
+    EXPECT_TRUE(readingEnds(device)) << "the amplifier's reading thread did not end";
     far.reset();
   }
   bool sawRequest(const std::string& request) {
@@ -313,7 +308,7 @@ TEST(cVorlekHa51DeviceWallClockTest, ASwitchTheAmplifierTakesLateIsSaidTakenWhen
   EXPECT_EQ(std::count(lines.begin(), lines.end(), taken), 1);
   EXPECT_EQ(line.device.mWriteOutcomes.read().taken, before.taken + 1);
   line.device.deviceVirtualStopReadingOfData();
-  ASSERT_TRUE(endsReading(line.device));
+  ASSERT_TRUE(readingEnds(line.device));
   EXPECT_FALSE(line.device.mWriteOutcomes.awaiting());
   EXPECT_EQ(line.device.mWriteOutcomes.read().notTaken, before.notTaken + 1);
 }
@@ -345,7 +340,7 @@ TEST(cVorlekHa51DeviceTest, FailedIdentificationIsReportedOnce) {
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   EXPECT_FALSE(containsText(missingCallBack.texts(kCrateLog), "Failed to read data from serial interface."))
       << testing::PrintToString(missingCallBack.texts(kCrateLog));
-  EXPECT_TRUE(endsReading(missing)) << "the reading thread of the port that did not open did not end";
+  EXPECT_TRUE(readingEnds(missing)) << "the reading thread of the port that did not open did not end";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gui/backend/gtkOxTopWidget.h"
 #include "tests/gui/backend/gtkWidgetTestSupport.h"
@@ -13,6 +14,35 @@
 #include "tests/gui/gtkTestSupport.h"
 
 namespace ox3::test {
+
+// The part of a picture that differs from its top-left pixel, the
+// background: the ink of a text wherever the text stands in it.
+struct cInk {
+  int width = 0;
+  std::vector<unsigned> pixels;
+  bool operator==(const cInk&) const = default;
+};
+
+inline cInk inkOf(const std::vector<unsigned>& pixels, int width) {
+  cInk ink;
+  if (pixels.empty() || width <= 0) return ink;
+  const int height = int(pixels.size()) / width;
+  int left = width, right = -1, topRow = height, bottom = -1;
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column)
+      if (pixels[size_t(row) * size_t(width) + size_t(column)] != pixels[0]) {
+        left = std::min(left, column);
+        right = std::max(right, column);
+        topRow = std::min(topRow, row);
+        bottom = std::max(bottom, row);
+      }
+  if (right < 0) return ink;
+  ink.width = right - left + 1;
+  for (int row = topRow; row <= bottom; ++row)
+    for (int column = left; column <= right; ++column)
+      ink.pixels.push_back(pixels[size_t(row) * size_t(width) + size_t(column)]);
+  return ink;
+}
 
 // A shown top window at (200, 150) whose recording contents own the native
 // controls under test: their command events and forwarded keys end up in
@@ -52,6 +82,28 @@ class cControlWindowTest : public ::testing::Test {
     int cx, cy;
     control->getWidgetPosition(cx, cy);
     x.click(screenX + cx + dx, screenY + cy + dy, button);
+  }
+  // The colour words of a native widget's allocation as the screen shows
+  // it, row by row, with what GTK has to draw drawn.
+  std::vector<unsigned> shownPixels(GtkWidget* native) {
+    gdk_window_process_all_updates();
+    gdk_flush();
+    int wx = 0, wy = 0;
+    gtk_widget_translate_coordinates(native, top->getGtkWidget(), 0, 0, &wx, &wy);
+    GtkAllocation area;
+    gtk_widget_get_allocation(native, &area);
+    return x.screenArea(screenX + wx, screenY + wy, area.width, area.height);
+  }
+  // The same once the main loop has run what is pending, a new text's
+  // layout among it.
+  std::vector<unsigned> drawnPixels(GtkWidget* native) {
+    gtkTestDrain();
+    return shownPixels(native);
+  }
+  cInk shownInk(GtkWidget* native) { return inkOf(shownPixels(native), native->allocation.width); }
+  cInk drawnInk(GtkWidget* native) {
+    gtkTestDrain();
+    return shownInk(native);
   }
   long commandsOf(long id) const {
     return std::count(owner->log.begin(), owner->log.end(), "command " + std::to_string(id));

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "gui/framework/cOxSystemSettings.h"
 #include "tests/gui/backend/gtkControlTestSupport.h"
+#include "tests/gui/gtkRightToLeftTestSupport.h"
 
 namespace ox3::test {
 namespace {
@@ -24,6 +28,28 @@ TEST_F(gtkOxButtonWallClockTest, ClicksAndSpaceSendTheIdReturnGoesToTheParentCha
   ASSERT_TRUE(gtkPumpUntil([&] { return owner->has("key 13 ''"); }));
   gtkPumpFor(50);
   EXPECT_EQ(commandsOf(0), 2);
+}
+
+// A button labelled with a number shows it in a right-to-left language as
+// in any other, pixel for pixel, also after a new label.
+TEST_F(gtkOxButtonWallClockTest, NumbersReadLeftToRightInARightToLeftLanguage) {
+  auto* made = new gtkOxButton(owner, "-0.5", 60);
+  auto* relabelled = new gtkOxButton(owner, "Apply", 61);
+  relabelled->setLabel("240.");
+  place(made, 20, 20, 100, 30);
+  place(relabelled, 20, 70, 100, 30);
+  const auto shown = [&](gtkOxButton* button) { return shownPixels(button->getGtkWidget()); };
+  gtkTestDrain();
+  const std::vector<unsigned> madeLeftToRight = shown(made), relabelledLeftToRight = shown(relabelled);
+  for (const char* language : {"he_IL", "ar_EG"}) {
+    SCOPED_TRACE(language);
+    gtkTestRightToLeftLanguage rightToLeft(language);
+    if (!rightToLeft.ok()) GTEST_SKIP() << rightToLeft.failure();
+    ASSERT_EQ(gtk_widget_get_direction(made->getGtkWidget()), GTK_TEXT_DIR_RTL) << "the window lays out right to left";
+    EXPECT_TRUE(gtkPumpUntil([&] { return shown(made) == madeLeftToRight; })) << made->label();
+    EXPECT_TRUE(gtkPumpUntil([&] { return shown(relabelled) == relabelledLeftToRight; })) << relabelled->label();
+  }
+  EXPECT_EQ(relabelled->label(), "240.");
 }
 
 TEST_F(gtkOxButtonWallClockTest, AButtonWithAMenuSendsOnlyTheChosenEntry) {

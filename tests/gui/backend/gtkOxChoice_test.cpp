@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "gui/backend/gtkOxButton.h"
 #include "tests/gui/backend/gtkControlTestSupport.h"
+#include "tests/gui/gtkRightToLeftTestSupport.h"
 
 namespace ox3::test {
 namespace {
@@ -132,6 +136,47 @@ TEST_F(gtkOxChoiceWallClockTest, ANewPlaceholderTakesThePlaceOfTheOldOne) {
   x.type(XK_a);
   ASSERT_TRUE(waitForCommand(101));
   EXPECT_EQ(choice->getText(), "a");
+}
+
+// In a right-to-left language the chosen entry of a choice shows a number
+// as in any other language, where the language puts it, and a Hebrew word
+// right to left; the field of an editable one shows a number pixel for
+// pixel as in a left-to-right language.
+TEST_F(gtkOxChoiceWallClockTest, NumbersReadLeftToRightInARightToLeftLanguage) {
+  const std::vector<std::string> texts = {"240.", "-0.5", "(12)", "100 %", "\u05E9\u05DC\u05D5\u05DD."};
+  gtkOxChoice* list = new gtkOxChoice(owner, 100, false);
+  for (const std::string& text : texts) list->pushText(text);
+  gtkOxChoice* editable = makeChoice(true);
+  auto* other = new gtkOxButton(owner, "Other", 103);
+  place(list, 20, 20, 200, 30);
+  place(editable, 20, 70, 200, 30);
+  place(other, 20, 120, 80, 30);
+  gtk_widget_grab_focus(other->getGtkWidget());
+  ASSERT_TRUE(gtkPumpUntil([&] { return gtk_widget_has_focus(other->getGtkWidget()) != FALSE; }));
+  GtkWidget* cell = gtk_bin_get_child(GTK_BIN(list->getGtkWidget()));
+  GtkWidget* field = editable->getLineEdit()->getGtkWidget();
+  std::vector<cInk> chosen;
+  std::vector<std::vector<unsigned>> typed;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    list->setChoice(unsigned(i));
+    editable->setText(texts[i]);
+    chosen.push_back(drawnInk(cell));
+    typed.push_back(drawnPixels(field));
+  }
+  for (const char* language : {"he_IL", "ar_EG"}) {
+    SCOPED_TRACE(language);
+    gtkTestRightToLeftLanguage rightToLeft(language);
+    if (!rightToLeft.ok()) GTEST_SKIP() << rightToLeft.failure();
+    ASSERT_EQ(gtk_widget_get_direction(cell), GTK_TEXT_DIR_RTL) << "the window lays out right to left";
+    for (size_t i = 0; i < texts.size(); ++i) {
+      SCOPED_TRACE(texts[i]);
+      list->setChoice(unsigned(i));
+      editable->setText(texts[i]);
+      EXPECT_TRUE(gtkPumpUntil([&] { return shownInk(cell) == chosen[i]; })) << "the chosen entry";
+      EXPECT_TRUE(gtkPumpUntil([&] { return shownPixels(field) == typed[i]; })) << "the field";
+    }
+    EXPECT_EQ(list->getText(0), texts[0]) << "the choice keeps its text";
+  }
 }
 
 TEST_F(gtkOxChoiceWallClockTest, TheComboBoxIsTheEditableChoice) {

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "gui/backend/gtkOxButton.h"
 #include "tests/gui/backend/gtkControlTestSupport.h"
+#include "tests/gui/gtkRightToLeftTestSupport.h"
 
 namespace ox3::test {
 namespace {
@@ -169,6 +171,37 @@ TEST_F(gtkOxEditWallClockTest, FocusEventsAndNumbers) {
   edit->setText("#ff");
   EXPECT_TRUE(edit->toUnsignedInt(number));
   EXPECT_EQ(number, 255u);
+}
+
+// A field away from the focus (a focused one takes the keyboard's
+// direction) shows a number in a right-to-left language as in any other,
+// pixel for pixel, and a Hebrew word right to left at its right end, as it
+// shows in a left-to-right language too.
+TEST_F(gtkOxEditWallClockTest, NumbersReadLeftToRightInARightToLeftLanguage) {
+  GtkWidget* field = edit->getGtkWidget();
+  gtk_widget_grab_focus(other->getGtkWidget());
+  ASSERT_TRUE(gtkPumpUntil([&] { return gtk_widget_has_focus(other->getGtkWidget()) != FALSE; }));
+  const std::string hebrew = "\u05E9\u05DC\u05D5\u05DD.";
+  const std::vector<std::string> texts = {"240.", "-0.5", "(12)", "2020.11.04 - 6", hebrew};
+  std::vector<std::vector<unsigned>> leftToRight;
+  for (const std::string& text : texts) {
+    edit->setText(text);
+    leftToRight.push_back(drawnPixels(field));
+  }
+  for (const char* language : {"he_IL", "ar_EG"}) {
+    SCOPED_TRACE(language);
+    gtkTestRightToLeftLanguage rightToLeft(language);
+    if (!rightToLeft.ok()) GTEST_SKIP() << rightToLeft.failure();
+    ASSERT_EQ(gtk_widget_get_direction(other->getGtkWidget()), GTK_TEXT_DIR_RTL) << "the window lays out right to left";
+    for (size_t i = 0; i < texts.size(); ++i) {
+      SCOPED_TRACE(texts[i]);
+      edit->setText(texts[i]);
+      EXPECT_TRUE(gtkPumpUntil([&] { return shownPixels(field) == leftToRight[i]; }))
+          << "not drawn as in a left-to-right language";
+    }
+    const PangoLayoutLine* line = pango_layout_get_line_readonly(gtk_entry_get_layout(GTK_ENTRY(field)), 0);
+    EXPECT_EQ(PangoDirection(line->resolved_dir), PANGO_DIRECTION_RTL) << "the Hebrew word";
+  }
 }
 
 TEST_F(gtkOxEditWallClockTest, AMultiLineEditAppendsEvenWhenReadOnly) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "gui/backend/gtkOxEdit.h"
 #include "gui/widgets/cOxNotebookExtensions.h"
 #include "tests/gui/backend/gtkControlTestSupport.h"
 #include "tests/gui/backend/xTestPointerSupport.h"
+#include "tests/gui/gtkRightToLeftTestSupport.h"
 
 namespace ox3::test {
 namespace {
@@ -145,6 +149,23 @@ TEST_F(gtkOxNotebookWallClockTest, ControlPageKeysChangeThePageFromAnyWidgetOnIt
   EXPECT_TRUE(notebook->has("changed 0 2"));
   EXPECT_FALSE(notebook->has("changed 0 1"));
   EXPECT_FALSE(notebook->has("changed 2 1"));
+}
+
+// A tab labelled with a number shows it in a right-to-left language as in
+// any other, where the language puts the tab.
+TEST_F(gtkOxNotebookWallClockTest, NumbersReadLeftToRightInARightToLeftLanguage) {
+  addPage("-0.5", true);
+  addPage("Log");
+  GtkWidget* label = notebook->getTab(0)->labelWidget;
+  ASSERT_TRUE(gtkPumpUntil([&] { return label->allocation.width > 1; }));
+  const cInk leftToRight = drawnInk(label);
+  for (const char* language : {"he_IL", "ar_EG"}) {
+    SCOPED_TRACE(language);
+    gtkTestRightToLeftLanguage rightToLeft(language);
+    if (!rightToLeft.ok()) GTEST_SKIP() << rightToLeft.failure();
+    ASSERT_EQ(gtk_widget_get_direction(notebook->getGtkWidget()), GTK_TEXT_DIR_RTL) << "the window lays out right to left";
+    EXPECT_TRUE(gtkPumpUntil([&] { return shownInk(label) == leftToRight; }));
+  }
 }
 
 TEST_F(gtkOxNotebookWallClockTest, TheCloseButtonAsksTheOwnerAndRemovalKeepsThePage) {
