@@ -389,6 +389,10 @@ class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger,
   cCurvePlotVariable* loadedSweep(int section);
   // Null when a derived curve's source is missing.
   cCurvePlotVariable* derivedOrLoadedCurve(int section, int curve);
+  // The loaded variable behind curveValueGetCurveData* (single: float
+  // elements, else double), with *kind and *bytes of its block; null with
+  // ox_wp_data_error and 0 bytes when it has no block of that element type.
+  const cCurvePlotVariable* valueBlock(int section, int variable, bool single, ox_wp_data_type* kind, int* bytes);
   void lowerReference(cCurvePlotVariable& variable);
   void releaseIterator(cIterator& iterator);
   void purgeReleasedIterators();
