@@ -27,6 +27,20 @@ bool visitComplexSourceY(const cSourceValues& values, F&& f) {
   return false;
 }
 
+// Sizes the result curve to count values and has fill write them; a result
+// that cannot be sized or filled is left with no values.
+template <class Fill>
+bool fillResult(cCurvePlotVariable& out, unsigned count, Fill&& fill) {
+  bool done = false;
+  if (out.setSize(count)) {
+    const cResultValues target(out);
+    out.resetMinMaxInitialized();
+    done = target.count == count && fill(target);
+  }
+  if (!done) out.setSize(0);
+  return done;
+}
+
 // The y values of copyVariable into a result of double x by its table: a
 // complex value into a real result through the conversion of the curve it
 // is shown by, which must be one (3 to 11).
@@ -85,15 +99,9 @@ bool cPostProcessCurveDescriptionUser::copyVariable(cPostProcessCurveDescription
   const cCurvePlotVariable* in = source.getCurvePtr();
   if (out == nullptr || in == nullptr) return false;
   const cSourceValues values(source, *in);
-  bool done = false;
-  if (out->setSize(values.count)) {
-    const cResultValues target(*out);
-    out->resetMinMaxInitialized();
-    done = target.count == values.count && target.x == cElement::real &&
-           copyVariablePoints(target, values, in->derivationConversion);
-  }
-  if (!done) out->setSize(0);
-  return done;
+  return fillResult(*out, values.count, [&](const cResultValues& target) {
+    return target.x == cElement::real && copyVariablePoints(target, values, in->derivationConversion);
+  });
 }
 
 bool cPostProcessCurveDescriptionUser::copyToVariableSameType(cCurvePlotDataFile& file,
@@ -152,26 +160,20 @@ bool cPostProcessCurveDescriptionUser::copyRealPartOfVariable(cPostProcessCurveD
   const cCurvePlotVariable* in = source.getCurvePtr();
   if (out == nullptr || in == nullptr) return false;
   const cSourceValues values(source, *in);
-  bool done = false;
-  if (out->setSize(values.count)) {
-    const cResultValues target(*out);
-    out->resetMinMaxInitialized();
-    const unsigned n = values.count;
-    done = target.count == n &&
-           copyX(target.xd, target.xf, values.xd, values.xf, n) &&
-           visitComplexSourceY(values, [&](const auto* y) {
-             if (target.yd != nullptr) {
-               for (unsigned i = 0; i < n; ++i) target.yd[i] = y[size_t(i) * values.step].re;
-             } else if (target.yf != nullptr) {
-               for (unsigned i = 0; i < n; ++i) target.yf[i] = static_cast<float>(y[size_t(i) * values.step].re);
-             } else {
-               return false;
-             }
-             return true;
-           });
-  }
-  if (!done) out->setSize(0);
-  return done;
+  const unsigned n = values.count;
+  return fillResult(*out, n, [&](const cResultValues& target) {
+    if (!copyX(target.xd, target.xf, values.xd, values.xf, n)) return false;
+    return visitComplexSourceY(values, [&](const auto* y) {
+      if (target.yd != nullptr) {
+        for (unsigned i = 0; i < n; ++i) target.yd[i] = y[size_t(i) * values.step].re;
+      } else if (target.yf != nullptr) {
+        for (unsigned i = 0; i < n; ++i) target.yf[i] = static_cast<float>(y[size_t(i) * values.step].re);
+      } else {
+        return false;
+      }
+      return true;
+    });
+  });
 }
 
 bool cPostProcessCurveDescriptionUser::makeVariableReal(cCurvePlotDataFile& file,
@@ -267,18 +269,12 @@ bool cPostProcessCurveDescriptionUser::createTimeVectorFromVariable(cPostProcess
   const cCurvePlotVariable* in = source.getCurvePtr();
   if (out == nullptr || in == nullptr) return false;
   const cSourceValues values(source, *in);
-  bool done = false;
-  if (out->setSize(values.count)) {
-    const cResultValues target(*out);
-    out->resetMinMaxInitialized();
-    done = target.count == values.count && target.xd != nullptr && target.yd != nullptr && values.xd != nullptr;
-    if (done) {
-      std::copy(values.xd, values.xd + values.count, target.xd);
-      std::copy(values.xd, values.xd + values.count, target.yd);
-    }
-  }
-  if (!done) out->setSize(0);
-  return done;
+  return fillResult(*out, values.count, [&](const cResultValues& target) {
+    if (target.xd == nullptr || target.yd == nullptr || values.xd == nullptr) return false;
+    std::copy(values.xd, values.xd + values.count, target.xd);
+    std::copy(values.xd, values.xd + values.count, target.yd);
+    return true;
+  });
 }
 
 bool cPostProcessCurveDescriptionUser::createTimeVectorFromVariable(cPostProcessCurveDescription& result,
@@ -292,13 +288,9 @@ bool cPostProcessCurveDescriptionUser::createTimeVectorFromVariable(cPostProcess
   unsigned n = 0;
   value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
   variable.computeDataVectorsParameterized(xd, xf, yd, yf, ydc, yfc, n, monotony);
-  bool done = false;
-  if (out->setSize(n)) {
-    const cResultValues target(*out);
-    out->resetMinMaxInitialized();
-    done = target.count == n && target.xd != nullptr && xd != nullptr &&
-           (target.yd != nullptr || target.ydc != nullptr);
-    for (unsigned i = 0; done && i < n; ++i) {
+  return fillResult(*out, n, [&](const cResultValues& target) {
+    if (target.xd == nullptr || xd == nullptr || (target.yd == nullptr && target.ydc == nullptr)) return false;
+    for (unsigned i = 0; i < n; ++i) {
       target.xd[i] = xd[i];
       if (target.yd != nullptr) {
         target.yd[i] = xd[i];
@@ -306,9 +298,8 @@ bool cPostProcessCurveDescriptionUser::createTimeVectorFromVariable(cPostProcess
         target.ydc[i] = {xd[i], 0.0};
       }
     }
-  }
-  if (!done) out->setSize(0);
-  return done;
+    return true;
+  });
 }
 
 bool cPostProcessCurveDescriptionUser::unifyUndefinedValues(cPostProcessCurveDescription& handle) const {
