@@ -81,13 +81,7 @@ void cFFTAnalysis::computeRealFFTFrequencyVectorDefineInterval(const X* x, unsig
   start = increasing ? x[0] : x[count - 1];
   end = increasing ? x[count - 1] : x[0];
   if (start > 0.0) start = 0.0;
-  if (options.getFlagRestrictToInterval()) {
-    start = options.getIntervalStart();
-    end = options.getIntervalEnd();
-  } else {
-    options.setIntervalStart(start);
-    options.setIntervalEnd(end);
-  }
+  options.resolveInterval(start, end);
 }
 
 template <class X>
