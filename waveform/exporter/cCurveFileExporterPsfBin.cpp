@@ -4,7 +4,6 @@
 
 #include "base/cBaseInfoCommon.h"
 #include "base/dateAndTime.h"
-#include "base/files/cOxFilePath.h"
 #include "waveform/exporter/cCurveFileExporterPsfLogFile.h"
 #include "waveform/exporter/cCurveFileExporterValues.h"
 #include "waveform/model/cCurvePlotDataSection.h"
@@ -46,12 +45,8 @@ cCurveFileExporterPsfBinFloat::cCurveFileExporterPsfBinFloat(std::list<std::stri
     : cCurveFileExporterPsfBin(usedNames, log, floatForm{}) {}
 
 returnCode cCurveFileExporterPsfBin::open(const std::string& directory) {
-  cOxFilePath path(directory);
-  path.createDirectories();
-  if (mOut.is_open()) throw cCurveFileExporterException("a file has already been opened");
+  mLog->openInDirectory(directory, mOut.is_open());
   mDirectory = directory;
-  path /= "logFile";
-  mLog->openLogFile(path.name());
   return rc_ok;
 }
 
@@ -160,12 +155,7 @@ bool cCurveFileExporterPsfBin::openFile(const cCurvePlotDataSection& section) {
       cCurveFileExporterValues::batchCount(section) == 0) {
     return false;
   }
-  const std::string name = mLog->createUniqueFileName(section, mUsedNames);
-  mUsedNames.push_back(name);
-  mLog->addSectionToLog(section, name);
-  cOxFilePath path(mDirectory);
-  path /= name;
-  mPath = path.name();
+  mPath = mLog->addSectionFile(section, mDirectory, mUsedNames);
   mOut.clear();
   mOut.open(mPath, std::ios::out | std::ios::binary | std::ios::trunc);
   if (!mOut.is_open()) throw cCurveFileExporterException("Could not open file " + mPath);
