@@ -101,6 +101,17 @@ void cCurveFileExporterPsfBin::putFiller() {
   putUnsignedReverse(mOut, kPsfBinFillerWord);
 }
 
+uint64_t cCurveFileExporterPsfBin::putPlaceholderAfter(uint32_t tag) {
+  putUnsignedReverse(mOut, tag);
+  const uint64_t field = getStreamPosition(mOut);
+  putUnsignedReverse(mOut, 0);
+  return field;
+}
+
+void cCurveFileExporterPsfBin::putSectionEnd(uint64_t field) {
+  putUnsignedReverseAtStreamPosition(mOut, field, static_cast<uint32_t>(getStreamPosition(mOut) + 4));
+}
+
 // ---- the chain
 
 void cCurveFileExporterPsfBin::checkStream() const {
@@ -174,9 +185,7 @@ void cCurveFileExporterPsfBin::writeHeaderSection(const cCurvePlotDataSection& s
   const uint32_t a = sweep.getAllocatedSize();
   const uint32_t c = static_cast<uint32_t>(section.mVariables.size());
   putUnsignedReverse(mOut, time ? 1024 : 512);
-  putUnsignedReverse(mOut, tag_section_start);
-  const uint64_t endField = getStreamPosition(mOut);
-  putUnsignedReverse(mOut, 0);
+  const uint64_t endField = putPlaceholderAfter(tag_section_start);
   putStringStringPair(mOut, "PSFversion", "1.1");
   putStringUnsignedPair(mOut, "PSF style", 7);
   putStringUnsignedPair(mOut, "PSF types", 4);
@@ -196,7 +205,7 @@ void cCurveFileExporterPsfBin::writeHeaderSection(const cCurvePlotDataSection& s
   mWindowSizePosition = getStreamPosition(mOut) - 4;
   putStringStringPair(mOut, "simulator", simulatorName());
   putStringStringPair(mOut, "date", getCurrentTimeAndDate());
-  putUnsignedReverseAtStreamPosition(mOut, endField, static_cast<uint32_t>(getStreamPosition(mOut) + 4));
+  putSectionEnd(endField);
   mHeaderWritten = true;
 }
 
@@ -217,12 +226,8 @@ void cCurveFileExporterPsfBin::writeTypeSection(const cCurvePlotDataSection& sec
   };
   putUnsignedReverse(mOut, tag_section_type);
   mTypeOffset = getStreamPosition(mOut);
-  putUnsignedReverse(mOut, tag_section_start);
-  const uint64_t endField = getStreamPosition(mOut);
-  putUnsignedReverse(mOut, 0);
-  putUnsignedReverse(mOut, tag_definition_list);
-  const uint64_t listEndField = getStreamPosition(mOut);
-  putUnsignedReverse(mOut, 0);
+  const uint64_t endField = putPlaceholderAfter(tag_section_start);
+  const uint64_t listEndField = putPlaceholderAfter(tag_definition_list);
   std::vector<std::pair<uint32_t, uint64_t>> index;
   const uint32_t sweepId = computeNextTypeId();
   index.emplace_back(sweepId, getStreamPosition(mOut));
@@ -259,7 +264,7 @@ void cCurveFileExporterPsfBin::writeTypeSection(const cCurvePlotDataSection& sec
     putUnsignedReverse(mOut, id);
     putUnsignedReverse(mOut, static_cast<uint32_t>(offset));
   }
-  putUnsignedReverseAtStreamPosition(mOut, endField, static_cast<uint32_t>(getStreamPosition(mOut) + 4));
+  putSectionEnd(endField);
   mTypeWritten = true;
 }
 
@@ -272,9 +277,7 @@ void cCurveFileExporterPsfBin::writeSweepSection(const cCurvePlotDataSection& se
   if (type == mTypeIdentifiers.end()) throw cCurveFileExporterException("Didn't find type for sweep variable");
   putUnsignedReverse(mOut, tag_section_sweep);
   mSweepOffset = getStreamPosition(mOut);
-  putUnsignedReverse(mOut, tag_section_start);
-  const uint64_t endField = getStreamPosition(mOut);
-  putUnsignedReverse(mOut, 0);
+  const uint64_t endField = putPlaceholderAfter(tag_section_start);
   putUnsignedReverse(mOut, tag_definition);
   mSweepTraceIdentifier = computeNextTypeId();
   putUnsignedReverse(mOut, mSweepTraceIdentifier);
@@ -284,7 +287,7 @@ void cCurveFileExporterPsfBin::writeSweepSection(const cCurvePlotDataSection& se
     putStringStringPair(mOut, "units", curvePlotDataType::unitToShortString(psfBinUnit(sweep.type)));
   }
   mPointwise = psfBinUnit(sweep.type) == curvePlotDataType::herz;
-  putUnsignedReverseAtStreamPosition(mOut, endField, static_cast<uint32_t>(getStreamPosition(mOut) + 4));
+  putSectionEnd(endField);
   mSweepWritten = true;
 }
 
@@ -295,12 +298,8 @@ void cCurveFileExporterPsfBin::writeTraceSection(const cCurvePlotDataSection& se
   putUnsignedReverseAtStreamPosition(mOut, mTracesPosition, n);
   putUnsignedReverse(mOut, tag_section_trace);
   mTraceOffset = getStreamPosition(mOut);
-  putUnsignedReverse(mOut, tag_section_start);
-  const uint64_t endField = getStreamPosition(mOut);
-  putUnsignedReverse(mOut, 0);
-  putUnsignedReverse(mOut, tag_definition_list);
-  const uint64_t listEndField = getStreamPosition(mOut);
-  putUnsignedReverse(mOut, 0);
+  const uint64_t endField = putPlaceholderAfter(tag_section_start);
+  const uint64_t listEndField = putPlaceholderAfter(tag_definition_list);
   uint64_t groupOffset = 0;
   if (!mPointwise) {
     groupOffset = getStreamPosition(mOut);
@@ -323,7 +322,7 @@ void cCurveFileExporterPsfBin::writeTraceSection(const cCurvePlotDataSection& se
     putString(mOut, curve.name);
     putUnsignedReverse(mOut, type->second);
   }
-  putUnsignedReverseAtStreamPosition(mOut, listEndField, static_cast<uint32_t>(getStreamPosition(mOut) + 4));
+  putSectionEnd(listEndField);
   putUnsignedReverse(mOut, tag_index);
   putUnsignedReverse(mOut, 16 * (mPointwise ? n : n + 1));
   for (uint32_t k = 0; k < n; ++k) {
@@ -338,7 +337,7 @@ void cCurveFileExporterPsfBin::writeTraceSection(const cCurvePlotDataSection& se
     putUnsignedReverse(mOut, 0);
     putUnsignedReverse(mOut, n);
   }
-  putUnsignedReverseAtStreamPosition(mOut, endField, static_cast<uint32_t>(getStreamPosition(mOut) + 4));
+  putSectionEnd(endField);
   mTraceWritten = true;
 }
 
@@ -357,9 +356,7 @@ void cCurveFileExporterPsfBin::writeValueSection(const cCurvePlotDataSection& se
     putUnsignedReverseAtStreamPosition(mOut, mBufferSizePosition, slot * mBlockSlots * (n + 1));
     putUnsignedReverse(mOut, tag_section_value);
     mValueOffset = getStreamPosition(mOut);
-    putUnsignedReverse(mOut, tag_section_start);
-    mValueEndPosition = getStreamPosition(mOut);
-    putUnsignedReverse(mOut, 0);
+    mValueEndPosition = putPlaceholderAfter(tag_section_start);
     mValueWritten = true;
   }
   if (mPointwise) {
