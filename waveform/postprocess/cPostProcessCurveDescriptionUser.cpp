@@ -18,6 +18,7 @@ namespace {
 using curveOperatorForms::cElement;
 using curveOperatorForms::cResultValues;
 using curveOperatorForms::cSourceValues;
+using curveOperatorForms::fillResult;
 
 // Calls f with the source's complex y array; false for real values.
 template <class F>
@@ -25,20 +26,6 @@ bool visitComplexSourceY(const cSourceValues& values, F&& f) {
   if (values.y == cElement::complex) return f(values.ydc);
   if (values.y == cElement::singleComplex) return f(values.yfc);
   return false;
-}
-
-// Sizes the result curve to count values and has fill write them; a result
-// that cannot be sized or filled is left with no values.
-template <class Fill>
-bool fillResult(cCurvePlotVariable& out, unsigned count, Fill&& fill) {
-  bool done = false;
-  if (out.setSize(count)) {
-    const cResultValues target(out);
-    out.resetMinMaxInitialized();
-    done = target.count == count && fill(target);
-  }
-  if (!done) out.setSize(0);
-  return done;
 }
 
 // The y values of copyVariable into a result of double x by its table: a

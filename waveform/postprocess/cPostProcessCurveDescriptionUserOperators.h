@@ -241,6 +241,21 @@ inline bool copyX(const cResultValues& result, const cSourceValues& source) {
   return true;
 }
 
+// The result forms' frame: the curve takes count values, then fill(target)
+// writes them; false, the curve emptied, when it cannot be sized or fill
+// fails.
+template <class F>
+bool fillResult(cCurvePlotVariable& out, unsigned count, F&& fill) {
+  bool done = false;
+  if (out.setSize(count)) {
+    const cResultValues target(out);
+    out.resetMinMaxInitialized();
+    done = target.count == count && fill(target);
+  }
+  if (!done) out.setSize(0);
+  return done;
+}
+
 // The copying forms' frame: result takes source's count and x values, then
 // fillY(target, values) writes the y values; false (result emptied) when
 // that fails. False without a result curve, nothing changed.
@@ -249,17 +264,13 @@ bool fillCopy(cPostProcessCurveDescription& result, const cPostProcessCurveDescr
   cCurvePlotVariable* out = result.getCurvePtr();
   const cCurvePlotVariable* in = source.getCurvePtr();
   if (out == nullptr) return false;
-  bool done = false;
-  if (in != nullptr) {
-    const cSourceValues values(source, *in);
-    if (out->setSize(values.count)) {
-      const cResultValues target(*out);
-      out->resetMinMaxInitialized();
-      done = target.count == values.count && copyX(target, values) && fillY(target, values);
-    }
+  if (in == nullptr) {
+    out->setSize(0);
+    return false;
   }
-  if (!done) out->setSize(0);
-  return done;
+  const cSourceValues values(source, *in);
+  return fillResult(*out, values.count,
+                    [&](const cResultValues& target) { return copyX(target, values) && fillY(target, values); });
 }
 
 }  // namespace ox3::curveOperatorForms
