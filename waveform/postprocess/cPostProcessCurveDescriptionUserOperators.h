@@ -273,6 +273,26 @@ bool fillCopy(cPostProcessCurveDescription& result, const cPostProcessCurveDescr
                     [&](const cResultValues& target) { return copyX(target, values) && fillY(target, values); });
 }
 
+// The in-place forms' frame: f(y, count) rewrites the curve's real or
+// complex y values; false, the curve emptied, for any other values. False
+// without a curve.
+template <class F>
+bool updateInPlace(cPostProcessCurveDescription& handle, F&& f) {
+  cCurvePlotVariable* curve = handle.getCurvePtr();
+  if (curve == nullptr) return false;
+  const cResultValues values(*curve);
+  curve->resetMinMaxInitialized();
+  if (values.y == cElement::real) {
+    f(values.yd, values.count);
+  } else if (values.y == cElement::complex) {
+    f(values.ydc, values.count);
+  } else {
+    curve->setSize(0);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace ox3::curveOperatorForms
 
 namespace ox3 {
@@ -280,19 +300,8 @@ namespace ox3 {
 template <class Op>
 bool cPostProcessCurveDescriptionUser::applyOperatorToSingleCurve(cPostProcessCurveDescription& handle,
                                                                   Op& op) const {
-  cCurvePlotVariable* curve = handle.getCurvePtr();
-  if (curve == nullptr) return false;
-  const curveOperatorForms::cResultValues values(*curve);
-  curve->resetMinMaxInitialized();
-  if (values.y == curveOperatorForms::cElement::real) {
-    curveOperatorForms::mapInPlace(op, values.yd, values.count);
-  } else if (values.y == curveOperatorForms::cElement::complex) {
-    curveOperatorForms::mapInPlace(op, values.ydc, values.count);
-  } else {
-    curve->setSize(0);
-    return false;
-  }
-  return true;
+  return curveOperatorForms::updateInPlace(handle,
+                                           [&](auto* y, unsigned n) { curveOperatorForms::mapInPlace(op, y, n); });
 }
 
 template <class Op>
