@@ -402,6 +402,14 @@ class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger,
                          _ox_wp_value_type* y);
   int findExtremeProperty(cCurvePlotDataSection& section, int variable, _ox_wp_prop_type& record);
   const char* keepResult(std::string text);
+  // The look-ups by property name: a cleared record of the property named
+  // `name` (0 for a name none has); the value of a property found, -1 when
+  // none was or with "Not an integer property." for another kind; the text
+  // of a string property found, kept among propertyTexts, empty when none
+  // was or with "Not a string property." for another kind.
+  _ox_wp_prop_type namedPropertyRecord(const char* name);
+  int integerProperty(bool found, const _ox_wp_prop_type& record);
+  const char* keepStringProperty(bool found, const _ox_wp_prop_type& record);
   int runSectionExport(cCurvePlotDataSection& section, const char* fileName, int numberOfCurves = -1);
   // Reports a curve index past the section's curves.
   bool checkCurveIndex(const cCurvePlotDataSection& section, unsigned curve);
