@@ -28,6 +28,18 @@ bool visitComplexSourceY(const cSourceValues& values, F&& f) {
   return false;
 }
 
+// The user's copies of a source: the result takes the source's count and
+// fill(target, values) writes it (see fillResult); false, nothing changed,
+// without either curve.
+template <class F>
+bool fillFromSource(cPostProcessCurveDescription& result, const cPostProcessCurveDescription& source, F&& fill) {
+  cCurvePlotVariable* out = result.getCurvePtr();
+  const cCurvePlotVariable* in = source.getCurvePtr();
+  if (out == nullptr || in == nullptr) return false;
+  const cSourceValues values(source, *in);
+  return fillResult(*out, values.count, [&](const cResultValues& target) { return fill(target, values); });
+}
+
 // The y values of copyVariable into a result of double x by its table: a
 // complex value into a real result through the conversion of the curve it
 // is shown by, which must be one (3 to 11).
@@ -82,12 +94,9 @@ bool copyVariablePoints(const cResultValues& target, const cSourceValues& values
 
 bool cPostProcessCurveDescriptionUser::copyVariable(cPostProcessCurveDescription& result,
                                                     const cPostProcessCurveDescription& source) const {
-  cCurvePlotVariable* out = result.getCurvePtr();
-  const cCurvePlotVariable* in = source.getCurvePtr();
-  if (out == nullptr || in == nullptr) return false;
-  const cSourceValues values(source, *in);
-  return fillResult(*out, values.count, [&](const cResultValues& target) {
-    return target.x == cElement::real && copyVariablePoints(target, values, in->derivationConversion);
+  return fillFromSource(result, source, [&](const cResultValues& target, const cSourceValues& values) {
+    return target.x == cElement::real &&
+           copyVariablePoints(target, values, source.getCurvePtr()->derivationConversion);
   });
 }
 
@@ -143,12 +152,8 @@ bool cPostProcessCurveDescriptionUser::copyToVariable(cPostProcessCurveDescripti
 
 bool cPostProcessCurveDescriptionUser::copyRealPartOfVariable(cPostProcessCurveDescription& result,
                                                               const cPostProcessCurveDescription& source) const {
-  cCurvePlotVariable* out = result.getCurvePtr();
-  const cCurvePlotVariable* in = source.getCurvePtr();
-  if (out == nullptr || in == nullptr) return false;
-  const cSourceValues values(source, *in);
-  const unsigned n = values.count;
-  return fillResult(*out, n, [&](const cResultValues& target) {
+  return fillFromSource(result, source, [&](const cResultValues& target, const cSourceValues& values) {
+    const unsigned n = values.count;
     if (!copyX(target.xd, target.xf, values.xd, values.xf, n)) return false;
     return visitComplexSourceY(values, [&](const auto* y) {
       if (target.yd != nullptr) {
@@ -252,11 +257,7 @@ bool cPostProcessCurveDescriptionUser::copyX(double* toDouble, float* toFloat, c
 
 bool cPostProcessCurveDescriptionUser::createTimeVectorFromVariable(cPostProcessCurveDescription& result,
                                                                     const cPostProcessCurveDescription& source) const {
-  cCurvePlotVariable* out = result.getCurvePtr();
-  const cCurvePlotVariable* in = source.getCurvePtr();
-  if (out == nullptr || in == nullptr) return false;
-  const cSourceValues values(source, *in);
-  return fillResult(*out, values.count, [&](const cResultValues& target) {
+  return fillFromSource(result, source, [&](const cResultValues& target, const cSourceValues& values) {
     if (target.xd == nullptr || target.yd == nullptr || values.xd == nullptr) return false;
     std::copy(values.xd, values.xd + values.count, target.xd);
     std::copy(values.xd, values.xd + values.count, target.yd);
