@@ -175,66 +175,68 @@ void readSplitComplex(P& handle, double_complex* out, ull offset, ull& count) {
   count = keep;
 }
 
+// A block stored as T, strided or back to back; false when a strided
+// block gives none of the values wanted.
+template <class P, class T>
+bool readOwn(P& handle, T* to, const tdmsBlock& block, ull& count) {
+  if (!block.strided()) {
+    readContiguous(handle, to, block.offset, count);
+    return true;
+  }
+  const ull wanted = count;
+  readStrided(handle, to, block.offset, block.stride, count);
+  return count != 0 || wanted == 0;
+}
+
+// The numeric blocks one after another into out, each through
+// read(block, to, count), which lowers count to the values it took and
+// answers false to refuse the block; dbSize falls to the values read.
+template <class P, class T, class Read>
+returnCode readValueBlocks(cCurveDbSupport& record, P& handle, T* out, Read&& read) {
+  if (out == nullptr || record.blockStarts.size() != record.blockEnds.size()) return rc_failed;
+  const ull capacity = record.dbSize;
+  ull total = 0;
+  for (size_t b = 0; b < record.blockStarts.size() / 3; ++b) {
+    const tdmsBlock block = blockAt(record, b);
+    if (!positionAt(handle, block.offset)) return rc_failed;
+    ull count = std::min(block.count, capacity - total);
+    if (!read(block, out + total, count)) return rc_failed;
+    total += count;
+  }
+  if (record.dbSize > total) record.dbSize = total;
+  return rc_ok;
+}
+
 }  // namespace
 
 template <class P, class T>
 returnCode cCurveDbSupport::loadDataFromTdmsDb(P& handle, T* out, curvePlotProperties::data_type requested) {
-  if (out == nullptr || blockStarts.size() != blockEnds.size()) return rc_failed;
-  const ull capacity = dbSize;
-  ull total = 0;
-  for (size_t b = 0; b < blockStarts.size() / 3; ++b) {
-    const tdmsBlock block = blockAt(*this, b);
-    if (!positionAt(handle, block.offset)) return rc_failed;
-    const ull wanted = std::min(block.count, capacity - total);
-    ull count = wanted;
-    T* to = out + total;
-    const bool own = block.stored == requested && block.stored == ownKind<T>();
-    if (own && block.strided()) {
-      readStrided(handle, to, block.offset, block.stride, count);
-      if (count == 0 && wanted != 0) return rc_failed;
-    } else if (own) {
-      readContiguous(handle, to, block.offset, count);
-    } else if constexpr (std::is_same_v<T, double_complex>) {
-      if (block.strided() || block.stored != kSplitDoubleComplex) return rc_failed;
+  return readValueBlocks(*this, handle, out, [&](const tdmsBlock& block, T* to, ull& count) {
+    if (block.stored == requested && block.stored == ownKind<T>()) return readOwn(handle, to, block, count);
+    if constexpr (std::is_same_v<T, double_complex>) {
+      if (block.strided() || block.stored != kSplitDoubleComplex) return false;
       readSplitComplex(handle, to, block.offset, count);
+      return true;
     } else if constexpr (kComplex<T>) {
-      return rc_failed;
+      return false;
     } else if (block.strided()) {
-      if (!convertStrided(handle, to, block, count)) return rc_failed;
-    } else if (!convertContiguous(handle, to, block.stored, count)) {
-      return rc_failed;
+      return convertStrided(handle, to, block, count);
+    } else {
+      return convertContiguous(handle, to, block.stored, count);
     }
-    total += count;
-  }
-  if (dbSize > total) dbSize = total;
-  return rc_ok;
+  });
 }
 
 template <class P, class T>
 returnCode cCurveDbSupport::loadDataFromTdmsDbBigEndian(P& handle, T* out, curvePlotProperties::data_type requested) {
-  if (out == nullptr || blockStarts.size() != blockEnds.size()) return rc_failed;
-  const ull capacity = dbSize;
-  ull total = 0;
-  for (size_t b = 0; b < blockStarts.size() / 3; ++b) {
-    const tdmsBlock block = blockAt(*this, b);
-    if (!positionAt(handle, block.offset)) return rc_failed;
-    if (block.stored != requested || block.stored != ownKind<T>()) return rc_failed;
-    const ull wanted = std::min(block.count, capacity - total);
-    ull count = wanted;
-    T* to = out + total;
-    if (block.strided()) {
-      readStrided(handle, to, block.offset, block.stride, count);
-      if (count == 0 && wanted != 0) return rc_failed;
-    } else {
-      readContiguous(handle, to, block.offset, count);
-    }
+  return readValueBlocks(*this, handle, out, [&](const tdmsBlock& block, T* to, ull& count) {
+    if (block.stored != requested || block.stored != ownKind<T>()) return false;
+    if (!readOwn(handle, to, block, count)) return false;
     if constexpr (sizeof(T) > 1) {
       for (ull i = 0; i < count; ++i) reverseValue(to[i]);
     }
-    total += count;
-  }
-  if (dbSize > total) dbSize = total;
-  return rc_ok;
+    return true;
+  });
 }
 
 namespace {

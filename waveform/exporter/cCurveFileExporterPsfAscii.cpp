@@ -5,7 +5,6 @@
 
 #include "base/cBaseInfoCommon.h"
 #include "base/dateAndTime.h"
-#include "base/files/cOxFilePath.h"
 #include "waveform/exporter/cCurveFileExporterPsfLogFile.h"
 #include "waveform/exporter/cCurveFileExporterValues.h"
 #include "waveform/model/cCurvePlotDataSection.h"
@@ -36,12 +35,8 @@ cCurveFileExporterPsfAscii::cCurveFileExporterPsfAscii(std::list<std::string>& u
 cCurveFileExporterPsfAscii::~cCurveFileExporterPsfAscii() = default;
 
 returnCode cCurveFileExporterPsfAscii::open(const std::string& directory) {
-  cOxFilePath path(directory);
-  path.createDirectories();
-  if (mOut.is_open()) throw cCurveFileExporterException("a file has already been opened");
+  mLog->openInDirectory(directory, mOut.is_open());
   mDirectory = directory;
-  path /= "logFile";
-  mLog->openLogFile(path.name());
   return rc_ok;
 }
 
@@ -77,12 +72,7 @@ void cCurveFileExporterPsfAscii::openFile(const cCurvePlotDataSection& section) 
       cCurveFileExporterValues::batchCount(section) == 0) {
     return;
   }
-  const std::string name = mLog->createUniqueFileName(section, mUsedNames);
-  mUsedNames.push_back(name);
-  mLog->addSectionToLog(section, name);
-  cOxFilePath path(mDirectory);
-  path /= name;
-  mPath = path.name();
+  mPath = mLog->addSectionFile(section, mDirectory, mUsedNames);
   mOut.clear();
   mOut.open(mPath, std::ios::out | std::ios::trunc);
   if (!mOut.is_open()) throw cCurveFileExporterException("Could not open file " + mPath);

@@ -4,7 +4,6 @@
 
 #include "base/cBaseInfoCommon.h"
 #include "base/dateAndTime.h"
-#include "base/files/cOxFilePath.h"
 #include "waveform/exporter/cCurveFileExporterPsfLogFile.h"
 #include "waveform/exporter/cCurveFileExporterValues.h"
 #include "waveform/model/cCurvePlotDataSection.h"
@@ -46,12 +45,8 @@ cCurveFileExporterPsfBinFloat::cCurveFileExporterPsfBinFloat(std::list<std::stri
     : cCurveFileExporterPsfBin(usedNames, log, floatForm{}) {}
 
 returnCode cCurveFileExporterPsfBin::open(const std::string& directory) {
-  cOxFilePath path(directory);
-  path.createDirectories();
-  if (mOut.is_open()) throw cCurveFileExporterException("a file has already been opened");
+  mLog->openInDirectory(directory, mOut.is_open());
   mDirectory = directory;
-  path /= "logFile";
-  mLog->openLogFile(path.name());
   return rc_ok;
 }
 
@@ -104,6 +99,17 @@ void cCurveFileExporterPsfBin::putValue(double value) {
 void cCurveFileExporterPsfBin::putFiller() {
   if (!mFloat) putUnsignedReverse(mOut, 0);
   putUnsignedReverse(mOut, kPsfBinFillerWord);
+}
+
+uint64_t cCurveFileExporterPsfBin::putPlaceholderAfter(uint32_t tag) {
+  putUnsignedReverse(mOut, tag);
+  const uint64_t field = getStreamPosition(mOut);
+  putUnsignedReverse(mOut, 0);
+  return field;
+}
+
+void cCurveFileExporterPsfBin::putSectionEnd(uint64_t field) {
+  putUnsignedReverseAtStreamPosition(mOut, field, static_cast<uint32_t>(getStreamPosition(mOut) + 4));
 }
 
 // ---- the chain
@@ -160,12 +166,7 @@ bool cCurveFileExporterPsfBin::openFile(const cCurvePlotDataSection& section) {
       cCurveFileExporterValues::batchCount(section) == 0) {
     return false;
   }
-  const std::string name = mLog->createUniqueFileName(section, mUsedNames);
-  mUsedNames.push_back(name);
-  mLog->addSectionToLog(section, name);
-  cOxFilePath path(mDirectory);
-  path /= name;
-  mPath = path.name();
+  mPath = mLog->addSectionFile(section, mDirectory, mUsedNames);
   mOut.clear();
   mOut.open(mPath, std::ios::out | std::ios::binary | std::ios::trunc);
   if (!mOut.is_open()) throw cCurveFileExporterException("Could not open file " + mPath);
@@ -184,9 +185,7 @@ void cCurveFileExporterPsfBin::writeHeaderSection(const cCurvePlotDataSection& s
   const uint32_t a = sweep.getAllocatedSize();
   const uint32_t c = static_cast<uint32_t>(section.mVariables.size());
   putUnsignedReverse(mOut, time ? 1024 : 512);
-  putUnsignedReverse(mOut, tag_section_start);
-  const uint64_t endField = getStreamPosition(mOut);
-  putUnsignedReverse(mOut, 0);
+  const uint64_t endField = putPlaceholderAfter(tag_section_start);
   putStringStringPair(mOut, "PSFversion", "1.1");
   putStringUnsignedPair(mOut, "PSF style", 7);
   putStringUnsignedPair(mOut, "PSF types", 4);
@@ -206,7 +205,7 @@ void cCurveFileExporterPsfBin::writeHeaderSection(const cCurvePlotDataSection& s
   mWindowSizePosition = getStreamPosition(mOut) - 4;
   putStringStringPair(mOut, "simulator", simulatorName());
   putStringStringPair(mOut, "date", getCurrentTimeAndDate());
-  putUnsignedReverseAtStreamPosition(mOut, endField, static_cast<uint32_t>(getStreamPosition(mOut) + 4));
+  putSectionEnd(endField);
   mHeaderWritten = true;
 }
 
@@ -227,12 +226,8 @@ void cCurveFileExporterPsfBin::writeTypeSection(const cCurvePlotDataSection& sec
   };
   putUnsignedReverse(mOut, tag_section_type);
   mTypeOffset = getStreamPosition(mOut);
-  putUnsignedReverse(mOut, tag_section_start);
-  const uint64_t endField = getStreamPosition(mOut);
-  putUnsignedReverse(mOut, 0);
-  putUnsignedReverse(mOut, tag_definition_list);
-  const uint64_t listEndField = getStreamPosition(mOut);
-  putUnsignedReverse(mOut, 0);
+  const uint64_t endField = putPlaceholderAfter(tag_section_start);
+  const uint64_t listEndField = putPlaceholderAfter(tag_definition_list);
   std::vector<std::pair<uint32_t, uint64_t>> index;
   const uint32_t sweepId = computeNextTypeId();
   index.emplace_back(sweepId, getStreamPosition(mOut));
@@ -269,7 +264,7 @@ void cCurveFileExporterPsfBin::writeTypeSection(const cCurvePlotDataSection& sec
     putUnsignedReverse(mOut, id);
     putUnsignedReverse(mOut, static_cast<uint32_t>(offset));
   }
-  putUnsignedReverseAtStreamPosition(mOut, endField, static_cast<uint32_t>(getStreamPosition(mOut) + 4));
+  putSectionEnd(endField);
   mTypeWritten = true;
 }
 
@@ -282,9 +277,7 @@ void cCurveFileExporterPsfBin::writeSweepSection(const cCurvePlotDataSection& se
   if (type == mTypeIdentifiers.end()) throw cCurveFileExporterException("Didn't find type for sweep variable");
   putUnsignedReverse(mOut, tag_section_sweep);
   mSweepOffset = getStreamPosition(mOut);
-  putUnsignedReverse(mOut, tag_section_start);
-  const uint64_t endField = getStreamPosition(mOut);
-  putUnsignedReverse(mOut, 0);
+  const uint64_t endField = putPlaceholderAfter(tag_section_start);
   putUnsignedReverse(mOut, tag_definition);
   mSweepTraceIdentifier = computeNextTypeId();
   putUnsignedReverse(mOut, mSweepTraceIdentifier);
@@ -294,7 +287,7 @@ void cCurveFileExporterPsfBin::writeSweepSection(const cCurvePlotDataSection& se
     putStringStringPair(mOut, "units", curvePlotDataType::unitToShortString(psfBinUnit(sweep.type)));
   }
   mPointwise = psfBinUnit(sweep.type) == curvePlotDataType::herz;
-  putUnsignedReverseAtStreamPosition(mOut, endField, static_cast<uint32_t>(getStreamPosition(mOut) + 4));
+  putSectionEnd(endField);
   mSweepWritten = true;
 }
 
@@ -305,12 +298,8 @@ void cCurveFileExporterPsfBin::writeTraceSection(const cCurvePlotDataSection& se
   putUnsignedReverseAtStreamPosition(mOut, mTracesPosition, n);
   putUnsignedReverse(mOut, tag_section_trace);
   mTraceOffset = getStreamPosition(mOut);
-  putUnsignedReverse(mOut, tag_section_start);
-  const uint64_t endField = getStreamPosition(mOut);
-  putUnsignedReverse(mOut, 0);
-  putUnsignedReverse(mOut, tag_definition_list);
-  const uint64_t listEndField = getStreamPosition(mOut);
-  putUnsignedReverse(mOut, 0);
+  const uint64_t endField = putPlaceholderAfter(tag_section_start);
+  const uint64_t listEndField = putPlaceholderAfter(tag_definition_list);
   uint64_t groupOffset = 0;
   if (!mPointwise) {
     groupOffset = getStreamPosition(mOut);
@@ -333,7 +322,7 @@ void cCurveFileExporterPsfBin::writeTraceSection(const cCurvePlotDataSection& se
     putString(mOut, curve.name);
     putUnsignedReverse(mOut, type->second);
   }
-  putUnsignedReverseAtStreamPosition(mOut, listEndField, static_cast<uint32_t>(getStreamPosition(mOut) + 4));
+  putSectionEnd(listEndField);
   putUnsignedReverse(mOut, tag_index);
   putUnsignedReverse(mOut, 16 * (mPointwise ? n : n + 1));
   for (uint32_t k = 0; k < n; ++k) {
@@ -348,7 +337,7 @@ void cCurveFileExporterPsfBin::writeTraceSection(const cCurvePlotDataSection& se
     putUnsignedReverse(mOut, 0);
     putUnsignedReverse(mOut, n);
   }
-  putUnsignedReverseAtStreamPosition(mOut, endField, static_cast<uint32_t>(getStreamPosition(mOut) + 4));
+  putSectionEnd(endField);
   mTraceWritten = true;
 }
 
@@ -367,9 +356,7 @@ void cCurveFileExporterPsfBin::writeValueSection(const cCurvePlotDataSection& se
     putUnsignedReverseAtStreamPosition(mOut, mBufferSizePosition, slot * mBlockSlots * (n + 1));
     putUnsignedReverse(mOut, tag_section_value);
     mValueOffset = getStreamPosition(mOut);
-    putUnsignedReverse(mOut, tag_section_start);
-    mValueEndPosition = getStreamPosition(mOut);
-    putUnsignedReverse(mOut, 0);
+    mValueEndPosition = putPlaceholderAfter(tag_section_start);
     mValueWritten = true;
   }
   if (mPointwise) {

@@ -106,6 +106,12 @@ class cCurveFileExporterPsfBin : public cCurveFileExporterCommon, public cCurveP
  private:
   void putValue(double value);
   void putFiller();
+  // The tag and a 0 word to be filled in later; answers where that word
+  // stands.
+  uint64_t putPlaceholderAfter(uint32_t tag);
+  // Fills the word at field with the offset one word past what is written
+  // so far, as a section's end word (and the trace list's) says it.
+  void putSectionEnd(uint64_t field);
   void writeBlocks(const cCurvePlotDataSection& section, unsigned count);
   void writePoints(const cCurvePlotDataSection& section, unsigned count);
   void checkStream() const;

@@ -5,6 +5,7 @@
 #include "base/cBaseInfoCommon.h"
 #include "base/cExceptions.h"
 #include "base/dateAndTime.h"
+#include "base/files/cOxFilePath.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 
 namespace ox3 {
@@ -41,6 +42,25 @@ void cCurveFileExporterPsfLogFile::openLogFile(const std::string& path) {
   line("\"description\" STRING *");
   line(")");
   line("VALUE");
+}
+
+void cCurveFileExporterPsfLogFile::openInDirectory(const std::string& directory, bool busy) {
+  cOxFilePath path(directory);
+  path.createDirectories();
+  if (busy) throw cCurveFileExporterException("a file has already been opened");
+  path /= "logFile";
+  openLogFile(path.name());
+}
+
+std::string cCurveFileExporterPsfLogFile::addSectionFile(const cCurvePlotDataSection& section,
+                                                         const std::string& directory,
+                                                         std::list<std::string>& usedNames) {
+  const std::string name = createUniqueFileName(section, usedNames);
+  usedNames.push_back(name);
+  addSectionToLog(section, name);
+  cOxFilePath path(directory);
+  path /= name;
+  return path.name();
 }
 
 void cCurveFileExporterPsfLogFile::addSectionToLog(const cCurvePlotDataSection& section,

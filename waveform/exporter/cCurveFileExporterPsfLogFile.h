@@ -21,6 +21,15 @@ class cCurveFileExporterPsfLogFile {
   // throws cCurveFileExporterException "Could not open file <path>" and
   // stays closed when the file cannot be created.
   void openLogFile(const std::string& path);
+  // Creates directory, where a writer puts its PSF files, and opens the log
+  // "logFile" there. A writer that still has a file open (busy) is refused
+  // with cCurveFileExporterException "a file has already been opened", once
+  // the directory is made.
+  void openInDirectory(const std::string& directory, bool busy);
+  // The path in directory of the section's next PSF file, named by
+  // createUniqueFileName; the name joins usedNames and the log.
+  std::string addSectionFile(const cCurvePlotDataSection& section, const std::string& directory,
+                             std::list<std::string>& usedNames);
   // The value entry of one PSF file of the section.
   void addSectionToLog(const cCurvePlotDataSection& section, const std::string& fileName);
   void closeLogFile();

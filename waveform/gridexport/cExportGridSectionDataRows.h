@@ -49,6 +49,23 @@ inline bool realsCorrespond(double x, double y, double eps) {
   return y == 0.0 || eps >= 1.0;
 }
 
+// The storage kinds whose values are one double each, x/y pairs, algebraic
+// curves and discrete steps among them.
+inline bool doubleValued(curvePlotProperties::data_type kind) {
+  switch (kind) {
+    case curvePlotProperties::data_double:
+    case curvePlotProperties::parameterized_double:
+    case curvePlotProperties::parameterized_double_complex:
+    case curvePlotProperties::double_algebraic:
+    case curvePlotProperties::double_complex_algebraic:
+    case curvePlotProperties::double_smith_chart:
+    case curvePlotProperties::parameterized_discrete:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace exportGridSectionDataDetail
 
 template <class D>
@@ -402,6 +419,12 @@ bool cExportGridSectionData<D>::computeSweepValuesImpl(const cCurvePlotVariable&
     s.realValue = static_cast<double>(number);
     s.integerValue = isSigned ? static_cast<uint64_t>(static_cast<int64_t>(number)) : static_cast<uint64_t>(number);
   };
+  if (exportGridSectionDataDetail::doubleValued(v.getDataType())) {
+    const double* p = v.doubleValues();
+    if (p == nullptr) return false;
+    s.realValue = p[k];
+    return true;
+  }
   switch (v.getDataType()) {
     case curvePlotProperties::data_string:
       s.textValue = v.getStringValue(k);
@@ -449,18 +472,6 @@ bool cExportGridSectionData<D>::computeSweepValuesImpl(const cCurvePlotVariable&
       s.realValue = p[k];
       return true;
     }
-    case curvePlotProperties::data_double:
-    case curvePlotProperties::parameterized_double:
-    case curvePlotProperties::parameterized_double_complex:
-    case curvePlotProperties::double_algebraic:
-    case curvePlotProperties::double_complex_algebraic:
-    case curvePlotProperties::double_smith_chart:
-    case curvePlotProperties::parameterized_discrete: {
-      const double* p = v.doubleValues();
-      if (p == nullptr) return false;
-      s.realValue = p[k];
-      return true;
-    }
     case curvePlotProperties::data_float_complex: {
       const float_complex* p = v.floatComplexValues();
       if (p == nullptr) return false;
@@ -499,18 +510,7 @@ const double* cExportGridSectionData<D>::sweepValueArray(const sweep_values& cur
       v->derivationSource < section->mVariables.size()) {
     v = &section->mVariables[v->derivationSource];
   }
-  switch (v->getDataType()) {
-    case curvePlotProperties::data_double:
-    case curvePlotProperties::parameterized_double:
-    case curvePlotProperties::parameterized_double_complex:
-    case curvePlotProperties::double_algebraic:
-    case curvePlotProperties::double_complex_algebraic:
-    case curvePlotProperties::double_smith_chart:
-    case curvePlotProperties::parameterized_discrete:
-      break;
-    default:
-      return nullptr;
-  }
+  if (!exportGridSectionDataDetail::doubleValued(v->getDataType())) return nullptr;
   const double* values = v->doubleValues();
   if (values == nullptr) return nullptr;
   const unsigned n = v->size();

@@ -389,6 +389,10 @@ class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger,
   cCurvePlotVariable* loadedSweep(int section);
   // Null when a derived curve's source is missing.
   cCurvePlotVariable* derivedOrLoadedCurve(int section, int curve);
+  // The loaded variable behind curveValueGetCurveData* (single: float
+  // elements, else double), with *kind and *bytes of its block; null with
+  // ox_wp_data_error and 0 bytes when it has no block of that element type.
+  const cCurvePlotVariable* valueBlock(int section, int variable, bool single, ox_wp_data_type* kind, int* bytes);
   void lowerReference(cCurvePlotVariable& variable);
   void releaseIterator(cIterator& iterator);
   void purgeReleasedIterators();
@@ -398,6 +402,14 @@ class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger,
                          _ox_wp_value_type* y);
   int findExtremeProperty(cCurvePlotDataSection& section, int variable, _ox_wp_prop_type& record);
   const char* keepResult(std::string text);
+  // The look-ups by property name: a cleared record of the property named
+  // `name` (0 for a name none has); the value of a property found, -1 when
+  // none was or with "Not an integer property." for another kind; the text
+  // of a string property found, kept among propertyTexts, empty when none
+  // was or with "Not a string property." for another kind.
+  _ox_wp_prop_type namedPropertyRecord(const char* name);
+  int integerProperty(bool found, const _ox_wp_prop_type& record);
+  const char* keepStringProperty(bool found, const _ox_wp_prop_type& record);
   int runSectionExport(cCurvePlotDataSection& section, const char* fileName, int numberOfCurves = -1);
   // Reports a curve index past the section's curves.
   bool checkCurveIndex(const cCurvePlotDataSection& section, unsigned curve);

@@ -28,6 +28,20 @@ void setComplex(_ox_wp_value_type* value, double real, double imag) {
   value->imag_value = imag;
 }
 
+// A complex value as the curve shows it: the real its conversion makes of
+// it, or the complex value where it has none.
+void setShown(_ox_wp_value_type* value, const cCurvePlotVariable& curve, double_complex v) {
+  const bool derived = curve.derivationConversion != derivedCurveFunction::conversion_undefined &&
+                       curve.derivationConversion != derivedCurveFunction::conversion_unchanged;
+  if (derived) {
+    double shown = 0;
+    cDerivedCurveFunction::computeValue(curve.derivationConversion, &shown, &v);
+    setReal(value, shown);
+  } else {
+    setComplex(value, v.re, v.im);
+  }
+}
+
 void setInteger(_ox_wp_value_type* value, long long integer) {
   value->data_type = ox_wp_data_int;
   value->int_value = integer;
@@ -223,15 +237,7 @@ bool cCurveValueIterator::readSweepMatrixNumber(const cCurvePlotVariable& c, _ox
     } else {
       return false;
     }
-    const bool derived = c.derivationConversion != derivedCurveFunction::conversion_undefined &&
-                         c.derivationConversion != derivedCurveFunction::conversion_unchanged;
-    if (derived) {
-      double shown = 0;
-      cDerivedCurveFunction::computeValue(c.derivationConversion, &shown, &v);
-      setReal(y, shown);
-    } else {
-      setComplex(y, v.re, v.im);
-    }
+    setShown(y, c, v);
   }
   return true;
 }
@@ -263,8 +269,6 @@ int cCurveValueIterator::readCurve(cCurvePlotVariable& c, _ox_wp_value_type* x, 
       if (u != nullptr && count > position) setInteger(x, static_cast<long long>(u[position]));
     }
   }
-  const bool derived = c.derivationConversion != derivedCurveFunction::conversion_undefined &&
-                       c.derivationConversion != derivedCurveFunction::conversion_unchanged;
   if (inVectors && yd != nullptr) {
     setReal(y, yd[at]);
   } else if (inVectors && yf != nullptr) {
@@ -277,13 +281,7 @@ int cCurveValueIterator::readCurve(cCurvePlotVariable& c, _ox_wp_value_type* x, 
       const float_complex f = static_cast<const float_complex*>(yfc)[at];
       v.re = f.re, v.im = f.im;
     }
-    if (derived) {
-      double shown = 0;
-      cDerivedCurveFunction::computeValue(c.derivationConversion, &shown, &v);
-      setReal(y, shown);
-    } else {
-      setComplex(y, v.re, v.im);
-    }
+    setShown(y, c, v);
   } else {
     const unsigned n = c.size();
     const bool has = position < n;

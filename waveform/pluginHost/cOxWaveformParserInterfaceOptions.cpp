@@ -280,34 +280,52 @@ const char* cOxWaveformParserInterface::convertReturnCodeTypeToString(int code) 
 }
 
 int cOxWaveformParserInterface::setStringOption(const char* name, const char* value) {
-  _ox_wp_prop_type record;
-  clearProperty(record);
-  record.prop_type = static_cast<_ox_wp_prop_enum_type>(convertPropertyStringToType(name));
+  _ox_wp_prop_type record = namedPropertyRecord(name);
   record.data_type = ox_wp_data_string;
   record.string_value = value;
   return setOption(&record);
 }
 
 int cOxWaveformParserInterface::findSectionIntegerProperty(int section, const char* name) {
-  _ox_wp_prop_type record;
-  clearProperty(record);
-  record.prop_type = static_cast<_ox_wp_prop_enum_type>(convertPropertyStringToType(name));
-  if (findSectionProperty(section, &record) != 0) return -1;
-  if (record.data_type != ox_wp_data_int) {
-    errorMsg("Not an integer property.");
-    return -1;
-  }
-  return static_cast<int>(record.int_value);
+  _ox_wp_prop_type record = namedPropertyRecord(name);
+  return integerProperty(findSectionProperty(section, &record) == 0, record);
 }
 
 int cOxWaveformParserInterface::findCurveIntegerProperty(int section, int curve, const char* name) {
-  _ox_wp_prop_type record;
-  clearProperty(record);
-  record.prop_type = static_cast<_ox_wp_prop_enum_type>(convertPropertyStringToType(name));
+  _ox_wp_prop_type record = namedPropertyRecord(name);
   cCurvePlotDataSection* s = getSectionFromId(section, true);
   if (s == nullptr) return -1;
   const int variable = curve + static_cast<int>(s->mSweepVariables.size());
-  if (findCurveProperty(section, variable, &record) != 0) return -1;
+  return integerProperty(findCurveProperty(section, variable, &record) == 0, record);
+}
+
+const char* cOxWaveformParserInterface::findSectionStringProperty(int section, const char* name) {
+  _ox_wp_prop_type record = namedPropertyRecord(name);
+  propertyTexts.clear();
+  return keepStringProperty(findSectionProperty(section, &record) == 0, record);
+}
+
+const char* cOxWaveformParserInterface::findCurveStringProperty(int section, int curve, const char* name) {
+  _ox_wp_prop_type record = namedPropertyRecord(name);
+  propertyTexts.clear();
+  bool found = false;
+  cCurvePlotDataSection* s = getSectionFromId(section, true);
+  if (s != nullptr && curve >= 0 && static_cast<size_t>(curve) < s->mVariables.size()) {
+    const int variable = curve + static_cast<int>(s->mSweepVariables.size());
+    found = findCurveProperty(section, variable, &record) == 0;
+  }
+  return keepStringProperty(found, record);
+}
+
+_ox_wp_prop_type cOxWaveformParserInterface::namedPropertyRecord(const char* name) {
+  _ox_wp_prop_type record;
+  clearProperty(record);
+  record.prop_type = static_cast<_ox_wp_prop_enum_type>(convertPropertyStringToType(name));
+  return record;
+}
+
+int cOxWaveformParserInterface::integerProperty(bool found, const _ox_wp_prop_type& record) {
+  if (!found) return -1;
   if (record.data_type != ox_wp_data_int) {
     errorMsg("Not an integer property.");
     return -1;
@@ -315,41 +333,16 @@ int cOxWaveformParserInterface::findCurveIntegerProperty(int section, int curve,
   return static_cast<int>(record.int_value);
 }
 
-const char* cOxWaveformParserInterface::findSectionStringProperty(int section, const char* name) {
-  _ox_wp_prop_type record;
-  clearProperty(record);
-  record.prop_type = static_cast<_ox_wp_prop_enum_type>(convertPropertyStringToType(name));
-  propertyTexts.clear();
-  std::string found;
-  if (findSectionProperty(section, &record) == 0) {
+const char* cOxWaveformParserInterface::keepStringProperty(bool found, const _ox_wp_prop_type& record) {
+  std::string text;
+  if (found) {
     if (record.data_type == ox_wp_data_string && record.string_value != nullptr) {
-      found = record.string_value;
+      text = record.string_value;
     } else {
       errorMsg("Not a string property.");
     }
   }
-  propertyTexts.push_back(found);
-  return propertyTexts.back().c_str();
-}
-
-const char* cOxWaveformParserInterface::findCurveStringProperty(int section, int curve, const char* name) {
-  _ox_wp_prop_type record;
-  clearProperty(record);
-  record.prop_type = static_cast<_ox_wp_prop_enum_type>(convertPropertyStringToType(name));
-  propertyTexts.clear();
-  std::string found;
-  cCurvePlotDataSection* s = getSectionFromId(section, true);
-  if (s != nullptr && curve >= 0 && static_cast<size_t>(curve) < s->mVariables.size()) {
-    const int variable = curve + static_cast<int>(s->mSweepVariables.size());
-    if (findCurveProperty(section, variable, &record) == 0) {
-      if (record.data_type == ox_wp_data_string && record.string_value != nullptr) {
-        found = record.string_value;
-      } else {
-        errorMsg("Not a string property.");
-      }
-    }
-  }
-  propertyTexts.push_back(found);
+  propertyTexts.push_back(text);
   return propertyTexts.back().c_str();
 }
 

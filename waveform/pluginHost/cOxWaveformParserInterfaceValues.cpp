@@ -84,10 +84,51 @@ bool byteCount(size_t n, size_t size, int* bytes) {
   return true;
 }
 
+// The storage kinds whose values are blocks of one element type, with the
+// kind and element size a block of each is handed out as. Sweeps hold only
+// the plain forms; a structured element is the size of its type.
+struct cBlockForms {
+  data_type real, complex;
+  data_type structuredReal[2], structuredComplex[2];
+  ox_wp_data_type realKind, complexKind;
+  size_t realSize, complexSize;
+};
+
+constexpr cBlockForms doubleBlocks{data_double, data_double_complex, {struct_scalar_double, struct_vector_double},
+                                   {struct_scalar_double_complex, struct_vector_double_complex},
+                                   ox_wp_data_double, ox_wp_data_double_complex, 8, 16};
+constexpr cBlockForms floatBlocks{data_float, data_float_complex, {struct_scalar_float, struct_vector_float},
+                                  {struct_scalar_float_complex, struct_vector_float_complex},
+                                  ox_wp_data_float, ox_wp_data_float_complex, 4, 8};
+
+// &v when its values are a block of the forms' element type, with *kind and
+// *bytes set; null (they stay as they are) for any other storage.
+const cCurvePlotVariable* blockOf(const cCurvePlotVariable& v, bool sweep, const cBlockForms& forms,
+                                  ox_wp_data_type* kind, int* bytes) {
+  const data_type storage = v.getDataType();
+  auto among = [storage](const data_type (&kinds)[2]) { return storage == kinds[0] || storage == kinds[1]; };
+  ox_wp_data_type type;
+  size_t size;
+  if (storage == forms.real) {
+    type = forms.realKind, size = forms.realSize;
+  } else if (storage == forms.complex) {
+    type = forms.complexKind, size = forms.complexSize;
+  } else if (!sweep && among(forms.structuredReal)) {
+    type = forms.realKind, size = v.type->getDataSize();
+  } else if (!sweep && among(forms.structuredComplex)) {
+    type = forms.complexKind, size = v.type->getDataSize();
+  } else {
+    return nullptr;
+  }
+  if (!byteCount(v.size(), size, bytes)) return nullptr;
+  *kind = type;
+  return &v;
+}
+
 }  // namespace
 
-const double* cOxWaveformParserInterface::curveValueGetCurveDataDouble(int section, int variable, ox_wp_data_type* kind,
-                                                                       int* bytes) {
+const cCurvePlotVariable* cOxWaveformParserInterface::valueBlock(int section, int variable, bool single,
+                                                                ox_wp_data_type* kind, int* bytes) {
   if (kind == nullptr || bytes == nullptr) return nullptr;
   *kind = ox_wp_data_error;
   *bytes = 0;
@@ -99,61 +140,19 @@ const double* cOxWaveformParserInterface::curveValueGetCurveDataDouble(int secti
                                : static_cast<unsigned>(variable) - static_cast<unsigned>(s->mSweepVariables.size());
   if (!sweep && pluginHost::isDerived(*v)) return nullptr;
   loadVariableFromDbIfEmpty(*v, *s, index, sweep);
-  const size_t n = v->size();
-  ox_wp_data_type type;
-  size_t size;
-  switch (v->getDataType()) {
-    case data_double: type = ox_wp_data_double, size = 8; break;
-    case data_double_complex: type = ox_wp_data_double_complex, size = 16; break;
-    case struct_scalar_double: case struct_vector_double:
-      if (sweep) return nullptr;
-      type = ox_wp_data_double, size = v->type->getDataSize();
-      break;
-    case struct_scalar_double_complex: case struct_vector_double_complex:
-      if (sweep) return nullptr;
-      type = ox_wp_data_double_complex, size = v->type->getDataSize();
-      break;
-    default:
-      return nullptr;
-  }
-  if (!byteCount(n, size, bytes)) return nullptr;
-  *kind = type;
-  return v->values<double>();
+  return blockOf(*v, sweep, single ? floatBlocks : doubleBlocks, kind, bytes);
+}
+
+const double* cOxWaveformParserInterface::curveValueGetCurveDataDouble(int section, int variable, ox_wp_data_type* kind,
+                                                                       int* bytes) {
+  const cCurvePlotVariable* v = valueBlock(section, variable, false, kind, bytes);
+  return v == nullptr ? nullptr : v->values<double>();
 }
 
 const float* cOxWaveformParserInterface::curveValueGetCurveDataFloat(int section, int variable, ox_wp_data_type* kind,
                                                                      int* bytes) {
-  if (kind == nullptr || bytes == nullptr) return nullptr;
-  *kind = ox_wp_data_error;
-  *bytes = 0;
-  cCurvePlotDataSection* s = getSectionFromId(section, true);
-  cCurvePlotVariable* v = s == nullptr ? nullptr : getAnyVariable(*s, variable);
-  if (v == nullptr) return nullptr;
-  const bool sweep = static_cast<size_t>(variable) < s->mSweepVariables.size();
-  const unsigned index = sweep ? static_cast<unsigned>(variable)
-                               : static_cast<unsigned>(variable) - static_cast<unsigned>(s->mSweepVariables.size());
-  if (!sweep && pluginHost::isDerived(*v)) return nullptr;
-  loadVariableFromDbIfEmpty(*v, *s, index, sweep);
-  const size_t n = v->size();
-  ox_wp_data_type type;
-  size_t size;
-  switch (v->getDataType()) {
-    case data_float: type = ox_wp_data_float, size = 4; break;
-    case data_float_complex: type = ox_wp_data_float_complex, size = 8; break;
-    case struct_scalar_float: case struct_vector_float:
-      if (sweep) return nullptr;
-      type = ox_wp_data_float, size = v->type->getDataSize();
-      break;
-    case struct_scalar_float_complex: case struct_vector_float_complex:
-      if (sweep) return nullptr;
-      type = ox_wp_data_float_complex, size = v->type->getDataSize();
-      break;
-    default:
-      return nullptr;
-  }
-  if (!byteCount(n, size, bytes)) return nullptr;
-  *kind = type;
-  return v->values<float>();
+  const cCurvePlotVariable* v = valueBlock(section, variable, true, kind, bytes);
+  return v == nullptr ? nullptr : v->values<float>();
 }
 
 double cOxWaveformParserInterface::getVariableDataDouble(int section, int curve, int index) {

@@ -18,6 +18,7 @@ namespace {
 using curveOperatorForms::cElement;
 using curveOperatorForms::cResultValues;
 using curveOperatorForms::cSourceValues;
+using curveOperatorForms::fillResult;
 
 // Calls f with the source's complex y array; false for real values.
 template <class F>
@@ -25,6 +26,18 @@ bool visitComplexSourceY(const cSourceValues& values, F&& f) {
   if (values.y == cElement::complex) return f(values.ydc);
   if (values.y == cElement::singleComplex) return f(values.yfc);
   return false;
+}
+
+// The user's copies of a source: the result takes the source's count and
+// fill(target, values) writes it (see fillResult); false, nothing changed,
+// without either curve.
+template <class F>
+bool fillFromSource(cPostProcessCurveDescription& result, const cPostProcessCurveDescription& source, F&& fill) {
+  cCurvePlotVariable* out = result.getCurvePtr();
+  const cCurvePlotVariable* in = source.getCurvePtr();
+  if (out == nullptr || in == nullptr) return false;
+  const cSourceValues values(source, *in);
+  return fillResult(*out, values.count, [&](const cResultValues& target) { return fill(target, values); });
 }
 
 // The y values of copyVariable into a result of double x by its table: a
@@ -81,19 +94,10 @@ bool copyVariablePoints(const cResultValues& target, const cSourceValues& values
 
 bool cPostProcessCurveDescriptionUser::copyVariable(cPostProcessCurveDescription& result,
                                                     const cPostProcessCurveDescription& source) const {
-  cCurvePlotVariable* out = result.getCurvePtr();
-  const cCurvePlotVariable* in = source.getCurvePtr();
-  if (out == nullptr || in == nullptr) return false;
-  const cSourceValues values(source, *in);
-  bool done = false;
-  if (out->setSize(values.count)) {
-    const cResultValues target(*out);
-    out->resetMinMaxInitialized();
-    done = target.count == values.count && target.x == cElement::real &&
-           copyVariablePoints(target, values, in->derivationConversion);
-  }
-  if (!done) out->setSize(0);
-  return done;
+  return fillFromSource(result, source, [&](const cResultValues& target, const cSourceValues& values) {
+    return target.x == cElement::real &&
+           copyVariablePoints(target, values, source.getCurvePtr()->derivationConversion);
+  });
 }
 
 bool cPostProcessCurveDescriptionUser::copyToVariableSameType(cCurvePlotDataFile& file,
@@ -148,30 +152,20 @@ bool cPostProcessCurveDescriptionUser::copyToVariable(cPostProcessCurveDescripti
 
 bool cPostProcessCurveDescriptionUser::copyRealPartOfVariable(cPostProcessCurveDescription& result,
                                                               const cPostProcessCurveDescription& source) const {
-  cCurvePlotVariable* out = result.getCurvePtr();
-  const cCurvePlotVariable* in = source.getCurvePtr();
-  if (out == nullptr || in == nullptr) return false;
-  const cSourceValues values(source, *in);
-  bool done = false;
-  if (out->setSize(values.count)) {
-    const cResultValues target(*out);
-    out->resetMinMaxInitialized();
+  return fillFromSource(result, source, [&](const cResultValues& target, const cSourceValues& values) {
     const unsigned n = values.count;
-    done = target.count == n &&
-           copyX(target.xd, target.xf, values.xd, values.xf, n) &&
-           visitComplexSourceY(values, [&](const auto* y) {
-             if (target.yd != nullptr) {
-               for (unsigned i = 0; i < n; ++i) target.yd[i] = y[size_t(i) * values.step].re;
-             } else if (target.yf != nullptr) {
-               for (unsigned i = 0; i < n; ++i) target.yf[i] = static_cast<float>(y[size_t(i) * values.step].re);
-             } else {
-               return false;
-             }
-             return true;
-           });
-  }
-  if (!done) out->setSize(0);
-  return done;
+    if (!copyX(target.xd, target.xf, values.xd, values.xf, n)) return false;
+    return visitComplexSourceY(values, [&](const auto* y) {
+      if (target.yd != nullptr) {
+        for (unsigned i = 0; i < n; ++i) target.yd[i] = y[size_t(i) * values.step].re;
+      } else if (target.yf != nullptr) {
+        for (unsigned i = 0; i < n; ++i) target.yf[i] = static_cast<float>(y[size_t(i) * values.step].re);
+      } else {
+        return false;
+      }
+      return true;
+    });
+  });
 }
 
 bool cPostProcessCurveDescriptionUser::makeVariableReal(cCurvePlotDataFile& file,
@@ -263,22 +257,12 @@ bool cPostProcessCurveDescriptionUser::copyX(double* toDouble, float* toFloat, c
 
 bool cPostProcessCurveDescriptionUser::createTimeVectorFromVariable(cPostProcessCurveDescription& result,
                                                                     const cPostProcessCurveDescription& source) const {
-  cCurvePlotVariable* out = result.getCurvePtr();
-  const cCurvePlotVariable* in = source.getCurvePtr();
-  if (out == nullptr || in == nullptr) return false;
-  const cSourceValues values(source, *in);
-  bool done = false;
-  if (out->setSize(values.count)) {
-    const cResultValues target(*out);
-    out->resetMinMaxInitialized();
-    done = target.count == values.count && target.xd != nullptr && target.yd != nullptr && values.xd != nullptr;
-    if (done) {
-      std::copy(values.xd, values.xd + values.count, target.xd);
-      std::copy(values.xd, values.xd + values.count, target.yd);
-    }
-  }
-  if (!done) out->setSize(0);
-  return done;
+  return fillFromSource(result, source, [&](const cResultValues& target, const cSourceValues& values) {
+    if (target.xd == nullptr || target.yd == nullptr || values.xd == nullptr) return false;
+    std::copy(values.xd, values.xd + values.count, target.xd);
+    std::copy(values.xd, values.xd + values.count, target.yd);
+    return true;
+  });
 }
 
 bool cPostProcessCurveDescriptionUser::createTimeVectorFromVariable(cPostProcessCurveDescription& result,
@@ -292,13 +276,9 @@ bool cPostProcessCurveDescriptionUser::createTimeVectorFromVariable(cPostProcess
   unsigned n = 0;
   value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
   variable.computeDataVectorsParameterized(xd, xf, yd, yf, ydc, yfc, n, monotony);
-  bool done = false;
-  if (out->setSize(n)) {
-    const cResultValues target(*out);
-    out->resetMinMaxInitialized();
-    done = target.count == n && target.xd != nullptr && xd != nullptr &&
-           (target.yd != nullptr || target.ydc != nullptr);
-    for (unsigned i = 0; done && i < n; ++i) {
+  return fillResult(*out, n, [&](const cResultValues& target) {
+    if (target.xd == nullptr || xd == nullptr || (target.yd == nullptr && target.ydc == nullptr)) return false;
+    for (unsigned i = 0; i < n; ++i) {
       target.xd[i] = xd[i];
       if (target.yd != nullptr) {
         target.yd[i] = xd[i];
@@ -306,9 +286,8 @@ bool cPostProcessCurveDescriptionUser::createTimeVectorFromVariable(cPostProcess
         target.ydc[i] = {xd[i], 0.0};
       }
     }
-  }
-  if (!done) out->setSize(0);
-  return done;
+    return true;
+  });
 }
 
 bool cPostProcessCurveDescriptionUser::unifyUndefinedValues(cPostProcessCurveDescription& handle) const {

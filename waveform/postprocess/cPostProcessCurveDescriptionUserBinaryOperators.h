@@ -125,28 +125,25 @@ bool cPostProcessCurveDescriptionUser::applyOperatorToTwoCurves(cPostProcessCurv
   cCurvePlotVariable* out = result.getCurvePtr();
   const cCurvePlotVariable* in = other.getCurvePtr();
   if (out == nullptr) return false;
-  bool done = false;
-  if (in != nullptr) {
-    const cSourceValues values(other, *in);
-    if (out->setSize(values.count)) {
-      const cResultValues target(*out);
-      out->resetMinMaxInitialized();
-      done = target.count == values.count && visitY(values, [&](auto* c) {
-               using V = element_t<decltype(c)>;
-               return visitResultY(target, [&](auto* r) {
-                 using R = element_t<decltype(r)>;
-                 if constexpr (isComplex<V> && !isComplex<R>) {
-                   return false;
-                 } else {
-                   combineInPlace(op, r, c, values.step, values.count);
-                   return true;
-                 }
-               });
-             });
-    }
+  if (in == nullptr) {
+    out->setSize(0);
+    return false;
   }
-  if (!done) out->setSize(0);
-  return done;
+  const cSourceValues values(other, *in);
+  return curveOperatorForms::fillResult(*out, values.count, [&](const cResultValues& target) {
+    return visitY(values, [&](auto* c) {
+      using V = element_t<decltype(c)>;
+      return visitResultY(target, [&](auto* r) {
+        using R = element_t<decltype(r)>;
+        if constexpr (isComplex<V> && !isComplex<R>) {
+          return false;
+        } else {
+          combineInPlace(op, r, c, values.step, values.count);
+          return true;
+        }
+      });
+    });
+  });
 }
 
 template <class Op>

@@ -241,6 +241,21 @@ inline bool copyX(const cResultValues& result, const cSourceValues& source) {
   return true;
 }
 
+// The result forms' frame: the curve takes count values, then fill(target)
+// writes them; false, the curve emptied, when it cannot be sized or fill
+// fails.
+template <class F>
+bool fillResult(cCurvePlotVariable& out, unsigned count, F&& fill) {
+  bool done = false;
+  if (out.setSize(count)) {
+    const cResultValues target(out);
+    out.resetMinMaxInitialized();
+    done = target.count == count && fill(target);
+  }
+  if (!done) out.setSize(0);
+  return done;
+}
+
 // The copying forms' frame: result takes source's count and x values, then
 // fillY(target, values) writes the y values; false (result emptied) when
 // that fails. False without a result curve, nothing changed.
@@ -249,17 +264,33 @@ bool fillCopy(cPostProcessCurveDescription& result, const cPostProcessCurveDescr
   cCurvePlotVariable* out = result.getCurvePtr();
   const cCurvePlotVariable* in = source.getCurvePtr();
   if (out == nullptr) return false;
-  bool done = false;
-  if (in != nullptr) {
-    const cSourceValues values(source, *in);
-    if (out->setSize(values.count)) {
-      const cResultValues target(*out);
-      out->resetMinMaxInitialized();
-      done = target.count == values.count && copyX(target, values) && fillY(target, values);
-    }
+  if (in == nullptr) {
+    out->setSize(0);
+    return false;
   }
-  if (!done) out->setSize(0);
-  return done;
+  const cSourceValues values(source, *in);
+  return fillResult(*out, values.count,
+                    [&](const cResultValues& target) { return copyX(target, values) && fillY(target, values); });
+}
+
+// The in-place forms' frame: f(y, count) rewrites the curve's real or
+// complex y values; false, the curve emptied, for any other values. False
+// without a curve.
+template <class F>
+bool updateInPlace(cPostProcessCurveDescription& handle, F&& f) {
+  cCurvePlotVariable* curve = handle.getCurvePtr();
+  if (curve == nullptr) return false;
+  const cResultValues values(*curve);
+  curve->resetMinMaxInitialized();
+  if (values.y == cElement::real) {
+    f(values.yd, values.count);
+  } else if (values.y == cElement::complex) {
+    f(values.ydc, values.count);
+  } else {
+    curve->setSize(0);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace ox3::curveOperatorForms
@@ -269,19 +300,8 @@ namespace ox3 {
 template <class Op>
 bool cPostProcessCurveDescriptionUser::applyOperatorToSingleCurve(cPostProcessCurveDescription& handle,
                                                                   Op& op) const {
-  cCurvePlotVariable* curve = handle.getCurvePtr();
-  if (curve == nullptr) return false;
-  const curveOperatorForms::cResultValues values(*curve);
-  curve->resetMinMaxInitialized();
-  if (values.y == curveOperatorForms::cElement::real) {
-    curveOperatorForms::mapInPlace(op, values.yd, values.count);
-  } else if (values.y == curveOperatorForms::cElement::complex) {
-    curveOperatorForms::mapInPlace(op, values.ydc, values.count);
-  } else {
-    curve->setSize(0);
-    return false;
-  }
-  return true;
+  return curveOperatorForms::updateInPlace(handle,
+                                           [&](auto* y, unsigned n) { curveOperatorForms::mapInPlace(op, y, n); });
 }
 
 template <class Op>

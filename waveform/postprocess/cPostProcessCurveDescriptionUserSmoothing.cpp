@@ -203,22 +203,12 @@ void cPostProcessCurveDescriptionUser::applyFilterOperatorToSingleCurveImpl(Y* r
 template <class Op>
 bool cPostProcessCurveDescriptionUser::applyFilterOperatorToSingleCurve(cPostProcessCurveDescription& handle,
                                                                         Op& op) const {
-  cCurvePlotVariable* curve = handle.getCurvePtr();
-  if (curve == nullptr) return false;
-  const curveOperatorForms::cResultValues values(*curve);
-  curve->resetMinMaxInitialized();
-  // Every mean is taken over the values as they were.
-  if (values.y == curveOperatorForms::cElement::real) {
-    const std::vector<double> before(values.yd, values.yd + values.count);
-    applyFilterOperatorToSingleCurveImpl(values.yd, before.data(), values.count, 1, op);
-  } else if (values.y == curveOperatorForms::cElement::complex) {
-    const std::vector<double_complex> before(values.ydc, values.ydc + values.count);
-    applyFilterOperatorToSingleCurveImpl(values.ydc, before.data(), values.count, 1, op);
-  } else {
-    curve->setSize(0);
-    return false;
-  }
-  return true;
+  return curveOperatorForms::updateInPlace(handle, [&](auto* y, unsigned n) {
+    // Every mean is taken over the values as they were.
+    using V = std::remove_pointer_t<decltype(y)>;
+    const std::vector<V> before(y, y + n);
+    applyFilterOperatorToSingleCurveImpl(y, before.data(), n, 1, op);
+  });
 }
 
 template <class Op>

@@ -188,6 +188,9 @@ class cPWFDataBase : public cPWFFileAccessLayer<File, StringTable> {
   static bool checkCurveIndex(const Section& section, uint64_t curve) {
     return (curve >> 32) == 0 && curve < section.variables().size();
   }
+  // The curve a writer adds to: the file writable, its section not
+  // complete, the index in range; null with the code otherwise.
+  Variable* writableCurve(uint64_t section, uint64_t curve, pwf_return_code_type& code);
   std::string textOf(uint64_t index) const {
     std::string text;
     if (!this->mStringTable.convertToString(index, text)) text = "xxx";
@@ -472,15 +475,31 @@ pwf_return_code_type cPWFDataBase<File, StringTable, Variable>::getCurve(uint64_
 }
 
 template <class File, class StringTable, class Variable>
+Variable* cPWFDataBase<File, StringTable, Variable>::writableCurve(uint64_t section, uint64_t curve,
+                                                                   pwf_return_code_type& code) {
+  code = pwf_error_occurred;
+  if (!this->checkIfFileIsWritable()) return nullptr;
+  code = pwf_ok;
+  Section* s = getDataSectionPtr(section, code);
+  if (s == nullptr) return nullptr;
+  if (entries()[section].getFlagComplete()) {
+    code = pwf_error_occurred;
+    return nullptr;
+  }
+  if (!checkCurveIndex(*s, curve)) {
+    code = pwf_bad_index;
+    return nullptr;
+  }
+  return &s->variables()[curve];
+}
+
+template <class File, class StringTable, class Variable>
 pwf_return_code_type cPWFDataBase<File, StringTable, Variable>::addCurveProperty(
     uint64_t section, uint64_t curve, const pwf_property_type& property) {
-  if (!this->checkIfFileIsWritable()) return pwf_error_occurred;
   pwf_return_code_type code = pwf_ok;
-  Section* s = getDataSectionPtr(section, code);
-  if (s == nullptr) return code;
-  if (entries()[section].getFlagComplete()) return pwf_error_occurred;
-  if (!checkCurveIndex(*s, curve)) return pwf_bad_index;
-  return s->variables()[curve].mProperties.addProperty(this->mStringTable, property);
+  Variable* variable = writableCurve(section, curve, code);
+  if (variable == nullptr) return code;
+  return variable->mProperties.addProperty(this->mStringTable, property);
 }
 
 template <class File, class StringTable, class Variable>
@@ -499,15 +518,11 @@ pwf_return_code_type cPWFDataBase<File, StringTable, Variable>::getCurveProperty
 template <class File, class StringTable, class Variable>
 pwf_return_code_type cPWFDataBase<File, StringTable, Variable>::addCurveValues(
     uint64_t section, uint64_t curve, const pwf_data_value_type& values) {
-  if (!this->checkIfFileIsWritable()) return pwf_error_occurred;
   pwf_return_code_type code = pwf_ok;
-  Section* s = getDataSectionPtr(section, code);
-  if (s == nullptr) return code;
-  if (entries()[section].getFlagComplete()) return pwf_error_occurred;
-  if (!checkCurveIndex(*s, curve)) return pwf_bad_index;
-  Variable& variable = s->variables()[curve];
-  if ((code = variable.addValue(values)) != pwf_ok) return code;
-  if (variable.checkIfBufferIsFull(mOptions.mBufferSize)) return saveValuesToFile(variable);
+  Variable* variable = writableCurve(section, curve, code);
+  if (variable == nullptr) return code;
+  if ((code = variable->addValue(values)) != pwf_ok) return code;
+  if (variable->checkIfBufferIsFull(mOptions.mBufferSize)) return saveValuesToFile(*variable);
   return pwf_ok;
 }
 

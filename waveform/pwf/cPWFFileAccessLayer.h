@@ -246,19 +246,14 @@ class cPWFFileAccessLayer : public cPWFSerializer {
       return pwf_string_table_error;
     }
   }
+  // The records one after another into object, emptied first; the first
+  // that cannot be read ends the read with its code.
   template <class T>
   pwf_return_code_type read(T& object, const std::vector<cPWFFileRecord>& records) {
     object.clear();
-    try {
-      for (const cPWFFileRecord& record : records) {
-        clearBuffer();
-        if (record.checkIsEmpty()) return pwf_empty_record;
-        const pwf_return_code_type code = mFile.getRecord(record, *this);
-        if (code != pwf_ok) return code;
-        readRecordBody(object);
-      }
-    } catch (const std::exception&) {
-      return pwf_string_table_error;
+    for (const cPWFFileRecord& record : records) {
+      const pwf_return_code_type code = read(object, record);
+      if (code != pwf_ok) return code;
     }
     return pwf_ok;
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "waveform/pwf/cPWFSavedEntries.h"
 #include "waveform/pwf/cPWFSerializer.h"
 #include "waveform/pwf/cPWFStringTable.h"
 #include "waveform/pwf/pwfInterface.h"
@@ -41,7 +42,7 @@ class cPWFPropertyTableEntry {
 
 // The properties of a header, section, type or curve. The texts getProperty
 // hands out stay valid until its next call on the same table.
-class cPWFPropertyTable {
+class cPWFPropertyTable : public cPWFSavedEntries<cPWFPropertyTableEntry> {
  public:
   // Properties without texts only: 15 for one with a name or string value.
   pwf_return_code_type addProperty(const pwf_property_type& property);
@@ -50,15 +51,7 @@ class cPWFPropertyTable {
   // 10 past the end, 11 for a text the string table does not hold.
   pwf_return_code_type getProperty(const cPWFStringTable& strings, uint64_t index,
                                    pwf_property_type& property);
-  void clear() {
-    mNbOfEntriesAlreadySaved = 0;
-    mEntries.clear();
-  }
-  void serialize(cPWFSerializer& s) const { s.serializeVector(mEntries, mNbOfEntriesAlreadySaved); }
-  void deserialize(cPWFSerializer& s) { s.deserializeVector(mEntries); }
 
-  uint64_t mNbOfEntriesAlreadySaved = 0;
-  std::vector<cPWFPropertyTableEntry> mEntries;
   std::string mNameString;
   std::string mValueString;
 };

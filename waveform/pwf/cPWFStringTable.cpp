@@ -72,8 +72,7 @@ bool cPWFStringTable::convertToString(uint64_t index, std::string& out) const {
 }
 
 void cPWFStringTable::clear() {
-  mNbOfEntriesAlreadySaved = 0;
-  mEntries.clear();
+  cPWFSavedEntries::clear();
   mIndexMap.clear();
 }
 

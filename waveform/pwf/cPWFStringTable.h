@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "waveform/pwf/cPWFSavedEntries.h"
 #include "waveform/pwf/cPWFSerializer.h"
 
 namespace pwf_1 {
@@ -53,19 +54,15 @@ class cPWFStringTableEntry {
 // Every text of a file stored once; index 0 is the empty text, index k the
 // entry at position k - 1. Saved incrementally: a record holds the entries
 // added since the last save.
-class cPWFStringTable {
+class cPWFStringTable : public cPWFSavedEntries<cPWFStringTableEntry> {
  public:
   // The empty text is 0 and never stored.
   void convertToIndex(const std::string& text, uint64_t& index);
   // False, out unchanged, for an index the table does not hold.
   bool convertToString(uint64_t index, std::string& out) const;
   void clear();
-  void serialize(cPWFSerializer& s) const { s.serializeVector(mEntries, mNbOfEntriesAlreadySaved); }
-  void deserialize(cPWFSerializer& s) { s.deserializeVector(mEntries); }
   void print(uint64_t from) const;
 
-  uint64_t mNbOfEntriesAlreadySaved = 0;
-  std::vector<cPWFStringTableEntry> mEntries;
   std::map<std::string, uint64_t> mIndexMap;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "waveform/pwf/cPWFPropertyTable.h"
+#include "waveform/pwf/cPWFSavedEntries.h"
 #include "waveform/pwf/cPWFSerializer.h"
 #include "waveform/pwf/cPWFStringTable.h"
 #include "waveform/pwf/pwfInterface.h"
@@ -61,7 +62,7 @@ class cPWFTypeTableEntry {
 // The variable types of a file, by 0-based index. Equal definitions share
 // one index. The name and members getType hands out stay valid until its
 // next call on the same table.
-class cPWFTypeTable {
+class cPWFTypeTable : public cPWFSavedEntries<cPWFTypeTableEntry> {
  public:
   // Finds an equal type or appends the new one (kept even when it is
   // inconsistent, 14); a struct may only name members defined before it.
@@ -77,15 +78,7 @@ class cPWFTypeTable {
   void resizeTmpSubTypeArray(uint64_t n) {
     if (n > mTmpSubTypes.size()) mTmpSubTypes.assign(n, 0);
   }
-  void clear() {
-    mNbOfEntriesAlreadySaved = 0;
-    mEntries.clear();
-  }
-  void serialize(cPWFSerializer& s) const { s.serializeVector(mEntries, mNbOfEntriesAlreadySaved); }
-  void deserialize(cPWFSerializer& s) { s.deserializeVector(mEntries); }
 
-  uint64_t mNbOfEntriesAlreadySaved = 0;
-  std::vector<cPWFTypeTableEntry> mEntries;
   std::string mUnitString;
   std::vector<unsigned> mTmpSubTypes;
 };

@@ -143,6 +143,10 @@ class cEyeDiagramAnalysis {
   double cell(long long column, long long row) const;
   // The cell of a column folded back by one period.
   double wrappedCell(int column, int row, int period) const;
+  // The start of both crossing searches for a level: the crossing times
+  // (and the jitter of `index`) emptied, the level's row and the traversal's
+  // first column and period; false when the level lies outside the rows.
+  bool startCrossingSearch(double level, unsigned index, int& levelRow, int& first, int& period);
 };
 
 }  // namespace ox3

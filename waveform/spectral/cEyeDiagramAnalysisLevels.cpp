@@ -247,14 +247,21 @@ void cEyeDiagramAnalysis::estimateCrossingTimes(double level, unsigned index) {
   }
 }
 
-void cEyeDiagramAnalysis::estimateCrossingTimesFixedWidth(double level, unsigned index) {
+bool cEyeDiagramAnalysis::startCrossingSearch(double level, unsigned index, int& levelRow, int& first,
+                                              int& period) {
   results.crossingTimes.clear();
   if (index < results.crossingJitter.size()) results.crossingJitter[index].clear();
-  const int r = row(level);
-  if (r < 0 || (unsigned)r >= options.getNumberOfBinsY()) return;
-  int first = 0, last = 0;
+  levelRow = row(level);
+  if (levelRow < 0 || (unsigned)levelRow >= options.getNumberOfBinsY()) return false;
+  int last = 0;
   computeMinMaxXForTraversal(first, last);
-  const int period = last;
+  period = last;
+  return true;
+}
+
+void cEyeDiagramAnalysis::estimateCrossingTimesFixedWidth(double level, unsigned index) {
+  int r = 0, first = 0, period = 0;
+  if (!startCrossingSearch(level, index, r, first, period)) return;
   double peak = 0.0;
   if (!detectHorizontalPeak(first, period, 2 * period, r, peak)) return;
   int low = 0, high = 0;
@@ -274,13 +281,8 @@ void cEyeDiagramAnalysis::estimateCrossingTimesFixedWidth(double level, unsigned
 }
 
 void cEyeDiagramAnalysis::estimateCrossingTimesWithTriggerSignal(double level, unsigned index) {
-  results.crossingTimes.clear();
-  if (index < results.crossingJitter.size()) results.crossingJitter[index].clear();
-  const int r = row(level);
-  if (r < 0 || (unsigned)r >= options.getNumberOfBinsY()) return;
-  int first = 0, last = 0;
-  computeMinMaxXForTraversal(first, last);
-  const int period = last;
+  int r = 0, first = 0, period = 0;
+  if (!startCrossingSearch(level, index, r, first, period)) return;
   int start = first;
   const double scale = options.getScaleX(), offset = options.getOffsetX();
   auto fold = [&](double c) { return c < 0 ? c + period : c >= period ? c - period : c; };

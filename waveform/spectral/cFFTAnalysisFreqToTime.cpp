@@ -81,13 +81,7 @@ void cFFTAnalysis::computeRealFFTFrequencyVectorDefineInterval(const X* x, unsig
   start = increasing ? x[0] : x[count - 1];
   end = increasing ? x[count - 1] : x[0];
   if (start > 0.0) start = 0.0;
-  if (options.getFlagRestrictToInterval()) {
-    start = options.getIntervalStart();
-    end = options.getIntervalEnd();
-  } else {
-    options.setIntervalStart(start);
-    options.setIntervalEnd(end);
-  }
+  options.resolveInterval(start, end);
 }
 
 template <class X>
@@ -311,6 +305,49 @@ bool cFFTAnalysis::binnedPoints(uint64_t& points, bool oneSided) const {
   return (oneSided ? points / 2 + 1 : points) <= frequencyCapacity;
 }
 
+namespace {
+
+// The result's time axis: length points at i / fs, ahead of values of the
+// given kind; null when the curve cannot hold them.
+double* addTimeAxis(cCurvePlotVariable& result, cCurvePlotDataFile& file, const cCurvePlotDataType& type,
+                    curvePlotProperties::data_type kind, unsigned length, double fs) {
+  result.xType = file.addType("time", curvePlotProperties::data_double, curvePlotDataType::second);
+  result.setType(file.addType(type.name, kind, type.unit));
+  if (!result.setSize(length)) return nullptr;
+  double* times = result.values<double>();
+  for (unsigned i = 0; i < length; ++i) times[i] = double(i) / fs;
+  return times;
+}
+
+// The resampled spectrum beside a time signal: `count` bins in increasing
+// frequency from bin `lowest` on, spaced fs / points; a negative bin is
+// stored `count` places on (the upper half of a two-sided spectrum). False
+// when the argument has no x type; nothing is written without a resampled
+// curve.
+bool addResampledSpectrum(cFFTAnalysisArguments& arguments, cCurvePlotDataFile& file, const cCurvePlotDataType& type,
+                          const double_complex* bins, unsigned count, long long lowest, uint64_t points, double fs) {
+  const cCurvePlotDataType* xType = arguments.getFirstArgumentXAxisTypePtr();
+  if (xType == nullptr) return false;
+  if (!arguments.firstResampledHandle.check()) return true;
+  cCurvePlotVariable& resampled = arguments.firstResampledCurve();
+  resampled.xType = file.addType(xType->name, curvePlotProperties::data_double, xType->unit);
+  resampled.setType(file.addType(type.name, curvePlotProperties::parameterized_double_complex, type.unit));
+  resampled.setSize(count);
+  double* frequencies = resampled.values<double>();
+  auto* spectrum = reinterpret_cast<double_complex*>(resampled.data + size_t(count) * sizeof(double));
+  for (unsigned j = 0; j < count; ++j) {
+    const long long k = static_cast<long long>(j) + lowest;
+    frequencies[j] = double(k) * fs / double(points);
+    spectrum[j] = bins[size_t(k < 0 ? k + count : k)];
+  }
+  resampled.resetMinMaxInitialized();
+  resampled.computeMinMaxValues(*arguments.firstResampledHandle.section);
+  resampled.computeMonotonyType();
+  return true;
+}
+
+}  // namespace
+
 bool cFFTAnalysis::createTimeVariableRealFFT(cFFTAnalysisArguments& arguments) {
   const cCurvePlotDataType* type = arguments.firstArgument().type;
   if (type == nullptr) return false;
@@ -319,36 +356,14 @@ bool cFFTAnalysis::createTimeVariableRealFFT(cFFTAnalysisArguments& arguments) {
   const bool closing = options.getFlagCompleteTimeDomainCurve();
   const unsigned length = unsigned(points) + (closing ? 1 : 0);
   const double fs = options.getSamplingFrequency();
-  using curvePlotProperties::data_type;
-
   cCurvePlotVariable& result = arguments.resultCurve();
-  result.xType = file.addType("time", curvePlotProperties::data_double, curvePlotDataType::second);
-  result.setType(file.addType(type->name, curvePlotProperties::parameterized_double, type->unit));
-  if (!result.setSize(length)) return false;
-  double* times = result.values<double>();
+  double* times = addTimeAxis(result, file, *type, curvePlotProperties::parameterized_double, length, fs);
+  if (times == nullptr) return false;
   double* values = times + length;
-  for (unsigned i = 0; i < length; ++i) times[i] = double(i) / fs;
-
   const unsigned bins = unsigned(points / 2 + 1);
-  if (options.getFlagGenerateResampledCurves()) {
-    const cCurvePlotDataType* xType = arguments.getFirstArgumentXAxisTypePtr();
-    if (xType == nullptr) return false;
-    if (arguments.firstResampledHandle.check()) {
-      cCurvePlotVariable& resampled = arguments.firstResampledCurve();
-      resampled.xType = file.addType(xType->name, curvePlotProperties::data_double, xType->unit);
-      resampled.setType(
-          file.addType(type->name, curvePlotProperties::parameterized_double_complex, type->unit));
-      resampled.setSize(bins);
-      double* frequencies = resampled.values<double>();
-      auto* spectrum = reinterpret_cast<double_complex*>(resampled.data + size_t(bins) * sizeof(double));
-      for (unsigned k = 0; k < bins; ++k) {
-        frequencies[k] = double(k) * fs / double(points);
-        spectrum[k] = frequencyVector[k];
-      }
-      resampled.resetMinMaxInitialized();
-      resampled.computeMinMaxValues(*arguments.firstResampledHandle.section);
-      resampled.computeMonotonyType();
-    }
+  if (options.getFlagGenerateResampledCurves() &&
+      !addResampledSpectrum(arguments, file, *type, frequencyVector.get(), bins, 0, points, fs)) {
+    return false;
   }
 
   if (!transforms.realInverseFFT(frequencyVector.get(), values, unsigned(points))) {
@@ -372,43 +387,16 @@ bool cFFTAnalysis::createTimeVariableComplexFFT(cFFTAnalysisArguments& arguments
   const bool closing = options.getFlagCompleteTimeDomainCurve();
   const unsigned length = unsigned(points) + (closing ? 1 : 0);
   const double fs = options.getSamplingFrequency();
-  using curvePlotProperties::data_type;
-
   cCurvePlotVariable& result = arguments.resultCurve();
-  result.xType = file.addType("time", curvePlotProperties::data_double, curvePlotDataType::second);
-  result.setType(
-      file.addType(type->name, curvePlotProperties::parameterized_double_complex, type->unit));
-  if (!result.setSize(length)) return false;
-  double* times = result.values<double>();
+  double* times = addTimeAxis(result, file, *type, curvePlotProperties::parameterized_double_complex, length, fs);
+  if (times == nullptr) return false;
   auto* values = reinterpret_cast<double_complex*>(result.data + size_t(length) * sizeof(double));
-  for (unsigned i = 0; i < length; ++i) times[i] = double(i) / fs;
-
-  if (options.getFlagGenerateResampledCurves()) {
-    const cCurvePlotDataType* xType = arguments.getFirstArgumentXAxisTypePtr();
-    if (xType == nullptr) return false;
-    if (arguments.firstResampledHandle.check()) {
-      cCurvePlotVariable& resampled = arguments.firstResampledCurve();
-      resampled.xType = file.addType(xType->name, curvePlotProperties::data_double, xType->unit);
-      resampled.setType(
-          file.addType(type->name, curvePlotProperties::parameterized_double_complex, type->unit));
-      const unsigned m = unsigned(points);
-      resampled.setSize(m);
-      double* frequencies = resampled.values<double>();
-      auto* spectrum = reinterpret_cast<double_complex*>(resampled.data + size_t(m) * sizeof(double));
-      // Increasing frequency: the negative bins first.
-      unsigned j = 0;
-      for (unsigned k = m / 2 + 1; k < m; ++k, ++j) {
-        frequencies[j] = (double(k) - double(m)) * fs / double(m);
-        spectrum[j] = frequencyVector[k];
-      }
-      for (unsigned k = 0; k <= m / 2; ++k, ++j) {
-        frequencies[j] = double(k) * fs / double(m);
-        spectrum[j] = frequencyVector[k];
-      }
-      resampled.resetMinMaxInitialized();
-      resampled.computeMinMaxValues(*arguments.firstResampledHandle.section);
-      resampled.computeMonotonyType();
-    }
+  // Increasing frequency: the negative bins first.
+  const unsigned m = unsigned(points);
+  const long long lowest = -static_cast<long long>(m - (m / 2 + 1));
+  if (options.getFlagGenerateResampledCurves() &&
+      !addResampledSpectrum(arguments, file, *type, frequencyVector.get(), m, lowest, points, fs)) {
+    return false;
   }
 
   if (!transforms.inverseFFT(frequencyVector.get(), values, unsigned(points))) return false;

@@ -93,6 +93,16 @@ void cFFTAnalysisOptions::restrictToInterval(double start, double end) {
   }
 }
 
+void cFFTAnalysisOptions::resolveInterval(double& start, double& end) {
+  if (getFlagRestrictToInterval()) {
+    start = getIntervalStart();
+    end = getIntervalEnd();
+  } else {
+    setIntervalStart(start);
+    setIntervalEnd(end);
+  }
+}
+
 void cFFTAnalysisOptions::verifyEntries() {
   if (getOverSamplingFactor() < 1) setOverSamplingFactor(1);
 }

@@ -71,6 +71,9 @@ class cFFTAnalysisOptions : public cAnalysisOptions {
   void setZero();
   // The restriction is set only when end > start; else off with both 0.
   void restrictToInterval(double start, double end);
+  // The interval of a run over data from start to end: the restriction
+  // when one is set, else the data's, which becomes the options' interval.
+  void resolveInterval(double& start, double& end);
   // An oversampling factor below 1 becomes 1.
   void verifyEntries();
   void handleRedundantEntries(FFTAnalysisOptions::fft_parameter_type changed);

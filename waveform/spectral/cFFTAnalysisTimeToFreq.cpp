@@ -122,13 +122,7 @@ bool cFFTAnalysis::computeTimeVector(const X* x, const Y* y, unsigned count, uns
   }
   const bool increasing = derivedCurveFunction::check_monotony_increasing(monotony);
   double start = double(x[increasing ? 0 : count - 1]), end = double(x[increasing ? count - 1 : 0]);
-  if (options.getFlagRestrictToInterval()) {
-    start = options.getIntervalStart();
-    end = options.getIntervalEnd();
-  } else {
-    options.setIntervalStart(start);
-    options.setIntervalEnd(end);
-  }
+  options.resolveInterval(start, end);
   double dt = 0.0;
   if (!resolveTimeSampling(start, end, dt)) return false;
   const size_t n = size_t(options.getDimension());

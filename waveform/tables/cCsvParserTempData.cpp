@@ -473,7 +473,10 @@ unsigned cCsvParserTempData::getNumberOfColNamesFromFirstCommentRow(unsigned& in
 
 bool cCsvParserTempData::defineColNamesFromCommentRow(unsigned index) {
   if (index >= mCommentLines.size()) return false;
-  const unsigned row = mCommentLines[index].mRow;
+  return nameColumnsFromRow(mCommentLines[index].mRow);
+}
+
+bool cCsvParserTempData::nameColumnsFromRow(unsigned row) {
   bool ok = true;
   for (unsigned c = 0; c < mCols.size(); ++c) {
     if (!mCols[c].mName.empty()) continue;
@@ -543,20 +546,7 @@ bool cCsvParserTempData::defineColNamesFromFirstNonCommentRow(bool force) {
         if (cell.mType != col_undefined && !cell.checkMakesSenseAsColName()) return false;
       }
     }
-    bool failed = false;
-    for (unsigned c = 0; c < mCols.size(); ++c) {
-      if (!mCols[c].mName.empty()) continue;
-      const cCsvParserTempDataEntry cell = getDataEntry(row, c);
-      if (cell.mType == col_undefined) continue;
-      if (cell.checkMakesSenseAsColName()) {
-        std::string name = cell.mText;
-        oxString::trim(name);
-        mCols[c].mName = name;
-      } else {
-        failed = true;
-      }
-    }
-    if (failed) return false;
+    if (!nameColumnsFromRow(row)) return false;
   }
   const unsigned block = getLeadingCommentBlockLength();
   mCommentLines.insert(mCommentLines.begin() + block, cCommentLine{row, std::string(), false});

@@ -243,6 +243,9 @@ class cCsvParserTempData {
   unsigned getFirstNonCommentRow() const;
   // Length of the leading comment block (comment rows 0, 1, 2, ...).
   unsigned getLeadingCommentBlockLength() const;
+  // Names every unnamed column after its cell in row, trimmed; false when a
+  // cell there cannot be a name (the others are named all the same).
+  bool nameColumnsFromRow(unsigned row);
   void resetStringSizes(cCsvCol& col) const;
   // The validity check of one column's counts.
   static bool countsFitExpectations(uint64_t real, uint64_t complex, uint64_t string, unsigned n);

@@ -67,6 +67,26 @@ bool isComparable(const cCsvParserTempDataEntry& cell, col_type columnType) {
   return cell.mType != col_undefined && columnType <= col_index;
 }
 
+// The cells of a row, each remembered by its column's kind.
+std::vector<cRemembered> rememberRow(const cCsvParserTempData& data, unsigned row,
+                                     compareKind (*kindOf)(col_type)) {
+  std::vector<cRemembered> remembered(data.mCols.size());
+  for (size_t j = 0; j < remembered.size(); ++j) {
+    remembered[j].kind = kindOf(data.mCols[j].mType);
+    remembered[j].take(data.getDataEntry(row, static_cast<unsigned>(j)));
+  }
+  return remembered;
+}
+
+// Moves row past the comment rows it meets, commentPos past those at or
+// before it.
+void passCommentRows(const std::vector<cCommentLine>& comments, uint64_t& row, size_t& commentPos) {
+  while (commentPos < comments.size() && comments[commentPos].mRow <= row) {
+    if (comments[commentPos].mRow == row) ++row;
+    ++commentPos;
+  }
+}
+
 }  // namespace
 
 // ---- block tree ----
@@ -157,11 +177,7 @@ unsigned cCsvParserTempData::getNumberOfParameterColumns() const {
   const size_t nbCols = mCols.size();
   if (nbCols == 0 || mEntries.size() < 2 * nbCols) return 0;
   const unsigned first = getFirstNonCommentRow();
-  std::vector<cRemembered> remembered(nbCols);
-  for (size_t j = 0; j < nbCols; ++j) {
-    remembered[j].kind = kindForParameters(mCols[j].mType);
-    remembered[j].take(getDataEntry(first, static_cast<unsigned>(j)));
-  }
+  std::vector<cRemembered> remembered = rememberRow(*this, first, kindForParameters);
   uint64_t row = uint64_t{first} + 1;
   if (row * nbCols >= mEntries.size()) return 0;
   size_t limit = nbCols;
@@ -169,10 +185,7 @@ unsigned cCsvParserTempData::getNumberOfParameterColumns() const {
   std::vector<uint32_t> run(nbCols, 0);
   size_t commentPos = getLeadingCommentBlockLength();
   while (row * nbCols < mEntries.size()) {
-    while (commentPos < mCommentLines.size() && mCommentLines[commentPos].mRow <= row) {
-      if (mCommentLines[commentPos].mRow == row) ++row;
-      ++commentPos;
-    }
+    passCommentRows(mCommentLines, row, commentPos);
     if (row * nbCols < mEntries.size()) {
       for (size_t j = 0; j < nbCols && j < limit; ++j) {
         ++run[j];
@@ -197,11 +210,7 @@ const cCsvSweepColInformation& cCsvParserTempData::generateSweepColInfo() {
   const size_t nbCols = mCols.size();
   if (nbCols == 0 || mEntries.size() < 2 * nbCols) return mSweepColInfo;
   const unsigned first = getFirstNonCommentRow();
-  std::vector<cRemembered> remembered(nbCols);
-  for (size_t j = 0; j < nbCols; ++j) {
-    remembered[j].kind = kindForTree(mCols[j].mType);
-    remembered[j].take(getDataEntry(first, static_cast<unsigned>(j)));
-  }
+  std::vector<cRemembered> remembered = rememberRow(*this, first, kindForTree);
   uint64_t row = uint64_t{first} + 1;
   size_t limit = nbCols;
   unsigned rowsSeen = 1;
@@ -209,10 +218,7 @@ const cCsvSweepColInformation& cCsvParserTempData::generateSweepColInfo() {
   std::vector<bool> changed(nbCols, false);
   size_t commentPos = getLeadingCommentBlockLength();
   while (row * nbCols < mEntries.size()) {
-    while (commentPos < mCommentLines.size() && mCommentLines[commentPos].mRow <= row) {
-      if (mCommentLines[commentPos].mRow == row) ++row;
-      ++commentPos;
-    }
+    passCommentRows(mCommentLines, row, commentPos);
     if (row * nbCols < mEntries.size()) {
       bool changedInRow = false;
       for (size_t j = 0; j < nbCols && j < limit; ++j) {

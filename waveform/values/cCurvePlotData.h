@@ -353,18 +353,13 @@ class cCurvePlotData : public cDerivedCurveFunction {
                                   complex_data_conversion_type conversion, double window, bool endPointsOnly,
                                   bool logX, double logMinimum, unsigned yOffset, unsigned yStride, unsigned count,
                                   derivedCurveFunction::value_monotony_type monotony) const;
+  // The scan of an increasing axis, or of a decreasing one.
   template <class X, class Y>
-  bool findClosestXValueForGivenYIncreasing(const X* xValues, const Y* yValues, double xTarget, double yTarget,
-                                            unsigned& index, double& distance, double& xResult,
-                                            complex_data_conversion_type conversion, double window,
-                                            bool endPointsOnly, bool logX, double logMinimum, unsigned yOffset,
-                                            unsigned yStride, unsigned count) const;
-  template <class X, class Y>
-  bool findClosestXValueForGivenYDecreasing(const X* xValues, const Y* yValues, double xTarget, double yTarget,
-                                            unsigned& index, double& distance, double& xResult,
-                                            complex_data_conversion_type conversion, double window,
-                                            bool endPointsOnly, bool logX, double logMinimum, unsigned yOffset,
-                                            unsigned yStride, unsigned count) const;
+  bool findClosestXValueForGivenYMonotone(const X* xValues, const Y* yValues, double xTarget, double yTarget,
+                                          unsigned& index, double& distance, double& xResult,
+                                          complex_data_conversion_type conversion, double window,
+                                          bool endPointsOnly, bool logX, double logMinimum, unsigned yOffset,
+                                          unsigned yStride, unsigned count, bool increasing) const;
   // Scans every point; index is the winner's (a segment's first point), or
   // unchanged when nothing was found.
   template <class X, class Y>
@@ -382,17 +377,11 @@ class cCurvePlotData : public cDerivedCurveFunction {
                               bool endPointsOnly, bool logX, double logMinimum, unsigned yOffset, unsigned yStride,
                               unsigned count, derivedCurveFunction::value_monotony_type monotony) const;
   template <class X, class Y>
-  bool computeDistanceToValueIncreasing(const X* xValues, const Y* yValues, double xTarget, double yTarget,
-                                        unsigned& index, double& distance, double& xResult, double& yResult,
-                                        complex_data_conversion_type conversion, double yScale, double window,
-                                        bool endPointsOnly, bool logX, double logMinimum, unsigned yOffset,
-                                        unsigned yStride, unsigned count) const;
-  template <class X, class Y>
-  bool computeDistanceToValueDecreasing(const X* xValues, const Y* yValues, double xTarget, double yTarget,
-                                        unsigned& index, double& distance, double& xResult, double& yResult,
-                                        complex_data_conversion_type conversion, double yScale, double window,
-                                        bool endPointsOnly, bool logX, double logMinimum, unsigned yOffset,
-                                        unsigned yStride, unsigned count) const;
+  bool computeDistanceToValueMonotone(const X* xValues, const Y* yValues, double xTarget, double yTarget,
+                                      unsigned& index, double& distance, double& xResult, double& yResult,
+                                      complex_data_conversion_type conversion, double yScale, double window,
+                                      bool endPointsOnly, bool logX, double logMinimum, unsigned yOffset,
+                                      unsigned yStride, unsigned count, bool increasing) const;
   template <class X, class Y>
   bool computeDistanceToValueNone(const X* xValues, const Y* yValues, double xTarget, double yTarget,
                                   unsigned& index, double& distance, double& xResult, double& yResult,

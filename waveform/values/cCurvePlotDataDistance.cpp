@@ -178,28 +178,16 @@ bool cCurvePlotData::computePointToLineDistance(double x0, double y0, double x1,
 }
 
 template <class X, class Y>
-bool cCurvePlotData::findClosestXValueForGivenYIncreasing(const X* xs, const Y* ys, double xTarget, double yTarget,
-                                                          unsigned& index, double& distance, double& xResult,
-                                                          complex_data_conversion_type conversion, double window,
-                                                          bool endPointsOnly, bool logX, double logMinimum,
-                                                          unsigned yOffset, unsigned yStride, unsigned count) const {
+bool cCurvePlotData::findClosestXValueForGivenYMonotone(const X* xs, const Y* ys, double xTarget, double yTarget,
+                                                        unsigned& index, double& distance, double& xResult,
+                                                        complex_data_conversion_type conversion, double window,
+                                                        bool endPointsOnly, bool logX, double logMinimum,
+                                                        unsigned yOffset, unsigned yStride, unsigned count,
+                                                        bool increasing) const {
   if (count == 0) return false;
   const cReader<X, Y> read{xs, ys, conversion, logX, logMinimum, yOffset, yStride, 1.0};
   monotoneScan(read, cLevel{yTarget, distance, xResult}, xTarget, index, distance, window, endPointsOnly, count,
-               true);
-  return true;
-}
-
-template <class X, class Y>
-bool cCurvePlotData::findClosestXValueForGivenYDecreasing(const X* xs, const Y* ys, double xTarget, double yTarget,
-                                                          unsigned& index, double& distance, double& xResult,
-                                                          complex_data_conversion_type conversion, double window,
-                                                          bool endPointsOnly, bool logX, double logMinimum,
-                                                          unsigned yOffset, unsigned yStride, unsigned count) const {
-  if (count == 0) return false;
-  const cReader<X, Y> read{xs, ys, conversion, logX, logMinimum, yOffset, yStride, 1.0};
-  monotoneScan(read, cLevel{yTarget, distance, xResult}, xTarget, index, distance, window, endPointsOnly, count,
-               false);
+               increasing);
   return true;
 }
 
@@ -224,46 +212,32 @@ bool cCurvePlotData::findClosestXValueForGivenY(const X* xs, const Y* ys, double
                                                 value_monotony_type monotony) const {
   if (count == 0) return false;
   if (index >= count) index = count - 1;
-  switch (axisOf(monotony)) {
+  const eAxis axis = axisOf(monotony);
+  switch (axis) {
     case eAxis::unsorted:
       return findClosestXValueForGivenYNone(xs, ys, xTarget, yTarget, index, distance, xResult, conversion, window,
                                             endPointsOnly, logX, logMinimum, yOffset, yStride, count);
     case eAxis::increasing:
-      return findClosestXValueForGivenYIncreasing(xs, ys, xTarget, yTarget, index, distance, xResult, conversion,
-                                                  window, endPointsOnly, logX, logMinimum, yOffset, yStride, count);
     case eAxis::decreasing:
-      return findClosestXValueForGivenYDecreasing(xs, ys, xTarget, yTarget, index, distance, xResult, conversion,
-                                                  window, endPointsOnly, logX, logMinimum, yOffset, yStride, count);
+      return findClosestXValueForGivenYMonotone(xs, ys, xTarget, yTarget, index, distance, xResult, conversion,
+                                                window, endPointsOnly, logX, logMinimum, yOffset, yStride, count,
+                                                axis == eAxis::increasing);
     default:
       return false;
   }
 }
 
 template <class X, class Y>
-bool cCurvePlotData::computeDistanceToValueIncreasing(const X* xs, const Y* ys, double xTarget, double yTarget,
-                                                      unsigned& index, double& distance, double& xResult,
-                                                      double& yResult, complex_data_conversion_type conversion,
-                                                      double yScale, double window, bool endPointsOnly, bool logX,
-                                                      double logMinimum, unsigned yOffset, unsigned yStride,
-                                                      unsigned count) const {
+bool cCurvePlotData::computeDistanceToValueMonotone(const X* xs, const Y* ys, double xTarget, double yTarget,
+                                                    unsigned& index, double& distance, double& xResult,
+                                                    double& yResult, complex_data_conversion_type conversion,
+                                                    double yScale, double window, bool endPointsOnly, bool logX,
+                                                    double logMinimum, unsigned yOffset, unsigned yStride,
+                                                    unsigned count, bool increasing) const {
   if (count == 0) return false;
   const cReader<X, Y> read{xs, ys, conversion, logX, logMinimum, yOffset, yStride, yScale};
   monotoneScan(read, cPick{yTarget * yScale, distance, xResult, yResult}, xTarget, index, distance, window,
-               endPointsOnly, count, true);
-  return true;
-}
-
-template <class X, class Y>
-bool cCurvePlotData::computeDistanceToValueDecreasing(const X* xs, const Y* ys, double xTarget, double yTarget,
-                                                      unsigned& index, double& distance, double& xResult,
-                                                      double& yResult, complex_data_conversion_type conversion,
-                                                      double yScale, double window, bool endPointsOnly, bool logX,
-                                                      double logMinimum, unsigned yOffset, unsigned yStride,
-                                                      unsigned count) const {
-  if (count == 0) return false;
-  const cReader<X, Y> read{xs, ys, conversion, logX, logMinimum, yOffset, yStride, yScale};
-  monotoneScan(read, cPick{yTarget * yScale, distance, xResult, yResult}, xTarget, index, distance, window,
-               endPointsOnly, count, false);
+               endPointsOnly, count, increasing);
   return true;
 }
 
@@ -288,41 +262,39 @@ bool cCurvePlotData::computeDistanceToValue(const X* xs, const Y* ys, double xTa
                                             unsigned yStride, unsigned count, value_monotony_type monotony) const {
   if (count == 0) return false;
   if (index >= count) index = count - 1;
-  switch (axisOf(monotony)) {
+  const eAxis axis = axisOf(monotony);
+  switch (axis) {
     case eAxis::unsorted:
       return computeDistanceToValueNone(xs, ys, xTarget, yTarget, index, distance, xResult, yResult, conversion,
                                         yScale, window, endPointsOnly, logX, logMinimum, yOffset, yStride, count);
     case eAxis::increasing:
-      return computeDistanceToValueIncreasing(xs, ys, xTarget, yTarget, index, distance, xResult, yResult,
-                                              conversion, yScale, window, endPointsOnly, logX, logMinimum, yOffset,
-                                              yStride, count);
     case eAxis::decreasing:
-      return computeDistanceToValueDecreasing(xs, ys, xTarget, yTarget, index, distance, xResult, yResult,
-                                              conversion, yScale, window, endPointsOnly, logX, logMinimum, yOffset,
-                                              yStride, count);
+      return computeDistanceToValueMonotone(xs, ys, xTarget, yTarget, index, distance, xResult, yResult, conversion,
+                                            yScale, window, endPointsOnly, logX, logMinimum, yOffset, yStride, count,
+                                            axis == eAxis::increasing);
     default:
       return false;
   }
 }
 
-#define OX_DISTANCE_SCAN(name, X, Y)                                                                              \
+// The scans' parameters after the y stride: the count, and for the
+// monotone scans the direction.
+#define OX_DISTANCE_SCAN(name, X, Y, ...)                                                                         \
   template bool cCurvePlotData::name<X, Y>(const X*, const Y*, double, double, unsigned&, double&, double&,      \
                                            complex_data_conversion_type, double, bool, bool, double, unsigned,   \
-                                           unsigned, unsigned) const;
-#define OX_PICK_SCAN(name, X, Y)                                                                                  \
+                                           unsigned, __VA_ARGS__) const;
+#define OX_PICK_SCAN(name, X, Y, ...)                                                                             \
   template bool cCurvePlotData::name<X, Y>(const X*, const Y*, double, double, unsigned&, double&, double&,      \
                                            double&, complex_data_conversion_type, double, double, bool, bool,    \
-                                           double, unsigned, unsigned, unsigned) const;
+                                           double, unsigned, unsigned, __VA_ARGS__) const;
 #define OX_DISTANCE_PAIR(X, Y)                                                                                    \
-  OX_DISTANCE_SCAN(findClosestXValueForGivenYIncreasing, X, Y)                                                    \
-  OX_DISTANCE_SCAN(findClosestXValueForGivenYDecreasing, X, Y)                                                    \
-  OX_DISTANCE_SCAN(findClosestXValueForGivenYNone, X, Y)                                                          \
+  OX_DISTANCE_SCAN(findClosestXValueForGivenYMonotone, X, Y, unsigned, bool)                                      \
+  OX_DISTANCE_SCAN(findClosestXValueForGivenYNone, X, Y, unsigned)                                                \
   template bool cCurvePlotData::findClosestXValueForGivenY<X, Y>(                                                 \
       const X*, const Y*, double, double, unsigned&, double&, double&, complex_data_conversion_type, double, bool, \
       bool, double, unsigned, unsigned, unsigned, value_monotony_type) const;                                     \
-  OX_PICK_SCAN(computeDistanceToValueIncreasing, X, Y)                                                            \
-  OX_PICK_SCAN(computeDistanceToValueDecreasing, X, Y)                                                            \
-  OX_PICK_SCAN(computeDistanceToValueNone, X, Y)                                                                  \
+  OX_PICK_SCAN(computeDistanceToValueMonotone, X, Y, unsigned, bool)                                              \
+  OX_PICK_SCAN(computeDistanceToValueNone, X, Y, unsigned)                                                        \
   template bool cCurvePlotData::computeDistanceToValue<X, Y>(                                                     \
       const X*, const Y*, double, double, unsigned&, double&, double&, double&, complex_data_conversion_type,     \
       double, double, bool, bool, double, unsigned, unsigned, unsigned, value_monotony_type) const;

@@ -92,10 +92,13 @@ bool cCurvePlotData::computeInterpolatedSparseLogicValue(X x, const X* xValues, 
 
 namespace {
 
-// Steps shared by the two logic searches: the window test and the start
-// record. False when the window misses the records.
+// Steps shared by the two logic searches: records that can be read, no
+// distance yet, the window test and the start record with its text. False
+// when there are no records to read or the window misses them.
 bool startLogic(const logicDistance::cRecords<double>& r, unsigned n, const cWindow& w, bool logX,
-                double logMinimum, unsigned& index) {
+                double logMinimum, unsigned& index, double& distance, std::string& valueText) {
+  if (n == 0 || r.records == nullptr || r.xs == nullptr || r.size < 9) return false;
+  distance = curveValueParts::kNoDistance;
   if (index >= n) index = n - 1;
   if (w.low > onAxisScale(r.x(n - 1), logX, logMinimum)) {
     index = n - 1;
@@ -109,6 +112,7 @@ bool startLogic(const logicDistance::cRecords<double>& r, unsigned n, const cWin
   while (i < n - 1 && onAxisScale(r.x(i), logX, logMinimum) < w.low) ++i;
   while (i > 0 && onAxisScale(r.x(i), logX, logMinimum) > w.low) --i;
   index = i;
+  valueText = r.text(i);
   return true;
 }
 
@@ -124,13 +128,10 @@ bool cCurvePlotData::findClosestXValueForGivenYLogic(const double* xValues, cons
                                                      std::string& valueText, double window, bool endPointsOnly,
                                                      bool logX, double logMinimum) const {
   const unsigned n = size();
-  if (n == 0 || records == nullptr || xValues == nullptr || recordSize < 9) return false;
   const logicDistance::cRecords<double> r{xValues, records, recordSize};
   const cWindow w(xTarget, window, logX);
-  distance = curveValueParts::kNoDistance;
-  if (!startLogic(r, n, w, logX, logMinimum, index)) return false;
+  if (!startLogic(r, n, w, logX, logMinimum, index, distance, valueText)) return false;
   unsigned i = index;
-  valueText = r.text(i);
   const bool single = recordSize == 9;
   auto level = [&](unsigned k) { return convertDigitalValueToDouble(*r.value(k), records, recordSize, k); };
   auto simplified = [&](unsigned k) {
@@ -172,13 +173,10 @@ bool cCurvePlotData::computeDistanceToSparseLogicValue(const double* xValues, co
                                                        double window, bool endPointsOnly, bool logX,
                                                        double logMinimum) const {
   const unsigned n = size();
-  if (n == 0 || records == nullptr || xValues == nullptr || recordSize < 9) return false;
   const logicDistance::cRecords<double> r{xValues, records, recordSize};
   const cWindow w(xTarget, window, logX);
-  distance = curveValueParts::kNoDistance;
-  if (!startLogic(r, n, w, logX, logMinimum, index)) return false;
+  if (!startLogic(r, n, w, logX, logMinimum, index, distance, valueText)) return false;
   unsigned i = index;
-  valueText = r.text(i);
   const double y0 = yTarget * yScale;
   auto point = [&](double x, double y, unsigned k) {
     if (computePointToPointDistance(w.target, y0, x, y, distance, xResult, yResult)) valueText = r.text(k);

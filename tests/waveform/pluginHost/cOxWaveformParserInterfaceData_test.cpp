@@ -90,6 +90,55 @@ TEST_F(cAccessData, IntegerSweepsAndXYCurves) {
   EXPECT_EQ(access.getVariableXAxisDataFloat(s, int(k)), nullptr);
 }
 
+// A value block is handed out only in its own element type: the kind and
+// the byte count say how to read it; any other ask gets null, an error kind
+// and no bytes.
+TEST_F(cAccessData, ValueBlocksInTheirOwnElementType) {
+  cCurvePlotDataSection& section = readSection({0, 1, 2}, {{4, 5, 6}});
+  const int s = id(section);
+  const int sweeps = int(section.mSweepVariables.size());
+  const int singles = int(addCurve<float>(section, data_float, {1.5f, 2.5f}));
+  const int complexes = int(addCurve<double_complex>(section, data_double_complex, {{1, 2}, {3, 4}}));
+  const int singleComplexes = int(addCurve<float_complex>(section, data_float_complex, {{5, 6}}));
+  struct cAsk {
+    int variable;
+    bool single;
+    ox_wp_data_type kind;
+    int bytes;
+    unsigned at;    // element index (complex: doubled) read back
+    double value;
+  };
+  const cAsk asks[] = {
+      {0, false, ox_wp_data_double, 24, 2, 2.0},
+      {sweeps, false, ox_wp_data_double, 24, 0, 4.0},
+      {sweeps + singles, true, ox_wp_data_float, 8, 1, 2.5},
+      {sweeps + complexes, false, ox_wp_data_double_complex, 32, 3, 4.0},
+      {sweeps + singleComplexes, true, ox_wp_data_float_complex, 8, 1, 6.0},
+      {0, true, ox_wp_data_error, 0, 0, 0},
+      {sweeps + singles, false, ox_wp_data_error, 0, 0, 0},
+      {sweeps + complexes, true, ox_wp_data_error, 0, 0, 0},
+      {99, false, ox_wp_data_error, 0, 0, 0},
+  };
+  for (const cAsk& ask : asks) {
+    SCOPED_TRACE(::testing::Message() << "variable " << ask.variable << (ask.single ? " float" : " double"));
+    ox_wp_data_type kind = ox_wp_data_double;
+    int bytes = -1;
+    double value = 0;
+    bool found = false;
+    if (ask.single) {
+      const float* block = access.curveValueGetCurveDataFloat(s, ask.variable, &kind, &bytes);
+      if ((found = block != nullptr)) value = block[ask.at];
+    } else {
+      const double* block = access.curveValueGetCurveDataDouble(s, ask.variable, &kind, &bytes);
+      if ((found = block != nullptr)) value = block[ask.at];
+    }
+    EXPECT_EQ(found, ask.kind != ox_wp_data_error);
+    EXPECT_EQ(kind, ask.kind);
+    EXPECT_EQ(bytes, ask.bytes);
+    EXPECT_EQ(value, ask.value);
+  }
+}
+
 // Values read on demand through a parser plug-in in C: dropped values
 // come back with the next pointer getter.
 TEST_F(cAccessData, ReleasedValuesComeBackFromTheFile) {
