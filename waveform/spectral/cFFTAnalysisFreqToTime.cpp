@@ -332,7 +332,8 @@ bool addResampledSpectrum(cFFTAnalysisArguments& arguments, cCurvePlotDataFile& 
   cCurvePlotVariable& resampled = arguments.firstResampledCurve();
   resampled.xType = file.addType(xType->name, curvePlotProperties::data_double, xType->unit);
   resampled.setType(file.addType(type.name, curvePlotProperties::parameterized_double_complex, type.unit));
-  resampled.setSize(count);
+  // A curve that cannot be sized has no room for a value: nothing is written.
+  if (!resampled.setSize(count)) return false;
   double* frequencies = resampled.values<double>();
   auto* spectrum = reinterpret_cast<double_complex*>(resampled.data + size_t(count) * sizeof(double));
   for (unsigned j = 0; j < count; ++j) {

@@ -210,7 +210,8 @@ bool addResampledTimeCurve(cFFTAnalysisArguments& arguments, cCurvePlotDataFile&
   cCurvePlotVariable& resampled = arguments.firstResampledCurve();
   resampled.xType = file.addType(xType->name, curvePlotProperties::data_double, xType->unit);
   resampled.setType(file.addType(type->name, kind, type->unit));
-  resampled.setSize(n);
+  // A curve that cannot be sized has no room for a value: nothing is written.
+  if (!resampled.setSize(n)) return false;
   double* times = resampled.values<double>();
   auto* values = reinterpret_cast<V*>(resampled.data + size_t(n) * sizeof(double));
   for (unsigned i = 0; i < n; ++i) {
