@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -37,8 +38,11 @@ class didIvovCHostRawFilesTest : public ::testing::Test {
   std::string path(const std::string& name) const { return (dir / name).string(); }
   // The index of the first line from `from` on that holds every text, or
   // the line count.
-  static size_t find(const std::vector<std::string>& lines, size_t from, const std::vector<std::string>& texts) {
-    for (size_t i = from; i < lines.size(); ++i) {
+  // The first line from `from` on (and before `to`) that holds every text;
+  // lines.size() when none does.
+  static size_t find(const std::vector<std::string>& lines, size_t from, const std::vector<std::string>& texts,
+                     size_t to = std::string::npos) {
+    for (size_t i = from; i < std::min(to, lines.size()); ++i) {
       bool all = true;
       for (const std::string& text : texts) all = all && lines[i].find(text) != std::string::npos;
       if (all) return i;
@@ -51,8 +55,9 @@ class didIvovCHostRawFilesTest : public ::testing::Test {
 
 // A binary raw file still being written (its header counts no points) is
 // read up to its last whole point: the open and each reload answer 15,
-// and the error line of the command says how many points the file holds,
-// as numpy reads them; once ngspice has written its count, 0.
+// and the error line of the command, which the host hears before the call
+// returns, says how many points the file holds, as numpy reads them; once
+// ngspice has written its count, 0.
 TEST_F(didIvovCHostRawFilesTest, AFileStillBeingWrittenAnswersFifteenAndSaysHowFarItHasCome) {
   OX_REQUIRE_DISPLAY();
   if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
@@ -80,25 +85,28 @@ TEST_F(didIvovCHostRawFilesTest, AFileStillBeingWrittenAnswersFifteenAndSaysHowF
   const std::string said = "\" is still being written: ";
   size_t at = find(lines, 0, {"open_file " + sim + " -> 15"});
   ASSERT_LT(at, lines.size()) << ::testing::PrintToString(lines);
-  EXPECT_LT(find(lines, at, {"error ", "\"open_file " + sim + "\" failed", "The raw file \"" + sim + said + first +
-                                                                                " points read."}),
-            lines.size())
+  EXPECT_LT(find(lines, 0,
+                 {"error ", "\"open_file " + sim + "\" failed", "The raw file \"" + sim + said + first + " points read."},
+                 at),
+            at)
       << ::testing::PrintToString(lines);
   EXPECT_LT(find(lines, at, {"get_status -> 15"}), lines.size());
   EXPECT_LT(find(lines, at, {"get_section_name 0 -> 0 \"sim.raw\""}), lines.size());
+  size_t before = at;
   at = find(lines, at, {reload + " -> 15"});
   ASSERT_LT(at, lines.size()) << ::testing::PrintToString(lines);
-  EXPECT_LT(find(lines, at, {"error ", "\"" + reload + "\" failed", "The raw file \"" + sim + said + grown +
-                                                                        " points read."}),
-            lines.size())
+  EXPECT_LT(find(lines, before,
+                 {"error ", "\"" + reload + "\" failed", "The raw file \"" + sim + said + grown + " points read."}, at),
+            at)
       << ::testing::PrintToString(lines);
   at = find(lines, at + 1, {reload + " -> 0"});
   ASSERT_LT(at, lines.size()) << ::testing::PrintToString(lines);
   EXPECT_LT(find(lines, at, {"get_status -> 0"}), lines.size());
+  before = at;
   at = find(lines, at, {"open_file " + path("stopped.raw") + " -> 15"});
   ASSERT_LT(at, lines.size()) << ::testing::PrintToString(lines);
-  EXPECT_LT(find(lines, at, {"error ", "The raw file \"" + path("stopped.raw") + said + halted + " points read."}),
-            lines.size())
+  EXPECT_LT(find(lines, before, {"error ", "The raw file \"" + path("stopped.raw") + said + halted + " points read."}, at),
+            at)
       << ::testing::PrintToString(lines);
   EXPECT_EQ(find(lines, 0, {"cut short"}), lines.size()) << ::testing::PrintToString(lines);
 }
