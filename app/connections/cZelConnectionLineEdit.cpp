@@ -7,8 +7,10 @@
 #include <cerrno>
 
 #include "app/connections/zelConnectionText.h"
+#include "base/text/cOxString.h"
 #include "devices/model/cDevice.h"
 #include "devices/ports/cSerialPortDevice.h"
+#include "devices/scan/cScannerThread.h"
 #include "devices/serial/cSerialDevice.h"
 
 namespace ox3 {
@@ -38,6 +40,38 @@ int openTerminal(const std::string& path) {
   return fd;
 }
 
+// The line of a connection text the field makes nothing of. A connection
+// is named without its community, which is a secret.
+std::string notMadeText(const std::string& connection, const std::string& why) {
+  return "The connection \"" + connection + "\" was not made: " + why + ".";
+}
+
+// The line of a kind the field does not take, named by its leading text
+// ("network-can://").
+std::string notTakenText(const std::string& kind) {
+  return "This field does not take " + kind + " connections; it takes snmp://, network-scpi:// and serial: ones.";
+}
+
+// Why a typed address makes no connection; wildcardTaken when a "*" as the
+// last octet would have been taken.
+std::string addressFault(const std::string& address, bool wildcardTaken) {
+  if (address.empty()) return "it names no address";
+  if (address.find('*') == std::string::npos) return address + " is no IPv4 address";
+  if (wildcardTaken) return "\"*\" may stand only for the last octet of an address range";
+  return address + " stands for many addresses, and a connection is made to one";
+}
+
+// A "serial" reading that names no port: a kind whose word only begins
+// with "serial" ("serial-can:") is one the field does not take.
+std::string noSerialPortText(const std::string& typed) {
+  cOxString text(typed);
+  text.trim();
+  cOxString word(text.substr(0, text.find(':')));
+  word.lowerCase();
+  if (word != "serial") return notTakenText(word + ":");
+  return notMadeText(text, "it names no serial port");
+}
+
 }  // namespace
 
 template <class ButtonT>
@@ -58,59 +92,89 @@ void cZelConnectionButton<ButtonT>::updateConnection() {
   completed_.clear();
   zelConnectionText::cReading reading =
       zelConnectionText::read(this->getText(), defaultScheme_, wildcard_);
-
   if (reading.scheme == "snmp") {
-    if (reading.port > kLargestKeptPort) reading.port = kDefaultSnmpPort;
-    if (reading.community.empty()) reading.community = defaultCommunity_;
-    if (immediate_) {
-      cDevice prototype;
-      if (reading.address.checkIsValid()) {
-        prototype.clear();
-        prototype.mInterfaceType = kSnmpKind;
-        prototype.mIpAddress = reading.address;
-        prototype.mPort = static_cast<uint32_t>(reading.port);
-        prototype.mSecondPort = 0;
-        prototype.mCommunity = reading.community;
-      }
-      reconnectToDevice(prototype);
-    } else if (!reading.host.empty()) {
-      completed_ = reading.scheme + "://" + reading.host + ":" + std::to_string(reading.port) + ":" +
-                   reading.community;
-      owner_.zelVirtualCallBack(kCompletedAction);
-    }
+    takeSnmp(reading);
   } else if (reading.scheme == "serial") {
-    // A text that names no port ("serial-can:/dev/ttyUSB0") has no device
-    // in it, in either mode.
-    if (reading.serialPort.empty()) return;
-    if (immediate_) {
-      connectSerial(reading.serialPort);
-    } else {
-      // The field says it takes serial: texts, so the owner probes the port.
-      completed_ = kSerialPrefix + reading.serialPort;
-      owner_.zelVirtualCallBack(kCompletedAction);
-    }
+    takeSerial(reading);
   } else if (reading.scheme == "network-scpi") {
-    if (reading.port > kLargestKeptPort) reading.port = kDefaultScpiPort;
-    if (immediate_) {
-      cDevice prototype;
-      if (reading.address.checkIsValid()) {
-        prototype.clear();
-        prototype.mInterfaceType = kNetworkScpiKind;
-        prototype.mIpAddress = reading.address;
-        prototype.mPort = static_cast<uint32_t>(reading.port);
-      }
-      reconnectToDevice(prototype);
-    } else if (!reading.host.empty()) {
-      completed_ = reading.scheme + "://" + reading.host + ":" + std::to_string(reading.port);
-      owner_.zelVirtualCallBack(kCompletedAction);
-    }
+    takeNetworkScpi(reading);
   } else if (!reading.scheme.empty()) {
-    cZelAction refused(kStatusAction,
-                       "This field does not take " + reading.scheme +
-                           ":// connections; it takes snmp://, network-scpi:// and serial: ones.",
-                       std::string(), kRefusalSeverity);
-    owner_.zelVirtualCallBack(refused);
+    refuse(notTakenText(reading.scheme + "://"));
+  } else if (!reading.addressText.empty()) {
+    refuse(notMadeText(reading.addressText, "it names no snmp://, network-scpi:// or serial: connection"));
   }
+}
+
+template <class ButtonT>
+void cZelConnectionButton<ButtonT>::takeSnmp(zelConnectionText::cReading& reading) {
+  if (reading.port > kLargestKeptPort) reading.port = kDefaultSnmpPort;
+  if (reading.community.empty()) reading.community = defaultCommunity_;
+  if (!takesAddress(reading)) return;
+  if (!immediate_) {
+    complete(reading.scheme + "://" + reading.host + ":" + std::to_string(reading.port) + ":" + reading.community);
+    return;
+  }
+  cDevice prototype;
+  prototype.clear();
+  prototype.mInterfaceType = kSnmpKind;
+  prototype.mIpAddress = reading.address;
+  prototype.mPort = static_cast<uint32_t>(reading.port);
+  prototype.mSecondPort = 0;
+  prototype.mCommunity = reading.community;
+  reconnectToDevice(prototype);
+}
+
+template <class ButtonT>
+void cZelConnectionButton<ButtonT>::takeNetworkScpi(zelConnectionText::cReading& reading) {
+  if (reading.port > kLargestKeptPort) reading.port = kDefaultScpiPort;
+  if (!takesAddress(reading)) return;
+  if (!immediate_) {
+    complete(reading.scheme + "://" + reading.host + ":" + std::to_string(reading.port));
+    return;
+  }
+  cDevice prototype;
+  prototype.clear();
+  prototype.mInterfaceType = kNetworkScpiKind;
+  prototype.mIpAddress = reading.address;
+  prototype.mPort = static_cast<uint32_t>(reading.port);
+  reconnectToDevice(prototype);
+}
+
+template <class ButtonT>
+void cZelConnectionButton<ButtonT>::takeSerial(const zelConnectionText::cReading& reading) {
+  if (reading.serialPort.empty()) {
+    refuse(noSerialPortText(this->getText()));
+  } else if (immediate_) {
+    connectSerial(reading.serialPort);
+  } else {
+    // The field says it takes serial: texts, so the owner probes the port.
+    complete(kSerialPrefix + reading.serialPort);
+  }
+}
+
+template <class ButtonT>
+bool cZelConnectionButton<ButtonT>::takesAddress(const zelConnectionText::cReading& reading) {
+  // A connection is made to one address; a complete-only field may hand on
+  // a range that its wildcard flag lets in.
+  const bool taken = immediate_ ? reading.address.checkIsValid() : !reading.host.empty();
+  if (!taken) {
+    const std::string connection =
+        reading.scheme + "://" + reading.addressText + ":" + std::to_string(reading.port);
+    refuse(notMadeText(connection, addressFault(reading.addressText, !immediate_ && wildcard_)));
+  }
+  return taken;
+}
+
+template <class ButtonT>
+void cZelConnectionButton<ButtonT>::complete(const std::string& connection) {
+  completed_ = connection;
+  owner_.zelVirtualCallBack(kCompletedAction);
+}
+
+template <class ButtonT>
+void cZelConnectionButton<ButtonT>::refuse(const std::string& text) {
+  cZelAction refused(kStatusAction, text, std::string(), kRefusalSeverity);
+  owner_.zelVirtualCallBack(refused);
 }
 
 template <class ButtonT>
@@ -131,6 +195,10 @@ void cZelConnectionButton<ButtonT>::connectSerial(const std::string& port) {
   prototype.mInterfaceType = prototype.getModuleType(fd, kSerialKind);
   prototype.closeFileDesciptor();
   prototype.mCallBack = nullptr;
+  if (prototype.mInterfaceType == kUnknownKind) {
+    refuse(scan::nothingFoundText(port, prototype.checkHeardAnswer()));
+    return;
+  }
   reconnectToDevice(prototype);
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/connections/zelConnectionText.h"
 #include "app/core/cZelGuiMainData.h"
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"
@@ -19,11 +20,17 @@ class cDevice;
 // tells its owner (act_connection_completed; complete-only mode; a serial port
 // completes as "serial:" and the port), or makes a device of it
 // and asks the controller through the owner to take it under control
-// (act_remove_managed_devices then act_add_controlled_device; immediate mode). A text of which no device comes
-// changes nothing in either mode; one with a scheme the control does not take
-// is said as refused (act_status_message_request), and so is a typed serial
-// port that does not open, with the open's own reason
-// (cSerialPortDevice::openFailureLine).
+// (act_remove_managed_devices then act_add_controlled_device; immediate mode).
+// A text of which no connection comes changes nothing and is said as refused
+// (act_status_message_request, to the owner): a scheme the control does not
+// take ("This field does not take network-can:// connections; …"), an
+// address that makes none ("The connection "snmp://127.*.0.1:161" was not
+// made: …", named without its community), a serial text that names no port,
+// a typed serial port that does not open, with the open's own reason
+// (cSerialPortDevice::openFailureLine), and one on which no module answers
+// ("Nothing found: no answer from <port>."). A text too short to be read
+// (zelConnectionText::kLongestIgnoredText), an empty field among them, and
+// a device the registry holds already are passed over without a line.
 //
 // GUI thread only: the serial probe of immediate mode runs synchronously
 // inside updateConnection.
@@ -33,8 +40,7 @@ class cZelConnectionButton : public ButtonT, public cZelVirtual {
   static constexpr unsigned kCompletedAction = zel::act_connection_completed;
   static constexpr unsigned kCloseAllAction = zel::act_remove_managed_devices;
   static constexpr unsigned kControlAction = zel::act_add_controlled_device;
-  // A text of a kind the control does not take (network CAN, say) is said
-  // on the status bar.
+  // A text the control makes nothing of is said on the status bar.
   static constexpr unsigned kStatusAction = zel::act_status_message_request;
   static constexpr long long kRefusalSeverity = 2;
   static constexpr uint64_t kDefaultSnmpPort = 161;
@@ -57,7 +63,7 @@ class cZelConnectionButton : public ButtonT, public cZelVirtual {
   void handleReturnPressed() { updateConnection(); }
   void on_focusLost() override;
 
-  // Reads the control's text anew and completes or connects.
+  // Reads the control's text anew and completes, connects or says why not.
   void updateConnection();
   // Adds a device made from the prototype to the found devices, then asks
   // the owner to close every controlled device (259) and to control the
@@ -71,7 +77,16 @@ class cZelConnectionButton : public ButtonT, public cZelVirtual {
   }
 
  private:
+  // Complete or connect a reading of that scheme, or say why not.
+  void takeSnmp(zelConnectionText::cReading& reading);
+  void takeNetworkScpi(zelConnectionText::cReading& reading);
+  void takeSerial(const zelConnectionText::cReading& reading);
+  // Whether the reading's address makes a connection of this mode; says
+  // why when it does not.
+  bool takesAddress(const zelConnectionText::cReading& reading);
   void connectSerial(const std::string& port);
+  void complete(const std::string& connection);
+  void refuse(const std::string& text);
 
   cZelGuiMainData& mainData_;
   cZelVirtual& owner_;

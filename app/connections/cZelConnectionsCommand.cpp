@@ -44,6 +44,7 @@ void cZelConnectionsCommand::tell(cZelAction action) { callBack_.zelVirtualCallB
 
 void cZelConnectionsCommand::stopThreadsBeforeQueueCloses() {
   mainData_.removeAllSnmpRequests(this);
+  turns_.dropKept();
   if (scan_.getFlagRunning()) scan_.endScan(kDestroyedEndLimitMs);
 }
 
@@ -68,6 +69,7 @@ int cZelConnectionsCommand::executeAction(cZelAction& action) {
   if (action.type == zel::act_start_search) {
     start();
   } else if (action.type == zel::act_interrupt_search) {
+    turns_.dropKept();
     scan_.interrupt();
     enableFields(true);
   }
@@ -81,20 +83,46 @@ void cZelConnectionsCommand::start() {
                     2LL));
     return;
   }
+  ox3::cIpScan::cRange range;
+  range.firstAddress = first_->getText();
+  range.lastAddress = last_->getText();
+  range.port = static_cast<unsigned>(port);
+  range.community = community_->getText();
+  mainData_.mScanFirstAddress = range.firstAddress;
+  mainData_.mScanLastAddress = range.lastAddress;
+  mainData_.mSnmpCommunity = range.community;
+  mainData_.mSnmpPort = port;
+  mainData_.mFlagOptionsChanged = true;
+  if (keepWhileScanning(range)) return;
+  startScan(range);
+}
+
+bool cZelConnectionsCommand::keepWhileScanning(const ox3::cIpScan::cRange& range) {
+  const bool running = scan_.getFlagRunning();
+  // The range of the click is scanned, whatever the fields hold by then.
+  if (!turns_.keepWhileBusy(running, [this, range] { startScan(range); })) return false;
+  enableFields(false);
+  if (running) {
+    scan_.stop();
+    tell(cZelAction(zel::act_status_message_request, std::string(zelScannerForms::kSearchTakenOverText),
+                    std::string(), 1LL));
+  }
+  return true;
+}
+
+void cZelConnectionsCommand::startScan(const ox3::cIpScan::cRange& range) {
   callBack_.zelVirtualCallBack(zel::act_clear_found_devices);
   callBack_.zelVirtualCallBack(zel::act_enable_start_search, 0);
   callBack_.zelVirtualCallBack(zel::act_enable_interrupt_search, 1);
-  mainData_.mScanFirstAddress = first_->getText();
-  mainData_.mScanLastAddress = last_->getText();
-  mainData_.mSnmpCommunity = community_->getText();
-  mainData_.mSnmpPort = port;
-  mainData_.mFlagOptionsChanged = true;
-  if (!scan_.scan(mainData_.mScanFirstAddress, mainData_.mScanLastAddress,
-                  static_cast<unsigned>(port), mainData_.mSnmpCommunity)) {
+  const bool started = scan_.scan(range.firstAddress, range.lastAddress, range.port, range.community);
+  // A scan whose thread could not be made has posted its end all the same.
+  turns_.recordStart(kRangeScan, started, !started && scan_.getFlagCompleted());
+  if (!started) {
     tell(cZelAction(zel::act_status_message_request, "Scan could not be started.", std::string(),
                     3LL));
     callBack_.zelVirtualCallBack(zel::act_enable_start_search, 1);
     callBack_.zelVirtualCallBack(zel::act_enable_interrupt_search, 0);
+    enableFields(true);
     return;
   }
   enableFields(false);
@@ -102,18 +130,24 @@ void cZelConnectionsCommand::start() {
                   1LL));
 }
 
+void cZelConnectionsCommand::scanEnded() {
+  // The end of a scan that a new Start took over: the new one runs on.
+  if (!turns_.takeEnd(kRangeScan)) return;
+  scan_.getFlagCompleted();
+  callBack_.zelVirtualCallBack(zel::act_enable_start_search, 1);
+  callBack_.zelVirtualCallBack(zel::act_enable_interrupt_search, 0);
+  if (scan_.getFlagInterrupted())
+    tell(cZelAction(zel::act_status_message_request, "SNMP port scan interrupted.", std::string(),
+                    2LL));
+  else
+    tell(cZelAction(zel::act_status_message_request, "SNMP port scan completed.", std::string(),
+                    1LL));
+  enableFields(true);
+}
+
 void cZelConnectionsCommand::executeCallBackActionFromThread(cZelAction& action) {
   if (action.type == zel::act_ip_scan_over) {
-    scan_.getFlagCompleted();
-    callBack_.zelVirtualCallBack(zel::act_enable_start_search, 1);
-    callBack_.zelVirtualCallBack(zel::act_enable_interrupt_search, 0);
-    if (scan_.getFlagInterrupted())
-      tell(cZelAction(zel::act_status_message_request, "SNMP port scan interrupted.", std::string(),
-                      2LL));
-    else
-      tell(cZelAction(zel::act_status_message_request, "SNMP port scan completed.", std::string(),
-                      1LL));
-    enableFields(true);
+    scanEnded();
   } else if (action.type == zel::act_found_device) {
     std::vector<ox3::cDevice> records;
     scan_.getSucceeded(records);

@@ -67,6 +67,7 @@ cReading read(const std::string& text, const std::string& defaultScheme, bool ac
 
   const std::vector<std::string> fields = fieldsOf(trimmed(rest));
   if (!fields.empty()) {
+    reading.addressText = fields[0];
     reading.address.setIp(fields[0]);
     const bool valid = acceptWildcard ? reading.address.checkIsValidAcceptingWildcard()
                                       : reading.address.checkIsValid();

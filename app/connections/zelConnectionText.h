@@ -23,6 +23,7 @@ constexpr uint64_t kLargestPort = 65535;
 struct cReading {
   std::string scheme;      // "snmp", "serial", "network-scpi" or any word before "://"
   std::string host;        // the first field when it is a valid address, else empty
+  std::string addressText; // the first field, valid address or not
   ox3::cIpAddress address; // the first field parsed, kept even when invalid
   uint64_t port = kNoPort;
   std::string community;   // third field, or the second when that is no number

@@ -39,33 +39,50 @@ class cZelConnectionLineEditTest : public ox3::test::connectionsFixture {
   cZelConnectionLineEdit* edit = nullptr;  // a child of the holder
 };
 
-TEST_F(cZelConnectionLineEditTest, CompleteOnlyModeCompletesAndAnnouncesValidHosts) {
+// A text read (longer than ten characters) that completes nothing is said
+// on the status bar, its connection named without its community.
+TEST_F(cZelConnectionLineEditTest, CompleteOnlyModeCompletesValidHostsAndSaysWhyOthersAreNot) {
+  const std::string takesOnly = "; it takes snmp://, network-scpi:// and serial: ones.";
   struct {
     const char* text;
     const char* scheme;
     bool wildcard;
     const char* completed;
+    std::string refusal;
   } cases[] = {
-      {"snmp://127.0.0.10", "snmp", false, "snmp://127.0.0.10:161:zoth"},
-      {"SNMP://127.0.0.10", "snmp", false, "snmp://127.0.0.10:161:zoth"},
-      {"127.0.0.10", "snmp", false, ""},  // too short to be read
-      {"127.0.0.101", "snmp", false, "snmp://127.0.0.101:161:zoth"},
-      {"127.0.0.10:1161", "snmp", false, "snmp://127.0.0.10:1161:zoth"},
-      {"127.0.0.10:70000", "snmp", false, "snmp://127.0.0.10:161:zoth"},
-      {"snmp://localhost", "snmp", false, "snmp://localhost:161:zoth"},
-      {"snmp://127.0.0.10:x:y", "snmp", false, "snmp://127.0.0.10:161:x"},
-      {"network-scpi://127.0.0.10", "snmp", false, "network-scpi://127.0.0.10:10001"},
-      {"network-scpi://127.0.0.10:5025", "snmp", false, "network-scpi://127.0.0.10:5025"},
-      {"127.0.0.10:99999", "network-scpi", false, "network-scpi://127.0.0.10:10001"},
-      {"snmp://127.0.0.*", "snmp", true, "snmp://127.0.0.*:161:zoth"},
-      {"snmp://127.0.0.*", "snmp", false, ""},
-      {"snmp://127.0.0.300", "snmp", false, ""},
-      {"127.0.0.101", "", false, ""},
-      {"10.0.0.1", "snmp", false, ""},
+      {"snmp://127.0.0.10", "snmp", false, "snmp://127.0.0.10:161:zoth", ""},
+      {"SNMP://127.0.0.10", "snmp", false, "snmp://127.0.0.10:161:zoth", ""},
+      {"127.0.0.10", "snmp", false, "", ""},  // too short to be read
+      {"127.0.0.101", "snmp", false, "snmp://127.0.0.101:161:zoth", ""},
+      {"127.0.0.10:1161", "snmp", false, "snmp://127.0.0.10:1161:zoth", ""},
+      {"127.0.0.10:70000", "snmp", false, "snmp://127.0.0.10:161:zoth", ""},
+      {"snmp://localhost", "snmp", false, "snmp://localhost:161:zoth", ""},
+      {"snmp://127.0.0.10:x:y", "snmp", false, "snmp://127.0.0.10:161:x", ""},
+      {"network-scpi://127.0.0.10", "snmp", false, "network-scpi://127.0.0.10:10001", ""},
+      {"network-scpi://127.0.0.10:5025", "snmp", false, "network-scpi://127.0.0.10:5025", ""},
+      {"127.0.0.10:99999", "network-scpi", false, "network-scpi://127.0.0.10:10001", ""},
+      {"snmp://127.0.0.*", "snmp", true, "snmp://127.0.0.*:161:zoth", ""},
+      {"snmp://127.*.0.1:161:public", "snmp", true, "",
+       "The connection \"snmp://127.*.0.1:161\" was not made: \"*\" may stand only for the last octet of an "
+       "address range."},
+      {"snmp://127.0.0.*", "snmp", false, "",
+       "The connection \"snmp://127.0.0.*:161\" was not made: 127.0.0.* stands for many addresses, and a "
+       "connection is made to one."},
+      {"snmp://127.0.0.300", "snmp", false, "",
+       "The connection \"snmp://127.0.0.300:161\" was not made: 127.0.0.300 is no IPv4 address."},
+      {"snmp://:1161:public", "snmp", false, "",
+       "The connection \"snmp://:1161\" was not made: it names no address."},
+      {"network-scpi://nowhere.invalid", "network-scpi", true, "",
+       "The connection \"network-scpi://nowhere.invalid:10001\" was not made: nowhere.invalid is no IPv4 address."},
+      {"127.0.0.101", "", false, "",
+       "The connection \"127.0.0.101\" was not made: it names no snmp://, network-scpi:// or serial: connection."},
+      {"10.0.0.1", "snmp", false, "", ""},  // too short to be read
       // The field takes serial: texts; its owner probes the port.
-      {"serial:/dev/ttyS0", "snmp", false, "serial:/dev/ttyS0"},
-      {"serial:", "network-scpi", false, ""},
-      {"serial-can:/dev/ttyUSB0", "network-scpi", false, ""},  // no port read
+      {"serial:/dev/ttyS0", "snmp", false, "serial:/dev/ttyS0", ""},
+      {"serial:", "network-scpi", false, "", ""},
+      {"serial-can:/dev/ttyUSB0", "network-scpi", false, "", "This field does not take serial-can: connections" + takesOnly},
+      {"serial:/dev/a:b", "network-scpi", false, "",
+       "The connection \"serial:/dev/a:b\" was not made: it names no serial port."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -75,7 +92,15 @@ TEST_F(cZelConnectionLineEditTest, CompleteOnlyModeCompletesAndAnnouncesValidHos
     enter("snmp://127.0.0.99");
     const std::vector<unsigned> sent = enter(c.text);
     EXPECT_EQ(edit->completedAddress(), c.completed);
-    EXPECT_EQ(sent, std::string(c.completed).empty() ? std::vector<unsigned>{} : std::vector<unsigned>{35});
+    if (!std::string(c.completed).empty()) {
+      EXPECT_EQ(sent, std::vector<unsigned>{35});
+    } else if (c.refusal.empty()) {
+      EXPECT_TRUE(sent.empty());
+    } else {
+      ASSERT_EQ(sent, std::vector<unsigned>{14});
+      EXPECT_EQ(owner.requests[0].getStringArgument(0), c.refusal);
+      EXPECT_EQ(owner.requests[0].getIntArgument(0), 2);
+    }
   }
 }
 
@@ -111,12 +136,33 @@ TEST_F(cZelConnectionLineEditTest, ImmediateModeAddsTheDeviceFirstThenClosesAndC
   EXPECT_EQ(enter(server.connection()), (std::vector<unsigned>{259, 244}));
 }
 
-TEST_F(cZelConnectionLineEditTest, ImmediateModeLeavesEverythingAloneForAnUnusableText) {
+// A text of which no device comes adds nothing and closes nothing, and the
+// line says why, its connection named without its community; so does a
+// typed serial port on which no module answers.
+TEST_F(cZelConnectionLineEditTest, ImmediateModeSaysWhyATextMakesNoDevice) {
+  ox3::test::cPtyPair silent;
+  ASSERT_TRUE(silent.ok());
+  const std::pair<std::string, std::string> texts[] = {
+      {"snmp://127.0.0.*",
+       "The connection \"snmp://127.0.0.*:161\" was not made: 127.0.0.* stands for many addresses, and a "
+       "connection is made to one."},
+      {"snmp://127.*.0.1:161:public",
+       "The connection \"snmp://127.*.0.1:161\" was not made: 127.*.0.1 stands for many addresses, and a "
+       "connection is made to one."},
+      {"snmp://127.0.0.300", "The connection \"snmp://127.0.0.300:161\" was not made: 127.0.0.300 is no IPv4 address."},
+      {"network-scpi://nowhere.invalid",
+       "The connection \"network-scpi://nowhere.invalid:10001\" was not made: nowhere.invalid is no IPv4 address."},
+      {"serial-can:/dev/ttyUSB0",
+       "This field does not take serial-can: connections; it takes snmp://, network-scpi:// and serial: ones."},
+      {"serial:" + silent.slaveName, "Nothing found: no answer from " + silent.slaveName + "."},
+  };
   edit->setFlagImmediatelyConnect(true);
   edit->setFlagAcceptWildcardOnIpLastPosition(true);
-  for (const std::string& text : std::vector<std::string>{"snmp://127.0.0.*", "snmp://127.0.0.300", "network-scpi://nowhere.invalid", "serial-can:/dev/ttyUSB0"}) {
+  for (const auto& [text, line] : texts) {
     SCOPED_TRACE(text);
-    EXPECT_TRUE(enter(text).empty());
+    ASSERT_EQ(enter(text), std::vector<unsigned>{14});
+    EXPECT_EQ(owner.requests[0].getStringArgument(0), line);
+    EXPECT_EQ(owner.requests[0].getIntArgument(0), 2);
   }
   EXPECT_TRUE(data->getFoundDevices().empty());
 }

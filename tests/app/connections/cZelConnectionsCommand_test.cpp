@@ -168,16 +168,71 @@ TEST_F(cZelConnectionsCommandTest, APortThatIsNoPortStartsNothing) {
   }
 }
 
-TEST_F(cZelConnectionsCommandTest, AScanThatCannotStartLeavesTheFormIdle) {
+// A Start pressed while the scan thread is inside its scan, held there as a
+// loaded machine may hold it for seconds, returns at once: the window waits
+// for no scan thread and cancels none. The stopped scan keeps nothing of
+// its range; once its thread has ended the range of the click is scanned,
+// and that scan's end alone gives the form back.
+TEST_F(cZelConnectionsCommandTest, AStartDuringAScanWaitsForNoThreadAndCancelsNone) {
   const uint16_t port = ox3::test::findFreePort();
-  ASSERT_TRUE(form->getScan().scan("127.0.19.40", "127.0.19.140", port, "zoth"));
-  setRange("127.0.19.40", "127.0.19.41", std::to_string(port), "zoth");
+  ox3::test::cUdpResponders agents({"127.0.19.61", "127.0.19.71"}, port);
+  ASSERT_TRUE(agents.ok());
+  ox3::test::cScanThreadGate gate;
+  delete form;
+  form = new ox3::test::cGatedForm<cCommandForm>(gate, holder, *data, owner);
+  gate.shut();
+  setRange("127.0.19.60", "127.0.19.61", std::to_string(port), "zoth");
   act(336);
-  EXPECT_EQ(severityOf("Scan could not be started."), 3);
-  EXPECT_EQ(owner.numbers(), (std::vector<unsigned>{234, 150, 140, 14, 150, 140}));
-  EXPECT_EQ(owner.requests[4].getIntArgument(0), 1);
-  EXPECT_EQ(owner.requests[5].getIntArgument(0), 0);
+  ASSERT_TRUE(gate.holding(std::chrono::milliseconds(30000)));
+  owner.requests.clear();
+  setRange("127.0.19.70", "127.0.19.71", std::to_string(port), "zoth");
+  act(336);
+  EXPECT_TRUE(gate.holding()) << "the Start waited for the scan thread";
+  EXPECT_EQ(form->getScan().getThreadState(), ox3::oxThread::thread_running) << "the scan thread was cancelled";
+  EXPECT_EQ(texts(14), (std::vector<std::string>{"New search started: the running scan was stopped."}));
+  EXPECT_FALSE(fieldsEnabled());
+  EXPECT_EQ(data->mScanFirstAddress, "127.0.19.70");
+
+  gate.open();
+  ASSERT_TRUE(pumpUntilRecorded(14, "SNMP port scan completed."));
+  ASSERT_EQ(data->getFoundDevices().size(), 1u) << "the stopped scan kept an agent, or the new one found none";
+  EXPECT_EQ(data->getFoundDevices().front()->getConnectionAsStringWithoutCommunity(),
+            "snmp://127.0.19.71:" + std::to_string(port));
+  std::vector<std::string> said;
+  for (const std::string& text : texts(14))
+    if (text.rfind("Reading from ", 0) != 0) said.push_back(text);
+  EXPECT_EQ(said, (std::vector<std::string>{"New search started: the running scan was stopped.",
+                                            "Staring SNMP port scan ...", "SNMP port scan completed."}));
   EXPECT_TRUE(fieldsEnabled());
+  EXPECT_EQ(recorded(150).back().getIntArgument(0), 1);
+  EXPECT_EQ(recorded(140).back().getIntArgument(0), 0);
+  delete form;
+  form = nullptr;
+}
+
+// An Interrupt after a Start that waits for a stopped scan drops that
+// Start: the stopped scan's end gives the form back, and nothing more is
+// scanned.
+TEST_F(cZelConnectionsCommandTest, AnInterruptDropsAStartThatWaitsForTheStoppedScan) {
+  const uint16_t port = ox3::test::findFreePort();
+  ox3::test::cScanThreadGate gate;
+  delete form;
+  form = new ox3::test::cGatedForm<cCommandForm>(gate, holder, *data, owner);
+  gate.shut();
+  setRange("127.0.19.80", "127.0.19.81", std::to_string(port), "zoth");
+  act(336);
+  ASSERT_TRUE(gate.holding(std::chrono::milliseconds(30000)));
+  act(336);
+  owner.requests.clear();
+  act(337);
+  EXPECT_TRUE(fieldsEnabled());
+  gate.open();
+  ASSERT_TRUE(pumpUntilRecorded(14, "SNMP port scan interrupted."));
+  EXPECT_EQ(owner.numbers(), (std::vector<unsigned>{150, 140, 14}));
+  EXPECT_FALSE(form->getScan().getFlagRunning()) << "the dropped Start scanned";
+  EXPECT_TRUE(fieldsEnabled());
+  delete form;
+  form = nullptr;
 }
 
 TEST_F(cZelConnectionsCommandTest, InterruptEnablesTheFieldsAtOnceAndTheEndReportFollows) {

@@ -276,7 +276,7 @@ TEST_F(cZelDeviceLoggerWallClockTest, TheNewestLineStaysInViewUntilTheUserScroll
   int sx = 0, sy = 0;
   page->grid->dataWindow->getWidgetScreenPosition(sx, sy);
   x.click(sx + 40, sy + 10);
-  gtkPumpFor(100);
+  ASSERT_TRUE(gtkPumpUntil([&] { return page->grid->dataWindow->checkWidgetHasFocus(); }));
   x.type(XK_End, {XK_Control_L});
   EXPECT_TRUE(gtkPumpUntil([&] { return page->showsNewestLine(); })) << "view top " << viewTop();
   arrive(5);

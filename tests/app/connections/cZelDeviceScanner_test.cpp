@@ -285,8 +285,8 @@ TEST_F(cZelDeviceScannerTest, AScanThatCannotStartEndsAtOnce) {
   ASSERT_TRUE(form->getNetworkScan().scan("snmp://127.0.19.*:" + std::to_string(port) + ":zoth"));
   act(337);
   EXPECT_EQ(texts(15), (std::vector<std::string>{"Network scan interrupted."}));
-  ASSERT_TRUE(gtkPumpUntil([&] { return !form->getNetworkScan().getFlagRunning(); }));
-  ox3::test::gtkPumpFor(50);
+  // Once its end report is taken, the interrupted scan has said all it says.
+  ASSERT_TRUE(gtkPumpUntil([&] { return form->count(zel::act_ip_scan_over) == 1; }));
   EXPECT_EQ(texts(15), (std::vector<std::string>{"Network scan interrupted."}));
 }
 
@@ -349,8 +349,10 @@ TEST_F(cZelDeviceScannerTest, TicksListNamesAndOpenPortsOnlyWhenTheNamesChange) 
   build();
   tree.pointAt(form->getDeviceScan().portCandidates, a.parent_path().string() + "/");
   act(167);
-  ox3::test::gtkPumpFor(30);
-  EXPECT_EQ(opensOfA.take(), 1u);
+  // The lookup of the new kind opens the port for its UART test.
+  size_t opened = 0;
+  ASSERT_TRUE(gtkPumpUntil([&] { return (opened += opensOfA.take()) > 0; }));
+  EXPECT_EQ(opened, 1u);
   for (int tick = 0; tick < 5; ++tick) {
     act(276);
     ox3::test::gtkPumpFor(10);
@@ -406,7 +408,8 @@ TEST_F(cZelDeviceScannerTest, ASearchDuringAScanStopsItAndStartsItsOwn) {
   EXPECT_EQ(texts(14), (std::vector<std::string>{"New search started: the running scan was stopped."}));
   ASSERT_TRUE(querying()) << "the new scan asks the line";
   ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete.", 60000));
-  ox3::test::gtkPumpFor(50);
+  // The new scan starts at the stopped one's end: both ends are in.
+  EXPECT_EQ(form->count(zel::act_device_scan_over), 2u);
   EXPECT_EQ(texts(15), (std::vector<std::string>{"Scan complete."})) << "the old scan's end is no completion";
   const std::vector<std::string> said = texts(14);
   EXPECT_EQ(std::count(said.begin(), said.end(), "Nothing found: no answer from " + silent.slaveName + "."), 1)

@@ -53,6 +53,11 @@ class cZelSerialDeviceScannerWallClockTest : public ox3::test::connectionsFixtur
     cZelAction action(type);
     form->executeAction(action);
   }
+  // The lookup a new form posts to itself has run once it has emptied the
+  // found devices; the owner's requests are cleared before the form is made.
+  bool lookedUp() {
+    return ox3::test::gtkPumpUntil([&] { return !recorded(zel::act_clear_found_devices).empty(); });
+  }
 
   cZozLine line;
   ox3::test::cTtyTree tree;
@@ -61,7 +66,7 @@ class cZelSerialDeviceScannerWallClockTest : public ox3::test::connectionsFixtur
 
 TEST_F(cZelSerialDeviceScannerWallClockTest, StartWithTheSearchAllEntrySearchesEveryPortAndAddsWhatItFinds) {
   build();
-  ox3::test::gtkPumpFor(20);
+  ASSERT_TRUE(lookedUp());
   owner.requests.clear();
   act(336);
   EXPECT_EQ(form->getScan().expectedInterfaceType, zel::interface_serial_port);
@@ -128,9 +133,10 @@ TEST_F(cZelSerialDeviceScannerWallClockTest, ASearchEndedInTheMiddleOfAQueryEnds
   };
   for (const unsigned closing : {73u, 0u}) {
     SCOPED_TRACE(closing);
+    owner.requests.clear();
     form = new cSerialForm(holder, *data, owner);
     tree.pointAt(form->getScan().portCandidates, path.parent_path().string() + "/");
-    ox3::test::gtkPumpFor(20);
+    ASSERT_TRUE(lookedUp());
     act(336);
     ASSERT_TRUE(querying());
     if (closing != 0) {
@@ -141,9 +147,10 @@ TEST_F(cZelSerialDeviceScannerWallClockTest, ASearchEndedInTheMiddleOfAQueryEnds
     delete form;
   }
 
+  owner.requests.clear();
   form = new cSerialForm(holder, *data, owner);
   tree.pointAt(form->getScan().portCandidates, path.parent_path().string() + "/");
-  ox3::test::gtkPumpFor(20);
+  ASSERT_TRUE(lookedUp());
   act(336);
   ASSERT_TRUE(querying());
   act(336);
@@ -164,7 +171,7 @@ TEST_F(cZelSerialDeviceScannerWallClockTest, ASearchDuringAScanStopsItAndTheWind
   tree.addEntry(path.filename().string(), "pty");
   form = new cSerialForm(holder, *data, owner);
   tree.pointAt(form->getScan().portCandidates, path.parent_path().string() + "/");
-  ox3::test::gtkPumpFor(20);
+  ASSERT_TRUE(lookedUp());
   std::string heard;
   const auto hear = [&] { heard += silent.receive(std::chrono::milliseconds(5)); };
   act(336);
