@@ -143,11 +143,14 @@ class cOxButton : public Alien, public cOxButtonCommonEventId, public cOxButtonC
       this->redrawRequired(true, false);
     }
   }
+  // The press's own position says whether it hit the button, not the
+  // pointer's: a busy GUI thread handles a press after the pointer has
+  // moved on.
   void on_leftDown(int x, int y) override {
-    on_motion(x, y);
-    const bool pressed = mouseOver_ && enabled_;
-    if (mouseOver_)
-      change(clicked_, pressed);
+    const bool over = checkIsOverButton(x, y);
+    change(mouseOver_, over);
+    if (over)
+      change(clicked_, enabled_);
     else
       checkButtonActivation();
   }

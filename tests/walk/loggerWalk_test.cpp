@@ -162,6 +162,34 @@ class loggerWalk : public ::testing::Test {
   // The main tool bar's icons: eight in the "Complete" style, six on a
   // "Single Page", "Configuration" among them.
   std::vector<cScreenRect> mainButtons() { return user.iconsInBand({frame.x, frame.y + 8, frame.width, 28}); }
+  // A page's button on the main tool bar is greyed while its page is in
+  // front: no dark pixels in its icon, the pointer off it.
+  bool greyed(const cScreenRect& button) {
+    user.parkPointer();
+    return user.colouredPixels(button, 0x000000) == 0;
+  }
+  // Brings the Configuration page to the front through its button, as a
+  // user does: the button lights up once the page has left the front (the
+  // page's "Apply" closes it), is pressed, and greys when the page is in
+  // front; a user who sees it stay lit presses again. Other pages have as
+  // many lines of text and the same side tool bar: only the button tells.
+  void showConfiguration(const cScreenRect& button) {
+    ASSERT_TRUE(programEventually([&] { return !greyed(button); }, kChangeWait))
+        << "\"Show Configuration\" stays greyed";
+    auto nextPress = std::chrono::steady_clock::now();
+    ASSERT_TRUE(programEventually(
+        [&] {
+          if (greyed(button)) return true;
+          if (std::chrono::steady_clock::now() >= nextPress) {
+            restPointerInWindow();
+            user.pressAt(button.centreX(), button.centreY());
+            nextPress = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+          }
+          return false;
+        },
+        kWindowWait))
+        << "the Configuration page did not come to the front";
+  }
   // Chooses the style on the Configuration page, as a user does: the page
   // through its tool-bar button, a press on the Style row's value, the
   // entry of the menu that opens ("Reduced", "Reduced with browser",
@@ -174,11 +202,9 @@ class loggerWalk : public ::testing::Test {
     user.parkPointer();
     std::vector<cScreenRect> buttons = mainButtons();
     ASSERT_GT(buttons.size(), configurationButton);
-    restPointerInWindow();
-    user.pressAt(buttons[configurationButton].centreX(), buttons[configurationButton].centreY());
+    ASSERT_NO_FATAL_FAILURE(showConfiguration(buttons[configurationButton]));
     // "Style" lies under "User Interface", the sixth line of the page.
     const cScreenRect style{frame.x + 470, frame.y + 533 - raised, 200, 16};
-    ASSERT_TRUE(programEventually([&] { return user.textLines(pageArea()).size() >= 10; }, kChangeWait));
     user.parkPointer();
     ASSERT_TRUE(user.waitUntilStill(pageArea()));
     Window menu = 0;

@@ -141,6 +141,30 @@ TEST_F(cOxButtonBarWallClockTest, APressWithoutMotionBeforeItActsOnTheButtonUnde
   gtkPumpFor(50);
 }
 
+// A busy GUI thread handles a click after the pointer has moved on: the
+// jump onto the button, the press, the release and the move away all wait
+// in the queue, and the press still acts on the button under its own
+// position.
+TEST_F(cOxButtonBarWallClockTest, AClickHandledAfterThePointerMovedOnActsOnTheButtonItHit) {
+  auto* icons = new oxBitmapButtonBar(host, true, false);
+  icons->pushButton(6u, "Open", 6);
+  icons->pushButton(7u, "Save", 7);
+  icons->resizeWidget(0, 0, 200, 50);
+  showHost("button bar host");
+  icons->generateLayout();
+  gtkPumpFor(200);
+  x.moveTo(sx(390), sy(190));
+  gtkPumpFor(50);
+  const std::vector<int> g = geometry(icons->findButton(7));
+  x.moveTo(sx(g[0] + g[2] / 2), sy(g[1] + g[3] / 2));
+  x.button(1, true);
+  x.button(1, false);
+  x.moveTo(sx(390), sy(190));
+  ASSERT_TRUE(gtkPumpUntil([&] { return host->has("command 7"); }));
+  EXPECT_FALSE(host->has("command 6"));
+  EXPECT_FALSE(icons->findButton(7)->getFlagClicked());
+}
+
 // Every button names itself in the bar's tool tip, a disabled one too.
 TEST_F(cOxButtonBarWallClockTest, EachButtonShowsItsOwnToolTipEnabledOrNot) {
   auto* icons = new oxBitmapButtonBar(host, true, false);
