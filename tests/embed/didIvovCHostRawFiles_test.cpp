@@ -129,5 +129,39 @@ TEST_F(didIvovCHostRawFilesTest, ANestedSweepKeepsItsCutsThroughReloads) {
   }
 }
 
+// The sweeps of a binary sweep matrix are the matrix's shape, not values
+// read on use: once the curves plotted from it are gone with their page
+// (and its undo), loading curves of another section, which releases what
+// no curve holds, leaves its cuts and the curves numbered over them.
+TEST_F(didIvovCHostRawFilesTest, ANestedSweepKeepsItsCutsOnceItsPlottedCurvesAreGone) {
+  OX_REQUIRE_DISPLAY();
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(runNgspice(dir, ngspiceNestedDcAndTransient, "r01.raw", false));
+  const std::string dc = "\"r01.raw - dc\"";
+  const std::string cuts = "get_section_number_of_cuts " + dc, sixth = "get_curve_name " + dc + " 6";
+  const std::vector<std::string> steps{"open_file " + path("r01.raw"),
+                                       sixth,
+                                       "add_plot P analog",
+                                       "add_curve_to_plot_by_index P " + dc + " 6 0",
+                                       "add_curve_to_plot_by_index P " + dc + " 9 0",
+                                       "remove_curve_from_plot_by_index P " + dc + " 6",
+                                       "remove_curve_from_plot_by_index P " + dc + " 9",
+                                       "delete_tab P",
+                                       "add_plot Q analog",
+                                       "add_curve_to_plot_by_index Q \"r01.raw - tran\" 1 0",
+                                       cuts,
+                                       sixth,
+                                       "add_plot R analog",
+                                       "add_curve_to_plot_by_index R " + dc + " 6 0"};
+  const std::vector<std::string> lines = host(steps);
+  ASSERT_EQ(lines.size(), steps.size() + 1) << ::testing::PrintToString(lines);
+  const std::string name6 = lines[2];
+  EXPECT_EQ(name6.rfind(sixth + " -> 0 \"", 0), 0u) << name6;
+  for (size_t at = 1; at <= steps.size(); ++at)
+    EXPECT_EQ(lines[at].rfind(steps[at - 1] + " -> 0", 0), 0u) << lines[at];
+  EXPECT_EQ(lines[11], cuts + " -> 0 \"4\"");
+  EXPECT_EQ(lines[12], name6);
+}
+
 }  // namespace
 }  // namespace ox3::test

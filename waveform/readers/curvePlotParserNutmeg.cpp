@@ -90,6 +90,8 @@ void cBase::createDbData(uint64_t blockStart) {
   const uint64_t first = flagComplex ? 16 : 8;
   const uint64_t width = (flagDoublePrecision ? 8 : 4) * (flagComplex ? 2 : 1);
   cCurvePlotSweepVariable& sweep = mDataSection->mSweepVariables.back();
+  // A sweep a sweep matrix held before reads from the file again.
+  sweep.file = mDataSection->mFileDbSupport;
   sweep.clearDbSupport(false);
   sweep.addDbEntry(blockStart, record);
   sweep.setDbSize(nbOfPoints);
@@ -248,12 +250,16 @@ void cBase::defineSweepMatrix(const char* begin, const char* end) {
   }
 }
 
+// The held values are the matrix's shape, not a copy of the file to be
+// released when no curve uses it (as unused curves are): with no file
+// behind them, nothing frees them or reads them again.
 void cBase::holdSweepValues(const char* begin, const char* end) {
   const fileDbSupport::db_type kind = dbSupport().dbType;
   for (cCurvePlotSweepVariable& sweep : mDataSection->mSweepVariables) {
     const cValueAccess values(sweep, true, kind, begin, end);
     const bool single = sweep.getDataType() == curvePlotProperties::data_float;
     sweep.clearValues();
+    sweep.file = nullptr;
     if (sweep.type == nullptr || !sweep.setSize(static_cast<unsigned>(values.size()), sweep.type->getDataSize()))
       continue;
     for (uint64_t i = 0; i < values.size(); ++i) {

@@ -76,8 +76,9 @@ class cBase : public cCurveParserIntermediate {
   // With sweep matrices and a curve naming the runs: that curve becomes
   // the outer sweep ahead of the inner one, which keeps one period; every
   // curve takes a sweep-matrix kind. The sweeps of a binary block then hold
-  // their values, read from the bytes, as text sweeps do: the matrix's
-  // cuts are counted on them, on an open and on a reload alike.
+  // their values, read from the bytes, as text sweeps do, and are no
+  // longer read from the file: the matrix's cuts are counted on them, on an
+  // open and on a reload alike, and releasing unused curves leaves them.
   void defineSweepMatrix(const char* begin, const char* end);
 
  protected:

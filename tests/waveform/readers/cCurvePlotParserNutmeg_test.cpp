@@ -388,7 +388,8 @@ TEST_F(cCurvePlotParserNutmegTest, NestedDcSweepFoldsIntoASweepMatrix) {
 
 // A reload reads the file into the same sections and curves, the sweep
 // matrix included, in both encodings: the sweeps hold the values numpy
-// reads, unasked, so the cuts are counted on them, before and after.
+// reads, unasked, so the cuts are counted on them, before and after, and
+// after unused curves are released.
 TEST_F(cCurvePlotParserNutmegTest, NestedSweepReloadsIntoTheSameSweepMatrix) {
   SKIP_WITHOUT_NGSPICE();
   for (const bool ascii : {false, true}) {
@@ -424,8 +425,15 @@ TEST_F(cCurvePlotParserNutmegTest, NestedSweepReloadsIntoTheSameSweepMatrix) {
       ASSERT_EQ(curve->size(), 20u);
       for (unsigned i = 0; i < 20; ++i) ASSERT_EQ(values[i], numpy[2 + 3 * 20 + i]) << i;
       EXPECT_EQ(model.getDataSectionFromIndex(1)->mSweepVariables.size(), 1u);
-      // Read again, with what a use of the curves loaded released first.
+      // What a use of the curves loaded is released, no curve holding it;
+      // the sweeps stay, and so do the cuts. Then read again.
       model.collectGarbage();
+      EXPECT_EQ(curve->size(), ascii ? 20u : 0u);
+      ASSERT_EQ(outer.size(), 4u);
+      EXPECT_EQ(outer.values<double>()[3], numpy[2 + 2 * 20 + 3 * 5]);
+      ASSERT_EQ(inner.size(), 5u);
+      EXPECT_EQ(inner.values<double>()[4], numpy[2 + 4]);
+      EXPECT_EQ(dc.computeNbOfCutsPerCurve(), 4u);
       ASSERT_EQ(reader.reloadFile(model, name, ""), rc_ok) << sink.all();
     }
   }
