@@ -103,6 +103,35 @@ TEST_F(didIvovCHostRawFilesTest, AFileStillBeingWrittenAnswersFifteenAndSaysHowF
   EXPECT_EQ(find(lines, 0, {"cut short"}), lines.size()) << ::testing::PrintToString(lines);
 }
 
+// A raw file that holds no whole point yet, as ngspice leaves it at its
+// start (its header up to "Values:" or "Binary:", the count 0), is not
+// opened, in either encoding, and the error line of the command says why.
+TEST_F(didIvovCHostRawFilesTest, AFileWithNoWholePointYetIsNotOpenedInEitherEncoding) {
+  OX_REQUIRE_DISPLAY();
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  std::vector<std::string> steps;
+  for (const bool ascii : {true, false}) {
+    const std::string name = ascii ? "text.raw" : "binary.raw";
+    ASSERT_TRUE(runNgspice(dir, ngspiceLowPassTransient("10u"), name, ascii));
+    const std::string running = uncountedRaw(readBytes(path(name)));
+    const std::string key = ascii ? "Values:\n" : "Binary:\n";
+    writeBytes(path(name), running.substr(0, running.find(key) + key.size()));
+    steps.push_back("open_file " + path(name));
+  }
+  steps.push_back("get_number_of_sections");
+  const std::vector<std::string> lines = host(steps);
+  for (size_t k = 0; k < 2; ++k) {
+    const std::string file = steps[k].substr(std::string("open_file ").size());
+    const size_t at = find(lines, 0, {steps[k] + " -> 1"});
+    ASSERT_LT(at, lines.size()) << ::testing::PrintToString(lines);
+    EXPECT_LT(find(lines, at, {"error ", "\"" + steps[k] + "\" failed",
+                               "The raw file \"" + file + "\" is still being written: 0 points read."}),
+              lines.size())
+        << ::testing::PrintToString(lines);
+  }
+  EXPECT_LT(find(lines, 0, {"get_number_of_sections -> 0 \"0\""}), lines.size()) << ::testing::PrintToString(lines);
+}
+
 // A reload reads a nested sweep into the same sweep matrix, in both
 // encodings: its cuts and the curves numbered over them stay.
 TEST_F(didIvovCHostRawFilesTest, ANestedSweepKeepsItsCutsThroughReloads) {

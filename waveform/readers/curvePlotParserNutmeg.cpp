@@ -445,11 +445,14 @@ bool cParser::parseTextValues() {
   mValues.headerEnd = static_cast<uint64_t>(mPos - mBegin);
   markResumePlace(mValues);
   if (mFillOrder.empty()) return true;
-  readTextPoints();
-  return true;
+  // Data that end before the first whole point leave nothing to show, as
+  // a binary block that holds no whole record: the plot is not kept, and
+  // its finding says why.
+  const bool dataEnd = readTextPoints();
+  return !(dataEnd && mPartial && mValues.complete == 0);
 }
 
-void cParser::readTextPoints() {
+bool cParser::readTextPoints() {
   const uint64_t perPoint = nbOfVariables + 1;
   // A copy the loop keeps in registers; the values buffers it writes
   // through could otherwise alias the members.
@@ -498,11 +501,17 @@ void cParser::readTextPoints() {
   // A point cut short leaves no curve longer than the others.
   if (position > 1)
     for (uint64_t k = 0; k + 1 < position; ++k) mFillOrder[k]->removePreviousValues(1);
-  if (position != 0 || (nbOfPoints != 0 && loop.complete < nbOfPoints)) notePointsRead(loop.complete, nbOfPoints);
-  // Data that end inside the loop, at most in a cut number, may go on.
+  // The data end inside the loop, at most in a cut number (not at the
+  // next plot's header): the plot may go on.
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  loop.resumable = loop.resumable && std::none_of(mPos, mEnd, blank);
+  const bool endsInLoop = std::none_of(mPos, mEnd, blank);
+  // An uncounted plot the data end in is still being written, even when
+  // they end after a whole point (or before the first).
+  if (position != 0 || (nbOfPoints != 0 && loop.complete < nbOfPoints) || (nbOfPoints == 0 && endsInLoop))
+    notePointsRead(loop.complete, nbOfPoints);
+  loop.resumable = loop.resumable && endsInLoop;
   mValues = loop;
+  return endsInLoop;
 }
 
 // ngspice counts the points in the header only once the run is over: a

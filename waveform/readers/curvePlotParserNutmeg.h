@@ -166,8 +166,9 @@ class cParser : public cBase {
   bool parseData();
   bool parseTextValues();
   // Reads points into the fill order until the numbers end; a point cut
-  // short is taken off again.
-  void readTextPoints();
+  // short is taken off again. True when the data end inside the points
+  // (not at a next plot).
+  bool readTextPoints();
   // Takes the line end after the current position as the place to read on
   // from, if there is one.
   void markResumePlace(cTextValues& values) const;
