@@ -19,6 +19,14 @@ namespace {
 
 constexpr uint64_t kMaxCount = 0xFFFFFFFFull;
 
+bool isBlankOrLineEnd(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// What may follow a whole number of a value block: a blank, a line end, or
+// the comma between the parts of a complex value.
+bool endsNumber(char c) { return isBlankOrLineEnd(c) || c == ','; }
+
+bool startsNumber(char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.'; }
+
 unsigned scoreValue(double v) {
   if (v == 0) return 2;
   const double a = std::fabs(v);
@@ -312,6 +320,19 @@ bool cParser::readNumber(double& value) {
   return true;
 }
 
+// A number the data end inside may be cut ("-1.861" of
+// "-1.861634518717740e-05", and "2.5e" reads as 2.5): only one that a
+// blank, a line end or a comma follows is whole.
+bool cParser::readWholeNumber(double& value) {
+  const char* start = mPos;
+  if (!readNumber(value)) return false;
+  if (std::none_of(mPos, mEnd, endsNumber)) {
+    mPos = start;
+    return false;
+  }
+  return true;
+}
+
 double cParser::readDouble(uint64_t offset, bool reversed) const {
   char bytes[8];
   std::memcpy(bytes, mBegin + offset, 8);
@@ -461,17 +482,14 @@ bool cParser::readTextPoints() {
   for (;;) {
     skipBlanksAndLineBreaks();
     double value;
-    // A number the data end inside may be cut ("-1.861" of
-    // "-1.861634518717740e-05"): only a number followed by more bytes is
-    // whole.
-    if (!readNumber(value) || mPos >= mEnd) break;
+    if (!readWholeNumber(value)) break;
     skipBlanks();
     double imaginary = 0;
     bool pair = false;
     if (mPos < mEnd && *mPos == ',') {
       ++mPos;
       skipBlanks();
-      if (!readNumber(imaginary) || mPos >= mEnd) break;
+      if (!readWholeNumber(imaginary)) break;
       pair = true;
     }
     if (position == 0) {
@@ -502,9 +520,9 @@ bool cParser::readTextPoints() {
   if (position > 1)
     for (uint64_t k = 0; k + 1 < position; ++k) mFillOrder[k]->removePreviousValues(1);
   // The data end inside the loop, at most in a cut number (not at the
-  // next plot's header): the plot may go on.
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  const bool endsInLoop = std::none_of(mPos, mEnd, blank);
+  // next plot's header): the plot may go on. A cut number is no plot.
+  const bool endsInLoop = std::none_of(mPos, mEnd, isBlankOrLineEnd);
+  if (endsInLoop && mPos < mEnd && startsNumber(*mPos)) mPos = mEnd;
   // An uncounted plot the data end in is still being written, even when
   // they end after a whole point (or before the first).
   if (position != 0 || (nbOfPoints != 0 && loop.complete < nbOfPoints) || (nbOfPoints == 0 && endsInLoop))

@@ -186,6 +186,9 @@ class cParser : public cBase {
   void skipLine();
   bool readWord(std::string& word);
   bool readNumber(double& value);
+  // A number of a value block, false also for one the data may have cut;
+  // the position stays before it.
+  bool readWholeNumber(double& value);
   void rerecord(const cOnePointBlock& block);
   void dropSection();
   returnCode failure();

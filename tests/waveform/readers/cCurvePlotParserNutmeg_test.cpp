@@ -442,7 +442,9 @@ TEST_F(cCurvePlotParserNutmegTest, NestedSweepReloadsIntoTheSameSweepMatrix) {
 // A cut ASCII raw file keeps only its whole points: a point whose last
 // value the data end inside ("-1.861" of "-1.861634518717740e-05") goes,
 // as a cut binary record does. Cut inside an index, inside a value in the
-// middle of a point and inside a point's last value.
+// middle of a point and inside a point's last value: after its sign, in
+// its digits, and in its exponent (the digits before an "e" alone read as
+// a number).
 TEST_F(cCurvePlotParserNutmegTest, CutTextFileKeepsWholePoints) {
   SKIP_WITHOUT_NGSPICE();
   const std::string text = simulate(transientCircuit, true);
@@ -453,11 +455,14 @@ TEST_F(cCurvePlotParserNutmegTest, CutTextFileKeepsWholePoints) {
   std::vector<size_t> lines{point};  // the index line, then one line per further value
   for (int v = 1; v < 4; ++v) lines.push_back(text.find('\n', lines.back()) + 1);
   const size_t lastEnd = text.find('\n', lines[3]);
+  ASSERT_EQ(text.substr(lines[3], 2), "\t-");
+  ASSERT_EQ(text.substr(lastEnd - 4, 2), "e-");
   struct cut {
     size_t at;
     size_t whole;  // points read
   };
-  for (const cut& c : {cut{point + 1, 5}, cut{lines[2] + 6, 5}, cut{lastEnd - 4, 5}, cut{lastEnd, 5},
+  for (const cut& c : {cut{point + 1, 5}, cut{lines[2] + 6, 5}, cut{lines[3] + 2, 5}, cut{lastEnd - 4, 5},
+                       cut{lastEnd - 3, 5}, cut{lastEnd - 2, 5}, cut{lastEnd - 1, 5}, cut{lastEnd, 5},
                        cut{lastEnd + 1, 6}}) {
     SCOPED_TRACE(c.at - point);
     cCurvePlotDataFile model;
@@ -674,14 +679,18 @@ TEST_F(cCurvePlotParserNutmegTest, NgspiceStoppedMidRunReadsAsStillBeingWritten)
 TEST_F(cCurvePlotParserNutmegTest, RunningTextFileSaysHowManyWholePointsItHolds) {
   SKIP_WITHOUT_NGSPICE();
   const std::string whole = simulate(transientCircuit, true);
+  const std::vector<double> numpy = numpyRawValues(path("out.raw"));
+  ASSERT_EQ(numpy.size(), 2 + 119 * 4);
   const std::string running = uncountedRaw(whole);
   const size_t values = running.find("Values:\n") + 8;
   const size_t third = running.find("\n3\t") + 1;  // point 3 starts here
   const size_t inThird = running.find('\n', running.find('\n', third) + 1);  // after two of its values
+  const size_t thirdEnd = running.find('\n', running.find('\n', inThird + 1) + 1);
   const struct {
     size_t size;
     size_t points;
-  } cuts[] = {{values, 0}, {running.find('\n', values) + 1, 0}, {third, 3}, {inThird, 3},
+  } cuts[] = {{values, 0},       {running.find('\n', values) + 1, 0}, {third, 3}, {inThird, 3},
+              {thirdEnd - 3, 3},  // inside the exponent of the point's last value
               {running.size(), 119}};
   for (const auto& cut : cuts) {
     SCOPED_TRACE(std::to_string(cut.size - values) + " bytes of values");
@@ -700,15 +709,13 @@ TEST_F(cCurvePlotParserNutmegTest, RunningTextFileSaysHowManyWholePointsItHolds)
     }
     ASSERT_EQ(driver.parseFromFile(reader, model, name), rc_partly_parsed) << sink.all();
     EXPECT_TRUE(sink.has(4, said)) << sink.all();
-    const std::vector<double> numpy = numpyRawValues(name);
-    ASSERT_EQ(numpy.size(), 2 + 4 * cut.points);
     ASSERT_EQ(model.sectionCount, 1u);
     cCurvePlotDataSection& s = *model.getDataSectionFromIndex(0);
     for (size_t v = 0; v < 4; ++v) {
       const cCurvePlotVariable& curve = v == 0 ? s.mSweepVariables[0] : s.mVariables[v - 1];
       ASSERT_EQ(curve.size(), cut.points) << curve.name;
       for (size_t p = 0; p < cut.points; ++p)
-        ASSERT_EQ(curve.values<double>()[p], numpy[2 + v * cut.points + p]) << curve.name;
+        ASSERT_EQ(curve.values<double>()[p], numpy[2 + v * 119 + p]) << curve.name;
     }
   }
 
