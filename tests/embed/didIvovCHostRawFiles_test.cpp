@@ -111,6 +111,35 @@ TEST_F(didIvovCHostRawFilesTest, AFileStillBeingWrittenAnswersFifteenAndSaysHowF
   EXPECT_EQ(find(lines, 0, {"cut short"}), lines.size()) << ::testing::PrintToString(lines);
 }
 
+// A raw file that holds no whole point yet, as ngspice leaves it at its
+// start (its header up to "Values:" or "Binary:", the count 0), is not
+// opened, in either encoding, and the error line of the command says why.
+TEST_F(didIvovCHostRawFilesTest, AFileWithNoWholePointYetIsNotOpenedInEitherEncoding) {
+  OX_REQUIRE_DISPLAY();
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  std::vector<std::string> steps;
+  for (const bool ascii : {true, false}) {
+    const std::string name = ascii ? "text.raw" : "binary.raw";
+    ASSERT_TRUE(runNgspice(dir, ngspiceLowPassTransient("10u"), name, ascii));
+    const std::string running = uncountedRaw(readBytes(path(name)));
+    const std::string key = ascii ? "Values:\n" : "Binary:\n";
+    writeBytes(path(name), running.substr(0, running.find(key) + key.size()));
+    steps.push_back("open_file " + path(name));
+  }
+  steps.push_back("get_number_of_sections");
+  const std::vector<std::string> lines = host(steps);
+  for (size_t k = 0; k < 2; ++k) {
+    const std::string file = steps[k].substr(std::string("open_file ").size());
+    const size_t at = find(lines, 0, {steps[k] + " -> 1"});
+    ASSERT_LT(at, lines.size()) << ::testing::PrintToString(lines);
+    EXPECT_LT(find(lines, at, {"error ", "\"" + steps[k] + "\" failed",
+                               "The raw file \"" + file + "\" is still being written: 0 points read."}),
+              lines.size())
+        << ::testing::PrintToString(lines);
+  }
+  EXPECT_LT(find(lines, 0, {"get_number_of_sections -> 0 \"0\""}), lines.size()) << ::testing::PrintToString(lines);
+}
+
 // A reload reads a nested sweep into the same sweep matrix, in both
 // encodings: its cuts and the curves numbered over them stay.
 TEST_F(didIvovCHostRawFilesTest, ANestedSweepKeepsItsCutsThroughReloads) {
@@ -135,6 +164,40 @@ TEST_F(didIvovCHostRawFilesTest, ANestedSweepKeepsItsCutsThroughReloads) {
     EXPECT_EQ(lines[7], "reload_file " + dc + " -> 0");
     EXPECT_EQ(lines[9], name6);
   }
+}
+
+// The sweeps of a binary sweep matrix are the matrix's shape, not values
+// read on use: once the curves plotted from it are gone with their page
+// (and its undo), loading curves of another section, which releases what
+// no curve holds, leaves its cuts and the curves numbered over them.
+TEST_F(didIvovCHostRawFilesTest, ANestedSweepKeepsItsCutsOnceItsPlottedCurvesAreGone) {
+  OX_REQUIRE_DISPLAY();
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(runNgspice(dir, ngspiceNestedDcAndTransient, "r01.raw", false));
+  const std::string dc = "\"r01.raw - dc\"";
+  const std::string cuts = "get_section_number_of_cuts " + dc, sixth = "get_curve_name " + dc + " 6";
+  const std::vector<std::string> steps{"open_file " + path("r01.raw"),
+                                       sixth,
+                                       "add_plot P analog",
+                                       "add_curve_to_plot_by_index P " + dc + " 6 0",
+                                       "add_curve_to_plot_by_index P " + dc + " 9 0",
+                                       "remove_curve_from_plot_by_index P " + dc + " 6",
+                                       "remove_curve_from_plot_by_index P " + dc + " 9",
+                                       "delete_tab P",
+                                       "add_plot Q analog",
+                                       "add_curve_to_plot_by_index Q \"r01.raw - tran\" 1 0",
+                                       cuts,
+                                       sixth,
+                                       "add_plot R analog",
+                                       "add_curve_to_plot_by_index R " + dc + " 6 0"};
+  const std::vector<std::string> lines = host(steps);
+  ASSERT_EQ(lines.size(), steps.size() + 1) << ::testing::PrintToString(lines);
+  const std::string name6 = lines[2];
+  EXPECT_EQ(name6.rfind(sixth + " -> 0 \"", 0), 0u) << name6;
+  for (size_t at = 1; at <= steps.size(); ++at)
+    EXPECT_EQ(lines[at].rfind(steps[at - 1] + " -> 0", 0), 0u) << lines[at];
+  EXPECT_EQ(lines[11], cuts + " -> 0 \"4\"");
+  EXPECT_EQ(lines[12], name6);
 }
 
 }  // namespace

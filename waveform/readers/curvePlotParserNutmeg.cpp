@@ -19,6 +19,14 @@ namespace {
 
 constexpr uint64_t kMaxCount = 0xFFFFFFFFull;
 
+bool isBlankOrLineEnd(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// What may follow a whole number of a value block: a blank, a line end, or
+// the comma between the parts of a complex value.
+bool endsNumber(char c) { return isBlankOrLineEnd(c) || c == ','; }
+
+bool startsNumber(char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.'; }
+
 unsigned scoreValue(double v) {
   if (v == 0) return 2;
   const double a = std::fabs(v);
@@ -90,6 +98,8 @@ void cBase::createDbData(uint64_t blockStart) {
   const uint64_t first = flagComplex ? 16 : 8;
   const uint64_t width = (flagDoublePrecision ? 8 : 4) * (flagComplex ? 2 : 1);
   cCurvePlotSweepVariable& sweep = mDataSection->mSweepVariables.back();
+  // A sweep a sweep matrix held before reads from the file again.
+  sweep.file = mDataSection->mFileDbSupport;
   sweep.clearDbSupport(false);
   sweep.addDbEntry(blockStart, record);
   sweep.setDbSize(nbOfPoints);
@@ -248,12 +258,16 @@ void cBase::defineSweepMatrix(const char* begin, const char* end) {
   }
 }
 
+// The held values are the matrix's shape, not a copy of the file to be
+// released when no curve uses it (as unused curves are): with no file
+// behind them, nothing frees them or reads them again.
 void cBase::holdSweepValues(const char* begin, const char* end) {
   const fileDbSupport::db_type kind = dbSupport().dbType;
   for (cCurvePlotSweepVariable& sweep : mDataSection->mSweepVariables) {
     const cValueAccess values(sweep, true, kind, begin, end);
     const bool single = sweep.getDataType() == curvePlotProperties::data_float;
     sweep.clearValues();
+    sweep.file = nullptr;
     if (sweep.type == nullptr || !sweep.setSize(static_cast<unsigned>(values.size()), sweep.type->getDataSize()))
       continue;
     for (uint64_t i = 0; i < values.size(); ++i) {
@@ -303,6 +317,19 @@ bool cParser::readNumber(double& value) {
   const auto [next, error] = std::from_chars(start, mEnd, value);
   if (error != std::errc() || next == start) return false;
   mPos = next;
+  return true;
+}
+
+// A number the data end inside may be cut ("-1.861" of
+// "-1.861634518717740e-05", and "2.5e" reads as 2.5): only one that a
+// blank, a line end or a comma follows is whole.
+bool cParser::readWholeNumber(double& value) {
+  const char* start = mPos;
+  if (!readNumber(value)) return false;
+  if (std::none_of(mPos, mEnd, endsNumber)) {
+    mPos = start;
+    return false;
+  }
   return true;
 }
 
@@ -439,11 +466,14 @@ bool cParser::parseTextValues() {
   mValues.headerEnd = static_cast<uint64_t>(mPos - mBegin);
   markResumePlace(mValues);
   if (mFillOrder.empty()) return true;
-  readTextPoints();
-  return true;
+  // Data that end before the first whole point leave nothing to show, as
+  // a binary block that holds no whole record: the plot is not kept, and
+  // its finding says why.
+  const bool dataEnd = readTextPoints();
+  return !(dataEnd && mPartial && mValues.complete == 0);
 }
 
-void cParser::readTextPoints() {
+bool cParser::readTextPoints() {
   const uint64_t perPoint = nbOfVariables + 1;
   // A copy the loop keeps in registers; the values buffers it writes
   // through could otherwise alias the members.
@@ -452,17 +482,14 @@ void cParser::readTextPoints() {
   for (;;) {
     skipBlanksAndLineBreaks();
     double value;
-    // A number the data end inside may be cut ("-1.861" of
-    // "-1.861634518717740e-05"): only a number followed by more bytes is
-    // whole.
-    if (!readNumber(value) || mPos >= mEnd) break;
+    if (!readWholeNumber(value)) break;
     skipBlanks();
     double imaginary = 0;
     bool pair = false;
     if (mPos < mEnd && *mPos == ',') {
       ++mPos;
       skipBlanks();
-      if (!readNumber(imaginary) || mPos >= mEnd) break;
+      if (!readWholeNumber(imaginary)) break;
       pair = true;
     }
     if (position == 0) {
@@ -492,11 +519,17 @@ void cParser::readTextPoints() {
   // A point cut short leaves no curve longer than the others.
   if (position > 1)
     for (uint64_t k = 0; k + 1 < position; ++k) mFillOrder[k]->removePreviousValues(1);
-  if (position != 0 || (nbOfPoints != 0 && loop.complete < nbOfPoints)) notePointsRead(loop.complete, nbOfPoints);
-  // Data that end inside the loop, at most in a cut number, may go on.
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  loop.resumable = loop.resumable && std::none_of(mPos, mEnd, blank);
+  // The data end inside the loop, at most in a cut number (not at the
+  // next plot's header): the plot may go on. A cut number is no plot.
+  const bool endsInLoop = std::none_of(mPos, mEnd, isBlankOrLineEnd);
+  if (endsInLoop && mPos < mEnd && startsNumber(*mPos)) mPos = mEnd;
+  // An uncounted plot the data end in is still being written, even when
+  // they end after a whole point (or before the first).
+  if (position != 0 || (nbOfPoints != 0 && loop.complete < nbOfPoints) || (nbOfPoints == 0 && endsInLoop))
+    notePointsRead(loop.complete, nbOfPoints);
+  loop.resumable = loop.resumable && endsInLoop;
   mValues = loop;
+  return endsInLoop;
 }
 
 // ngspice counts the points in the header only once the run is over: a

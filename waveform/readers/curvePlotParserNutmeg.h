@@ -76,8 +76,9 @@ class cBase : public cCurveParserIntermediate {
   // With sweep matrices and a curve naming the runs: that curve becomes
   // the outer sweep ahead of the inner one, which keeps one period; every
   // curve takes a sweep-matrix kind. The sweeps of a binary block then hold
-  // their values, read from the bytes, as text sweeps do: the matrix's
-  // cuts are counted on them, on an open and on a reload alike.
+  // their values, read from the bytes, as text sweeps do, and are no
+  // longer read from the file: the matrix's cuts are counted on them, on an
+  // open and on a reload alike, and releasing unused curves leaves them.
   void defineSweepMatrix(const char* begin, const char* end);
 
  protected:
@@ -165,8 +166,9 @@ class cParser : public cBase {
   bool parseData();
   bool parseTextValues();
   // Reads points into the fill order until the numbers end; a point cut
-  // short is taken off again.
-  void readTextPoints();
+  // short is taken off again. True when the data end inside the points
+  // (not at a next plot).
+  bool readTextPoints();
   // Takes the line end after the current position as the place to read on
   // from, if there is one.
   void markResumePlace(cTextValues& values) const;
@@ -184,6 +186,9 @@ class cParser : public cBase {
   void skipLine();
   bool readWord(std::string& word);
   bool readNumber(double& value);
+  // A number of a value block, false also for one the data may have cut;
+  // the position stays before it.
+  bool readWholeNumber(double& value);
   void rerecord(const cOnePointBlock& block);
   void dropSection();
   returnCode failure();

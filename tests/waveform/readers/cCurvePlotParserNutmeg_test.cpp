@@ -388,7 +388,8 @@ TEST_F(cCurvePlotParserNutmegTest, NestedDcSweepFoldsIntoASweepMatrix) {
 
 // A reload reads the file into the same sections and curves, the sweep
 // matrix included, in both encodings: the sweeps hold the values numpy
-// reads, unasked, so the cuts are counted on them, before and after.
+// reads, unasked, so the cuts are counted on them, before and after, and
+// after unused curves are released.
 TEST_F(cCurvePlotParserNutmegTest, NestedSweepReloadsIntoTheSameSweepMatrix) {
   SKIP_WITHOUT_NGSPICE();
   for (const bool ascii : {false, true}) {
@@ -424,8 +425,15 @@ TEST_F(cCurvePlotParserNutmegTest, NestedSweepReloadsIntoTheSameSweepMatrix) {
       ASSERT_EQ(curve->size(), 20u);
       for (unsigned i = 0; i < 20; ++i) ASSERT_EQ(values[i], numpy[2 + 3 * 20 + i]) << i;
       EXPECT_EQ(model.getDataSectionFromIndex(1)->mSweepVariables.size(), 1u);
-      // Read again, with what a use of the curves loaded released first.
+      // What a use of the curves loaded is released, no curve holding it;
+      // the sweeps stay, and so do the cuts. Then read again.
       model.collectGarbage();
+      EXPECT_EQ(curve->size(), ascii ? 20u : 0u);
+      ASSERT_EQ(outer.size(), 4u);
+      EXPECT_EQ(outer.values<double>()[3], numpy[2 + 2 * 20 + 3 * 5]);
+      ASSERT_EQ(inner.size(), 5u);
+      EXPECT_EQ(inner.values<double>()[4], numpy[2 + 4]);
+      EXPECT_EQ(dc.computeNbOfCutsPerCurve(), 4u);
       ASSERT_EQ(reader.reloadFile(model, name, ""), rc_ok) << sink.all();
     }
   }
@@ -434,7 +442,9 @@ TEST_F(cCurvePlotParserNutmegTest, NestedSweepReloadsIntoTheSameSweepMatrix) {
 // A cut ASCII raw file keeps only its whole points: a point whose last
 // value the data end inside ("-1.861" of "-1.861634518717740e-05") goes,
 // as a cut binary record does. Cut inside an index, inside a value in the
-// middle of a point and inside a point's last value.
+// middle of a point and inside a point's last value: after its sign, in
+// its digits, and in its exponent (the digits before an "e" alone read as
+// a number).
 TEST_F(cCurvePlotParserNutmegTest, CutTextFileKeepsWholePoints) {
   SKIP_WITHOUT_NGSPICE();
   const std::string text = simulate(transientCircuit, true);
@@ -445,11 +455,14 @@ TEST_F(cCurvePlotParserNutmegTest, CutTextFileKeepsWholePoints) {
   std::vector<size_t> lines{point};  // the index line, then one line per further value
   for (int v = 1; v < 4; ++v) lines.push_back(text.find('\n', lines.back()) + 1);
   const size_t lastEnd = text.find('\n', lines[3]);
+  ASSERT_EQ(text.substr(lines[3], 2), "\t-");
+  ASSERT_EQ(text.substr(lastEnd - 4, 2), "e-");
   struct cut {
     size_t at;
     size_t whole;  // points read
   };
-  for (const cut& c : {cut{point + 1, 5}, cut{lines[2] + 6, 5}, cut{lastEnd - 4, 5}, cut{lastEnd, 5},
+  for (const cut& c : {cut{point + 1, 5}, cut{lines[2] + 6, 5}, cut{lines[3] + 2, 5}, cut{lastEnd - 4, 5},
+                       cut{lastEnd - 3, 5}, cut{lastEnd - 2, 5}, cut{lastEnd - 1, 5}, cut{lastEnd, 5},
                        cut{lastEnd + 1, 6}}) {
     SCOPED_TRACE(c.at - point);
     cCurvePlotDataFile model;
@@ -466,13 +479,20 @@ TEST_F(cCurvePlotParserNutmegTest, CutTextFileKeepsWholePoints) {
       for (size_t p = 0; p < c.whole; ++p) ASSERT_EQ(curve.values<double>()[p], numpy[2 + v * 119 + p]) << curve.name;
     }
   }
-  // Cut in its header, the file is refused with what it lacks.
+  // Cut in its header, the file is refused with what it lacks; cut after
+  // its "Values:" line it holds no point, and is refused as a binary file
+  // with no whole record is.
   cCurvePlotDataFile model;
   writeBytes(path("cut_header.raw"), text.substr(0, text.find("Values:") - 3));
   cCurvePlotParserNutmeg reader(model, driver);
   EXPECT_NE(driver.parseFromFile(reader, model, path("cut_header.raw")), rc_ok);
   EXPECT_TRUE(sink.has(3, "The raw file \"" + path("cut_header.raw") +
                               "\" cannot be read: the header ends before its Values/Binary line."))
+      << sink.all();
+  writeBytes(path("cut_values.raw"), text.substr(0, values));
+  EXPECT_EQ(driver.parseFromFile(reader, model, path("cut_values.raw")), rc_file_format_recognized);
+  EXPECT_EQ(model.sectionCount, 0u);
+  EXPECT_TRUE(sink.has(3, "The raw file \"" + path("cut_values.raw") + "\" cannot be read: 0 of 119 points read."))
       << sink.all();
 }
 
@@ -651,26 +671,60 @@ TEST_F(cCurvePlotParserNutmegTest, NgspiceStoppedMidRunReadsAsStillBeingWritten)
   }
 }
 
-TEST_F(cCurvePlotParserNutmegTest, RunningAndCutTextFiles) {
+// A text raw file ngspice still writes counts no points in its header,
+// as a binary one does, and reads alike: up to its last whole point,
+// however the data end (inside a point, after one, or after the last),
+// and one that holds no whole point yet, as at its start when it ends at
+// "Values:", is not kept. The line says how many points it holds.
+TEST_F(cCurvePlotParserNutmegTest, RunningTextFileSaysHowManyWholePointsItHolds) {
   SKIP_WITHOUT_NGSPICE();
-  std::string text = simulate(transientCircuit, true);
-  const size_t count = text.find("No. Points:");
-  text.replace(count, text.find('\n', count) - count, "No. Points: 0");
-  // Still being written: no count, the last point cut after two values.
-  const size_t third = text.find("\n3\t");
-  const size_t cut = text.find('\n', text.find('\n', third + 1) + 1);
-  writeBytes(path("running.raw"), text.substr(0, cut));
-  ASSERT_EQ(parse(path("running.raw")), rc_partly_parsed) << sink.all();
-  EXPECT_TRUE(sink.has(4, "The raw file \"" + path("running.raw") + "\" is still being written: 3 points read."))
-      << sink.all();
-  cCurvePlotDataSection& s = section(0);
-  EXPECT_EQ(s.mSweepVariables[0].size(), 3u);
-  for (const auto& curve : s.mVariables) EXPECT_EQ(curve.size(), 3u) << curve.name;
-  EXPECT_EQ(s.mVariables[0].values<double>()[2], 1.084000560000000e-02);
+  const std::string whole = simulate(transientCircuit, true);
+  const std::vector<double> numpy = numpyRawValues(path("out.raw"));
+  ASSERT_EQ(numpy.size(), 2 + 119 * 4);
+  const std::string running = uncountedRaw(whole);
+  const size_t values = running.find("Values:\n") + 8;
+  const size_t third = running.find("\n3\t") + 1;  // point 3 starts here
+  const size_t inThird = running.find('\n', running.find('\n', third) + 1);  // after two of its values
+  const size_t thirdEnd = running.find('\n', running.find('\n', inThird + 1) + 1);
+  const struct {
+    size_t size;
+    size_t points;
+  } cuts[] = {{values, 0},       {running.find('\n', values) + 1, 0}, {third, 3}, {inThird, 3},
+              {thirdEnd - 3, 3},  // inside the exponent of the point's last value
+              {running.size(), 119}};
+  for (const auto& cut : cuts) {
+    SCOPED_TRACE(std::to_string(cut.size - values) + " bytes of values");
+    const std::string name = path("running" + std::to_string(cut.size) + ".raw");
+    writeBytes(name, running.substr(0, cut.size));
+    sink.messages.clear();
+    cCurvePlotDataFile model;
+    cCurvePlotParserNutmeg reader(model, driver);
+    const std::string said =
+        "The raw file \"" + name + "\" is still being written: " + std::to_string(cut.points) + " points read.";
+    if (cut.points == 0) {
+      EXPECT_EQ(driver.parseFromFile(reader, model, name), rc_file_format_recognized) << sink.all();
+      EXPECT_EQ(model.sectionCount, 0u);
+      EXPECT_TRUE(sink.has(3, said)) << sink.all();
+      continue;
+    }
+    ASSERT_EQ(driver.parseFromFile(reader, model, name), rc_partly_parsed) << sink.all();
+    EXPECT_TRUE(sink.has(4, said)) << sink.all();
+    ASSERT_EQ(model.sectionCount, 1u);
+    cCurvePlotDataSection& s = *model.getDataSectionFromIndex(0);
+    for (size_t v = 0; v < 4; ++v) {
+      const cCurvePlotVariable& curve = v == 0 ? s.mSweepVariables[0] : s.mVariables[v - 1];
+      ASSERT_EQ(curve.size(), cut.points) << curve.name;
+      for (size_t p = 0; p < cut.points; ++p)
+        ASSERT_EQ(curve.values<double>()[p], numpy[2 + v * 119 + p]) << curve.name;
+    }
+  }
 
-  // A reload of the grown file reads every point into the same curves.
-  const cCurvePlotVariable* first = &s.mVariables[0];
-  writeBytes(path("running.raw"), text);
+  // A reload of the file once ngspice has counted its points reads every
+  // point into the same curves, and the file is whole.
+  writeBytes(path("running.raw"), running.substr(0, inThird));
+  ASSERT_EQ(parse(path("running.raw")), rc_partly_parsed) << sink.all();
+  const cCurvePlotVariable* first = &section(0).mVariables[0];
+  writeBytes(path("running.raw"), whole);
   ASSERT_EQ(reload(path("running.raw")), rc_ok) << sink.all();
   EXPECT_EQ(&section(0).mVariables[0], first);
   EXPECT_EQ(first->size(), 119u);
@@ -693,11 +747,20 @@ TEST_F(cCurvePlotParserNutmegTest, GrowingTextFileReadsOnFromWhereItStopped) {
     cCurvePlotParser reader;
     reader.setLoggerCallBack(&sink);
     reader.flagCreateCurveHierarchy = false;
+    const auto sizeAt = [&](size_t step) {
+      return values + (text.size() - values) * step / 13 - (step % 3 == 1 ? 7 : 0);
+    };
+    // Its header alone, as ngspice writes it first: nothing to open yet.
     writeBytes(name, text.substr(0, values));
-    ASSERT_EQ(reader.parse(model, name, curvePlotParser::by_extension), rc_ok) << sink.all();
+    ASSERT_EQ(reader.parse(model, name, curvePlotParser::by_extension), rc_failed) << sink.all();
+    EXPECT_TRUE(sink.has(3, "The raw file \"" + name + "\" is still being written: 0 points read.")) << sink.all();
+    EXPECT_EQ(model.sectionCount, 0u);
+    writeBytes(name, text.substr(0, sizeAt(1)));
+    ASSERT_EQ(reader.parse(model, name, curvePlotParser::by_extension), rc_partly_parsed) << sink.all();
+    sink.messages.clear();
     const cCurvePlotVariable* sweep = &model.getDataSectionFromIndex(0)->mSweepVariables[0];
-    for (size_t step = 1; step <= 13; ++step) {
-      const size_t size = values + (text.size() - values) * step / 13 - (step % 3 == 1 ? 7 : 0);
+    for (size_t step = 2; step <= 13; ++step) {
+      const size_t size = sizeAt(step);
       SCOPED_TRACE(size);
       writeBytes(name, text.substr(0, size));
       const returnCode result = reader.reloadFile(model, name, "");
@@ -740,18 +803,20 @@ TEST_F(cCurvePlotParserNutmegTest, ChangedFileOrCurvesAreReadAgainWhole) {
   cCurvePlotParser reader;
   reader.setLoggerCallBack(&sink);
   reader.setFlagMonitorReloadChangesInSections(true);
+  // The last plot counts no points: each read is of a file still being
+  // written.
   writeBytes(name, head + points(0, 3));
-  ASSERT_EQ(reader.parse(root, name, curvePlotParser::by_extension), rc_ok);
+  ASSERT_EQ(reader.parse(root, name, curvePlotParser::by_extension), rc_partly_parsed);
   cFileDbSupport& record = root.findDbSupport(name);
   cCurvePlotVariable& curve = section(0).mVariables[0];
   auto reloadAndCheck = [&](const std::string& bytes, bool whole) {
     SCOPED_TRACE(bytes.size());
     writeBytes(name, bytes);
-    ASSERT_EQ(reader.reloadFile(root, name, ""), rc_ok) << sink.all();
+    ASSERT_EQ(reader.reloadFile(root, name, ""), rc_partly_parsed) << sink.all();
     EXPECT_EQ(record.flagFullReload, whole);
     cCurvePlotDataFile fresh;
     cCurvePlotParser freshReader;
-    ASSERT_EQ(freshReader.parse(fresh, name, curvePlotParser::by_extension), rc_ok);
+    ASSERT_EQ(freshReader.parse(fresh, name, curvePlotParser::by_extension), rc_partly_parsed);
     expectSameNutmegValues(root, fresh);
   };
 
