@@ -549,8 +549,14 @@ TEST_F(MainSpreadSheetWallClockTest, AValueTypedIntoAVsetCellReachesTheSimulated
         return sheet->treeGridVirtualGetValue(vset, r);
     return std::string("no row");
   };
-  const std::string before = channel3Vset();
-  ASSERT_NE(before, "1250");
+  // A write goes only to a link that has answered: the cell shows the
+  // module's reading first, which a loaded machine may take a while to read.
+  ASSERT_TRUE(gtkPumpUntil([&] {
+    cZelAction tick(276);
+    sheet->executeAction(tick);
+    return channel3Vset() != "-" && channel3Vset() != "no row";
+  })) << channel3Vset();
+  ASSERT_NE(channel3Vset(), "1250");
 
   wxTreeGridDataWindowImpl& editor = *sheet->dataWindow;
   editor.showTextEditor(vset, channel3);
