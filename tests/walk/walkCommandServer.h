@@ -7,6 +7,7 @@
 // answer lines. Nothing here knows the program beyond its line protocol.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -95,6 +96,15 @@ class cWalkCommandServer {
       std::this_thread::sleep_for(kBusyPause);
     }
     return reply;
+  }
+
+  // Bytes as they are, no answer read: the parts of a line, or lines that
+  // get no answer. Each call goes out at once in a segment of its own (no
+  // Nagle delay to join it to the next).
+  bool send(const std::string& bytes) {
+    const int on = 1;
+    ::setsockopt(connection_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    return ::send(connection_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
   }
 
   // The count of an answer "0 "N"", -1 for any other answer.

@@ -72,10 +72,11 @@ inline bool runNgspice(const oxTestTempDirectory& dir, const std::string& circui
 // ngspice run on the circuit in a child process and stopped with SIGKILL
 // once its raw file `raw` holds at least `bytes` bytes, as a long run is
 // stopped by hand: the header as ngspice writes it while it runs ("No.
-// Points: 0"), then the points it had written out. The bytes it left, or
-// empty when the file did not grow that long within the bound.
+// Points: 0"), then the points it had written out, in binary or, with
+// `ascii`, as text. The bytes it left, or empty when the file did not grow
+// that long within the bound.
 inline std::string ngspiceStoppedAt(const oxTestTempDirectory& dir, const std::string& circuit,
-                                    const std::string& raw, size_t bytes) {
+                                    const std::string& raw, size_t bytes, bool ascii = false) {
   writeBytes((dir / "circuit.cir").string(), circuit);
   const std::string file = (dir / raw).string(), folder = dir.string();
   std::vector<std::string> words{"ngspice", "-b", "-r", raw, "circuit.cir"};
@@ -84,6 +85,7 @@ inline std::string ngspiceStoppedAt(const oxTestTempDirectory& dir, const std::s
   argv.push_back(nullptr);
   const pid_t child = ::fork();
   if (child == 0) {
+    if (ascii) ::setenv("SPICE_ASCIIRAWFILE", "1", 1);
     const int quiet = ::open("/dev/null", O_WRONLY);
     if (::chdir(folder.c_str()) == 0 && quiet >= 0 && ::dup2(quiet, 1) >= 0 && ::dup2(quiet, 2) >= 0)
       ::execvp(argv[0], argv.data());
