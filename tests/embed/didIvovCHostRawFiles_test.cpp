@@ -128,14 +128,19 @@ TEST_F(didIvovCHostRawFilesTest, AFileWithNoWholePointYetIsNotOpenedInEitherEnco
   }
   steps.push_back("get_number_of_sections");
   const std::vector<std::string> lines = host(steps);
+  // Each open's error line comes before its answer, after the answer before.
+  size_t before = 0;
   for (size_t k = 0; k < 2; ++k) {
     const std::string file = steps[k].substr(std::string("open_file ").size());
-    const size_t at = find(lines, 0, {steps[k] + " -> 1"});
+    const size_t at = find(lines, before, {steps[k] + " -> 1"});
     ASSERT_LT(at, lines.size()) << ::testing::PrintToString(lines);
-    EXPECT_LT(find(lines, at, {"error ", "\"" + steps[k] + "\" failed",
-                               "The raw file \"" + file + "\" is still being written: 0 points read."}),
-              lines.size())
+    EXPECT_LT(find(lines, before,
+                   {"error ", "\"" + steps[k] + "\" failed",
+                    "The raw file \"" + file + "\" is still being written: 0 points read."},
+                   at),
+              at)
         << ::testing::PrintToString(lines);
+    before = at;
   }
   EXPECT_LT(find(lines, 0, {"get_number_of_sections -> 0 \"0\""}), lines.size()) << ::testing::PrintToString(lines);
 }
