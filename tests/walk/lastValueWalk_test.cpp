@@ -1,9 +1,10 @@
 // The last value given stays: a lab engineer's program killed with SIGKILL
 // while it holds the serial line of a ZUZ, and started again on the same
-// port; two set voltages typed quickly into one DUDI channel on a bus that
-// loses a write; and two editions on one home, each opening a file named
-// from its start folder, ended one after the other. The references are the
-// far ends of the peers and the viewer's settings file as SQLite reads it.
+// port, as root and as a plain user; two set voltages typed quickly into
+// one DUDI channel on a bus that loses a write; and two editions on one
+// home, each opening a file named from its start folder, ended one after
+// the other. The references are the far ends of the peers and the viewer's
+// settings file as SQLite reads it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/oxTestPortUser.h"
 #include "tests/support/oxTestPython.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
 #include "tests/walk/canGatewayTestSupport.h"
@@ -26,34 +28,6 @@
 
 namespace ox3::test {
 namespace {
-
-// The processes whose parent is `parent`, read from /proc as `ps` reads it.
-std::vector<pid_t> childrenOf(pid_t parent) {
-  std::vector<pid_t> children;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-    const std::string name = entry.path().filename().string();
-    if (name.empty() || !std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) continue;
-    std::ifstream stat(entry.path() / "stat");
-    std::string line;
-    if (!std::getline(stat, line)) continue;
-    // "pid (command) state ppid …": the command may hold spaces.
-    const size_t close = line.rfind(')');
-    if (close == std::string::npos) continue;
-    std::istringstream rest(line.substr(close + 1));
-    std::string state;
-    pid_t ppid = 0;
-    if (rest >> state >> ppid && ppid == parent) children.push_back(std::stoi(name));
-  }
-  return children;
-}
-
-// The program file a process runs, empty once it is gone.
-std::string programOf(pid_t pid) {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error);
-  return error ? std::string() : exe.string();
-}
 
 // --- a kill -9 on a held serial line, and the next start ---
 
@@ -63,14 +37,28 @@ const std::string kZuzTitle = "quarn ZOZ/ZUZ Control";
 // lives: the program runs under a shell that starts it once and, when that
 // start has ended however it ended, once more in its place. So the port
 // the killed copy held stays the same port, as an adapter left plugged in.
-class lastValueKillWalk : public tSerialChannelListWalk<::testing::Test> {
+// The launcher, its terminal and the program run as the user of the case:
+// root, or a plain user in the dialout group, as a lab PC runs the program.
+class lastValueKillWalk : public tSerialChannelListWalk<::testing::TestWithParam<cPortUser>> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(user.valid()) << "no X display";
-    process = std::make_unique<programProcess>(
-        OX_SERIAL_LINE_PEER_FILE, home.string(),
-        std::vector<std::string>{folder.string(), "/bin/sh", "-c", "\"$0\"; exec \"$0\"", OX_PROGRAM_FILE}, "",
-        false, errorOutput().string());
+    if (!canBe(GetParam())) GTEST_SKIP() << "the walk runs as a plain user and has no root to be";
+    std::vector<std::string> arguments{OX_SERIAL_LINE_PEER_FILE, folder.string(), "/bin/sh", "-c",
+                                       "\"$0\"; exec \"$0\"", OX_PROGRAM_FILE};
+    if (GetParam() == cPortUser::plain && ::geteuid() == 0) {
+      // setpriv becomes the user and runs the launcher in its place.
+      const passwd* nobody = ::getpwnam("nobody");
+      const uid_t uid = nobody != nullptr ? nobody->pw_uid : kNobodyUser;
+      const gid_t gid = nobody != nullptr ? nobody->pw_gid : kNobodyGroup;
+      for (const oxTestTempDirectory* own : {&home, &folder}) ASSERT_EQ(::chown(own->path().c_str(), uid, gid), 0);
+      arguments.insert(arguments.begin(), {"--reuid=" + std::to_string(uid), "--regid=" + std::to_string(gid),
+                                           "--groups=" + std::to_string(dialoutGroup()), "--"});
+      arguments.insert(arguments.begin(), kSetpriv);
+    }
+    process = std::make_unique<programProcess>(arguments.front(), home.string(),
+                                               std::vector<std::string>(arguments.begin() + 1, arguments.end()), "",
+                                               false, errorOutput().string());
     ASSERT_NO_FATAL_FAILURE(openMainWindow(kZuzTitle, errorOutput()));
     ASSERT_TRUE(programEventually([&] { return shownConnected(); }, kWindowWait))
         << "the stored module never showed connected; far end: " << farEndText();
@@ -108,6 +96,7 @@ class lastValueKillWalk : public tSerialChannelListWalk<::testing::Test> {
     return 0;
   }
 
+  static constexpr const char* kSetpriv = "/usr/bin/setpriv";
   oxTestTempDirectory home{"oxwalk"};
   oxTestTempDirectory folder{"oxwalklast"};
   std::unique_ptr<programProcess> process;
@@ -118,12 +107,16 @@ class lastValueKillWalk : public tSerialChannelListWalk<::testing::Test> {
 // The next start opens the port: it identifies the module again and polls
 // it, its rows show the module connected, and it says nothing of a port in
 // use by another program, nor of a failed read, although the launcher, the
-// line's far end, keeps the terminal open.
-TEST_F(lastValueKillWalk, TheStartAfterAKillConnectsThePortTheKilledCopyHeld) {
+// line's far end, keeps the terminal open; a plain user's start too, which
+// could take back no mark.
+TEST_P(lastValueKillWalk, TheStartAfterAKillConnectsThePortTheKilledCopyHeld) {
   ASSERT_EQ(countOf("request #"), 1u) << "the first start did not identify the module once: " << farEndText();
   pid_t first = 0;
   ASSERT_TRUE(programEventually([&] { return (first = runningProgram()) != 0; }, kChangeWait))
       << "the program under the launcher was not found";
+  struct stat owner {};
+  ASSERT_EQ(::stat(("/proc/" + std::to_string(first)).c_str(), &owner), 0);
+  EXPECT_EQ(owner.st_uid == 0, GetParam() == cPortUser::root) << "the program runs as user " << owner.st_uid;
   const size_t saidBefore = fileText(errorOutput()).size();
   ASSERT_EQ(::kill(first, SIGKILL), 0);
   ASSERT_TRUE(programEventually([&] { return programOf(first).empty() || runningProgram() != first; }, kWindowWait))
@@ -157,6 +150,11 @@ TEST_F(lastValueKillWalk, TheStartAfterAKillConnectsThePortTheKilledCopyHeld) {
   EXPECT_EQ(said.find("Failed to read data from serial interface."), std::string::npos)
       << "the next start said: " << said;
 }
+
+INSTANTIATE_TEST_SUITE_P(Users, lastValueKillWalk, ::testing::Values(cPortUser::root, cPortUser::plain),
+                         [](const ::testing::TestParamInfo<cPortUser>& info) {
+                           return std::string(info.param == cPortUser::root ? "Root" : "PlainUser");
+                         });
 
 }  // namespace
 }  // namespace ox3::test

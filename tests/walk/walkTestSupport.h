@@ -11,12 +11,15 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -444,6 +447,43 @@ class cWalkUser {
 
   cXTestClient x_;
 };
+
+// The processes whose parent is `parent`, read from /proc as `ps` reads it.
+inline std::vector<pid_t> childrenOf(pid_t parent) {
+  std::vector<pid_t> children;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string name = entry.path().filename().string();
+    const auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
+    if (name.empty() || !std::all_of(name.begin(), name.end(), digit)) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    // "pid (command) state ppid …": the command may hold spaces.
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(line.substr(close + 1));
+    std::string state;
+    pid_t ppid = 0;
+    if (rest >> state >> ppid && ppid == parent) children.push_back(std::stoi(name));
+  }
+  return children;
+}
+
+// The program file a process runs, empty once it is gone.
+inline std::string programOf(pid_t pid) {
+  std::error_code error;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error);
+  return error ? std::string() : exe.string();
+}
+
+// The shipped program a launcher (the demo launcher, a peer) runs as its
+// child, 0 while there is none.
+inline pid_t programUnder(pid_t launcher) {
+  for (pid_t child : childrenOf(launcher))
+    if (programOf(child) == OX_PROGRAM_FILE) return child;
+  return 0;
+}
 
 // Waits until the file exists, is not empty and its size holds between two
 // looks, so that a writer has finished it.
