@@ -6,6 +6,7 @@
 # virtual screen for OX_DEMO_SECONDS seconds (default 20). Arguments go to
 # the program: viewer options such as --command_file=FILE and files to open
 # in the viewer, named relative to the folder the script is called from.
+# OX_RUN_JOBS: build jobs (default: every core).
 set -euo pipefail
 caller="$PWD"
 cd "$(dirname "$0")/.."
@@ -13,7 +14,7 @@ bash scripts/install-deps.sh
 dir=build/release
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOX_BUILD_TESTS=OFF -DOX_BUILD_BENCH=OFF
 # Only what the job runs: the program and its demo launcher.
-cmake --build "$dir" -j "$(nproc)" --target oxtuvo oxtuvo_demo
+cmake --build "$dir" -j "${OX_RUN_JOBS:-$(nproc)}" --target oxtuvo oxtuvo_demo
 
 home="$PWD/$dir/demo-home"
 mkdir -p "$home"
