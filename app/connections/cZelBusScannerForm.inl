@@ -151,6 +151,9 @@ void cZelBusScannerForm<Scan>::startScan(const std::string& port) {
   const bool started = port.empty() ? scan_.scan() : scan_.scan(port);
   // Every scan of the family posts its end, also one whose thread could not be made.
   turns_.recordStart(0, started, !started);
+  if (started) return;
+  send(zelScannerForms::scanRefusedMessage());
+  enable(true);
 }
 
 template <class Scan>

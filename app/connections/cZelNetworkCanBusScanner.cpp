@@ -113,6 +113,9 @@ void cZelNetworkCanBusScanner::startLookup(const std::string& address, unsigned 
   const bool started = scan_.scan(address, sendPort, receivePort);
   // A lookup whose thread could not be made has posted its end all the same.
   turns_.recordStart(0, started, !started);
+  if (started) return;
+  send(zelScannerForms::scanRefusedMessage());
+  enable(true);
 }
 
 void cZelNetworkCanBusScanner::executeCallBackActionFromThread(cZelAction& action) {
