@@ -122,6 +122,7 @@ class cZelBusScannerForm : public gtkOxWidget, public cZelVirtual {
 
   static constexpr unsigned kClosingEndLimitMs = 1000;
   static constexpr unsigned kDestroyedEndLimitMs = 100;
+  static constexpr unsigned kPortScan = 0;  // the scan's index in turns_
 
   cZelGuiMainData& mainData_;
   cZelVirtual& callBack_;
