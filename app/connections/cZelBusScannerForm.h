@@ -116,11 +116,13 @@ class cZelBusScannerForm : public gtkOxWidget, public cZelVirtual {
   // Drops a kept Search, then stops a running scan and waits at most
   // limitMs before cancelling it.
   void endScan(unsigned limitMs);
-  // Starts the scan of the port, or of every port when empty.
+  // Starts the scan of the port, or of every port when empty; a scan that
+  // cannot start is said and gives the form back at once.
   void startScan(const std::string& port);
 
   static constexpr unsigned kClosingEndLimitMs = 1000;
   static constexpr unsigned kDestroyedEndLimitMs = 100;
+  static constexpr unsigned kPortScan = 0;  // the scan's index in turns_
 
   cZelGuiMainData& mainData_;
   cZelVirtual& callBack_;

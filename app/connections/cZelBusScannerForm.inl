@@ -150,7 +150,10 @@ template <class Scan>
 void cZelBusScannerForm<Scan>::startScan(const std::string& port) {
   const bool started = port.empty() ? scan_.scan() : scan_.scan(port);
   // Every scan of the family posts its end, also one whose thread could not be made.
-  turns_.recordStart(0, started, !started);
+  turns_.recordStart(kPortScan, started, !started);
+  if (started) return;
+  send(zelScannerForms::scanRefusedMessage());
+  enable(true);
 }
 
 template <class Scan>
@@ -174,7 +177,7 @@ void cZelBusScannerForm<Scan>::executeCallBackActionFromThread(cZelAction& actio
   } else if (type == traits_.foundAction) {
     takeFound();
   } else if (type == traits_.overAction) {
-    if (!turns_.takeEnd(0)) return;
+    if (!turns_.takeEnd(kPortScan)) return;
     if (scan_.getFlagCompleted()) enable(true);
     if (!scan_.getFlagInterrupted()) send(cZelAction(zel::act_progress_request, std::string("Port scan complete."), 100LL));
   } else if (type == traits_.portsReadyAction) {

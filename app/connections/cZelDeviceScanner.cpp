@@ -360,8 +360,7 @@ void cZelDeviceScanner::startNetworkScan(const std::string& connection) {
 
 void cZelDeviceScanner::scanRefused() {
   endSerialTarget();
-  send(cZelAction(zel::act_status_message_request, std::string("Scan could not be started."),
-                  std::string(), 3LL));
+  send(zelScannerForms::scanRefusedMessage());
   enable(true);
 }
 

@@ -112,7 +112,10 @@ void cZelNetworkCanBusScanner::startLookup(const std::string& address, unsigned 
   setExpectedInterfaceType();
   const bool started = scan_.scan(address, sendPort, receivePort);
   // A lookup whose thread could not be made has posted its end all the same.
-  turns_.recordStart(0, started, !started);
+  turns_.recordStart(kLookup, started, !started);
+  if (started) return;
+  send(zelScannerForms::scanRefusedMessage());
+  enable(true);
 }
 
 void cZelNetworkCanBusScanner::executeCallBackActionFromThread(cZelAction& action) {
@@ -132,7 +135,7 @@ void cZelNetworkCanBusScanner::executeCallBackActionFromThread(cZelAction& actio
     });
   } else if (type == zel::act_adapter_scan_over) {
     // The end of a lookup that a new Search took over: the new one runs on.
-    if (!turns_.takeEnd(0)) return;
+    if (!turns_.takeEnd(kLookup)) return;
     if (scan_.getFlagCompleted()) enable(true);
     if (!scan_.getFlagInterrupted())
       send(cZelAction(zel::act_progress_request, std::string("Network CAN lookup complete."),

@@ -62,6 +62,7 @@ class cZelNetworkCanBusScanner : public gtkOxWidget, public cZelVirtual {
 
   static constexpr unsigned kClosingEndLimitMs = 1000;
   static constexpr unsigned kDestroyedEndLimitMs = 100;
+  static constexpr unsigned kLookup = 0;  // the lookup's index in turns_
 
   cZelGuiMainData& mainData_;
   cZelVirtual& callBack_;

@@ -69,6 +69,11 @@ std::string readFailedText(const ox3::cDevice& device) {
   return "Reading from " + device.getConnectionAsStringWithoutCommunity() + " failed.";
 }
 
+cZelAction scanRefusedMessage() {
+  return cZelAction(zel::act_status_message_request, std::string("Scan could not be started."), std::string(),
+                    static_cast<long long>(ox3::oxLogLevel::log_error));
+}
+
 void fitMinimumSizeToSizer(gtkOxWidget& form) {
   int width = 1, height = 1;
   if (cOxBoxSizer* sizer = form.getBoxSizer()) sizer->computeMinimumSize(width, height, false);

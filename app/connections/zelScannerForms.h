@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "base/cOxLoggerCallBack.h"
 #include "devices/zel/cZelAction.h"
 
 class gtkOxWidget;
@@ -74,7 +75,11 @@ ox3::cDevice* stillFound(const ox3::cZelMainData& registry, const ox3::cDevice* 
 // failed, named without its community: "Reading from
 // snmp://127.0.0.1:161 failed.".
 std::string readFailedText(const ox3::cDevice& device);
-inline constexpr long long kReadFailedSeverity = 3;
+inline constexpr long long kReadFailedSeverity = ox3::oxLogLevel::log_error;
+
+// The page's line (error) for a scan that could not be started, whose
+// form is given back at once: "Scan could not be started.".
+cZelAction scanRefusedMessage();
 
 // The form's minimum size becomes its box sizer's (1 x 1 without one).
 void fitMinimumSizeToSizer(gtkOxWidget& form);

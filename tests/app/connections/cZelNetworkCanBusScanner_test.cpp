@@ -65,6 +65,29 @@ TEST_F(cZelNetworkCanBusScannerWallClockTest, ALookupOfALoopbackGatewayAddsTheDe
   EXPECT_EQ(tail, (std::vector<unsigned>{150, 140, 141, 15}));
 }
 
+// A lookup whose thread cannot be made is said and gives the form back at
+// once; its end notice, still to come, leaves the next lookup to complete.
+TEST_F(cZelNetworkCanBusScannerWallClockTest, ALookupThatCannotStartIsSaidAndGivesTheFormBack) {
+  ox3::test::cSimulatedGateway gateway(24, 9);
+  build();
+  pointAt(gateway);
+  {
+    const ox3::test::cNoNewThreads noThreads;
+    if (!noThreads.effective()) GTEST_SKIP() << "cannot forbid threads here";
+    act(336);
+  }
+  ASSERT_EQ(texts(14), (std::vector<std::string>{"Scan could not be started."})) << "the refusal is not said";
+  EXPECT_EQ(recorded(14).back().getIntArgument(0), ox3::oxLogLevel::log_error);
+  ASSERT_FALSE(recorded(zel::act_enable_start_search).empty()) << "the Search button stays greyed";
+  EXPECT_EQ(recorded(zel::act_enable_start_search).back().getIntArgument(0), 1);
+  EXPECT_EQ(recorded(zel::act_enable_interrupt_search).back().getIntArgument(0), 0);
+  EXPECT_TRUE(form->getAddressField().checkWidgetIsEnabled());
+  owner.requests.clear();
+  act(336);
+  ASSERT_TRUE(pumpUntilRecorded(15, "Network CAN lookup complete."));
+  EXPECT_EQ(recorded(236).size(), 1u);
+}
+
 TEST_F(cZelNetworkCanBusScannerWallClockTest, PortTextsThatAreNoNumbersBecomePortZero) {
   ox3::test::cSimulatedGateway gateway;
   gateway.silent = true;

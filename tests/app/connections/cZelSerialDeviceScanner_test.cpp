@@ -90,6 +90,30 @@ TEST_F(cZelSerialDeviceScannerWallClockTest, StartWithTheSearchAllEntrySearchesE
   for (const std::string& text : texts(14)) EXPECT_EQ(text.find("Found "), std::string::npos);
 }
 
+// A scan whose thread cannot be made is said and gives the form back at
+// once; its end notice, still to come, leaves the next Search to complete.
+TEST_F(cZelSerialDeviceScannerWallClockTest, AScanThatCannotStartIsSaidAndGivesTheFormBack) {
+  build();
+  ASSERT_TRUE(lookedUp());
+  owner.requests.clear();
+  {
+    const ox3::test::cNoNewThreads noThreads;
+    if (!noThreads.effective()) GTEST_SKIP() << "cannot forbid threads here";
+    act(336);
+  }
+  ASSERT_EQ(texts(14), (std::vector<std::string>{"Scan could not be started."})) << "the refusal is not said";
+  EXPECT_EQ(recorded(14).back().getIntArgument(0), ox3::oxLogLevel::log_error);
+  EXPECT_TRUE(form->getPortChoice().checkWidgetIsEnabled());
+  ASSERT_FALSE(recorded(zel::act_enable_start_search).empty());
+  EXPECT_EQ(recorded(zel::act_enable_start_search).back().getIntArgument(0), 1) << "the Search button stays greyed";
+  EXPECT_EQ(recorded(zel::act_enable_interrupt_search).back().getIntArgument(0), 0);
+  owner.requests.clear();
+  act(336);
+  ASSERT_TRUE(pumpUntilRecorded(15, "Port scan complete.", 30000));
+  EXPECT_EQ(recorded(236).size(), 1u);
+  EXPECT_TRUE(form->getPortChoice().checkWidgetIsEnabled());
+}
+
 TEST_F(cZelSerialDeviceScannerWallClockTest, AnInterruptedSearchSaysSoAndNeverCompletes) {
   build();
   // The dialog's close interrupts too: with no scan running nothing is told.

@@ -1,7 +1,10 @@
 #ifndef OX_TESTS_APP_CONNECTIONS_CONNECTIONSTESTSUPPORT_H
 #define OX_TESTS_APP_CONNECTIONS_CONNECTIONSTESTSUPPORT_H
 
+#include <pthread.h>
+
 #include <chrono>
+#include <cstddef>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -57,6 +60,42 @@ class cScanThreadGate {
   std::condition_variable changed_;
   bool shut_ = false;
   unsigned held_ = 0;
+};
+
+// While alive, no thread can be made in this process: the default stack of
+// a new thread is larger than any address space. Nothing else may start a
+// thread meanwhile.
+class cNoNewThreads {
+ public:
+  cNoNewThreads() {
+    saved_ = ::pthread_getattr_default_np(&previous_) == 0;
+    pthread_attr_t huge;
+    ::pthread_attr_init(&huge);
+    ::pthread_attr_setstacksize(&huge, kHugeStackBytes);
+    ::pthread_setattr_default_np(&huge);
+    ::pthread_attr_destroy(&huge);
+  }
+  ~cNoNewThreads() {
+    if (!saved_) return;
+    ::pthread_setattr_default_np(&previous_);
+    ::pthread_attr_destroy(&previous_);
+  }
+  cNoNewThreads(const cNoNewThreads&) = delete;
+  cNoNewThreads& operator=(const cNoNewThreads&) = delete;
+
+  // Whether a thread made now fails, as it must for the test to mean anything.
+  bool effective() const {
+    pthread_t thread;
+    if (::pthread_create(&thread, nullptr, [](void*) -> void* { return nullptr; }, nullptr) != 0) return true;
+    ::pthread_join(thread, nullptr);
+    return false;
+  }
+
+ private:
+  static constexpr std::size_t kHugeStackBytes = std::size_t{1} << 60;
+
+  pthread_attr_t previous_;
+  bool saved_ = false;
 };
 
 // A form in its thread queue whose scan threads report through the gate.

@@ -488,9 +488,6 @@ TEST_F(cZelWaveViewerTabTest, ThePlotsOfAPageShareTheirXRangeUntilTheUserDisconn
   EXPECT_NEAR(right.xAxis.maxValue, 100e-6 * 1.0101, 1e-8);
 }
 
-// The lock that keeps a second copy off the program's settings is a
-// settings file to the viewer's exports: neither its name nor a link to it
-// is an export's target, and the refusal names the file.
 // A curve of the calculator in the program's viewer is named as a host's
 // viewer names it, "plot", until a script asks for the other word.
 TEST_F(cZelWaveViewerTabTest, ACalculatorCurveIsNamedAsEveryHostNamesIt) {
@@ -511,6 +508,9 @@ TEST_F(cZelWaveViewerTabTest, ACalculatorCurveIsNamedAsEveryHostNamesIt) {
   EXPECT_EQ(names, (std::vector<std::string>{"plot", "graph"}));
 }
 
+// The lock that keeps a second copy off the program's settings is a
+// settings file to the viewer's exports: neither its name nor a link to it
+// is an export's target, and the refusal names the file.
 TEST_F(cZelWaveViewerTabTest, NoExportWritesOverTheSettingsLock) {
   const std::string lock = cZelSettingsLock::lockFileOf(data->getConfigFileName());
   std::filesystem::create_directories(std::filesystem::path(lock).parent_path());

@@ -344,10 +344,8 @@ TEST_F(curveCommandsWallClockTest, ColumnsOfOneNameAreEachTheirOwnCurve) {
   }
   ASSERT_EQ(fromThread("add_plot P analog"), 0);
   ASSERT_EQ(fromThread("add_curve_to_plot_by_name P " + quotedSection() + " v(out) 0"), 0);
-  gtkPumpFor(10);
+  ASSERT_TRUE(gtkPumpUntil([&] { return curvesOf("P").size() == 2; })) << testing::PrintToString(curvesOf("P"));
   wxSinglePlotWidgetImpl* plot = firstPlotOf("P");
-  ASSERT_NE(plot, nullptr);
-  ASSERT_EQ(plot->curves.size(), 2u);
   EXPECT_NE(plot->curves[0].curveDescription.postProcessDescription.curveIndex,
             plot->curves[1].curveDescription.postProcessDescription.curveIndex);
 
@@ -355,9 +353,7 @@ TEST_F(curveCommandsWallClockTest, ColumnsOfOneNameAreEachTheirOwnCurve) {
   ASSERT_EQ(fromThread("add_plot Q analog"), 0);
   ASSERT_EQ(fromThread("add_curve_to_plot_by_index Q " + quotedSection() + " 1 0"), 0);
   ASSERT_EQ(fromThread("add_curve_to_plot_by_index Q " + quotedSection() + " 2 0"), 0);
-  gtkPumpFor(10);
-  ASSERT_NE(firstPlotOf("Q"), nullptr);
-  EXPECT_EQ(firstPlotOf("Q")->curves.size(), 2u);
+  EXPECT_TRUE(gtkPumpUntil([&] { return curvesOf("Q").size() == 2; })) << testing::PrintToString(curvesOf("Q"));
 }
 
 // A curve of the calculator that the plot cannot take fails the command
@@ -380,14 +376,18 @@ TEST_F(curveCommandsWallClockTest, AnAlgebraicCurveThePlotRefusesFailsWithItsRea
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expression);
     EXPECT_EQ(fromThread("add_algebraic_curve_to_plot P \"" + c.expression + "\""), c.code);
-    gtkPumpFor(10);
-    const std::vector<std::string> shown = curvesOf("P");
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), c.curve), c.code == 0 ? 1 : 0);
-    if (c.code != 0) {
-      EXPECT_TRUE(logged(3, "The curve \"" + c.curve +
-                                "\" in section \"Post Processing - P\" could not be plotted: the x axis of the plot "
-                                "\"P\" holds s, the curve's x undefined."))
-          << testing::PrintToString(host.logged(3));
+    const auto shownTimes = [&] {
+      const std::vector<std::string> shown = curvesOf("P");
+      return std::count(shown.begin(), shown.end(), c.curve);
+    };
+    if (c.code == 0) {
+      EXPECT_TRUE(gtkPumpUntil([&] { return shownTimes() == 1; })) << testing::PrintToString(curvesOf("P"));
+    } else {
+      const std::string refusal = "The curve \"" + c.curve +
+                                  "\" in section \"Post Processing - P\" could not be plotted: the x axis of the "
+                                  "plot \"P\" holds s, the curve's x undefined.";
+      EXPECT_TRUE(gtkPumpUntil([&] { return logged(3, refusal); })) << testing::PrintToString(host.logged(3));
+      EXPECT_EQ(shownTimes(), 0);
     }
   }
   EXPECT_EQ(fromThread("add_algebraic_curve_to_plot NOPE \"2+3\""), 3);

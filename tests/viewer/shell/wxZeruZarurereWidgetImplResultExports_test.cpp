@@ -53,6 +53,12 @@ class resultExportsWallClockTest : public shellCommandFixture {
     if (analog == nullptr || analog->contentImpl == nullptr || analog->contentImpl->plotWindows.empty()) return nullptr;
     return analog->contentImpl->plotWindows.front();
   }
+  std::vector<std::string> curvesOf(const std::string& page) {
+    std::vector<std::string> names;
+    if (const wxSinglePlotWidgetImpl* plot = plotOf(page))
+      for (const auto& curve : plot->curves) names.push_back(curve.curveDescription.getName());
+    return names;
+  }
   std::string firstLine(const std::string& file) {
     const std::string text = readBytes(path(file));
     return text.substr(0, text.find('\n'));
@@ -175,7 +181,11 @@ TEST_F(resultExportsWallClockTest, AComplexCurveGetsNoInitialConditionAndSaysWhy
   ASSERT_EQ(fromThread("add_algebraic_curve_to_plot F \"" + back + "\""), 0);
   // Its real part, named, is a node's real voltage.
   ASSERT_EQ(fromThread("add_algebraic_curve_to_plot F \"back = real(" + back + ")\""), 0);
-  gtkPumpFor(50);
+  const auto bothShown = [&] {
+    const std::vector<std::string> shown = curvesOf("F");
+    return std::count(shown.begin(), shown.end(), "plot") == 1 && std::count(shown.begin(), shown.end(), "back") == 1;
+  };
+  ASSERT_TRUE(gtkPumpUntil(bothShown)) << testing::PrintToString(curvesOf("F"));
   ASSERT_EQ(fromThread("export_as_data F " + path("sine.ic")), 0);
   const std::string ic = readBytes(path("sine.ic"));
   std::vector<std::string> sets;
