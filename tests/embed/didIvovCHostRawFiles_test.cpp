@@ -113,7 +113,8 @@ TEST_F(didIvovCHostRawFilesTest, AFileStillBeingWrittenAnswersFifteenAndSaysHowF
 
 // A raw file that holds no whole point yet, as ngspice leaves it at its
 // start (its header up to "Values:" or "Binary:", the count 0), is not
-// opened, in either encoding, and the error line of the command says why.
+// opened, in either encoding, and the error line of the command says why before
+// the command answers.
 TEST_F(didIvovCHostRawFilesTest, AFileWithNoWholePointYetIsNotOpenedInEitherEncoding) {
   OX_REQUIRE_DISPLAY();
   if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
@@ -132,9 +133,9 @@ TEST_F(didIvovCHostRawFilesTest, AFileWithNoWholePointYetIsNotOpenedInEitherEnco
     const std::string file = steps[k].substr(std::string("open_file ").size());
     const size_t at = find(lines, 0, {steps[k] + " -> 1"});
     ASSERT_LT(at, lines.size()) << ::testing::PrintToString(lines);
-    EXPECT_LT(find(lines, at, {"error ", "\"" + steps[k] + "\" failed",
-                               "The raw file \"" + file + "\" is still being written: 0 points read."}),
-              lines.size())
+    EXPECT_LT(find(lines, 0, {"error ", "\"" + steps[k] + "\" failed",
+                              "The raw file \"" + file + "\" is still being written: 0 points read."}, at),
+              at)
         << ::testing::PrintToString(lines);
   }
   EXPECT_LT(find(lines, 0, {"get_number_of_sections -> 0 \"0\""}), lines.size()) << ::testing::PrintToString(lines);
