@@ -96,23 +96,33 @@ gtkDidIvovWidget* didIvovFindGated(GtkWidget* id) {
   return viewer;
 }
 
-// One command under the gate; viewer is the viewer it ran on, null when
-// none was found.
-int didIvovExecuteGated(GtkWidget* id, const char* command, gtkDidIvovWidget*& viewer) {
-  ox3::cOxScopedTryLock gate(didIvovGate);
-  if (!gate.acquired()) return ox_wp_thread_error;
-  viewer = didIvovFindGated(id);
-  if (viewer == nullptr) return ox_wp_bad_pointer;
+// The command on a viewer found under the gate.
+int didIvovExecuteOn(gtkDidIvovWidget& viewer, const char* command) {
   if (command == nullptr || *command == '\0') {
     // Said where the host takes the interface's words, and in the viewer's
     // log, where a person at the viewer reads them.
     const char* refusal =
         command == nullptr ? "0 was passed as command string" : "The command string is an empty string.";
     didIvovInterfaceMessage(refusal);
-    viewer->logger().errorMsg(refusal);
+    viewer.logger().errorMsg(refusal);
     return ox_wp_bad_name;
   }
-  return viewer->lockAndExecuteCommand(command);
+  return viewer.lockAndExecuteCommand(command);
+}
+
+// One command under the gate. toNotify is the viewer whose queued lines the
+// host hears before the call returns: set on the GUI thread only, with a
+// notify registered. Decided under the gate, since past it a call from
+// another thread may find the viewer deleted by the GUI thread.
+int didIvovExecuteGated(GtkWidget* id, const char* command, gtkDidIvovWidget*& toNotify) {
+  ox3::cOxScopedTryLock gate(didIvovGate);
+  if (!gate.acquired()) return ox_wp_thread_error;
+  gtkDidIvovWidget* viewer = didIvovFindGated(id);
+  if (viewer == nullptr) return ox_wp_bad_pointer;
+  const int code = didIvovExecuteOn(*viewer, command);
+  if (viewer->getApplicationRoot().compareThreadId() && viewer->checkNotificationsCallbackIsEnabled())
+    toNotify = viewer;
+  return code;
 }
 
 GtkWidget* didIvovCreate(int x, int y, int width, int height, int flags, bool windowMode) {
@@ -202,18 +212,16 @@ int gtk_didivov_register_gtk_callback(GtkWidget* id, const ox_didivov_gtk_callba
 }
 
 int gtk_didivov_execute_command(GtkWidget* id, const char* command) {
-  gtkDidIvovWidget* viewer = nullptr;
-  const int code = didIvovExecuteGated(id, command, viewer);
+  gtkDidIvovWidget* toNotify = nullptr;
+  const int code = didIvovExecuteGated(id, command, toNotify);
   // What the call logged reaches the host before the call returns, as its
   // result lines do: a host reads a failure's reason right after the
   // code. Outside the gate, so that notify may call the interface; on the
-  // GUI thread only, where call-backs are made and where the viewer cannot
-  // go meanwhile. A host that has no notify yet (it still sets the viewer
-  // up) hears what was queued at the next pass of its main loop, once it
-  // has registered one.
-  if (viewer != nullptr && viewer->getApplicationRoot().compareThreadId() &&
-      viewer->checkNotificationsCallbackIsEnabled())
-    viewer->handleNotifications();
+  // GUI thread, where call-backs are made and where nothing can delete the
+  // viewer meanwhile. A host that has no notify yet (it still sets the
+  // viewer up) hears what was queued at the next pass of its main loop,
+  // once it has registered one.
+  if (toNotify != nullptr) toNotify->handleNotifications();
   return code;
 }
 

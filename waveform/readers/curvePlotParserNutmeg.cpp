@@ -222,8 +222,8 @@ bool cBase::checkDefinesNestedSweep(const char* begin, const char* end) {
   return true;
 }
 
-void cBase::defineSweepMatrix(const char* begin, const char* end) {
-  if (sweepPeriod == 0 || !runCurve) return;
+bool cBase::defineSweepMatrix(const char* begin, const char* end, std::string& unheld) {
+  if (sweepPeriod == 0 || !runCurve) return true;
   using namespace curvePlotProperties;
   const uint64_t period = sweepPeriod;
   cCurvePlotVariable& outerSource = mDataSection->mVariables[*runCurve];
@@ -246,7 +246,7 @@ void cBase::defineSweepMatrix(const char* begin, const char* end) {
   }
   outerSource.setFlagMustClose(true);
   mDataSection->mSweepVariables.insert(mDataSection->mSweepVariables.end() - 1, std::move(outer));
-  if (flagBinary) holdSweepValues(begin, end);
+  if (flagBinary && !holdSweepValues(begin, end, unheld)) return false;
   for (cCurvePlotVariable& curve : mDataSection->mVariables) {
     const cCurvePlotDataType* type = curve.type;
     if (type == nullptr) continue;
@@ -256,20 +256,27 @@ void cBase::defineSweepMatrix(const char* begin, const char* end) {
                                                        : data_float_complex_sweep_matrix;
     curve.setType(mDataFile.addType(type->name, kind, type->unit));
   }
+  return true;
 }
 
 // The held values are the matrix's shape, not a copy of the file to be
 // released when no curve uses it (as unused curves are): with no file
 // behind them, nothing frees them or reads them again.
-void cBase::holdSweepValues(const char* begin, const char* end) {
+bool cBase::holdSweepValues(const char* begin, const char* end, std::string& unheld) {
   const fileDbSupport::db_type kind = dbSupport().dbType;
   for (cCurvePlotSweepVariable& sweep : mDataSection->mSweepVariables) {
     const cValueAccess values(sweep, true, kind, begin, end);
     const bool single = sweep.getDataType() == curvePlotProperties::data_float;
     sweep.clearValues();
     sweep.file = nullptr;
-    if (sweep.type == nullptr || !sweep.setSize(static_cast<unsigned>(values.size()), sweep.type->getDataSize()))
-      continue;
+    if (sweep.type == nullptr) {
+      unheld = "its sweep \"" + sweep.name + "\" has no type";
+      return false;
+    }
+    if (!sweep.setSize(static_cast<unsigned>(values.size()), sweep.type->getDataSize())) {
+      unheld = "its sweep \"" + sweep.name + "\" cannot hold its " + std::to_string(values.size()) + " values";
+      return false;
+    }
     for (uint64_t i = 0; i < values.size(); ++i) {
       if (single)
         sweep.values<float>()[i] = static_cast<float>(values[i]);
@@ -277,6 +284,7 @@ void cBase::holdSweepValues(const char* begin, const char* end) {
         sweep.values<double>()[i] = values[i];
     }
   }
+  return true;
 }
 
 // ---- lexing
@@ -700,11 +708,27 @@ void cParser::parsePlots(bool reload, const std::string& fileName, unsigned& plo
       mResume.reset();
       break;
     }
-    // Without sweep matrices a nested sweep stays the one plot ngspice
-    // wrote: one sweep variable over every point of the file.
-    if (mOptions.flagParseSweepMatrices && checkDefinesNestedSweep(mBegin, mEnd)) defineSweepMatrix(mBegin, mEnd);
+    if (!formSweepMatrix()) {
+      // The plot is not kept, and it is the last one read.
+      --plots;
+      partial = earlierPartial || plots > 0;
+      mResume.reset();
+      dropSection();
+      break;
+    }
     keepResumeOfPlot(earlierPartial);
   }
+}
+
+// Without sweep matrices a nested sweep stays the one plot ngspice wrote:
+// one sweep variable over every point of the file. False, with the line
+// that says why, for a matrix whose sweeps cannot hold their values.
+bool cParser::formSweepMatrix() {
+  if (!mOptions.flagParseSweepMatrices || !checkDefinesNestedSweep(mBegin, mEnd)) return true;
+  std::string unheld;
+  if (defineSweepMatrix(mBegin, mEnd, unheld)) return true;
+  errorMsg("The raw file \"" + mFileName + "\" cannot be read: " + unheld + ".");
+  return false;
 }
 
 returnCode cParser::finishRead(unsigned plots, bool partial) {

@@ -79,10 +79,12 @@ class cBase : public cCurveParserIntermediate {
   // their values, read from the bytes, as text sweeps do, and are no
   // longer read from the file: the matrix's cuts are counted on them, on an
   // open and on a reload alike, and releasing unused curves leaves them.
-  void defineSweepMatrix(const char* begin, const char* end);
+  // False, with what fails in `unheld`, when a sweep cannot hold its
+  // values; the section is then half changed and is to be dropped.
+  bool defineSweepMatrix(const char* begin, const char* end, std::string& unheld);
 
  protected:
-  void holdSweepValues(const char* begin, const char* end);
+  bool holdSweepValues(const char* begin, const char* end, std::string& unheld);
 
   uint32_t sweepPeriod = 0;  // 0: no nested sweep
   std::optional<uint32_t> runCurve;  // the curve found constant over each period
@@ -179,6 +181,7 @@ class cParser : public cBase {
   bool sweepMayTurnOutNested() const;
   // The plots from the current position on; counts kept plots.
   void parsePlots(bool reload, const std::string& fileName, unsigned& plots, bool& partial);
+  bool formSweepMatrix();
   returnCode finishRead(unsigned plots, bool partial);
   bool parseBinaryBlock();
   void skipBlanks();
