@@ -112,9 +112,10 @@ void cOxReplacingFile::open(mode_t newFileMode) {
     return;
   }
   const bool replacing = exists;
-  // Each write into a folder clears what killed writers left there, of
-  // whatever target, so that nothing outlives the next save beside it.
-  writerTemporaries::removeLeftoversIn(directoryOf(m_target));
+  // Each write into a folder clears what killed writers left there, so
+  // that nothing of ours outlives the next save beside it; a user's file
+  // that only looks like an older build's temporary stays.
+  writerTemporaries::removeLeftoversBeside(m_target);
   std::random_device seed;
   std::mt19937_64 pick((static_cast<std::uint64_t>(seed()) << 32) | seed());
   for (int attempt = 0; attempt < 100; ++attempt) {

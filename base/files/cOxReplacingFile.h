@@ -22,12 +22,15 @@ namespace ox3 {
 // link stays and its file is replaced. A target that is no regular file (a
 // device, a pipe) is written directly: temporaryName() is then the target.
 //
-// A temporary file is named ".<target's name>.<process id>.<6 letters>", so
-// that it names its writer (see writerTemporaries.h): a writer killed before
-// its commit or discard leaves it (and what a library writing it by name
-// made beside it, such as SQLite's "-journal"), and the next write into the
-// same folder, of any target, removes it once its writer can no longer
-// write it; removeLeftovers does the same at a start-up.
+// A temporary file is named ".<target's name>.oxtmp.<process id>.<6
+// letters>", so that it names its writer and is told from a user's file
+// (see writerTemporaries.h): a writer killed before its commit or discard
+// leaves it (and what a library writing it by name made beside it, such as
+// SQLite's "-journal"), and the next write into the same folder, of any
+// target, removes it once its writer can no longer write it, along with
+// an older build's ".<target's name>.<process id>.<6 letters>" of that
+// write's own target; removeLeftovers does the same at a start-up for the
+// program's own folders, there of every target in either form.
 //
 // Failures are results: isOpen() and commit() give false and failure() the
 // system's reason ("No space left on device"). One thread at a time.
@@ -56,11 +59,11 @@ class cOxReplacingFile {
   // (an errno value, 0 for none), becomes the reason when none is known yet.
   void discard(int error = 0);
 
-  // Removes, in the folder of fileInFolder (a link followed), the
-  // temporary files of writers that can no longer write them, of every
-  // target there, and the files made beside them; never a running
-  // writer's, never a file of another name, kind or owner. Nothing for an
-  // empty name. Any thread.
+  // Removes, in the folder of fileInFolder (a link followed), a folder of
+  // the program's own, the temporary files of writers that can no longer
+  // write them, of every target there and of either form, and the files
+  // made beside them; never a running writer's, never a file of another
+  // name, kind or owner. Nothing for an empty name. Any thread.
   static void removeLeftovers(const std::string& fileInFolder);
 
   // The reason of the first failure; empty while none happened.

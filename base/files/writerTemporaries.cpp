@@ -77,31 +77,57 @@ std::int64_t wallClockOfStart(unsigned long long startTicks) {
   return nanosecondsOf(now) - nanosecondsOf(sinceBoot) + start;
 }
 
+// Whether a sweep removes a temporary file of this name once its writer
+// can no longer write it: the marked form always; the unmarked one in a
+// folder of the program's own (no onlyUnmarkedOf), else only when it
+// stands in for onlyUnmarkedOf, as a user's file may look like one.
+bool sweeps(const sTemporaryName& name, const std::string* onlyUnmarkedOf) {
+  if (name.form == eNameForm::marked) return true;
+  return name.form == eNameForm::unmarked && (onlyUnmarkedOf == nullptr || name.target == *onlyUnmarkedOf);
+}
+
+void removeLeftovers(const std::string& folder, const std::string* onlyUnmarkedOf) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const sTemporaryName name = writerOf(it->path().filename().string());
+    if (!sweeps(name, onlyUnmarkedOf)) continue;
+    const std::string path = it->path().string();
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+    if (!mayStillWrite(name.writer, info.st_mtim)) ::unlink(path.c_str());
+  }
+}
+
 }  // namespace
 
 std::string nameFor(const std::string& target, pid_t writer, std::uint64_t random) {
   const std::filesystem::path path(target);
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-  std::string name = "." + path.filename().string() + "." + std::to_string(writer) + ".";
+  std::string name = "." + path.filename().string() + "." + std::string(kMarker) + "." + std::to_string(writer) + ".";
   for (std::size_t i = 0; i < kRandomLetters; ++i, random /= kLetterCount) name += kLetters[random % kLetterCount];
   return (folder / name).string();
 }
 
-pid_t writerOf(std::string_view fileName) {
+sTemporaryName writerOf(std::string_view fileName) {
   // Read from the end: the letters, the writer's id, and before them the
   // target's name, which may hold dots and digits of its own.
   const std::string_view name = withoutSideSuffix(fileName);
-  if (name.size() <= kRandomLetters) return 0;
+  if (name.size() <= kRandomLetters) return {};
   const std::size_t letters = name.size() - kRandomLetters;
-  if (name.find_first_not_of(kLetters, letters) != std::string_view::npos || name[letters - 1] != '.') return 0;
+  if (name.find_first_not_of(kLetters, letters) != std::string_view::npos || name[letters - 1] != '.') return {};
   const std::size_t idEnd = letters - 1;
   std::size_t id = idEnd;
   while (id > 0 && isDigit(name[id - 1])) --id;
   // ".<at least one character>." before the id.
-  if (id == idEnd || idEnd - id > kMaxIdDigits || id < 3 || name[id - 1] != '.' || name[0] != '.') return 0;
+  if (id == idEnd || idEnd - id > kMaxIdDigits || id < 3 || name[id - 1] != '.' || name[0] != '.') return {};
   pid_t writer = 0;
   const auto [end, error] = std::from_chars(name.data() + id, name.data() + idEnd, writer);
-  return error == std::errc() && end == name.data() + idEnd && writer > 0 ? writer : 0;
+  if (error != std::errc() || end != name.data() + idEnd || writer <= 0) return {};
+  const std::string_view front = name.substr(1, id - 2);
+  const std::string marker = "." + std::string(kMarker);
+  if (front.size() > marker.size() && front.ends_with(marker))
+    return {eNameForm::marked, writer, std::string(front.substr(0, front.size() - marker.size()))};
+  return {eNameForm::unmarked, writer, std::string(front)};
 }
 
 bool mayStillWrite(pid_t writer, const timespec& changed) {
@@ -114,16 +140,12 @@ bool mayStillWrite(pid_t writer, const timespec& changed) {
   return wallClockOfStart(startTicks) <= nanosecondsOf(changed) + kClockSlack;
 }
 
-void removeLeftoversIn(const std::string& folder) {
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const pid_t writer = writerOf(it->path().filename().string());
-    if (writer == 0) continue;
-    const std::string path = it->path().string();
-    struct stat info;
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
-    if (!mayStillWrite(writer, info.st_mtim)) ::unlink(path.c_str());
-  }
+void removeLeftoversIn(const std::string& folder) { removeLeftovers(folder, nullptr); }
+
+void removeLeftoversBeside(const std::string& target) {
+  const std::filesystem::path path(target);
+  const std::string targetName = path.filename().string();
+  removeLeftovers(path.has_parent_path() ? path.parent_path().string() : std::string("."), &targetName);
 }
 
 }  // namespace ox3::writerTemporaries

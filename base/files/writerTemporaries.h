@@ -11,19 +11,42 @@
 namespace ox3::writerTemporaries {
 
 // The temporary files of the writers that replace a file whole (see
-// cOxReplacingFile): each is named ".<target's name>.<process id>.<6
-// letters>" in its target's folder, so that it names its writer, and a
+// cOxReplacingFile): each is named ".<target's name>.oxtmp.<process
+// id>.<6 letters>" in its target's folder, so that it names its writer and
+// that the word kMarker tells it from a user's file of a like name, and a
 // library that writes it by name may make files beside it with "-journal",
 // "-wal" or "-shm" after that name. A writer killed before its commit
-// leaves them, and nothing but a later process removes them.
+// leaves them, and nothing but a later process removes them. Older builds
+// named them ".<target's name>.<process id>.<6 letters>", without the word.
+
+// The word in the name of each temporary file this program makes.
+inline constexpr std::string_view kMarker = "oxtmp";
+
+enum class eNameForm {
+  none,
+  // ".<target>.oxtmp.<id>.<letters>": this program's own.
+  marked,
+  // ".<target>.<id>.<letters>": older builds', or a user's file alike.
+  unmarked,
+};
+
+// What a file name says of the temporary file it may be.
+struct sTemporaryName {
+  eNameForm form = eNameForm::none;
+  // 0 when the name is none of them.
+  pid_t writer = 0;
+  // The name (without its folder) of the file it stands in for.
+  std::string target;
+};
 
 // The name, in target's folder, of a temporary file of target for the
 // process writer; random picks its letters.
 std::string nameFor(const std::string& target, pid_t writer, std::uint64_t random);
 
-// The writer that a file name (without its folder) names as a temporary
-// file or a file beside one; 0 when the name is none of them.
-pid_t writerOf(std::string_view fileName);
+// The writer, form and target that a file name (without its folder) names
+// as a temporary file or a file beside one; eNameForm::none and writer 0
+// when the name is none of them. A name of both forms is read as marked.
+sTemporaryName writerOf(std::string_view fileName);
 
 // Whether writer may still write a file last changed at changed: its
 // process runs, has not ended, and did not start after that change (give
@@ -32,11 +55,17 @@ pid_t writerOf(std::string_view fileName);
 // the system does not tell, the writer may write.
 bool mayStillWrite(pid_t writer, const timespec& changed);
 
-// Removes in folder the temporary files and the files beside them of all
-// targets there whose writers can no longer write them; never a file a
-// running writer may still write, never a file of another name, kind or
-// owner. Any thread, any number of processes at once.
+// Removes in folder, a folder of the program's own, the temporary files of
+// both forms and the files beside them of all targets there whose writers
+// can no longer write them; never a file a running writer may still write,
+// never a file of another name, kind or owner. Any thread, any number of
+// processes at once.
 void removeLeftoversIn(const std::string& folder);
+
+// Removes in the folder of target, which may be any user's folder, the
+// same as removeLeftoversIn but of the unmarked form only those of
+// target's own name: a user's ".thesis.2019.backup" beside it stays.
+void removeLeftoversBeside(const std::string& target);
 
 }  // namespace ox3::writerTemporaries
 

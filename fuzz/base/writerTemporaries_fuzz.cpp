@@ -1,12 +1,15 @@
 // The writer's id read from the name of a file found in a folder, which
-// may be a writer's temporary file ".<target>.<id>.<letters>" or a file a
-// library left beside one. Whatever the name, the id read is 0 or positive;
-// a name read as a writer's is, but for its letters, the name nameFor makes
-// for that writer (where its digits are the id's own decimal form), and a
-// side file's suffix after it keeps the writer. A name nameFor makes from
-// the input (the first 4 bytes the id, the next 8 the letters, the rest the
-// target's name, with dots and digits of its own) reads back its id, with
-// and without each suffix.
+// may be a writer's temporary file ".<target>.oxtmp.<id>.<letters>", an
+// older build's ".<target>.<id>.<letters>", or a file a library left
+// beside one. Whatever the name, the id read is 0 or positive and the form
+// none just when the id is 0; a name read as a writer's is, but for its
+// letters, ".<target read>" then ".oxtmp" when read as marked then
+// ".<id>." (its digits the id's, perhaps after zeros); a marked
+// name's target is the name nameFor makes for it, and a side file's suffix
+// after it keeps the reading. A name nameFor makes from the input (the
+// first 4 bytes the id, the next 8 the letters, the rest the target's
+// name, with dots and digits of its own) reads back as marked, with its
+// id and target, with and without each suffix.
 
 #include <sys/types.h>
 
@@ -43,25 +46,34 @@ bool hasSideSuffix(std::string_view name) {
   return false;
 }
 
+bool sameReading(const temporaries::sTemporaryName& a, const temporaries::sTemporaryName& b) {
+  return a.form == b.form && a.writer == b.writer && a.target == b.target;
+}
+
 void checkRead(std::string_view name) {
-  const pid_t writer = temporaries::writerOf(name);
-  if (writer < 0) std::abort();
-  if (writer == 0) return;
+  const temporaries::sTemporaryName read = temporaries::writerOf(name);
+  if (read.writer < 0) std::abort();
+  if ((read.writer == 0) != (read.form == temporaries::eNameForm::none)) std::abort();
+  if (read.writer == 0) return;
   const std::string_view core = withoutSideSuffix(name);
-  if (core.size() <= kLetterCount) std::abort();
-  const std::string_view front = core.substr(0, core.size() - kLetterCount);
-  const std::string id = "." + std::to_string(writer) + ".";
-  if (front.ends_with(id)) {
-    if (front.size() < id.size() + 2 || front[0] != '.') std::abort();
-    const std::string target(front.substr(1, front.size() - id.size() - 1));
-    if (target.find_first_of(std::string_view("/\0", 2)) == std::string::npos) {
-      const std::string made = fileNameOf(temporaries::nameFor("folder/" + target, writer, 0));
-      if (made.size() != core.size() || made.compare(0, front.size(), front) != 0) std::abort();
-    }
+  const bool marked = read.form == temporaries::eNameForm::marked;
+  const std::string front = "." + read.target + (marked ? "." + std::string(temporaries::kMarker) : "") + ".";
+  if (read.target.empty() || core.size() < front.size() + 2 + kLetterCount || !core.starts_with(front) ||
+      core[core.size() - kLetterCount - 1] != '.')
+    std::abort();
+  // The id's digits, which may lead with zeros.
+  std::string_view digits = core.substr(front.size(), core.size() - front.size() - kLetterCount - 1);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) std::abort();
+  while (digits.size() > 1 && digits[0] == '0') digits.remove_prefix(1);
+  if (digits != std::to_string(read.writer)) std::abort();
+  if (marked && read.target.find_first_of(std::string_view("/\0", 2)) == std::string::npos) {
+    const std::string made = fileNameOf(temporaries::nameFor("folder/" + read.target, read.writer, 0));
+    const std::string madeFront = front + std::to_string(read.writer) + ".";
+    if (made.size() != madeFront.size() + kLetterCount || !made.starts_with(madeFront)) std::abort();
   }
   if (!hasSideSuffix(name)) {
     for (std::string_view suffix : kSideSuffixes)
-      if (temporaries::writerOf(std::string(name) + std::string(suffix)) != writer) std::abort();
+      if (!sameReading(temporaries::writerOf(std::string(name) + std::string(suffix)), read)) std::abort();
   }
 }
 
@@ -79,9 +91,10 @@ void checkMade(const uint8_t* data, size_t size) {
     if (c == '/' || c == '\0') c = '_';
   if (target.empty()) target = "settings.db";
   const std::string made = fileNameOf(temporaries::nameFor("folder/" + target, writer, random));
-  if (temporaries::writerOf(made) != writer) std::abort();
+  const temporaries::sTemporaryName expected{temporaries::eNameForm::marked, writer, target};
+  if (!sameReading(temporaries::writerOf(made), expected)) std::abort();
   for (std::string_view suffix : kSideSuffixes)
-    if (temporaries::writerOf(made + std::string(suffix)) != writer) std::abort();
+    if (!sameReading(temporaries::writerOf(made + std::string(suffix)), expected)) std::abort();
   checkRead(made);
 }
 

@@ -392,8 +392,10 @@ TEST_F(ZelGuiMainDataConfig, BackgroundSavesAnswerAndReuseTheRecord) {
 // A start-up after a crash during a settings write and a profile save
 // under a new name finds what the killed writers left in the settings'
 // and the saved profile's folders, the SQLite journal of the profile's
-// temporary file among it, and removes it; the files themselves stay, and
-// a writer that still runs keeps its temporary file.
+// temporary file among it, and an older build's unmarked temporary file
+// there, and removes it; the files themselves stay, a writer that still
+// runs keeps its temporary file, and a user's file that looks like an
+// unmarked one, in a folder that is not the program's own, stays.
 TEST_F(ZelGuiMainDataConfig, AStartUpRemovesWhatKilledWritersLeft) {
   constexpr rlim_t kStoreWrittenAtTheKill = 64 << 10;
   cZelGuiMainData data;
@@ -424,6 +426,7 @@ TEST_F(ZelGuiMainDataConfig, AStartUpRemovesWhatKilledWritersLeft) {
     halfWay();
   });
   ASSERT_TRUE(settings.started());
+  const std::string dead = std::to_string(settings.pid());
   settings.kill();
   cZelSavedProfile profile;
   profile.modules.resize(4);
@@ -435,9 +438,15 @@ TEST_F(ZelGuiMainDataConfig, AStartUpRemovesWhatKilledWritersLeft) {
   size_t journals = 0;
   for (const std::string& name : names()) journals += name.rfind(".kp00.db.", 0) == 0 && name.ends_with("-journal");
   ASSERT_EQ(journals, 1u) << "the profile's temporary file has its journal";
-  ASSERT_EQ(names().size(), live.size() + 3);
+  const std::string olderBuilds = ".kp00.db." + dead + ".abcdef";
+  std::ofstream(home_ / "profiles" / olderBuilds) << "an older build's";
+  std::ofstream(home_ / "profiles" / (olderBuilds + "-journal")) << "its journal";
+  const auto usersOwn = home_ / (".thesis." + dead + ".backup");
+  std::ofstream(usersOwn) << "the user's";
+  ASSERT_EQ(names().size(), live.size() + 5);
   data.removeLeftoverTemporaries();
   EXPECT_EQ(names(), live);
+  EXPECT_TRUE(std::filesystem::exists(usersOwn));
   EXPECT_EQ(live.size(), before.size() + 1);
   cZelGuiMainData read;
   EXPECT_TRUE(read.loadFromConfig(log_));

@@ -172,8 +172,9 @@ std::set<std::string> namesIn(const std::filesystem::path& directory) {
 
 // A writer killed with SIGKILL half-way leaves its temporary file, which
 // names it; the next write of the target removes it once the writer is
-// gone, and with it the journal a library made beside it and its file of
-// another target, but nothing that only looks like one.
+// gone, and with it the journal a library made beside it, its file of
+// another target and an older build's unmarked one of the same target, but
+// nothing that only looks like one: a user's ".thesis.<id>.backup" stays.
 TEST(cOxReplacingFile, AKilledWritersTemporaryGoesWithTheNextWrite) {
   oxTestTempDirectory temp;
   const auto target = temp / "export.csv";
@@ -186,16 +187,20 @@ TEST(cOxReplacingFile, AKilledWritersTemporaryGoesWithTheNextWrite) {
     halfWay();
   });
   ASSERT_TRUE(writer.started());
-  const std::string tag = ".export.csv." + std::to_string(writer.pid()) + ".";
+  const std::string id = std::to_string(writer.pid());
+  const std::string tag = ".export.csv.oxtmp." + id + ".";
   std::string left;
   for (const std::string& name : namesIn(temp.path()))
     if (name.rfind(tag, 0) == 0 && name.size() == tag.size() + 6) left = name;
   ASSERT_FALSE(left.empty()) << "the temporary file names its writer";
-  const std::string lookalikes[] = {".export.csv.backup", tag + "abcdef.txt", tag + "abcde",
-                                    ".export.csv.x" + std::to_string(writer.pid()) + ".abcdef"};
+  const std::string lookalikes[] = {".export.csv.backup",         tag + "abcdef.txt",
+                                    tag + "abcde",                ".export.csv.x" + id + ".abcdef",
+                                    ".thesis." + id + ".backup", ".notes." + id + ".abcdef"};
   for (const std::string& name : lookalikes) writeFile(temp / name, "kept");
-  // The same writer's temporary file of another target goes as well.
-  writeFile(temp / (".other.csv." + std::to_string(writer.pid()) + ".abcdef"), "left");
+  // The same writer's marked temporary file of another target goes as
+  // well, and an older build's unmarked one of this target.
+  writeFile(temp / (".other.csv.oxtmp." + id + ".abcdef"), "left");
+  writeFile(temp / (".export.csv." + id + ".abcdef"), "left by an older build");
   const std::string ownedDirectory = tag + "zzzzzz";
   std::filesystem::create_directory(temp / ownedDirectory);
 
@@ -260,17 +265,17 @@ TEST(cOxReplacingFile, ASaveKilledInsideItsWriteLeavesNothingPastTheNextSaveInto
   // Files under the running process's id: one it may have changed, one
   // changed an hour before it started.
   const std::string id = std::to_string(running.pid());
-  writeFile(temp / (".mine.cir." + id + ".abcdef"), "changed by it");
-  writeFile(temp / (".stale.cir." + id + ".abcdef"), "changed before it started");
+  writeFile(temp / (".mine.cir.oxtmp." + id + ".abcdef"), "changed by it");
+  writeFile(temp / (".stale.cir.oxtmp." + id + ".abcdef"), "changed before it started");
   const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-  std::filesystem::last_write_time(temp / (".stale.cir." + id + ".abcdef"), anHourAgo);
+  std::filesystem::last_write_time(temp / (".stale.cir.oxtmp." + id + ".abcdef"), anHourAgo);
   EXPECT_EQ(namesIn(temp.path()).size(), 6u) << "nothing goes before the next save";
 
   cOxReplacingFile notes((temp / "notes.txt").string());
   notes.stream() << "saved after the crash";
   ASSERT_TRUE(notes.commit()) << notes.failure();
   EXPECT_EQ(readWholeFile(deck), "old deck\n") << "the killed save's target stays whole";
-  const std::set<std::string> kept = {"big.cir", "notes.txt", *live.begin(), ".mine.cir." + id + ".abcdef"};
+  const std::set<std::string> kept = {"big.cir", "notes.txt", *live.begin(), ".mine.cir.oxtmp." + id + ".abcdef"};
   EXPECT_EQ(namesIn(temp.path()), kept);
 
   running.kill();

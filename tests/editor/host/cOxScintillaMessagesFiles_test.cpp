@@ -238,7 +238,8 @@ TEST_F(cOxScintillaFilesTest, AFailedOpenOrWriteLeavesTextAndSavePoint) {
 
 // A deck's save killed inside its write (in a child process, once its
 // temporary file holds a megabyte) leaves that file beside the deck, which
-// stays whole; the next save of another deck into the folder removes it.
+// stays whole; the next save of another deck into the folder removes it,
+// but not a user's file that only looks like a temporary one.
 TEST_F(cOxScintillaFilesTest, ASaveKilledInsideItsWriteLeavesNothingPastTheNextSaveIntoItsFolder) {
   constexpr rlim_t kWrittenAtTheKill = 1 << 20;
   const std::string old = "* the deck as it was saved before\n";
@@ -250,18 +251,21 @@ TEST_F(cOxScintillaFilesTest, ASaveKilledInsideItsWriteLeavesNothingPastTheNextS
   const auto killed =
       oxTestKilledWriter::stoppedInsideWrite(kWrittenAtTheKill, [&] { v->SaveFile(file("big.cir")); });
   ASSERT_TRUE(killed->started());
-  const std::string left = ".big.cir." + std::to_string(killed->pid()) + ".";
+  const std::string writer = std::to_string(killed->pid());
+  const std::string left = ".big.cir.oxtmp." + writer + ".";
   killed->kill();
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(tmp.path())) names.insert(entry.path().filename());
   ASSERT_EQ(names.size(), 2u);
   ASSERT_EQ(names.begin()->rfind(left, 0), 0u) << *names.begin();
+  const std::string usersOwn = ".notes." + writer + ".abcdef";
+  editorWriteBytes(file(usersOwn), "the user's notes\n");
 
   v->SetText("* a small deck\n");
   ASSERT_TRUE(v->SaveFile(file("small.cir"))) << v->getSaveFailure();
   names.clear();
   for (const auto& entry : std::filesystem::directory_iterator(tmp.path())) names.insert(entry.path().filename());
-  EXPECT_EQ(names, (std::set<std::string>{"big.cir", "small.cir"}));
+  EXPECT_EQ(names, (std::set<std::string>{"big.cir", "small.cir", usersOwn}));
   EXPECT_EQ(editorReadBytes(file("big.cir")), old);
 }
 
