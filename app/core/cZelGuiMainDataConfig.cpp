@@ -157,7 +157,8 @@ bool cZelGuiMainData::refuseToWriteOverUnreadable(ox3::cOxLogger& log) {
 
 void cZelGuiMainData::removeLeftoverTemporaries() {
   ox3::cOxReplacingFile::removeLeftovers(getConfigFileName());
-  ox3::cOxReplacingFile::removeLeftovers(mSavedProfileFileName);
+  // Saved profiles lie in the home folder by default.
+  ox3::cOxReplacingFile::removeLeftoversOfKind(mSavedProfileFileName);
 }
 
 bool cZelGuiMainData::loadFromConfig(ox3::cDataBaseInterface& store, ox3::cOxLogger& log) {

@@ -150,6 +150,11 @@ void cOxReplacingFile::removeLeftovers(const std::string& fileInFolder) {
   writerTemporaries::removeLeftoversIn(directoryOf(resolvedTarget(fileInFolder)));
 }
 
+void cOxReplacingFile::removeLeftoversOfKind(const std::string& fileInFolder) {
+  if (fileInFolder.empty()) return;
+  writerTemporaries::removeLeftoversOfKind(resolvedTarget(fileInFolder));
+}
+
 // A device, a pipe or a socket takes the bytes as they come: nothing to
 // rename, and nothing to remove on failure.
 void cOxReplacingFile::openDirect() {

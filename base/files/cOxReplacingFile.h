@@ -65,6 +65,10 @@ class cOxReplacingFile {
   // made beside them; never a running writer's, never a file of another
   // name, kind or owner. Nothing for an empty name. Any thread.
   static void removeLeftovers(const std::string& fileInFolder);
+  // The same in a folder that may be a user's (saved profiles in the home
+  // folder): there an older build's unmarked temporaries go only where
+  // their target has fileInFolder's ending (writerTemporaries.h).
+  static void removeLeftoversOfKind(const std::string& fileInFolder);
 
   // The reason of the first failure; empty while none happened.
   const std::string& failure() const { return m_failure; }

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -78,19 +79,19 @@ std::int64_t wallClockOfStart(unsigned long long startTicks) {
 }
 
 // Whether a sweep removes a temporary file of this name once its writer
-// can no longer write it: the marked form always; the unmarked one in a
-// folder of the program's own (no onlyUnmarkedOf), else only when it
-// stands in for onlyUnmarkedOf, as a user's file may look like one.
-bool sweeps(const sTemporaryName& name, const std::string* onlyUnmarkedOf) {
+// can no longer write it: the marked form always, the unmarked one when
+// its target is one the sweep takes it of, as a user's file may look like
+// one.
+bool sweeps(const sTemporaryName& name, const std::function<bool(const std::string&)>& takesUnmarkedOf) {
   if (name.form == eNameForm::marked) return true;
-  return name.form == eNameForm::unmarked && (onlyUnmarkedOf == nullptr || name.target == *onlyUnmarkedOf);
+  return name.form == eNameForm::unmarked && takesUnmarkedOf(name.target);
 }
 
-void removeLeftovers(const std::string& folder, const std::string* onlyUnmarkedOf) {
+void removeLeftovers(const std::string& folder, const std::function<bool(const std::string&)>& takesUnmarkedOf) {
   std::error_code error;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const sTemporaryName name = writerOf(it->path().filename().string());
-    if (!sweeps(name, onlyUnmarkedOf)) continue;
+    if (!sweeps(name, takesUnmarkedOf)) continue;
     const std::string path = it->path().string();
     struct stat info;
     if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
@@ -140,12 +141,23 @@ bool mayStillWrite(pid_t writer, const timespec& changed) {
   return wallClockOfStart(startTicks) <= nanosecondsOf(changed) + kClockSlack;
 }
 
-void removeLeftoversIn(const std::string& folder) { removeLeftovers(folder, nullptr); }
+void removeLeftoversIn(const std::string& folder) {
+  removeLeftovers(folder, [](const std::string&) { return true; });
+}
 
 void removeLeftoversBeside(const std::string& target) {
   const std::filesystem::path path(target);
   const std::string targetName = path.filename().string();
-  removeLeftovers(path.has_parent_path() ? path.parent_path().string() : std::string("."), &targetName);
+  removeLeftovers(path.has_parent_path() ? path.parent_path().string() : std::string("."),
+                  [&](const std::string& name) { return name == targetName; });
+}
+
+void removeLeftoversOfKind(const std::string& target) {
+  const std::filesystem::path path(target);
+  const std::string ending = path.extension().string();
+  if (ending.empty()) return removeLeftoversBeside(target);
+  removeLeftovers(path.has_parent_path() ? path.parent_path().string() : std::string("."),
+                  [&](const std::string& name) { return name.size() > ending.size() && name.ends_with(ending); });
 }
 
 }  // namespace ox3::writerTemporaries

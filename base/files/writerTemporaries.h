@@ -67,6 +67,13 @@ void removeLeftoversIn(const std::string& folder);
 // target's own name: a user's ".thesis.2019.backup" beside it stays.
 void removeLeftoversBeside(const std::string& target);
 
+// Removes in the folder of target the same as removeLeftoversBeside, and
+// of the unmarked form those of every target of target's ending (".db"):
+// a folder of saved profiles, which may be the home folder, loses an
+// older build's leftovers of other profiles, and a user's
+// ".thesis.2019.backup" beside them stays.
+void removeLeftoversOfKind(const std::string& target);
+
 }  // namespace ox3::writerTemporaries
 
 #endif  // OX_BASE_WRITERTEMPORARIES_H

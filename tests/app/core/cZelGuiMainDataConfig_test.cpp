@@ -441,11 +441,17 @@ TEST_F(ZelGuiMainDataConfig, AStartUpRemovesWhatKilledWritersLeft) {
   const std::string olderBuilds = ".kp00.db." + dead + ".abcdef";
   std::ofstream(home_ / "profiles" / olderBuilds) << "an older build's";
   std::ofstream(home_ / "profiles" / (olderBuilds + "-journal")) << "its journal";
+  // Saved profiles may lie in the home folder: a user's file that looks
+  // like an older build's temporary stays beside them.
   const auto usersOwn = home_ / (".thesis." + dead + ".backup");
+  const auto usersOwnBesideProfiles = home_ / "profiles" / (".thesis." + dead + ".backup");
   std::ofstream(usersOwn) << "the user's";
-  ASSERT_EQ(names().size(), live.size() + 5);
+  std::ofstream(usersOwnBesideProfiles) << "the user's";
+  ASSERT_EQ(names().size(), live.size() + 6);
   data.removeLeftoverTemporaries();
-  EXPECT_EQ(names(), live);
+  std::set<std::string> kept = live;
+  kept.insert(usersOwnBesideProfiles.filename());
+  EXPECT_EQ(names(), kept);
   EXPECT_TRUE(std::filesystem::exists(usersOwn));
   EXPECT_EQ(live.size(), before.size() + 1);
   cZelGuiMainData read;
