@@ -228,12 +228,13 @@ int gtk_didivov_check_commands_run_now(GtkWidget* id);
 
 /* The host's end of the viewer's session, for a host that ends: a command
    file or a dialogue that holds the viewer's commands is stopped, not
-   waited for, with an info line naming it; the settings the session
-   changed are laid over the file's as "save_configuration_file" lays
-   them, and a session that changed nothing leaves the file untouched
-   (without flag 64 the session starts at the viewer's creation, or at a
-   "read_configuration_file"); then the viewer takes
-   no more commands, as after "close 1", and does not notify the host;
+   waited for, with an info line naming it; a file whose read has ended
+   counts as opened; the settings the session changed are laid over the
+   file's as "save_configuration_file" lays them, at once, before the
+   commands a busy viewer holds, and a session that changed nothing
+   leaves the file untouched (without flag 64 the session starts at the
+   viewer's creation, or at a "read_configuration_file"); then the viewer
+   takes no more commands, as after "close 1", and does not notify the host;
    widget_destroyed still comes once when the viewer goes.
    0; 1 when the settings could not be written or the session has ended
    already, 13 while another call holds the viewers, 12 for an unknown id. */

@@ -127,11 +127,14 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // GUI thread: the host's end of the viewer's session, whatever holds its
   // commands. A command file or a dialogue that runs is stopped, not waited
   // for (a file's export may run for hours), and an info line names it;
-  // the settings are written as "save_configuration_file" writes them (a
-  // viewer that saves by itself writes them when it goes); then the viewer
-  // takes no more commands, as after the host's "close 1", without telling
-  // the host, which ends. 0, or 1 when the viewer has ended already or the
-  // settings could not be written (the save's error line says why).
+  // a file whose read has ended counts as opened, also before the viewer
+  // took its result (a read still running is stopped); the settings are
+  // written at once as "save_configuration_file" writes them, past the
+  // commands a busy viewer holds (a viewer that saves by itself writes
+  // them when it goes); then the viewer takes no more commands, as after
+  // the host's "close 1", without telling the host, which ends. 0, or 1
+  // when the viewer has ended already or the settings could not be written
+  // (the save's error line says why).
   int endHostSession();
 
   // ---- relays of the top widget, each one notification

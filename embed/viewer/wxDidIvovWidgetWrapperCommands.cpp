@@ -134,6 +134,7 @@ int wxDidIvovWidgetWrapper::endHostSession() {
   // The job sees the end at its next line or step; one that blocks in a
   // read goes with the worker when the viewer is destroyed.
   shutDownSocket();
+  explorer_->takeEndedParses();
   const int saved = configuration_.saveAutomatically ? int(ox_wp_ok) : saveSettingsAtHostEnd();
   flagExiting_ = true;
   flagHostEnded_ = true;
@@ -153,8 +154,10 @@ int wxDidIvovWidgetWrapper::saveSettingsAtHostEnd() {
   wxZeruZarurereCommand save;
   save.parseCommandString("save_configuration_file", logger());
   save.road = wxZeruZarurereCommand::road_host;
-  // A failure has said why in the dispatcher's error line.
-  return commandsMapCode(explorer_->executeCommandFromThread(save, false));
+  // Commands held while the viewer is busy never run after the end: the
+  // save goes past them. A failure has said why in the dispatcher's error
+  // line.
+  return commandsMapCode(explorer_->executeCommandAhead(save));
 }
 
 bool wxDidIvovWidgetWrapper::checkCommandsRunNow() {

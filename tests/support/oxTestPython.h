@@ -45,6 +45,14 @@ inline std::string pythonList(const std::vector<double>& values) {
   return out.str();
 }
 
+// A Python bytes literal of the text, whatever characters it holds: a name
+// or a path goes into a program without quoting.
+inline std::string pythonBytesLiteral(const std::string& text) {
+  std::string literal = "bytes([";
+  for (unsigned char c : text) literal += std::to_string(unsigned(c)) + ",";
+  return literal + "])";
+}
+
 }  // namespace ox3::test
 
 #endif  // OX_TESTS_SUPPORT_OXTESTPYTHON_H

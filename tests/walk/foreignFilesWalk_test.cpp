@@ -33,15 +33,6 @@ const std::string kNestedSweep =
     ".end\n";
 constexpr int kPoints = 11 * 4;
 
-// A capacitor charged through a resistor: time, v(in), v(out), i(v1).
-const std::string kRcCharge =
-    "* rc charge\n"
-    "V1 in 0 PULSE(0 1 0 1u 1u 1 2)\n"
-    "R1 in out 1k\n"
-    "C1 out 0 1u\n"
-    ".tran 20u 5m\n"
-    ".end\n";
-
 // The reading side of every comparison, in Python: numpy reads a raw file
 // as its bytes say, and the viewer's CSV export is read with its header's
 // trailing " [unit]" taken off each name. compare() prints one line per
@@ -346,7 +337,7 @@ TEST_F(foreignFilesWalk, EveryCurveOfANestedSweepAndOfPandasTablesExportsAsTheTo
 // keeps the whole points before its cut, with the values numpy reads
 // there and no corrupt last value.
 TEST_F(foreignFilesWalk, ACutRawFileKeepsItsWholePointsAndAFileNotReadSaysWhyOnScreen) {
-  ASSERT_TRUE(simulate(kRcCharge, "rc.raw", true)) << readBytes(path("ngspice.log"));
+  ASSERT_TRUE(simulate(ngspiceRcCharge, "rc.raw", true)) << readBytes(path("ngspice.log"));
   // The point two thirds down the file, the byte six characters into its
   // last number and the byte after its second number.
   const std::vector<double> cut = pythonNumbers(

@@ -22,6 +22,7 @@
 
 #include "tests/support/oxTestPortUser.h"
 #include "tests/support/oxTestPython.h"
+#include "tests/support/oxTestViewerSettings.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
 #include "tests/walk/canGatewayTestSupport.h"
 #include "tests/walk/serialLineTestSupport.h"
@@ -259,14 +260,6 @@ namespace {
 
 // --- two editions on one home ---
 
-const std::string kRcCircuit =
-    "* rc charge\n"
-    "V1 in 0 PULSE(0 1 0 1u 1u 1 2)\n"
-    "R1 in out 1k\n"
-    "C1 out 0 1u\n"
-    ".tran 20u 5m\n"
-    ".end\n";
-
 struct cEdition {
   const char* word;
   const char* title;
@@ -282,7 +275,7 @@ class lastValueHomeWalk : public ::testing::Test {
     if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed: the editions open what it writes";
     std::filesystem::create_directories(folder / "data");
     for (const cEdition& e : {kHvControl, kDataLogger})
-      ASSERT_TRUE(runNgspice(folder, kRcCircuit, e.file, true) && std::filesystem::exists(folder / e.file))
+      ASSERT_TRUE(runNgspice(folder, ngspiceRcCharge, e.file, true) && std::filesystem::exists(folder / e.file))
           << readBytes((folder / "ngspice.log").string());
   }
   void TearDown() override {
@@ -316,24 +309,8 @@ class lastValueHomeWalk : public ::testing::Test {
         },
         kWindowWait);
   }
-  // How often the viewer's settings file holds the text in its records, as
-  // Python's sqlite3 reads them.
-  long timesStored(const std::string& text) {
-    const std::string found = pythonOutput(
-        "import sqlite3\n"
-        "c = sqlite3.connect('file:" + (home / ".Marnel" / "conf.db").string() + "?mode=ro', uri=True)\n"
-        "n = 0\n"
-        "for t in ('perm_data', 'tmp_data'):\n"
-        "    for (d,) in c.execute('select data from ' + t):\n"
-        "        b = d if isinstance(d, bytes) else str(d).encode()\n"
-        "        n += b.count(" + pythonBytes(text) + ")\n"
-        "print(n)\n");
-    return found.empty() ? -1 : std::atol(found.c_str());
-  }
-  static std::string pythonBytes(const std::string& text) {
-    std::string literal = "bytes([";
-    for (unsigned char c : text) literal += std::to_string(unsigned(c)) + ",";
-    return literal + "])";
+  long timesStored(const std::string& text) const {
+    return timesInViewerSettings(viewerSettingsFile(home.path()), text);
   }
 
   cWalkUser user;

@@ -31,17 +31,6 @@ enum mainButton : size_t {
   kMainButtons
 };
 
-// A capacitor charged through a resistor: 270 points of v(in), v(out) and
-// i(v1) over 5 ms.
-std::string rcCircuit() {
-  return "* rc charge\n"
-         "V1 in 0 PULSE(0 1 0 1u 1u 1 2)\n"
-         "R1 in out 1k\n"
-         "C1 out 0 1u\n"
-         ".tran 20u 5m\n"
-         ".end\n";
-}
-
 class oxtuvoWalk : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -273,7 +262,7 @@ TEST_F(oxtuvoWalk, TheViewerPageOpensWithItsToolBar) {
 TEST_F(oxtuvoWalk, AnNgspiceRawFileOpensThroughTheChooserAndACurveIsPlotted) {
   if (!ngspiceAvailable()) GTEST_SKIP() << "no ngspice";
   oxTestTempDirectory folder("oxwalkraw");
-  ASSERT_TRUE(runNgspice(folder, rcCircuit(), "rc.raw", false));
+  ASSERT_TRUE(runNgspice(folder, ngspiceRcCharge, "rc.raw", false));
   openViewer();
   plotOutOfRaw((folder / "rc.raw").string());
 
@@ -305,7 +294,7 @@ TEST_F(oxtuvoWalk, AnNgspiceRawFileOpensThroughTheChooserAndACurveIsPlotted) {
 TEST_F(oxtuvoWalk, TwoPressesInCursorModeDrawTwoCursorsAndTheirMeasurements) {
   if (!ngspiceAvailable()) GTEST_SKIP() << "no ngspice";
   oxTestTempDirectory folder("oxwalkcursor");
-  ASSERT_TRUE(runNgspice(folder, rcCircuit(), "rc.raw", false));
+  ASSERT_TRUE(runNgspice(folder, ngspiceRcCharge, "rc.raw", false));
   openViewer();
   plotOutOfRaw((folder / "rc.raw").string());
   // The cursor tool shows a thin cross of a pale red no other icon of the
@@ -433,7 +422,7 @@ TEST_F(oxtuvoWalk, APlottedTableWrittenAnewIsReadAgainAndThePlotFollows) {
 TEST_F(oxtuvoWalk, ADetachedPageExportsDataThatNumpyReadsBackWithNgspiceValues) {
   if (!ngspiceAvailable()) GTEST_SKIP() << "no ngspice";
   oxTestTempDirectory folder("oxwalkexport");
-  ASSERT_TRUE(runNgspice(folder, rcCircuit(), "rc.raw", false));
+  ASSERT_TRUE(runNgspice(folder, ngspiceRcCharge, "rc.raw", false));
   openViewer();
   plotOutOfRaw((folder / "rc.raw").string());
 

@@ -107,6 +107,12 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   void startup();
   // Once: stops the timers, closes every file and page, empties dataFile.
   void applicationCloses();
+  // The host ends the session before the thread events of the reads that
+  // ended were taken: they are taken now, as those events take them, so
+  // that the files they opened are among the recent files the end saves.
+  // A job still running is stopped first (the read that has logged its end
+  // on its way to the list is waited for; one still reading stops unread).
+  void takeEndedParses();
   void on_destroy() override { applicationCloses(); }
 
   // ---- layout
@@ -452,6 +458,11 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // GUI thread: records the command (once), runs it and keeps any result
   // but 27 for "get_status".
   int executeCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
+  // GUI thread: executeCommand for a command that must not wait behind the
+  // queue (the host's end of the session, after which nothing queued runs):
+  // its handler runs now, busy viewer or not; no file is read in the
+  // background.
+  int executeCommandAhead(wxZeruZarurereCommand& command);
   // Any thread: off the GUI thread the command is handed over and the
   // caller blocks until it has run; command then holds the record as it
   // was after execution. Never 18. A GUI thread that does not take the
@@ -573,7 +584,8 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   void rememberOpenedFile(const std::string& name);
   // Tells the host the opened file's lowest and highest section identifier.
   void reportOpenedFileToHost(const std::string& name);
-  int runRecordedCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
+  // ahead: past the queue and the wait (executeCommandAhead).
+  int runRecordedCommand(wxZeruZarurereCommand& command, bool asyncFileRead, bool ahead = false);
   int dispatchCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
   // dispatchCommand, whose failure, by code or by exception, leaves the
   // command's one error line (wxZeruZarurereCommand::failureLine) in the

@@ -390,18 +390,24 @@ bool wxZeruZarurereWidgetImpl::executeXmlCommand(const std::string& xml, const s
   return true;
 }
 
-int wxZeruZarurereWidgetImpl::runRecordedCommand(wxZeruZarurereCommand& command, bool asyncFileRead) {
+int wxZeruZarurereWidgetImpl::runRecordedCommand(wxZeruZarurereCommand& command, bool asyncFileRead, bool ahead) {
   // Marked once written, so the queued copy is not written again when it
   // finally runs.
   if (command.actionNumber() != cmd_execute_command_file) configuration.printCommandOnce(command);
   configuration.flagRecordingEnabled = false;
-  const int result = executeCommandImpl(command, asyncFileRead);
+  const int result = ahead ? dispatchAndReport(command, asyncFileRead) : executeCommandImpl(command, asyncFileRead);
   configuration.flagRecordingEnabled = true;
   return result;
 }
 
 int wxZeruZarurereWidgetImpl::executeCommand(wxZeruZarurereCommand& command, bool asyncFileRead) {
   const int result = runRecordedCommand(command, asyncFileRead);
+  if (result != ox3::rc_queued) lastStatus = ox3::returnCode(result);
+  return result;
+}
+
+int wxZeruZarurereWidgetImpl::executeCommandAhead(wxZeruZarurereCommand& command) {
+  const int result = runRecordedCommand(command, false, true);
   if (result != ox3::rc_queued) lastStatus = ox3::returnCode(result);
   return result;
 }

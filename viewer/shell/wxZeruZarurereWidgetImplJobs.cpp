@@ -306,6 +306,20 @@ void wxZeruZarurereWidgetImpl::reportReloadCommandEnd() {
   logger().errorMsg(pending.command.failureLine(jobResult));
 }
 
+void wxZeruZarurereWidgetImpl::takeEndedParses() {
+  if (launcher.getThreadState() == ox3::oxThread::thread_running) stopWorker();
+  // Each queued event would take the next result once more.
+  removeThreadEvent(threadParseResult);
+  size_t ended = 0;
+  {
+    ox3::cOxScopedLock wait(waitMutex);
+    ended = parsedFiles.size();
+  }
+  // A batch's next file may start and end meanwhile: its result comes
+  // after these, with an event of its own.
+  for (; ended > 0; --ended) handleParseResult();
+}
+
 wxZeruZarurereWidgetImpl::parsedFile wxZeruZarurereWidgetImpl::takeParsedFile() {
   ox3::cOxScopedLock wait(waitMutex);
   parsedFile parsed{currentFile, jobResult, jobFailure};

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,8 +19,8 @@
 
 #include "tests/app/programTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
-#include "tests/support/oxTestPython.h"
 #include "tests/support/oxTestTempDirectory.h"
+#include "tests/support/oxTestViewerSettings.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
 
 namespace ox3::test {
@@ -33,14 +32,6 @@ constexpr int kStarts = 8;
 constexpr auto kProgramWait = 60s;
 constexpr const char* kOpenedMark = "the_file_is_open";
 
-const std::string kRcCircuit =
-    "* rc charge\n"
-    "V1 in 0 PULSE(0 1 0 1u 1u 1 2)\n"
-    "R1 in out 1k\n"
-    "C1 out 0 1u\n"
-    ".tran 20u 5m\n"
-    ".end\n";
-
 struct cEdition {
   const char* word;
   const char* title;
@@ -49,19 +40,6 @@ struct cEdition {
 const cEdition kEditions[] = {{"--hv_control", "Marnel - Tuvo", "hv.raw"},
                               {"--data_logger", "Marnel - Data Logger", "logger.raw"}};
 
-// How often the records of the viewer's settings file hold the text, as
-// Python's sqlite3 reads them.
-long timesStored(const std::filesystem::path& settings, const std::string& text) {
-  std::string bytes = "bytes([";
-  for (unsigned char c : text) bytes += std::to_string(unsigned(c)) + ",";
-  bytes += "])";
-  const std::string found = pythonOutput(
-      "import sqlite3\n"
-      "c = sqlite3.connect('file:" + settings.string() + "?mode=ro', uri=True)\n"
-      "print(sum(bytes(d).count(" + bytes + ") for (d,) in c.execute('select data from perm_data')))\n");
-  return found.empty() ? -1 : std::atol(found.c_str());
-}
-
 TEST(twoEditionsAtOnceWallClockTest, EachKeepsItsRecentFileInTheSharedViewerSettings) {
   OX_REQUIRE_DISPLAY();
   if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed: the editions open what it writes";
@@ -69,7 +47,7 @@ TEST(twoEditionsAtOnceWallClockTest, EachKeepsItsRecentFileInTheSharedViewerSett
   ASSERT_TRUE(x.valid());
   oxTestTempDirectory files{"oxtwoeditions"};
   for (const cEdition& e : kEditions)
-    ASSERT_TRUE(runNgspice(files, kRcCircuit, e.file, true)) << readBytes((files / "ngspice.log").string());
+    ASSERT_TRUE(runNgspice(files, ngspiceRcCharge, e.file, true)) << readBytes((files / "ngspice.log").string());
   for (int start = 1; start <= kStarts; ++start) {
     SCOPED_TRACE("start " + std::to_string(start));
     oxTestTempDirectory home{"oxtwoeditionshome"};
@@ -102,7 +80,7 @@ TEST(twoEditionsAtOnceWallClockTest, EachKeepsItsRecentFileInTheSharedViewerSett
       ASSERT_EQ(program->waitForExit(kProgramWait), 0);
     }
     for (const cEdition& e : kEditions)
-      EXPECT_GT(timesStored(home / ".Marnel" / "conf.db", (files / e.file).string()), 0)
+      EXPECT_GT(timesInViewerSettings(viewerSettingsFile(home.path()), (files / e.file).string()), 0)
           << e.file << " of " << e.word << " is not among the recent files";
   }
 }

@@ -38,6 +38,16 @@ inline constexpr const char* ngspiceNestedDcAndTransient =
     ".tran 10u 100u\n"
     ".end\n";
 
+// A capacitor charged through a resistor: 270 points of time, v(in),
+// v(out) and i(v1) over 5 ms.
+inline constexpr const char* ngspiceRcCharge =
+    "* rc charge\n"
+    "V1 in 0 PULSE(0 1 0 1u 1u 1 2)\n"
+    "R1 in out 1k\n"
+    "C1 out 0 1u\n"
+    ".tran 20u 5m\n"
+    ".end\n";
+
 // An RC low pass over 100 ms in steps of `step`: "10u" gives some ten
 // thousand points (about 320 kB as binary), "0.1u" a run far longer than a
 // test waits for, to be stopped part-way.
