@@ -262,7 +262,9 @@ TEST_F(cZelDeviceScannerTest, ANetworkScanListsARealAgent) {
   ASSERT_EQ(listed.size(), 1u) << "the agent is not listed";
   ox3::cDevice* found = data->findCrate(static_cast<unsigned>(listed[0].getIntArgument(0)));
   ASSERT_NE(found, nullptr);
-  EXPECT_EQ(texts(14), std::vector<std::string>{"Found " + found->getDeviceName() + "."});
+  // The reply of the first read may come before the scan's end or after it.
+  ASSERT_FALSE(texts(14).empty());
+  EXPECT_EQ(texts(14).front(), "Found " + found->getDeviceName() + ".");
   ASSERT_TRUE(gtkPumpUntil([&] { return form->count(zel::act_snmp_read_failed) == 1; }));
   const std::string failed = "Reading from snmp://127.0.0.1:" + std::to_string(port) + " failed.";
   EXPECT_EQ(texts(14), (std::vector<std::string>{"Found " + found->getDeviceName() + ".", failed}))
