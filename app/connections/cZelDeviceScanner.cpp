@@ -57,6 +57,13 @@ bool isSerialKind(zel::device_interface_type kind) {
   return cDevice::checkIsSerialInterface(kind) || cDevice::checkIsSerialCanInterface(kind);
 }
 
+// A connection confirmed while the form scans is not scanned: the scans
+// of one form run one after the other.
+std::string notScannedWhileScanningText(const std::string& connection) {
+  return "The connection \"" + connection +
+         "\" is not scanned now: a scan still runs; press Return again once it has ended.";
+}
+
 }  // namespace
 
 cZelDeviceScanner::cZelDeviceScanner(gtkOxWidget* parent, cZelGuiMainData& mainData,
@@ -227,8 +234,11 @@ void cZelDeviceScanner::enable(bool on) {
 
 void cZelDeviceScanner::changeKind(unsigned action) {
   const cKindRow* row = rowOf(action);
-  // A Search kept for the end of a stopped scan was one of the old kind.
+  // A Search kept for the end of a stopped scan, or a connection kept for
+  // the first tick, was one of the old kind.
   turns_.dropKept();
+  connectionAtStart_.clear();
+  scannedConnection_.clear();
   send(cZelAction(zel::act_clear_found_devices));
   deviceScan_.expectedInterfaceType = row->kind;
   serialTarget_ = false;
@@ -262,8 +272,14 @@ int cZelDeviceScanner::executeAction(cZelAction& action) {
             cZelAction(zel::act_progress_request, std::string("Network scan interrupted."), 100LL));
       }
       break;
-    case zel::act_closing: endScans(kClosingEndLimitMs); break;
-    case zel::act_update_tick: insertCommandEvent(kPortLookupEvent); break;
+    case zel::act_closing:
+      connectionAtStart_.clear();
+      endScans(kClosingEndLimitMs);
+      break;
+    case zel::act_update_tick:
+      if (!connectionAtStart_.empty()) connect(std::exchange(connectionAtStart_, std::string()));
+      insertCommandEvent(kPortLookupEvent);
+      break;
     default:
       break;
   }
@@ -320,10 +336,16 @@ void cZelDeviceScanner::pickPort() {
   startDeviceScan(lastScannedPort_);
 }
 
-void cZelDeviceScanner::connectEditor() {
-  if (!enabled_) return;
+void cZelDeviceScanner::connect(const std::string& completed) {
+  if (!enabled_) {
+    // Leaving the field confirms its connection once more: the one being
+    // scanned is no news.
+    if (completed != scannedConnection_)
+      send(cZelAction(zel::act_status_message_request, notScannedWhileScanningText(completed), std::string(), 1LL));
+    return;
+  }
   enable(false);
-  const std::string completed = editor_->completedAddress();
+  scannedConnection_ = completed;
   const std::string serialPrefix = cZelConnectionComboBox::kSerialPrefix;
   if (completed.rfind(serialPrefix, 0) == 0)
     startSerialTarget(completed.substr(serialPrefix.size()));
@@ -365,11 +387,16 @@ void cZelDeviceScanner::scanRefused() {
 }
 
 bool cZelDeviceScanner::zelVirtualCallBack(cZelAction& action) {
-  if (!checkApplicationIsStarted()) return false;
   if (action.type == cZelConnectionComboBox::kCompletedAction) {
-    connectEditor();
+    // The page that shows what a scan finds takes it only once the
+    // program has started: the connection waits for the first tick.
+    if (checkApplicationIsStarted())
+      connect(editor_->completedAddress());
+    else
+      connectionAtStart_ = editor_->completedAddress();
     return true;
   }
+  if (!checkApplicationIsStarted()) return false;
   return callBack_.zelVirtualCallBack(action);
 }
 

@@ -50,7 +50,9 @@ class cZelDeviceScanner : public gtkOxWidget, public cZelVirtual {
   // says so, and starts its own once the stopped scan's thread has ended.
   int executeAction(cZelAction& action);
   void on_commandEvent(long id) override;
-  // The editor's connect request (35); the rest goes to the page.
+  // The editor's connect request (35); the rest goes to the page. A
+  // connection confirmed before the program has started is scanned at the
+  // first tick (276), unless the kind changes or the form closes first.
   bool zelVirtualCallBack(cZelAction& action) override;
   void executeCallBackActionFromThread(cZelAction& action);
   bool checkApplicationIsStarted() const { return mainData_.mFlagStarted; }
@@ -75,7 +77,9 @@ class cZelDeviceScanner : public gtkOxWidget, public cZelVirtual {
   bool editorShown() const;
   void start();
   void pickPort();
-  void connectEditor();
+  // Scans a connection the editor completed. While a scan runs, one other
+  // than the scan's own is not scanned, and a line naming it says so.
+  void connect(const std::string& completed);
   // A serial port typed into the connection field is probed as a chosen
   // port of the serial SCPI kind is; the form's kind comes back when that
   // scan is over.
@@ -118,6 +122,8 @@ class cZelDeviceScanner : public gtkOxWidget, public cZelVirtual {
   cIpScan ipScan_;
   bool enabled_ = true;
   bool serialTarget_ = false;  // a typed serial port is being probed
+  std::string connectionAtStart_;  // confirmed before the program started; empty: none
+  std::string scannedConnection_;  // of the form's last scan of a confirmed connection
   zel::device_interface_type kindAfterSerialTarget_ = zel::interface_not_identified;
   std::string lastScannedPort_;
   std::vector<std::string> ports_;

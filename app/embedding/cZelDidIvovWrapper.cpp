@@ -226,10 +226,31 @@ void cZelDidIvovWrapper::sendPlotRequest(const std::string& plot, int requester)
   ++mUnsentPlotRequests;
   whenViewerFree([this, plot, requester] {
     --mUnsentPlotRequests;
+    // The viewer refuses a second plot of a name with an error line the
+    // user did not cause; the plot asked for is there.
+    if (checkPlotExists(plot)) return static_cast<int>(ox3::rc_ok);
     mPendingPlotRequests.push_back(requester);
-    cmdStd("set_option legend_position \"No Legend\"");
+    sendLegendPlacement();
     return cmdCreateAnalogPlot(plot, true, false);
   });
+}
+
+bool cZelDidIvovWrapper::checkPlotExists(const std::string& plot) {
+  if (plot.empty()) return false;
+  int plots = 0;
+  if (cmdStd("get_number_of_plots", plots) != ox3::rc_ok) return false;
+  for (int index = 0; index < plots; ++index) {
+    std::string name;
+    if (cmdStd("get_plot_name " + std::to_string(index), name) == ox3::rc_ok && name == plot) return true;
+  }
+  return false;
+}
+
+void cZelDidIvovWrapper::sendLegendPlacement() {
+  if (mFlagLegendPlacementSent) return;
+  // A viewer that still starts takes the line and sets it later itself.
+  const int code = cmdStd("set_option legend_position \"No Legend\"");
+  mFlagLegendPlacementSent = code == ox3::rc_ok || code == ox_wp_queued;
 }
 
 // The requester reads the new plot's name from the action as soon as it

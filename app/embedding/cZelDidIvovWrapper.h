@@ -109,7 +109,17 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
   bool unregisterDataPlugin();
   void showDeviceCurve(cZelAction& action, unsigned int unit);
   void setSlidingPlot(const std::string& plot);
+  // A plot request that names a plot the viewer has already is answered
+  // by that plot: nothing is sent and nothing waits for a page.
   void sendPlotRequest(const std::string& plot, int requester);
+  // True when the viewer lists a plot of that name; an empty name, which
+  // the viewer fills in itself, names none.
+  bool checkPlotExists(const std::string& plot);
+  // The legend placement of the program's plots, set before its first
+  // plot: the viewer keeps it for every plot made later and says so each
+  // time it is set. A placement the viewer refused (neither set nor
+  // queued) is sent again with the next plot.
+  void sendLegendPlacement();
   void splitPlot(cZelAction& action);
   // The options the live plots need, once however often asked before
   // they went.
@@ -130,6 +140,7 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
   bool mFlagDataPluginRegistered = false;
   bool mFlagTopLevel = true;
   bool mFlagPlotOptionsUnsent = false;
+  bool mFlagLegendPlacementSent = false;
   cZelExitQuestion mExitQuestion;
   // The viewer's errors, reported on its status bar and in its log, stand
   // once on "Messages".

@@ -263,7 +263,7 @@ int wxZeruZarurereWidgetImpl::cOptionCommands::executeAppearanceOption() {
       if (!c.setDefaultLegendType(word))
         return command.fail(optionCommandsNone(word, optionCommandsLegendPositionsListed()));
       // The placement is the default of plots made later; a plot shown
-      // keeps the legend its user may have placed. The program sets the
+      // keeps the legend its user may have placed. A client may set the
       // placement it has before each plot it makes: a placement that stays
       // is no news.
       const std::string text = "The legend of plots made from now on is \"" +

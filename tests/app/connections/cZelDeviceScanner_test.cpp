@@ -374,13 +374,24 @@ TEST_F(cZelDeviceScannerTest, TicksListNamesAndOpenPortsOnlyWhenTheNamesChange) 
   EXPECT_EQ(opensOfB.take(), 0u);
 }
 
-TEST_F(cZelDeviceScannerTest, NothingIsSentBeforeTheApplicationHasStarted) {
+// A connection confirmed before the program has started is kept, and
+// scanned at the first tick, when the page takes what the scan says.
+TEST_F(cZelDeviceScannerTest, NothingIsSentBeforeTheApplicationHasStartedAndAConfirmedConnectionWaits) {
   data->mFlagStarted = false;
   build();
   act(169);
   startWith("network-scpi://127.0.0.1:1");
   EXPECT_EQ(owner.numbers(), std::vector<unsigned>{});
   EXPECT_TRUE(form->getFlagEnabled());
+  data->mFlagStarted = true;
+  act(276);
+  ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete."));
+  EXPECT_EQ(texts(14),
+            (std::vector<std::string>{"Failed to connect to network-scpi://127.0.0.1:1: 111 - Connection refused."}));
+  owner.requests.clear();
+  act(276);
+  ox3::test::gtkPumpFor(50);
+  EXPECT_TRUE(texts(15).empty()) << "the kept connection was scanned twice";
 }
 
 }  // namespace
@@ -456,6 +467,49 @@ TEST_F(cZelDeviceScannerTest, ASearchDuringAScanWaitsForNoThreadAndCancelsNone) 
   EXPECT_EQ(texts(15), (std::vector<std::string>{"Scan complete."}));
   EXPECT_TRUE(form->getFlagEnabled());
   EXPECT_EQ(recorded(150).back().getIntArgument(0), 1);
+  delete form;
+  form = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// Return on a connection while the form's scan runs (held in its thread):
+// the connection is not scanned, and a line naming it says why; leaving
+// the field with the connection being scanned says nothing. Once the scan
+// has ended, Return scans what the field holds.
+TEST_F(cZelDeviceScannerTest, AConnectionConfirmedDuringAScanIsNamedAndNotScanned) {
+  ox3::cScpiSimulatedServer server;
+  ox3::test::cScanThreadGate gate;
+  form = new ox3::test::cGatedForm<cScannerForm>(gate, holder, *data, owner);
+  act(169);
+  gate.shut();
+  startWith(server.connection());
+  ASSERT_TRUE(gate.holding(std::chrono::milliseconds(30000)));
+  owner.requests.clear();
+  const std::string other = "network-scpi://127.0.0.1:1";
+  form->getEditor().setText(ox3::cOxString(other));
+  form->getEditor().handleReturnPressed();
+  const std::vector<cZelAction> said = recorded(14);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].getStringArgument(0), "The connection \"" + other +
+                                              "\" is not scanned now: a scan still runs; press Return again once "
+                                              "it has ended.");
+  EXPECT_EQ(said[0].getIntArgument(0), 1);
+  owner.requests.clear();
+  form->getEditor().setText(ox3::cOxString(server.connection()));
+  form->getEditor().handleReturnPressed();
+  EXPECT_EQ(owner.numbers(), std::vector<unsigned>{});
+
+  gate.open();
+  ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete.", 30000));
+  ASSERT_EQ(recorded(236).size(), 1u) << "the held scan did not find the module";
+  owner.requests.clear();
+  form->getEditor().setText(ox3::cOxString(other));
+  form->getEditor().handleReturnPressed();
+  ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete.", 30000));
+  EXPECT_EQ(texts(14), (std::vector<std::string>{"Failed to connect to " + other + ": 111 - Connection refused."}));
   delete form;
   form = nullptr;
 }

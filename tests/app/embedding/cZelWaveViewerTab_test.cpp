@@ -9,6 +9,7 @@
 #include <list>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/core/cZelGuiMainData.h"
@@ -173,11 +174,13 @@ TEST_F(cZelWaveViewerTabTest, ViewerReportsBecomeActionsToTheNotebook) {
     EXPECT_EQ(owner.requests[0].getStringArgument(0), n.actionText);
   }
 
-  // Plot requests pair with new pages in order of arrival: the viewer's own
-  // page for the first "live" plot answers requester 5; the second request
-  // joins that page, so requester 7 takes the next page announced. The
-  // viewer's lines of the requests' commands come beside them, before the
-  // commands return.
+  // Plot requests pair with new pages in order of arrival: the viewer's
+  // pages for the "live" and the "lower" plot answer requesters 5 and 7. A
+  // request for "live" again finds the plot there: it asks for nothing,
+  // waits for no page and leaves no refusal in the log; a page announced
+  // later answers nobody. The legend placement went once, before the first
+  // plot. The viewer's lines of the requests' commands come beside them,
+  // before the commands return.
   const auto pagesAnnounced = [&] {
     std::vector<cZelAction> pages;
     for (const cZelAction& request : owner.requests)
@@ -185,26 +188,33 @@ TEST_F(cZelWaveViewerTabTest, ViewerReportsBecomeActionsToTheNotebook) {
     return pages;
   };
   owner.requests.clear();
-  for (long long requester : {5LL, 7LL}) {
-    cZelAction request(97, std::string("live"), requester);
+  const std::pair<const char*, long long> requests[] = {{"live", 5}, {"lower", 7}, {"live", 9}};
+  for (const auto& [plot, requester] : requests) {
+    cZelAction request(97, std::string(plot), requester);
     tab->executeAction(request);
   }
+  EXPECT_EQ(failuresLogged(), std::vector<std::string>{});
+  EXPECT_TRUE(wrapper.getPendingPlotRequests().empty());
   const std::vector<cZelAction> pages = pagesAnnounced();
-  ASSERT_EQ(pages.size(), 1u);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].getStringArgument(0), "live");
   EXPECT_EQ(pages[0].intArguments, std::vector<int64_t>{5});
   EXPECT_NE(pages[0].mContext, nullptr);
+  EXPECT_EQ(pages[1].getStringArgument(0), "lower");
+  EXPECT_EQ(pages[1].intArguments, std::vector<int64_t>{7});
   owner.requests.clear();
   GtkWidget* page = gtk_label_new("page");
   g_object_ref_sink(page);
-  for (int i = 0; i < 2; ++i) gtk_vnt_wave_wrapper_tab_ctrl_page_added(&static_cast<gtkDidIvovWrapperImpl&>(wrapper), "p", page);
+  gtk_vnt_wave_wrapper_tab_ctrl_page_added(&static_cast<gtkDidIvovWrapperImpl&>(wrapper), "p", page);
   gtk_vnt_wave_wrapper_tab_ctrl_page_added(&static_cast<gtkDidIvovWrapperImpl&>(wrapper), nullptr, page);
-  ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{23, 23}));
-  EXPECT_EQ(owner.requests[0].intArguments, std::vector<int64_t>{7});
-  EXPECT_TRUE(owner.requests[1].intArguments.empty());
+  ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{23}));
+  EXPECT_TRUE(owner.requests[0].intArguments.empty());
   EXPECT_EQ(owner.requests[0].mContext, page);
   g_object_unref(page);
   const std::vector<std::string> lines = recorded();
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "add_plot \"live\" analog 1 0"), 2);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "add_plot \"live\" analog 1 0"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "add_plot \"lower\" analog 1 0"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "set_option legend_position \"No Legend\""), 1);
 }
 
 // The viewer's own tabs ("Text Editor" for a command file, "Message
@@ -212,10 +222,12 @@ TEST_F(cZelWaveViewerTabTest, ViewerReportsBecomeActionsToTheNotebook) {
 // page keeps waiting for the next plot page.
 TEST_F(cZelWaveViewerTabTest, TheViewersOwnTabsAnswerNoPlotRequest) {
   cZelDidIvovWrapper& wrapper = *tab->getWrapper();
-  for (long long requester : {5LL, 7LL}) {
-    cZelAction request(97, std::string("live"), requester);
-    tab->executeAction(request);
-  }
+  // The viewer's word of the new page has not come (its tab records are
+  // withdrawn while it makes the page): the request waits for a page.
+  ASSERT_EQ(wrapper.unregisterWidgetCallbackFunctions(), 0);
+  cZelAction request(97, std::string("live"), 7LL);
+  tab->executeAction(request);
+  ASSERT_EQ(wrapper.registerWidgetCallbackFunctions(), 0);
   ASSERT_EQ(wrapper.getPendingPlotRequests(), std::list<int>{7});
   owner.requests.clear();
   ASSERT_EQ(wrapper.cmdStd("show_text_editor 1"), 0);

@@ -1112,8 +1112,7 @@ TEST_F(MainSpreadSheetSerialModuleWallClockTest, AProfileOfASerialModuleIsMatche
   }, std::chrono::milliseconds(20000))) << ::testing::PrintToString(held);
   EXPECT_NE(written[0].realValue, 42.0);
   zoz->deviceVirtualStopReadingOfData();
-  while (!zoz->deviceVirtualCheckCanBeRemoved()) {
-  }
+  EXPECT_TRUE(readingEnds(*zoz)) << "the module's reading thread did not end";
 }
 
 }  // namespace
@@ -1197,8 +1196,7 @@ TEST_F(MainSpreadSheetSerialModuleWallClockTest, ACurrentTypedInAZuzsRangeColumn
       << "the refused value stays: " << sheet->treeGridVirtualGetValue(milli, channel0);
   EXPECT_NEAR(held(&quarnZozSerialDevice::cChannel::currentTrip), 0.7e-3, 1e-9);
   zuz->deviceVirtualStopReadingOfData();
-  while (!zuz->deviceVirtualCheckCanBeRemoved()) {
-  }
+  EXPECT_TRUE(readingEnds(*zuz)) << "the module's reading thread did not end";
 }
 
 }  // namespace

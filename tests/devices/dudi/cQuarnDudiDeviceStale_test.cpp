@@ -35,8 +35,7 @@ TEST(cQuarnDudiDeviceStaleWallClockTest, AModulesMeasuredVoltagesKeepItsReadings
   EXPECT_TRUE(eventually([&] { return device.checkReadingIsStale(0); }, std::chrono::seconds(60)));
   EXPECT_TRUE(device.checkAnyReadingIsStale());
   EXPECT_FALSE(device.checkReadingIsStale(1));
-  while (!device.deviceVirtualCheckCanBeRemoved()) {
-  }
+  EXPECT_TRUE(test::readingEnds(device)) << "the device's reading thread did not end";
 }
 
 }  // namespace
