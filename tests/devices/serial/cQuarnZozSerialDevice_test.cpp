@@ -325,8 +325,7 @@ class cZozOnPty {
     far = std::make_unique<cSimulatedSerialModule>(pty, module, framing);
   }
   ~cZozOnPty() {
-    while (!device.deviceVirtualCheckCanBeRemoved()) {
-    }
+    EXPECT_TRUE(test::readingEnds(device)) << "the reading thread did not end";
     far.reset();
   }
   bool sawRequest(const std::string& request) {

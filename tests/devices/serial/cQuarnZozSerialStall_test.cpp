@@ -96,8 +96,7 @@ class cZuzBehindALine {
   }
   ~cZuzBehindALine() {
     device.deviceVirtualStopReadingOfData();
-    while (!device.deviceVirtualCheckCanBeRemoved()) {
-    }
+    EXPECT_TRUE(test::readingEnds(device)) << "the reading thread did not end";
     far.reset();
   }
 

@@ -106,8 +106,7 @@ class cReplugLine {
     plug();
   }
   ~cReplugLine() {
-    while (!device->deviceVirtualCheckCanBeRemoved()) {
-    }
+    EXPECT_TRUE(test::readingEnds(*device)) << "the reading thread did not end";
     unplug();
   }
 
@@ -290,8 +289,7 @@ TEST(cSerialDeviceLineWallClockTest, EachWritesOutcomeIsCountedByTheLine) {
                            std::chrono::milliseconds(60000)));
     EXPECT_TRUE(line.device->mWriteOutcomes.awaiting()) << "the Vset or the switch the module may take late";
     line.device->deviceVirtualStopReadingOfData();
-    while (!line.device->deviceVirtualCheckCanBeRemoved()) {
-    }
+    EXPECT_TRUE(test::readingEnds(*line.device)) << "the reading thread did not end";
     EXPECT_FALSE(line.device->mWriteOutcomes.awaiting());
     EXPECT_EQ(line.device->mWriteOutcomes.read(), (cWriteOutcomes::cCounts{n, n}));
     line.far->setSilent(false);
