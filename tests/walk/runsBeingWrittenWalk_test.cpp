@@ -232,7 +232,7 @@ TEST_F(runsBeingWrittenWalk, DISABLED_AnAsciiRunCutAnywhereSaysItIsStillBeingWri
 // A file still being written that the viewer has read and that has not
 // grown since: opened again, it answers as its reload does, 1, and says it
 // is still being written.
-TEST_F(runsBeingWrittenWalk, DISABLED_AFileStillBeingWrittenOpenedAgainAnswersAsItsReload) {
+TEST_F(runsBeingWrittenWalk, AFileStillBeingWrittenOpenedAgainAnswersAsItsReload) {
   ASSERT_NO_FATAL_FAILURE(start());
   const int whole = stopPartWay(kAnalyses[0], "again.raw", false);
   ASSERT_GT(whole, 0) << "ngspice was not stopped part-way";
@@ -250,7 +250,7 @@ TEST_F(runsBeingWrittenWalk, DISABLED_AFileStillBeingWrittenOpenedAgainAnswersAs
 // complex, and of its real part named back: ngspice reads one node set of
 // v(out) and one of v(back), each at the export's x, 0, where v(out) holds
 // what numpy reads; the complex curve gets none, and the log says why.
-TEST_F(runsBeingWrittenWalk, DISABLED_AnInitialConditionsExportSaysTheComplexCurveGetsNone) {
+TEST_F(runsBeingWrittenWalk, AnInitialConditionsExportSaysTheComplexCurveGetsNone) {
   ASSERT_TRUE(simulate(kAnalyses[0].circuit, "tran.raw", false)) << readBytes(path("ngspice.log"));
   ASSERT_NO_FATAL_FAILURE(start());
   ASSERT_EQ(server.ask("open_file " + path("tran.raw")), "0") << logText();

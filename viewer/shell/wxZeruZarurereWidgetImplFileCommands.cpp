@@ -228,8 +228,9 @@ int wxZeruZarurereWidgetImpl::openFileCommand(wxZeruZarurereCommand& command, bo
   if (dataFile.checkIfFileHasAlreadyBeenOpened(name)) {
     reload = !command.secondFileName.empty() && command.secondFileName != name;
     for (ox3::cFileDbSupport& file : dataFile.files)
-      if (!reload && file.fullFileName == name) reload = file.checkCanBeReloaded() && file.checkFileChanged();
-    // An unchanged open file is not read twice.
+      if (!reload && file.fullFileName == name)
+        reload = file.checkCanBeReloaded() && (file.checkFileChanged() || file.flagReadInPart);
+    // An unchanged open file read whole is not read twice.
     if (!reload) {
       setFlagEnableReload(true);
       return ox3::rc_ok;

@@ -232,6 +232,8 @@ void wxZeruZarurereWidgetImpl::handleParseResult() {
     case ox3::rc_ok:
     case ox3::rc_partly_parsed: {
       rememberOpenedFile(file);
+      if (ox3::cFileDbSupport* support = dataFile.findDbSupportPtr(file))
+        support->flagReadInPart = parsed.result == ox3::rc_partly_parsed;
       if (parsed.result == ox3::rc_partly_parsed)
         zeruZarurereVirtualStatusBarMessage(4, "The file \"%%\" was only parsed partially.", file);
       else
@@ -364,6 +366,9 @@ void wxZeruZarurereWidgetImpl::startReloadTimer() {
 
 void wxZeruZarurereWidgetImpl::handleReloadResult() {
   setFlagEnableReload(true);
+  for (const std::string& name : reloadedFiles)
+    if (ox3::cFileDbSupport* support = dataFile.findDbSupportPtr(name))
+      support->flagReadInPart = jobResult == ox3::rc_partly_parsed;
   if (jobResult != ox3::rc_ok && jobResult != ox3::rc_partly_parsed) {
     zeruZarurereVirtualStatusBarMessage(2, "Failed to reload file.", "");
     logger().errorMsg("Failed to reload file.");

@@ -91,11 +91,17 @@ std::string exportFormatName(unsigned selection) {
   return "";
 }
 
-// Logs the export's own refusals as the viewer's debug messages.
+// Logs the export's own messages in the viewer's log. Its warnings are
+// refusals of a curve the file goes without (no node set for a complex
+// curve): an export that succeeds otherwise still says them where a log at
+// its default level, errors, shows them.
 class wxTreeGridDataExportLog : public ox3::cOxLoggerCallBack {
  public:
   explicit wxTreeGridDataExportLog(ox3::cOxLogger& logger) : logger(logger) {}
-  void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override { logger.sendMsg(level, text); }
+  void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override {
+    const bool refusal = level == ox3::oxLogLevel::log_warning || level == ox3::oxLogLevel::log_high_warning;
+    logger.sendMsg(refusal ? ox3::oxLogLevel::log_error : level, text);
+  }
 
  private:
   ox3::cOxLogger& logger;

@@ -51,6 +51,9 @@ class cFileDbSupport {
   bool flagReloadClearsMark = true;
   // Marking files for reloading includes this one, closable or not.
   bool flagAlwaysMarkForReload = false;
+  // The last read ended where a writer still is: opened again, the file is
+  // read again as a reload reads it, and answers as that does.
+  bool flagReadInPart = false;
   // The mapping values are read from on demand; shared by copies, which
   // exist only before any handle is opened.
   std::shared_ptr<cOxMemoryFile> memoryFile;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -131,11 +132,16 @@ class cGridExporter : public cCurvePlotParserBin {
   bool exportToSpiceIcImpl(std::ostream& out);
   // ".nodeset <curve name>=<value at the options' initial-condition x>";
   // false when the curve or its value is not found, and with a warning for
-  // a curve that is no node voltage or is complex.
-  bool exportSpiceNodeset(std::ostream& out, const cColumn& column, const std::string& lineEnd);
+  // a curve that is no node voltage or is complex, or whose node is in
+  // written (when given) already; the node written is added there.
+  bool exportSpiceNodeset(std::ostream& out, const cColumn& column, const std::string& lineEnd,
+                          std::set<std::string>* written = nullptr);
   // The curve description whose value a column's node set takes; null
   // when the column is a sweep's or its curve is not found.
   const cPostProcessCurveDescription* nodeSetCurveOf(const cColumn& column) const;
+  // The value of the column's curve, or of its cut, at the options'
+  // initial-condition x held to the curve's x range.
+  bool nodeSetValueOf(const cPostProcessCurveDescription& curve, const cColumn& column, double& value) const;
 
   // ---- TMF (real) and AMF (complex) files: a header of the column names,
   // then one record of little-endian doubles per row

@@ -33,19 +33,21 @@ inline std::string sourceName(const std::string& name, const std::string& unit) 
   return source;
 }
 
+// A name as a simulator compares it, without regard to case.
+inline std::string foldedName(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
 // The names made distinct as a simulator compares them, without regard to
 // case: a name met before gets "_" and the next free number.
 inline void makeSourceNamesUnique(std::vector<std::string>& names) {
-  auto folded = [](std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-  };
   std::set<std::string> used;
   for (std::string& name : names) {
     std::string candidate = name;
-    for (unsigned k = 1; used.count(folded(candidate)) != 0; ++k) candidate = name + "_" + std::to_string(k);
+    for (unsigned k = 1; used.count(foldedName(candidate)) != 0; ++k) candidate = name + "_" + std::to_string(k);
     name = candidate;
-    used.insert(folded(name));
+    used.insert(foldedName(name));
   }
 }
 
@@ -202,7 +204,10 @@ bool cGridExporter<L>::exportToSpiceIcImpl(std::ostream& out) {
   out << "* Creation Date : " << options.getCreationDate() << end << "* Created by Marnel Software" << end
       << "* This file contains initial condition settings for Spice simulations" << end
       << "* It was created for x = " << number(options.initialConditionX) << end;
-  for (size_t k = 1; k < columns.size(); ++k) exportSpiceNodeset(out, columns[k], end);
+  // A simulator takes one guess per node: a second curve of a node (the
+  // next cut of a sweep, the same node of another section) gets none.
+  std::set<std::string> written;
+  for (size_t k = 1; k < columns.size(); ++k) exportSpiceNodeset(out, columns[k], end, &written);
   return true;
 }
 
@@ -219,7 +224,29 @@ const cPostProcessCurveDescription* cGridExporter<L>::nodeSetCurveOf(const cColu
 }
 
 template <class L>
-bool cGridExporter<L>::exportSpiceNodeset(std::ostream& out, const cColumn& column, const std::string& end) {
+bool cGridExporter<L>::nodeSetValueOf(const cPostProcessCurveDescription& h, const cColumn& column,
+                                      double& value) const {
+  const cCurvePlotVariable* c = h.getCurvePtrOrIdenticalDerived();
+  // A cut of a sweep matrix reads its own run along its own x sweep.
+  const unsigned sweep = h.section->checkDefinesSweepMatrix() ? h.getSweepVariableIndex() : 0;
+  double x = options.initialConditionX;
+  const double minimum = c->getMinXAxisValue(*h.section, sweep), maximum = c->getMaxXAxisValue(*h.section, sweep);
+  if (x < minimum) x = minimum;
+  if (x > maximum) x = maximum;
+  unsigned index = 0;
+  double imaginary = 0;
+  if (!h.section->checkDefinesSweepMatrix() || c->checkIsParameterizedCurve()) {
+    return c->findInterpolatedValue(*h.section, x, index, value, imaginary, column.conversion, false, 0.0);
+  }
+  unsigned start = 0, step = 1, count = 0;
+  if (!h.computeSweepMatrixCoordinates(start, step, count)) return false;
+  return c->findInterpolatedValue(*h.section, x, sweep, start, step, count, index, value, imaginary,
+                                  column.conversion, false, 0.0);
+}
+
+template <class L>
+bool cGridExporter<L>::exportSpiceNodeset(std::ostream& out, const cColumn& column, const std::string& end,
+                                          std::set<std::string>* written) {
   const cPostProcessCurveDescription* found = nodeSetCurveOf(column);
   if (found == nullptr) return false;
   const cPostProcessCurveDescription& h = *found;
@@ -245,13 +272,13 @@ bool cGridExporter<L>::exportSpiceNodeset(std::ostream& out, const cColumn& colu
     }
     return false;
   }
-  double x = options.initialConditionX;
-  const double minimum = c->getMinXAxisValue(*h.section, 0), maximum = c->getMaxXAxisValue(*h.section, 0);
-  if (x < minimum) x = minimum;
-  if (x > maximum) x = maximum;
-  unsigned index = 0;
-  double value = 0, imaginary = 0;
-  if (!c->findInterpolatedValue(*h.section, x, index, value, imaginary, column.conversion, false, 0.0)) return false;
+  if (written != nullptr && !written->insert(gridExporterSpice::foldedName(node)).second) {
+    options.warnMsg("The curve \"" + column.name + "\" is a second curve of the node " + node +
+                    ", which a node set holds once; it gets no initial condition.");
+    return false;
+  }
+  double value = 0;
+  if (!nodeSetValueOf(h, column, value)) return false;
   if (logic) value = value * options.logicHighLevel + (1 - value) * options.logicLowLevel;
   // The node of curves of several sections is one: a comment line says
   // whose value follows.

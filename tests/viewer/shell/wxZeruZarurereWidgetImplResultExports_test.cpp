@@ -193,7 +193,7 @@ TEST_F(resultExportsWallClockTest, AComplexCurveGetsNoInitialConditionAndSaysWhy
     sets.push_back(ic.substr(at + 9, ic.find('=', at) - at - 9));
   EXPECT_EQ(sets, (std::vector<std::string>{"v(sig)", "v(back)"})) << ic;
   const std::string refusal = "The curve \"plot\" is complex, which no node set holds; it gets no initial condition.";
-  const std::vector<std::string> warnings = host.logged(5);
+  const std::vector<std::string> warnings = host.logged(3);
   EXPECT_EQ(std::count(warnings.begin(), warnings.end(), refusal), 1) << testing::PrintToString(warnings);
   EXPECT_NE(ic.find(".nodeset v(sig)=5.00000e-01"), std::string::npos) << ic;
   // ngspice reads the file without a warning; a deck of control commands

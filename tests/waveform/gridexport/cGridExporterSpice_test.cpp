@@ -247,6 +247,37 @@ TEST_F(cGridSpiceExport, NodeSetsDecideTheOperatingPoint) {
   EXPECT_EQ(options.exportFormat, curveFileExporterCommon::export_spice_ic);
 }
 
+// Cuts of a nested sweep each hold their own run: the first cut of v(out)
+// gets its value at the initial-condition x, the next cuts, of the same
+// node, none, each said by its name.
+TEST_F(cGridSpiceExport, ANodeIsSetOnceByTheFirstOfItsCuts) {
+  cCurvePlotDataSection& s = data.section("dc");
+  data.sweep(s, {0, 1}, curvePlotDataType::volt, "v(b)");
+  data.sweep(s, {0, 0.5, 1}, curvePlotDataType::volt, "v(v-sweep)");
+  const unsigned v =
+      s.addVariable(data.type(curvePlotProperties::data_double_sweep_matrix, curvePlotDataType::volt), "v(out)");
+  s.mVariables[v].mayGrow = true;
+  for (double value : {0.0, 0.5, 1.0, 2.0, 2.5, 3.0}) s.mVariables[v].pushBackValue(value);
+  grid.setFlagAcceptSeveralSweepVariables(false);
+  for (unsigned run : {1u, 0u}) {
+    cPostProcessCurveDescription cut(&s, v);
+    cut.initForSweepMatrix({0, 1}, {run, 0});
+    ASSERT_TRUE(grid.addCurveToPlotDataImpl(cut, derivedCurveFunction::conversion_undefined));
+  }
+  build();
+  options.flagLineFeedOnly = true;
+  options.precision = 2;
+  options.initialConditionX = 0.75;
+  bool ok = false;
+  const std::string ic = write(&cWriter::exportToSpiceIc, &ok);
+  EXPECT_TRUE(ok);
+  EXPECT_NE(ic.find("* v(out) - v(b)=1\n.nodeset v(out)=2.75e+00\n"), std::string::npos) << ic;
+  EXPECT_EQ(ic.find(".nodeset"), ic.rfind(".nodeset")) << ic;
+  EXPECT_TRUE(log.has(5, "The curve \"v(out) - v(b)=0\" is a second curve of the node v(out), which a node set "
+                         "holds once; it gets no initial condition."))
+      << log.all();
+}
+
 TEST_F(cGridSpiceExport, Refusals) {
   cCurvePlotDataSection& s = data.section("r");
   data.sweep(s, {0, 1});
