@@ -96,6 +96,10 @@ class cZelGuiMainData : public zelGuiMainData::cFlags,
   // What the start tells the user of such a file: that it could not be
   // read, why, and that it is not written over.
   std::string configUnreadableText();
+  // The same words for any settings file at the start: who ("The program",
+  // "The viewer") runs on the default settings and leaves the file be.
+  static std::string settingsUnreadableText(const std::string& file, const std::string& reason,
+                                            const std::string& who);
   // What the start tells the user of a stored device list that could not
   // be read: that, why, and that it is not written over.
   std::string savedDevicesUnreadableText();

@@ -139,8 +139,13 @@ void cZelGuiMainData::noteConfigUnreadable(const std::string& reason, ox3::cOxLo
 }
 
 std::string cZelGuiMainData::configUnreadableText() {
-  return "Could not read the configuration file " + getConfigFileName() + " (" + mConfigUnreadableReason +
-         "). The program runs on the default settings and will not write over that file.";
+  return settingsUnreadableText(getConfigFileName(), mConfigUnreadableReason, "The program");
+}
+
+std::string cZelGuiMainData::settingsUnreadableText(const std::string& file, const std::string& reason,
+                                                    const std::string& who) {
+  return "Could not read the configuration file " + file + " (" + reason + "). " + who +
+         " runs on the default settings and will not write over that file.";
 }
 
 std::string cZelGuiMainData::savedDevicesUnreadableText() {

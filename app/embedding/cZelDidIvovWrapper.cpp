@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iostream>
 #include <locale>
 #include <sstream>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include "app/core/cZelGuiMainData.h"
 #include "app/embedding/zelEmbeddedStatusText.h"
 #include "base/cExceptions.h"
+#include "base/settings/cDataBaseInterface.h"
+#include "base/settings/settingsSaveFailure.h"
 
 namespace {
 
@@ -21,6 +24,23 @@ std::string zelDidIvovNumber(double value) {
 }
 
 std::string zelDidIvovQuoted(const std::string& text) { return "\"" + text + "\""; }
+
+// SQLite's reason why the settings file there cannot be read: it does not
+// open, or its table of contents is there but does not read; empty when it
+// reads (whether it holds the viewer's records is the viewer's to say).
+std::string zelSettingsUnreadableReason(const std::string& file) {
+  ox3::cDataBaseInterface store;
+  try {
+    store.open(file, ox3::sqliteDataBaseInterface::flagReadOnly);
+    const bool unreadable = store.checkContentsUnreadable();
+    const std::string reason = store.lastFailure();
+    store.close();
+    if (!unreadable) return std::string();
+    return reason.empty() ? std::string("its table of contents cannot be read") : reason;
+  } catch (const std::exception& error) {
+    return ox3::settingsSaveFailure::reasonOf(store, error);
+  }
+}
 
 }  // namespace
 
@@ -37,16 +57,32 @@ void cZelDidIvovWrapper::setFlags(bool callbacksRegistered, bool dataPluginRegis
 // The viewer is created without its automatic saving, which would refuse
 // these two commands. A first start has no file yet: there is nothing to
 // read and nothing went wrong, so the viewer is not asked to read one.
+// A file SQLite cannot read is not handed to the viewer: its refusal would
+// read as a command the user gave, without SQLite's reason.
 bool cZelDidIvovWrapper::readViewerSettings() {
   if (!viewerSettingsExist()) return false;
+  const std::string file = viewerSettingsFileName();
+  const std::string reason = file.empty() ? std::string() : zelSettingsUnreadableReason(file);
+  if (!reason.empty()) {
+    const std::string text = cZelGuiMainData::settingsUnreadableText(file, reason, "The viewer");
+    onLoggerMessage(severity_error, text);
+    std::cerr << text << std::endl;
+    return false;
+  }
   return cmdStd("read_configuration_file") == ox3::rc_ok;
 }
 
 bool cZelDidIvovWrapper::viewerSettingsExist() {
-  std::string file;
-  if (cmdStd("get_configuration_file_name", file) != ox3::rc_ok || file.empty()) return true;
+  const std::string file = viewerSettingsFileName();
+  if (file.empty()) return true;
   std::error_code unknown;
   return std::filesystem::exists(file, unknown) || unknown;
+}
+
+std::string cZelDidIvovWrapper::viewerSettingsFileName() {
+  std::string file;
+  if (cmdStd("get_configuration_file_name", file) != ox3::rc_ok) return std::string();
+  return file;
 }
 
 // --- registration ---

@@ -61,7 +61,9 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
 
   // The viewer's settings file into the viewer; before the program's own
   // options, which hold over what the file says. True when the file held
-  // the viewer's settings; false without a word when there is no file yet.
+  // the viewer's settings; false without a word when there is no file yet,
+  // false with the program's words for an unreadable settings file (on the
+  // Messages page and standard error) when SQLite cannot read it.
   bool readViewerSettings();
   // False only when the viewer names its settings file and there is none:
   // a first start (a file that does not read is still there).
@@ -104,6 +106,8 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
   void onTabCtrlPageAdded(const char* name, GtkWidget* page) override;
 
  private:
+  // The viewer's settings file as the viewer names it; empty when it does not say.
+  std::string viewerSettingsFileName();
   void raise(cZelAction& action);
   void withdrawAll();
   bool unregisterDataPlugin();

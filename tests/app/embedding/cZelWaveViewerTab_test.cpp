@@ -562,34 +562,66 @@ TEST_F(cZelWaveViewerTabTest, TheBackgroundAndTimeZoneChosenByTheUserOutliveARes
 }
 
 // A first start has no viewer settings to read, which is nothing to tell;
-// a settings file that does not read still is.
-TEST_F(cZelWaveViewerTabTest, OnlyASettingsFileThatDoesNotReadIsReportedNotAFirstStart) {
-  const auto failures = [&] {
+// a settings file that does not read is told as the program's own is, with
+// SQLite's reason, on the Messages page and standard error, and stays as it
+// was: a viewer file cut short as a full disk leaves it, and a file that is
+// no database at all.
+TEST_F(cZelWaveViewerTabTest, ASettingsFileThatDoesNotReadIsToldWithItsReasonNotAFirstStart) {
+  const std::filesystem::path file = home / ".Marnel" / "conf.db";
+  const auto said = [&] {
     gtkPumpFor(100);
-    std::vector<std::string> said;
+    std::vector<std::string> lines;
     for (const cZelAction& request : owner.requests)
-      if ((request.type == 13 || request.type == 14) && request.getStringArgument(0).find("fail") != std::string::npos)
-        said.push_back(request.getStringArgument(0));
+      if (request.type == 13 || request.type == 14) lines.push_back(request.getStringArgument(0));
     owner.requests.clear();
-    return said;
+    return lines;
+  };
+  const auto heard = [](const std::vector<std::string>& lines, const std::string& word) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& line) { return line.find(word) != std::string::npos; });
   };
   // The first start writes its first-start settings at once, without a word.
-  EXPECT_EQ(failures(), std::vector<std::string>{});
-  EXPECT_TRUE(std::filesystem::exists(home / ".Marnel" / "conf.db"));
-
+  EXPECT_EQ(heard(said(), "fail") + heard(said(), "Could not"), 0);
+  ASSERT_TRUE(std::filesystem::exists(file));
   delete tab;
   tab = nullptr;
-  std::filesystem::create_directories(home / ".Marnel");
-  std::ofstream(home / ".Marnel" / "conf.db") << "no settings here";
-  owner.requests.clear();
-  tab = new cZelWaveViewerTab(holder, *data, owner);
-  ASSERT_NE(tab->getWrapper(), nullptr);
-  const std::vector<std::string> said = failures();
-  ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
-  EXPECT_NE(said.front().find("read_configuration_file"), std::string::npos) << said.front();
-  // Only a first start writes at once: a file that does not read stays as it was.
-  std::ifstream kept(home / ".Marnel" / "conf.db");
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "no settings here");
+  // The viewer's own file, grown past one page by a stored folder and cut
+  // inside its second page.
+  ASSERT_EQ(pythonOutput("import sqlite3\n"
+                         "c = sqlite3.connect(r'''" + file.string() + "''')\n"
+                         "c.execute('create table if not exists filler (x blob)')\n"
+                         "c.execute('insert into filler values (zeroblob(20000))')\n"
+                         "c.commit()\nprint('ok')\n"),
+            "ok\n");
+  std::filesystem::resize_file(file, 6000);
+  std::ifstream cut(file, std::ios::binary);
+  const std::string damaged(std::istreambuf_iterator<char>(cut), {});
+
+  const std::string reason = " (database disk image is malformed). The viewer runs on the default settings and "
+                             "will not write over that file.";
+  const std::string expected = "Could not read the configuration file " + file.string() + reason;
+  for (const std::string& kept : {damaged, std::string("no settings here")}) {
+    SCOPED_TRACE(kept.size());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << kept;
+    owner.requests.clear();
+    testing::internal::CaptureStderr();
+    tab = new cZelWaveViewerTab(holder, *data, owner);
+    const std::vector<std::string> lines = said();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_NE(tab->getWrapper(), nullptr);
+    const std::string line = kept == damaged ? expected
+                                             : "Could not read the configuration file " + file.string() +
+                                                   " (file is not a database). The viewer runs on the default "
+                                                   "settings and will not write over that file.";
+    EXPECT_EQ(heard(lines, line), 1) << ::testing::PrintToString(lines);
+    EXPECT_EQ(heard(lines, "read_configuration_file"), 0) << ::testing::PrintToString(lines);
+    EXPECT_NE(errors.find(line), std::string::npos) << errors;
+    // Only a first start writes at once: a file that does not read stays as it was.
+    delete tab;
+    tab = nullptr;
+    std::ifstream after(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), kept);
+  }
 }
 
 }  // namespace
