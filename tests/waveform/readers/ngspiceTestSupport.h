@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,12 +80,14 @@ inline bool runNgspice(const oxTestTempDirectory& dir, const std::string& circui
   return std::system(command.c_str()) == 0;
 }
 
-// ngspice run on the circuit in a child process and stopped with SIGKILL
-// once its raw file `raw` holds at least `bytes` bytes, as a long run is
-// stopped by hand: the header as ngspice writes it while it runs ("No.
-// Points: 0"), then the points it had written out, in binary or, with
-// `ascii`, as text. The bytes it left, or empty when the file did not grow
-// that long within the bound.
+// ngspice run on the circuit in a child process and stopped once its raw
+// file `raw` holds `bytes` bytes, as a long run is stopped by hand: the
+// header as ngspice writes it while it runs ("No. Points: 0"), then the
+// points it had written out, in binary or, with `ascii`, as text. The
+// child's file size limit stops it at that byte exactly, whatever the
+// machine's load: the write that reaches it ends the run by SIGXFSZ. The
+// bytes it left, or empty when the run ended before its file grew that
+// long, or did not end within the bound.
 inline std::string ngspiceStoppedAt(const oxTestTempDirectory& dir, const std::string& circuit,
                                     const std::string& raw, size_t bytes, bool ascii = false) {
   writeBytes((dir / "circuit.cir").string(), circuit);
@@ -97,26 +100,26 @@ inline std::string ngspiceStoppedAt(const oxTestTempDirectory& dir, const std::s
   if (child == 0) {
     if (ascii) ::setenv("SPICE_ASCIIRAWFILE", "1", 1);
     const int quiet = ::open("/dev/null", O_WRONLY);
-    if (::chdir(folder.c_str()) == 0 && quiet >= 0 && ::dup2(quiet, 1) >= 0 && ::dup2(quiet, 2) >= 0)
+    const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
+    if (::chdir(folder.c_str()) == 0 && quiet >= 0 && ::dup2(quiet, 1) >= 0 && ::dup2(quiet, 2) >= 0 &&
+        ::setrlimit(RLIMIT_FSIZE, &limit) == 0)
       ::execvp(argv[0], argv.data());
     ::_exit(127);
   }
   if (child < 0) return {};
   const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  bool ended = false;
   int status = 0;
-  for (std::error_code error; !ended && std::chrono::steady_clock::now() < bound;) {
-    const auto size = std::filesystem::file_size(file, error);
-    if (!error && size >= bytes) break;
-    ended = ::waitpid(child, &status, WNOHANG) == child;
+  bool ended = false;
+  while (!(ended = ::waitpid(child, &status, WNOHANG) == child) && std::chrono::steady_clock::now() < bound)
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
   if (!ended) {
     ::kill(child, SIGKILL);
     ::waitpid(child, &status, 0);
+    return {};
   }
   std::string left = readBytes(file);
-  return ended || left.size() < bytes ? std::string() : left;
+  const bool stopped = WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+  return stopped && left.size() == bytes ? left : std::string();
 }
 
 // A raw file as ngspice leaves it while it runs: each header counts no
