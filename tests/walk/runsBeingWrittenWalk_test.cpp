@@ -194,7 +194,7 @@ TEST_F(runsBeingWrittenWalk, EveryAnalysisStoppedPartWayReadsItsWholePointsAndRe
 // last number, inside the next point's index, right after the sign of a
 // number and inside its exponent. The open answers 1 and says the file is
 // still being written with the whole points numpy reads.
-TEST_F(runsBeingWrittenWalk, DISABLED_AnAsciiRunCutAnywhereSaysItIsStillBeingWritten) {
+TEST_F(runsBeingWrittenWalk, AnAsciiRunCutAnywhereSaysItIsStillBeingWritten) {
   ASSERT_TRUE(simulate(kAnalyses[0].circuit, "whole.raw", true)) << readBytes(path("ngspice.log"));
   const std::string text = uncountedRaw(readBytes(path("whole.raw")));
   const size_t values = text.find("Values:\n");
