@@ -214,9 +214,11 @@ class cGridExporter : public cCurvePlotParserBin {
   unsigned firstVcdRow(const std::vector<gridExporterVcd::cColumnReader>& readers, unsigned nRows);
   void writeVcdDumpVars(gridExporterVcd::cChangeWriter& writer, std::vector<gridExporterVcd::cColumnReader>& readers,
                         std::vector<double>& pair, unsigned first);
-  void writeVcdChangeRows(gridExporterVcd::cChangeWriter& writer,
-                          std::vector<gridExporterVcd::cColumnReader>& readers, std::vector<double>& pair,
-                          unsigned first, unsigned nRows, double multiplier, int64_t previous);
+  // The changes after the first row; the number of rows whose x has no
+  // time stamp in the file's time scale (beyond 64 bits), which are left out.
+  unsigned writeVcdChangeRows(gridExporterVcd::cChangeWriter& writer,
+                              std::vector<gridExporterVcd::cColumnReader>& readers, std::vector<double>& pair,
+                              unsigned first, unsigned nRows, double multiplier, int64_t previous);
   // One real sweep column and a curve column, else false (debug messages).
   bool spiceChecks();
   // The "<time> <value>" points of the column's source within the export

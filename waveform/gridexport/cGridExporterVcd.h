@@ -178,13 +178,20 @@ void cGridExporter<L>::writeVcdChanges(std::ostream& out, double multiplier) {
   // A row without a time stamp writes nothing; the dump waits for the
   // first row that has one.
   int64_t previous = 0;
-  while (first < nRows && !timeStamp(vcdSweepValue(readers, first), multiplier, previous)) ++first;
+  unsigned unstamped = 0;
+  for (; first < nRows && !timeStamp(vcdSweepValue(readers, first), multiplier, previous); ++first)
+    unstamped += std::isnan(vcdSweepValue(readers, first)) ? 0 : 1;
   if (first < nRows) {
     writer.stamp(previous);
     writeVcdDumpVars(writer, readers, pair, first);
-    writeVcdChangeRows(writer, readers, pair, first, nRows, multiplier, previous);
+    unstamped += writeVcdChangeRows(writer, readers, pair, first, nRows, multiplier, previous);
   }
   writer.flush();
+  // A row left out is said: a frequency sweep written as time runs past
+  // what 64 bits of the time scale hold.
+  if (unstamped > 0)
+    options.warnMsg("The VCD file leaves out " + std::to_string(unstamped) + " rows of \"" + columns[0].name +
+                    "\": their times lie beyond the 64 bits of its time scale.");
 }
 
 template <class L>
@@ -224,19 +231,23 @@ void cGridExporter<L>::writeVcdDumpVars(gridExporterVcd::cChangeWriter& writer,
 }
 
 template <class L>
-void cGridExporter<L>::writeVcdChangeRows(gridExporterVcd::cChangeWriter& writer,
-                                          std::vector<gridExporterVcd::cColumnReader>& readers,
-                                          std::vector<double>& pair, unsigned first, unsigned nRows,
-                                          double multiplier, int64_t previous) {
+unsigned cGridExporter<L>::writeVcdChangeRows(gridExporterVcd::cChangeWriter& writer,
+                                              std::vector<gridExporterVcd::cColumnReader>& readers,
+                                              std::vector<double>& pair, unsigned first, unsigned nRows,
+                                              double multiplier, int64_t previous) {
   using gridExporterVcd::timeStamp;
   std::string text;
   gridExporterVcd::cPlainChangeBlocks blocks(readers, columns, writer);
   const bool allPlain = std::all_of(readers.begin(), readers.end(), [](const auto& r) { return r.plain; });
+  unsigned unstamped = 0;
   for (unsigned r = first + 1; r < nRows; ++r) {
     const double x = vcdSweepValue(readers, r);
     if (x > options.exportStop) break;
     int64_t stamp = 0;
-    if (!timeStamp(x, multiplier, stamp)) continue;
+    if (!timeStamp(x, multiplier, stamp)) {
+      unstamped += std::isnan(x) ? 0 : 1;
+      continue;
+    }
     if (stamp > previous && allPlain) {
       blocks.add(r, stamp);
     } else if (stamp > previous) {
@@ -263,6 +274,7 @@ void cGridExporter<L>::writeVcdChangeRows(gridExporterVcd::cChangeWriter& writer
     previous = stamp;
   }
   blocks.write();
+  return unstamped;
 }
 
 }  // namespace ox3

@@ -151,10 +151,17 @@ TEST_F(cGridVcdExport, LongSweepsAndRowsWithoutATime) {
   const cVcdDump dump = readVcd(roundTrip(file));
   EXPECT_EQ(dump.timescale, "10ms");
   EXPECT_EQ(dump.changes.at("v"), (Changes{{0, "1"}, {50, "2"}, {1500000, "3"}, {1500150, "5"}}));
+  // A row without a time is said, the row without an x (NaN) not.
+  const auto leftOut = [&](int rows) {
+    return log.has(5, "The VCD file leaves out " + std::to_string(rows) + " rows of \"time" +
+                          "\": their times lie beyond the 64 bits of its time scale.");
+  };
+  EXPECT_TRUE(leftOut(1)) << log.all();
 
   options.vcdTimeScale = "1fs";
   const cVcdDump fine = readVcd(readWholeFile(writeVcd()));
   EXPECT_EQ(fine.changes.at("v"), (Changes{{0, "1.00e+00"}, {500000000000000, "2.00e+00"}}));
+  EXPECT_TRUE(leftOut(3)) << log.all();
 }
 
 TEST_F(cGridVcdExport, TheFirstRowIsDumpedAndTheStopEndsTheChanges) {
