@@ -225,8 +225,8 @@ TEST_F(runsExportWallClockTest, PiecewiseLinearSourcesOfThreeRunsSimulateInNgspi
   }
 }
 
-// The value change dump and the initial conditions name each run's curve
-// by its run too.
+// The value change dump names each run's curve by its run; the initial
+// conditions set the node once, from the first run, and name that run.
 TEST_F(runsExportWallClockTest, VcdReferencesAndInitialConditionsSayTheirRun) {
   if (!plotThreeRuns()) GTEST_SKIP() << "ngspice is not installed";
   const std::string vcd = exported("vcd", "runs.vcd");
@@ -254,9 +254,9 @@ TEST_F(runsExportWallClockTest, VcdReferencesAndInitialConditionsSayTheirRun) {
     if (line.rfind(".nodeset v(out)=", 0) == 0) ++nodesets;
     if (line.rfind("* v(out) - ", 0) == 0) comments.push_back(line);
   }
-  EXPECT_EQ(nodesets, 3u) << ic;
-  ASSERT_EQ(comments.size(), 3u) << ic;
-  for (size_t k = 0; k < 3; ++k) EXPECT_NE(comments[k].find(std::string("rc") + kRunResistors[k]), std::string::npos);
+  EXPECT_EQ(nodesets, 1u) << ic;
+  ASSERT_EQ(comments.size(), 1u) << ic;
+  EXPECT_NE(comments[0].find(std::string("rc") + kRunResistors[0]), std::string::npos) << ic;
 }
 
 // An AC run's complex v(out), shown as both its parts, is written once:
