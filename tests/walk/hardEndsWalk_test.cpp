@@ -320,7 +320,7 @@ class hardEndsProfileWalk : public ::testing::TestWithParam<cProfileKill> {
     user.x().type(XK_a, {XK_Control_L});
     user.typeText(path.string());
     user.waitUntilStill(box, 5);
-    const std::string hidden = "." + path.filename().string() + "." + std::to_string(program) + ".";
+    const std::string hidden = "." + path.filename().string() + ".oxtmp." + std::to_string(program) + ".";
     int made = -1;
     user.typeText("\n");
     const auto deadline = std::chrono::steady_clock::now() + kChangeWait;
