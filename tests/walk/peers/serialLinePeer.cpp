@@ -1,6 +1,6 @@
 // The serial-line walk's module and launcher, not a feature of the
-// program: a simulated ZUZ module (a ZOZ with --zoz first) on a
-// pseudo-terminal reached through the
+// program: a simulated ZUZ module (a ZOZ with --zoz first, or another
+// module the options name) on a pseudo-terminal reached through the
 // link name <folder>/ttyUSB40, as an adapter's /dev/ttyUSB40 is. No scan sees
 // a pseudo-terminal without root, so the launcher stores that connection in
 // the Quarn ZOZ/ZUZ edition's settings in $HOME as the one device of the
@@ -10,11 +10,23 @@
 // with its exit status.
 //
 // Options before the folder choose another module and edition:
-//   --module=zuz|zoz|do51r          the module on the line (zuz)
+//   --module=zuz|zoz|do51r|diz      the module on the line (zuz; a DIZ has
+//                                   6 channels, channel n measuring n + 1
+//                                   hundred volts)
 //   --edition=quarn|hv_control|data_logger|vorlek
 //                                   whose settings store it (quarn); the
 //                                   program's own edition word is the
 //                                   walk's to give among the arguments
+//   --style=complete                the edition's last run was in the style
+//                                   "Complete" (its default otherwise)
+//   --second=N                      a second DIZ of N channels, serial
+//                                   number 930116, channel n measuring
+//                                   n + 1 hundred volts and 50 more (no
+//                                   level of the first DIZ's), behind the
+//                                   link name <folder>/ttyUSB41 and stored
+//                                   nowhere: the walk's user types its
+//                                   port; its requests go to
+//                                   <folder>/far-end-41
 //
 // The walk drives the module's far end by lines written to the FIFO
 // <folder>/control:
@@ -54,6 +66,7 @@
 #include "base/cOxLogger.h"
 #include "devices/livedata/cZelCurveData.h"
 #include "devices/model/cDevice.h"
+#include "devices/serial/cQuarnDizDevice.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
 #include "devices/serial/cVorlekHa51Device.h"
 #include "tests/devices/cPtyPairTestSupport.h"
@@ -67,21 +80,45 @@ using ox3::test::cPeerProgram;
 using ox3::test::cPtyPair;
 using ox3::test::cSimulatedSerialModule;
 
+// A DIZ module's nominal voltage, and the load its channels drive.
+constexpr double kDizNominalVoltage = 3000.0, kDizLoadSiemens = 1e-9;
+// How far the second DIZ's levels stand above the first's.
+constexpr double kSecondDizOffset = 50.0;
+
 // The module's line as an adapter that can be pulled out and put back: the
 // module keeps its state across plugs, the terminal behind the link is new
 // each time.
 class cAdapter {
  public:
   // The module plays `agent`; a DO51R answers without echo, as its
-  // framing has it.
+  // framing has it, and a DIZ echoes the line before its answer. A DIZ
+  // given `channels` has that many, each a copy of its first, and the
+  // serial number `serial`; its channel n measures n + 1 hundred volts
+  // and `offset` more.
   cAdapter(const std::filesystem::path& link, const std::filesystem::path& report,
-           zel::zel_agent_device_type agent)
+           zel::zel_agent_device_type agent, size_t channels = 0, const std::string& serial = {},
+           double offset = 0)
       : link_(link), report_(report, std::ios::app) {
     if (agent == zel::zel_agent_device_do51r) {
       auto amplifier = std::make_unique<ox3::cVorlekHa51Device>(curves_);
       amplifier->createAgent(agent);
       module_ = std::move(amplifier);
       framing_ = cSimulatedSerialModule::Framing::noEcho;
+    } else if (agent == zel::zel_agent_device_diz) {
+      auto diz = std::make_unique<ox3::cQuarnDizDevice>(curves_);
+      diz->createAgent(agent);
+      if (channels > 0) diz->channels.resize(channels, diz->channels.front());
+      if (!serial.empty()) diz->serialNumber = serial;
+      // Every channel's curve has a level of its own on a plot.
+      diz->module.nominalVoltage = kDizNominalVoltage;
+      for (size_t n = 0; n < diz->channels.size(); ++n) {
+        ox3::cQuarnChannel& channel = diz->channels[n];
+        channel.nominalVoltage = kDizNominalVoltage;
+        channel.setVoltage = channel.measuredVoltage = 100.0 * double(n + 1) + offset;
+        channel.measuredCurrent = channel.measuredVoltage * kDizLoadSiemens;
+      }
+      module_ = std::move(diz);
+      framing_ = cSimulatedSerialModule::Framing::echoThenAnswer;
     } else {
       auto module = std::make_unique<ox3::cQuarnZozSerialDevice>(curves_);
       module->createAgent(agent);
@@ -166,6 +203,8 @@ struct cChoice {
   zel::zel_agent_device_type agent = zel::zel_agent_device_zuz;
   unsigned interface = zel::interface_zuz;
   std::string edition = "quarn";
+  size_t secondChannels = 0;  // no second module
+  bool complete = false;       // the style "Complete"
 };
 
 // False with `why` said for an option the launcher does not know.
@@ -177,7 +216,8 @@ bool choose(const std::string& option, cChoice& choice, std::string& why) {
   };
   static const cModule modules[] = {{"zuz", zel::zel_agent_device_zuz, zel::interface_zuz},
                                     {"zoz", zel::zel_agent_device_zoz, zel::interface_zoz},
-                                    {"do51r", zel::zel_agent_device_do51r, zel::interface_do51r}};
+                                    {"do51r", zel::zel_agent_device_do51r, zel::interface_do51r},
+                                    {"diz", zel::zel_agent_device_diz, zel::interface_diz}};
   // "--zoz" is the short form the profile walk uses.
   if (option == "--zoz") {
     choice.agent = zel::zel_agent_device_zoz;
@@ -191,6 +231,12 @@ bool choose(const std::string& option, cChoice& choice, std::string& why) {
         choice.interface = m.interface;
         return true;
       }
+  } else if (option == "--style=complete") {
+    choice.complete = true;
+    return true;
+  } else if (option.rfind("--second=", 0) == 0) {
+    choice.secondChannels = std::strtoul(option.c_str() + 9, nullptr, 10);
+    if (choice.secondChannels > 0) return true;
   } else if (option.rfind("--edition=", 0) == 0) {
     choice.edition = option.substr(10);
     for (const char* e : {"quarn", "hv_control", "data_logger", "vorlek"})
@@ -210,6 +256,10 @@ std::string storeConnection(const std::string& link, const cChoice& choice) {
   if (choice.edition == "vorlek") data.setFlagUsedInVorlekControl(true);
   data.mFlagAutoReconnect = true;
   data.mFlagNeverReconnect = false;
+  if (choice.complete) {
+    data.mGuiStyle = zel::style_complete;
+    data.mFlagOptionsChanged = true;
+  }
   std::unique_ptr<ox3::cDevice> device = data.createNewDevice(choice.interface);
   if (!device) return "no device of interface " + std::to_string(choice.interface) + " could be made";
   device->mPortName = link;
@@ -257,7 +307,10 @@ int main(int argc, char** argv) {
     }
   }
   if (argc - first < 2) {
-    std::fprintf(stderr, "usage: %s [--module=...] [--edition=...] <folder> <program> [arguments]\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s [--module=...] [--edition=...] [--style=complete] [--second=N] <folder> <program> "
+                 "[arguments]\n",
+                 argv[0]);
     return 2;
   }
   const std::filesystem::path folder = argv[first], link = folder / "ttyUSB40";
@@ -271,6 +324,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Could not make the module's terminal behind %s.\n", link.c_str());
     return 1;
   }
+  std::unique_ptr<cAdapter> second;
+  if (choice.secondChannels > 0) {
+    second = std::make_unique<cAdapter>(folder / "ttyUSB41", folder / "far-end-41", zel::zel_agent_device_diz,
+                                        choice.secondChannels, "930116", kSecondDizOffset);
+    if (!second->plug()) {
+      std::fprintf(stderr, "Could not make the second module's terminal behind %s/ttyUSB41.\n", folder.c_str());
+      return 1;
+    }
+  }
   if (const std::string failure = storeConnection(link.string(), choice); !failure.empty()) {
     std::fprintf(stderr, "Could not store the connection: %s.\n", failure.c_str());
     return 1;
@@ -282,8 +344,10 @@ int main(int argc, char** argv) {
   while (!(status = program.ended())) {
     obey(adapter, control.next(kLookMs));
     adapter.reportRequests();
+    if (second) second->reportRequests();
   }
   adapter.reportRequests();
+  if (second) second->reportRequests();
   adapter.say("ended " + std::to_string(*status));
   return *status;
 }

@@ -1,0 +1,756 @@
+// A lab engineer's day at the connection forms. In the Tuvo LV|HV edition:
+// a network scan typed with port 0, then one of a real SNMP agent (Debian's
+// snmpd on a high port), and a search given again while a scan of an SNMP
+// range or of network SCPI addresses runs. In the data logger edition: a
+// 16-channel DIZ typed into the File Logger in place of the 6-channel one
+// it reconnected. And the plot, the configuration page and the File
+// Logger's fields on a desktop that speaks Arabic or Hebrew. The program is
+// judged as a user reads it: the lines of "Messages" against the same words
+// drawn by Pango in the desktop's font, the levels of the live plot's
+// curves, and the numbers beside those of an English desktop.
+#include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <pango/pangocairo.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/devices/scan/cSnmpAgentTestSupport.h"
+#include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestLocale.h"
+#include "tests/walk/canGatewayTestSupport.h"
+#include "tests/walk/serialLineTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+// --- words as a user reads them ---
+
+// The ink of a piece of screen or of a drawing: the box that holds its
+// pixels darker than a bound, and the brightness of every pixel in it (the
+// three colour bytes added, 765 for white).
+struct cInk {
+  int width = 0, height = 0;
+  std::vector<int> level;
+};
+
+// Black text on white, antialiased: its ink is what is darker than mid-grey.
+constexpr int kTextInk = 3 * 128;
+// Any text, the greyed too, and no grid line: darker than 0xC8C8C8.
+constexpr int kAnyInk = 3 * 200;
+
+// Pixels row by row, the three colour bytes weighed alike.
+cInk inkOf(const std::vector<unsigned>& pixels, int width, int height, int bound = kTextInk) {
+  cInk ink;
+  if (pixels.size() != size_t(width) * size_t(height)) return ink;
+  const auto dark = [&](int x, int y) {
+    const unsigned p = pixels[size_t(y) * size_t(width) + size_t(x)];
+    return int(p & 0xFF) + int((p >> 8) & 0xFF) + int((p >> 16) & 0xFF) < bound;
+  };
+  int top = height, bottom = -1, left = width, right = -1;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (dark(x, y)) {
+        top = std::min(top, y), bottom = std::max(bottom, y);
+        left = std::min(left, x), right = std::max(right, x);
+      }
+  if (bottom < 0) return ink;
+  ink.width = right - left + 1;
+  ink.height = bottom - top + 1;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) {
+      const unsigned p = pixels[size_t(y) * size_t(width) + size_t(x)];
+      ink.level.push_back(int(p & 0xFF) + int((p >> 8) & 0xFF) + int((p >> 16) & 0xFF));
+    }
+  return ink;
+}
+
+// The words as the program's lists and tabs draw them: the desktop's "Sans
+// 10" at the screen's resolution (GTK's from the screen's height in
+// millimetres), black on white, laid out by Pango.
+cInk drawnText(Display* display, const std::string& text) {
+  constexpr int kWidth = 1200, kHeight = 40;
+  const double dpi = DisplayHeight(display, 0) * 25.4 / DisplayHeightMM(display, 0);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  PangoContext* context = pango_cairo_create_context(cr);
+  pango_cairo_context_set_resolution(context, dpi);
+  PangoLayout* layout = pango_layout_new(context);
+  PangoFontDescription* font = pango_font_description_from_string("Sans 10");
+  pango_layout_set_font_description(layout, font);
+  pango_layout_set_text(layout, text.c_str(), -1);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_move_to(cr, 2, 2);
+  pango_cairo_show_layout(cr, layout);
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  std::vector<unsigned> pixels;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      pixels.push_back(*reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride) + size_t(x) * 4) &
+                       0xFFFFFF);
+  pango_font_description_free(font);
+  g_object_unref(layout);
+  g_object_unref(context);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return inkOf(pixels, kWidth, kHeight);
+}
+
+// How far two inks lie apart: the mean difference of their pixels'
+// brightness over both boxes laid on one another, white beyond a box.
+double inkDistance(const cInk& a, const cInk& b) {
+  const int width = std::max(a.width, b.width), height = std::max(a.height, b.height);
+  if (width == 0 || height == 0) return 765;
+  const auto at = [](const cInk& ink, int x, int y) {
+    return x < ink.width && y < ink.height ? ink.level[size_t(y) * size_t(ink.width) + size_t(x)] : 765;
+  };
+  double sum = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) sum += std::abs(at(a, x, y) - at(b, x, y));
+  return sum / (double(width) * double(height));
+}
+
+// The same ink but for antialiasing: boxes of one size, give or take a
+// pixel, and a small mean difference (other words of the same length lie
+// hundreds apart).
+bool sameInk(const cInk& a, const cInk& b) {
+  constexpr double kMostApart = 60;
+  return !a.level.empty() && !b.level.empty() && std::abs(a.width - b.width) <= 1 &&
+         std::abs(a.height - b.height) <= 1 && inkDistance(a, b) <= kMostApart;
+}
+
+// What a user reads on the window: lines of a list, a word in a strip.
+class cReader {
+ public:
+  explicit cReader(cWalkUser& user) : user_(user) {}
+
+  cInk inkAt(const cScreenRect& r, int bound = kTextInk) { return inkOf(user_.area(r), r.width, r.height, bound); }
+  // A line of a list as cWalkUser::textLines finds it, with the rows of
+  // faint ink above and below it that its darkest rows leave out.
+  bool says(const cScreenRect& line, const std::string& text) {
+    return sameInk(inkAt(widened(line)), drawnText(user_.x().display(), text));
+  }
+  // The index of the first line from `from` on that says the text, -1
+  // when none does.
+  int lineSaying(const std::vector<cScreenRect>& lines, const std::string& text, size_t from = 0) {
+    const cInk words = drawnText(user_.x().display(), text);
+    for (size_t i = from; i < lines.size(); ++i)
+      if (sameInk(inkAt(widened(lines[i])), words)) return static_cast<int>(i);
+    return -1;
+  }
+  // Where in the strip the text stands, by its ink; no width when nowhere.
+  cScreenRect find(const cScreenRect& strip, const std::string& text) {
+    const cInk words = drawnText(user_.x().display(), text);
+    const std::vector<unsigned> pixels = user_.area(strip);
+    if (pixels.empty() || words.level.empty()) return {};
+    // Where the words' ink stands the strip is dark, and light where they
+    // leave the paper blank; a tab's own grey counts as blank. The words
+    // drawn where they stand differ in a few cells of their box, any other
+    // place in a sixth of them.
+    const size_t cells = words.level.size(), allowed = cells * 8 / 100;
+    for (int y = 0; y + words.height <= strip.height; ++y)
+      for (int x = 0; x + words.width <= strip.width; ++x) {
+        size_t differing = 0;
+        for (int j = 0; j < words.height && differing <= allowed; ++j)
+          for (int i = 0; i < words.width && differing <= allowed; ++i) {
+            const unsigned p = pixels[size_t(y + j) * size_t(strip.width) + size_t(x + i)];
+            const bool dark = int(p & 0xFF) + int((p >> 8) & 0xFF) + int((p >> 16) & 0xFF) < kTextInk;
+            differing += dark != (words.level[size_t(j) * size_t(words.width) + size_t(i)] < kTextInk) ? 1 : 0;
+          }
+        if (differing <= allowed) return {strip.x + x, strip.y + y, words.width, words.height};
+      }
+    return {};
+  }
+
+ private:
+  static cScreenRect widened(const cScreenRect& line) { return {line.x, line.y - 3, line.width, line.height + 6}; }
+
+  cWalkUser& user_;
+};
+
+// An information's icon on "Messages" is a violet disc; a warning's an
+// orange cross.
+bool violetIcon(cWalkUser& user, const cScreenRect& icon) {
+  size_t violet = 0;
+  for (unsigned p : user.area(icon)) {
+    const int r = int(p & 0xFF), g = int((p >> 8) & 0xFF), b = int((p >> 16) & 0xFF);
+    violet += b > 150 && r < 140 && g < 140 ? 1 : 0;
+  }
+  return violet > 10;
+}
+bool orangeIcon(cWalkUser& user, const cScreenRect& icon) { return user.colouredPixels(icon, 0x0EA1ED) > 10; }
+
+// White runs at least 15 rows high down a column from `top` to `bottom`:
+// the enabled text fields of a page, top to bottom.
+std::vector<cScreenRect> whiteFields(cWalkUser& user, int column, int top, int bottom) {
+  std::vector<cScreenRect> fields;
+  int start = -1;
+  for (int y = top; y <= bottom; ++y) {
+    const bool white = y < bottom && user.x().screenPixel(column, y) == 0xFFFFFF;
+    if (white && start < 0) start = y;
+    if (!white && start >= 0) {
+      if (y - start >= 15) fields.push_back({column, start, 1, y - start});
+      start = -1;
+    }
+  }
+  return fields;
+}
+
+// --- the Tuvo LV|HV edition's connection forms ---
+
+// A scan kind of the Add Connection page: how far its chooser's list goes
+// down from the SNMP kind it starts with, the range typed for a search
+// (`%p` the port, `%c` the community), and the words of its last steps.
+struct cScanKind {
+  const char* name;
+  int itemsBelowSnmp;
+  const char* range;
+  const char* lastStep;  // the line of its last address, `%p` the port
+  const char* end;
+};
+void PrintTo(const cScanKind& kind, std::ostream* out) { *out << kind.name; }
+
+// The agent's community, as the lab gave it.
+const std::string kCommunity = "walkday";
+
+// The text with `%p` as the port and `%c` as the community.
+std::string withPort(const std::string& text, uint16_t port) {
+  std::string out = text;
+  using cMark = std::pair<std::string, std::string>;
+  for (const auto& [mark, value] : {cMark{"%p", std::to_string(port)}, cMark{"%c", kCommunity}})
+    if (const size_t at = out.find(mark); at != std::string::npos) out.replace(at, 2, value);
+  return out;
+}
+
+const std::string kStarting = "Starting network port scan.";
+const std::string kNewSearch = "New search started: the running scan was stopped.";
+
+template <class tFixture>
+class tTuvoFormsWalk : public tCanGatewayWalk<tFixture> {
+ protected:
+  tTuvoFormsWalk() : tCanGatewayWalk<tFixture>("oxwalkforms") {}
+  void TearDown() override { this->stopProgram(); }
+
+  // The edition from a home with a blank and an umlaut in its name, its
+  // window as large as the screen, the pointer off the tool bar.
+  void startTuvo() {
+    this->process = std::make_unique<programProcess>(OX_PROGRAM_FILE, home.string(),
+                                                     std::vector<std::string>{"--tuvo_lv_hv"}, "", false,
+                                                     (this->scratch / "stderr.txt").string());
+    this->main = this->user.waitForWindow(kTuvoTitle);
+    ASSERT_NE(this->main, 0u) << "the main window did not come: " << fileText(this->scratch / "stderr.txt");
+    Display* display = this->user.x().display();
+    XMoveResizeWindow(display, this->main, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
+    XFlush(display);
+    ASSERT_TRUE(programEventually(
+        [&] {
+          this->frame = this->user.geometry(this->main);
+          this->restPointerInWindow();
+          this->buttons = this->user.iconsInBand(this->toolBarBand());
+          return this->frame.height == DisplayHeight(display, 0) && this->buttons.size() == kTuvoButtons;
+        },
+        kWindowWait))
+        << this->buttons.size() << " icons in the tool bar";
+    ASSERT_TRUE(this->user.waitUntilSettled(this->main)) << "the main window did not settle";
+  }
+
+  // --- the Connection page ---
+  cScreenRect at(int x, int y) const { return {this->frame.x + x - 8, this->frame.y + y - 6, 16, 12}; }
+  cScreenRect searchButton() const { return at(28, 392); }
+  cScreenRect typeChooser() const { return at(1225, 385); }
+  cScreenRect field() const { return {this->frame.x + 310, this->frame.y + 405, 400, 16}; }
+  // The form as a user reads it: the words of the kind chooser's row
+  // (inside the chooser's frame, where no focus is drawn).
+  std::pair<cInk, cInk> form() {
+    return {reader.inkAt({this->frame.x + 70, this->frame.y + 378, 200, 15}),
+            reader.inkAt({this->frame.x + 310, this->frame.y + 378, 500, 15})};
+  }
+  // The form is back as it was at rest: its words, a field that takes
+  // typing (its box white), and a Search button that lights up under the
+  // pointer.
+  bool formBack(const std::pair<cInk, cInk>& atRest) {
+    const std::pair<cInk, cInk> now = form();
+    const std::vector<unsigned> box = this->user.area(field());
+    const size_t white = static_cast<size_t>(std::count(box.begin(), box.end(), 0xFFFFFFu));
+    if (!sameInk(now.first, atRest.first) || !sameInk(now.second, atRest.second)) return false;
+    if (box.empty() || white * 2 < box.size()) return false;
+    const cScreenRect search = searchButton();
+    const std::vector<unsigned> unlit = this->user.area(search);
+    this->user.x().moveTo(search.centreX(), search.centreY());
+    const bool lights = this->user.waitForChange(search, unlit);
+    this->restPointerInWindow();
+    return lights;
+  }
+  std::vector<cScreenRect> foundDevices() {
+    return this->user.textLines({this->frame.x + 60, this->frame.y + 455, 400, 200});
+  }
+  // The page's own buttons take a press once they are lit under the
+  // pointer.
+  bool pressLit(const cScreenRect& button) {
+    const std::vector<unsigned> unlit = this->user.area(button);
+    this->user.x().moveTo(button.centreX(), button.centreY());
+    const bool lit = this->user.waitForChange(button, unlit);
+    this->user.pressAt(button.centreX(), button.centreY());
+    this->restPointerInWindow();
+    return lit;
+  }
+  // Presses into the field and types the line over what it holds.
+  void typeIntoField(const std::string& line) {
+    this->user.pressAt(field().centreX(), field().centreY());
+    this->user.x().type(XK_a, {XK_Control_L});
+    this->user.typeText(line);
+    this->restPointerInWindow();
+  }
+  // The chooser's list opens over it, the current kind (SNMP) first; an
+  // item takes a press once it is lit under the pointer.
+  bool chooseKind(int itemsBelowSnmp) {
+    if (itemsBelowSnmp == 0) return true;
+    const cScreenRect item = at(395, 385 + 25 * itemsBelowSnmp);
+    const cScreenRect around{item.x - 40, item.y - 20, item.width + 80, item.height + 40};
+    const std::vector<unsigned> page = this->user.area(around);
+    this->user.pressAt(typeChooser().centreX(), typeChooser().centreY());
+    this->restPointerInWindow();
+    if (!this->user.waitForChange(around, page) || !this->user.waitUntilStill(around, 5)) return false;
+    const std::vector<unsigned> menu = this->user.area(around);
+    return pressLit(item) && this->user.waitForChange(around, menu) && this->user.waitUntilStill(this->pageArea(), 5);
+  }
+
+  // --- "Messages" ---
+  cScreenRect icon(const cScreenRect& line) const { return {this->frame.x + 66, line.y - 3, 24, line.height + 6}; }
+  // The message column down to the list's foot, left of the notices that
+  // pop up at the window's bottom right.
+  cScreenRect messageList() const { return {this->frame.x + 220, this->frame.y + 432, 600, this->frame.height - 450}; }
+  std::vector<cScreenRect> messages() { return this->user.textLines(messageList()); }
+  // Brings the list's first messages into sight, as a user does: a press on
+  // a line, then Home.
+  bool toTheTop() {
+    const std::vector<cScreenRect> lines = messages();
+    if (lines.empty()) return false;
+    const std::vector<unsigned> before = this->user.area(messageList());
+    this->user.pressAt(lines.back().x + 40, lines.back().centreY());
+    this->user.x().type(XK_Home);
+    this->restPointerInWindow();
+    return this->user.waitForChange(messageList(), before) && this->user.waitUntilStill(messageList(), 5);
+  }
+  // The last line that says the text, -1 when none does.
+  int lastLineSaying(const std::string& text) {
+    const std::vector<cScreenRect> lines = messages();
+    for (int i = static_cast<int>(lines.size()) - 1; i >= 0; --i)
+      if (reader.says(lines[size_t(i)], text)) return i;
+    return -1;
+  }
+
+  // --- the window answers ---
+  // A tool bar button lights up under the pointer within the bound, and
+  // goes dark again when it leaves: the window takes events.
+  bool answers() {
+    constexpr std::chrono::milliseconds kBound{3000};
+    const cScreenRect button = this->buttons[kFlags];
+    const cScreenRect lit{button.x - 2, button.y - 6, button.width + 4, button.height + 12};
+    this->restPointerInWindow();
+    const std::vector<unsigned> dark = this->user.area(lit);
+    this->user.x().moveTo(button.centreX(), button.centreY());
+    const bool lightsUp = this->user.waitForChange(lit, dark, kBound);
+    this->restPointerInWindow();
+    return lightsUp && programEventually([&] { return this->user.area(lit) == dark; }, kBound);
+  }
+
+  oxTestTempDirectory home{"oxwalk Jürgen "};
+  cReader reader{this->user};
+};
+
+class connectionDayScanWalk : public tTuvoFormsWalk<::testing::Test> {};
+
+// Port 0 typed into the SNMP field is refused, and "Messages" says so with
+// a warning; the form is back as it was. Then the address and port of
+// snmpd with its community: the agent is listed among the found devices,
+// "Messages" says it was found and that the network scan is complete, and
+// the form is back again.
+TEST_F(connectionDayScanWalk, AMistypedScanIsSaidAndTheFormComesBackForTheGoodOne) {
+  if (!haveProgram(kSnmpd)) GTEST_SKIP() << "snmpd is not installed (package snmpd)";
+  const uint16_t port = findFreePort();
+  cSnmpdAgent agent("127.0.0.1", port, kCommunity);
+  ASSERT_TRUE(agent.ok()) << "snmpd did not start on port " << port;
+  ASSERT_NO_FATAL_FAILURE(startTuvo());
+  ASSERT_TRUE(show(kAddNewConnection)) << shown;
+  const std::pair<cInk, cInk> formAtRest = form();
+
+  typeIntoField("snmp://127.0.0.1:0:public\n");
+  ASSERT_TRUE(show(kMessages)) << shown;
+  int refused = -1;
+  EXPECT_TRUE(programEventually([&] { return (refused = lastLineSaying("Scan could not be started.")) >= 0; },
+                                kChangeWait))
+      << "the scan of port 0 was not said as refused";
+  if (refused >= 0) {
+    EXPECT_TRUE(orangeIcon(user, icon(messages()[size_t(refused)]))) << "the refusal is not said as a warning";
+  }
+  ASSERT_TRUE(show(kAddNewConnection)) << shown;
+  EXPECT_TRUE(formBack(formAtRest)) << "the form did not come back after the refused scan";
+
+  typeIntoField("snmp://127.0.0.1:" + std::to_string(port) + ":" + kCommunity + "\n");
+  EXPECT_TRUE(programEventually([&] { return !foundDevices().empty(); }, kWindowWait))
+      << "snmpd was not listed among the found devices";
+  ASSERT_TRUE(show(kMessages)) << shown;
+  int complete = -1;
+  EXPECT_TRUE(programEventually([&] { return (complete = lastLineSaying("Network scan complete.")) >= 0; },
+                                kWindowWait))
+      << "\"Messages\" never said the network scan is complete";
+  const int found = lastLineSaying("Found 127.0.0.1:" + std::to_string(port) + ".");
+  EXPECT_GE(found, 0) << "\"Messages\" did not say the agent was found";
+  EXPECT_LT(found, complete) << "the agent was said found after the scan's end";
+  ASSERT_TRUE(show(kAddNewConnection)) << shown;
+  EXPECT_TRUE(formBack(formAtRest)) << "the form did not come back after the good scan";
+}
+
+// Silent peers on the scanned addresses: each takes a probe and never
+// answers, so a scan dwells on it until its answer is given up. Listening
+// TCP sockets complete the handshake without an accept.
+class cSilentPeers {
+ public:
+  cSilentPeers(int type, uint16_t port, const std::vector<std::string>& addresses) {
+    for (const std::string& address : addresses) {
+      const int fd = ::socket(AF_INET, type, 0);
+      sockaddr_in local{};
+      local.sin_family = AF_INET;
+      local.sin_port = htons(port);
+      ::inet_pton(AF_INET, address.c_str(), &local.sin_addr);
+      const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
+                         (type != SOCK_STREAM || ::listen(fd, 8) == 0);
+      if (!bound && fd >= 0) ::close(fd);
+      fds_.push_back(bound ? fd : -1);
+    }
+  }
+  ~cSilentPeers() {
+    for (int fd : fds_)
+      if (fd >= 0) ::close(fd);
+  }
+  cSilentPeers(const cSilentPeers&) = delete;
+  cSilentPeers& operator=(const cSilentPeers&) = delete;
+  bool ok() const { return std::find(fds_.begin(), fds_.end(), -1) == fds_.end(); }
+  // A probe waits at the first address: a connection or a datagram.
+  bool probed() {
+    pollfd watched{fds_.front(), POLLIN, 0};
+    return ::poll(&watched, 1, 0) > 0;
+  }
+
+ private:
+  std::vector<int> fds_;
+};
+
+class connectionDaySearchAgainWalk : public tTuvoFormsWalk<::testing::TestWithParam<cScanKind>> {};
+
+// A range typed into the kind's field starts a scan; while it dwells on a
+// silent peer, Search is pressed again. "Messages" says "New search
+// started: the running scan was stopped." after the first scan's start and
+// before the second's, and the second scan goes through its last address
+// to its end; all the while the window answers, and the form is back
+// after it as it was.
+TEST_P(connectionDaySearchAgainWalk, ASecondSearchStopsTheRunningScanAndRunsToItsEnd) {
+  const cScanKind& kind = GetParam();
+  const bool snmp = kind.itemsBelowSnmp == 0;
+  const uint16_t port = snmp ? findFreePort() : freeLoopbackPorts(1, SOCK_STREAM);
+  std::unique_ptr<cSnmpdAgent> agent;
+  if (snmp) {
+    if (!haveProgram(kSnmpd)) GTEST_SKIP() << "snmpd is not installed (package snmpd)";
+    agent = std::make_unique<cSnmpdAgent>("127.0.0.1", port, kCommunity);
+    ASSERT_TRUE(agent->ok()) << "snmpd did not start on port " << port;
+  }
+  // The SNMP scan probes every address at once and waits for the answers;
+  // the SCPI scan asks one address after the other.
+  const std::vector<std::string> silentAddresses =
+      snmp ? std::vector<std::string>{"127.0.0.2"} : std::vector<std::string>{"127.0.0.1", "127.0.0.2"};
+  cSilentPeers silent(snmp ? SOCK_DGRAM : SOCK_STREAM, port, silentAddresses);
+  ASSERT_TRUE(silent.ok()) << "the silent peers could not take port " << port;
+  ASSERT_NO_FATAL_FAILURE(startTuvo());
+  ASSERT_TRUE(show(kAddNewConnection)) << shown;
+  ASSERT_TRUE(chooseKind(kind.itemsBelowSnmp)) << "the " << kind.name << " form did not show";
+  // The form at rest, the focus in the field and not on the chooser.
+  user.pressAt(field().centreX(), field().centreY());
+  restPointerInWindow();
+  ASSERT_TRUE(user.waitUntilStill(pageArea(), 5));
+  const std::pair<cInk, cInk> formAtRest = form();
+
+  typeIntoField(withPort(kind.range, port) + "\n");
+  ASSERT_TRUE(programEventually([&] { return silent.probed(); }, kWindowWait)) << "the first scan never came";
+  ASSERT_TRUE(answers()) << "the window did not answer during the first scan";
+  ASSERT_TRUE(pressLit(searchButton())) << "Search did not light up under the pointer";
+
+  ASSERT_TRUE(show(kMessages)) << shown;
+  size_t looks = 0, unanswered = 0;
+  const bool ended = programEventually(
+      [&] {
+        ++looks;
+        unanswered += answers() ? 0 : 1;
+        const std::vector<cScreenRect> lines = messages();
+        return !lines.empty() && reader.says(lines.back(), kind.end);
+      },
+      kWindowWait);
+  EXPECT_EQ(unanswered, 0u) << "the window did not answer in " << unanswered << " of " << looks << " looks";
+  ASSERT_TRUE(ended) << "the second scan did not say \"" << kind.end << "\"";
+  // The list follows the newest line: its end is in sight.
+  std::vector<cScreenRect> lines = messages();
+  EXPECT_GE(reader.lineSaying(lines, withPort(kind.lastStep, port)), 0)
+      << "the second scan did not reach its last address";
+
+  ASSERT_TRUE(toTheTop()) << "the list of messages did not go to its top";
+  lines = messages();
+  const int first = reader.lineSaying(lines, kStarting);
+  const int again = first < 0 ? -1 : reader.lineSaying(lines, kNewSearch, size_t(first) + 1);
+  EXPECT_GE(first, 0) << "the first scan's start is not at the top of \"Messages\"";
+  EXPECT_GE(again, 0) << "\"" << kNewSearch << "\" was not said after the first scan's start";
+  if (again >= 0) {
+    EXPECT_GE(reader.lineSaying(lines, kStarting, size_t(again) + 1), 0)
+        << "the second scan did not start after the first was stopped";
+  }
+
+  ASSERT_TRUE(show(kAddNewConnection)) << shown;
+  EXPECT_TRUE(formBack(formAtRest)) << "the form did not come back after the scans";
+}
+
+const cScanKind kScanKinds[] = {
+    {"SnmpRange", 0, "snmp://127.0.0.*:%p:%c", "Scanning SNMP network port \"127.0.0.250:%p\" (251/256)",
+     "Network scan complete."},
+    {"NetworkScpi", 2, "network-scpi://127.0.0.*:%p",
+     "Scanning SCPI network port \"network-scpi://127.0.0.255:%p\" (256/256)", "Scan complete."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, connectionDaySearchAgainWalk, ::testing::ValuesIn(kScanKinds),
+                         [](const ::testing::TestParamInfo<cScanKind>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ox3::test
+
+namespace ox3::test {
+namespace {
+
+// --- the data logger edition ---
+
+const std::string kDataLoggerTitle = "Marnel - Data Logger";
+
+class connectionDayDataLoggerWalk : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(user.valid()) << "no X display"; }
+  void TearDown() override {
+    if (!process) return;
+    ::kill(process->pid(), SIGTERM);
+    EXPECT_GE(process->waitForExit(kWindowWait), 0);
+  }
+
+  // The page's tabs under the live plot, and the plot without its axes'
+  // labels and its legend.
+  cScreenRect tabStrip() const { return {frame.x + 2, frame.y + 376, frame.width - 4, 28}; }
+  cScreenRect plot() const { return {frame.x + 70, frame.y + 150, frame.width - 170, 190}; }
+  // Rows of the plot that hold a run of a curve's colour, grouped: one
+  // level a curve at rest.
+  size_t curveLevels() {
+    constexpr size_t kRun = 10;
+    const cScreenRect p = plot();
+    size_t levels = 0;
+    bool inLevel = false;
+    for (int y = p.y; y < p.y + p.height; ++y) {
+      const bool curve = user.curvePixels({p.x, y, p.width, 1}) >= kRun;
+      levels += curve && !inLevel ? 1 : 0;
+      inLevel = curve;
+    }
+    return levels;
+  }
+  // Presses the tab that says the word, once it is found.
+  bool pressTab(const std::string& word) {
+    cScreenRect tab;
+    if (!programEventually([&] { return (tab = reader.find(tabStrip(), word)).width > 0; }, kChangeWait)) return false;
+    const cScreenRect page{frame.x + 10, frame.y + 410, frame.width - 20, 200};
+    const std::vector<unsigned> before = user.area(page);
+    user.pressAt(tab.centreX(), tab.centreY());
+    user.parkPointer();
+    return user.waitForChange(page, before) && user.waitUntilStill(page, 5);
+  }
+  std::vector<cScreenRect> messageLines() {
+    return user.textLines({frame.x + 220, frame.y + 470, 600, frame.height - 500});
+  }
+  cScreenRect icon(const cScreenRect& line) const { return {frame.x + 66, line.y - 3, 24, line.height + 6}; }
+
+  cWalkUser user;
+  cReader reader{user};
+  oxTestTempDirectory home{"oxwalk Jürgen "};
+  oxTestTempDirectory folder{"oxwalklogger"};
+  std::unique_ptr<programProcess> process;
+  Window main = 0;
+  cScreenRect frame;
+};
+
+// The edition reconnects the 6-channel DIZ of its last run; the engineer
+// types the port of a 16-channel one into the File Logger's connection
+// field. The first is closed ("Closed all connections."), the live plot
+// then holds a curve at every level of the new module's 16 channels and
+// none of the old one's, and every line of "Messages" but that one is an
+// information: nothing failed that the engineer did not cause.
+TEST_F(connectionDayDataLoggerWalk, TheLivePlotHoldsEveryChannelOfTheModuleAddedInPlaceOfAnother) {
+  constexpr size_t kFirstChannels = 6, kSecondChannels = 16;
+  process = std::make_unique<programProcess>(
+      OX_SERIAL_LINE_PEER_FILE, home.string(),
+      std::vector<std::string>{"--module=diz", "--edition=data_logger", "--style=complete",
+                               "--second=" + std::to_string(kSecondChannels), folder.string(), OX_PROGRAM_FILE,
+                               "--data_logger"},
+      "", false, (folder / "stderr.txt").string());
+  main = user.waitForWindow(kDataLoggerTitle);
+  ASSERT_NE(main, 0u) << "the window did not come: " << fileText(folder / "stderr.txt");
+  const Window reconnect = user.waitForWindow("Reconnect");
+  ASSERT_NE(reconnect, 0u) << "the stored connection was not offered";
+  ASSERT_TRUE(user.waitUntilSettled(reconnect));
+  user.x().focusWindow(reconnect);
+  user.x().type(XK_Return);
+  ASSERT_TRUE(user.waitUntilGone("Reconnect")) << "the offer of the stored connection was not taken";
+  Display* display = user.x().display();
+  XMoveResizeWindow(display, main, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
+  XFlush(display);
+  ASSERT_TRUE(programEventually(
+      [&] {
+        frame = user.geometry(main);
+        return frame.height == DisplayHeight(display, 0);
+      },
+      kWindowWait));
+  user.parkPointer();
+  ASSERT_TRUE(programEventually([&] { return curveLevels() == kFirstChannels; }, kWindowWait))
+      << "the live plot shows " << curveLevels() << " levels, not the first module's " << kFirstChannels;
+
+  ASSERT_TRUE(pressTab("File Logger")) << "the File Logger's tab did not open";
+  const std::vector<cScreenRect> fields = whiteFields(user, frame.x + 700, frame.y + 420, frame.y + frame.height - 10);
+  ASSERT_FALSE(fields.empty()) << "no connection field on the File Logger";
+  const cScreenRect connection = fields.front();
+  user.pressAt(connection.x, connection.centreY());
+  user.x().type(XK_a, {XK_Control_L});
+  user.typeText("serial:" + (folder / "ttyUSB41").string() + "\n");
+  user.parkPointer();
+  EXPECT_TRUE(programEventually([&] { return curveLevels() == kSecondChannels; }, kWindowWait))
+      << "the live plot shows " << curveLevels() << " levels, not the new module's " << kSecondChannels;
+
+  ASSERT_TRUE(pressTab("Messages")) << "the Messages tab did not open";
+  std::vector<cScreenRect> lines;
+  int closed = -1;
+  EXPECT_TRUE(programEventually(
+      [&] { return (closed = reader.lineSaying(lines = messageLines(), "Closed all connections.")) >= 0; },
+      kChangeWait))
+      << "\"Messages\" did not say the first connection was closed";
+  for (size_t i = 0; i < lines.size(); ++i)
+    EXPECT_TRUE(static_cast<int>(i) == closed || violetIcon(user, icon(lines[i])))
+        << "line " << i << " of " << lines.size() << " on \"Messages\" is no information";
+}
+
+}  // namespace
+}  // namespace ox3::test
+
+namespace ox3::test {
+namespace {
+
+// --- a desktop that writes from right to left ---
+
+struct cRightToLeft {
+  const char* name;
+  const char* source;  // localedef's input
+  const char* locale;
+};
+void PrintTo(const cRightToLeft& language, std::ostream* out) { *out << language.locale; }
+
+// What holds numbers in the Tuvo LV|HV edition from an empty home, as ink:
+// the live plot's axis labels, the configuration page's "Software version"
+// row and the File Logger's fields with values.
+struct cNumbers {
+  std::vector<std::pair<std::string, cInk>> places;
+  // Where the "Connection" tab's word stands: left on an English desktop,
+  // right where the layout runs from right to left.
+  cScreenRect connectionTab;
+};
+
+class connectionDayRightToLeftWalk : public tTuvoFormsWalk<::testing::TestWithParam<cRightToLeft>> {
+ protected:
+  // The program started in the language, looked at, and ended.
+  cNumbers look(const std::string& locale) {
+    cNumbers numbers;
+    oxTestEnvironment language;
+    language.set("LANG", locale);
+    language.set("LC_ALL", locale);
+    oxTestTempDirectory own{"oxwalk Jürgen "};
+    process = std::make_unique<programProcess>(OX_PROGRAM_FILE, own.string(), std::vector<std::string>{"--tuvo_lv_hv"},
+                                               "", false, (scratch / (locale + ".txt")).string());
+    main = user.waitForWindow(kTuvoTitle);
+    if (main == 0) return numbers;
+    Display* display = user.x().display();
+    XMoveResizeWindow(display, main, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
+    XFlush(display);
+    const bool standing = programEventually(
+        [&] {
+          frame = user.geometry(main);
+          restPointerInWindow();
+          buttons = user.iconsInBand(toolBarBand());
+          return frame.height == DisplayHeight(display, 0) && buttons.size() == kTuvoButtons;
+        },
+        kWindowWait);
+    if (!standing || !user.waitUntilSettled(main)) return numbers;
+    numbers.connectionTab = reader.find({frame.x + 2, frame.y + 340, frame.width - 4, 26}, "Connection");
+    numbers.places.emplace_back("the plot's y axis", reader.inkAt({frame.x + 5, frame.y + 125, 52, 185}, kAnyInk));
+    numbers.places.emplace_back("the plot's x axis",
+                                reader.inkAt({frame.x + 60, frame.y + 302, frame.width - 80, 20}, kAnyInk));
+    if (show(kConfiguration)) {
+      // The row's name and value, left of the value column's right edge,
+      // which moves with the width of the configuration file's path.
+      numbers.places.emplace_back("\"Software version\"",
+                                  reader.inkAt({frame.x + 62, frame.y + 400, 600, 18}, kAnyInk));
+    }
+    if (show(kFileLogger)) {
+      // "Data Log Output File" (empty), "Fixed Sample Interval (seconds)",
+      // "Floating Point Resolution", "Maximum File Size (Mb)".
+      int n = 0;
+      for (const cScreenRect& f : whiteFields(user, frame.x + 700, frame.y + 395, frame.y + 700))
+        numbers.places.emplace_back("File Logger field " + std::to_string(n++),
+                                    reader.inkAt({frame.x + 320, f.y + 2, frame.width - 340, f.height - 4}));
+    }
+    stopProgram();
+    process.reset();
+    return numbers;
+  }
+};
+
+// The plot's axis labels, "Software version" and the File Logger's fields
+// with values read as on an English desktop, digit for digit from left to
+// right, wherever the right-to-left layout puts them.
+TEST_P(connectionDayRightToLeftWalk, NumbersReadAsInEnglish) {
+  const cRightToLeft& language = GetParam();
+  oxTestLocale made(language.source, "UTF-8", language.locale);
+  if (!made.ok()) GTEST_SKIP() << made.failure();
+  const cNumbers english = look("C.UTF-8");
+  constexpr size_t kPlaces = 7;
+  ASSERT_EQ(english.places.size(), kPlaces) << "the English desktop's numbers were not all found";
+  const cNumbers rightToLeft = look(language.locale);
+  ASSERT_EQ(rightToLeft.places.size(), kPlaces) << "the " << language.name << " desktop's numbers were not all found";
+  ASSERT_TRUE(english.connectionTab.width > 0 && english.connectionTab.x < frame.width / 2)
+      << "the English desktop's tabs do not stand from the left";
+  ASSERT_TRUE(rightToLeft.connectionTab.width > 0 && rightToLeft.connectionTab.x > frame.width / 2)
+      << "the " << language.name << " desktop's layout does not run from right to left";
+  for (size_t i = 0; i < kPlaces; ++i)
+    EXPECT_TRUE(english.places[i].second.level.empty() == rightToLeft.places[i].second.level.empty() &&
+                (english.places[i].second.level.empty() ||
+                 sameInk(english.places[i].second, rightToLeft.places[i].second)))
+        << english.places[i].first << " does not read as in English";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, connectionDayRightToLeftWalk,
+                         ::testing::Values(cRightToLeft{"Arabic", "ar_EG", "ar_EG.UTF-8"},
+                                           cRightToLeft{"Hebrew", "he_IL", "he_IL.UTF-8"}),
+                         [](const ::testing::TestParamInfo<cRightToLeft>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace ox3::test
