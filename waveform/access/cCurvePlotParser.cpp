@@ -103,7 +103,11 @@ returnCode cCurvePlotParser::parse(cCurvePlotDataFile& file, std::string fileNam
 
   std::string tag;
   returnCode result = rc_failed;
-  const parser_type first = type == by_extension ? readerOfExtension(extension) : type;
+  // A file that starts as a raw file is one, whatever its name: the raw
+  // reader alone says why it cannot be read (a run whose header ngspice is
+  // still writing reads as a table of its words otherwise).
+  parser_type first = type == by_extension ? readerOfExtension(extension) : type;
+  if (type == by_extension && cCurvePlotParserNutmeg::checkStartsAsRawFile(fileName)) first = nutmeg;
   if (first != by_extension) result = attempt(first, file, fileName, tag);
   if (printErrorMessageAndQuit(tag, fileName, result)) return result;
   for (const parser_type next : {nutmeg, pwf, html, tabulated}) {

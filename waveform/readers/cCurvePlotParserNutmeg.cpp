@@ -29,4 +29,14 @@ returnCode cCurvePlotParserNutmeg::readImpl(bool reload, bool appended, const st
   return result;
 }
 
+bool cCurvePlotParserNutmeg::checkStartsAsRawFile(const std::string& fileName) {
+  // The key stands at the start, behind a few blanks at most.
+  constexpr std::streamsize kLookedAt = 256;
+  std::ifstream in(fileName, std::ios::binary);
+  std::string start(static_cast<size_t>(kLookedAt), '\0');
+  in.read(start.data(), kLookedAt);
+  start.resize(static_cast<size_t>(in.gcount()));
+  return curvePlotParserNutmeg::startsWithRawHeaderLine(start.data(), start.data() + start.size());
+}
+
 }  // namespace ox3

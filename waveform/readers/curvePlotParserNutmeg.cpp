@@ -36,6 +36,16 @@ unsigned scoreValue(double v) {
 
 }  // namespace
 
+bool startsWithRawHeaderLine(const char* begin, const char* end) {
+  constexpr const char kKey[] = "title";
+  const char* at = begin;
+  while (at < end && (*at == ' ' || *at == '\t')) ++at;
+  for (const char* k = kKey; *k != '\0'; ++k, ++at)
+    if (at >= end || std::tolower(static_cast<unsigned char>(*at)) != *k) return false;
+  while (at < end && (*at == ' ' || *at == '\t')) ++at;
+  return at < end && *at == ':';
+}
+
 // ---- model builder
 
 cBase::cBase(cCurvePlotDataFile& dataFile, cCurvePlotParserOptions& options)
@@ -611,6 +621,12 @@ bool cParser::parseBinaryBlock() {
     if (announced == 0 && end - start < computeStride(flagDoublePrecision)) notePointsRead(0, 0);
     return false;
   }
+  // Fewer bytes than the shortest record (single precision) hold no point
+  // in any layout: nothing to estimate the layout from.
+  if (end - start < computeStride(false)) {
+    notePointsRead(0, announced);
+    return false;
+  }
   const bool longerThanOnePoint = flagLayoutFromOnePoint && nbOfPoints > 1;
   if (!checkEndiannessIsOk(file.dbType) || longerThanOnePoint) {
     const uint64_t span = std::min(end - start, nbOfPoints * computeStride(true));
@@ -667,7 +683,7 @@ void cParser::dropSection() {
 
 returnCode cParser::failure() {
   noclMsg("Nutmeg Parser failed.");
-  const bool recognized = flagBinary || nbOfVariables != 0 || !mReloadFillOrder.empty();
+  const bool recognized = mStartsAsRaw || flagBinary || nbOfVariables != 0 || !mReloadFillOrder.empty();
   if (recognized && !mFinding.empty())
     mOptions.errorMsg("The raw file \"" + mFileName +
                       (mStillWritten ? "\" is still being written: " : "\" cannot be read: ") + mFinding + ".");
@@ -754,6 +770,7 @@ returnCode cParser::parseFileImpl(bool reload, const std::string& fileName,
   flagDoublePrecision = reload ? checkReloadSectionsHaveDoublePrecision() : true;
   mBegin = mPos = begin;
   mEnd = end;
+  mStartsAsRaw = startsWithRawHeaderLine(begin, end);
   unsigned plots = 0;
   bool partial = false;
   try {

@@ -12,6 +12,10 @@
 
 namespace ox3::curvePlotParserNutmeg {
 
+// Whether the bytes start, past blanks, with the line every raw file
+// starts with ("Title: ..."), whether or not the rest of it is there yet.
+bool startsWithRawHeaderLine(const char* begin, const char* end);
+
 // Where the value block of a file's last text plot can be read on from:
 // the line end after its last whole point, and the state of the value loop
 // there.
@@ -154,6 +158,9 @@ class cParser : public cBase {
   const char* mEnd = nullptr;
   const char* mPos = nullptr;
   bool mPartial = false;
+  // The file starts as a raw file: a failure is this reader's, whatever
+  // else could read the bytes so far (a table of its words).
+  bool mStartsAsRaw = false;
   // What the plot read last lacks ("the header ends before its Values/Binary
   // line", "993 of 1000 points read"), for the line that says why; empty
   // when it is whole.
@@ -227,6 +234,9 @@ class cCurvePlotParserNutmeg {
                            const std::vector<cCurvePlotDataSection*>& sections) {
     return readImpl(reload, false, fileName, sections);
   }
+  // Whether the file's first line is a raw file's first header line; false
+  // also when it cannot be read.
+  static bool checkStartsAsRawFile(const std::string& fileName);
 
  private:
   returnCode readImpl(bool reload, bool appended, const std::string& fileName,

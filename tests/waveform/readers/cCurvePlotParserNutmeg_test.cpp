@@ -535,10 +535,54 @@ TEST_F(cCurvePlotParserNutmegTest, TruncatedBinaryKeepsCompleteRecords) {
   EXPECT_EQ(first->size(), 119u);
   root.removeLastDataSection(0);
 
-  // Nothing left of the block: a clean failure.
-  writeBytes(path("empty.raw"), bytes.substr(0, block + 5));
-  EXPECT_EQ(parse(path("empty.raw")), rc_file_format_recognized);
-  EXPECT_EQ(root.sectionCount, 0u);
+  // Nothing left of the block, or less than a record: a clean failure
+  // that says how many of the counted points it holds.
+  for (const size_t tail : {size_t{0}, size_t{5}}) {
+    SCOPED_TRACE(tail);
+    const std::string empty = path("empty" + std::to_string(tail) + ".raw");
+    writeBytes(empty, bytes.substr(0, block + tail));
+    sink.messages.clear();
+    EXPECT_EQ(parse(empty), rc_file_format_recognized);
+    EXPECT_EQ(root.sectionCount, 0u);
+    EXPECT_TRUE(sink.has(3, "The raw file \"" + empty + "\" cannot be read: 0 of 119 points read.")) << sink.all();
+  }
+}
+
+// ngspice writes its header's first lines before anything else: a run
+// stopped there is a raw file, whatever its name, and no table of its
+// words. The open fails and says why; once ngspice has written the file
+// whole, the next open reads it.
+TEST_F(cCurvePlotParserNutmegTest, ARunStoppedInsideItsFirstHeaderIsNoTable) {
+  SKIP_WITHOUT_NGSPICE();
+  // Its first 60 bytes are the Title and Date lines. ngspice copies the
+  // deck into a file first, which the stop's file size limit must let be.
+  const char* const circuit = "rc cut in its header\nr1 a 0 1k\ni1 0 a 1m\n.op\n.end\n";
+  const std::string whole = simulate(circuit, false);
+  const std::string stopped = ngspiceStoppedAt(dir, circuit, "stopped.raw", 70);
+  ASSERT_FALSE(stopped.empty()) << "ngspice ended or stalled before it wrote 70 bytes";
+  ASSERT_EQ(stopped.rfind("Title: ", 0), 0u) << stopped;
+  ASSERT_EQ(stopped.find("Variables:"), std::string::npos) << stopped;
+  for (const std::string& name : {std::string("cut.raw"), std::string("cut.csv")})
+    for (const size_t size : {size_t{60}, size_t{61}, size_t{70}}) {
+      SCOPED_TRACE(name + " of " + std::to_string(size) + " bytes");
+      const std::string file = path(name);
+      writeBytes(file, stopped.substr(0, size));
+      cCurvePlotDataFile model;
+      cCurvePlotParser reader;
+      reader.setLoggerCallBack(&sink);
+      sink.messages.clear();
+      EXPECT_EQ(reader.parse(model, file, curvePlotParser::by_extension), rc_failed);
+      EXPECT_EQ(model.sectionCount, 0u);
+      EXPECT_TRUE(sink.has(3, "The raw file \"" + file +
+                                  "\" cannot be read: the header ends before its Values/Binary line."))
+          << sink.all();
+      EXPECT_TRUE(sink.has(3, "Failed to parse the nutmeg file \"" + file + "\".")) << sink.all();
+
+      writeBytes(file, whole);
+      ASSERT_EQ(reader.parse(model, file, curvePlotParser::by_extension), rc_ok) << sink.all();
+      ASSERT_EQ(model.sectionCount, 1u);
+      expectPlot(*model.getDataSectionFromIndex(0), decodeBinaryRaw(whole)[0]);
+    }
 }
 
 // A binary raw file ngspice still writes counts no points in its header;
