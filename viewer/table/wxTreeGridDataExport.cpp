@@ -107,6 +107,14 @@ class wxTreeGridDataExportLog : public ox3::cOxLoggerCallBack {
   ox3::cOxLogger& logger;
 };
 
+// The x the initial-condition writer samples at: the cursor's when the
+// settings take it from there, else the value set.
+double initialConditionXOf(const wxZeruZarurereConfiguration& configuration) {
+  if (configuration.checkIfSpiceIcExportIsSelected() && configuration.spiceInitialConditionsAtRuler)
+    return configuration.spiceInitialConditionsEffectiveX;
+  return configuration.spiceInitialConditionsX;
+}
+
 }  // namespace
 
 void wxTreeGridData::initExporterOptions(ox3::cCurveFileExporterCommonOptions& options, double xMin,
@@ -122,9 +130,7 @@ void wxTreeGridData::initExporterOptions(ox3::cCurveFileExporterCommonOptions& o
   options.logicLowLevel = configuration.exportLogicZeroLevel;
   options.logicHighLevel = configuration.exportLogicOneLevel;
   options.logicTransitionTime = configuration.exportLogicRiseFallTime;
-  options.initialConditionX = configuration.spiceInitialConditionsX;
-  if (configuration.checkIfSpiceIcExportIsSelected() && configuration.spiceInitialConditionsAtRuler)
-    options.initialConditionX = configuration.spiceInitialConditionsEffectiveX;
+  options.initialConditionX = initialConditionXOf(configuration);
   options.separator = configuration.exportSeparator;
   options.textDelimiter = configuration.exportTextDelimiter;
 }
@@ -298,6 +304,8 @@ bool wxTreeGridData::exportFromDialog(double xMin, double xMax, const std::strin
       named != nullptr && named->selection != configuration.exportSelection) {
     configuration.exportSelection = named->selection;
     writtenAs = std::string(named->name) + ", the format its name ends in";
+    // A file named .ic samples where the settings of that format say.
+    options.initialConditionX = initialConditionXOf(configuration);
   }
 
   unsigned pluginIndex = 0;

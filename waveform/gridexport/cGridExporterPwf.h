@@ -55,8 +55,18 @@ bool cGridExporter<L>::exportToPwf(std::string& fileName, const std::string& sec
   pwf_data_value_type value;
   pwf_initialize_value(&value);
   const unsigned nRows = gridList.getNumberOfRows();
+  // Only a single sweep bounds the rows; nested ones repeat their x.
+  const bool ranged = sweeps == 1 && columns[0].kind == curvePlotProperties::data_double;
   std::string text;
+  // A logic value names its row among the rows written, which the interval
+  // may start past the table's first.
+  uint64_t rowsWritten = 0;
   for (unsigned r = 0; r < nRows; ++r) {
+    if (ranged) {
+      const double x = gridList.getDoubleValueImpl(0, r);
+      if (x < options.exportStart) continue;
+      if (x > options.exportStop) break;
+    }
     for (const cColumn& column : columns) {
       switch (column.kind) {
         case curvePlotProperties::data_double:
@@ -76,7 +86,7 @@ bool cGridExporter<L>::exportToPwf(std::string& fileName, const std::string& sec
           gridList.setInterpolateMissingValues(false);
           text = gridList.getValueImpl(column.gridColumn, r);
           if (text.empty()) continue;
-          value.mIntegerValue = static_cast<int64_t>(r);
+          value.mIntegerValue = static_cast<int64_t>(rowsWritten);
           value.mStringValue = text.c_str();
           break;
         default:
@@ -88,6 +98,7 @@ bool cGridExporter<L>::exportToPwf(std::string& fileName, const std::string& sec
         return false;
       }
     }
+    ++rowsWritten;
   }
   for (const cColumn& column : columns) {
     if (pwf.releaseCurve(section, column.pwfCurveId) != pwf_ok) {

@@ -207,8 +207,11 @@ bool cGridExporter<L>::exportToSpiceIcImpl(std::ostream& out) {
   // A simulator takes one guess per node: a second curve of a node (the
   // next cut of a sweep, the same node of another section) gets none.
   std::set<std::string> written;
-  for (size_t k = 1; k < columns.size(); ++k) exportSpiceNodeset(out, columns[k], end, &written);
-  return true;
+  unsigned sets = 0;
+  for (size_t k = 1; k < columns.size(); ++k)
+    if (exportSpiceNodeset(out, columns[k], end, &written)) ++sets;
+  // Comment lines alone set nothing in a simulation: no file is better.
+  return sets > 0;
 }
 
 template <class L>

@@ -12,6 +12,7 @@
 #include "tests/viewer/shell/commandsTestSupport.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "viewer/shell/wxCurveDrawWidgetImpl.h"
+#include "waveform/access/cCurvePlotParser.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 
 namespace {
@@ -337,6 +338,83 @@ TEST_F(plotCommandsWallClockTest, AnExportBoundedByCursorsTakesItsIntervalFromTw
   ASSERT_EQ(fromThread("set_cursor P " + number(time[k + 1] - gap / 4)), 0);
   EXPECT_EQ(plot.rulerStatus, singlePlotWidgetImpl::ruler_status_both);
   EXPECT_EQ(plot.mouseRuler.xValue, time[k + 1]);
+}
+
+// Between two cursors with the interval choice on, a PWF export holds the
+// rows of ngspice's run between them, as the CSV does; an initial-
+// conditions export samples at the second cursor, as the settings take x
+// from the cursor, and says so in its comment line; ngspice reads the node
+// set there. A page whose every curve is refused (a complex one) writes no
+// initial-conditions file and answers so.
+TEST_F(plotCommandsWallClockTest, AnExportBoundedByCursorsIsBoundedInEveryFormat) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  const auto ngspice = decodeBinaryRaw(readBytes(path("rc.raw")));
+  ASSERT_EQ(ngspice.size(), 1u);
+  const std::vector<double>& time = ngspice.front().values[0];
+  const std::vector<double>& out = ngspice.front().values[2];
+  ASSERT_EQ(ngspice.front().names[2], "v(out)");
+  ASSERT_EQ(fromThread("add_plot P analog"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot \"" + sectionName() + "\" v(out) P"), 0);
+  gtkPumpFor(100);
+  const std::vector<wxSinglePlotWidgetImpl*> plots = plotsOf("P");
+  ASSERT_EQ(plots.size(), 1u);
+  const wxSinglePlotWidgetImpl& plot = *plots.front();
+  ASSERT_EQ(fromThread("set_option export_only_interval 1"), 0);
+  ASSERT_EQ(fromThread("set_option export_only_selected 0"), 0);
+  ASSERT_EQ(fromThread("set_option export_only_highlighted 0"), 0);
+  ASSERT_EQ(fromThread("set_cursor P 2e-4"), 0);
+  ASSERT_EQ(fromThread("set_cursor P 5e-4"), 0);
+  ASSERT_EQ(plot.rulerStatus, singlePlotWidgetImpl::ruler_status_both);
+  const double from = std::min(plot.fixedRuler.xValue, plot.mouseRuler.xValue);
+  const double to = std::max(plot.fixedRuler.xValue, plot.mouseRuler.xValue);
+  for (const char* file : {"P.csv", "P.pwf", "P.ic"})
+    ASSERT_EQ(fromThread("export_as_data P " + path(file)), 0) << file << testing::PrintToString(host.logged(3));
+
+  const std::vector<double> between =
+      pythonNumbers("import numpy as np\nt = np.array(" + pythonList(time) + ")\nk = t[(t >= " + pythonList({from}) +
+                    "[0]) & (t <= " + pythonList({to}) + "[0])]\nprint(len(k))\nfor v in k: print(repr(float(v)))\n");
+  ASSERT_GT(between.size(), 2u);
+  ASSERT_LT(between.front() + 1, double(time.size())) << "the cursors bound no fewer rows than the run holds";
+  const std::vector<double> csv = pythonNumbers("import numpy as np\nd = np.genfromtxt(\"" + path("P.csv") +
+                                                "\", delimiter=\",\", skip_header=1, ndmin=2)\nprint(len(d))\n"
+                                                "for v in d[:, 0]: print(repr(float(v)))\n");
+  EXPECT_EQ(csv.size(), between.size());
+  cCurvePlotDataFile readBack;
+  cCurvePlotParser parser;
+  ASSERT_EQ(parser.parse(readBack, path("P.pwf"), curvePlotParser::pwf), rc_ok);
+  ASSERT_EQ(readBack.sectionCount, 1u);
+  cCurvePlotSweepVariable& pwfTime = readBack.getDataSectionFromIndex(0)->mSweepVariables[0];
+  ASSERT_EQ(pwfTime.loadDataFromDb(nullptr), rc_ok);
+  ASSERT_EQ(pwfTime.size() + 1, between.size());
+  for (size_t k = 0; k < pwfTime.size(); ++k) EXPECT_EQ(pwfTime.doubleValues()[k], between[k + 1]) << k;
+
+  const std::string ic = readBytes(path("P.ic"));
+  const std::string created = "* It was created for x = ";
+  const size_t at = ic.find(created);
+  ASSERT_NE(at, std::string::npos) << ic;
+  const std::string x = ic.substr(at + created.size(), ic.find_first_of("\r\n", at) - at - created.size());
+  EXPECT_NEAR(std::stod(x), plot.mouseRuler.xValue, 1e-4 * plot.mouseRuler.xValue) << ic;
+  writeBytes(path("ic.cir"), "* ic check\nR1 out 0 1k\n.include P.ic\n.op\n.control\nlisting e\n.endc\n.end\n");
+  const std::string listing = "cd '" + path("") + "' && ngspice -b ic.cir > ic.log 2>&1";
+  ASSERT_GE(std::system(listing.c_str()), 0);
+  EXPECT_EQ(pythonOutput("import re\nimport numpy as np\n"
+                         "sets = re.findall(r'\\.nodeset\\s+v\\(out\\)\\s*=\\s*(\\S+)', open(r'" + path("ic.log") +
+                         "').read(), re.I)\n"
+                         "want = np.interp(" + pythonList({plot.mouseRuler.xValue}) + "[0], np.array(" +
+                         pythonList(time) + "), np.array(" + pythonList(out) + "))\n"
+                         "print('read' if len(sets) == 1 and abs(float(sets[0]) - want) <= 1e-4 * abs(want) "
+                         "else f'ngspice reads {sets}, numpy {want}')\n"),
+            "read\n");
+
+  ASSERT_EQ(fromThread("add_plot F analog"), 0);
+  const std::string twice = "ifft(fft(waveform(\\\"" + sectionName() + "\\\",\\\"v(out)\\\"), 256))";
+  ASSERT_EQ(fromThread("add_algebraic_curve_to_plot F \"" + twice + "\""), 0) << testing::PrintToString(host.logged(3));
+  EXPECT_NE(fromThread("export_as_data F " + path("F.ic")), 0);
+  EXPECT_FALSE(std::filesystem::exists(path("F.ic")));
+  EXPECT_TRUE(logged(3, "The curve \"plot\" is complex, which no node set holds; it gets no initial condition."))
+      << testing::PrintToString(host.logged(3));
+  EXPECT_TRUE(logged(3, "Failed to export the spice initial conditions file \"" + path("F.ic") + "\" (nothing to export)."))
+      << testing::PrintToString(host.logged(3));
 }
 
 // select_all_curves selects the curves of the plot it names, or of the

@@ -195,11 +195,12 @@ TEST_F(cGridSpiceExport, ComplexCurvesGiveOneSourcePerPart) {
   EXPECT_NE(text.find("vRe_z_ n0 n1 pwl ( \n+ 1.0e+00 1.0e+00\n+ 1.0e+01 3.0e+00\n+ )\n"), std::string::npos) << text;
   EXPECT_NE(text.find("vIm_z_ n2 n3 pwl ( \n+ 1.0e+00 2.0e+00\n+ 1.0e+01 4.0e+00\n+ )\n"), std::string::npos) << text;
   // A node set takes one real voltage of its node: the complex curve gets
-  // none, and one warning says why.
+  // none, and one warning says why. Comment lines alone set nothing, so
+  // the export fails.
   options.initialConditionX = 1;
-  bool ok = false;
+  bool ok = true;
   const std::string ic = write(&cWriter::exportToSpiceIc, &ok);
-  EXPECT_TRUE(ok);
+  EXPECT_FALSE(ok);
   EXPECT_EQ(ic.find(".nodeset"), std::string::npos) << ic;
   const std::string refusal = "The curve \"z\" is complex, which no node set holds; it gets no initial condition.";
   EXPECT_TRUE(log.has(5, refusal)) << log.all();
