@@ -8,6 +8,7 @@
 #include <fstream>
 #include <vector>
 
+#include "base/text/cFormNumberText.h"
 #include "base/text/cOxString.h"
 
 namespace ox3 {
@@ -135,6 +136,17 @@ std::string get_time_of_day_ms_precision_as_string(uint64_t ms, char point) {
 std::string getTimeAndDate(uint64_t seconds) { return getFormatedTimeAndDate(seconds, "%a %b %d %H:%M:%S %Y"); }
 
 std::string getCurrentTimeAndDate() { return getFormatedTimeAndDate("%a %b %d %H:%M:%S %Y"); }
+
+// strftime names days and months after the thread's LC_TIME, which GTK's
+// start takes from the environment.
+std::string getCFormTimeAndDate(uint64_t seconds, const std::string& format) {
+  const cFormNumberScope cForm;
+  return getFormatedTimeAndDate(seconds, format);
+}
+
+std::string getCurrentCFormTimeAndDate() {
+  return getCFormTimeAndDate(static_cast<uint64_t>(get_time_stamp()), "%a %b %d %H:%M:%S %Y");
+}
 
 std::string getDate(uint64_t seconds) { return getFormatedTimeAndDate(seconds, "%d %b %Y"); }
 

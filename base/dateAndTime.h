@@ -50,6 +50,14 @@ std::string get_time_stamp_ms_precision_as_string_with_year(uint64_t ms);
 std::string get_time_of_day_ms_precision_as_string(uint64_t ms, char point = '.');
 std::string getTimeAndDate(uint64_t seconds);
 std::string getCurrentTimeAndDate();
+
+// Calendar texts for files, in the C form whatever the process's or the
+// thread's locale: the C locale's day and month names and digits
+// ("Sat Jan 02 05:46:02 2027"), as every number a file holds. Local time;
+// the bounds of getFormatedTimeAndDate.
+std::string getCFormTimeAndDate(uint64_t seconds, const std::string& format);
+// Now as "%a %b %d %H:%M:%S %Y" in the C form.
+std::string getCurrentCFormTimeAndDate();
 std::string getDate(uint64_t seconds);
 std::string getCurrentDate();
 std::string getCurrentDateReverse();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <clocale>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "base/cDateAndTime.h"
 #include "tests/base/logTextTestSupport.h"
+#include "tests/support/oxTestLocale.h"
 #include "tests/support/oxTestTimeZone.h"
 
 namespace {
@@ -115,6 +117,27 @@ TEST(dateAndTime, CalendarTextsOfAKnownSecond) {
   EXPECT_EQ(ox3::getHumanReadableTimeAndDate(second), 90213);
   EXPECT_EQ(ox3::getHumanReadableTimeAndDate(1767225600), 260101);  // 2026-01-01
   EXPECT_EQ(ox3::getHumanReadableTimeAndDate(0), 0);
+}
+
+// The texts for files keep the C locale's words under a desktop language
+// that has its own, and leave the language to the thread's other texts.
+TEST(dateAndTime, CFormTextsKeepTheCWordsUnderEveryLanguage) {
+  const oxTestTimeZone utc("UTC");
+  const uint64_t second = 1234567890;
+  for (const char* source : {"he_IL", "ar_EG", "fr_FR"}) {
+    SCOPED_TRACE(source);
+    const std::string name = std::string(source) + ".UTF-8";
+    const ox3::test::oxTestLocale made(source, "UTF-8", name);
+    if (!made.ok()) GTEST_SKIP() << made.failure();
+    ASSERT_NE(std::setlocale(LC_ALL, name.c_str()), nullptr);
+    const std::string own = ox3::getFormatedTimeAndDate(second, "%a %b");
+    EXPECT_EQ(ox3::getCFormTimeAndDate(second, "%a %b %d %H:%M:%S %Y"), "Fri Feb 13 23:31:30 2009");
+    EXPECT_EQ(ox3::getFormatedTimeAndDate(second, "%a %b"), own);
+    std::setlocale(LC_ALL, "C");
+    EXPECT_NE(own, "Fri Feb") << "the language writes the C words itself";
+  }
+  EXPECT_TRUE(matchesMask(ox3::getCurrentCFormTimeAndDate(), "??? ??? ## ##:##:## ####"))
+      << ox3::getCurrentCFormTimeAndDate();
 }
 
 TEST(dateAndTime, TimeOfDayWithMilliseconds) {

@@ -8,7 +8,7 @@
 namespace ox3 {
 
 std::string cCurveFileExporterCommonOptions::getCreationDate() const {
-  return creationDate.empty() ? getFormatedTimeAndDate("%a %b %d %H:%M:%S %Y") : creationDate;
+  return creationDate.empty() ? getCurrentCFormTimeAndDate() : creationDate;
 }
 
 void cCurveFileExporterCommonOptions::setVcdTimeScaleFactor(double x) {

@@ -62,7 +62,8 @@ class cCurveFileExporterCommonOptions : public cOxLogger {
 
   cCurveFileExporterCommonOptions() = default;
 
-  // creationDate, or the current local date as "%a %b %d %H:%M:%S %Y".
+  // creationDate, or the current local date as "%a %b %d %H:%M:%S %Y" in
+  // the C form ("Sat Jan 02 05:46:02 2027") under every locale.
   std::string getCreationDate() const;
   // Picks the scale for values whose smallest step is x: 1e-9 gives
   // "100ps" and 1e-10; x <= 0 gives "" and 0.

@@ -114,8 +114,9 @@ void cCurveFileExporterCou::writeFileHeader(const cCurvePlotDataSection& section
   writeHeaderString("VAX");
   writeHeaderString("4.3 " + simulatorName() + " " + simulatorVersion());
   writeHeaderString(section.name());
-  writeHeaderString(getCurrentDate());
-  writeHeaderString(getCurrentTime());
+  const uint64_t now = static_cast<uint64_t>(get_time_stamp());
+  writeHeaderString(getCFormTimeAndDate(now, "%d-%m-%Y"));
+  writeHeaderString(getCFormTimeAndDate(now, "%H:%M:%S"));
   writeHeaderString("DOUBLE");
   putDouble(mOut, kCouMarkerMinus);
   putDouble(mOut, kCouE23);

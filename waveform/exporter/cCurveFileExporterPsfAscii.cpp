@@ -86,7 +86,7 @@ void cCurveFileExporterPsfAscii::writeHeaderSection(const cCurvePlotDataSection&
   mOut << "HEADER\n"
        << "\"PSFversion\" \"1.00\"\n"
        << "\"simulator\" \"" << simulatorName() << "\"\n"
-       << "\"date\" \"" << getCurrentTimeAndDate() << "\"\n";
+       << "\"date\" \"" << getCurrentCFormTimeAndDate() << "\"\n";
   mHeaderWritten = true;
 }
 

@@ -204,7 +204,7 @@ void cCurveFileExporterPsfBin::writeHeaderSection(const cCurvePlotDataSection& s
   putStringUnsignedPair(mOut, "PSF window size", 8 * (a + 1));
   mWindowSizePosition = getStreamPosition(mOut) - 4;
   putStringStringPair(mOut, "simulator", simulatorName());
-  putStringStringPair(mOut, "date", getCurrentTimeAndDate());
+  putStringStringPair(mOut, "date", getCurrentCFormTimeAndDate());
   putSectionEnd(endField);
   mHeaderWritten = true;
 }

@@ -29,9 +29,9 @@ void cCurveFileExporterPsfLogFile::openLogFile(const std::string& path) {
   line("HEADER");
   line("\"PSFversion\" \"1.00\"");
   line("\"Log Generator\" \"" + simulatorName() + "\"");
-  line("\"Log Time Stamp\" \"" + getCurrentTimeAndDate() + "\"");
+  line("\"Log Time Stamp\" \"" + getCurrentCFormTimeAndDate() + "\"");
   line("\"simulator\" \"" + simulatorName() + "\"");
-  line("\"date\" \"" + getCurrentTimeAndDate() + "\"");
+  line("\"date\" \"" + getCurrentCFormTimeAndDate() + "\"");
   line("TYPE");
   line("\"analysisInst\" STRUCT(");
   line("\"analysisType\" STRING *");

@@ -96,7 +96,7 @@ void cCurveFileExporterSpi3Ascii::finishSection(const cCurvePlotDataSection& sec
 void cCurveFileExporterSpi3Ascii::writeFileHeader(const cCurvePlotDataSection& section) {
   if (!mOut.is_open()) throw cCurveFileExporterException("No file opened");
   mOut << "Title: " << section.name() << "\n"
-       << "Date:  " << getCurrentTimeAndDate() << "\n";
+       << "Date:  " << getCurrentCFormTimeAndDate() << "\n";
   mFileHeaderWritten = true;
 }
 
