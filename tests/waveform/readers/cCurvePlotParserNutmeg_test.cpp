@@ -585,6 +585,26 @@ TEST_F(cCurvePlotParserNutmegTest, ARunStoppedInsideItsFirstHeaderIsNoTable) {
     }
 }
 
+// While ngspice has written only the first plot of a file of several, the
+// section is named after the file alone; once the next plot is on disk,
+// each section is named after its plot, the first one too.
+TEST_F(cCurvePlotParserNutmegTest, ASectionTakesItsPlotsNameOnceASecondPlotIsOnDisk) {
+  SKIP_WITHOUT_NGSPICE();
+  const std::string whole = simulate(opTranCircuit, false);
+  const size_t second = whole.find("Title:", whole.find("Binary:\n"));
+  ASSERT_NE(second, std::string::npos);
+  const std::string name = path("two.raw");
+  writeBytes(name, whole.substr(0, second));
+  ASSERT_EQ(parse(name), rc_ok) << sink.all();
+  ASSERT_EQ(root.sectionCount, 1u);
+  EXPECT_EQ(section(0).completeName(false), "two.raw");
+  writeBytes(name, whole);
+  ASSERT_EQ(reload(name), rc_ok) << sink.all();
+  ASSERT_EQ(root.sectionCount, 2u);
+  EXPECT_EQ(section(0).completeName(false), "two.raw - op");
+  EXPECT_EQ(section(1).completeName(false), "two.raw - tran");
+}
+
 // A binary raw file ngspice still writes counts no points in its header;
 // its block ends after the last point written out, or inside the next
 // one. It reads up to its last whole point and says how many it holds,
