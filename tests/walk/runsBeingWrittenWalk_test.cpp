@@ -189,6 +189,45 @@ TEST_F(runsBeingWrittenWalk, EveryAnalysisStoppedPartWayReadsItsWholePointsAndRe
   EXPECT_EQ(server.askCount("get_number_of_sections"), sections);
 }
 
+// ngspice stopped once it has written the Title and Date lines, the first
+// 60 bytes of its file: the open answers 1, says the header ends there and
+// leaves no section; once ngspice has written the run whole, the next open
+// reads it. Cut right after "Binary:" of a header that counts its points,
+// the file says none of them is there.
+TEST_F(runsBeingWrittenWalk, ARunStoppedInsideItsFirstHeaderIsOpenedOnceWhole) {
+  // ngspice copies the deck into a file first: it must stay under the stop.
+  const std::string circuit = "rc cut in its header\nr1 a 0 1k\ni1 0 a 1m\n.tran 1u 50u\n.end\n";
+  ASSERT_LT(circuit.size(), 60u);
+  ASSERT_NO_FATAL_FAILURE(start());
+  const std::string stopped = ngspiceStoppedAt(folder, circuit, "head.raw", 60);
+  ASSERT_FALSE(stopped.empty()) << "ngspice ended or stalled before it wrote 60 bytes";
+  ASSERT_EQ(stopped.find("Plotname:"), std::string::npos) << stopped;
+  const int sections = server.askCount("get_number_of_sections");
+  EXPECT_EQ(server.ask("open_file " + path("head.raw")), "1");
+  EXPECT_TRUE(logged("The raw file \"" + path("head.raw") +
+                     "\" cannot be read: the header ends before its Values/Binary line."))
+      << logText();
+  EXPECT_EQ(server.askCount("get_number_of_sections"), sections);
+
+  ASSERT_TRUE(simulate(circuit, "head.raw", false)) << readBytes(path("ngspice.log"));
+  EXPECT_EQ(server.ask("open_file " + path("head.raw")), "0") << logText();
+  EXPECT_EQ(server.askCount("get_number_of_sections"), sections + 1);
+
+  const std::string bytes = readBytes(path("head.raw"));
+  const size_t values = bytes.find("Binary:\n");
+  ASSERT_NE(values, std::string::npos);
+  writeBytes(path("no_points.raw"), bytes.substr(0, values + 8));
+  const std::string count =
+      pythonOutput("import re\nprint(re.search(rb'No. Points: *(\\d+)', open(r'" + path("no_points.raw") +
+                   "', 'rb').read()).group(1).decode())\n");
+  ASSERT_FALSE(count.empty());
+  EXPECT_EQ(server.ask("open_file " + path("no_points.raw")), "1");
+  EXPECT_TRUE(logged("The raw file \"" + path("no_points.raw") + "\" cannot be read: 0 of " +
+                     count.substr(0, count.size() - 1) + " points read."))
+      << logText();
+  EXPECT_EQ(server.askCount("get_number_of_sections"), sections + 1);
+}
+
 // An ASCII run cut where ngspice's kill -9 may leave it, its header
 // counting no points: right after the header, at the line end of a point's
 // last number, inside the next point's index, right after the sign of a
