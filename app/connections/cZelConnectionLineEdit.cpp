@@ -56,6 +56,10 @@ std::string notTakenText(const std::string& kind) {
 // last octet would have been taken.
 std::string addressFault(const std::string& address, bool wildcardTaken) {
   if (address.empty()) return "it names no address";
+  if (zelConnectionText::checkIsAddressRange(address)) {
+    if (wildcardTaken) return address + " is a range of addresses; a search takes one, or \"*\" as the last octet";
+    return address + " is a range of addresses, and a connection is made to one";
+  }
   if (address.find('*') == std::string::npos) return address + " is no IPv4 address";
   if (wildcardTaken) return "\"*\" may stand only for the last octet of an address range";
   return address + " stands for many addresses, and a connection is made to one";
@@ -107,6 +111,7 @@ void cZelConnectionButton<ButtonT>::updateConnection() {
 
 template <class ButtonT>
 void cZelConnectionButton<ButtonT>::takeSnmp(zelConnectionText::cReading& reading) {
+  if (refusesPort(reading, reading.portMistyped)) return;
   if (reading.port > kLargestKeptPort) reading.port = kDefaultSnmpPort;
   if (reading.community.empty()) reading.community = defaultCommunity_;
   if (!takesAddress(reading)) return;
@@ -126,6 +131,9 @@ void cZelConnectionButton<ButtonT>::takeSnmp(zelConnectionText::cReading& readin
 
 template <class ButtonT>
 void cZelConnectionButton<ButtonT>::takeNetworkScpi(zelConnectionText::cReading& reading) {
+  // A network SCPI connection has no community: a second field is its port.
+  const bool noNumber = !reading.portText.empty() && reading.port == zelConnectionText::kNoPort;
+  if (refusesPort(reading, reading.portMistyped || noNumber)) return;
   if (reading.port > kLargestKeptPort) reading.port = kDefaultScpiPort;
   if (!takesAddress(reading)) return;
   if (!immediate_) {
@@ -150,6 +158,16 @@ void cZelConnectionButton<ButtonT>::takeSerial(const zelConnectionText::cReading
     // The field says it takes serial: texts, so the owner probes the port.
     complete(kSerialPrefix + reading.serialPort);
   }
+}
+
+template <class ButtonT>
+bool cZelConnectionButton<ButtonT>::refusesPort(const zelConnectionText::cReading& reading, bool mistyped) {
+  if (!mistyped) return false;
+  // Named without the community, which is a secret.
+  const std::string connection = reading.scheme + "://" + reading.addressText + ":" + reading.portText;
+  refuse(notMadeText(connection, reading.portText + " is no port; ports run from 1 to " +
+                                     std::to_string(zelConnectionText::kLargestPort)));
+  return true;
 }
 
 template <class ButtonT>

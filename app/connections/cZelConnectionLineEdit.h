@@ -84,6 +84,8 @@ class cZelConnectionButton : public ButtonT, public cZelVirtual {
   // Whether the reading's address makes a connection of this mode; says
   // why when it does not.
   bool takesAddress(const zelConnectionText::cReading& reading);
+  // A port typed wrong (mistyped) is said, naming it; true then.
+  bool refusesPort(const zelConnectionText::cReading& reading, bool mistyped);
   void connectSerial(const std::string& port);
   void complete(const std::string& connection);
   void refuse(const std::string& text);

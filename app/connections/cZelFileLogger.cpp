@@ -246,6 +246,12 @@ bool cZelFileLogger::startLogging() {
   }
 }
 
+bool cZelFileLogger::startLoggingAndSayWhyNot() {
+  const bool started = startLogging();
+  if (!started && !mLogger.getFailure().empty()) mHost.zelVirtualCallBack(zel::act_refresh_page_header);
+  return started;
+}
+
 bool cZelFileLogger::startFallback() {
   if (!mData.mFlagUsedInMpodDataLogger) return false;
   const auto& devices = mData.getManagedDevices();
@@ -487,8 +493,8 @@ int cZelFileLogger::executeAction(cZelAction& action) {
       break;
     case zel::act_file_logger_define_file:
     case zel::act_file_logger_define_file_button: defineExportFileName(); break;
-    case zel::act_file_logger_start: startLogging(); break;
-    case zel::act_start_logging: action.handled = startLogging(); break;
+    case zel::act_file_logger_start: startLoggingAndSayWhyNot(); break;
+    case zel::act_start_logging: action.handled = startLoggingAndSayWhyNot(); break;
     case zel::act_file_logger_stop:
     case zel::act_data_logger_stopped: stopLogging(); break;
     // The devices go next: the file is closed whole, and the sample clock
@@ -515,6 +521,8 @@ int cZelFileLogger::executeAction(cZelAction& action) {
 bool cZelFileLogger::zelVirtualCallBack(cZelAction& action) {
   if (action.type == zel::act_data_logger_stopped_request) {
     stopLogging();
+    // A log the file refused is named in the page's header.
+    if (!mLogger.getFailure().empty()) mHost.zelVirtualCallBack(zel::act_refresh_page_header);
     return mHost.zelVirtualCallBack(zel::act_refresh_page_buttons);
   }
   return mHost.zelVirtualCallBack(action);

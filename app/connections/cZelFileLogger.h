@@ -76,6 +76,9 @@ class cZelFileLogger : public gtkOxWidget, public cZelVirtual {
   // cannot log anything ("No device is currently connected." or which
   // choice is missing).
   std::string whyNothingIsLogged() const;
+  // Why the last log ended or did not start though the user asked for it
+  // (the file refused to be created or written); empty otherwise.
+  const std::string& whyLoggingFailed() const { return mLogger.getFailure(); }
   const cZelCsvLogger& getLogger() const { return mLogger; }
 
  private:
@@ -95,6 +98,8 @@ class cZelFileLogger : public gtkOxWidget, public cZelVirtual {
   bool sendOwn(cZelAction action) { return zelVirtualCallBack(action); }
   void reapplyTreeSelection();
   bool startFallback();
+  // A start the file refused shows its reason in the page's header.
+  bool startLoggingAndSayWhyNot();
   // The selection names the system with devices, or a crate the registry holds.
   bool checkHasTarget() const;
   // On an idle tick: a changed reason for logging nothing goes to the header.

@@ -40,6 +40,15 @@ std::vector<std::string> fieldsOf(const std::string& rest) {
 
 }  // namespace
 
+bool checkIsAddressRange(const std::string& text) {
+  const size_t dash = text.find('-');
+  if (dash == std::string::npos) return false;
+  ox3::cIpAddress first(trimmed(text.substr(0, dash)));
+  ox3::cIpAddress last(trimmed(text.substr(dash + 1)));
+  // Four numbers each: "localhost" is valid but has no octets.
+  return first.getOctets().size() == 4 && first.checkIsValid() && last.getOctets().size() == 4 && last.checkIsValid();
+}
+
 cReading read(const std::string& text, const std::string& defaultScheme, bool acceptWildcard) {
   cReading reading;
   const ox3::cOxString typed = trimmed(text);
@@ -74,16 +83,24 @@ cReading read(const std::string& text, const std::string& defaultScheme, bool ac
     if (valid) reading.host = fields[0];
   }
   if (fields.size() >= 2) {
+    reading.portText = fields[1];
     unsigned long long port = 0;
     if (ox3::cOxString(fields[1]).toUint64(port)) {
-      reading.port = port > kLargestPort ? kNoPort : port;
+      reading.portMistyped = port == 0 || port > kLargestPort;
+      reading.port = reading.portMistyped ? kNoPort : port;
+      if (fields.size() >= 3) reading.community = fields[2];
+    } else if (fields[1].empty()) {
+      // "snmp://host::community": the port is left to its default.
       if (fields.size() >= 3) reading.community = fields[2];
     } else {
+      reading.portMistyped = fields.size() >= 3;
       reading.community = fields[1];
     }
   }
-  if (fields.size() == 1 && reading.host.empty())
+  const bool range = fields.size() == 1 && checkIsAddressRange(fields[0]);
+  if (fields.size() == 1 && reading.host.empty() && !range)
     reading.serialPort = reading.scheme.empty() ? fieldsOf(typed)[0] : fields[0];
+  if (reading.scheme.empty() && range) reading.scheme = defaultScheme;
 
   if (reading.scheme.empty()) {
     if (!reading.host.empty())

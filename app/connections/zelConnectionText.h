@@ -26,9 +26,18 @@ struct cReading {
   std::string addressText; // the first field, valid address or not
   ox3::cIpAddress address; // the first field parsed, kept even when invalid
   uint64_t port = kNoPort;
+  std::string portText;    // the second field as typed; empty when there is none
+  // The second field was meant as a port and is none: a number outside 1 to
+  // kLargestPort, or a text that a third field follows. Such a text makes
+  // no connection: another port than the one typed would be used.
+  bool portMistyped = false;
   std::string community;   // third field, or the second when that is no number
   std::string serialPort;  // the only field when it is no valid address; case as typed
 };
+
+// Two IPv4 addresses joined by "-": a range, which names no serial port and
+// makes no connection.
+bool checkIsAddressRange(const std::string& text);
 
 // defaultScheme (may be empty) is recognised at the start of the text and
 // taken for a text with a valid address but no scheme; acceptWildcard lets

@@ -300,7 +300,13 @@ void cZelGenericPageImpl::updateHeader(bool force) {
   if (!force && !current.empty() && current != "-") return;
   const zel::cPageContents sel = *contents();
   std::string title;
-  if (sel.mPageType == zel::page_system) {
+  const bool loggerFailed = mOwn.mPageType == zel::page_file_logger && mFileLogger != nullptr &&
+                            !mFileLogger->checkLoggerIsRunning() && !mFileLogger->whyLoggingFailed().empty();
+  if (loggerFailed) {
+    // Stays until the next start: the user who comes back to the page reads
+    // why the log ended.
+    title = mFileLogger->whyLoggingFailed();
+  } else if (sel.mPageType == zel::page_system) {
     title = ox3::cDeviceProperty::getTypeAsString(ox3::deviceProperty::property_type(19));
   } else if (ox3::cDevice* crate = mMainData->findCrate(static_cast<uint32_t>(sel.mCrate))) {
     const auto slot = static_cast<uint32_t>(sel.mSlot);

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <limits>
 #include <locale>
@@ -265,12 +268,18 @@ bool cZelCsvLogger::initializeDataLoggerImpl(std::list<cDevice*> devices, unsign
   m_thresholds[1] = atLeastZero(m_settings.currentThreshold, 0.0);
 
   const std::string& fileName = m_settings.fileName;
+  m_failure.clear();
   m_file.clear();
+  errno = 0;
   m_file.open(fileName, std::ios::out | std::ios::trunc);
   if (!m_file.is_open()) {
+    const int error = errno;
     report(kActionMessage, "Failed to open file \"" + fileName + "\".", kFailure);
+    m_failure = "The file \"" + fileName + "\" cannot be created: " + systemReason(error) + ".";
+    report(kActionMessage, m_failure, kFailure);
     return false;
   }
+  m_openedFile = fileName;
   report(kActionMessage, "Opened file \"" + fileName + "\".", kSuccess);
   m_file.precision(std::clamp(m_settings.precision, 0, kMaxPrecision));
   m_file.setf(std::ios::scientific, std::ios::floatfield);
@@ -294,8 +303,18 @@ bool cZelCsvLogger::initializeDataLoggerImpl(std::list<cDevice*> devices, unsign
     report(kActionMessage, "Failed to open device.", kFailure);
     return false;
   }
+  m_rowStart = m_file.tellp();
+  errno = 0;
   writeHeadingLine();
   m_file.flush();
+  if (!m_file.good()) {
+    const int error = errno;
+    m_failure = "Data logging to \"" + fileName + "\" does not start: writing the file failed (" +
+                systemReason(error) + ")" + cutRowNote() + ".";
+    stopLogging();
+    report(kActionMessage, m_failure, kFailure);
+    return false;
+  }
   return true;
 }
 
@@ -496,6 +515,8 @@ void cZelCsvLogger::writeValue(const cDeviceProperty& value) {
 void cZelCsvLogger::printDataRow(uint64_t time, fileType form,
                                  const std::vector<cDeviceProperty>& values) {
   if (!m_rowOpen) {
+    if (m_file.good()) m_rowStart = m_file.tellp();
+    errno = 0;
     writeTimeColumns(time, form);
     m_rowOpen = true;
   }
@@ -636,8 +657,39 @@ void cZelCsvLogger::checkForUpdatesForDataLogger(uint64_t now) {
   if (write) {
     if (variable) m_writtenTime = m_previousTime;
     closeDataRow();
+    if (!m_file.good()) {
+      stopAfterFailedWrite(errno);
+      return;
+    }
   }
   m_previousTime = now;
+}
+
+std::string cZelCsvLogger::systemReason(int error) {
+  return error != 0 ? std::string(std::strerror(error)) : std::string("the system gave no reason");
+}
+
+std::string cZelCsvLogger::cutRowNote() const {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(m_openedFile, error);
+  if (error || m_rowStart < 0 || size <= static_cast<std::uintmax_t>(m_rowStart)) return std::string();
+  return "; its last row is cut short after " + std::to_string(size - static_cast<std::uintmax_t>(m_rowStart)) +
+         " bytes";
+}
+
+void cZelCsvLogger::stopAfterFailedWrite(int error) {
+  m_failure = "Data logging to \"" + m_openedFile + "\" stops: writing the file failed (" + systemReason(error) +
+              ")" + cutRowNote() + ".";
+  // The rows still waiting would meet the same refusal: the file is closed
+  // as it stands and the devices are released.
+  m_file.close();
+  for (const cDeviceData& data : m_devices) {
+    if (data.device != nullptr) data.device->lockAndSetFlagVetoClosingOfDevice(false);
+  }
+  report(kActionMessage, m_failure, kFailure);
+  report(kActionStatus, m_failure, kFailure);
+  cZelAction stopped(kActionSizeExceeded);
+  zelVirtualCallBack(stopped);
 }
 
 void cZelCsvLogger::stopLogging() {
@@ -647,9 +699,20 @@ void cZelCsvLogger::stopLogging() {
     m_writtenTime = m_previousTime;
     closeDataRow();
   }
-  if (m_file.is_open()) m_file.close();
+  const bool wasOpen = m_file.is_open();
+  if (wasOpen) {
+    errno = 0;
+    m_file.close();
+  }
+  const int error = errno;
   for (const cDeviceData& data : m_devices) {
     if (data.device != nullptr) data.device->lockAndSetFlagVetoClosingOfDevice(false);
+  }
+  // The last rows go to the disk at the close: a refusal there is said too.
+  if (wasOpen && m_file.fail() && m_failure.empty()) {
+    m_failure = "Data logging to \"" + m_openedFile + "\" stops: writing the file failed (" +
+                systemReason(error) + ")" + cutRowNote() + ".";
+    report(kActionMessage, m_failure, kFailure);
   }
 }
 

@@ -114,6 +114,12 @@ class cZelCsvLogger {
   // Writes what is pending, closes the file and releases the devices.
   void stopLogging();
   bool checkIsLogging() const { return m_file.is_open(); }
+  // Why the last start or run ended without the user asking: the file could
+  // not be created or a row could not be written (the system's reason, and
+  // how much of a row the file ends with); empty after a start that wrote
+  // its header. A failed write stops logging at once, says this text on the
+  // Messages page and the status bar, and sends action 377.
+  const std::string& getFailure() const { return m_failure; }
 
   // Time columns (once per row), then the values.
   void printDataRow(uint64_t time, fileType form, const std::vector<cDeviceProperty>& values);
@@ -163,6 +169,11 @@ class cZelCsvLogger {
   void writeValue(const cDeviceProperty& value);
   void runVariablePass(uint64_t now, bool& write);
   bool checkSizeExceeded();
+  void stopAfterFailedWrite(int error);
+  static std::string systemReason(int error);
+  // "; its last row is cut short after N bytes" when the file on the disk
+  // holds part of the row begun at m_rowStart; empty when it ends whole.
+  std::string cutRowNote() const;
   uint64_t getIntervalMs() const;
   // After a fixed-mode row written at `now`: the clock steps by the
   // interval from the first row, and the next row is due after the step
@@ -177,6 +188,9 @@ class cZelCsvLogger {
   std::vector<cDeviceData> m_devices;
   bool m_rowOpen = false;  // the time columns of the current row are written
   std::ofstream m_file;
+  std::string m_openedFile;       // the name the file was opened under
+  std::streamoff m_rowStart = 0;  // where the rows of the current pass begin
+  std::string m_failure;
   double m_maximumFileSizeMb = 100.0;
   uint32_t m_fileFormat = 3;
   uint64_t m_startTime = 0;

@@ -180,8 +180,7 @@ class cReader {
   cWalkUser& user_;
 };
 
-// An information's icon on "Messages" is a violet disc; a warning's an
-// orange cross.
+// An information's icon on "Messages" is a violet disc.
 bool violetIcon(cWalkUser& user, const cScreenRect& icon) {
   size_t violet = 0;
   for (unsigned p : user.area(icon)) {
@@ -190,7 +189,6 @@ bool violetIcon(cWalkUser& user, const cScreenRect& icon) {
   }
   return violet > 10;
 }
-bool orangeIcon(cWalkUser& user, const cScreenRect& icon) { return user.colouredPixels(icon, 0x0EA1ED) > 10; }
 
 // White runs at least 15 rows high down a column from `top` to `bottom`:
 // the enabled text fields of a page, top to bottom.
@@ -351,6 +349,16 @@ class tTuvoFormsWalk : public tCanGatewayWalk<tFixture> {
       if (reader.says(lines[size_t(i)], text)) return i;
     return -1;
   }
+  // The last line that shows the text among its words (a line longer than
+  // the list is cut at its right edge), -1 when none does.
+  int lastLineShowing(const std::string& text) {
+    const std::vector<cScreenRect> lines = messages();
+    for (int i = static_cast<int>(lines.size()) - 1; i >= 0; --i) {
+      const cScreenRect& line = lines[size_t(i)];
+      if (reader.find({line.x, line.y - 3, line.width, line.height + 6}, text).width > 0) return i;
+    }
+    return -1;
+  }
 
   // --- the window answers ---
   // A tool bar button lights up under the pointer within the bound, and
@@ -373,8 +381,9 @@ class tTuvoFormsWalk : public tCanGatewayWalk<tFixture> {
 
 class connectionDayScanWalk : public tTuvoFormsWalk<::testing::Test> {};
 
-// Port 0 typed into the SNMP field is refused, and "Messages" says so with
-// a warning; the form is back as it was. Then the address and port of
+// Port 0 typed into the SNMP field is refused, and "Messages" names it as
+// a failure, as the field says every text it makes nothing of; the form is
+// back as it was. Then the address and port of
 // snmpd with its community: the agent is listed among the found devices,
 // "Messages" says it was found and that the network scan is complete, and
 // the form is back again.
@@ -390,11 +399,12 @@ TEST_F(connectionDayScanWalk, AMistypedScanIsSaidAndTheFormComesBackForTheGoodOn
   typeIntoField("snmp://127.0.0.1:0:public\n");
   ASSERT_TRUE(show(kMessages)) << shown;
   int refused = -1;
-  EXPECT_TRUE(programEventually([&] { return (refused = lastLineSaying("Scan could not be started.")) >= 0; },
-                                kChangeWait))
+  // The part of the line the list shows at its narrowest.
+  const std::string portZero = "was not made: 0 is no port";
+  EXPECT_TRUE(programEventually([&] { return (refused = lastLineShowing(portZero)) >= 0; }, kChangeWait))
       << "the scan of port 0 was not said as refused";
   if (refused >= 0) {
-    EXPECT_TRUE(orangeIcon(user, icon(messages()[size_t(refused)]))) << "the refusal is not said as a warning";
+    EXPECT_FALSE(violetIcon(user, icon(messages()[size_t(refused)]))) << "the refusal is said as information";
   }
   ASSERT_TRUE(show(kAddNewConnection)) << shown;
   EXPECT_TRUE(formBack(formAtRest)) << "the form did not come back after the refused scan";

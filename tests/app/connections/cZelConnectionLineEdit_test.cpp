@@ -55,12 +55,33 @@ TEST_F(cZelConnectionLineEditTest, CompleteOnlyModeCompletesValidHostsAndSaysWhy
       {"127.0.0.10", "snmp", false, "", ""},  // too short to be read
       {"127.0.0.101", "snmp", false, "snmp://127.0.0.101:161:zoth", ""},
       {"127.0.0.10:1161", "snmp", false, "snmp://127.0.0.10:1161:zoth", ""},
-      {"127.0.0.10:70000", "snmp", false, "snmp://127.0.0.10:161:zoth", ""},
+      {"127.0.0.10:70000", "snmp", false, "",
+       "The connection \"snmp://127.0.0.10:70000\" was not made: 70000 is no port; ports run from 1 to 65535."},
+      {"snmp://127.0.0.1:99999:public", "snmp", true, "",
+       "The connection \"snmp://127.0.0.1:99999\" was not made: 99999 is no port; ports run from 1 to 65535."},
+      {"snmp://127.0.0.1:0:public", "snmp", true, "",
+       "The connection \"snmp://127.0.0.1:0\" was not made: 0 is no port; ports run from 1 to 65535."},
+      {"snmp://127.0.0.1:abc:public", "snmp", true, "",
+       "The connection \"snmp://127.0.0.1:abc\" was not made: abc is no port; ports run from 1 to 65535."},
+      {"snmp://127.0.0.1::public", "snmp", true, "snmp://127.0.0.1:161:public", ""},
+      {"snmp://300.1.1.1:161:public", "snmp", true, "",
+       "The connection \"snmp://300.1.1.1:161\" was not made: 300.1.1.1 is no IPv4 address."},
+      {"snmp://127.0.0.1-127.0.0.12:161:public", "snmp", true, "",
+       "The connection \"snmp://127.0.0.1-127.0.0.12:161\" was not made: 127.0.0.1-127.0.0.12 is a range of "
+       "addresses; a search takes one, or \"*\" as the last octet."},
+      {"127.0.0.1-127.0.0.12", "snmp", true, "",
+       "The connection \"snmp://127.0.0.1-127.0.0.12:161\" was not made: 127.0.0.1-127.0.0.12 is a range of "
+       "addresses; a search takes one, or \"*\" as the last octet."},
       {"snmp://localhost", "snmp", false, "snmp://localhost:161:zoth", ""},
-      {"snmp://127.0.0.10:x:y", "snmp", false, "snmp://127.0.0.10:161:x", ""},
+      {"snmp://127.0.0.10:x", "snmp", false, "snmp://127.0.0.10:161:x", ""},
       {"network-scpi://127.0.0.10", "snmp", false, "network-scpi://127.0.0.10:10001", ""},
       {"network-scpi://127.0.0.10:5025", "snmp", false, "network-scpi://127.0.0.10:5025", ""},
-      {"127.0.0.10:99999", "network-scpi", false, "network-scpi://127.0.0.10:10001", ""},
+      {"127.0.0.10:99999", "network-scpi", false, "",
+       "The connection \"network-scpi://127.0.0.10:99999\" was not made: 99999 is no port; ports run from 1 to "
+       "65535."},
+      {"network-scpi://127.0.0.10:abc", "network-scpi", false, "",
+       "The connection \"network-scpi://127.0.0.10:abc\" was not made: abc is no port; ports run from 1 to "
+       "65535."},
       {"snmp://127.0.0.*", "snmp", true, "snmp://127.0.0.*:161:zoth", ""},
       {"snmp://127.*.0.1:161:public", "snmp", true, "",
        "The connection \"snmp://127.*.0.1:161\" was not made: \"*\" may stand only for the last octet of an "

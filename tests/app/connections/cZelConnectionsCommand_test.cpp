@@ -156,13 +156,40 @@ TEST_F(cZelConnectionsCommandTest, ARealAgentThatAnswersIsListedAsFound) {
 }
 
 TEST_F(cZelConnectionsCommandTest, APortThatIsNoPortStartsNothing) {
-  for (const char* text : {"70000", "65536", "abc", "", "-1"}) {
+  for (const char* text : {"70000", "65536", "abc", "", "-1", "0"}) {
     SCOPED_TRACE(text);
     owner.requests.clear();
     setRange("127.0.19.30", "127.0.19.31", text, "zoth");
     act(336);
     EXPECT_EQ(owner.numbers(), (std::vector<unsigned>{14}));
     EXPECT_EQ(severityOf("No valid SNMP port defined."), 2);
+    EXPECT_TRUE(fieldsEnabled());
+    EXPECT_FALSE(form->getScan().getFlagRunning());
+  }
+}
+
+// A range typed wrong is said and scans nothing: no other range is walked
+// in its place.
+TEST_F(cZelConnectionsCommandTest, ARangeThatIsNoRangeStartsNothingAndSaysWhy) {
+  const struct {
+    const char* first;
+    const char* last;
+    const char* said;
+  } cases[] = {
+      {"300.1.1.1", "127.0.19.31", "No valid first IP address defined: \"300.1.1.1\" is no IPv4 address."},
+      {"127.0.0.1-127.0.0.12", "127.0.19.31",
+       "No valid first IP address defined: \"127.0.0.1-127.0.0.12\" is no IPv4 address."},
+      {"127.0.19.30", "127.0.19", "No valid last IP address defined: \"127.0.19\" is no IPv4 address."},
+      {"127.0.19.30", "localhost", "No valid last IP address defined: \"localhost\" is no IPv4 address."},
+      {"127.0.19.31", "127.0.19.30", "The first IP address 127.0.19.31 comes after the last, 127.0.19.30."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first + std::string(" ") + c.last);
+    owner.requests.clear();
+    setRange(c.first, c.last, "161", "zoth");
+    act(336);
+    EXPECT_EQ(texts(14), std::vector<std::string>{c.said});
+    EXPECT_EQ(severityOf(c.said), 2);
     EXPECT_TRUE(fieldsEnabled());
     EXPECT_FALSE(form->getScan().getFlagRunning());
   }

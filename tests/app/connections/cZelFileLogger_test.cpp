@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +16,7 @@
 #include "devices/zel/zelActionNumbers.h"
 #include "tests/app/connections/loggingTestSupport.h"
 #include "tests/gui/backend/xTestSupport.h"
+#include "tests/support/oxTestFullDisk.h"
 
 namespace ox3::test {
 namespace {
@@ -26,11 +31,12 @@ class cHost : public cRecordingOwner {
       action.mProperties.push_back(treeSelection);
     return cRecordingOwner::zelVirtualCallBack(action);
   }
-  // The texts of the messages (action 14) with their severities.
-  std::vector<std::pair<std::string, long long>> messages() const {
+  // The texts of the status messages (action 14), or of the Messages
+  // page's lines (13), with their severities.
+  std::vector<std::pair<std::string, long long>> messages(unsigned type = 14) const {
     std::vector<std::pair<std::string, long long>> out;
     for (const cZelAction& a : requests)
-      if (a.type == 14) out.emplace_back(a.getStringArgument(0), a.getIntArgument(0));
+      if (a.type == type) out.emplace_back(a.getStringArgument(0), a.getIntArgument(0));
     return out;
   }
   size_t count(unsigned type) const {
@@ -338,6 +344,86 @@ TEST_F(cZelFileLoggerTest, TheMaximumFileSizeStopsLoggingWithItsOwnMessage) {
             (std::vector<std::pair<std::string, long long>>{{"File logging stops (maximum file size exceeded).", 2}}));
   EXPECT_EQ(host.count(271), 1u);
   EXPECT_TRUE(edit("Maximum File Size (Mb)")->checkWidgetIsEnabled());
+}
+
+// The disk fills while logging runs: the logger stops at the first row the
+// file refuses and says so, with the system's reason and whether the file
+// ends inside a row, on the Messages page and the status bar.
+TEST_F(cZelFileLoggerTest, AFullDiskStopsLoggingAndSaysWhyAndWhereTheFileEnds) {
+  oxTestFullDisk disk;
+  if (!disk.ok()) GTEST_SKIP() << "a tmpfs cannot be mounted here";
+  const std::string file = (disk / "log.csv").string();
+  data->mLogFileName = file;
+  makePage();
+  selectCrate();
+  edit("Fixed Sample Interval (seconds)")->setText(ox3::cOxString("0"));
+  ASSERT_TRUE(act(376));
+  ASSERT_TRUE(disk.fill());
+  // The file's last page still takes rows; the first one past it fails.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (page->checkLoggerIsRunning() && std::chrono::steady_clock::now() < deadline) {
+    crate->completeCycle();
+    act(276);
+  }
+  ASSERT_FALSE(page->checkLoggerIsRunning());
+  EXPECT_TRUE(edit("Floating Point Resolution")->checkWidgetIsEnabled());
+  EXPECT_EQ(host.count(271), 1u);
+
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(bytes.empty());
+  const size_t lastRow = bytes.rfind('\n', bytes.size() - 2) + 1;
+  const bool cut = bytes.back() != '\n';
+  std::string expected = "Data logging to \"" + file + "\" stops: writing the file failed (No space left on device)";
+  if (cut) expected += "; its last row is cut short after " + std::to_string(bytes.size() - lastRow) + " bytes";
+  expected += ".";
+  EXPECT_EQ(page->whyLoggingFailed(), expected);
+  const auto lines = host.messages(13);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), std::make_pair(expected, 2LL));
+  const auto status = host.messages();
+  ASSERT_FALSE(status.empty());
+  EXPECT_EQ(status.back(), std::make_pair(expected, 2LL));
+  for (const auto& m : status) EXPECT_NE(m.first, "Data logging stopped.");
+
+  // The next start begins afresh and forgets the failure.
+  data->mLogFileName = logFile;
+  page->initValues();
+  ASSERT_TRUE(act(376));
+  EXPECT_EQ(page->whyLoggingFailed(), "");
+  act(133);
+}
+
+TEST_F(cZelFileLoggerTest, ALogFileThatCannotBeCreatedSaysWhy) {
+  const std::filesystem::path readOnly = folder / "read-only";
+  std::filesystem::create_directory(readOnly);
+  // Root writes through permissions: a read-only mount stops it as well.
+  struct cMount {
+    std::filesystem::path point;
+    ~cMount() {
+      if (!point.empty()) ::umount2(point.c_str(), MNT_DETACH);
+    }
+  } mounted;
+  std::string reason;
+  if (::mount("tmpfs", readOnly.c_str(), "tmpfs", MS_RDONLY, "size=64k") == 0) {
+    mounted.point = readOnly;
+    reason = "Read-only file system";
+  } else if (::geteuid() != 0) {
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    reason = "Permission denied";
+  } else {
+    GTEST_SKIP() << "no read-only folder can be made here";
+  }
+  const std::string file = (readOnly / "log.csv").string();
+  data->mLogFileName = file;
+  makePage();
+  selectCrate();
+  EXPECT_FALSE(act(376));
+  EXPECT_FALSE(page->checkLoggerIsRunning());
+  const std::string why = "The file \"" + file + "\" cannot be created: " + reason + ".";
+  EXPECT_EQ(host.messages(13), (std::vector<std::pair<std::string, long long>>{
+                                   {"Failed to open file \"" + file + "\".", 2}, {why, 2}}));
+  EXPECT_EQ(page->whyLoggingFailed(), why);
 }
 
 TEST_F(cZelFileLoggerTest, OnlyTheDataLoggerEditionFallsBackToTheFirstDevice) {
