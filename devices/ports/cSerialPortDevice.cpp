@@ -73,9 +73,10 @@ bool cSerialPortDevice::openSerial(const std::string& name) {
 int cSerialPortDevice::openForExclusiveUse(const std::string& name) {
   // A port with an exclusive mark refuses a plain user's open here by
   // itself (EBUSY); root's passes and asks below.
-  const int fd = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  const int fd = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return -1;
-  // The system lets the lock go when its holder ends, however it ends.
+  // The system lets the lock go when its holder ends, however it ends; a
+  // program this one starts gets no copy that would hold it on.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     ::close(fd);

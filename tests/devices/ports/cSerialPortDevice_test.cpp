@@ -8,12 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "base/process/cExecuteWrapperLauncher.h"
+#include "base/settings/cDataBaseInterface.h"
 #include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/support/oxTestTempDirectory.h"
 #include "tests/support/oxTestKilledWriter.h"
 #include "tests/support/oxTestPortUser.h"
 
@@ -156,6 +164,50 @@ TEST_F(cSerialPortDeviceTest, APortAKilledProgramHeldOpensAtRootsNextStartAndALi
 
 TEST_F(cSerialPortDeviceTest, APortAKilledProgramHeldOpensAtAPlainUsersNextStartAndALiveHolderRefusesIt) {
   checkStartsAfterAKilledHolder(test::cPortUser::plain);
+}
+
+// What a process has open, by the names its descriptors stand for.
+std::vector<std::string> openFilesOf(long long process) {
+  std::vector<std::string> files;
+  std::error_code error;
+  const std::filesystem::path table = "/proc/" + std::to_string(process) + "/fd";
+  for (std::filesystem::directory_iterator it(table, error), end; !error && it != end; it.increment(error)) {
+    std::error_code unreadable;
+    const std::filesystem::path target = std::filesystem::read_symlink(it->path(), unreadable);
+    if (!unreadable) files.push_back(target.string());
+  }
+  return files;
+}
+
+std::string commandOf(long long process) {
+  std::ifstream file("/proc/" + std::to_string(process) + "/comm");
+  std::string name;
+  std::getline(file, name);
+  return name;
+}
+
+// A program started while a port and the settings store are open (a
+// calculator, a viewer) gets neither: once the port is closed another
+// opener takes it, though the started program runs on.
+TEST_F(cSerialPortDeviceTest, AProgramStartedWhileThePortIsOpenHoldsNeitherItNorTheSettings) {
+  const test::oxTestTempDirectory folder;
+  ASSERT_TRUE(folder.ok());
+  const std::string store = (folder / "settings.db").string();
+  cDataBaseInterface settings;
+  settings.open(store, sqliteDataBaseInterface::flagReadWrite);
+  ASSERT_TRUE(port.openSerial(pty.slaveName));
+
+  cExecuteWrapperLauncher started;
+  ASSERT_EQ(started.launch("sleep 300"), rc_ok);
+  const long long child = started.processControl.processId;
+  ASSERT_TRUE(test::eventually([&] { return commandOf(child) == "sleep"; })) << "the program did not start";
+  const std::vector<std::string> held = openFilesOf(child);
+  EXPECT_EQ(std::count(held.begin(), held.end(), pty.slaveName), 0) << testing::PrintToString(held);
+  EXPECT_EQ(std::count(held.begin(), held.end(), store), 0) << testing::PrintToString(held);
+
+  port.closeSerial();
+  EXPECT_EQ(cSerialPortDevice::checkOpenError(pty.slaveName), 0);
+  EXPECT_EQ(started.processControl.processStillRunning(), rc_ok);
 }
 
 TEST_F(cSerialPortDeviceTest, DescriptorZeroCountsAsOpen) {
