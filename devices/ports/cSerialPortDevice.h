@@ -62,10 +62,11 @@ class cSerialPortDevice {
 
   // --- the words for a port that does not open, from the open's own error ---
   // "/dev/ttyUSB97 is in use by another program". When no program this
-  // process may look at has the port open, the refusal may be a mark that a
-  // program which ended left, and the words say so: "/dev/pts/7 is in use by
-  // another program, or marked for exclusive use by one that has ended (only
-  // root can take it back)". Looks at the processes, opens nothing.
+  // process may look at has the port open and no program holds its flock
+  // (root's included), the refusal may be a mark that a program which ended
+  // left, and the words say so: "/dev/pts/7 is in use by another program,
+  // or marked for exclusive use by one that has ended (only root can take
+  // it back)". Looks at the processes and their locks, opens nothing.
   static std::string inUseText(const std::string& name);
   // "Failed to open serial port /dev/ttyUSB97."
   static std::string openFailedText(const std::string& name);

@@ -77,23 +77,29 @@ bool exclusiveMarkSet(int fd) {
   return ::ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
 }
 
+// What the words add when the refusal may be a mark a program that ended
+// left behind.
+constexpr const char* kLeftMarkClause =
+    ", or marked for exclusive use by one that has ended (only root can take it back)";
+
 // How another program takes a port: as this program does, as a program
 // that locks and marks the line exclusive (an older build of this one), or
 // by the mark alone.
 struct cHold {
   const char* how;
+  bool locks;
   bool marks;
   std::function<bool(const std::string& port)> take;
 };
 
 const cHold kHolds[] = {
-    {"lock", false, [](const std::string& port) { return cSerialPortDevice::openForExclusiveUse(port) >= 0; }},
-    {"lock and mark", true,
+    {"lock", true, false, [](const std::string& port) { return cSerialPortDevice::openForExclusiveUse(port) >= 0; }},
+    {"lock and mark", true, true,
      [](const std::string& port) {
        const int fd = ::open(port.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
        return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::ioctl(fd, TIOCEXCL) == 0;
      }},
-    {"mark alone", true,
+    {"mark alone", false, true,
      [](const std::string& port) {
        const int fd = ::open(port.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
        return fd >= 0 && ::ioctl(fd, TIOCEXCL) == 0;
@@ -150,9 +156,7 @@ void checkStartsAfterAKilledHolder(test::cPortUser user) {
     }
     const bool takenBack = !hold.marks || user == test::cPortUser::root;
     EXPECT_EQ(startAs(user, line),
-              takenBack ? "opened"
-                        : name + " is in use by another program, or marked for exclusive use by one that has "
-                                 "ended (only root can take it back)");
+              takenBack ? "opened" : name + " is in use by another program" + kLeftMarkClause);
     EXPECT_EQ(exclusiveMarkSet(line.slaveFd), !takenBack);
   }
 }
@@ -208,6 +212,39 @@ TEST_F(cSerialPortDeviceTest, AProgramStartedWhileThePortIsOpenHoldsNeitherItNor
   port.closeSerial();
   EXPECT_EQ(cSerialPortDevice::checkOpenError(pty.slaveName), 0);
   EXPECT_EQ(started.processControl.processStillRunning(), rc_ok);
+}
+
+// Root's program (a copy started with sudo, or the flock tool run as root)
+// holds the port while a plain user starts ours: root's opens are out of
+// the plain user's sight, but a lock is not, and a lock goes with its
+// holder, so the plain user hears of a live holder alone. Only a mark
+// without a lock leaves the plain user no way to tell a live holder from
+// a mark left behind.
+TEST_F(cSerialPortDeviceTest, APortRootsProgramHoldsIsSaidToAPlainUserAsInUse) {
+  if (!test::canBe(test::cPortUser::root)) GTEST_SKIP() << "a test run by a plain user cannot start programs as root";
+  for (const cHold& hold : kHolds) {
+    SCOPED_TRACE(hold.how);
+    const cPtyPair line;
+    ASSERT_TRUE(line.ok());
+    const std::string name = line.slaveName;
+    test::giveToTheDialoutGroup(name);
+    test::oxTestKilledWriter holder([&](const std::function<void()>& holding) {
+      leaveTheFarEnd(line);
+      if (hold.take(name)) holding();
+    });
+    ASSERT_TRUE(holder.started()) << "root's program did not take the port";
+    EXPECT_EQ(startAs(test::cPortUser::plain, line),
+              name + " is in use by another program" + (hold.locks ? "" : kLeftMarkClause));
+  }
+
+  const cPtyPair line;
+  ASSERT_TRUE(line.ok());
+  test::giveToTheDialoutGroup(line.slaveName);
+  cExecuteWrapperLauncher tool;
+  ASSERT_EQ(tool.launch("flock " + line.slaveName + " cat"), rc_ok);
+  ASSERT_TRUE(test::eventually([&] { return cSerialPortDevice::checkHeldByAnotherProgram(line.slaveName); }))
+      << "the flock tool did not lock the port";
+  EXPECT_EQ(startAs(test::cPortUser::plain, line), line.slaveName + " is in use by another program");
 }
 
 TEST_F(cSerialPortDeviceTest, DescriptorZeroCountsAsOpen) {
