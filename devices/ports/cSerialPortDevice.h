@@ -29,10 +29,11 @@ class cSerialPortDevice {
   cSerialPortDevice(const cSerialPortDevice& other);
   cSerialPortDevice& operator=(const cSerialPortDevice& other);
 
-  // O_RDWR | O_NOCTTY | O_NONBLOCK, for this program alone (see
-  // openForExclusiveUse). False when already open (the open descriptor is
-  // kept) or when the device cannot be opened; getOpenError then tells why
-  // (EBUSY when another program holds it).
+  // O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, for this program alone
+  // (see openForExclusiveUse): a program it starts gets no copy. False
+  // when already open (the open descriptor is kept) or when the device
+  // cannot be opened; getOpenError then tells why (EBUSY when another
+  // program holds it).
   bool openSerial(const std::string& name);
   // The error of the last openSerial that did not open, 0 after one that did.
   int getOpenError() const { return openError; }
