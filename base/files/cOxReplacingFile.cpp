@@ -118,8 +118,9 @@ void cOxReplacingFile::open(mode_t newFileMode) {
   writerTemporaries::removeLeftoversBeside(m_target);
   std::random_device seed;
   std::mt19937_64 pick((static_cast<std::uint64_t>(seed()) << 32) | seed());
+  const std::string machine = writerTemporaries::thisMachine();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = writerTemporaries::nameFor(m_target, ::getpid(), pick());
+    std::string name = writerTemporaries::nameFor(m_target, machine, ::getpid(), pick());
     // A file that replaces another starts private and takes the old mode
     // below; a new one gets the umask's say through open.
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : newFileMode);

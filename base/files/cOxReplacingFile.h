@@ -22,12 +22,13 @@ namespace ox3 {
 // link stays and its file is replaced. A target that is no regular file (a
 // device, a pipe) is written directly: temporaryName() is then the target.
 //
-// A temporary file is named ".<target's name>.oxtmp.<process id>.<6
-// letters>", so that it names its writer and is told from a user's file
-// (see writerTemporaries.h): a writer killed before its commit or discard
-// leaves it (and what a library writing it by name made beside it, such as
-// SQLite's "-journal"), and the next write into the same folder, of any
-// target, removes it once its writer can no longer write it, along with
+// A temporary file is named ".<target's name>.oxtmp@<machine>.<process
+// id>.<6 letters>", so that it names its writer and is told from a user's
+// file (see writerTemporaries.h): a writer killed before its commit or
+// discard leaves it (and what a library writing it by name made beside it,
+// such as SQLite's "-journal"), and the next write into the same folder on
+// the same machine, of any target, removes it once its writer can no
+// longer write it, along with
 // an older build's ".<target's name>.<process id>.<6 letters>" of that
 // write's own target; removeLeftovers does the same at a start-up for the
 // program's own folders, there of every target in either form.

@@ -40,7 +40,7 @@ returnCode cParserBaseFileIteratorHandler::openBinaryFile(const std::string& pat
 returnCode cParserBaseFileIteratorHandler::openImpl(const std::string& path, uint64_t offset,
                                                    bool /*binary*/) {
   closeStream();
-  fileStream = std::fopen(path.c_str(), "rb");
+  fileStream = std::fopen(path.c_str(), "rbe");
   if (fileStream == nullptr) return rc_file_not_found;
   struct stat info {};
   if (::fstat(fileno(fileStream), &info) != 0 || S_ISDIR(info.st_mode)) {

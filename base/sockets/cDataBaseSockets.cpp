@@ -63,7 +63,7 @@ void cDataBaseSocketsLauncher::receiveOperator() {
 
 void cDataBaseSocketsLauncher::acceptOperator() {
   *result = rc_timeout;
-  const int accepted = ::accept(descriptor, nullptr, nullptr);
+  const int accepted = ::accept4(descriptor, nullptr, nullptr, SOCK_CLOEXEC);
   if (accepted >= 0) {
     *count = accepted;
     *result = rc_ok;
@@ -140,7 +140,7 @@ cDataBaseSockets::~cDataBaseSockets() {
 }
 
 returnCode cDataBaseSockets::createSocket(bool datagram, bool ipv6) {
-  socketDescriptor = ::socket(ipv6 ? AF_INET6 : AF_INET, datagram ? SOCK_DGRAM : SOCK_STREAM, 0);
+  socketDescriptor = ::socket(ipv6 ? AF_INET6 : AF_INET, (datagram ? SOCK_DGRAM : SOCK_STREAM) | SOCK_CLOEXEC, 0);
   return socketDescriptor < 0 ? rc_failed : rc_ok;
 }
 
@@ -199,10 +199,10 @@ returnCode cDataBaseSockets::startServer(unsigned long long port) {
   // Dual stack where the host has IPv6: no IPV6_V6ONLY, so IPv4 clients come
   // in as mapped addresses. No SO_REUSEADDR: a port in use must fail.
   int family = AF_INET6;
-  socketDescriptor = ::socket(AF_INET6, SOCK_STREAM, 0);
+  socketDescriptor = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (socketDescriptor < 0) {
     family = AF_INET;
-    socketDescriptor = ::socket(AF_INET, SOCK_STREAM, 0);
+    socketDescriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   }
   if (socketDescriptor < 0) {
     noclMsg("socket() failed");
@@ -247,7 +247,7 @@ returnCode cDataBaseSockets::startServer(unsigned long long first, unsigned long
 }
 
 returnCode cDataBaseSockets::acceptOperator(int& descriptor) {
-  descriptor = ::accept(socketDescriptor, nullptr, nullptr);
+  descriptor = ::accept4(socketDescriptor, nullptr, nullptr, SOCK_CLOEXEC);
   return descriptor < 0 ? rc_failed : rc_ok;
 }
 
@@ -255,7 +255,7 @@ returnCode cDataBaseSockets::acceptOperator(int& descriptor, std::string& addres
   descriptor = -1;
   address.clear();
   port = 0;
-  const int accepted = ::accept(socketDescriptor, nullptr, nullptr);
+  const int accepted = ::accept4(socketDescriptor, nullptr, nullptr, SOCK_CLOEXEC);
   if (accepted < 0) {
     noclMsg("accept() failed");
     return rc_failed;
@@ -350,7 +350,7 @@ returnCode cDataBaseSockets::connectToSocketImpl(const std::string& host, unsign
   }
   const std::unique_ptr<addrinfo, addrinfoRelease> list(found);
 
-  socketDescriptor = ::socket(list->ai_family, list->ai_socktype, list->ai_protocol);
+  socketDescriptor = ::socket(list->ai_family, list->ai_socktype | SOCK_CLOEXEC, list->ai_protocol);
   if (socketDescriptor < 0) {
     connectFailure = getErrorMessageAndCode();
     noclMsg("socket() failed");

@@ -44,11 +44,14 @@ bool takeBackLeftExclusiveMark(int fd) {
 }
 
 // Whether the port's refusal may come from a mark left by a program that
-// ended: the port is a device that no program in sight has open.
+// ended: the port is a device that no program in sight has open, and that
+// no program holds the lock of. A lock goes with its holder, so a held one
+// is a live program's, though it be another user's, whose opens are out
+// of sight.
 bool checkMarkMayBeLeft(const std::string& name) {
   struct stat port{};
   if (::stat(name.c_str(), &port) != 0 || !S_ISCHR(port.st_mode)) return false;
-  return !serialPortOpeners::checkOpenInAnyProcess(port.st_rdev);
+  return !serialPortOpeners::checkOpenInAnyProcess(port.st_rdev) && !serialPortOpeners::checkFlockedByAnyProcess(port);
 }
 
 }  // namespace
@@ -73,9 +76,10 @@ bool cSerialPortDevice::openSerial(const std::string& name) {
 int cSerialPortDevice::openForExclusiveUse(const std::string& name) {
   // A port with an exclusive mark refuses a plain user's open here by
   // itself (EBUSY); root's passes and asks below.
-  const int fd = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  const int fd = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return -1;
-  // The system lets the lock go when its holder ends, however it ends.
+  // The system lets the lock go when its holder ends, however it ends; a
+  // program this one starts gets no copy that would hold it on.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     ::close(fd);
@@ -107,9 +111,9 @@ bool cSerialPortDevice::checkHeldByAnotherProgram(const std::string& name) {
 
 std::string cSerialPortDevice::inUseText(const std::string& name) {
   const std::string inUse = name + " is in use by another program";
-  // What a user who is not root meets: a holder out of sight is another
-  // user's program, or the mark of one that ended, and no open but root's
-  // passes a mark.
+  // What a user who is not root meets: an open refused by a mark, with no
+  // holder in sight, is another user's program that marks without locking,
+  // or the mark of one that ended, and no open but root's passes a mark.
   if (!checkMarkMayBeLeft(name)) return inUse;
   return inUse + ", or marked for exclusive use by one that has ended (only root can take it back)";
 }

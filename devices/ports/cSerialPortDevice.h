@@ -29,10 +29,11 @@ class cSerialPortDevice {
   cSerialPortDevice(const cSerialPortDevice& other);
   cSerialPortDevice& operator=(const cSerialPortDevice& other);
 
-  // O_RDWR | O_NOCTTY | O_NONBLOCK, for this program alone (see
-  // openForExclusiveUse). False when already open (the open descriptor is
-  // kept) or when the device cannot be opened; getOpenError then tells why
-  // (EBUSY when another program holds it).
+  // O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, for this program alone
+  // (see openForExclusiveUse): a program it starts gets no copy. False
+  // when already open (the open descriptor is kept) or when the device
+  // cannot be opened; getOpenError then tells why (EBUSY when another
+  // program holds it).
   bool openSerial(const std::string& name);
   // The error of the last openSerial that did not open, 0 after one that did.
   int getOpenError() const { return openError; }
@@ -62,10 +63,11 @@ class cSerialPortDevice {
 
   // --- the words for a port that does not open, from the open's own error ---
   // "/dev/ttyUSB97 is in use by another program". When no program this
-  // process may look at has the port open, the refusal may be a mark that a
-  // program which ended left, and the words say so: "/dev/pts/7 is in use by
-  // another program, or marked for exclusive use by one that has ended (only
-  // root can take it back)". Looks at the processes, opens nothing.
+  // process may look at has the port open and no program holds its flock
+  // (root's included), the refusal may be a mark that a program which ended
+  // left, and the words say so: "/dev/pts/7 is in use by another program,
+  // or marked for exclusive use by one that has ended (only root can take
+  // it back)". Looks at the processes and their locks, opens nothing.
   static std::string inUseText(const std::string& name);
   // "Failed to open serial port /dev/ttyUSB97."
   static std::string openFailedText(const std::string& name);

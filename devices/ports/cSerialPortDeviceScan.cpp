@@ -16,7 +16,7 @@ cSerialPortDeviceScan::cSerialPortDeviceScan(std::string ttyRoot, std::string de
     : ttyClassRoot(std::move(ttyRoot)), deviceRoot(std::move(devRoot)) {}
 
 bool cSerialPortDeviceScan::checkUartIsPresent(const std::string& deviceName) {
-  const int fd = ::open(deviceName.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  const int fd = ::open(deviceName.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   serial_struct info{};
   const bool present = ::ioctl(fd, TIOCGSERIAL, &info) == 0 && info.type != PORT_UNKNOWN;

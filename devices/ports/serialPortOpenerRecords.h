@@ -21,6 +21,20 @@ std::optional<pid_t> readProcessNumber(std::string_view name);
 // a number within the range of a long.
 std::optional<long> readPtyIndex(std::string_view fdinfo);
 
+// A file, as the system's list of locks names it: the device numbers of
+// its file system and its inode.
+struct sLockedFile {
+  unsigned major = 0;
+  unsigned minor = 0;
+  unsigned long long inode = 0;
+};
+
+// Whether the text of the system's list of locks (/proc/locks) has a flock
+// held on the file: a line "<n>: FLOCK <kind> <mode> <process>
+// <major>:<minor>:<inode> ...", the device numbers in hex. A waiter's line
+// ("<n>: -> FLOCK ...") and a lock of another type hold no flock.
+bool checkFlockHeld(std::string_view locks, const sLockedFile& file);
+
 }  // namespace ox3::serialPortOpenerRecords
 
 #endif  // OX_DEVICES_PORTS_SERIALPORTOPENERRECORDS_H

@@ -99,4 +99,9 @@ bool checkOpenInAnotherProcess(int fd) {
 
 bool checkOpenInAnyProcess(dev_t device) { return checkOpenInAProcess(device, std::nullopt); }
 
+bool checkFlockedByAnyProcess(const struct stat& file) {
+  const serialPortOpenerRecords::sLockedFile locked{::major(file.st_dev), ::minor(file.st_dev), file.st_ino};
+  return serialPortOpenerRecords::checkFlockHeld(fileText("/proc/locks"), locked);
+}
+
 }  // namespace ox3::serialPortOpeners

@@ -1,6 +1,7 @@
 #ifndef OX_DEVICES_PORTS_SERIALPORTOPENERS_H
 #define OX_DEVICES_PORTS_SERIALPORTOPENERS_H
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace ox3::serialPortOpeners {
@@ -19,6 +20,10 @@ bool checkOpenInAnotherProcess(int fd);
 // Whether any process, this one included, has the character device open.
 // Nothing is opened.
 bool checkOpenInAnyProcess(dev_t device);
+// Whether any process holds a flock on the file, as the system's list of
+// locks tells every user, another user's processes included. Nothing is
+// opened but that list.
+bool checkFlockedByAnyProcess(const struct stat& file);
 
 }  // namespace ox3::serialPortOpeners
 

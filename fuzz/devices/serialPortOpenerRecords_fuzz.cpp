@@ -1,9 +1,12 @@
 // What the look-up of a serial port's openers reads under /proc: a
 // descriptor's fdinfo text, whose "tty-index:" line names a master's
-// pseudo-terminal, and the name of a process directory. The same bytes go
-// to both readers. A number read is never negative, reads back from its
-// own decimal form, and a line put in front of the fdinfo text changes
-// nothing.
+// pseudo-terminal, the name of a process directory, and the system's list
+// of locks. The same bytes go to every reader. A number read is never
+// negative, reads back from its own decimal form, and a line put in front
+// of the fdinfo text changes nothing. Whether the list holds a flock on a
+// file does not change with a line put in front of it that holds another
+// lock on the file, or behind it for a waiter; a flock on the file behind
+// it is held.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +18,21 @@
 
 namespace records = ox3::serialPortOpenerRecords;
 
+namespace {
+
+constexpr records::sLockedFile kFile{0x0, 0x19, 4242};
+
+void checkLocks(std::string_view text) {
+  const bool held = records::checkFlockHeld(text, kFile);
+  const std::string list(text);
+  if (records::checkFlockHeld("1: POSIX  ADVISORY  WRITE 7 00:19:4242 0 EOF\n" + list, kFile) != held) std::abort();
+  if (records::checkFlockHeld(list + "\n2: -> FLOCK  ADVISORY  WRITE 8 00:19:4242 0 EOF\n", kFile) != held)
+    std::abort();
+  if (!records::checkFlockHeld(list + "\n3: FLOCK  ADVISORY  WRITE 9 00:19:4242 0 EOF\n", kFile)) std::abort();
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
@@ -24,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (records::readPtyIndex("tty-index:\t" + std::to_string(*index) + "\n") != index) std::abort();
   }
   if (records::readPtyIndex("pos:\t0\n" + std::string(text)) != index) std::abort();
+
+  checkLocks(text);
 
   const std::optional<pid_t> process = records::readProcessNumber(text);
   if (process) {

@@ -320,7 +320,9 @@ class hardEndsProfileWalk : public ::testing::TestWithParam<cProfileKill> {
     user.x().type(XK_a, {XK_Control_L});
     user.typeText(path.string());
     user.waitUntilStill(box, 5);
-    const std::string hidden = "." + path.filename().string() + ".oxtmp." + std::to_string(program) + ".";
+    // ".<name>.oxtmp@<machine>.<id>.<letters>", whatever the machine's name.
+    const std::string hidden = "." + path.filename().string() + ".oxtmp@";
+    const std::string writer = "." + std::to_string(program) + ".";
     int made = -1;
     user.typeText("\n");
     const auto deadline = std::chrono::steady_clock::now() + kChangeWait;
@@ -332,7 +334,7 @@ class hardEndsProfileWalk : public ::testing::TestWithParam<cProfileKill> {
       for (ssize_t at = 0; at < n && made < journals;) {
         const auto* event = reinterpret_cast<const inotify_event*>(events + at);
         const std::string name = event->len > 0 ? event->name : "";
-        if (name.rfind(hidden, 0) == 0) {
+        if (name.rfind(hidden, 0) == 0 && name.find(writer, hidden.size()) != std::string::npos) {
           const bool journal = name.size() > 8 && name.compare(name.size() - 8, 8, "-journal") == 0;
           if (made < 0 ? !journal : journal) ++made;
           if (made == journals) ::kill(program, SIGKILL);

@@ -171,7 +171,7 @@ bool switchTo(P& handle, const fileDbSupport::cPartialFile& partial) {
     return handle.file.openFile(partial.name);
   } else {
     if (handle.file.stream != nullptr) std::fclose(handle.file.stream);
-    handle.file.stream = std::fopen(partial.name.c_str(), "rb");
+    handle.file.stream = std::fopen(partial.name.c_str(), "rbe");
     handle.file.size = partial.fileSize;
     return handle.file.stream != nullptr;
   }

@@ -2,6 +2,7 @@
 #define OX_WAVEFORM_PWF_CDATABASESERVER_H
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -65,7 +66,7 @@ class cDataBaseServerImpl final : public cOxThread {
   }
   bool openWakePipe() {
     int ends[2];
-    if (::pipe(ends) != 0) return false;
+    if (::pipe2(ends, O_CLOEXEC) != 0) return false;
     mWakeRead = ends[0];
     mWakeWrite = ends[1];
     return true;

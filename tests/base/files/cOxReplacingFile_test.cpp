@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "base/files/cOxReplacingFile.h"
+#include "base/files/writerTemporaries.h"
 #include "tests/support/oxTestFiles.h"
 #include "tests/support/oxTestFullDisk.h"
 #include "tests/support/oxTestKilledWriter.h"
@@ -188,7 +189,7 @@ TEST(cOxReplacingFile, AKilledWritersTemporaryGoesWithTheNextWrite) {
   });
   ASSERT_TRUE(writer.started());
   const std::string id = std::to_string(writer.pid());
-  const std::string tag = ".export.csv.oxtmp." + id + ".";
+  const std::string tag = ".export.csv.oxtmp@" + ox3::writerTemporaries::thisMachine() + "." + id + ".";
   std::string left;
   for (const std::string& name : namesIn(temp.path()))
     if (name.rfind(tag, 0) == 0 && name.size() == tag.size() + 6) left = name;

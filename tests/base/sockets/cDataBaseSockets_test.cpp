@@ -13,14 +13,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <cstring>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "base/process/cExecuteWrapperLauncher.h"
 #include "tests/support/oxTestLoggerSink.h"
 #include "tests/support/oxTestLoopback.h"
 
@@ -130,6 +134,49 @@ TEST(cDataBaseSockets, ServerAndClientExchangeBytesBothWays) {
   while (reply.size() < 5000 && client.receive(reply, true) == ox3::rc_ok) {
   }
   EXPECT_EQ(reply.getBufferAsString(), std::string(5000, 'x'));
+}
+
+// The sockets a process has open, by the names its descriptors stand for.
+size_t countSocketsOf(long long process) {
+  size_t sockets = 0;
+  std::error_code error;
+  const std::filesystem::path table = "/proc/" + std::to_string(process) + "/fd";
+  for (std::filesystem::directory_iterator it(table, error), end; !error && it != end; it.increment(error)) {
+    std::error_code unreadable;
+    if (std::filesystem::read_symlink(it->path(), unreadable).string().rfind("socket:", 0) == 0) ++sockets;
+  }
+  return sockets;
+}
+
+bool hasStarted(long long process, const std::string& command) {
+  for (int attempt = 0; attempt < 30000; ++attempt) {
+    std::ifstream file("/proc/" + std::to_string(process) + "/comm");
+    std::string name;
+    if (std::getline(file, name) && name == command) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+// A program started while a server listens and a connection is open gets
+// no socket: the server's port is free again once the server is closed,
+// though the started program runs on.
+TEST(cDataBaseSockets, AProgramStartedMeanwhileHoldsNoSocket) {
+  cConnectedPair pair;
+  // A port that had no connection, which a new server may bind at once.
+  const unsigned long long port = freePorts(1);
+  cDataBaseSockets server;
+  ASSERT_EQ(server.startServer(port), ox3::rc_ok);
+  ox3::cExecuteWrapperLauncher started;
+  ASSERT_EQ(started.launch("sleep 300"), ox3::rc_ok);
+  const long long child = started.processControl.processId;
+  ASSERT_TRUE(hasStarted(child, "sleep")) << "the program did not start";
+  EXPECT_EQ(countSocketsOf(child), 0u);
+
+  server.closeSocket(false);
+  cDataBaseSockets again;
+  EXPECT_EQ(again.startServer(port), ox3::rc_ok);
+  EXPECT_EQ(started.processControl.processStillRunning(), ox3::rc_ok);
 }
 
 TEST(cDataBaseSockets, EmptyHostConnectsToLocalhost) {

@@ -8,12 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "base/process/cExecuteWrapperLauncher.h"
+#include "base/settings/cDataBaseInterface.h"
 #include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/support/oxTestTempDirectory.h"
 #include "tests/support/oxTestKilledWriter.h"
 #include "tests/support/oxTestPortUser.h"
 
@@ -69,23 +77,29 @@ bool exclusiveMarkSet(int fd) {
   return ::ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
 }
 
+// What the words add when the refusal may be a mark a program that ended
+// left behind.
+constexpr const char* kLeftMarkClause =
+    ", or marked for exclusive use by one that has ended (only root can take it back)";
+
 // How another program takes a port: as this program does, as a program
 // that locks and marks the line exclusive (an older build of this one), or
 // by the mark alone.
 struct cHold {
   const char* how;
+  bool locks;
   bool marks;
   std::function<bool(const std::string& port)> take;
 };
 
 const cHold kHolds[] = {
-    {"lock", false, [](const std::string& port) { return cSerialPortDevice::openForExclusiveUse(port) >= 0; }},
-    {"lock and mark", true,
+    {"lock", true, false, [](const std::string& port) { return cSerialPortDevice::openForExclusiveUse(port) >= 0; }},
+    {"lock and mark", true, true,
      [](const std::string& port) {
        const int fd = ::open(port.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
        return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::ioctl(fd, TIOCEXCL) == 0;
      }},
-    {"mark alone", true,
+    {"mark alone", false, true,
      [](const std::string& port) {
        const int fd = ::open(port.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
        return fd >= 0 && ::ioctl(fd, TIOCEXCL) == 0;
@@ -142,9 +156,7 @@ void checkStartsAfterAKilledHolder(test::cPortUser user) {
     }
     const bool takenBack = !hold.marks || user == test::cPortUser::root;
     EXPECT_EQ(startAs(user, line),
-              takenBack ? "opened"
-                        : name + " is in use by another program, or marked for exclusive use by one that has "
-                                 "ended (only root can take it back)");
+              takenBack ? "opened" : name + " is in use by another program" + kLeftMarkClause);
     EXPECT_EQ(exclusiveMarkSet(line.slaveFd), !takenBack);
   }
 }
@@ -156,6 +168,83 @@ TEST_F(cSerialPortDeviceTest, APortAKilledProgramHeldOpensAtRootsNextStartAndALi
 
 TEST_F(cSerialPortDeviceTest, APortAKilledProgramHeldOpensAtAPlainUsersNextStartAndALiveHolderRefusesIt) {
   checkStartsAfterAKilledHolder(test::cPortUser::plain);
+}
+
+// What a process has open, by the names its descriptors stand for.
+std::vector<std::string> openFilesOf(long long process) {
+  std::vector<std::string> files;
+  std::error_code error;
+  const std::filesystem::path table = "/proc/" + std::to_string(process) + "/fd";
+  for (std::filesystem::directory_iterator it(table, error), end; !error && it != end; it.increment(error)) {
+    std::error_code unreadable;
+    const std::filesystem::path target = std::filesystem::read_symlink(it->path(), unreadable);
+    if (!unreadable) files.push_back(target.string());
+  }
+  return files;
+}
+
+std::string commandOf(long long process) {
+  std::ifstream file("/proc/" + std::to_string(process) + "/comm");
+  std::string name;
+  std::getline(file, name);
+  return name;
+}
+
+// A program started while a port and the settings store are open (a
+// calculator, a viewer) gets neither: once the port is closed another
+// opener takes it, though the started program runs on.
+TEST_F(cSerialPortDeviceTest, AProgramStartedWhileThePortIsOpenHoldsNeitherItNorTheSettings) {
+  const test::oxTestTempDirectory folder;
+  ASSERT_TRUE(folder.ok());
+  const std::string store = (folder / "settings.db").string();
+  cDataBaseInterface settings;
+  settings.open(store, sqliteDataBaseInterface::flagReadWrite);
+  ASSERT_TRUE(port.openSerial(pty.slaveName));
+
+  cExecuteWrapperLauncher started;
+  ASSERT_EQ(started.launch("sleep 300"), rc_ok);
+  const long long child = started.processControl.processId;
+  ASSERT_TRUE(test::eventually([&] { return commandOf(child) == "sleep"; })) << "the program did not start";
+  const std::vector<std::string> held = openFilesOf(child);
+  EXPECT_EQ(std::count(held.begin(), held.end(), pty.slaveName), 0) << testing::PrintToString(held);
+  EXPECT_EQ(std::count(held.begin(), held.end(), store), 0) << testing::PrintToString(held);
+
+  port.closeSerial();
+  EXPECT_EQ(cSerialPortDevice::checkOpenError(pty.slaveName), 0);
+  EXPECT_EQ(started.processControl.processStillRunning(), rc_ok);
+}
+
+// Root's program (a copy started with sudo, or the flock tool run as root)
+// holds the port while a plain user starts ours: root's opens are out of
+// the plain user's sight, but a lock is not, and a lock goes with its
+// holder, so the plain user hears of a live holder alone. Only a mark
+// without a lock leaves the plain user no way to tell a live holder from
+// a mark left behind.
+TEST_F(cSerialPortDeviceTest, APortRootsProgramHoldsIsSaidToAPlainUserAsInUse) {
+  if (!test::canBe(test::cPortUser::root)) GTEST_SKIP() << "a test run by a plain user cannot start programs as root";
+  for (const cHold& hold : kHolds) {
+    SCOPED_TRACE(hold.how);
+    const cPtyPair line;
+    ASSERT_TRUE(line.ok());
+    const std::string name = line.slaveName;
+    test::giveToTheDialoutGroup(name);
+    test::oxTestKilledWriter holder([&](const std::function<void()>& holding) {
+      leaveTheFarEnd(line);
+      if (hold.take(name)) holding();
+    });
+    ASSERT_TRUE(holder.started()) << "root's program did not take the port";
+    EXPECT_EQ(startAs(test::cPortUser::plain, line),
+              name + " is in use by another program" + (hold.locks ? "" : kLeftMarkClause));
+  }
+
+  const cPtyPair line;
+  ASSERT_TRUE(line.ok());
+  test::giveToTheDialoutGroup(line.slaveName);
+  cExecuteWrapperLauncher tool;
+  ASSERT_EQ(tool.launch("flock " + line.slaveName + " cat"), rc_ok);
+  ASSERT_TRUE(test::eventually([&] { return cSerialPortDevice::checkHeldByAnotherProgram(line.slaveName); }))
+      << "the flock tool did not lock the port";
+  EXPECT_EQ(startAs(test::cPortUser::plain, line), line.slaveName + " is in use by another program");
 }
 
 TEST_F(cSerialPortDeviceTest, DescriptorZeroCountsAsOpen) {

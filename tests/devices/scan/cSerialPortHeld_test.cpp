@@ -349,6 +349,31 @@ TEST_P(cSerialPortHeldWallClockTest, AnAmplifierOnAHeldPortSaysOnlyThatItIsHeld)
   EXPECT_TRUE(pty.receive(std::chrono::milliseconds(20)).empty()) << "bytes reached a port another program holds";
 }
 
+// Root's program locks the port (a copy started with sudo): a plain
+// user's scan and connections cannot see its opens, but its lock, and say
+// the port in use by a live program, without a word of a mark left behind.
+TEST_P(cSerialPortHeldWallClockTest, APortRootsProgramLocksIsSaidInUseToAPlainUser) {
+  if (user() == cPortUser::root) GTEST_SKIP() << "root's programs are in root's sight";
+  if (!test::canBe(cPortUser::root)) GTEST_SKIP() << "a test run by a plain user cannot start programs as root";
+  cZozLine line;
+  ASSERT_TRUE(line.pty.ok());
+  const std::string port = portOf(line.pty);
+  const std::string inUse = port + " is in use by another program";
+  cHolder holder(line.pty, cPortUser::root, "flock");
+  ASSERT_TRUE(holder.ready()) << "root's program did not take the port";
+  const auto whileHeld = [&](cFindings& findings) {
+    bool found = false;
+    const std::vector<std::string> messages = scanPort(port, findings, found);
+    findings.check(countOf(messages, inUse) == 1, "the scan said " + printed(messages));
+    findings.check(!found, "the scan found a module on a held port");
+    checkConnectionFails<cQuarnZozSerialDevice>(port, zel::interface_zoz,
+                                                "Failed to open serial port " + port + ": " + inUse + ".", true,
+                                                findings);
+  };
+  EXPECT_EQ(checkAs(line.pty, whileHeld), "");
+  EXPECT_TRUE(line.far.requests().empty()) << "bytes reached a port another program holds";
+}
+
 INSTANTIATE_TEST_SUITE_P(Users, cSerialPortHeldWallClockTest, ::testing::Values(cPortUser::root, cPortUser::plain),
                          [](const auto& info) { return info.param == cPortUser::root ? "Root" : "PlainUser"; });
 

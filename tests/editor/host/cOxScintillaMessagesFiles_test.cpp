@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "base/files/writerTemporaries.h"
 #include "editor/host/cOxScintillaMessages.h"
 #include "tests/editor/editorTestSupport.h"
 #include "tests/support/oxTestKilledWriter.h"
@@ -252,7 +253,7 @@ TEST_F(cOxScintillaFilesTest, ASaveKilledInsideItsWriteLeavesNothingPastTheNextS
       oxTestKilledWriter::stoppedInsideWrite(kWrittenAtTheKill, [&] { v->SaveFile(file("big.cir")); });
   ASSERT_TRUE(killed->started());
   const std::string writer = std::to_string(killed->pid());
-  const std::string left = ".big.cir.oxtmp." + writer + ".";
+  const std::string left = ".big.cir.oxtmp@" + ox3::writerTemporaries::thisMachine() + "." + writer + ".";
   killed->kill();
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(tmp.path())) names.insert(entry.path().filename());
