@@ -5,8 +5,10 @@
 // opened; otherwise the text is read as waveform data into sections named
 // after the drop, the same data file taking one drop after another as the
 // viewer's does. The first input byte says drop or paste; the rest is the
-// text, cut at 0x1E into two drops. The corpus names files of a folder
-// below the temp folder that the harness fills with a few.
+// text, cut at 0x1E into two drops. The corpus names files of a scratch
+// folder that the harness fills with a few.
+
+#include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -24,17 +26,34 @@
 
 namespace {
 
-// The files the corpus names, under one name for every process (the
-// seeds hold it): made when missing, always with the same bytes, never
-// removed, so processes running side by side do not disturb each other.
+// The files the corpus names, in a scratch folder of this process below the
+// temp folder it is given (TMPDIR), removed at the end. The corpus names the
+// folder by the token kFolderToken, which every input has replaced by it, so
+// processes side by side neither share nor remove each other's files.
+constexpr const char* kFolderToken = "@FOLDER@";
+
 struct dropFolder {
-  dropFolder() : folder(std::filesystem::temp_directory_path() / "ox_drop_fuzz") {
+  dropFolder() {
     std::error_code error;
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "ox_drop_fuzz.XXXXXX").string();
+    if (error || ::mkdtemp(pattern.data()) == nullptr) std::abort();
+    folder = pattern;
     std::filesystem::create_directories(folder / "runs", error);
-    if (!std::filesystem::exists(folder / "a.raw", error))
-      std::ofstream(folder / "a.raw") << "Title: t\nPlotname: p\nFlags: real\nNo. Variables: 1\nNo. Points: 1\n";
-    if (!std::filesystem::exists(folder / "runs" / "b.csv", error))
-      std::ofstream(folder / "runs" / "b.csv") << "x,y\n0,1\n";
+    std::ofstream(folder / "a.raw") << "Title: t\nPlotname: p\nFlags: real\nNo. Variables: 1\nNo. Points: 1\n";
+    std::ofstream(folder / "runs" / "b.csv") << "x,y\n0,1\n";
+  }
+  ~dropFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+  }
+  dropFolder(const dropFolder&) = delete;
+  dropFolder& operator=(const dropFolder&) = delete;
+
+  std::string placed(std::string text) const {
+    const std::string token = kFolderToken, path = folder.string();
+    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + path.size()))
+      text.replace(at, token.size(), path);
+    return text;
   }
   std::filesystem::path folder;
 };
@@ -76,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   static dropFolder folder;
   const std::string kind = (data[0] & 1) != 0 ? "paste" : "drop";
-  const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const std::string text = folder.placed(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
   ox3::cCurvePlotDataFile file;
   unsigned importCounter = 0;
   const size_t cut = text.find('\x1e');
