@@ -260,7 +260,7 @@ TEST_F(runsBeingWrittenWalk, AnInitialConditionsExportSaysTheComplexCurveGetsNon
   ASSERT_EQ(server.ask("add_algebraic_curve_to_plot I " + inQuotes(twice)), "0") << logText();
   ASSERT_EQ(server.ask("add_algebraic_curve_to_plot I " + inQuotes("back = real(" + twice + ")")), "0") << logText();
   ASSERT_EQ(server.ask("export_as_data I " + path("I.ic")), "0") << logText();
-  EXPECT_TRUE(logged("The curve \"plot\" is complex, which no node set holds; it gets no initial condition."))
+  EXPECT_TRUE(logged("The curve \"graph\" is complex, which no node set holds; it gets no initial condition."))
       << logText();
 
   writeBytes(path("ic.cir"),
