@@ -51,7 +51,7 @@ bool zelDemoProcessHoldsLock(const std::string& file, pid_t pid) {
   return false;
 }
 
-cZelDemoStartGate::cZelDemoStartGate(const std::string& settingsFile)
+cZelDemoStartGate::cZelDemoStartGate(const std::string& settingsFile, const std::function<void()>& onWait)
     : mSettingsLockFile(cZelSettingsLock::lockFileOf(settingsFile)) {
   const std::string gate = gateFileOf(settingsFile);
   std::error_code made;
@@ -64,6 +64,8 @@ cZelDemoStartGate::cZelDemoStartGate(const std::string& settingsFile)
     mFailure = std::strerror(errno);
     return;
   }
+  if (::flock(mDescriptor, LOCK_EX | LOCK_NB) == 0) return;
+  if (errno == EWOULDBLOCK) onWait();
   while (::flock(mDescriptor, LOCK_EX) != 0) {
     if (errno == EINTR) continue;
     mFailure = std::strerror(errno);

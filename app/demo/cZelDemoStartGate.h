@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 // One demo launcher at a time between its look at the settings and its
@@ -16,7 +17,8 @@
 //
 // The gate is an advisory lock on a file beside the settings file
 // ("<settings file>.demo.lock"), taken by the constructor, which waits for
-// it, and let go by open() or the destructor; the system lets go of it when
+// it (calling `onWait` first when another launcher holds it), and let go by
+// open() or the destructor; the system lets go of it when
 // the launcher ends, however it ends. Where no lock can be taken (no such
 // folder can be made, a file system without locks) the gate stands open and
 // failure() says why.
@@ -24,7 +26,7 @@ class cZelDemoStartGate {
  public:
   static std::string gateFileOf(const std::string& settingsFile) { return settingsFile + ".demo.lock"; }
 
-  explicit cZelDemoStartGate(const std::string& settingsFile);
+  cZelDemoStartGate(const std::string& settingsFile, const std::function<void()>& onWait);
   ~cZelDemoStartGate();
   cZelDemoStartGate(const cZelDemoStartGate&) = delete;
   cZelDemoStartGate& operator=(const cZelDemoStartGate&) = delete;

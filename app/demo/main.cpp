@@ -81,7 +81,12 @@ int main(int argc, char** argv) {
   if (const std::string reason = zelPrepareDemoDataFolder(); !reason.empty())
     std::fprintf(stderr, "Could not make %s for the program's recent files (%s).\n", zelDemoDataFolder().c_str(),
                  reason.c_str());
-  cZelDemoStartGate gate(zelDemoSettingsFile());
+  const std::string settingsFile = zelDemoSettingsFile();
+  cZelDemoStartGate gate(settingsFile, [&settingsFile] {
+    std::printf("Another demo launcher starts its copy on %s; waiting until that copy holds it.\n",
+                settingsFile.c_str());
+    std::fflush(stdout);
+  });
   if (!gate.failure().empty())
     std::fprintf(stderr, "Could not wait for another demo launcher on this home (%s).\n", gate.failure().c_str());
   const zelDemoSeeding seeding = zelSeedDemoSettings(connection);

@@ -110,7 +110,8 @@ bool connectedTo(unsigned port) {
 
 // Two launchers at once on one home, the second one's look at the settings
 // coming while the first one's copy is still on its way up to them: the
-// second leaves the settings unseeded and its copy, the later one up, ends
+// second says it waits for that copy, leaves the settings unseeded and its
+// copy, the later one up, ends
 // with 3 ("Another Copy Runs"); the first copy goes on polling the first
 // launcher's module, not one that went with the second.
 TEST(DemoLauncherWallClockTest, TwoLaunchersAtOnceLeaveTheRunningCopyItsSettingsAndItsModule) {
@@ -138,6 +139,9 @@ TEST(DemoLauncherWallClockTest, TwoLaunchersAtOnceLeaveTheRunningCopyItsSettings
   EXPECT_EQ(3, second.waitForExit(120s)) << bytesOf(secondSaid);
   const std::string secondText = bytesOf(secondSaid);
   const std::filesystem::path settings = home / ".Marnel/hv_control_conf.db";
+  EXPECT_NE(std::string::npos, secondText.find("Another demo launcher starts its copy on " + settings.string() +
+                                               "; waiting until that copy holds it."))
+      << secondText;
   EXPECT_NE(std::string::npos, secondText.find("Did not seed the demo settings: " + settings.string() +
                                                " (another copy of the program runs on it)"))
       << secondText;
