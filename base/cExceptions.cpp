@@ -62,7 +62,6 @@ std::string convert_ox_return_code_to_string(int code) {
     case 12: return "BAD POINTER";
     case 13: return "THREAD ERROR";
     case 14: return "INTERRUPTED";
-    case 15: return "PARTLY READ";
     default: return "-";
   }
 }

@@ -5,7 +5,8 @@
 // run (through the program's own settings code) with that connection,
 // automatic reconnection and the "Complete" style, moves only the module's
 // port on later runs (a settings file that cannot be read, or that another
-// copy of the program runs on, is left as it is and not seeded), then runs
+// copy of the program runs on, is left as it is and not seeded; a second
+// launcher waits until the first one's program holds the settings), then runs
 // the program given as its
 // first argument in that edition, with the launcher's further arguments
 // after the edition word, and ends with the program's exit status. With
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "app/demo/cZelDemoModule.h"
+#include "app/demo/cZelDemoStartGate.h"
 #include "app/demo/zelDemoHome.h"
 #include "app/demo/zelDemoSettings.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
@@ -34,6 +36,10 @@
 namespace {
 
 volatile pid_t programPid = 0;
+
+// A program under the sanitizers on a loaded machine takes seconds to its
+// settings; past this the next launcher goes on as if it held them.
+constexpr std::chrono::seconds kProgramStartLimit{60};
 
 // Ends the program with the launcher, so that the summary still follows.
 void forwardSignal(int signal) {
@@ -75,6 +81,14 @@ int main(int argc, char** argv) {
   if (const std::string reason = zelPrepareDemoDataFolder(); !reason.empty())
     std::fprintf(stderr, "Could not make %s for the program's recent files (%s).\n", zelDemoDataFolder().c_str(),
                  reason.c_str());
+  const std::string settingsFile = zelDemoSettingsFile();
+  cZelDemoStartGate gate(settingsFile, [&settingsFile] {
+    std::printf("Another demo launcher starts its copy on %s; waiting until that copy holds it.\n",
+                settingsFile.c_str());
+    std::fflush(stdout);
+  });
+  if (!gate.failure().empty())
+    std::fprintf(stderr, "Could not wait for another demo launcher on this home (%s).\n", gate.failure().c_str());
   const zelDemoSeeding seeding = zelSeedDemoSettings(connection);
   if (seeding.result == zelDemoSeeding::outcome::inUse) {
     std::fprintf(stderr, "Did not seed the demo settings: %s (%s); the program says so and ends.\n",
@@ -112,6 +126,7 @@ int main(int argc, char** argv) {
   }
   int status = 0;
   if (child < 0) return 1;
+  gate.openOnceHeld(child, kProgramStartLimit);
   if (const char* seconds = std::getenv("OX_DEMO_SECONDS")) {
     const long limitSeconds = std::strtol(seconds, nullptr, 10);
     if (limitSeconds > 0) {

@@ -44,6 +44,12 @@ void movePort(cZelGuiMainData& data, const std::string& connection) {
 
 }  // namespace
 
+std::string zelDemoSettingsFile(bool quarnEdition) {
+  cZelGuiMainData data;
+  if (quarnEdition) data.setFlagUsedInQuarnZozZuzControl(true);
+  return data.getConfigFileName();
+}
+
 zelDemoSeeding zelSeedDemoSettings(const std::string& connection, bool quarnEdition) {
   zelDemoSeeding seeding;
   ox3::cOxLogger log;

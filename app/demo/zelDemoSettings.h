@@ -42,4 +42,7 @@ struct zelDemoSeeding {
 // read is never written over.
 zelDemoSeeding zelSeedDemoSettings(const std::string& connection, bool quarnEdition = false);
 
+// The configuration file that zelSeedDemoSettings seeds.
+std::string zelDemoSettingsFile(bool quarnEdition = false);
+
 #endif  // OX_APP_DEMO_ZELDEMOSETTINGS_H

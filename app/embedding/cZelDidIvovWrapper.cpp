@@ -114,7 +114,8 @@ void cZelDidIvovWrapper::sendPlotOptions() {
     // disconnects a page gets each plot's own range back.
     cmdStd("set_option auto_connect_plots 1");
     cmdStd("set_option minimum_analog_plot_height 120");
-    return cmdStd("set_option draw_delta_labels 0");
+    cmdStd("set_option draw_delta_labels 0");
+    return cmdStd("set_option use_graph_instead_of_plot 1");
   });
 }
 

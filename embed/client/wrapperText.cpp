@@ -27,7 +27,6 @@ std::string returnCodeName(int code) {
     case ox_wp_bad_pointer: return "bad_pointer";
     case ox_wp_thread_error: return "thread_error";
     case returnCodeInterrupted: return "interrupted";
-    case ox_wp_partly_read: return "partly_read";
     default: return std::string();
   }
 }

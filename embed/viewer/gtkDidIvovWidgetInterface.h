@@ -10,6 +10,11 @@
    Results are return codes of the plug-in interface (ox_return_code):
      0  done: what the command changes is there when the call returns.
      1  failed: nothing was done; an error line (notify type 7) says why.
+        "open_file" and "reload_file" of a file read only in part (still
+        being written, or cut short) answer 1 too: what the file holds is
+        there when the call returns, and the error line, heard before the
+        call returns, names the command and what the reader found: The raw
+        file "<name>" is still being written: <N> points read.
      2  a file the command names was not found.
      6  a null or empty command text; nothing runs.
      10 timeout: the GUI thread did not take a command handed over from
@@ -28,11 +33,6 @@
      13 busy: the call did not run (another call holds the viewers, a
         command file or dialogue holds the viewer's commands, or the call
         comes from a thread that may not make it); send it again later.
-     15 read in part: "open_file" or "reload_file" read the file up to
-        where it ends, a file still being written or cut short; what it
-        holds is there when the call returns, and an error line (notify
-        type 7) names the command and what the reader found: The raw file
-        "<name>" is still being written: <N> points read.
    "get_status" runs nothing, so a host may ask it again and again: a
    host that waits until it answers other than 11 before it sends its
    first command never meets 11 from a viewer that starts.

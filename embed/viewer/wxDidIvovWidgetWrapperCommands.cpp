@@ -36,7 +36,6 @@ int commandsMapCode(int code) {
     case ox3::rc_file_not_found: return ox_wp_file_not_found;
     case ox3::rc_queued: return ox_wp_queued;
     case ox3::rc_timeout: return ox_wp_timeout;
-    case ox3::rc_partly_parsed: return ox_wp_partly_read;
     default: return ox_wp_error;
   }
 }
@@ -46,7 +45,6 @@ ox3::returnCode commandsStatusOf(int code) {
   switch (code) {
     case ox_wp_ok: return ox3::rc_ok;
     case ox_wp_file_not_found: return ox3::rc_file_not_found;
-    case ox_wp_partly_read: return ox3::rc_partly_parsed;
     default: return ox3::rc_failed;
   }
 }

@@ -18,8 +18,7 @@ TEST(ReturnCode, PluginCodeTexts) {
   EXPECT_EQ(convert_ox_return_code_to_string(0), "OK");
   EXPECT_EQ(convert_ox_return_code_to_string(14), "INTERRUPTED");
   EXPECT_EQ(convert_ox_return_code_to_string(4), "-");
-  EXPECT_EQ(convert_ox_return_code_to_string(15), "PARTLY READ");
-  EXPECT_EQ(convert_ox_return_code_to_string(16), "-");
+  EXPECT_EQ(convert_ox_return_code_to_string(15), "-");
   EXPECT_EQ(convert_ox_return_code_to_string(-1), "-");
 }
 

@@ -49,16 +49,22 @@ class didIvovCHostRawFilesTest : public ::testing::Test {
     }
     return lines.size();
   }
+  // The first line from `from` on that is `line` itself.
+  static size_t findLine(const std::vector<std::string>& lines, size_t from, const std::string& line) {
+    const auto found = std::find(lines.begin() + std::min(from, lines.size()), lines.end(), line);
+    return static_cast<size_t>(found - lines.begin());
+  }
 
   oxTestTempDirectory dir{"oxembedrawfiles"};
 };
 
 // A binary raw file still being written (its header counts no points) is
-// read up to its last whole point: the open and each reload answer 15,
-// and the error line of the command, which the host hears before the call
-// returns, says how many points the file holds, as numpy reads them; once
-// ngspice has written its count, 0.
-TEST_F(didIvovCHostRawFilesTest, AFileStillBeingWrittenAnswersFifteenAndSaysHowFarItHasCome) {
+// read up to its last whole point: the open and each reload answer 1, as
+// every failure of the interface's list does, with the file's points there
+// (its section answers), and the error line of the command, which the host
+// hears before the call returns, says how many points the file holds, as
+// numpy reads them; once ngspice has written its count, 0.
+TEST_F(didIvovCHostRawFilesTest, AFileStillBeingWrittenAnswersOneAndSaysHowFarItHasCome) {
   OX_REQUIRE_DISPLAY();
   if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
   ASSERT_TRUE(runNgspice(dir, ngspiceLowPassTransient("10u"), "whole.raw", false));
@@ -83,17 +89,17 @@ TEST_F(didIvovCHostRawFilesTest, AFileStillBeingWrittenAnswersFifteenAndSaysHowF
       host({"open_file " + sim, "get_status", "get_section_name 0", "grow|" + path("grown.raw") + "|" + sim, reload,
             "grow|" + path("whole.raw") + "|" + sim, reload, "get_status", "open_file " + path("stopped.raw")});
   const std::string said = "\" is still being written: ";
-  size_t at = find(lines, 0, {"open_file " + sim + " -> 15"});
+  size_t at = findLine(lines, 0, "open_file " + sim + " -> 1");
   ASSERT_LT(at, lines.size()) << ::testing::PrintToString(lines);
   EXPECT_LT(find(lines, 0,
                  {"error ", "\"open_file " + sim + "\" failed", "The raw file \"" + sim + said + first + " points read."},
                  at),
             at)
       << ::testing::PrintToString(lines);
-  EXPECT_LT(find(lines, at, {"get_status -> 15"}), lines.size());
+  EXPECT_LT(findLine(lines, at, "get_status -> 1"), lines.size());
   EXPECT_LT(find(lines, at, {"get_section_name 0 -> 0 \"sim.raw\""}), lines.size());
   size_t before = at;
-  at = find(lines, at, {reload + " -> 15"});
+  at = findLine(lines, at, reload + " -> 1");
   ASSERT_LT(at, lines.size()) << ::testing::PrintToString(lines);
   EXPECT_LT(find(lines, before,
                  {"error ", "\"" + reload + "\" failed", "The raw file \"" + sim + said + grown + " points read."}, at),
@@ -103,7 +109,7 @@ TEST_F(didIvovCHostRawFilesTest, AFileStillBeingWrittenAnswersFifteenAndSaysHowF
   ASSERT_LT(at, lines.size()) << ::testing::PrintToString(lines);
   EXPECT_LT(find(lines, at, {"get_status -> 0"}), lines.size());
   before = at;
-  at = find(lines, at, {"open_file " + path("stopped.raw") + " -> 15"});
+  at = findLine(lines, at, "open_file " + path("stopped.raw") + " -> 1");
   ASSERT_LT(at, lines.size()) << ::testing::PrintToString(lines);
   EXPECT_LT(find(lines, before, {"error ", "The raw file \"" + path("stopped.raw") + said + halted + " points read."}, at),
             at)
@@ -132,7 +138,7 @@ TEST_F(didIvovCHostRawFilesTest, AFileWithNoWholePointYetIsNotOpenedInEitherEnco
   size_t before = 0;
   for (size_t k = 0; k < 2; ++k) {
     const std::string file = steps[k].substr(std::string("open_file ").size());
-    const size_t at = find(lines, before, {steps[k] + " -> 1"});
+    const size_t at = findLine(lines, before, steps[k] + " -> 1");
     ASSERT_LT(at, lines.size()) << ::testing::PrintToString(lines);
     EXPECT_LT(find(lines, before,
                    {"error ", "\"" + steps[k] + "\" failed",

@@ -36,39 +36,39 @@ TEST(didIvovCHostTest, CProgramEmbedsAndDrivesTheViewer) {
             "register 0\nfirst 0\nsections 0\nadd 0\nsections 1\nunknown 1\nwidth 320\ndestroy 0\nnotified yes\n");
 }
 
-// The README's example host, compiled and linked with nothing but the
-// README's line: the header from the source tree, the rest from the
-// ox-embed.pc the build writes.
+// The folders of ox-embed.pc: the libraries static, as the release build
+// ships them, and as this build made them.
+const std::string didIvovStaticPackage = OX_TEST_STATIC_EMBED_PACKAGE;
+const std::string didIvovThisBuild = std::filesystem::path(OX_TEST_BINARY_DIR).parent_path().string();
+
+// A host program of the source tree, compiled and linked with nothing but
+// the README's line, the header from the source tree and the rest from the
+// ox-embed.pc in `package`; the compiler's words when it fails.
+std::string didIvovReadmeBuild(const std::string& source, const std::string& program, int& status,
+                               const std::string& package = didIvovStaticPackage) {
+  const std::filesystem::path tree = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+  return didIvovShellOutput("cd " + tree.string() + " && cc -std=c99 -o " + program + " " + source +
+                                " $(PKG_CONFIG_PATH=" + package + " pkg-config --cflags --libs ox-embed) 2>&1",
+                            status);
+}
+
+// The README's example host on the static libraries, where each package the
+// libraries call must be on the line: no shared library brings it along.
 TEST(didIvovCHostTest, TheReadmesExampleBuildsWithItsPkgConfigLineAndRuns) {
   OX_REQUIRE_DISPLAY();
-  const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-  const std::string build = std::filesystem::path(OX_TEST_BINARY_DIR).parent_path().string();
   const std::string program = std::string(OX_TEST_BINARY_DIR) + "/embed_readme_host";
   int status = -1;
-  const std::string compiled = didIvovShellOutput(
-      "cd " + source.string() + " && cc -std=c99 -o " + program +
-          " embed/example/didIvovHost.c $(PKG_CONFIG_PATH=" + build + " pkg-config --cflags --libs ox-embed) 2>&1",
-      status);
+  const std::string compiled = didIvovReadmeBuild("embed/example/didIvovHost.c", program, status);
   ASSERT_EQ(status, 0) << compiled;
   const std::string output = didIvovShellOutput("ASAN_OPTIONS=detect_leaks=0 " + program + " 2>/dev/null", status);
   EXPECT_EQ(status, 0) << output;
   EXPECT_EQ(output, "add_section 0, sections 1\n");
 }
 
-// A host program of the source tree's tests/embed, compiled and linked
-// with nothing but the README's line; the compiler's words when it fails.
-std::string didIvovReadmeBuild(const std::string& source, const std::string& program, int& status) {
-  const std::filesystem::path tree = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-  const std::string build = std::filesystem::path(OX_TEST_BINARY_DIR).parent_path().string();
-  return didIvovShellOutput("cd " + tree.string() + " && cc -std=c99 -o " + program + " " + source +
-                                " $(PKG_CONFIG_PATH=" + build + " pkg-config --cflags --libs ox-embed) 2>&1",
-                            status);
-}
-
 TEST(didIvovCHostTest, TheReadmesLineListsScintillaBeforeTheSystemLibraries) {
-  const std::string build = std::filesystem::path(OX_TEST_BINARY_DIR).parent_path().string();
   int status = -1;
-  const std::string libs = didIvovShellOutput("PKG_CONFIG_PATH=" + build + " pkg-config --libs ox-embed", status);
+  const std::string libs =
+      didIvovShellOutput("PKG_CONFIG_PATH=" + didIvovThisBuild + " pkg-config --libs ox-embed", status);
   ASSERT_EQ(status, 0) << libs;
   const size_t scintilla = libs.find("-lscintilla-gtk2");
   const size_t lexilla = libs.find("-llexilla");
@@ -86,17 +86,16 @@ TEST(didIvovCHostTest, AHostWithNamesOfItsOwnLinksBesideTheLibraries) {
   OX_REQUIRE_DISPLAY();
   const std::string program = std::string(OX_TEST_BINARY_DIR) + "/embed_names_host";
   int status = -1;
-  const std::string compiled = didIvovReadmeBuild("tests/embed/didIvovCHostNames.c", program, status);
+  const std::string compiled = didIvovReadmeBuild("tests/embed/didIvovCHostNames.c", program, status, didIvovThisBuild);
   ASSERT_EQ(status, 0) << compiled;
   const std::string output = didIvovShellOutput("ASAN_OPTIONS=detect_leaks=0 " + program + " 2>/dev/null", status);
   EXPECT_EQ(status, 0) << output;
   EXPECT_EQ(output, "add_section 0 the host's own the host's own\n");
 
-  const std::string build = std::filesystem::path(OX_TEST_BINARY_DIR).parent_path().string();
   const std::string pattern = " (logo32_xpm|logo64_xpm|plot_new_16_xpm|plot_new_several_32_xpm|pwf_initialize_[a-z_]+|"
                               "post_process_plugin_[a-z_]+|gtk_scinitilla_[a-z_]+|gtk_vnt_[a-z_]+)$";
   for (const char* library : {"base", "gui", "editor", "waveform", "viewer", "embed"}) {
-    const std::string file = build + "/" + library + "/libox_" + library + ".so";
+    const std::string file = didIvovThisBuild + "/" + library + "/libox_" + library + ".so";
     if (!std::filesystem::exists(file)) continue;
     const std::string found =
         didIvovShellOutput("nm -D --defined-only '" + file + "' | grep -E '" + pattern + "'", status);

@@ -7,6 +7,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "tests/embed/embedTestSupport.h"
@@ -113,6 +114,71 @@ TEST_F(gtkDidIvovWidgetInterfaceViewerTest, ResultArrayIsSharedAndOverwrittenByT
   EXPECT_STREQ(first[0], "0");
   EXPECT_EQ(first[1], nullptr);
   EXPECT_EQ(gtk_didivov_destroy_widget(second), 0);
+}
+
+// A host's own wait holds the commands after it: each answers 11 and runs,
+// in the order sent, once the wait has passed and the main loop runs;
+// get_status says 11 until the last has run.
+TEST_F(gtkDidIvovWidgetInterfaceViewerTest, AHostsWaitHoldsTheCommandsAfterItUntilItEnds) {
+  ASSERT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections"), 0);
+  const int before = std::stoi(results(id).at(0));
+  EXPECT_EQ(gtk_didivov_execute_command(id, "wait 0.5"), 0);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), 0);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "add_section \"held one\""), 11);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections"), 11);
+  EXPECT_EQ(results(id), std::vector<std::string>{});
+  EXPECT_EQ(gtk_didivov_execute_command(id, "add_section \"held two\""), 11);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), 11);
+  EXPECT_TRUE(gtkPumpUntil([&] { return gtk_didivov_execute_command(id, "get_status") != 11; }, 10000));
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), 0);
+  ASSERT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections"), 0);
+  EXPECT_EQ(results(id), std::vector<std::string>{std::to_string(before + 2)});
+  ASSERT_EQ(gtk_didivov_execute_command(id, ("get_section_name " + std::to_string(before + 1)).c_str()), 0);
+  EXPECT_EQ(results(id), std::vector<std::string>{"held two"});
+}
+
+// A viewer on screen lays out every page, also one made behind the page in
+// front, so its picture is written, as gdk-pixbuf reads it back, with the
+// plot's background, grid and curve in it. A viewer whose host has not shown
+// it yet lays out none: the export says so.
+TEST_F(gtkDidIvovWidgetInterfaceViewerTest, APageNeverInFrontIsWrittenWhileTheViewerIsOnScreen) {
+  oxTestTempDirectory dir{"oxembedbehind"};
+  const std::string picture = (dir / "behind.png").string();
+  ASSERT_EQ(gtk_didivov_execute_command(id, "add_plot A analog 1 1"), 0);
+  ASSERT_EQ(gtk_didivov_execute_command(id, "add_plot B analog"), 0);
+  ASSERT_EQ(gtk_didivov_execute_command(id, "add_algebraic_curve_to_plot B \"sin(x)\""), 0);
+  EXPECT_EQ(gtk_didivov_execute_command(id, ("export_page_as_png B " + picture).c_str()), 0);
+  GError* error = nullptr;
+  GdkPixbuf* image = gdk_pixbuf_new_from_file(picture.c_str(), &error);
+  ASSERT_NE(image, nullptr) << (error != nullptr ? error->message : "");
+  EXPECT_GT(gdk_pixbuf_get_width(image), 100);
+  EXPECT_GT(gdk_pixbuf_get_height(image), 100);
+  std::set<uint32_t> colours;
+  const guchar* pixels = gdk_pixbuf_get_pixels(image);
+  const int channels = gdk_pixbuf_get_n_channels(image), stride = gdk_pixbuf_get_rowstride(image);
+  for (int y = 0; y < gdk_pixbuf_get_height(image); ++y)
+    for (int x = 0; x < gdk_pixbuf_get_width(image); ++x) {
+      const guchar* p = pixels + y * stride + x * channels;
+      colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+    }
+  g_object_unref(image);
+  EXPECT_GT(colours.size(), 2u);
+
+  GtkWidget* unshown = gtk_didivov_create_widget(0, 0, 100, 100, 39);
+  ASSERT_NE(unshown, nullptr);
+  embedRecordingHost host;
+  ASSERT_EQ(gtk_didivov_register_callback(unshown, &host.record), 0);
+  ASSERT_TRUE(gtkPumpUntil([&] { return gtk_didivov_execute_command(unshown, "get_status") != 11; }, 10000));
+  ASSERT_EQ(gtk_didivov_execute_command(unshown, "add_plot C analog"), 0);
+  const std::string none = (dir / "unshown.png").string();
+  EXPECT_EQ(gtk_didivov_execute_command(unshown, ("export_page_as_png C " + none).c_str()), 1);
+  EXPECT_FALSE(std::filesystem::exists(none));
+  viewerOf(unshown)->handleNotifications();
+  bool said = false;
+  for (const auto& n : host.of(7))
+    said = said || n.text.find("The page \"C\" has not been laid out on screen yet.") != std::string::npos;
+  EXPECT_TRUE(said);
+  EXPECT_EQ(gtk_didivov_destroy_widget(unshown), 0);
 }
 
 TEST_F(gtkDidIvovWidgetInterfaceViewerTest, CommandsFromASecondThreadRunOnTheGuiThread) {

@@ -299,7 +299,7 @@ TEST_F(runsBeingWrittenWalk, AnInitialConditionsExportSaysTheComplexCurveGetsNon
   ASSERT_EQ(server.ask("add_algebraic_curve_to_plot I " + inQuotes(twice)), "0") << logText();
   ASSERT_EQ(server.ask("add_algebraic_curve_to_plot I " + inQuotes("back = real(" + twice + ")")), "0") << logText();
   ASSERT_EQ(server.ask("export_as_data I " + path("I.ic")), "0") << logText();
-  EXPECT_TRUE(logged("The curve \"plot\" is complex, which no node set holds; it gets no initial condition."))
+  EXPECT_TRUE(logged("The curve \"graph\" is complex, which no node set holds; it gets no initial condition."))
       << logText();
 
   writeBytes(path("ic.cir"),
@@ -352,9 +352,9 @@ TEST_F(runsBeingWrittenWalk, CurvesOfTheCalculatorArePlottedOrRefusedWithTheReas
                          "print('compared')\n"),
             "compared\n");
 
-  // The refused ones take the next names, plot_1 and plot_2.
+  // The refused ones take the next names, graph_1 and graph_2.
   const std::vector<std::pair<std::string, std::string>> refused{
-      {"2+3", "plot_1"}, {"nosuchname*2", "plot_2"}};
+      {"2+3", "graph_1"}, {"nosuchname*2", "graph_2"}};
   for (const auto& [expression, name] : refused) {
     SCOPED_TRACE(expression);
     const std::string command = "add_algebraic_curve_to_plot P " + inQuotes(expression);

@@ -266,7 +266,7 @@ TEST_F(viewerResultsWalk, IfftOfFftGivesXBackDecibelsAndPhaseSayTheirUnitsAndNoR
                         "names, kinds, a = raw(r'" + path("sine.raw") + "')\n"
                         "t, v = a[:, 0], a[:, names.index('v(sig)')]\n"
                         "h, d = exported(r'" + path("back.csv") + "')\n"
-                        "if [n for n, _ in h][1:] != ['Re(plot)', 'Im(plot)']: print(f'back: the header says {h}')\n"
+                        "if [n for n, _ in h][1:] != ['Re(graph)', 'Im(graph)']: print(f'back: the header says {h}')\n"
                         "if h[1][1] != 'V': print(f'back: the unit is {h[1][1]}, the file says V')\n"
                         "N = 4096\n"
                         "same('back x', d[:, 0], t[0] + np.arange(N) * (t[-1] - t[0]) / (N + 1), 1e-24)\n"
@@ -296,7 +296,7 @@ TEST_F(viewerResultsWalk, IfftOfFftGivesXBackDecibelsAndPhaseSayTheirUnitsAndNoR
   ASSERT_EQ(plotExpression("E", "fft(" + sine + ",4096)*hann(4096)"), "");
   const std::string empty = path("empty.csv");
   EXPECT_EQ(server.ask("export_as_data E " + empty), "1");
-  EXPECT_TRUE(logged("Failed to export to file \"" + empty + "\" (\"plot\" has no values on the plot's x axis)."))
+  EXPECT_TRUE(logged("Failed to export to file \"" + empty + "\" (\"graph\" has no values on the plot's x axis)."))
       << logText();
   EXPECT_FALSE(std::filesystem::exists(empty)) << readBytes(empty);
   EXPECT_EQ(logText().find("Exported data to file \"" + empty + "\""), std::string::npos) << logText();

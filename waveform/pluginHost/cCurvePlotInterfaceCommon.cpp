@@ -156,13 +156,12 @@ const char* const dataTypeNames[] = {"data_error",
 const char* const unitNames[] = {"", "", "seconds", "hours", "hertz", "volt", "ampere", "time_stamp",
                                  "degree_centigrade", "watt"};
 
-// Indexed by code; the codes the enumeration leaves out (4, 14) have none.
+// Indexed by code; the code the enumeration leaves out (4) has none.
 const char* const returnCodeNames[] = {"ok",        "error",          "file_not_found",
                                        "parse_failed", "",            "bad_parser_index",
                                        "bad_name",  "bad_selection",  "bad_index",
                                        "bad_function_arguments", "timeout", "queued",
-                                       "bad_pointer", "thread_error", "",
-                                       "partly_read"};
+                                       "bad_pointer", "thread_error"};
 
 std::string copyText(const char* text) { return text != nullptr ? std::string(text) : std::string(); }
 

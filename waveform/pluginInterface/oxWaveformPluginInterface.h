@@ -189,9 +189,7 @@ typedef enum ox_return_code {
   ox_wp_timeout = 10,
   ox_wp_queued = 11,
   ox_wp_bad_pointer = 12,
-  ox_wp_thread_error = 13,
-  /* A file read up to where it ends (still being written, or cut short). */
-  ox_wp_partly_read = 15
+  ox_wp_thread_error = 13
 } ox_return_code;
 
 /* A property handed across the interface. The record never owns its

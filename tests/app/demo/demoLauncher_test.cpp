@@ -2,10 +2,14 @@
 // starts, on a settings file it finds.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "tests/app/programTestSupport.h"
@@ -58,6 +62,96 @@ TEST(DemoLauncherWallClockTest, AnUnreadableSettingsFileIsLeftAsItIsAndTheProgra
   // warns on the terminal when the folder is missing.
   EXPECT_TRUE(std::filesystem::is_directory(home / ".local/share"));
   EXPECT_EQ(std::string::npos, said.find("Could not make")) << said;
+}
+
+// The launcher with `program`, all they say going to `said`.
+programProcess startDemo(const oxTestTempDirectory& home, const std::string& program,
+                         const std::filesystem::path& said) {
+  return programProcess("/bin/sh", home.string(),
+                        {"-c", "exec \"$0\" \"$@\" >'" + said.string() + "' 2>&1", OX_DEMO_FILE, program});
+}
+
+// The program, started once `shell` holds (polled every 20 ms, for at
+// most `rounds` polls): a copy that is slow to come up.
+std::string startedOnce(const oxTestTempDirectory& home, const std::string& name, const std::string& shell,
+                        int rounds) {
+  const std::filesystem::path script = home / name;
+  std::ofstream(script) << "#!/bin/sh\ni=0\nwhile [ $i -lt " << rounds << " ] && ! { " << shell
+                        << "; }; do sleep 0.02; i=$((i+1)); done\nexec '" << OX_PROGRAM_FILE << "' \"$@\"\n";
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  return script.string();
+}
+
+// The port of the module the launcher names on its first line, or 0.
+unsigned modulePortSaid(const std::filesystem::path& said) {
+  const std::string prefix = "Simulated SCPI module at network-scpi://127.0.0.1:";
+  const std::string text = bytesOf(said);
+  const size_t at = text.find(prefix);
+  if (at == std::string::npos || text.find('\n', at) == std::string::npos) return 0;
+  return static_cast<unsigned>(std::stoul(text.substr(at + prefix.size())));
+}
+
+// A connection to 127.0.0.1:port is established, as the system's list of
+// TCP sockets says.
+bool connectedTo(unsigned port) {
+  char remote[32];
+  std::snprintf(remote, sizeof remote, "0100007F:%04X", port);
+  std::ifstream table("/proc/net/tcp");
+  std::string line;
+  std::getline(table, line);
+  while (std::getline(table, line)) {
+    std::istringstream words(line);
+    std::string slot, local, peer, state;
+    words >> slot >> local >> peer >> state;
+    if (peer == remote && state == "01") return true;
+  }
+  return false;
+}
+
+// Two launchers at once on one home, the second one's look at the settings
+// coming while the first one's copy is still on its way up to them: the
+// second says it waits for that copy, leaves the settings unseeded and its
+// copy, the later one up, ends
+// with 3 ("Another Copy Runs"); the first copy goes on polling the first
+// launcher's module, not one that went with the second.
+TEST(DemoLauncherWallClockTest, TwoLaunchersAtOnceLeaveTheRunningCopyItsSettingsAndItsModule) {
+  OX_REQUIRE_DISPLAY();
+  oxTestTempDirectory home;
+  const std::filesystem::path firstSaid = home / "first.txt", secondSaid = home / "second.txt";
+  const std::filesystem::path go = home / "second-may-start";
+  // The first copy comes up once the second launcher has seeded, or after
+  // 3 s when that launcher waits for it.
+  programProcess first = startDemo(
+      home,
+      startedOnce(home, "first.sh", "grep -q 'Simulated SCPI module' '" + secondSaid.string() + "' 2>/dev/null", 150),
+      firstSaid);
+  unsigned firstPort = 0, secondPort = 0;
+  ASSERT_TRUE(programEventually([&] { return (firstPort = modulePortSaid(firstSaid)) != 0; }, 60s))
+      << bytesOf(firstSaid);
+  programProcess second = startDemo(home, startedOnce(home, "second.sh", "test -e '" + go.string() + "'", 3000),
+                                    secondSaid);
+  ASSERT_TRUE(programEventually([&] { return (secondPort = modulePortSaid(secondSaid)) != 0; }, 60s))
+      << bytesOf(secondSaid);
+  // The first copy up and on a module, whichever its settings named.
+  EXPECT_TRUE(programEventually([&] { return connectedTo(firstPort) || connectedTo(secondPort); }, 60s))
+      << bytesOf(firstSaid);
+  std::ofstream(go) << "go\n";
+  EXPECT_EQ(3, second.waitForExit(120s)) << bytesOf(secondSaid);
+  const std::string secondText = bytesOf(secondSaid);
+  const std::filesystem::path settings = home / ".Marnel/hv_control_conf.db";
+  EXPECT_NE(std::string::npos, secondText.find("Another demo launcher starts its copy on " + settings.string() +
+                                               "; waiting until that copy holds it."))
+      << secondText;
+  EXPECT_NE(std::string::npos, secondText.find("Did not seed the demo settings: " + settings.string() +
+                                               " (another copy of the program runs on it)"))
+      << secondText;
+  EXPECT_TRUE(programEventually([&] { return connectedTo(firstPort); }, 60s))
+      << "the running copy is not on its launcher's module at " << firstPort << ": " << bytesOf(firstSaid);
+  ::kill(first.pid(), SIGTERM);
+  EXPECT_EQ(0, first.waitForExit(90s)) << bytesOf(firstSaid);
+  const std::string firstText = bytesOf(firstSaid);
+  EXPECT_EQ(std::string::npos, firstText.find("The simulated module answered 0 requests")) << firstText;
+  EXPECT_EQ(std::string::npos, firstText.find("failed.")) << firstText;
 }
 
 }  // namespace

@@ -500,24 +500,30 @@ TEST_F(cZelWaveViewerTabTest, ThePlotsOfAPageShareTheirXRangeUntilTheUserDisconn
   EXPECT_NEAR(right.xAxis.maxValue, 100e-6 * 1.0101, 1e-8);
 }
 
-// A curve of the calculator in the program's viewer is named as a host's
-// viewer names it, "plot", until a script asks for the other word.
-TEST_F(cZelWaveViewerTabTest, ACalculatorCurveIsNamedAsEveryHostNamesIt) {
+// The program's viewer speaks of graphs: its four plot options go out in
+// their order on every registration, and its calculator's curves are
+// "graph", "graph_1", …, where a host's viewer keeps "plot".
+TEST_F(cZelWaveViewerTabTest, TheProgramsViewerNamesItsCalculatorCurvesGraphs) {
   cZelDidIvovWrapper& viewer = *tab->getWrapper();
   wxZeruZarurereConfiguration& configuration =
       gtkDidIvovWidgetMemory().find(viewer.getDidIvovWidget())->getConfiguration();
   // The program's plot options are the last of its start-up.
-  ASSERT_TRUE(gtkPumpUntil([&] { return !configuration.drawDeltaLabels; }));
+  ASSERT_TRUE(gtkPumpUntil([&] { return configuration.useGraphInsteadOfPlot; }));
+  cZelAction again(74);
+  EXPECT_TRUE(tab->executeAction(again));
+  EXPECT_EQ(recorded(), (std::vector<std::string>{"set_option auto_connect_plots 1",
+                                                  "set_option minimum_analog_plot_height 120",
+                                                  "set_option draw_delta_labels 0",
+                                                  "set_option use_graph_instead_of_plot 1"}));
   ASSERT_EQ(viewer.cmdStd("add_plot C analog"), 0);
   ASSERT_EQ(viewer.cmdStd("add_algebraic_curve_to_plot C \"sin(x)\""), 0);
-  ASSERT_EQ(viewer.cmdStd("set_option use_graph_instead_of_plot 1"), 0);
   ASSERT_EQ(viewer.cmdStd("add_algebraic_curve_to_plot C \"cos(x)\""), 0);
   const ox3::cCurvePlotDataSection* computed =
       configuration.dataFile->getDataSectionPtrFromName("Post Processing - C");
   ASSERT_NE(computed, nullptr);
   std::vector<std::string> names;
   for (const auto& curve : computed->mVariables) names.push_back(curve.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"plot", "graph"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"graph", "graph_1"}));
 }
 
 // The lock that keeps a second copy off the program's settings is a

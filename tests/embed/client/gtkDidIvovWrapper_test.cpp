@@ -120,8 +120,7 @@ TEST(gtkDidIvovWrapperTest, TextUtilitiesFollowTheirRules) {
   EXPECT_EQ(client.replaceDoubleQuotes("say \"hi\""), "say \\\"hi\\\"");
   EXPECT_EQ(gtkDidIvovWrapper::convertReturnCodeToString(13), "thread_error");
   EXPECT_EQ(gtkDidIvovWrapper::convertReturnCodeToString(4), "");
-  EXPECT_EQ(gtkDidIvovWrapper::convertReturnCodeToString(15), "partly_read");
-  EXPECT_EQ(gtkDidIvovWrapper::convertReturnCodeToString(16), "");
+  EXPECT_EQ(gtkDidIvovWrapper::convertReturnCodeToString(15), "");
   EXPECT_EQ(gtkDidIvovWrapper::convertVectorToString({}), "[]");
   EXPECT_EQ(gtkDidIvovWrapper::convertVectorToString({0, 4000000000u}), "[0,4000000000]");
 }

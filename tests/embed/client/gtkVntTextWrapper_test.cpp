@@ -213,7 +213,7 @@ TEST(gtkVntTextWrapperText, CodesSplitsAndReplacements) {
     int code;
     const char* text;
   } codes[] = {{0, "ok"}, {2, "file_not_found"}, {4, ""}, {11, "queued"}, {13, "thread_error"},
-               {14, "interrupted"}, {15, "partly_read"}, {16, ""}, {-1, ""}};
+               {14, "interrupted"}, {15, ""}, {-1, ""}};
   for (const auto& c : codes)
     EXPECT_EQ(gtkVntTextWrapper::convertReturnCodeToString(static_cast<ox_return_code>(c.code)), c.text) << c.code;
 

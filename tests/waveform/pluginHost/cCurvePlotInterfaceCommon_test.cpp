@@ -25,8 +25,7 @@ TEST(cCurvePlotInterfaceCommon, Names) {
   for (int code : {0, 1, 10}) EXPECT_EQ(common::getUnitName(ox_wp_unit_type(code)), "") << code;
   EXPECT_EQ(common::getReturnCodeName(ox_wp_bad_function_arguments), "bad_function_arguments");
   EXPECT_EQ(common::getReturnCodeName(ox_wp_thread_error), "thread_error");
-  EXPECT_EQ(common::getReturnCodeName(ox_wp_partly_read), "partly_read");
-  for (int code : {4, 14, 16, -1}) EXPECT_EQ(common::getReturnCodeName(ox_return_code(code)), "") << code;
+  for (int code : {4, 14, 15, -1}) EXPECT_EQ(common::getReturnCodeName(ox_return_code(code)), "") << code;
 }
 
 TEST(cCurvePlotInterfaceCommon, Descriptions) {
