@@ -14,13 +14,6 @@
 namespace ox3::test {
 namespace {
 
-std::string contentsOf(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
 class SavedProfile : public testing::Test {
  protected:
   void SetUp() override {
@@ -61,15 +54,20 @@ TEST_F(SavedProfile, ModulesAreSavedToAStoreAndReadBackWhole) {
       << "no temporary file is left beside the profile";
 }
 
-TEST_F(SavedProfile, AFailedSaveKeepsTheOldFileAndABadFileLoadsNothing) {
+// A failed save keeps the old file (SavedProfileReplace, on a full disk);
+// a name at the system's length limit still leaves room for the save's
+// temporary, whose name is shortened.
+TEST_F(SavedProfile, ANameAtTheLengthLimitSavesAndABadFileLoadsNothing) {
   cZelSavedProfile saved;
   ASSERT_TRUE(saved.appendModule(device, 11, 0));
-  // A name at the length limit leaves no room for the temporary name.
-  const std::string file = dir.string() + "/" + std::string(250, 'p');
+  const std::string file = dir.string() + "/" + std::string(255, 'p');
   std::ofstream(file) << "old profile";
-  EXPECT_FALSE(saved.saveToFile(file));
-  EXPECT_EQ(contentsOf(file), "old profile");
-  EXPECT_FALSE(saved.loadFromFile(file));
+  EXPECT_FALSE(cZelSavedProfile().loadFromFile(file));
+  EXPECT_TRUE(saved.saveToFile(file));
+  cZelSavedProfile loaded;
+  EXPECT_TRUE(loaded.loadFromFile(file));
+  EXPECT_EQ(loaded.modules.size(), 1u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "a temporary file is left";
   EXPECT_FALSE(saved.loadFromFile(dir.string() + "/missing.db"));
 
   // Converted back for writing: voltages always, the rest by kind.
