@@ -632,6 +632,9 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // Command files, browser, configuration file, status bar and the other
   // commands with a handler of their own; -1 for any other number.
   int executeOtherCommand(wxZeruZarurereCommand& command);
+  // "activate_measurements" and "activate_statistics": the side bar shows
+  // the "Measurements" page with the cursor or the comparison table.
+  int activateMeasurementsCommand(wxZeruZarurereCommand& command);
   // Refused while the configuration saves itself; a failure tries again
   // on a timer.
   int readConfigurationFileCommand(wxZeruZarurereCommand& command);
