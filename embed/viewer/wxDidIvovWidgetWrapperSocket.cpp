@@ -88,9 +88,13 @@ std::string wxDidIvovWidgetWrapper::hostEndStopsJobLine() const {
 }
 
 void wxDidIvovWidgetWrapper::stopWorkerThread() {
+  flagWorkerStop_ = true;
   flagSocketStop_ = true;
   socket_.shutDown();
-  worker_.joinOrInterruptThread(100);
+  // The job ends by itself, its stack unwound as it returns: every wait of
+  // the worker looks for the stop.
+  if (explorer_ != nullptr) explorer_->stopHandOvers();
+  worker_.joinThread();
 }
 
 int wxDidIvovWidgetWrapper::executeSocketStartThread(const std::string& host, int port, bool background) {
