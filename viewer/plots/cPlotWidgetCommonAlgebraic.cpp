@@ -14,11 +14,13 @@
 
 namespace {
 
-// The first name an evaluated expression of x still holds that is not x:
-// the calculator knew no curve, function, constant or definition of that
-// name, and the plot would take it for its x without a word. The formal
+// The first name an evaluated expression of x still holds that is neither
+// x nor a curve of the calculator (its temporary curves among them): the
+// calculator knew no curve, function, constant or definition of that name,
+// and the plot would take it for its x without a word. The formal
 // arguments of a function's definition are its own names.
-std::string algebraicUnknownName(const ox3::cWaveformExpression& evaluated) {
+std::string algebraicUnknownName(const ox3::cWaveformExpression& evaluated,
+                                 const ox3::cWaveformExpressionEvaluator& calculator) {
   std::string name;
   std::set<std::string> arguments, names;
   if (evaluated.getLhsFunctionNameAndArguments(name, arguments, true)) return std::string();
@@ -26,7 +28,7 @@ std::string algebraicUnknownName(const ox3::cWaveformExpression& evaluated) {
                         evaluated.getLhsVariableName(name);
   (assigned ? evaluated.operands()[1] : evaluated).computeVariableNames(names);
   for (const std::string& left : names)
-    if (left != "x" && left != "X") return left;
+    if (left != "x" && left != "X" && !calculator.checkIfCurveNameExists(left)) return left;
   return std::string();
 }
 
@@ -67,17 +69,18 @@ bool cPlotWidgetCommon::executeAddAlgebraicCurveActionCommon(wxZeruZarurereActio
       unsigned index = 0;
       if (!evaluator.defineOrUpdateCurve(curveName, *curve, index)) return false;
     }
-  } else if (!defineCurveOfX(parsed, expression, *section, curveName)) {
+  } else if (!defineCurveOfX(evaluator, parsed, expression, *section, curveName)) {
     return false;
   }
   action.handled = true;
   return true;
 }
 
-bool cPlotWidgetCommon::defineCurveOfX(const ox3::cWaveformExpression& parsed,
+bool cPlotWidgetCommon::defineCurveOfX(const ox3::cWaveformExpressionEvaluator& evaluator,
+                                       const ox3::cWaveformExpression& parsed,
                                        const ox3::cWaveformExpression& evaluated, ox3::cCurvePlotDataSection& section,
                                        std::string& curveName) {
-  if (const std::string unknown = algebraicUnknownName(evaluated); !unknown.empty()) {
+  if (const std::string unknown = algebraicUnknownName(evaluated, evaluator); !unknown.empty()) {
     applicationRoot.errorMsg("The name \"" + unknown + "\" names no curve, function or number.");
     return false;
   }
