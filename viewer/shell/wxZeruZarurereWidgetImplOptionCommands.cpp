@@ -277,7 +277,8 @@ int wxZeruZarurereWidgetImpl::cOptionCommands::executeAppearanceOption() {
     }
     case opt_unzoom_when_curve_is_added: c.unzoomWhenCurveIsAdded = flag; return updateGridAfterOption();
     case opt_show_browser_header:
-      if (w.browserPage == nullptr) return command.fail("the viewer has no browser, whose header it would show or hide");
+      if (w.browserPage == nullptr)
+        return command.fail("the viewer has no browser, whose header it would show or hide");
       w.executeAction(command);
       return command.handled ? int(ox3::rc_ok) : int(ox3::rc_failed);
     case opt_browser_use_full_hierarchical_names:
