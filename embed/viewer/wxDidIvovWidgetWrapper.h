@@ -317,8 +317,9 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   void installCallBacks(const _ox_didivov_callback_type& record);
   // At the end of a delivery: a record registered during it is installed.
   void installPendingCallBacks();
-  // Ends the worker's job: a dialogue is woken, a job still running after
-  // 100 ms is cancelled. Before the top widget goes, which the job uses.
+  // Ends the worker's job and waits for it: a dialogue is woken, a file
+  // stops at its next line, a wait for the GUI thread or for a file's next
+  // bytes ends. Before the top widget goes, which the job uses.
   void stopWorkerThread();
   // Before the top widget goes: the panel's call-back page may hold the
   // host record.
@@ -464,6 +465,8 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   bool flagCommentBlock_ = false;
   bool flagDebugMode_ = false;
   std::atomic<bool> flagSocketStop_{false};
+  // Set once by stopWorkerThread: the viewer goes, and every job with it.
+  std::atomic<bool> flagWorkerStop_{false};
   // The command files that run, the one started first in front: each by
   // its canonical path, which tells a file run again within itself, and by
   // the name it was given, which the lines about it show.

@@ -1,11 +1,18 @@
 // Command files (one command a line, run nested, in the worker thread or
 // on the GUI thread) and the XML command buffers dropped on the viewer.
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
+#include <functional>
+#include <istream>
+#include <streambuf>
 #include <thread>
 
 #include "base/files/cOxFilePath.h"
@@ -78,6 +85,53 @@ bool commandFilesNextLine(std::istream& file, std::string& line) {
   }
   return true;
 }
+
+// The bytes of a command file for its lines, read so that a stop ends the
+// read: a pipe or a device that sends no more would hold it for ever. The
+// stop is looked for every commandFilesPollInterval while no byte comes;
+// a file that has them is read on, its lines looking for the stop.
+class cStoppableFileBuffer : public std::streambuf {
+ public:
+  cStoppableFileBuffer(const std::string& path, std::function<bool()> stopped)
+      : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)), stopped_(std::move(stopped)) {}
+  ~cStoppableFileBuffer() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  cStoppableFileBuffer(const cStoppableFileBuffer&) = delete;
+  cStoppableFileBuffer& operator=(const cStoppableFileBuffer&) = delete;
+  bool isOpen() const { return fd_ >= 0; }
+  // Whether the stop, not the file's end, ended the read.
+  bool stoppedRead() const { return stoppedRead_; }
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    const int waitMs = int(std::chrono::milliseconds(commandFilesPollInterval).count());
+    while (fd_ >= 0) {
+      pollfd ready{fd_, POLLIN, 0};
+      const int polled = ::poll(&ready, 1, waitMs);
+      if (polled < 0 && errno != EINTR) break;
+      if (polled == 0 && stopped_()) {
+        stoppedRead_ = true;
+        break;
+      }
+      if (polled <= 0) continue;
+      const ssize_t got = ::read(fd_, bytes_, sizeof bytes_);
+      if (got > 0) {
+        setg(bytes_, bytes_, bytes_ + got);
+        return traits_type::to_int_type(*gptr());
+      }
+      if (got == 0 || (errno != EINTR && errno != EAGAIN)) break;
+    }
+    return traits_type::eof();
+  }
+
+ private:
+  int fd_;
+  std::function<bool()> stopped_;
+  char bytes_[4096];
+  bool stoppedRead_ = false;
+};
 
 }  // namespace
 
@@ -190,8 +244,9 @@ int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
                        " has already been executed.");
       return ox_wp_error;
     }
-  std::ifstream file(resolved);
-  if (!file) {
+  cStoppableFileBuffer bytes(resolved, [this] { return flagWorkerStop_ || flagExiting_; });
+  std::istream file(&bytes);
+  if (!bytes.isOpen()) {
     commandFileError("Command File Execution: could not open file " + commandFilesQuoted(fileName) + ".");
     return ox_wp_file_not_found;
   }
@@ -209,11 +264,12 @@ int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
   command_.road = wxZeruZarurereCommand::road_command_file;
   commandFileStack_.push_back({resolved, fileName});
   int result = readCommandFileLines(file, fileName);
-  if (flagFileStopped_) {
-    result = ox_wp_error;
+  if (bytes.stoppedRead()) flagFileStopped_ = true;
+  if (flagFileStopped_) result = ox_wp_error;
+  // The host's end has said already that the file stops.
+  if (flagFileStopped_ && !flagHostEnded_)
     commandFileError("Command File Execution: the file " + commandFilesQuoted(fileName) +
                      " was stopped; its remaining lines did not run.");
-  }
   commandFileStack_.pop_back();
   configuration_.printCommand("# Read command file " + commandFilesQuoted(fileName) + ".");
   command_.baseDirectory = savedBase;
@@ -228,7 +284,7 @@ int wxDidIvovWidgetWrapper::readCommandFileLines(std::istream& file, const std::
   for (unsigned number = 1; !flagFileStopped_ && commandFilesNextLine(file, line); ++number) {
     // The host's "close 1" ended the viewer's session: the file stops and
     // says so, rather than fail each line without a word.
-    if (flagExiting_) {
+    if (flagExiting_ || flagWorkerStop_) {
       flagFileStopped_ = true;
       break;
     }

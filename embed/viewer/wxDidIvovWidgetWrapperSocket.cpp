@@ -88,9 +88,13 @@ std::string wxDidIvovWidgetWrapper::hostEndStopsJobLine() const {
 }
 
 void wxDidIvovWidgetWrapper::stopWorkerThread() {
+  flagWorkerStop_ = true;
   flagSocketStop_ = true;
   socket_.shutDown();
-  worker_.joinOrInterruptThread(100);
+  // The job ends by itself, its stack unwound as it returns: every wait of
+  // the worker looks for the stop.
+  if (explorer_ != nullptr) explorer_->stopHandOvers();
+  worker_.joinThread();
 }
 
 int wxDidIvovWidgetWrapper::executeSocketStartThread(const std::string& host, int port, bool background) {
@@ -189,11 +193,11 @@ int wxDidIvovWidgetWrapper::listenToSocketImpl(const std::string& host, int port
     if (!received || replyFailed) return leave();
     block.clear();
     std::string line;
-    // Every line that holds a command, run or refused, gets its answer: a
-    // client waits for one per such line it sent. An empty line (nothing
-    // but blanks, tabs and a carriage return) runs nothing and gets none.
+    // Every line, run or refused, gets its answer: a client waits for one
+    // per line it sent, its CR LF lines' blank ones too. Only a line feed
+    // right after a line feed holds no line and gets none.
     for (cLineSplitter::line_kind kind = lines.next(line); kind != cLineSplitter::lk_none; kind = lines.next(line)) {
-      if (kind == cLineSplitter::lk_command && !line.empty()) {
+      if (kind == cLineSplitter::lk_command) {
         block.emplace_back(std::move(line));
       } else if (kind == cLineSplitter::lk_too_long) {
         refuseSocketLine(line, true,
@@ -298,6 +302,12 @@ size_t wxDidIvovWidgetWrapper::runSocketBlock(const std::vector<std::optional<st
     const std::optional<std::string>& line = block[next];
     if (!line) {
       replies += "1\n";
+      continue;
+    }
+    // Nothing but blanks, tabs and a carriage return: no command to run,
+    // and nothing that failed.
+    if (line->empty()) {
+      replies += "0\n";
       continue;
     }
     // The viewer's commands are C strings: a NUL byte would cut the line

@@ -213,7 +213,7 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, EveryLineButAnEmptyOneIsAnsweredWhateve
                                {"send", "get_number_of_sections\n"},
                                {"read", "", 1},
                                {"send", "\r\n \t\nno_such_command\nget_section_name 7\nstart_interactive_socket 127.0.0.1 1\n"},
-                               {"read", "", 3},
+                               {"read", "", 5},
                                {"send", tooLong.substr(0, 40000)},
                                {"pause", "", 0.2},
                                {"send", tooLong.substr(40000) + "\nget_number_of_sections\n"},
@@ -230,8 +230,8 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, EveryLineButAnEmptyOneIsAnsweredWhateve
       "0 \"1\"",                                  // the line of three packets
       "0 \"1\"", "0 \"say \"hi\"\"",              // around the empty line, which gets no answer
       "0 \"1\"",                                  // the line after a packet of an empty line alone
-      "1", "1", "1",                              // a lone CR and blanks unanswered, failures, no socket
-                                                  // from the socket
+      "0", "0",                                   // a lone CR, blanks: no command, nothing failed
+      "1", "1", "1",                              // failures, no socket from the socket
       "1", "0 \"1\"",                             // a line over 64 KiB, then the next one
       "1", "1", "0",                              // a line of 1 MiB, one with a NUL, then the next one
       "0", "2",                                   // a command queued behind a wait
@@ -255,6 +255,27 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, EveryLineButAnEmptyOneIsAnsweredWhateve
   EXPECT_TRUE(logged(1, "Interactive Mode: the controlling program closed the connection."));
   EXPECT_FALSE(logged(3, "Interactive Mode: Socket read error."));
   EXPECT_TRUE(logged(1, "Exitting interactive socket mode."));
+}
+
+// A client that ends its lines with CR LF hears one answer for each line it
+// sent, its blank ones too; with bare line feeds an empty line holds no
+// line and gets none. Either way the lines after it run, the last one's
+// answer coming last.
+TEST_F(wxDidIvovWidgetWrapperSocketTest, EveryCrLfLineGetsItsAnswerAndABareEmptyLineNone) {
+  const std::vector<std::string> script = {"get_number_of_sections", "", "no_such_command", " \t",
+                                           "get_number_of_sections"};
+  for (const std::string ending : {"\n", "\r\n"}) {
+    const bool crlf = ending.size() == 2;
+    SCOPED_TRACE(crlf ? "CR LF" : "LF");
+    std::string text;
+    for (const std::string& line : script) text += line + ending;
+    std::vector<std::string> expected = {"0", "0 \"0\"", "1", "0", "0 \"0\""};
+    if (crlf) expected.insert(expected.begin() + 2, "0");
+    socketServer server(dir, {{"read", "", 1}, {"send", text}, {"read", "", double(expected.size() - 1)}});
+    ASSERT_EQ(start(server.port), 11);
+    EXPECT_EQ(server.finish(), expected);
+    EXPECT_EQ(waitForStatus(), 0);
+  }
 }
 
 // A wait holds the lines after it: one answered 2 is not carried out later

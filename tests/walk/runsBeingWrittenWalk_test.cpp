@@ -352,17 +352,18 @@ TEST_F(runsBeingWrittenWalk, CurvesOfTheCalculatorArePlottedOrRefusedWithTheReas
                          "print('compared')\n"),
             "compared\n");
 
-  // The refused ones take the next names, graph_1 and graph_2.
+  // A constant the plot refuses takes the next name, graph_1; a name the
+  // calculator does not know makes no curve.
   const std::vector<std::pair<std::string, std::string>> refused{
-      {"2+3", "graph_1"}, {"nosuchname*2", "graph_2"}};
-  for (const auto& [expression, name] : refused) {
+      {"2+3", "The curve \"graph_1\" in section \"Post Processing - P\" could not be plotted: the x axis of the plot "
+              "\"P\" holds s, the curve's x undefined."},
+      {"nosuchname*2", "The name \"nosuchname\" names no curve, function or number."}};
+  for (const auto& [expression, reason] : refused) {
     SCOPED_TRACE(expression);
     const std::string command = "add_algebraic_curve_to_plot P " + inQuotes(expression);
     EXPECT_EQ(server.ask(command), "1");
     EXPECT_TRUE(logged("Interactive Mode: the command \"" + command + "\" failed: ")) << logText();
-    EXPECT_TRUE(logged("The curve \"" + name + "\" in section \"Post Processing - P\" could not be plotted: the x "
-                       "axis of the plot \"P\" holds s, the curve's x undefined."))
-        << logText();
+    EXPECT_TRUE(logged(reason)) << logText();
   }
   const std::vector<std::pair<std::string, std::string>> missing{
       {R"(waveform(\"tran.raw\",\"v(nosuch)\")*2)", "\"v(nosuch)\""},
@@ -386,9 +387,10 @@ TEST_F(runsBeingWrittenWalk, CurvesOfTheCalculatorArePlottedOrRefusedWithTheReas
 // A server that ends each command with a blank line (a line feed, a
 // carriage return and line feed, blanks and a tab), in the command's
 // packet and in a packet of its own: each command gets its one answer, in
-// order, and no blank line gets any, so the command after them gets its
-// own.
-TEST_F(runsBeingWrittenWalk, ACommandEndedByABlankLineGetsItsAnswerAndTheBlankLineNone) {
+// order; a blank line that holds a carriage return or blanks is answered
+// 0, an empty one (a line feed after a line feed) gets none, so the
+// command after them gets its own.
+TEST_F(runsBeingWrittenWalk, ACommandEndedByABlankLineGetsItsAnswerAndTheBlankLineItsOwn) {
   ASSERT_TRUE(simulate(kAnalyses[0].circuit, "tran.raw", false)) << readBytes(path("ngspice.log"));
   const std::string names =
       pythonOutput(kReaders + "plots, _ = raw(r'" + path("tran.raw") + "')\nprint(' '.join(plots[0][0]))\n");
@@ -411,18 +413,31 @@ TEST_F(runsBeingWrittenWalk, ACommandEndedByABlankLineGetsItsAnswerAndTheBlankLi
     const auto& [command, answer] = exchanges[k];
     SCOPED_TRACE(command);
     const std::string& blank = blanks[k % blanks.size()];
-    EXPECT_EQ(server.ask(command + "\n" + blank.substr(0, blank.size() - 1)), answer);
-    // The blank line after the command's own packet; a viewer still busy
-    // answers 2 and has not taken the command, which goes again.
-    std::string reply;
-    for (int attempt = 0; attempt < 100 && (reply.empty() || reply == "2"); ++attempt) {
-      ASSERT_TRUE(server.send(command + "\n"));
-      ASSERT_TRUE(server.send(blank));
-      reply = server.answer();
+    const bool answered = blank.size() > 1;
+    // The command and its blank line in one packet, then in two; a viewer
+    // still busy answers 2 and has not taken the command, which goes again.
+    for (const bool onePacket : {true, false}) {
+      std::string reply;
+      for (int attempt = 0; attempt < 100 && (reply.empty() || reply == "2"); ++attempt) {
+        if (onePacket) {
+          ASSERT_TRUE(server.send(command + "\n" + blank));
+        } else {
+          ASSERT_TRUE(server.send(command + "\n"));
+          ASSERT_TRUE(server.send(blank));
+        }
+        reply = server.answer();
+        if (answered) {
+          EXPECT_EQ(server.answer(), "0") << "the blank line after the command";
+        }
+      }
+      EXPECT_EQ(reply, answer) << (onePacket ? "one packet" : "two packets");
     }
-    EXPECT_EQ(reply, answer);
   }
+  // An empty line, then a line of a blank and one of a tab and a carriage
+  // return.
   ASSERT_TRUE(server.send("\n \n\t\r\n"));
+  EXPECT_EQ(server.answer(), "0");
+  EXPECT_EQ(server.answer(), "0");
   EXPECT_EQ(server.ask(exchanges.back().first), exchanges.back().second);
 }
 

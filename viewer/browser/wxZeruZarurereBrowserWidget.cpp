@@ -210,6 +210,7 @@ void wxZeruZarurereBrowserWidget::executeAction(wxZeruZarurereAction& action) {
       mTree->setEnableColHeader(show);
       mTree->resizeWindows();
       layout();
+      action.handled = true;
       break;
     }
     default:

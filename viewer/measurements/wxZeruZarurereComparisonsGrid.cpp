@@ -92,9 +92,9 @@ void wxZeruZarurereComparisonsGrid::configurationChanged() {
 void wxZeruZarurereComparisonsGrid::executeAction(wxZeruZarurereAction& action) {
   if (action.actionNumber() == act_configuration_changed) {
     configurationChanged();
-  } else if (action.actionNumber() == act_invert_statistics_grid &&
-             action.flagArgument != rowsAndColumnsInverted) {
-    inverseRowCol();
+  } else if (action.actionNumber() == act_invert_statistics_grid) {
+    if (action.flagArgument != rowsAndColumnsInverted) inverseRowCol();
+    action.handled = true;
   }
 }
 

@@ -105,9 +105,11 @@ void wxZeruZarurereEyeGrid::changeConfigurationIfNecessary() {
 void wxZeruZarurereEyeGrid::executeAction(wxZeruZarurereAction& action) {
   if (action.actionNumber() == act_configuration_changed) {
     configurationChanged();
-  } else if (action.actionNumber() == act_invert_eye_diagram_grid && mEyePlot != nullptr &&
-             action.flagArgument != rowsAndColumnsInverted) {
-    inverseRowCol();
+  } else if (action.actionNumber() == act_invert_eye_diagram_grid) {
+    // Without an eye plot the table shows the cursor table's setting; the
+    // stored flag takes effect once an eye plot is shown.
+    if (mEyePlot != nullptr && action.flagArgument != rowsAndColumnsInverted) inverseRowCol();
+    action.handled = true;
   }
 }
 

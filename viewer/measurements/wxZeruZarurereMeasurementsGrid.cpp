@@ -121,9 +121,9 @@ void wxZeruZarurereMeasurementsGrid::clear() {
 void wxZeruZarurereMeasurementsGrid::executeAction(wxZeruZarurereAction& action) {
   if (action.actionNumber() == act_configuration_changed) {
     configurationChanged();
-  } else if (action.actionNumber() == act_invert_measurements_grid &&
-             action.flagArgument != rowsAndColumnsInverted) {
-    inverseRowCol();
+  } else if (action.actionNumber() == act_invert_measurements_grid) {
+    if (action.flagArgument != rowsAndColumnsInverted) inverseRowCol();
+    action.handled = true;
   }
 }
 

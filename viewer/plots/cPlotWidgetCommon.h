@@ -164,6 +164,14 @@ class cPlotWidgetCommon : public wxPlotWidgetButtonBar, public wxSinglePlotWidge
   // false when the evaluator refuses it.
   bool evaluateIntoSection(ox3::cWaveformExpressionEvaluator& evaluator, ox3::cWaveformExpression& expression,
                            ox3::cCurvePlotDataSection* section);
+  // The algebraic curve of x that an expression which gave no curve
+  // defines in the section, under the name of its left-hand side or a
+  // generated one; a name left that is neither x nor a curve of the
+  // evaluator is refused ("The name "…" names no curve, function or
+  // number."), as is a failed definition.
+  bool defineCurveOfX(const ox3::cWaveformExpressionEvaluator& evaluator, const ox3::cWaveformExpression& parsed,
+                      const ox3::cWaveformExpression& evaluated, ox3::cCurvePlotDataSection& section,
+                      std::string& curveName);
 
  private:
   void passToPage(wxZeruZarurereAction& action);

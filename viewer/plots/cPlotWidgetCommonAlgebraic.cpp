@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 
 #include "gui/backend/gtkApplicationRoot.h"
@@ -10,6 +11,28 @@
 #include "waveform/expression/cWaveformExpressionParser.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/model/cCurvePlotDataSection.h"
+
+namespace {
+
+// The first name an evaluated expression of x still holds that is neither
+// x nor a curve of the calculator (its temporary curves among them): the
+// calculator knew no curve, function, constant or definition of that name,
+// and the plot would take it for its x without a word. The formal
+// arguments of a function's definition are its own names.
+std::string algebraicUnknownName(const ox3::cWaveformExpression& evaluated,
+                                 const ox3::cWaveformExpressionEvaluator& calculator) {
+  std::string name;
+  std::set<std::string> arguments, names;
+  if (evaluated.getLhsFunctionNameAndArguments(name, arguments, true)) return std::string();
+  const bool assigned = evaluated.getOperator() == ox3::baseExpression::op_assign && evaluated.size() >= 2 &&
+                        evaluated.getLhsVariableName(name);
+  (assigned ? evaluated.operands()[1] : evaluated).computeVariableNames(names);
+  for (const std::string& left : names)
+    if (left != "x" && left != "X" && !calculator.checkIfCurveNameExists(left)) return left;
+  return std::string();
+}
+
+}  // namespace
 
 bool cPlotWidgetCommon::executeAddAlgebraicCurveActionCommon(wxZeruZarurereAction& action, unsigned& firstNewIndex,
                                                              std::string& curveName) {
@@ -24,7 +47,7 @@ bool cPlotWidgetCommon::executeAddAlgebraicCurveActionCommon(wxZeruZarurereActio
     applicationRoot.errorMsg("Syntax error in expression.");
     return false;
   }
-  // Evaluation overwrites the tree; an algebraic curve keeps the parsed one.
+  // Evaluation overwrites the tree; the text the user wrote stays.
   const ox3::cWaveformExpression parsed = expression;
   evaluator.initStd();
   ox3::cCurvePlotDataSection* section = createPostProcessSectionPtr();
@@ -46,23 +69,39 @@ bool cPlotWidgetCommon::executeAddAlgebraicCurveActionCommon(wxZeruZarurereActio
       unsigned index = 0;
       if (!evaluator.defineOrUpdateCurve(curveName, *curve, index)) return false;
     }
-  } else {
-    ox3::cWaveformExpression definition = parsed;
-    if (parsed.getLhsVariableName(curveName) && parsed.getOperator() == ox3::baseExpression::op_assign &&
-        parsed.size() >= 2) {
-      definition = parsed.operands()[1];
-    } else if (curveName.empty()) {
-      curveName = section->generateUniqueCurveName(base);
-    }
-    unsigned curveNumber = 0;
-    if (viewerConfiguration.dataFile == nullptr ||
-        !section->defineOrUpdateAlgebraicCurve(*viewerConfiguration.dataFile, definition.getExpressionAsString(),
-                                               curveName, definition, curveNumber)) {
-      applicationRoot.errorMsg("Failed to define algebraic curve from expression.");
-      return false;
-    }
+  } else if (!defineCurveOfX(evaluator, parsed, expression, *section, curveName)) {
+    return false;
   }
   action.handled = true;
+  return true;
+}
+
+bool cPlotWidgetCommon::defineCurveOfX(const ox3::cWaveformExpressionEvaluator& evaluator,
+                                       const ox3::cWaveformExpression& parsed,
+                                       const ox3::cWaveformExpression& evaluated, ox3::cCurvePlotDataSection& section,
+                                       std::string& curveName) {
+  if (const std::string unknown = algebraicUnknownName(evaluated, evaluator); !unknown.empty()) {
+    applicationRoot.errorMsg("The name \"" + unknown + "\" names no curve, function or number.");
+    return false;
+  }
+  // The evaluated tree, whose constants hold their values, so that x stays
+  // its only name; the text the user wrote names the curve's expression.
+  const ox3::cWaveformExpression* definition = &evaluated;
+  const ox3::cWaveformExpression* written = &parsed;
+  if (parsed.getLhsVariableName(curveName) && parsed.getOperator() == ox3::baseExpression::op_assign &&
+      parsed.size() >= 2 && evaluated.getOperator() == ox3::baseExpression::op_assign && evaluated.size() >= 2) {
+    definition = &evaluated.operands()[1];
+    written = &parsed.operands()[1];
+  } else if (curveName.empty()) {
+    curveName = section.generateUniqueCurveName(viewerConfiguration.useGraphInsteadOfPlot ? "graph" : "plot");
+  }
+  unsigned curveNumber = 0;
+  if (viewerConfiguration.dataFile == nullptr ||
+      !section.defineOrUpdateAlgebraicCurve(*viewerConfiguration.dataFile, written->getExpressionAsString(),
+                                            curveName, *definition, curveNumber)) {
+    applicationRoot.errorMsg("Failed to define algebraic curve from expression.");
+    return false;
+  }
   return true;
 }
 

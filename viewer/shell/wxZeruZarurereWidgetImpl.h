@@ -478,8 +478,16 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // any.
   void executeCommandFromThreadImpl();
   static constexpr double handOverPickUpSeconds = 15.0;
+  // How often a caller that waits for its hand-over looks for a stop.
+  static constexpr double handOverStopCheckSeconds = 0.05;
+  // Any thread: the end of the viewer's session. A caller waiting for its
+  // hand-over (within handOverStopCheckSeconds) and every later one get 19,
+  // their command or job left unrun, so that a worker handing over sees
+  // its stop rather than wait for a GUI thread that is ending.
+  void stopHandOvers();
   // The caller's wait for the GUI thread, under commandMutex; false when
-  // the command was not taken in time and is marked as never to run.
+  // the command was not taken in time, or hand-overs were stopped, and is
+  // marked as never to run.
   bool awaitHandOver(ox3::cOxScopedLock& lock);
   // The default road: the command as an action to executeAction; 3 unless
   // handled.
@@ -521,6 +529,8 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   const std::function<int()>* jobFromThread = nullptr;
   // Serialises the threads that hand over commands.
   std::mutex handOverCallerMutex;
+  // Set once by stopHandOvers.
+  std::atomic<bool> flagHandOversStopped{false};
   std::list<std::string> filesToOpen;
   // The open_file commands whose files are read in the background (GUI
   // thread): one that fails says so by its own text when its read ends.
@@ -632,6 +642,9 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // Command files, browser, configuration file, status bar and the other
   // commands with a handler of their own; -1 for any other number.
   int executeOtherCommand(wxZeruZarurereCommand& command);
+  // "activate_measurements" and "activate_statistics": the side bar shows
+  // the "Measurements" page with the cursor or the comparison table.
+  int activateMeasurementsCommand(wxZeruZarurereCommand& command);
   // Refused while the configuration saves itself; a failure tries again
   // on a timer.
   int readConfigurationFileCommand(wxZeruZarurereCommand& command);

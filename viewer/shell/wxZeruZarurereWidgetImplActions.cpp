@@ -103,8 +103,7 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       return;
     case act_reserved_71:
     case act_reserved_77:
-    case act_reserved_92:
-    case act_invert_statistics_grid: return;
+    case act_reserved_92: return;
     case act_show_measurements: showMeasurements(); return;
     case act_set_browser_item_order:
     case act_set_browser_run_parameter_filter:
@@ -118,7 +117,10 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       if (browserPage != nullptr) browserPage->executeAction(action);
       return;
     case act_invert_measurements_grid:
-    case act_invert_eye_diagram_grid: return;
+    case act_invert_statistics_grid:
+    case act_invert_eye_diagram_grid:
+      if (measurementsPage != nullptr) measurementsPage->executeAction(action);
+      return;
     case act_reload_all: reloadAll(); return;
     case act_open_file: openFile(); return;
     case act_open_recent_file:

@@ -2,6 +2,7 @@
 // roads of a command to the dispatcher: the GUI thread's own entry, the
 // hand-over from any other thread, the run of the command queue and the
 // XML command buffers.
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <list>
@@ -462,16 +463,27 @@ int wxZeruZarurereWidgetImpl::executeJobFromThread(const std::function<int()>& j
   return handOverStatus;
 }
 
+void wxZeruZarurereWidgetImpl::stopHandOvers() {
+  flagHandOversStopped = true;
+  // The GUI thread may end the session inside a hand-over, holding the
+  // lock: the caller then sees the stop at its next look.
+  ox3::cOxScopedTryLock lock(commandMutex);
+  if (lock.acquired()) commandCondition.notifyOne();
+}
+
 bool wxZeruZarurereWidgetImpl::awaitHandOver(ox3::cOxScopedLock& lock) {
-  const struct timespec deadline = ox3::cOxCondition::startDeadline(handOverPickUpSeconds);
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(handOverPickUpSeconds);
+  bool notified = true;
   while (handOverStatus == ox3::rc_undefined_status) {
-    insertThreadEvent(threadRunHandedOver);
-    if (!commandCondition.waitForConditionUntil(lock, deadline) && handOverStatus == ox3::rc_undefined_status) {
-      // The GUI thread runs a hand-over under the lock, so it has not
-      // started this one: marked as answered, it never runs.
+    // The GUI thread runs a hand-over under the lock, so it has not
+    // started this one: marked as answered, it never runs.
+    if (flagHandOversStopped || std::chrono::steady_clock::now() >= giveUp) {
       handOverStatus = ox3::rc_timeout;
       return false;
     }
+    if (notified) insertThreadEvent(threadRunHandedOver);
+    notified = commandCondition.waitForConditionUntil(
+        lock, ox3::cOxCondition::startDeadline(handOverStopCheckSeconds));
   }
   return true;
 }

@@ -276,6 +276,11 @@ int wxZeruZarurereWidgetImpl::cOptionCommands::executeAppearanceOption() {
       return updateGridAfterOption();
     }
     case opt_unzoom_when_curve_is_added: c.unzoomWhenCurveIsAdded = flag; return updateGridAfterOption();
+    case opt_show_browser_header:
+      if (w.browserPage == nullptr)
+        return command.fail("the viewer has no browser, whose header it would show or hide");
+      w.executeAction(command);
+      return command.handled ? int(ox3::rc_ok) : int(ox3::rc_failed);
     case opt_browser_use_full_hierarchical_names:
       c.browserFullHierarchicalNames = flag;
       w.updateBrowser();
@@ -420,7 +425,9 @@ int wxZeruZarurereWidgetImpl::cOptionCommands::executeTableAndPlotOption() {
     updateGridAfterOption();
     wxZeruZarurereAction sent(false, action, flag);
     w.executeAction(sent);
-    return sent.handled ? int(ox3::rc_ok) : int(ox3::rc_failed);
+    if (sent.handled) return int(ox3::rc_ok);
+    return command.fail("the viewer has no \"Measurements\" page, whose table it would swap; the setting is kept "
+                        "for the tables made later");
   };
   using configuration_type = wxZeruZarurereConfiguration;
   // The options that set one flag of the spreadsheet or the parser.

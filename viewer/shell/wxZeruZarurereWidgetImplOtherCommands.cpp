@@ -44,6 +44,21 @@ unsigned wxZeruZarurereWidgetImpl::progressPercentOf(double value) {
   return unsigned(std::trunc(value));
 }
 
+int wxZeruZarurereWidgetImpl::activateMeasurementsCommand(wxZeruZarurereCommand& command) {
+  const bool statistics = command.actionNumber() == cmd_activate_statistics;
+  if (measurementsPage == nullptr) return command.fail("the viewer has no \"Measurements\" page");
+  if (!sidebarSettings().checkGuiSidebarEnabled())
+    return command.fail("the side bar, which holds the \"Measurements\" page, is off (set_option side_bar_style)");
+  if (!statistics) configuration.measurementsActive = command.flagValue;
+  // The statistics are the comparison table of the curves of one plot.
+  measurementsPage->switchToPage(statistics ? wxWaveMeasurementsImpl::pageComparison
+                                            : wxWaveMeasurementsImpl::pageCursor);
+  wxZeruZarurereAction show(false, act_show_measurements);
+  executeAction(show);
+  if (checkIfMeasurementsAreShown()) return ox3::rc_ok;
+  return command.fail("the side bar did not show the \"Measurements\" page");
+}
+
 int wxZeruZarurereWidgetImpl::executeOtherCommand(wxZeruZarurereCommand& command) {
   const unsigned number = command.actionNumber();
   switch (number) {
@@ -51,12 +66,8 @@ int wxZeruZarurereWidgetImpl::executeOtherCommand(wxZeruZarurereCommand& command
       return configuration.openExportCommandFile(command.fileName, logger()) ? ox3::rc_ok : ox3::rc_failed;
     case cmd_unregister_command_file:
       return configuration.closeExportCommandFile(command.fileName) ? ox3::rc_ok : ox3::rc_failed;
-    case cmd_activate_measurements: {
-      configuration.measurementsActive = command.flagValue;
-      wxZeruZarurereAction show(false, act_show_measurements);
-      executeAction(show);
-      return otherCommandsHandled(show);
-    }
+    case cmd_activate_measurements:
+    case cmd_activate_statistics: return activateMeasurementsCommand(command);
     case cmd_set_browser_item_order:
     case cmd_set_browser_run_parameter_order:
     case cmd_set_browser_sweep_variable_order: {

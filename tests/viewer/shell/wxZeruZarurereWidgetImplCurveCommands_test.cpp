@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "viewer/shell/wxCurveDrawWidgetImpl.h"
+#include "waveform/calculator/cAlgebraicCurve.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 
 namespace {
@@ -364,14 +366,18 @@ TEST_F(curveCommandsWallClockTest, AnAlgebraicCurveThePlotRefusesFailsWithItsRea
   ASSERT_EQ(fromThread("add_plot P analog"), 0);
   ASSERT_EQ(fromThread("add_curve_to_plot_by_name P " + quotedSection() + " v(out) 0"), 0);
   const std::string s = section().completeName(false);
+  const std::string noX = "\" in section \"Post Processing - P\" could not be plotted: the x axis of the plot \"P\" "
+                          "holds s, the curve's x undefined.";
   const struct {
     std::string expression;
     int code;
     std::string curve;
+    std::string refusal;
   } cases[] = {
-      {"2+3", 3, "plot"},
-      {"nosuchname*2", 3, "plot_1"},
-      {"waveform(\\\"" + s + "\\\",\\\"v(in)\\\")*2", 0, "plot_2"},
+      {"2+3", 3, "plot", "The curve \"plot" + noX},
+      // A name that is nothing the calculator knows makes no curve.
+      {"nosuchname*2", 3, "plot_1", "The name \"nosuchname\" names no curve, function or number."},
+      {"waveform(\\\"" + s + "\\\",\\\"v(in)\\\")*2", 0, "plot_1", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expression);
@@ -383,15 +389,63 @@ TEST_F(curveCommandsWallClockTest, AnAlgebraicCurveThePlotRefusesFailsWithItsRea
     if (c.code == 0) {
       EXPECT_TRUE(gtkPumpUntil([&] { return shownTimes() == 1; })) << testing::PrintToString(curvesOf("P"));
     } else {
-      const std::string refusal = "The curve \"" + c.curve +
-                                  "\" in section \"Post Processing - P\" could not be plotted: the x axis of the "
-                                  "plot \"P\" holds s, the curve's x undefined.";
-      EXPECT_TRUE(gtkPumpUntil([&] { return logged(3, refusal); })) << testing::PrintToString(host.logged(3));
+      EXPECT_TRUE(gtkPumpUntil([&] { return logged(3, c.refusal); })) << testing::PrintToString(host.logged(3));
       EXPECT_EQ(shownTimes(), 0);
     }
   }
   EXPECT_EQ(fromThread("add_algebraic_curve_to_plot NOPE \"2+3\""), 3);
   EXPECT_TRUE(logged(3, "The plot \"NOPE\" does not exist.")) << testing::PrintToString(host.logged(3));
+}
+
+// On a plot that holds no curve, or only a constant one, a name the
+// calculator does not know (digits of another script among them) stands
+// for nothing: the command names it and plots nothing, while x, the
+// constants and the functions still make a curve of x.
+TEST_F(curveCommandsWallClockTest, ANameThatIsNothingIsRefusedOnAPlotWithoutAnXOfItsOwn) {
+  ASSERT_EQ(fromThread("add_plot E analog"), 0);
+  ASSERT_EQ(fromThread("add_plot B analog"), 0);
+  ASSERT_EQ(fromThread("add_algebraic_curve_to_plot B \"1.5\""), 0);
+  ASSERT_TRUE(gtkPumpUntil([&] { return curvesOf("B").size() == 1; })) << testing::PrintToString(curvesOf("B"));
+  const struct {
+    const char* plot;
+    const char* expression;
+    const char* unknown;
+  } refused[] = {
+      {"E", "nosuchname*2", "nosuchname"},
+      {"E", "a = sin(x) + nosuchname", "nosuchname"},
+      // Arabic-Indic digits: one and a half times two, typed as a number.
+      {"B", "\u0661\u066b\u0665*2", "\u0661\u066b\u0665"},
+      {"B", "2*time", "time"},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.expression);
+    host.reset();
+    EXPECT_EQ(fromThread(std::string("add_algebraic_curve_to_plot ") + r.plot + " \"" + r.expression + "\""), 3);
+    EXPECT_TRUE(logged(3, std::string("The name \"") + r.unknown + "\" names no curve, function or number."))
+        << testing::PrintToString(host.logged(3));
+  }
+  EXPECT_TRUE(curvesOf("E").empty()) << testing::PrintToString(curvesOf("E"));
+  EXPECT_EQ(curvesOf("B").size(), 1u) << testing::PrintToString(curvesOf("B"));
+  host.reset();
+  for (const char* expression : {"2*x", "e^x + sin(Pi*x)", "f = abs(x)", "Pi*2"})
+    EXPECT_EQ(fromThread(std::string("add_algebraic_curve_to_plot E \"") + expression + "\""), 0) << expression;
+  EXPECT_TRUE(gtkPumpUntil([&] { return curvesOf("E").size() == 4; })) << testing::PrintToString(curvesOf("E"));
+  // The constants hold their values: a product of them is no curve of x.
+  const wxSinglePlotWidgetImpl* plot = firstPlotOf("E");
+  ASSERT_NE(plot, nullptr);
+  ASSERT_EQ(plot->curves.size(), 4u);
+  std::vector<unsigned> variables;
+  for (const auto& shown : plot->curves) {
+    const cCurvePlotVariable* curve = shown.curveDescription.getCurvePlotVariablePtr();
+    ASSERT_NE(curve, nullptr);
+    variables.push_back(curve->getNbOfVariablesInAlgebraicExpression());
+  }
+  EXPECT_EQ(variables, (std::vector<unsigned>{1, 1, 1, 0}));
+  double re = 0.0, im = 0.0;
+  ASSERT_TRUE(plot->curves[3].curveDescription.getCurvePlotVariablePtr()->algebraicCurve->evaluate(
+      5.0, 0.0, re, im, derivedCurveFunction::conversion_unchanged));
+  EXPECT_DOUBLE_EQ(re, 2 * M_PI);
+  EXPECT_TRUE(host.logged(3).empty()) << testing::PrintToString(host.logged(3));
 }
 
 }  // namespace

@@ -110,3 +110,78 @@ TEST_F(optionCommandsWallClockTest, FileOptionsSucceedOnALoadedFile) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ox3;
+using namespace ox3::test;
+
+class sideBarCommandsWallClockTest : public shellCommandFixture {
+ protected:
+  wxWaveMeasurementsImpl& measurements() { return *viewer->measurementsPage; }
+  bool measurementsInFront() {
+    return gtkPumpUntil([&] { return viewer->checkIfMeasurementsAreShown(); });
+  }
+};
+
+// The browser's header (its button bar and the tree's column header) goes
+// and comes back; each measurement table takes its rows-and-columns
+// setting at once, the eye table's once it shows an eye plot.
+TEST_F(sideBarCommandsWallClockTest, BrowserHeaderAndMeasurementGridsTakeTheirOptions) {
+  wxZeruZarurereBrowserWidget& browser = *viewer->browserPage;
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown);
+    EXPECT_EQ(fromThread(std::string("set_option show_browser_header ") + (shown ? "1" : "0")), 0);
+    EXPECT_TRUE(gtkPumpUntil([&] { return browser.mBar->checkWidgetIsShown() == shown; }));
+    EXPECT_EQ(browser.mTree->colHeaderEnabled, shown);
+    EXPECT_EQ(browser.mTree->colHeaderHeight > 0, shown);
+  }
+  const struct {
+    const char* option;
+    const wxTreeGridImpl* table;
+    const bool* setting;
+  } grids[] = {
+      {"measurements_invert_grid", measurements().cursorTable(), &configuration.measurementsInvertGrid},
+      {"statistics_invert_grid", measurements().comparisonTable(), &configuration.statisticsInvertGrid},
+  };
+  for (const auto& grid : grids) {
+    for (const bool inverted : {false, true, true}) {
+      SCOPED_TRACE(std::string(grid.option) + " " + (inverted ? "1" : "0"));
+      EXPECT_EQ(fromThread(std::string("set_option ") + grid.option + (inverted ? " 1" : " 0")), 0);
+      EXPECT_EQ(grid.table->rowsAndColumnsInverted, inverted);
+      EXPECT_EQ(*grid.setting, inverted);
+    }
+  }
+  EXPECT_EQ(fromThread("set_option measurements_eye_diagram_invert_grid 0"), 0);
+  EXPECT_FALSE(configuration.eyeDiagramMeasurementsInvertGrid);
+  EXPECT_TRUE(host.logged(3).empty()) << testing::PrintToString(host.logged(3));
+}
+
+// The side bar shows the "Measurements" page, with the cursor table or the
+// comparison table in front; with the side bar off the commands say why
+// they cannot.
+TEST_F(sideBarCommandsWallClockTest, ActivatingMeasurementsShowsTheirPageOrSaysWhyNot) {
+  EXPECT_EQ(fromThread("activate_statistics 1"), 0);
+  ASSERT_TRUE(measurementsInFront());
+  EXPECT_EQ(measurements().currentPage(), wxWaveMeasurementsImpl::pageComparison);
+  EXPECT_TRUE(gtkPumpUntil([&] { return measurements().comparisonTable()->checkWidgetIsShown(); }));
+  EXPECT_FALSE(measurements().cursorTable()->checkWidgetIsShown());
+
+  viewer->showBrowser();
+  ASSERT_TRUE(gtkPumpUntil([&] { return !viewer->checkIfMeasurementsAreShown(); }));
+  EXPECT_EQ(fromThread("activate_measurements 1"), 0);
+  ASSERT_TRUE(measurementsInFront());
+  EXPECT_EQ(measurements().currentPage(), wxWaveMeasurementsImpl::pageCursor);
+  EXPECT_TRUE(configuration.measurementsActive);
+  EXPECT_TRUE(host.logged(3).empty()) << testing::PrintToString(host.logged(3));
+
+  ASSERT_EQ(fromThread("set_option side_bar_style none"), 0);
+  for (const char* line : {"activate_measurements 1", "activate_statistics"}) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(fromThread(line), 3);
+    EXPECT_TRUE(logged(3, "the side bar, which holds the \"Measurements\" page, is off (set_option side_bar_style)"))
+        << testing::PrintToString(host.logged(3));
+  }
+}
+
+}  // namespace
