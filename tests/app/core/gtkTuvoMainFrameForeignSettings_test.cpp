@@ -95,8 +95,10 @@ class cPlainUserMeanwhile {
 };
 
 // A home of nobody's whose HV control settings and their lock a root run
-// of that edition wrote: its settings file as that run saves it.
-class gtkTuvoMainFrameForeignSettings : public testing::Test {
+// of that edition wrote: its settings file as that run saves it. The suite
+// runs as a process of its own: it makes the whole process another user
+// for a while, and waits on the program's background save.
+class gtkTuvoMainFrameForeignSettingsWallClockTest : public testing::Test {
  protected:
   void SetUp() override {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can leave root's settings in another user's home";
@@ -173,7 +175,7 @@ class gtkTuvoMainFrameForeignSettings : public testing::Test {
 // user can do. A change is said as not saved; each end says the failed
 // save on the Messages page, Exit in its question as well, and no end says
 // the settings as saved. The files stay root's, byte for byte.
-TEST_F(gtkTuvoMainFrameForeignSettings, RootsSettingsAreToldAsUnreadableUnsavedAndUnguardedWithTheRemedy) {
+TEST_F(gtkTuvoMainFrameForeignSettingsWallClockTest, RootsFilesAreToldUnreadableUnsavedUnguardedWithTheRemedy) {
   const std::string settingsBytes = bytesOf(settings());
   const std::string fileOwner = ownerAndPermissions(settings()), lockOwner = ownerAndPermissions(lock());
   ASSERT_EQ(fileOwner, "root rw-------");
@@ -255,7 +257,7 @@ TEST_F(gtkTuvoMainFrameForeignSettings, RootsSettingsAreToldAsUnreadableUnsavedA
 // saves fail. The start says it cannot be saved and why; a change's
 // background save that fails is told once with SQLite's reason, not at
 // every retry.
-TEST_F(gtkTuvoMainFrameForeignSettings, ARootsFileOthersMayReadLoadsAndEachFailedSaveIsToldOnce) {
+TEST_F(gtkTuvoMainFrameForeignSettingsWallClockTest, ARootsFileOthersMayReadLoadsAndEachFailedSaveIsToldOnce) {
   ASSERT_EQ(::chmod(settings().c_str(), 0644), 0);
   ASSERT_EQ(::chmod(lock().c_str(), 0666), 0);
   const std::string settingsBytes = bytesOf(settings());
