@@ -66,7 +66,7 @@ std::string cZelSettingsOwnership::text() const {
     paths += " " + quoted(file.path);
   }
   text += "the program runs as " + user + ". ";
-  if (mCannotSave) text += "What changes in this session is not kept after its end. ";
+  if (mCannotSave) text += "Changes made in this session are lost at its end. ";
   const bool several = mForeign.size() > 1;
   text += "To use them again, end the program and, as root, give " + std::string(several ? "these" : "this") +
           " to " + user + " (chown " + user + paths + "); or remove " + (several ? "them" : "it") +

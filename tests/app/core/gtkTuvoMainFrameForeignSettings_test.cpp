@@ -189,8 +189,8 @@ TEST_F(gtkTuvoMainFrameForeignSettingsWallClockTest, RootsFilesAreToldUnreadable
   const std::string remedy =
       "The settings " + file + " cannot be read, saved or guarded against a second copy: " + file +
       " belongs to root, with the permissions rw-------; " + lockFile +
-      " belongs to root, with the permissions rw-------; the program runs as nobody. What changes in this "
-      "session is not kept after its end. To use them again, end the program and, as root, give these to "
+      " belongs to root, with the permissions rw-------; the program runs as nobody. Changes made in this "
+      "session are lost at its end. To use them again, end the program and, as root, give these to "
       "nobody (chown nobody '" + file + "' '" + lockFile +
       "'); or remove them, and the next start begins on the default settings.";
   const std::string notSaved = "Could not save configuration to " + file +
@@ -264,8 +264,8 @@ TEST_F(gtkTuvoMainFrameForeignSettingsWallClockTest, ARootsFileOthersMayReadLoad
   const std::string file = settings().string();
   ASSERT_EQ(ownerAndPermissions(settings()), "root rw-r--r--");
   const std::string remedy = "The settings " + file + " cannot be saved: " + file +
-                             " belongs to root, with the permissions rw-r--r--; the program runs as nobody. What "
-                             "changes in this session is not kept after its end. To use them again, end the "
+                             " belongs to root, with the permissions rw-r--r--; the program runs as nobody. Changes "
+                             "made in this session are lost at its end. To use them again, end the "
                              "program and, as root, give this to nobody (chown nobody '" + file +
                              "'); or remove it, and the next start begins on the default settings.";
   const std::string failed = "Could not save configuration to " + file + " (attempt to write a readonly database).";
