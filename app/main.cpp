@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
   if (!lock.failure().empty()) std::fprintf(stderr, "oxtuvo: %s\n", lock.noLockText().c_str());
   gtkApplicationRoot root;
   auto* window = new gtkTuvoMainFrame(root, nullptr, commandLine);
+  window->noteSettingsLock(lock);
   gtk_widget_show_all(window->getGtkWidget());
   gtk_main();
   delete window;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/core/cZelSettingsOwnership.h"
 #include "app/core/zelIconFonts.h"
 #include "app/pages/cZelTabs.h"
 #include "app/pages/cZelToolBar.h"
@@ -177,10 +178,9 @@ bool cTuvoMainFrame::executeAction(cZelAction& action) {
       if (mTabs != nullptr) mTabs->executeAction(action);
       return true;
     case zel::act_first_tick:
-      if (mFlagConfigNotLoaded) {
-        mFlagConfigNotLoaded = false;
-        mMainData.mFlagOptionsChanged = true;
-      }
+      // A file that could not be read gets no first record: it is kept.
+      if (mFlagConfigNotLoaded && mMainData.configUnreadableReason().empty()) mMainData.mFlagOptionsChanged = true;
+      mFlagConfigNotLoaded = false;
       return true;
     case zel::act_plot_created: embedCreatedPlot(action); return true;
     case zel::act_show_hardware_browser:
@@ -334,6 +334,10 @@ void cTuvoMainFrame::handleStartupImpl() {
   };
   if (!mMainData.configUnreadableReason().empty()) tell(mMainData.configUnreadableText());
   if (!mMainData.savedDevicesUnreadableReason().empty()) tell(mMainData.savedDevicesUnreadableText());
+  if (!mMainData.settingsUnguardedText().empty()) tell(mMainData.settingsUnguardedText());
+  // Last, so that the status bar keeps what the user can do about it.
+  const std::string foreign = cZelSettingsOwnership(mMainData.getConfigFileName()).text();
+  if (!foreign.empty()) tell(foreign);
   insertCommandEvent(kAfterStartupEvent);
 }
 

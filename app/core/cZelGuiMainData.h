@@ -87,6 +87,13 @@ class cZelGuiMainData : public zelGuiMainData::cFlags,
   // the reason told and kept in lastSaveFailure().
   bool saveToConfig(ox3::cOxLogger& log);
   bool saveToConfig(ox3::cDataBaseInterface& db, ox3::cOxLogger& log);
+  // The options record alone into the configuration file, at once and
+  // whole (the last saved profile's name among them), for a change the
+  // settings must not lose to a kill before the background save. Refused,
+  // as by saveToConfig, for a file that could not be read, and left to
+  // the end for an options record that could not be read while the
+  // stored devices could; a failure is told.
+  bool saveOptionsToConfig(ox3::cOxLogger& log);
   // Why the last saveToConfig failed ("file is not a database"); empty
   // after a save that succeeded.
   const std::string& lastSaveFailure() const { return mLastSaveFailure; }
@@ -103,12 +110,18 @@ class cZelGuiMainData : public zelGuiMainData::cFlags,
   // What the start tells the user of a stored device list that could not
   // be read: that, why, and that it is not written over.
   std::string savedDevicesUnreadableText();
+  // What the start tells of the lock on the settings when none could be
+  // taken (cZelSettingsLock::noLockText); empty when the lock is held or
+  // was never asked for.
+  void noteSettingsUnguarded(const std::string& text) { mSettingsUnguardedText = text; }
+  const std::string& settingsUnguardedText() const { return mSettingsUnguardedText; }
   // At a start-up, once the configuration is read: what writers of the
   // configuration file and of the saved profile killed half-way left beside
   // them goes.
   void removeLeftoverTemporaries();
   // Save thread: writes mSerializer's record, answers 253/254 (options) or
-  // 255/256 (devices) through requester's thread call-back.
+  // 255/256 (devices) through requester's thread call-back; a failure's
+  // answer carries the reason as its first text.
   void saveToFlagConfigInThread(cZelVirtual& requester, ox3::cOxLogger& log);
   void saveToDeviceConfigInThread(cZelVirtual& requester, ox3::cOxLogger& log);
 
@@ -183,6 +196,7 @@ class cZelGuiMainData : public zelGuiMainData::cFlags,
 
   std::string mConfigUnreadableReason;
   std::string mLastSaveFailure;
+  std::string mSettingsUnguardedText;
   // Held by each writer of the configuration file for its whole write: the
   // save at the end waits for a save thread still writing instead of
   // finding the file locked.

@@ -212,6 +212,24 @@ bool cZelGuiMainData::saveToConfig(ox3::cOxLogger& log) {
   return saved;
 }
 
+bool cZelGuiMainData::saveOptionsToConfig(ox3::cOxLogger& log) {
+  mLastSaveFailure.clear();
+  if (refuseToWriteOverUnreadable(log)) return false;
+  if (!mFlagOptionsLoaded && mEmptyLoadCount == 0) return false;
+  bool saved = false;
+  ox3::cOxScopedLock lock(mConfigFileMutex);
+  ox3::cDataBaseInterface store;
+  try {
+    openForWriting(store, getConfigFileName());
+    saved = saveToConfig(store, log);
+    store.close();
+  } catch (const std::exception& error) {
+    mLastSaveFailure = ox3::settingsSaveFailure::reasonOf(store, error);
+    ox3::settingsSaveFailure::report(log, getConfigFileName(), mLastSaveFailure);
+  }
+  return saved;
+}
+
 bool cZelGuiMainData::saveToConfig(ox3::cDataBaseInterface& store, ox3::cOxLogger& log) {
   try {
     store.emptyBuffer();
@@ -233,17 +251,21 @@ void cZelGuiMainData::saveRecordInThread(unsigned int recordType, unsigned int s
   cZelAction reply(success);
   if (!mConfigUnreadableReason.empty()) {
     reply.type = failure;
+    reply.stringArguments.push_back("it could not be read at the start: " + mConfigUnreadableReason);
     requester.zelVirtualCallBackFromThread(0, reply);
     return;
   }
-  try {
+  {
     ox3::cOxScopedLock lock(mConfigFileMutex);
     ox3::cDataBaseInterface store;
-    openForWriting(store, getConfigFileName());
-    putRecord(store, recordType, mSerializer);
-    store.close();
-  } catch (const std::exception&) {
-    reply.type = failure;
+    try {
+      openForWriting(store, getConfigFileName());
+      putRecord(store, recordType, mSerializer);
+      store.close();
+    } catch (const std::exception& error) {
+      reply.type = failure;
+      reply.stringArguments.push_back(ox3::settingsSaveFailure::reasonOf(store, error));
+    }
   }
   requester.zelVirtualCallBackFromThread(0, reply);
 }

@@ -4,6 +4,7 @@
 
 #include "app/connections/cZelRestoreDevicesDialog.h"
 #include "app/core/cTuvoMainFrame.h"
+#include "base/settings/settingsSaveFailure.h"
 #include "devices/model/cDevice.h"
 #include "gui/backend/gtkApplicationRoot.h"
 #include "gui/backend/gtkGenericDialog.h"
@@ -175,8 +176,12 @@ void cZelMainPageCommon<T>::saveConfiguration() {
   // A file whose device list was read but not its options is never
   // overwritten in the background.
   if (!data.mFlagOptionsLoaded && data.mEmptyLoadCount == 0) return;
-  // Nor one that could not be read: the user was told it is kept.
-  if (!data.configUnreadableReason().empty()) return;
+  // Nor one that could not be read: the user was told it is kept, and
+  // each change is told as not saved.
+  if (!data.configUnreadableReason().empty()) {
+    tellChangesNotSaved();
+    return;
+  }
   if (++mSaveTickCounter <= 5) return;
   if (mSaveThread.getThreadState() == ox3::oxThread::thread_running) return;
   if (mSaveThread.getThreadState() == ox3::oxThread::thread_finished) mSaveThread.joinThread();
@@ -207,6 +212,29 @@ template <class T>
 void cZelMainPageCommon<T>::finishSave() {
   mSaveTickCounter = 0;
   if (mSaveThread.getThreadState() != ox3::oxThread::thread_new) mSaveThread.joinThread();
+}
+
+template <class T>
+void cZelMainPageCommon<T>::backgroundSaveFailed(const cZelAction& answer) {
+  finishSave();
+  if (answer.type == zel::act_options_save_done)
+    this->mMainData.mFlagOptionsChanged = true;
+  else
+    this->mMainData.setDevicesChanged(true);
+  const std::string reason = answer.getStringArgument(0);
+  if (reason.empty() || reason == mLastToldSaveFailure) return;
+  mLastToldSaveFailure = reason;
+  ox3::settingsSaveFailure::report(this->getRoot(), this->mMainData.getConfigFileName(), reason);
+}
+
+template <class T>
+void cZelMainPageCommon<T>::tellChangesNotSaved() {
+  cZelGuiMainData& data = this->mMainData;
+  mSaveTickCounter = 0;
+  // Refused without a touch of the file, and told.
+  data.saveToConfig(this->getRoot());
+  data.mFlagOptionsChanged = false;
+  data.setDevicesChanged(false);
 }
 
 template <class T>
@@ -368,7 +396,12 @@ std::string cZelMainPageCommon<T>::namedStatusLine(uint32_t crate, uint32_t slot
 template <class T>
 void cZelMainPageCommon<T>::loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) {
   cZelAction action(zel::act_log_message, text, static_cast<long long>(level));
-  T::executeAction(action);
+  // An error (a save that failed) is a line of the Messages page; the
+  // logger's chatter stays off it.
+  if (level <= ox3::oxLogLevel::log_error)
+    executeActionCommon(action);
+  else
+    T::executeAction(action);
 }
 
 template <class T>
@@ -421,15 +454,12 @@ void cZelMainPageCommon<T>::executeCallBackActionFromThread(cZelAction& action) 
       triggerUpdateTimer();
       break;
     case zel::act_save_done:
-    case zel::act_configuration_save_done: finishSave(); break;
+    case zel::act_configuration_save_done:
+      finishSave();
+      mLastToldSaveFailure.clear();
+      break;
     case zel::act_options_save_done:
-      finishSave();
-      data.mFlagOptionsChanged = true;
-      break;
-    case zel::act_devices_save_done:
-      finishSave();
-      data.setDevicesChanged(true);
-      break;
+    case zel::act_devices_save_done: backgroundSaveFailed(action); break;
     case zel::act_snmp_walk_failed: printStatusBarMessage(2, "Snmp walk failed.", ""); break;
     case zel::act_snmp_walk_succeeded: {
       printStatusBarMessage(1, "Snmp walk succeeded.", "");

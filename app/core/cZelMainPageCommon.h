@@ -129,11 +129,18 @@ class cZelMainPageCommon : public T, public ox3::cOxLoggerCallBack, public wxCus
   void announce(unsigned number, uint32_t identifier);
   void queueForDevice(ox3::cDevice& device, unsigned number, bool onlyIfQueueEmpty);
   void finishSave();
+  // A background save that failed: told once for each reason, not at each
+  // retry, and its record marked to be saved again.
+  void backgroundSaveFailed(const cZelAction& answer);
+  // Changes to settings that could not be read at the start: told as not
+  // saved, once for each change.
+  void tellChangesNotSaved();
 
   bool mFlagStartupDone = false;
   bool mFlagReconnectDone = false;
   wxCustomStatusBarImpl* mStatusBar = nullptr;
   unsigned mSaveTickCounter = 0;
+  std::string mLastToldSaveFailure;
   std::atomic<bool> mActionInterrupted{false};
   ox3::cOxThreadLauncher<cZelMainPageCommon<T>> mSaveThread{"configuration save"};
 };

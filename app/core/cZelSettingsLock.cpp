@@ -23,7 +23,7 @@ std::string cZelSettingsLock::anotherCopyText(const std::string& settingsFile) {
 }
 
 std::string cZelSettingsLock::noLockText() const {
-  return "no lock could be taken on " + mLockFile + " (" + mFailure +
+  return "No lock could be taken on " + mLockFile + " (" + mFailure +
          "); another copy started on these settings would not be noticed.";
 }
 

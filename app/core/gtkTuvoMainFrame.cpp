@@ -51,6 +51,10 @@ std::string gtkTuvoMainFrame::getEditionTitle(const zelGuiMainData::cFlags& flag
   return "Marnel - Tuvo";
 }
 
+void gtkTuvoMainFrame::noteSettingsLock(const cZelSettingsLock& lock) {
+  if (!lock.failure().empty()) mMainData.noteSettingsUnguarded(lock.noLockText());
+}
+
 void gtkTuvoMainFrame::on_show() {
   gtkOxTopWidget::on_show();
   if (mController != nullptr) mController->insertStartup();
@@ -94,7 +98,11 @@ void gtkTuvoMainFrame::endWithoutQuestions(const std::string& signalName) {
   if (mEnded) return;
   if (mEndSignalName.empty()) {
     mEndSignalName = signalName;
-    const std::string text = "Ending on " + signalName + ": saving the settings and closing the devices.";
+    // Settings kept as they were found are not said as saved.
+    const std::string text = "Ending on " + signalName +
+                             (mMainData.configUnreadableReason().empty()
+                                  ? ": saving the settings and closing the devices."
+                                  : ": closing the devices; the settings of this session are not saved.");
     getRoot().warnMsg(text);
     std::cerr << text << std::endl;
   }

@@ -10,6 +10,7 @@
 #include "app/core/cZelGuiMainData.h"
 #include "app/core/cZelMainPageCommon.h"
 #include "app/core/cZelProgramCommandLine.h"
+#include "app/core/cZelSettingsLock.h"
 #include "app/core/cZelVirtualWithTreadQueue.h"
 #include "app/core/gtkTuvoEndSignals.h"
 #include "app/core/gtkTuvoLostDisplay.h"
@@ -64,6 +65,10 @@ class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
 
   cZelGuiMainData& getMainData() { return mMainData; }
   cZelController* getController() const { return mController; }
+  // The lock the program took on these settings at its start, before the
+  // window is shown: one it could not take is told on the Messages page
+  // with the start's other news of the settings.
+  void noteSettingsLock(const cZelSettingsLock& lock);
 
  private:
   // Every dialog open in a loop of its own takes its close as answer.

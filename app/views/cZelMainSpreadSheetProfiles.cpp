@@ -9,6 +9,7 @@
 #include "app/views/zelMainSpreadSheetKinds.h"
 #include "base/files/cOxFilePath.h"
 #include "devices/zel/zelActionNumbers.h"
+#include "gui/backend/gtkApplicationRoot.h"
 
 using namespace zelMainSpreadSheet;
 
@@ -71,9 +72,14 @@ void cZelMainSpreadSheet::saveProfile() {
     sayProfileLine(kProfileRefused, "Failed to save file \"" + file + "\" (" + failure + ").");
     return;
   }
-  data_.mSavedProfileFileName = file;
-  data_.mFlagOptionsChanged = true;
   sayProfileLine(kProfileDone, "Profile saved to \"" + file + "\".");
+  // The settings name the profile at once, as their own write: the next
+  // start offers it even after a kill before the background save. That
+  // save follows as well, so that one it had under way writes no older
+  // name last.
+  data_.mSavedProfileFileName = file;
+  data_.saveOptionsToConfig(getRoot());
+  data_.mFlagOptionsChanged = true;
 }
 
 void cZelMainSpreadSheet::restoreProfile() {

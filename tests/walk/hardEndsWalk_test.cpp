@@ -36,14 +36,14 @@ const char* const kHomePrefix = "oxwalk hard ä ";
 // A file of the viewer's: two columns, as a bench logger writes them.
 void writeTable(const std::filesystem::path& path) { std::ofstream(path) << "time,v\n0,0\n1,1\n2,4\n"; }
 
-// How often the viewer's settings file holds the text in its records, as
-// Python's sqlite3 reads them; -1 when it cannot be read.
-long timesStored(const std::filesystem::path& home, const std::string& text) {
+// How often a settings file holds the text in its records, as Python's
+// sqlite3 reads them; -1 when it cannot be read.
+long timesStoredIn(const std::filesystem::path& settings, const std::string& text) {
   std::string literal = "bytes([";
   for (unsigned char c : text) literal += std::to_string(unsigned(c)) + ",";
   literal += "])";
   std::string path;
-  for (char c : (home / ".Marnel" / "conf.db").string()) path += c == '\'' ? std::string("\\'") : std::string(1, c);
+  for (char c : settings.string()) path += c == '\'' ? std::string("\\'") : std::string(1, c);
   const std::string found = pythonOutput(
       "import sqlite3, urllib.parse\n"
       "c = sqlite3.connect('file:' + urllib.parse.quote('" + path + "') + '?mode=ro', uri=True)\n"
@@ -52,6 +52,11 @@ long timesStored(const std::filesystem::path& home, const std::string& text) {
       "    n += (d if isinstance(d, bytes) else str(d).encode()).count(" + literal + ")\n"
       "print(n)\n");
   return found.empty() ? -1 : std::atol(found.c_str());
+}
+
+// The same for the viewer's settings file.
+long timesStored(const std::filesystem::path& home, const std::string& text) {
+  return timesStoredIn(home / ".Marnel" / "conf.db", text);
 }
 
 // --- SIGKILL inside the end's saves ---
@@ -234,7 +239,8 @@ struct cProfileKill {
 };
 void PrintTo(const cProfileKill& kill, std::ostream* out) { *out << kill.name; }
 
-class hardEndsProfileWalk : public ::testing::TestWithParam<cProfileKill> {
+template <class Base>
+class tProfileWalk : public Base {
  protected:
   void SetUp() override {
     ASSERT_TRUE(user.valid()) << "no X display";
@@ -365,6 +371,8 @@ class hardEndsProfileWalk : public ::testing::TestWithParam<cProfileKill> {
   cScreenRect frame;
 };
 
+class hardEndsProfileWalk : public tProfileWalk<::testing::TestWithParam<cProfileKill>> {};
+
 // A profile saved whole, the run ended as a session ends; the next run's
 // save of a new profile is killed with SIGKILL. That profile is not there,
 // its hidden temporary file is; the saved one is as it was. The next start
@@ -405,6 +413,32 @@ INSTANTIATE_TEST_SUITE_P(KillPoints, hardEndsProfileWalk,
                          [](const ::testing::TestParamInfo<cProfileKill>& info) {
                            return std::string(info.param.name);
                          });
+
+// A profile saved into the folder whose profile the settings name already,
+// the program killed with SIGKILL once the profile is in place, before the
+// background save of the settings could come: the settings the next start
+// reads name that profile, not the one saved before.
+class hardEndsProfileNameWalk : public tProfileWalk<::testing::Test> {};
+
+TEST_F(hardEndsProfileNameWalk, AKillRightAfterAProfileSaveLeavesItTheLastSavedProfile) {
+  const std::filesystem::path settings = home / ".Marnel" / "hv_control_conf.db";
+  const std::filesystem::path before = last / "bench.db", saved = last / "bench-evening.db";
+  std::string why;
+  ASSERT_NO_FATAL_FAILURE(start());
+  ASSERT_TRUE(saveProfile(before, why)) << "the profile was not saved: " << why;
+  ASSERT_EQ(endNormally(), 0);
+  ASSERT_GT(timesStoredIn(settings, before.string()), 0) << "the end did not name the first profile";
+
+  ASSERT_NO_FATAL_FAILURE(start());
+  const pid_t program = programUnder(launcher->pid());
+  ASSERT_NE(program, 0) << "the program under the launcher was not found";
+  ASSERT_TRUE(saveProfile(saved, why)) << "the profile was not saved: " << why;
+  ASSERT_EQ(::kill(program, SIGKILL), 0);
+  launcher->waitForExit(kWindowWait);
+  launcher.reset();
+  EXPECT_GT(timesStoredIn(settings, saved.string()), 0) << "the settings do not name the profile saved last";
+  EXPECT_EQ(timesStoredIn(settings, before.string()), 0) << "the settings name the profile saved before";
+}
 
 // --- a second copy started by a script ---
 

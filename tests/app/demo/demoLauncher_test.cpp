@@ -55,7 +55,9 @@ TEST(DemoLauncherWallClockTest, AnUnreadableSettingsFileIsLeftAsItIsAndTheProgra
                       " could not be read (file is not a database) and is left as it is"))
       << said;
   EXPECT_EQ(std::string::npos, said.find("Could not write the demo settings")) << said;
-  EXPECT_NE(std::string::npos, said.find("Ending on SIGTERM: saving the settings and closing the devices."))
+  // The file is kept as it is: the end does not say it saves the settings.
+  EXPECT_NE(std::string::npos,
+            said.find("Ending on SIGTERM: closing the devices; the settings of this session are not saved."))
       << "the program did not run: " << said;
   EXPECT_EQ(bytes, bytesOf(settings));
   // GTK writes its list of recent files there after a file chooser and
