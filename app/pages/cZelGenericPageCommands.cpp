@@ -73,7 +73,9 @@ cDeviceProperty cZelGenericPage::commandTarget() const {
   const cZelMainSpreadSheet* sheet =
       mContents != nullptr && mContents->checkSpreadSheetIsShown() ? mContents->getSpreadSheet() : nullptr;
   const int row = sheet != nullptr ? sheet->getSelectedRow() : -1;
-  if (row >= 0 && static_cast<size_t>(row) < sheet->getRows().size()) {
+  // A selection cleared by the grid itself tells the spreadsheet nothing.
+  if (row >= 0 && static_cast<size_t>(row) < sheet->getRows().size() &&
+      sheet->getDataRowIsSelected(static_cast<unsigned>(row))) {
     target = sheet->getRows()[static_cast<size_t>(row)].mRow;
     // A serial or CAN connection's row stands for its crate.
     if (checkIsCrateKind(target.type)) target.type = kCrate;
