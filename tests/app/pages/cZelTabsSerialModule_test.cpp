@@ -84,10 +84,10 @@ bool seedSerialSettings(const cZelProgramCommandLine& line, zel::device_interfac
   return saved;
 }
 
-// The settings of a last run with two serial connections of those kinds
-// and ports, reconnected automatically, in the edition the command line
-// gives.
-bool seedTwoSerialSettings(const cZelProgramCommandLine& line, const std::vector<std::pair<zel::device_interface_type, std::string>>& ports) {
+// The settings of a last run with serial connections of those kinds and
+// ports, reconnected automatically, in the edition the command line gives.
+bool seedTwoSerialSettings(const cZelProgramCommandLine& line,
+                           const std::vector<std::pair<zel::device_interface_type, std::string>>& ports) {
   cOxLogger log;
   cZelGuiMainData data;
   line.applyEdition(data);
@@ -341,7 +341,8 @@ TEST_F(cZelTabsSerialModule, EveryLineAtAStartWithTwoConnectionsNamesItsConnecti
   cModuleLine<cQuarnZozSerialDevice> line(zel::zel_agent_device_zoz, cSimulatedSerialModule::Framing::plainEcho);
   const std::string missing = (home / "ttyNOWHERE").string();
   const cZelProgramCommandLine edition;
-  ASSERT_TRUE(seedTwoSerialSettings(edition, {{zel::interface_zoz, line.pty.slaveName}, {zel::interface_zuz, missing}}));
+  ASSERT_TRUE(
+      seedTwoSerialSettings(edition, {{zel::interface_zoz, line.pty.slaveName}, {zel::interface_zuz, missing}}));
   start(edition);
   cZelGuiMainData& data = window->getMainData();
   const auto saidOf = [&](const std::string& text) {
@@ -377,8 +378,9 @@ TEST_F(cZelTabsSerialModule, EveryLineAtAStartWithTwoConnectionsNamesItsConnecti
     if (m.mCrate == zelGuiMainData::cMessage::kNone || shown == rows.end()) continue;
     ++deviceLines;
     const std::string prefix = shown->substr(0, shown->size() - m.mText.size());
-    const bool named = prefix == module + ": " || (prefix.ends_with(": ") && (prefix.find(line.pty.slaveName) != std::string::npos ||
-                                                                             prefix.find(missing) != std::string::npos));
+    const bool onPort =
+        prefix.find(line.pty.slaveName) != std::string::npos || prefix.find(missing) != std::string::npos;
+    const bool named = prefix == module + ": " || (prefix.ends_with(": ") && onPort);
     EXPECT_TRUE(named) << "a line names no connection: " << *shown;
   }
   EXPECT_GE(deviceLines, 4u) << testing::PrintToString(rows);

@@ -779,11 +779,13 @@ TEST_F(cZelTabsWithDevice, TheSideBarsCommandsActOnTheSelectedRow) {
   ASSERT_TRUE(data.mFlagConfirmWrites);
   const auto selectRow = [&](ox3::deviceProperty::property_type kind, uint32_t channel) {
     const auto& rows = sheet->getRows();
-    for (unsigned r = 0; r < rows.size(); ++r)
-      if (rows[r].mRow.type == kind && (kind != ox3::deviceProperty::type_channel || rows[r].mRow.channelIndex == channel)) {
+    for (unsigned r = 0; r < rows.size(); ++r) {
+      const bool wanted = kind != ox3::deviceProperty::type_channel || rows[r].mRow.channelIndex == channel;
+      if (rows[r].mRow.type == kind && wanted) {
         sheet->selectRow(r, true);
         return sheet->getSelectedRow() == static_cast<int>(r);
       }
+    }
     return false;
   };
   // The module's own record of a channel: its control bits (3 on, 5
@@ -832,7 +834,8 @@ TEST_F(cZelTabsWithDevice, TheSideBarsCommandsActOnTheSelectedRow) {
     page.on_commandEvent(command.id);
     EXPECT_EQ(asked, before + 1) << "no confirmation was asked";
     EXPECT_TRUE(gtkPumpUntil([&] { return bitAtModule(command.channel, command.bit) == command.set; }, 15000))
-        << "channel " << command.channel << " at the module: " << atModule(command.channel, ox3::deviceProperty::type_switch);
+        << "channel " << command.channel
+        << " at the module: " << atModule(command.channel, ox3::deviceProperty::type_switch);
     EXPECT_TRUE(gtkPumpUntil([&] { return said(command.channel, command.said); }, 15000)) << "not said on \"Messages\"";
   }
 
