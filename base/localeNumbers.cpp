@@ -1,8 +1,15 @@
 #include "base/localeNumbers.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
+#include <cctype>
+#include <cstring>
 #include <locale>
 #include <sstream>
 #include <stdexcept>
+
+#include "base/text/cFormNumberText.h"
 
 namespace ox3 {
 
@@ -19,6 +26,33 @@ bool localeUsesCommaDecimalSeparator() {
     }
   }
   return false;
+}
+
+bool localeGroupsThousandsWithComma() {
+  const locale_t user = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+  if (user == static_cast<locale_t>(nullptr)) return false;
+  const bool grouped = std::strcmp(::nl_langinfo_l(RADIXCHAR, user), ".") == 0 &&
+                       std::strcmp(::nl_langinfo_l(THOUSEP, user), ",") == 0;
+  ::freelocale(user);
+  return grouped;
+}
+
+bool readingsOfThousandsComma(const std::string& text, double& grouped, double& decimal) {
+  constexpr size_t kGroupDigits = 3;
+  const size_t comma = text.find(',');
+  if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos) return false;
+  size_t digits = 0;
+  while (comma + 1 + digits < text.size() && std::isdigit(static_cast<unsigned char>(text[comma + 1 + digits])))
+    ++digits;
+  if (digits != kGroupDigits) return false;
+  std::string asGrouped = text, asDecimal = text;
+  asGrouped.erase(comma, 1);
+  asDecimal[comma] = '.';
+  double g = 0, d = 0;
+  if (!cFormWholeReal(asGrouped, g) || !cFormWholeReal(asDecimal, d) || g == d) return false;
+  grouped = g;
+  decimal = d;
+  return true;
 }
 
 }  // namespace ox3

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/core/zelDeviceLineNames.h"
 #include "devices/model/cDevice.h"
 #include "gui/treegrid/wxTreeGridDataWindowImpl.h"
 
@@ -43,9 +44,16 @@ std::string cZelDeviceLogger::makePrefix(const zelGuiMainData::cMessage& message
   ox3::cDevice* crate = mData.findCrate(message.mCrate);
   if (crate == nullptr) return std::string();
   switch (mSelection.mPageType) {
-    case zel::page_system:
-      return crate->generateDevicePrefix(mData.mFlagUsedInQuarnZozZuzControl ? kNoIndex : message.mCrate,
-                                         message.mSlot, message.mChannel);
+    case zel::page_system: {
+      // One device of the Quarn ZOZ/ZUZ control goes without its name; with
+      // several, and before a device knows its name, the line names its
+      // connection.
+      const bool named = !mData.mFlagUsedInQuarnZozZuzControl || mData.getManagedDevices().size() > 1;
+      std::string prefix = named ? zelCrateLineName(*crate) : std::string();
+      const std::string inside = crate->generateDevicePrefix(kNoIndex, message.mSlot, message.mChannel);
+      if (!prefix.empty() && !inside.empty()) prefix += " | ";
+      return prefix + inside;
+    }
     case zel::page_crate:
       return crate->generateDevicePrefix(kNoIndex, message.mSlot, message.mChannel);
     case zel::page_module:

@@ -7,6 +7,7 @@
 #include "app/core/cTuvoMainFrame.h"
 #include "app/core/cTuvoPasswordDialog.h"
 #include "app/core/cZelMainPageCommon.h"
+#include "app/core/zelDeviceLineNames.h"
 #include "devices/model/cDevice.h"
 
 namespace {
@@ -187,6 +188,10 @@ template <class T>
 void cZelMainPageCommon<T>::announceNewDevice(ox3::cDevice& device, bool triggerOthers) {
   cZelAction added(zel::act_device_added, static_cast<long long>(device.mDeviceId));
   executeActionCommon(added);
+  // Read before the reading thread starts, which may begin by identifying
+  // the device anew. The community of an SNMP connection stays out of
+  // messages.
+  const std::string connection = zelConnectionOf(device);
   if (device.checkIsSnmpInterface()) {
     device.mFlagUpdating = true;
     queueForDevice(device, 361, false);
@@ -195,9 +200,7 @@ void cZelMainPageCommon<T>::announceNewDevice(ox3::cDevice& device, bool trigger
   } else if (triggerOthers) {
     triggerUpdateTimer();
   }
-  // The community of an SNMP connection stays out of messages.
-  cZelAction note(zel::act_log_message,
-                  "Connecting to " + device.getConnectionAsStringWithoutCommunity() + ".", 1LL);
+  cZelAction note(zel::act_log_message, "Connecting to " + connection + ".", 1LL);
   executeActionCommon(note);
 }
 

@@ -127,9 +127,15 @@ void gtkTuvoMainFrame::endWithoutQuestions(const std::string& signalName) {
 
 void gtkTuvoMainFrame::answerOpenDialogs() {
   GList* windows = gtk_window_list_toplevels();
-  for (GList* item = windows; item != nullptr; item = item->next)
-    if (GTK_IS_DIALOG(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data)))
-      gtk_dialog_response(GTK_DIALOG(item->data), GTK_RESPONSE_DELETE_EVENT);
+  for (GList* item = windows; item != nullptr; item = item->next) {
+    if (!gtk_widget_get_visible(GTK_WIDGET(item->data))) continue;
+    // A pop-up menu's window holds the menu, whose loop waits for it to go
+    // and whose grab keeps the pointer and the keys: it goes as an Escape
+    // takes it, choosing nothing.
+    GtkWidget* inside = GTK_IS_WINDOW(item->data) ? gtk_bin_get_child(GTK_BIN(item->data)) : nullptr;
+    if (inside != nullptr && GTK_IS_MENU(inside)) gtk_menu_shell_cancel(GTK_MENU_SHELL(inside));
+    if (GTK_IS_DIALOG(item->data)) gtk_dialog_response(GTK_DIALOG(item->data), GTK_RESPONSE_DELETE_EVENT);
+  }
   g_list_free(windows);
 }
 

@@ -23,8 +23,9 @@ using cZelController = cZelVirtualWithTreadQueue<cZelMainPageCommon<cTuvoMainFra
 // controller when first shown, lets the pages refuse a close, and ends the
 // main loop with command event 10100. An accepted close hides the window;
 // its owner deletes it once the loop has ended. SIGTERM, SIGINT and SIGHUP
-// end it as Exit does without its questions: a dialog still open is
-// answered as its window's close, then both settings files are written,
+// end it as Exit does without its questions: a pop-up menu still open
+// goes without a choice, a dialog still open is answered as its window's
+// close, then both settings files are written,
 // the devices and the file logger shut down and the loop ended. At every
 // end the writes still queued for the devices are sent first, within a
 // bound, and each one not sent is named. The loss of the X server ends the
@@ -71,7 +72,8 @@ class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
   void noteSettingsLock(const cZelSettingsLock& lock);
 
  private:
-  // Every dialog open in a loop of its own takes its close as answer.
+  // Every pop-up menu open goes without a choice, and every dialog open in
+  // a loop of its own takes its close as answer.
   static void answerOpenDialogs();
   // A command file the viewer runs on the GUI thread waits in a loop of its
   // own, as a dialog does, and may wait for hours: the viewer's session

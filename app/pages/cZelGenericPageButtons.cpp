@@ -600,25 +600,6 @@ void cZelGenericPage::overviewPressed(bool loggerBefore) {
   }
 }
 
-void cZelGenericPage::switchCommand(long id) {
-  const zel::cPageContents* selection = contents();
-  if (selection == nullptr) return;
-  ox3::cDeviceProperty property;
-  selection->convert(property);
-  switch (id) {
-    case zelPageButton::button_switch_on: switchOn(property); break;
-    case zelPageButton::button_switch_off: switchOff(property); break;
-    case zelPageButton::menu_emergency_off: emergencyOff(property); break;
-    case zelPageButton::menu_clear_emergency: clearEmergency(property); break;
-    case zelPageButton::menu_switch_all_channels_on: switchChannelsOn(property); break;
-    case zelPageButton::menu_switch_all_channels_off: switchChannelsOff(property); break;
-    case zelPageButton::menu_clear_all_channel_events: clearChannelEvents(property); break;
-    case zelPageButton::menu_emergency_off_all_channels: emergencyOffAllChannels(property); break;
-    case zelPageButton::menu_clear_emergency_all_channels: clearEmergencyAllChannels(property); break;
-    default: reset(property); break;
-  }
-}
-
 void cZelGenericPage::addSerialDevicePressed() {
   if (mKind == zel::page_connect_dialog || mKind == zel::page_connections) {
     if (mContents != nullptr) mContents->executeAction(zel::act_show_serial_form);

@@ -341,40 +341,10 @@ void cZelGenericPage::showConfiguration(cZelAction& action) {
   mSettingsDialog = nullptr;
 }
 
-void cZelGenericPage::confirmVoltageChanges() {
-  ox3::cDeviceProperty property;
-  zel::zel_action_type request = 0;
-  const zel::cPageContents* selection = contents();
-  if (mMainData->mFlagUsedInQuarnZozZuzControl || !mMainData->checkIfOnlyOverviewIsUsed()) {
-    if (selection == nullptr) return;
-    selection->convert(property);
-    switch (selection->mPageType) {
-      case zel::page_system: request = 203; break;
-      case zel::page_crate: request = 206; break;
-      case zel::page_module: request = 208; break;
-      case zel::page_channel: request = 202; break;
-      default: request = 0; break;
-    }
-  } else {
-    property = mMainData->mMenuActivationDevice;
-    request = zel::cPageContents().getDeviceUpdateTypeFromProperty(property);
-  }
-  confirmVoltageChanges(property, request);
-}
-
 void cZelGenericPage::confirmVoltageChanges(ox3::cDeviceProperty& property, zel::zel_action_type request) {
   property.type = ox3::deviceProperty::property_type(454);
   cZelAction write(request, property);
   mCallBack->zelVirtualCallBack(write);
-}
-
-void cZelGenericPage::clearEvents() {
-  if (mMainData->mFlagUsedInQuarnZozZuzControl || mMainData->mFlagUsedInVorlekControl ||
-      !mMainData->checkIfOnlyOverviewIsUsed()) {
-    if (const zel::cPageContents* selection = contents()) cZelVirtual::clearEvents(propertyOf(*selection));
-  } else {
-    cZelVirtual::clearEvents(ox3::cDeviceProperty(mMainData->mMenuActivationDevice));
-  }
 }
 
 void cZelGenericPage::removeDevice() {

@@ -7,6 +7,10 @@
 
 #include "app/core/cZelGuiMainData.h"
 #include "app/views/cZelEditFlagsDialog.h"
+#include "base/cOxLogger.h"
+#include "base/localeNumbers.h"
+#include "base/text/cFormNumberText.h"
+#include "base/text/cOxString.h"
 #include "devices/model/cDevice.h"
 #include "gui/treegrid/wxTreeGridExpanderHandler.h"
 
@@ -39,6 +43,18 @@ bool argumentIndex(const cZelAction& action, unsigned position, int32_t& index) 
   if ((static_cast<unsigned long long>(value) >> 32) != 0) return false;
   index = static_cast<int32_t>(static_cast<uint32_t>(value));
   return true;
+}
+
+// Where a comma may stand between thousands, a real typed with a comma
+// before exactly three digits means one of two numbers: the words that
+// refuse it, naming both, or nothing for any other text.
+std::string twoReadingsRefusal(const ox3::cDeviceProperty& row, const std::string& text) {
+  ox3::cOxString typed(text);
+  typed.trim();
+  double grouped = 0.0, decimal = 0.0;
+  if (!ox3::localeGroupsThousandsWithComma() || !ox3::readingsOfThousandsComma(typed, grouped, decimal)) return {};
+  return "\"" + text + "\" could be " + ox3::cFormShortReal(grouped) + " or " + ox3::cFormShortReal(decimal) +
+         ": nothing was written to " + row.getTypeAsString() + ".";
 }
 
 // The whole text as a decimal integer, or "#" and hexadecimal digits.
@@ -440,6 +456,12 @@ void cZelDeviceConfiguration::treeGridVirtualSetStringValue(unsigned column, uns
   if (droppingEdits_ || column != 1 || row >= rows_.size()) return;
   cDeviceProperty copy = rows_[row];
   if (copy.checkIsReal()) {
+    if (const std::string refusal = twoReadingsRefusal(copy, text); !refusal.empty()) {
+      cZelAction message(zel::act_status_message_request, refusal,
+                         static_cast<long long>(ox3::oxLogLevel::log_error));
+      owner_.zelVirtualCallBack(message);
+      return;
+    }
     if (!copy.setValueFromString(text) || !std::isfinite(copy.realValue)) return;
     sendWrite(copy);
     return;

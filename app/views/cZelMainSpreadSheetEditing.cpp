@@ -5,6 +5,8 @@
 #include "app/core/cZelGuiMainData.h"
 #include "app/views/cZelMainSpreadSheet.h"
 #include "app/views/zelMainSpreadSheetKinds.h"
+#include "base/localeNumbers.h"
+#include "base/text/cFormNumberText.h"
 #include "base/text/cOxString.h"
 #include "devices/model/cDevice.h"
 #include "gui/treegrid/wxTreeGridDataWindowImpl.h"
@@ -54,6 +56,16 @@ std::string rowTarget(const zelMainTreeGrid::cChannel& row) {
 void reportUnreadableText(cZelVirtual& callBack, const zelMainTreeGrid::cChannel& row, const std::string& text) {
   cZelAction message(kMessageRequest, kErrorSeverity,
                      "\"" + text + "\" is not a value: nothing was written to " + rowTarget(row) + ".");
+  callBack.zelVirtualCallBack(message);
+}
+
+// Where a comma may stand between thousands, a text it can be read both
+// ways in is written nowhere: the user learns both readings.
+void reportTwoReadings(cZelVirtual& callBack, const zelMainTreeGrid::cChannel& row, const std::string& text,
+                       double grouped, double decimal) {
+  cZelAction message(kMessageRequest, kErrorSeverity,
+                     "\"" + text + "\" could be " + ox3::cFormShortReal(grouped) + " or " +
+                         ox3::cFormShortReal(decimal) + ": nothing was written to " + rowTarget(row) + ".");
   callBack.zelVirtualCallBack(message);
 }
 
@@ -160,6 +172,11 @@ void cZelMainSpreadSheet::treeGridVirtualSetStringValue(unsigned column, unsigne
     factor = suffix.factor;
     suffixed = true;
     break;
+  }
+  double grouped = 0.0, decimal = 0.0;
+  if (ox3::localeGroupsThousandsWithComma() && ox3::readingsOfThousandsComma(typed, grouped, decimal)) {
+    reportTwoReadings(callBack_, r, text, grouped, decimal);
+    return;
   }
   double number = 0.0;
   // Infinity or NaN on a high-voltage output is never what was meant.

@@ -830,10 +830,14 @@ void cQuarnScpiDevice<Interface>::executeAction(const cDeviceProperty& action,
   const bool mode =
       number >= deviceProperty::type_channel_mode_first && number <= deviceProperty::type_channel_mode_last;
   if (!known && mode) writer.outputModeFromMenu(number);
-  // No command of the module's: while the link is down it is still said.
+  // No command of the module's: while the link is down it is still said,
+  // and while it answers the user learns that none went out.
   if (!known && !mode && !deliver)
     this->logCrateMessage(3, cDeviceProperty::getTypeAsString(action.type) + " was not written: the link to " +
                                  this->getConnectionAsString() + " is down.");
+  if (!known && !mode && deliver)
+    this->logCrateMessage(3, cDeviceProperty::getTypeAsString(action.type) +
+                                 " was not written: the module has no command for it.");
   // A value the module has no command for, or refused before sending, was
   // not taken; a reconnection is no value.
   if (!writer.outcomeCounted() && action.type != deviceProperty::type_reconnect)

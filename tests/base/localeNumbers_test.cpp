@@ -52,5 +52,50 @@ TEST_F(LocaleEnvironment, CommaLocaleGivesTrue) {
   EXPECT_FALSE(localeUsesCommaDecimalSeparator());
 }
 
+// A decimal point with a comma between thousands: en_US, not de_DE (a
+// comma and a point between thousands) nor the C locale.
+TEST_F(LocaleEnvironment, ACommaBetweenThousandsIsToldByTheLocale) {
+  setenv("LC_ALL", "C", 1);
+  EXPECT_FALSE(localeGroupsThousandsWithComma());
+  setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
+  EXPECT_FALSE(localeGroupsThousandsWithComma());
+  unsetenv("LC_ALL");
+  {
+    const test::oxTestLocale english("en_US", "UTF-8", "en_US.UTF-8");
+    if (!english.ok()) GTEST_SKIP() << english.failure();
+    setenv("LC_NUMERIC", english.name().c_str(), 1);
+    EXPECT_TRUE(localeGroupsThousandsWithComma());
+    setenv("LC_ALL", "C", 1);
+    EXPECT_FALSE(localeGroupsThousandsWithComma());
+    unsetenv("LC_ALL");
+  }
+  const test::oxTestLocale german("de_DE", "UTF-8", "de_DE.UTF-8");
+  if (!german.ok()) GTEST_SKIP() << german.failure();
+  setenv("LC_NUMERIC", german.name().c_str(), 1);
+  EXPECT_FALSE(localeGroupsThousandsWithComma());
+}
+
+// Only one comma followed by exactly three digits reads two ways.
+TEST(ThousandsComma, TheTwoReadingsOfATypedText) {
+  const struct {
+    const char* text;
+    bool twoWays;
+    double grouped, decimal;
+  } cases[] = {
+      {"1,500", true, 1500, 1.5},   {"-2,250", true, -2250, -2.25}, {"12,345", true, 12345, 12.345},
+      {",125", true, 125, 0.125},   {"1,500e3", true, 1500e3, 1.5e3}, {"1,5", false, 0, 0},
+      {"1,50", false, 0, 0},        {"1,5000", false, 0, 0},         {"0,000", false, 0, 0},
+      {"1,500,000", false, 0, 0},   {"1500", false, 0, 0},           {"1.500", false, 0, 0},
+      {"1,5x0", false, 0, 0},       {"abc,def", false, 0, 0},        {"", false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    double grouped = -7, decimal = -7;
+    EXPECT_EQ(readingsOfThousandsComma(c.text, grouped, decimal), c.twoWays);
+    EXPECT_EQ(grouped, c.twoWays ? c.grouped : -7);
+    EXPECT_EQ(decimal, c.twoWays ? c.decimal : -7);
+  }
+}
+
 }  // namespace
 }  // namespace ox3

@@ -139,5 +139,25 @@ TEST_F(channelsWalk, AVsetConfirmedWithReturnIsWrittenAndEscapeCancels) {
   EXPECT_TRUE(rowKeeps(1, shown, std::chrono::seconds(3))) << "channel 1 changed after a cancel";
 }
 
+// A session's end comes while the side bar's profile menu is open, its
+// grab on the pointer and the keys: the program ends at once as Exit does,
+// its code 0, and the menu goes with it.
+TEST_F(channelsWalk, SigtermEndsTheProgramWhileAMenuIsOpen) {
+  ASSERT_TRUE(channelListAtRest()) << "the channel list did not come to rest";
+  // Down the page's side bar: the curves, the spreadsheet, the switch, the
+  // profiles' menu and the actions' menu.
+  std::vector<cScreenRect> side;
+  ASSERT_TRUE(programEventually(
+      [&] { return (side = user.iconsDownBand({frame.x + 20, frame.y + 400, 28, 220})).size() == 5; }, kChangeWait))
+      << "the side bar shows " << side.size() << " buttons";
+  user.pressAt(side[3].centreX(), side[3].centreY());
+  ASSERT_TRUE(programEventually(
+      [&] { return !user.windowsOfType("_NET_WM_WINDOW_TYPE_POPUP_MENU").empty(); }, kChangeWait))
+      << "no menu from the profiles' button: " << user.describePointer();
+  EXPECT_EQ(program->terminate(), 0) << "the program did not end on SIGTERM with its menu open";
+  EXPECT_TRUE(user.waitUntilGone(kMainTitle));
+  program.reset();
+}
+
 }  // namespace
 }  // namespace ox3::test

@@ -51,10 +51,11 @@ class decimalCommaWalk : public tSerialChannelListWalk<::testing::Test> {
 
   // From here on what the walk starts speaks French, as a desktop session
   // of that lab hands its language to every program.
-  void speakFrench() {
+  void speakFrench() { speak(kLocale); }
+  void speak(const std::string& locale) {
     french = std::make_unique<oxTestEnvironment>();
-    french->set("LANG", kLocale);
-    french->set("LC_ALL", kLocale);
+    french->set("LANG", locale);
+    french->set("LC_ALL", locale);
   }
   void start(const std::string& launcher, const std::vector<std::string>& arguments) {
     process = std::make_unique<programProcess>(launcher, home.string(), arguments, "", false, errorOutput().string());
@@ -111,6 +112,36 @@ TEST_F(decimalCommaWalk, AZuzSetValueTypedWithACommaOrAPointReachesTheModuleWith
     EXPECT_EQ(request.find(','), std::string::npos) << "a set value went out with a comma: " << request;
     EXPECT_NE(request.find('.'), std::string::npos) << "a set value went out in whole volts: " << request;
   }
+}
+
+// An American desktop writes a comma between thousands: "1,500" typed as
+// channel 1's Vset could be 1500 V or 1.5 V, and nothing reaches the
+// module; "1,5" typed as channel 2's is 1.5 V there.
+class thousandsCommaWalk : public decimalCommaWalk {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(user.valid()) << "no X display";
+    ASSERT_TRUE(home.ok() && folder.ok()) << "no folders for the walk";
+    english = std::make_unique<oxTestLocale>("en_US", "UTF-8", "en_US.UTF-8");
+    if (!english->ok()) GTEST_SKIP() << "no en_US locale: " << english->failure();
+  }
+  std::unique_ptr<oxTestLocale> english;
+};
+
+TEST_F(thousandsCommaWalk, AZuzSetValueWhoseCommaMayStandBetweenThousandsReachesNothing) {
+  speak(english->name());
+  start(OX_SERIAL_LINE_PEER_FILE, {"--module=zuz", folder.string(), OX_PROGRAM_FILE});
+  ASSERT_NO_FATAL_FAILURE(openMainWindow(kZuzTitle, errorOutput()));
+  ASSERT_TRUE(programEventually([&] { return shownConnected(); }, kWindowWait))
+      << "the stored module never showed connected; far end: " << lastFarEndLines(5);
+
+  ASSERT_TRUE(typeVset(1, "1,500")) << "channel 1's Vset did not open for typing: " << user.describePointer();
+  ASSERT_TRUE(selectCrateRow()) << "the crate's row did not take the selection: " << user.describePointer();
+  ASSERT_TRUE(typeVset(2, "1,5")) << "channel 2's Vset did not open for typing: " << user.describePointer();
+  EXPECT_TRUE(programEventually([&] { return saidByFarEnd("request D2=0001.50") == 1; }, kChangeWait))
+      << "the Vset typed as 1,5 never reached the module as 1.5 V; far end: " << lastFarEndLines(6);
+  for (const std::string& request : setRequests())
+    EXPECT_NE(request.rfind("D1=", 0), 0u) << "a Vset typed as 1,500 reached the module: " << request;
 }
 
 // The command file "lauf fr.cmd" in "Lauf März", given as

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/connections/cZelConnectionLineEdit.h"
+#include "app/connections/cZelDeviceLogger.h"
 #include "app/connections/cZelFileLogger.h"
 #include "app/core/cZelProgramCommandLine.h"
 #include "app/core/gtkTuvoMainFrame.h"
@@ -75,6 +76,27 @@ bool seedSerialSettings(const cZelProgramCommandLine& line, zel::device_interfac
   prototype.mInterfaceType = kind;
   prototype.mPortName = port;
   data.appendManagedDevice(prototype);
+  data.mFlagAutoReconnect = true;
+  data.mFlagOptionsChanged = true;
+  const bool saved = data.saveToConfig(log);
+  data.removeAllDevices();
+  data.deleteAllDevices();
+  return saved;
+}
+
+// The settings of a last run with serial connections of those kinds and
+// ports, reconnected automatically, in the edition the command line gives.
+bool seedTwoSerialSettings(const cZelProgramCommandLine& line,
+                           const std::vector<std::pair<zel::device_interface_type, std::string>>& ports) {
+  cOxLogger log;
+  cZelGuiMainData data;
+  line.applyEdition(data);
+  for (const auto& [kind, port] : ports) {
+    cDevice prototype;
+    prototype.mInterfaceType = kind;
+    prototype.mPortName = port;
+    data.appendManagedDevice(prototype);
+  }
   data.mFlagAutoReconnect = true;
   data.mFlagOptionsChanged = true;
   const bool saved = data.saveToConfig(log);
@@ -311,6 +333,59 @@ void answerReconnectWithOk() {
 // reconnects in the File Logger's "Hardware Connection Parameters" at every
 // start on the same settings, the second as the first, though the module
 // names no connection while it is still being identified.
+// A start of the Quarn ZOZ/ZUZ control with two stored serial connections,
+// a ZOZ on a pty and a port that does not open: each "Connecting to" names
+// its connection, and every line of the whole system's "Messages" names
+// the connection it is about, by the module's name once it is known.
+TEST_F(cZelTabsSerialModule, EveryLineAtAStartWithTwoConnectionsNamesItsConnection) {
+  cModuleLine<cQuarnZozSerialDevice> line(zel::zel_agent_device_zoz, cSimulatedSerialModule::Framing::plainEcho);
+  const std::string missing = (home / "ttyNOWHERE").string();
+  const cZelProgramCommandLine edition;
+  ASSERT_TRUE(
+      seedTwoSerialSettings(edition, {{zel::interface_zoz, line.pty.slaveName}, {zel::interface_zuz, missing}}));
+  start(edition);
+  cZelGuiMainData& data = window->getMainData();
+  const auto saidOf = [&](const std::string& text) {
+    return std::any_of(data.getMessages().begin(), data.getMessages().end(),
+                       [&](const zelGuiMainData::cMessage& m) { return m.mText.rfind(text, 0) == 0; });
+  };
+  ASSERT_TRUE(gtkPumpUntil([&] { return saidOf("Connection established.") && saidOf("Failed to open serial port"); },
+                           15000));
+  std::vector<std::string> connecting;
+  for (const zelGuiMainData::cMessage& m : data.getMessages())
+    if (m.mText.rfind("Connecting to", 0) == 0) connecting.push_back(m.mText);
+  EXPECT_EQ(connecting, (std::vector<std::string>{"Connecting to serial:" + line.pty.slaveName + ".",
+                                                  "Connecting to serial:" + missing + "."}));
+
+  cZelDeviceLogger* log = tabs().getMessagesPage()->getContents()->getMessageLog();
+  ASSERT_NE(log, nullptr);
+  log->showOverviewMessages();
+  log->processLoggerEvent();
+  const auto& list = log->grid->messages;
+  std::vector<std::string> rows;
+  for (unsigned row = 0; row < list.getNumberOfRows(); ++row) rows.push_back(list.shownMessage(row)->text);
+  std::string module;
+  for (const auto& device : data.getManagedDevices())
+    if (device->mPortName == line.pty.slaveName) module = device->getDeviceName();
+  ASSERT_FALSE(module.empty()) << "the ZOZ never told its name";
+  // Each line shown of a device, "Monitoring starts." of both among them,
+  // begins with its module's name or its connection's port.
+  size_t deviceLines = 0;
+  for (const zelGuiMainData::cMessage& m : data.getMessages()) {
+    const auto shown = std::find_if(rows.begin(), rows.end(), [&](const std::string& row) {
+      return row.size() >= m.mText.size() && row.compare(row.size() - m.mText.size(), m.mText.size(), m.mText) == 0;
+    });
+    if (m.mCrate == zelGuiMainData::cMessage::kNone || shown == rows.end()) continue;
+    ++deviceLines;
+    const std::string prefix = shown->substr(0, shown->size() - m.mText.size());
+    const bool onPort =
+        prefix.find(line.pty.slaveName) != std::string::npos || prefix.find(missing) != std::string::npos;
+    const bool named = prefix == module + ": " || (prefix.ends_with(": ") && onPort);
+    EXPECT_TRUE(named) << "a line names no connection: " << *shown;
+  }
+  EXPECT_GE(deviceLines, 4u) << testing::PrintToString(rows);
+}
+
 TEST_F(cZelTabsSerialModule, TheFileLoggerNamesTheConnectionAtEveryStart) {
   cModuleLine<cQuarnZozSerialDevice> line(zel::zel_agent_device_zoz, cSimulatedSerialModule::Framing::plainEcho);
   static constexpr const char* kArgs[] = {"oxtuvo", "--data_logger"};

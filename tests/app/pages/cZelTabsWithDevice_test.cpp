@@ -23,6 +23,7 @@
 #include "app/pages/cZelGenericPageImpl.h"
 #include "app/pages/cZelTabs.h"
 #include "app/pages/cZelToolBar.h"
+#include "app/pages/zelPageButtonIds.h"
 #include "app/pages/zelPageFlags.h"
 #include "app/views/cZelFlagSpreadSheet.h"
 #include "app/views/cZelMainSpreadSheet.h"
@@ -36,6 +37,7 @@
 #include "gui/treegrid/wxTreeGridRowHeader.h"
 #include "gui/backend/gtkApplicationRoot.h"
 #include "tests/app/connections/loggingTestSupport.h"
+#include "tests/gui/backend/xTestPointerSupport.h"
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
@@ -757,6 +759,123 @@ TEST_F(cZelTabsWithDevice, TheLogKeepsItsIntervalWhileAModuleWideWriteIsConfirme
   EXPECT_GE(rowsAtAnswer, rowsAtQuestion + 2) << "the question held back the log's rows";
   EXPECT_TRUE(gtkPumpUntil([&] { return rows() > rowsAtAnswer; }, 10000)) << "no row after the writes";
   delete step;
+  window.reset();
+}
+
+// The crate page's side bar acts on the row selected in its list: a
+// command confirmed reaches that channel at the module's end and is said on
+// "Messages" as a write is; one that the selected row's level does not take
+// asks nothing, sends nothing and says what to select; one the module has
+// no command for is said as not written.
+TEST_F(cZelTabsWithDevice, TheSideBarsCommandsActOnTheSelectedRow) {
+  auto window = startCompleteStyle();
+  ASSERT_NE(window, nullptr);
+  cZelGuiMainData& data = window->getMainData();
+  cZelTabs& tabs = *window->getController()->getTabs();
+  cZelMainSpreadSheet* sheet = waitForChannelsInFront(tabs);
+  ASSERT_NE(sheet, nullptr);
+  cZelGenericPage& page = *tabs.getCurrentPage();
+  ASSERT_EQ(page.getPageType(), zel::page_crate);
+  ASSERT_TRUE(data.mFlagConfirmWrites);
+  const auto selectRow = [&](ox3::deviceProperty::property_type kind, uint32_t channel) {
+    const auto& rows = sheet->getRows();
+    for (unsigned r = 0; r < rows.size(); ++r) {
+      const bool wanted = kind != ox3::deviceProperty::type_channel || rows[r].mRow.channelIndex == channel;
+      if (rows[r].mRow.type == kind && wanted) {
+        sheet->selectRow(r, true);
+        return sheet->getSelectedRow() == static_cast<int>(r);
+      }
+    }
+    return false;
+  };
+  // The module's own record of a channel: its control bits (3 on, 5
+  // emergency off) and its events.
+  const auto atModule = [&](unsigned channel, ox3::deviceProperty::property_type type) {
+    cOxScopedLock lock(module.module().mMutex);
+    int value = -1;
+    module.module().modules()[0].channels[channel].getPropertyValueAsInteger(type, value);
+    return value;
+  };
+  const auto bitAtModule = [&](unsigned channel, int bit) {
+    return (atModule(channel, ox3::deviceProperty::type_switch) >> bit & 1) != 0;
+  };
+  const auto said = [&](unsigned channel, const std::string& text) {
+    for (const auto& message : data.getMessages())
+      if (message.mChannel == channel && message.mText == text) return true;
+    return false;
+  };
+  int asked = 0;
+  const auto confirmNext = [&] {
+    gtkWhenShown([] { return gtkShownWindow("Please Confirm"); },
+                 [&](GtkWidget* dialog) {
+                   ++asked;
+                   if (GtkWidget* ok = gtkFindDescendant(
+                           dialog, [](GtkWidget* w) { return GTK_IS_BUTTON(w) && gtkWidgetLabelText(w) == "Ok"; }))
+                     gtk_button_clicked(GTK_BUTTON(ok));
+                 });
+  };
+
+  struct cCommand {
+    long id;
+    unsigned channel;
+    int bit;
+    bool set;
+    const char* said;
+  };
+  using namespace zelPageButton;
+  for (const cCommand& command : {cCommand{button_switch_off, 1, 3, false, "Switched off."},
+                                  cCommand{button_switch_on, 1, 3, true, "Switched on."},
+                                  cCommand{menu_emergency_off, 2, 5, true, "Emergency off."},
+                                  cCommand{menu_clear_emergency, 2, 5, false, "Emergency cleared."}}) {
+    SCOPED_TRACE(command.said);
+    ASSERT_TRUE(selectRow(ox3::deviceProperty::type_channel, command.channel));
+    const int before = asked;
+    confirmNext();
+    page.on_commandEvent(command.id);
+    EXPECT_EQ(asked, before + 1) << "no confirmation was asked";
+    EXPECT_TRUE(gtkPumpUntil([&] { return bitAtModule(command.channel, command.bit) == command.set; }, 15000))
+        << "channel " << command.channel
+        << " at the module: " << atModule(command.channel, ox3::deviceProperty::type_switch);
+    EXPECT_TRUE(gtkPumpUntil([&] { return said(command.channel, command.said); }, 15000)) << "not said on \"Messages\"";
+  }
+
+  // "Clear Events" on channel 3, whose events the module holds.
+  {
+    cOxScopedLock lock(module.module().mMutex);
+    module.module().modules()[0].channels[3].setPropertyIntegerValue(ox3::deviceProperty::type_channel_event, 1);
+  }
+  ASSERT_TRUE(selectRow(ox3::deviceProperty::type_channel, 3));
+  confirmNext();
+  page.on_commandEvent(button_clear_events);
+  EXPECT_TRUE(gtkPumpUntil([&] { return atModule(3, ox3::deviceProperty::type_channel_event) == 0; }, 15000))
+      << "channel 3's events at the module: " << atModule(3, ox3::deviceProperty::type_channel_event);
+
+  // The module's row takes no single switch: nothing is asked or sent.
+  ASSERT_TRUE(selectRow(ox3::deviceProperty::type_module, 0));
+  const int before = asked;
+  confirmNext();
+  page.on_commandEvent(button_switch_off);
+  gtkPumpFor(500);
+  EXPECT_EQ(asked, before) << "a switch the module's row does not take was offered for writing";
+  const std::string refusal = "\"Switch Off\" acts on a channel or a crate: select one in the list. Nothing was sent.";
+  EXPECT_TRUE(std::any_of(data.getMessages().begin(), data.getMessages().end(),
+                          [&](const auto& message) { return message.mText == refusal; }));
+  for (unsigned channel = 0; channel < 16; ++channel) EXPECT_TRUE(bitAtModule(channel, 3)) << "channel " << channel;
+  // With no row selected the switch is the crate's main switch, which this
+  // module has no command for: confirmed, it is said as not written.
+  sheet->clearSelection();
+  confirmNext();
+  page.on_commandEvent(button_switch_off);
+  EXPECT_EQ(asked, before + 1) << "the crate's switch was not offered for writing";
+  EXPECT_TRUE(gtkPumpUntil(
+      [&] {
+        return std::any_of(data.getMessages().begin(), data.getMessages().end(), [](const auto& message) {
+          return message.mText.ends_with(" was not written: the module has no command for it.");
+        });
+      },
+      15000))
+      << "the crate's switch went unsaid";
+  for (unsigned channel = 0; channel < 16; ++channel) EXPECT_TRUE(bitAtModule(channel, 3)) << "channel " << channel;
   window.reset();
 }
 

@@ -20,6 +20,8 @@
 #include "gui/treegrid/wxTreeGridDataWindowImpl.h"
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
+#include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestLocale.h"
 
 namespace {
 
@@ -228,6 +230,26 @@ TEST_F(ZelDeviceConfiguration, TicksRebuildOnStructureAndRefreshOnValues) {
   EXPECT_EQ(crate_->generated, generated + 1);
   EXPECT_EQ(grid_->getPageContents().mPageType, 7u);
   EXPECT_EQ(grid_->getPageContents().mChannel, 3);
+}
+
+// On an American desktop a comma before exactly three digits may stand
+// between thousands: nothing is written and both readings are said.
+TEST_F(ZelDeviceConfiguration, ACommaBeforeThreeDigitsIsRefusedWhereItMayStandBetweenThousands) {
+  showChannel();
+  const ox3::test::oxTestLocale english("en_US", "UTF-8", "en_US.UTF-8");
+  if (!english.ok()) GTEST_SKIP() << english.failure();
+  ox3::test::oxTestEnvironment environment;
+  environment.set("LC_ALL", english.name());
+  owner_.actions.clear();
+  grid_->treeGridVirtualSetStringValue(1, rowOf(575), "1,500");
+  ASSERT_EQ(owner_.actions.size(), 1u);
+  EXPECT_EQ(owner_.actions[0].type, 14u) << "a message, no write";
+  EXPECT_EQ(owner_.actions[0].getStringArgument(0), "\"1,500\" could be 1500 or 1.5: nothing was written to " +
+                                                        grid_->getRows()[rowOf(575)].getTypeAsString() + ".");
+  owner_.actions.clear();
+  grid_->treeGridVirtualSetStringValue(1, rowOf(575), "1500");
+  ASSERT_EQ(owner_.actions.size(), 1u);
+  EXPECT_EQ(owner_.actions[0].type, 202u);
 }
 
 TEST_F(ZelDeviceConfiguration, TypedTextsBecomeWritesOnlyWhenTheyFit) {

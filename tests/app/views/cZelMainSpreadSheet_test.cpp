@@ -24,6 +24,8 @@
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
 #include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
+#include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestLocale.h"
 #include "tests/support/oxTestLoopbackProxy.h"
 
 namespace ox3::test {
@@ -333,6 +335,62 @@ TEST_F(MainSpreadSheet, SetValuesBelowZeroAreRefusedAndWriteNothing) {
   ASSERT_EQ(sent.type, 202u);
   ASSERT_EQ(sent.mProperties.size(), 1u);
   EXPECT_EQ(sent.mProperties.front().realValue, 0.0);
+}
+
+// Where the desktop's locale writes a decimal point and a comma between
+// thousands (en_US), a typed text whose comma comes before exactly three
+// digits is written nowhere and both readings are named; any other comma
+// stays a decimal comma. A German desktop's "1,500" is 1.5.
+TEST_F(MainSpreadSheet, ACommaBeforeThreeDigitsIsRefusedWhereItMayStandBetweenThousands) {
+  addCrate(1, 1);
+  make(4);
+  act(108);
+  owner.requests.clear();
+  const unsigned vset = column("Vset");
+  const std::string channel = sheet->getRows()[3].mDevice->generateDevicePrefix(
+      sheet->getRows()[3].mRow.crateIndex, sheet->getRows()[3].mRow.slotIndex, sheet->getRows()[3].mRow.channelIndex);
+  const struct {
+    const char* text;
+    const char* refusal;  // null: written as `value`
+    double value;
+  } english[] = {{"1,500", "\"1,500\" could be 1500 or 1.5", 0},
+                 {" 2,250 kV", "\" 2,250 kV\" could be 2250 or 2.25", 0},
+                 {"12,345", "\"12,345\" could be 12345 or 12.345", 0},
+                 {"1,5", nullptr, 1.5},
+                 {"1,50", nullptr, 1.5},
+                 {"1,5000", nullptr, 1.5},
+                 {"0,000", nullptr, 0},
+                 {"1500", nullptr, 1500}},
+    german[] = {{"1,500", nullptr, 1.5}, {"1,5", nullptr, 1.5}, {"12,345", nullptr, 12.345}};
+  const auto typeAll = [&](const auto& cases) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.text);
+      sheet->treeGridVirtualSetStringValue(vset, 3, c.text);
+      const cZelAction sent = takeRequest();
+      if (c.refusal != nullptr) {
+        ASSERT_EQ(sent.type, 14u) << "a message, no write";
+        EXPECT_EQ(sent.getIntArgument(0), 3);
+        EXPECT_EQ(sent.getStringArgument(0), std::string(c.refusal) + ": nothing was written to " + channel + ".");
+        EXPECT_TRUE(sent.mProperties.empty());
+      } else {
+        ASSERT_EQ(sent.type, 202u);
+        ASSERT_EQ(sent.mProperties.size(), 1u);
+        EXPECT_NEAR(sent.mProperties.front().realValue, c.value, 1e-12);
+      }
+    }
+  };
+  oxTestEnvironment environment;
+  for (const char* name : {"LC_NUMERIC", "LANG"}) environment.unset(name);
+  {
+    const oxTestLocale locale("en_US", "UTF-8", "en_US.UTF-8");
+    if (!locale.ok()) GTEST_SKIP() << locale.failure();
+    environment.set("LC_ALL", locale.name());
+    typeAll(english);
+  }
+  const oxTestLocale locale("de_DE", "UTF-8", "de_DE.UTF-8");
+  if (!locale.ok()) GTEST_SKIP() << locale.failure();
+  environment.set("LC_ALL", locale.name());
+  typeAll(german);
 }
 
 // The controller's answer to a write its device took, or not.
