@@ -239,7 +239,8 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // leaves no line when it goes silent.
   void generateLogMessageForModuleStatusChange(unsigned slot);
   void generateLogMessageForChannelStatusChange(unsigned slot, unsigned channel);
-  // `reading`: a status word came, else the module went silent.
+  // `reading`: a status word came; else the module went silent or answers
+  // again, which is said only after a status was said before.
   void sayModuleStatus(unsigned slot, bool reading);
   // Switches off the read steps the firmware does not offer and sets the
   // measurement interval.

@@ -122,6 +122,9 @@ class cSimulatedGateway {
   }
   // Stops answering (frames are still recorded) while `silent` is set.
   std::atomic<bool> silent{false};
+  // Nothing of the module at this address comes back, its log-on requests
+  // neither, while the others answer (-1: none).
+  std::atomic<int> silentAddress{-1};
   // Drops the answers to the next `count` requests.
   std::atomic<int> dropAnswers{0};
   // Drops every n-th frame that crosses it, either way (0: none); a dropped
@@ -193,6 +196,9 @@ class cSimulatedGateway {
         cOxScopedLock lock(agent.mMutex);
         if (waitsForHost(agent)) agent.canDeviceVirtualHandleAgentRequest(replies, error);
       }
+      std::erase_if(replies, [this](const cQuarnDudiCanFrame& reply) {
+        return static_cast<int>(reply.moduleAddress()) == silentAddress;
+      });
       if (!replies.empty() && !silent) socket.sendTo("127.0.0.1", receivePort, encodeRecords(replies));
     }
   }
