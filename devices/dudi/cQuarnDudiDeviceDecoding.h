@@ -135,9 +135,6 @@ bool cQuarnDudiDevice<Bus>::updateDeviceDataLocked(const cQuarnDudiCanFrame& fra
   }
   module->lastAnswerTime = dudi::nowMs();
   owedRequestOf(*module).unanswered = 0;
-  // The measured voltages are the values a user watches; answers to other
-  // reads (the module's identity, say) keep no channel live.
-  if (!dcp && (number & ~dudi::kReadObjectBit) == dudi::kMeasuredVoltageObject) this->noteReading(index);
   if (number == dudi::kLogOn || dcp) return decodeDcp(*module, index, number, frame);
   const bool changed = number >= 0x4000 && number < 0x8000
                            ? decodeChannelObject(*module, index, number, frame)
@@ -286,6 +283,10 @@ bool cQuarnDudiDevice<Bus>::decodeChannelObject(cDevicePropertyCollection& modul
       cDevicePropertyCollection& target = module.channels[channel];
       using measured = cQuarnDudiMeasurementRounds::reading;
       if (entry->kind == dudi::channel_kind::voltage) {
+        // The measured voltages are the values a user watches; answers to
+        // other reads (the module's identity, say) keep no channel live,
+        // and each channel is live by its own answers.
+        this->noteReading(index, channel);
         measurementRoundsOf(module).answered(measured::voltage, channel);
         return target.setChannelMeasuredVoltage(static_cast<double>(value));
       }

@@ -5,10 +5,12 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <mutex>
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "devices/dudi/quarnDudiDevices.h"
@@ -120,6 +122,14 @@ class cSimulatedGateway {
     const std::lock_guard<std::mutex> lock(mutex_);
     return taken_;
   }
+  // When the last few answers of a channel's measured voltage went back to
+  // the device, oldest first.
+  static constexpr size_t kAnswersKept = 6;
+  std::vector<std::chrono::steady_clock::time_point> voltageAnswers(int address, unsigned channel) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = voltageAnswers_.find({address, channel});
+    return found == voltageAnswers_.end() ? std::vector<std::chrono::steady_clock::time_point>{} : found->second;
+  }
   // Stops answering (frames are still recorded) while `silent` is set.
   std::atomic<bool> silent{false};
   // Nothing of the module at this address comes back, its log-on requests
@@ -199,7 +209,21 @@ class cSimulatedGateway {
       std::erase_if(replies, [this](const cQuarnDudiCanFrame& reply) {
         return static_cast<int>(reply.moduleAddress()) == silentAddress;
       });
-      if (!replies.empty() && !silent) socket.sendTo("127.0.0.1", receivePort, encodeRecords(replies));
+      if (!replies.empty() && !silent) {
+        socket.sendTo("127.0.0.1", receivePort, encodeRecords(replies));
+        noteVoltageAnswers(replies);
+      }
+    }
+  }
+  // The measured voltage answers as the value of 0x4102, its channel next.
+  void noteVoltageAnswers(const std::vector<cQuarnDudiCanFrame>& replies) {
+    const auto now = std::chrono::steady_clock::now();
+    const std::lock_guard<std::mutex> lock(mutex_);
+    for (const cQuarnDudiCanFrame& reply : replies) {
+      if (reply.length < 3 || reply.data[0] != 0x41 || reply.data[1] != 0x02) continue;
+      auto& times = voltageAnswers_[{static_cast<int>(reply.moduleAddress()), reply.data[2]}];
+      times.push_back(now);
+      if (times.size() > kAnswersKept) times.erase(times.begin());
     }
   }
   static bool isVsetWrite(const cQuarnDudiCanFrame& frame) {
@@ -228,6 +252,7 @@ class cSimulatedGateway {
 
   std::mutex mutex_;
   std::vector<cQuarnDudiCanFrame> received_, taken_;
+  std::map<std::pair<int, unsigned>, std::vector<std::chrono::steady_clock::time_point>> voltageAnswers_;
   unsigned crossed_ = 0;
   std::minstd_rand draw_{20270101};
   std::atomic<bool> stop_{false};
