@@ -318,6 +318,10 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
                           const cQuarnDudiCanFrame& frame);
   bool decodeChannelObject(cDevicePropertyCollection& module, unsigned index, unsigned object,
                            const cQuarnDudiCanFrame& frame);
+  // A serial number other than the one held: another module logged on at
+  // the address (a module swapped), so the channels' values read before
+  // are not its own and go, each shown as not read until it answers.
+  void forgetAnotherModulesValuesLocked(cDevicePropertyCollection& module, const cQuarnDudiCanFrame& frame);
   // A text missing a part is refused, not stored, and read again (the
   // step's availability counter limits how often).
   bool decodeDescriptionPart(cDevicePropertyCollection& module, const cQuarnDudiCanFrame& frame);

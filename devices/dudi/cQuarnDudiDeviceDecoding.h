@@ -156,9 +156,29 @@ bool cQuarnDudiDevice<Bus>::decodeDcp(cDevicePropertyCollection& module, unsigne
 }
 
 template <typename Bus>
+void cQuarnDudiDevice<Bus>::forgetAnotherModulesValuesLocked(cDevicePropertyCollection& module,
+                                                             const cQuarnDudiCanFrame& frame) {
+  int held = 0;
+  unsigned int serial = 0;
+  if (!frame.getUi32(serial, 2) || !module.getPropertyValueAsInteger(deviceProperty::type_serial_number_525, held) ||
+      held == static_cast<int>(serial))
+    return;
+  for (cDevicePropertyCollection& channel : module.channels) {
+    for (const dudi::cChannelObject& entry : dudi::kChannelObjects) channel.properties.erase(entry.type);
+    for (unsigned mode = 0; mode < 16; ++mode) {
+      channel.properties.erase(static_cast<property_type>(deviceProperty::type_vmode_0 + mode));
+      channel.properties.erase(static_cast<property_type>(deviceProperty::type_imode_0 + mode));
+    }
+  }
+  measurementRoundsOf(module) = cQuarnDudiMeasurementRounds();
+  ++this->mValueUpdateIndex;
+}
+
+template <typename Bus>
 bool cQuarnDudiDevice<Bus>::decodeModuleObject(cDevicePropertyCollection& module, unsigned index,
                                                unsigned object, const cQuarnDudiCanFrame& frame) {
   if (object == 0x1209) return decodeDescriptionPart(module, frame);
+  if (object == 0x1200) forgetAnotherModulesValuesLocked(module, frame);
   if (object == 0x1201) {
     if (frame.length < 6) {
       dudi::markUnavailable(module, dudi::poll_firmware_release);

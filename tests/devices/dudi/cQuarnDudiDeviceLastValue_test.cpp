@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <thread>
@@ -223,6 +224,80 @@ TEST_F(cQuarnDudiDeviceLastValueWallClockTest, AReadBackWithinTheModulesResoluti
   for (const std::string& line : lines()) EXPECT_EQ(line.find("was not confirmed"), std::string::npos) << line;
   for (const auto& [line, severity] : severities())
     EXPECT_LE(severity, kShownByDefault) << line << ": kept off the Messages page";
+}
+
+// The value a channel's Vset cell shows, as the channel list asks for it;
+// NaN for none.
+double vsetCell(cQuarnDudiNetworkCanDevice& device, unsigned channel) {
+  cDeviceProperty cell(deviceProperty::type_vset);
+  cell.crateIndex = device.mDeviceId;
+  cell.slotIndex = 0;
+  cell.channelIndex = channel;
+  cell.dataType = deviceProperty::data_double;
+  return device.deviceVirtualUpdateData(cell) ? cell.realValue : std::nan("");
+}
+
+int heldSerialNumber(cQuarnDudiNetworkCanDevice& device) {
+  cOxScopedLock lock(device.mMutex);
+  int serial = -1;
+  if (!device.modules().empty())
+    device.modules()[0].getPropertyValueAsInteger(deviceProperty::type_serial_number_525, serial);
+  return serial;
+}
+
+// Another module put in at the same address logs on: from the moment its
+// serial number is read, no Vset cell shows the set value of the module
+// taken out, and at last every cell shows the new module's own.
+TEST(cQuarnDudiDeviceSwapWallClockTest, AfterASwapTheVsetCellsShowTheNewModulesValues) {
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, 5);
+  constexpr double kOldVset = 100, kNewVset = 275;
+  int oldSerial = 0;
+  {
+    cOxScopedLock lock(gateway.agent.mMutex);
+    cDevicePropertyCollection& module = gateway.agent.modules()[0];
+    module.getPropertyValueAsInteger(deviceProperty::type_serial_number_525, oldSerial);
+    for (unsigned c = 0; c < module.channels.size(); ++c)
+      module.createSubPropertyDoubleValue(c, deviceProperty::type_vset, kOldVset);
+  }
+  cQuarnDudiNetworkCanDevice device;
+  test::connectToGateway(device, gateway, &callBack);
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  auto cellsShow = [&](double volts) {
+    for (unsigned c = 0; c < 16; ++c)
+      if (vsetCell(device, c) != volts) return false;
+    return true;
+  };
+  ASSERT_TRUE(eventually([&] { return identified(device) && cellsShow(kOldVset); }));
+  ASSERT_EQ(heldSerialNumber(device), oldSerial);
+
+  // A bus that loses a frame now and then, as the one of the swap did.
+  gateway.dropPercent = 10;
+  const int newSerial = oldSerial + 1;
+  {
+    cOxScopedLock lock(gateway.agent.mMutex);
+    cDevicePropertyCollection& module = gateway.agent.modules()[0];
+    module.createPropertyIntegerValue(deviceProperty::type_serial_number_525, newSerial);
+    for (unsigned c = 0; c < module.channels.size(); ++c)
+      module.createSubPropertyDoubleValue(c, deviceProperty::type_vset, kNewVset);
+    // Just powered on: it asks to log on.
+    module.createPropertyIntegerValue(deviceProperty::type_connection_status, 3);
+  }
+  size_t oldShown = 0, looks = 0;
+  ASSERT_TRUE(eventually(
+      [&] {
+        const bool swapped = heldSerialNumber(device) == newSerial;
+        looks += swapped ? 1 : 0;
+        for (unsigned c = 0; c < 16 && swapped; ++c)
+          if (vsetCell(device, c) == kOldVset) ++oldShown;
+        return swapped && cellsShow(kNewVset);
+      },
+      std::chrono::seconds(60)))
+      << "channel 0's Vset shows " << vsetCell(device, 0);
+  EXPECT_EQ(oldShown, 0u) << "cells of the new module showed the set value of the one taken out, in " << looks
+                          << " looks";
+  gateway.dropPercent = 0;
+  EXPECT_TRUE(test::readingEnds(device));
 }
 
 }  // namespace dudiLastValueTest
