@@ -426,6 +426,11 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // the newest write of an object is awaited, so no older value follows a
   // newer one onto the bus.
   bool resendAwaitedWrite(cDevicePropertyCollection& module, unsigned index, uint64_t now);
+  // Asks the read-back of the module's oldest write said as not confirmed,
+  // at most once a confirmation wait; whether it did. Its frame may have
+  // reached the module, whose cell and line wait for that read, which the
+  // round alone may bring only minutes later on a lossy bus.
+  bool askLostWriteReadBack(cDevicePropertyCollection& module, unsigned index, uint64_t now);
   // "<subject> was not confirmed: <reason>" for each write still awaited;
   // from the end's start they are kept for the end to name.
   void giveUpAwaitedWritesLocked(const std::string& reason);

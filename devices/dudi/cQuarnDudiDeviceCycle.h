@@ -439,6 +439,7 @@ void cQuarnDudiDevice<Bus>::pollModule(cDevicePropertyCollection& module, unsign
   if (resendAwaitedWrite(module, index, now)) return;
   // From the end's start only the writes and their read-backs go out.
   if (this->mSendOnlyQueuedWrites) return;
+  if (askLostWriteReadBack(module, index, now)) return;
   sendStep(module, index, address, chooseStep(module, now, owed.unanswered > 0), now);
 }
 

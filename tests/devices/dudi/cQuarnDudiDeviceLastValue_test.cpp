@@ -300,5 +300,40 @@ TEST(cQuarnDudiDeviceSwapWallClockTest, AfterASwapTheVsetCellsShowTheNewModulesV
   EXPECT_TRUE(test::readingEnds(device));
 }
 
+// A Vset whose frame reaches the module while every answer of its
+// read-back is lost is said as not confirmed. The module is then asked for
+// it by itself, not only in its round, whose read of every channel never
+// brings channel 7 here (as a lossy bus may withhold it for minutes); the
+// line that it was taken comes with the cell showing the value.
+TEST(cQuarnDudiDeviceLateWriteWallClockTest, AVsetTakenLateShowsInItsCellWhenTheReadBackShowsIt) {
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, 5);
+  cQuarnDudiNetworkCanDevice device;
+  test::connectToGateway(device, gateway, &callBack);
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return identified(device) && vsetCell(device, 7) == agentVset(gateway.agent, 7); }));
+  constexpr double kVolts = 275;
+  ASSERT_NE(vsetCell(device, 7), kVolts);
+
+  // The round's read of every channel's Vset goes on, without channel 7.
+  gateway.dropAnswersOfChannel = 7;
+  gateway.dropAnswersOf = 0x4100;
+  queueVset(device, 7, kVolts);
+  const std::string notConfirmed = "Vset 275 V was not confirmed: sent twice, no answer of the module showed it.";
+  ASSERT_TRUE(eventually([&] { return count(callBack.texts(kChannelLog), notConfirmed) == 1; }))
+      << testing::PrintToString(callBack.texts(kChannelLog));
+  ASSERT_EQ(agentVset(gateway.agent, 7), kVolts) << "the write's frame did not reach the module";
+  gateway.dropOnlyReadsOfEveryChannel = true;
+  const std::string taken = "Vset set to 275 V (taken by the module after the link came back).";
+  double shown = 0;
+  ASSERT_TRUE(eventually([&] {
+    if (count(callBack.texts(kChannelLog), taken) != 1) return false;
+    shown = vsetCell(device, 7);
+    return true;
+  })) << testing::PrintToString(callBack.texts(kChannelLog));
+  EXPECT_EQ(shown, kVolts) << "the cell did not show the value the line said taken";
+  EXPECT_TRUE(test::readingEnds(device));
+}
+
 }  // namespace dudiLastValueTest
 }  // namespace ox3

@@ -149,6 +149,13 @@ class cSimulatedGateway {
   // Drops the next `count` write frames of the host to a module (kept in
   // received() all the same).
   std::atomic<int> dropWrites{0};
+  // Drops every answer that carries this object in its write or read form
+  // (a channel's set voltage: 0x4100 or 0x6100), while not 0; of one
+  // channel only while dropAnswersOfChannel is not -1, and only the answers
+  // to reads of every channel while dropOnlyReadsOfEveryChannel is set.
+  std::atomic<unsigned> dropAnswersOf{0};
+  std::atomic<int> dropAnswersOfChannel{-1};
+  std::atomic<bool> dropOnlyReadsOfEveryChannel{false};
   // A module that keeps its set voltages to its own converter: a written
   // Vset is rounded to a multiple of keepVsetStep and clamped to
   // keepVsetAtMost (0: kept as written).
@@ -195,6 +202,13 @@ class cSimulatedGateway {
               --dropDescriptionStarts;
               continue;
             }
+            const unsigned object = answer.length >= 2 ? (answer.data[0] << 8) | answer.data[1] : 0;
+            const int channel = dropAnswersOfChannel;
+            const bool ofEveryChannel = frame.length >= 3 && frame.data[2] == 0xFF;
+            if (object != 0 && (object & ~0x2000u) == dropAnswersOf &&
+                (channel < 0 || (answer.length >= 3 && answer.data[2] == channel)) &&
+                (ofEveryChannel || !dropOnlyReadsOfEveryChannel))
+              continue;
             if (!dropsNext()) replies.push_back(answer);
           }
         }
