@@ -320,7 +320,7 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
                            const cQuarnDudiCanFrame& frame);
   // A serial number other than the one held: another module logged on at
   // the address (a module swapped), so the channels' values read before
-  // are not its own and go, each shown as not read until it answers.
+  // are not its own: each is shown as none until the module answers it.
   void forgetAnotherModulesValuesLocked(cDevicePropertyCollection& module, const cQuarnDudiCanFrame& frame);
   // A text missing a part is refused, not stored, and read again (the
   // step's availability counter limits how often).

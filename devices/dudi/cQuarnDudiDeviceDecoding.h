@@ -4,6 +4,9 @@
 // Decoding of DUDI and DCP answers into the module model. Member
 // definitions, included only by the files that instantiate the template.
 
+#include <limits>
+#include <vector>
+
 #include "devices/dudi/cQuarnDudiDeviceModules.h"
 #include "devices/dudi/dudiPollSteps.h"
 
@@ -163,11 +166,23 @@ void cQuarnDudiDevice<Bus>::forgetAnotherModulesValuesLocked(cDevicePropertyColl
   if (!frame.getUi32(serial, 2) || !module.getPropertyValueAsInteger(deviceProperty::type_serial_number_525, held) ||
       held == static_cast<int>(serial))
     return;
+  std::vector<property_type> read;
+  for (const dudi::cChannelObject& entry : dudi::kChannelObjects) read.push_back(entry.type);
+  for (unsigned mode = 0; mode < 16; ++mode) {
+    read.push_back(static_cast<property_type>(deviceProperty::type_vmode_0 + mode));
+    read.push_back(static_cast<property_type>(deviceProperty::type_imode_0 + mode));
+  }
+  // A real value stays as not a number, which the cells and the logger
+  // show as none; a word goes.
   for (cDevicePropertyCollection& channel : module.channels) {
-    for (const dudi::cChannelObject& entry : dudi::kChannelObjects) channel.properties.erase(entry.type);
-    for (unsigned mode = 0; mode < 16; ++mode) {
-      channel.properties.erase(static_cast<property_type>(deviceProperty::type_vmode_0 + mode));
-      channel.properties.erase(static_cast<property_type>(deviceProperty::type_imode_0 + mode));
+    for (property_type type : read) {
+      const auto found = channel.properties.find(type);
+      if (found == channel.properties.end()) continue;
+      cDeviceProperty& value = found->second;
+      if (value.dataType == deviceProperty::data_double || value.dataType == deviceProperty::data_float)
+        value.realValue = std::numeric_limits<double>::quiet_NaN();
+      else
+        channel.properties.erase(found);
     }
   }
   measurementRoundsOf(module) = cQuarnDudiMeasurementRounds();

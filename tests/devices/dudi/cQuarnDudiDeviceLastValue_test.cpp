@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -226,16 +227,30 @@ TEST_F(cQuarnDudiDeviceLastValueWallClockTest, AReadBackWithinTheModulesResoluti
     EXPECT_LE(severity, kShownByDefault) << line << ": kept off the Messages page";
 }
 
-// The value a channel's Vset cell shows, as the channel list asks for it;
-// NaN for none.
-double vsetCell(cQuarnDudiNetworkCanDevice& device, unsigned channel) {
-  cDeviceProperty cell(deviceProperty::type_vset);
-  cell.crateIndex = device.mDeviceId;
-  cell.slotIndex = 0;
-  cell.channelIndex = channel;
-  cell.dataType = deviceProperty::data_double;
-  return device.deviceVirtualUpdateData(cell) ? cell.realValue : std::nan("");
-}
+// The channel list's Vset cells of module 0, asked again and again as the
+// list asks them: a cell keeps what it showed while the device gives it
+// nothing. NaN for none.
+class cVsetCells {
+ public:
+  explicit cVsetCells(cQuarnDudiNetworkCanDevice& device) : device_(device) {}
+  double operator()(unsigned channel) {
+    auto [at, added] = cells_.try_emplace(channel, deviceProperty::type_vset);
+    cDeviceProperty& cell = at->second;
+    if (added) {
+      cell.crateIndex = device_.mDeviceId;
+      cell.slotIndex = 0;
+      cell.channelIndex = channel;
+      cell.dataType = deviceProperty::data_double;
+      cell.realValue = std::nan("");
+    }
+    device_.deviceVirtualUpdateData(cell);
+    return cell.realValue;
+  }
+
+ private:
+  cQuarnDudiNetworkCanDevice& device_;
+  std::map<unsigned, cDeviceProperty> cells_;
+};
 
 int heldSerialNumber(cQuarnDudiNetworkCanDevice& device) {
   cOxScopedLock lock(device.mMutex);
@@ -263,9 +278,10 @@ TEST(cQuarnDudiDeviceSwapWallClockTest, AfterASwapTheVsetCellsShowTheNewModulesV
   cQuarnDudiNetworkCanDevice device;
   test::connectToGateway(device, gateway, &callBack);
   ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  cVsetCells vsetCell(device);
   auto cellsShow = [&](double volts) {
     for (unsigned c = 0; c < 16; ++c)
-      if (vsetCell(device, c) != volts) return false;
+      if (vsetCell(c) != volts) return false;
     return true;
   };
   ASSERT_TRUE(eventually([&] { return identified(device) && cellsShow(kOldVset); }));
@@ -289,11 +305,11 @@ TEST(cQuarnDudiDeviceSwapWallClockTest, AfterASwapTheVsetCellsShowTheNewModulesV
         const bool swapped = heldSerialNumber(device) == newSerial;
         looks += swapped ? 1 : 0;
         for (unsigned c = 0; c < 16 && swapped; ++c)
-          if (vsetCell(device, c) == kOldVset) ++oldShown;
+          if (vsetCell(c) == kOldVset) ++oldShown;
         return swapped && cellsShow(kNewVset);
       },
       std::chrono::seconds(60)))
-      << "channel 0's Vset shows " << vsetCell(device, 0);
+      << "channel 0's Vset shows " << vsetCell(0);
   EXPECT_EQ(oldShown, 0u) << "cells of the new module showed the set value of the one taken out, in " << looks
                           << " looks";
   gateway.dropPercent = 0;
@@ -311,9 +327,10 @@ TEST(cQuarnDudiDeviceLateWriteWallClockTest, AVsetTakenLateShowsInItsCellWhenThe
   cQuarnDudiNetworkCanDevice device;
   test::connectToGateway(device, gateway, &callBack);
   ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
-  ASSERT_TRUE(eventually([&] { return identified(device) && vsetCell(device, 7) == agentVset(gateway.agent, 7); }));
+  cVsetCells vsetCell(device);
+  ASSERT_TRUE(eventually([&] { return identified(device) && vsetCell(7) == agentVset(gateway.agent, 7); }));
   constexpr double kVolts = 275;
-  ASSERT_NE(vsetCell(device, 7), kVolts);
+  ASSERT_NE(vsetCell(7), kVolts);
 
   // The round's read of every channel's Vset goes on, without channel 7.
   gateway.dropAnswersOfChannel = 7;
@@ -328,7 +345,7 @@ TEST(cQuarnDudiDeviceLateWriteWallClockTest, AVsetTakenLateShowsInItsCellWhenThe
   double shown = 0;
   ASSERT_TRUE(eventually([&] {
     if (count(callBack.texts(kChannelLog), taken) != 1) return false;
-    shown = vsetCell(device, 7);
+    shown = vsetCell(7);
     return true;
   })) << testing::PrintToString(callBack.texts(kChannelLog));
   EXPECT_EQ(shown, kVolts) << "the cell did not show the value the line said taken";
