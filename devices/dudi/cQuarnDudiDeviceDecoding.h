@@ -168,7 +168,8 @@ void cQuarnDudiDevice<Bus>::forgetAnotherModulesValuesLocked(cDevicePropertyColl
     return;
   std::vector<property_type> read;
   for (const dudi::cChannelObject& entry : dudi::kChannelObjects) read.push_back(entry.type);
-  for (unsigned mode = 0; mode < 16; ++mode) {
+  constexpr unsigned modes = dudi::poll_voltage_modes_last - dudi::poll_voltage_modes_first + 1;
+  for (unsigned mode = 0; mode < modes; ++mode) {
     read.push_back(static_cast<property_type>(deviceProperty::type_vmode_0 + mode));
     read.push_back(static_cast<property_type>(deviceProperty::type_imode_0 + mode));
   }
