@@ -684,13 +684,13 @@ std::string cZelMainSpreadSheet::treeGridVirtualGetRowHeaderToolTip(unsigned row
   const zelMainTreeGrid::cChannel& r = rows_[row];
   const std::string tip = r.mDevice->deviceVirtualGenerateToolTip(r.mRow, treeOptions_);
   if (!r.mShownStale) return tip;
-  const std::string stale = r.mDevice->describeStaleReading(r.mRow.slotIndex);
+  const std::string stale = r.describeStaleReading();
   return tip.empty() || stale.empty() ? tip + stale : stale + "\n" + tip;
 }
 
 std::string cZelMainSpreadSheet::treeGridVirtualGetToolTip(unsigned, unsigned row) {
   if (row >= rows_.size() || !rows_[row].mShownStale) return std::string();
-  return rows_[row].mDevice->describeStaleReading(rows_[row].mRow.slotIndex);
+  return rows_[row].describeStaleReading();
 }
 
 treeGridVirtual::data_type cZelMainSpreadSheet::treeGridVirtualGetColType(unsigned column) const {

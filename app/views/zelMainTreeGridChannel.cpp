@@ -25,11 +25,19 @@ bool cChannel::applyCounters(uint32_t structure, uint32_t value, bool& structure
 bool cChannel::checkReadingIsStale() const {
   using namespace zelMainSpreadSheet;
   if (mDevice == nullptr) return false;
-  if (mRow.type == kChannel || mRow.type == kModule) return mDevice->checkReadingIsStale(mRow.slotIndex);
+  if (mRow.type == kChannel) return mDevice->checkReadingIsStale(mRow.slotIndex, mRow.channelIndex);
+  if (mRow.type == kModule) return mDevice->checkReadingIsStale(mRow.slotIndex);
   // A crate or connection row stands for all of its modules.
   if (mRow.type == kCrate || mRow.type == kSerialConnection || mRow.type == kCanConnection)
     return mDevice->checkAnyReadingIsStale();
   return false;
+}
+
+std::string cChannel::describeStaleReading() const {
+  using namespace zelMainSpreadSheet;
+  if (mDevice == nullptr) return std::string();
+  if (mRow.type == kChannel) return mDevice->describeStaleReading(mRow.slotIndex, mRow.channelIndex);
+  return mDevice->describeStaleReading(mRow.slotIndex);
 }
 
 bool cChannel::checkSameIdentity(const ox3::cDeviceProperty& identity) const {

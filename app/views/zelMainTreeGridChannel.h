@@ -2,6 +2,7 @@
 #define OX_APP_VIEWS_ZELMAINTREEGRIDCHANNEL_H
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "devices/model/cDeviceProperty.h"
@@ -39,9 +40,11 @@ struct cChannel {
   // refresh, sets structureChanged (never clears it) when the structure
   // counter moved, and answers true.
   bool applyCounters(uint32_t structure, uint32_t value, bool& structureChanged);
-  // Whether the device's readings of the row's module are stale (a module
-  // or channel row; see ox3::cDevice::checkReadingIsStale).
+  // Whether the device's readings of the row's module, or of its channel
+  // for a channel row, are stale (see ox3::cDevice::checkReadingIsStale).
   bool checkReadingIsStale() const;
+  // What the row's tool tips say of it while stale; empty while live.
+  std::string describeStaleReading() const;
   // Same kind and crate, slot and channel indices.
   bool checkSameIdentity(const ox3::cDeviceProperty& identity) const;
 };

@@ -239,7 +239,8 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // leaves no line when it goes silent.
   void generateLogMessageForModuleStatusChange(unsigned slot);
   void generateLogMessageForChannelStatusChange(unsigned slot, unsigned channel);
-  // `reading`: a status word came, else the module went silent.
+  // `reading`: a status word came; else the module went silent or answers
+  // again, which is said only after a status was said before.
   void sayModuleStatus(unsigned slot, bool reading);
   // Switches off the read steps the firmware does not offer and sets the
   // measurement interval.
@@ -317,6 +318,10 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
                           const cQuarnDudiCanFrame& frame);
   bool decodeChannelObject(cDevicePropertyCollection& module, unsigned index, unsigned object,
                            const cQuarnDudiCanFrame& frame);
+  // A serial number other than the one held: another module logged on at
+  // the address (a module swapped), so the channels' values read before
+  // are not its own: each is shown as none until the module answers it.
+  void forgetAnotherModulesValuesLocked(cDevicePropertyCollection& module, const cQuarnDudiCanFrame& frame);
   // A text missing a part is refused, not stored, and read again (the
   // step's availability counter limits how often).
   bool decodeDescriptionPart(cDevicePropertyCollection& module, const cQuarnDudiCanFrame& frame);
@@ -421,6 +426,11 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // the newest write of an object is awaited, so no older value follows a
   // newer one onto the bus.
   bool resendAwaitedWrite(cDevicePropertyCollection& module, unsigned index, uint64_t now);
+  // Asks the read-back of the module's oldest write said as not confirmed,
+  // at most once a confirmation wait; whether it did. Its frame may have
+  // reached the module, whose cell and line wait for that read, which the
+  // round alone may bring only minutes later on a lossy bus.
+  bool askLostWriteReadBack(cDevicePropertyCollection& module, unsigned index, uint64_t now);
   // "<subject> was not confirmed: <reason>" for each write still awaited;
   // from the end's start they are kept for the end to name.
   void giveUpAwaitedWritesLocked(const std::string& reason);

@@ -281,6 +281,17 @@ bool cQuarnDudiDevice<Bus>::resendAwaitedWrite(cDevicePropertyCollection& module
 }
 
 template <typename Bus>
+bool cQuarnDudiDevice<Bus>::askLostWriteReadBack(cDevicePropertyCollection& module, unsigned index, uint64_t now) {
+  for (cAwaitedWrite& write : mLostWrites) {
+    if (write.slot != index || now < write.sentAt + writeConfirmWaitMs) continue;
+    sendReadRequest(module, write.readBack, write.readAwaited, write.readAnswers);
+    write.sentAt = now;
+    return true;
+  }
+  return false;
+}
+
+template <typename Bus>
 void cQuarnDudiDevice<Bus>::giveUpAwaitedWritesLocked(const std::string& reason) {
   // From the end's start the end's own account names them: a line said now
   // would come after the window has gone.

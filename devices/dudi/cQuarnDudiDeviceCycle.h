@@ -333,11 +333,14 @@ void cQuarnDudiDevice<Bus>::superviseModules(uint64_t now) {
       owedRequestOf(module).askAgain = false;
       sayModuleStatus(i, false);
     } else if (!silent && !module.moduleResponding) {
-      // Said by its next status reading.
+      // Said at once from the status word it gave last: on a lossy bus its
+      // next status reading may be minutes away, and its rows show it
+      // answering from now on.
       module.moduleResponding = true;
       module.pendingRequests = 0;
       module.awaitedObject = cDevicePropertyCollection::noAwaitedObject;
       ++this->mValueUpdateIndex;
+      sayModuleStatus(i, false);
     }
     settleOverdueAnswers(module, now);
   }
@@ -436,6 +439,7 @@ void cQuarnDudiDevice<Bus>::pollModule(cDevicePropertyCollection& module, unsign
   if (resendAwaitedWrite(module, index, now)) return;
   // From the end's start only the writes and their read-backs go out.
   if (this->mSendOnlyQueuedWrites) return;
+  if (askLostWriteReadBack(module, index, now)) return;
   sendStep(module, index, address, chooseStep(module, now, owed.unanswered > 0), now);
 }
 

@@ -4,6 +4,9 @@
 // Decoding of DUDI and DCP answers into the module model. Member
 // definitions, included only by the files that instantiate the template.
 
+#include <limits>
+#include <vector>
+
 #include "devices/dudi/cQuarnDudiDeviceModules.h"
 #include "devices/dudi/dudiPollSteps.h"
 
@@ -135,9 +138,6 @@ bool cQuarnDudiDevice<Bus>::updateDeviceDataLocked(const cQuarnDudiCanFrame& fra
   }
   module->lastAnswerTime = dudi::nowMs();
   owedRequestOf(*module).unanswered = 0;
-  // The measured voltages are the values a user watches; answers to other
-  // reads (the module's identity, say) keep no channel live.
-  if (!dcp && (number & ~dudi::kReadObjectBit) == dudi::kMeasuredVoltageObject) this->noteReading(index);
   if (number == dudi::kLogOn || dcp) return decodeDcp(*module, index, number, frame);
   const bool changed = number >= 0x4000 && number < 0x8000
                            ? decodeChannelObject(*module, index, number, frame)
@@ -159,9 +159,42 @@ bool cQuarnDudiDevice<Bus>::decodeDcp(cDevicePropertyCollection& module, unsigne
 }
 
 template <typename Bus>
+void cQuarnDudiDevice<Bus>::forgetAnotherModulesValuesLocked(cDevicePropertyCollection& module,
+                                                             const cQuarnDudiCanFrame& frame) {
+  int held = 0;
+  unsigned int serial = 0;
+  if (!frame.getUi32(serial, 2) || !module.getPropertyValueAsInteger(deviceProperty::type_serial_number_525, held) ||
+      held == static_cast<int>(serial))
+    return;
+  std::vector<property_type> read;
+  for (const dudi::cChannelObject& entry : dudi::kChannelObjects) read.push_back(entry.type);
+  constexpr unsigned modes = dudi::poll_voltage_modes_last - dudi::poll_voltage_modes_first + 1;
+  for (unsigned mode = 0; mode < modes; ++mode) {
+    read.push_back(static_cast<property_type>(deviceProperty::type_vmode_0 + mode));
+    read.push_back(static_cast<property_type>(deviceProperty::type_imode_0 + mode));
+  }
+  // A real value stays as not a number, which the cells and the logger
+  // show as none; a word goes.
+  for (cDevicePropertyCollection& channel : module.channels) {
+    for (property_type type : read) {
+      const auto found = channel.properties.find(type);
+      if (found == channel.properties.end()) continue;
+      cDeviceProperty& value = found->second;
+      if (value.dataType == deviceProperty::data_double || value.dataType == deviceProperty::data_float)
+        value.realValue = std::numeric_limits<double>::quiet_NaN();
+      else
+        channel.properties.erase(found);
+    }
+  }
+  measurementRoundsOf(module) = cQuarnDudiMeasurementRounds();
+  ++this->mValueUpdateIndex;
+}
+
+template <typename Bus>
 bool cQuarnDudiDevice<Bus>::decodeModuleObject(cDevicePropertyCollection& module, unsigned index,
                                                unsigned object, const cQuarnDudiCanFrame& frame) {
   if (object == 0x1209) return decodeDescriptionPart(module, frame);
+  if (object == 0x1200) forgetAnotherModulesValuesLocked(module, frame);
   if (object == 0x1201) {
     if (frame.length < 6) {
       dudi::markUnavailable(module, dudi::poll_firmware_release);
@@ -286,6 +319,10 @@ bool cQuarnDudiDevice<Bus>::decodeChannelObject(cDevicePropertyCollection& modul
       cDevicePropertyCollection& target = module.channels[channel];
       using measured = cQuarnDudiMeasurementRounds::reading;
       if (entry->kind == dudi::channel_kind::voltage) {
+        // The measured voltages are the values a user watches; answers to
+        // other reads (the module's identity, say) keep no channel live,
+        // and each channel is live by its own answers.
+        this->noteReading(index, channel);
         measurementRoundsOf(module).answered(measured::voltage, channel);
         return target.setChannelMeasuredVoltage(static_cast<double>(value));
       }

@@ -118,6 +118,10 @@ cDevice::~cDevice() {
 
 void cDevice::noteReading(unsigned slot) { mReadingFreshness.noteReading(slot, cReadingFreshness::nowMs()); }
 
+void cDevice::noteReading(unsigned slot, unsigned channel) {
+  mReadingFreshness.noteReading(slot, channel, cReadingFreshness::nowMs());
+}
+
 bool cDevice::checkReadingIsStale(unsigned slot) const {
   return mReadingFreshness.checkIsStale(slot, cReadingFreshness::nowMs());
 }
@@ -126,8 +130,16 @@ bool cDevice::checkAnyReadingIsStale() const {
   return mReadingFreshness.checkAnyIsStale(cReadingFreshness::nowMs());
 }
 
+bool cDevice::checkReadingIsStale(unsigned slot, unsigned channel) const {
+  return mReadingFreshness.checkIsStale(slot, channel, cReadingFreshness::nowMs());
+}
+
 std::string cDevice::describeStaleReading(unsigned slot) const {
   return mReadingFreshness.describeStaleness(slot, cReadingFreshness::nowMs());
+}
+
+std::string cDevice::describeStaleReading(unsigned slot, unsigned channel) const {
+  return mReadingFreshness.describeStaleness(slot, channel, cReadingFreshness::nowMs());
 }
 
 bool cDevice::deviceVirtualUpdateLoggedReadings(std::vector<cDeviceProperty>& readings) {

@@ -174,12 +174,19 @@ class cDevice {
   // module (its slot); the views then show the values as live until they
   // are older than a few of the measured poll cycles.
   void noteReading(unsigned slot = cReadingFreshness::wholeDevice);
+  // A reading of one channel of the module, for a device whose channels
+  // answer one by one: a channel row is live by its own readings.
+  void noteReading(unsigned slot, unsigned channel);
   // Whether the values of the module (its own readings, else the device's)
   // were not refreshed within their poll cycle; false before a first one.
   bool checkReadingIsStale(unsigned slot = cReadingFreshness::wholeDevice) const;
+  // The same of a channel: its own readings, else its module's.
+  bool checkReadingIsStale(unsigned slot, unsigned channel) const;
   bool checkAnyReadingIsStale() const;
-  // What a view says of a stale module; empty while its readings are live.
+  // What a view says of a stale module or channel; empty while its
+  // readings are live.
   std::string describeStaleReading(unsigned slot = cReadingFreshness::wholeDevice) const;
+  std::string describeStaleReading(unsigned slot, unsigned channel) const;
   // The data logger's readings (channels' Vmeas, Vterm, Imeas) as the
   // vector form of deviceVirtualUpdateData fills them, and its answer, with
   // NaN in place of each that did not come in its module's last poll cycle,

@@ -9,6 +9,7 @@ namespace ox3 {
 cReadingFreshness::cReadingFreshness(const cReadingFreshness& other) {
   std::scoped_lock lock(other.mLock);
   mRecords = other.mRecords;
+  mChannelRecords = other.mChannelRecords;
   mOrigin = other.mOrigin;
 }
 
@@ -16,6 +17,7 @@ cReadingFreshness& cReadingFreshness::operator=(const cReadingFreshness& other) 
   if (this == &other) return *this;
   std::scoped_lock lock(mLock, other.mLock);
   mRecords = other.mRecords;
+  mChannelRecords = other.mChannelRecords;
   mOrigin = other.mOrigin;
   return *this;
 }
@@ -23,13 +25,11 @@ cReadingFreshness& cReadingFreshness::operator=(const cReadingFreshness& other) 
 void cReadingFreshness::restart(uint64_t now) {
   std::scoped_lock lock(mLock);
   mRecords.clear();
+  mChannelRecords.clear();
   mOrigin = now;
 }
 
-void cReadingFreshness::noteReading(unsigned slot, uint64_t now) {
-  std::scoped_lock lock(mLock);
-  auto [entry, added] = mRecords.try_emplace(slot);
-  cRecord& record = entry->second;
+void cReadingFreshness::noteLocked(cRecord& record, bool added, uint64_t now) const {
   const uint64_t from = added ? mOrigin : record.last;
   if (from != 0 && now >= from) {
     record.gaps[record.nextGap] = now - from;
@@ -39,11 +39,30 @@ void cReadingFreshness::noteReading(unsigned slot, uint64_t now) {
   record.last = now;
 }
 
+void cReadingFreshness::noteReading(unsigned slot, uint64_t now) {
+  std::scoped_lock lock(mLock);
+  auto [entry, added] = mRecords.try_emplace(slot);
+  noteLocked(entry->second, added, now);
+}
+
+void cReadingFreshness::noteReading(unsigned slot, unsigned channel, uint64_t now) {
+  std::scoped_lock lock(mLock);
+  auto [module, moduleAdded] = mRecords.try_emplace(slot);
+  noteLocked(module->second, moduleAdded, now);
+  auto [own, added] = mChannelRecords.try_emplace(cChannelKey{slot, channel});
+  noteLocked(own->second, added, now);
+}
+
 const cReadingFreshness::cRecord* cReadingFreshness::recordFor(unsigned slot) const {
   auto own = mRecords.find(slot);
   if (own != mRecords.end()) return &own->second;
   auto whole = mRecords.find(wholeDevice);
   return whole == mRecords.end() ? nullptr : &whole->second;
+}
+
+const cReadingFreshness::cRecord* cReadingFreshness::recordFor(unsigned slot, unsigned channel) const {
+  auto own = mChannelRecords.find(cChannelKey{slot, channel});
+  return own != mChannelRecords.end() ? &own->second : recordFor(slot);
 }
 
 uint64_t cReadingFreshness::boundOf(const cRecord& record) {
@@ -65,10 +84,24 @@ bool cReadingFreshness::checkIsStale(unsigned slot, uint64_t now) const {
   return record != nullptr && staleAt(*record, now);
 }
 
+bool cReadingFreshness::checkIsStale(unsigned slot, unsigned channel, uint64_t now) const {
+  std::scoped_lock lock(mLock);
+  const cRecord* record = recordFor(slot, channel);
+  return record != nullptr && staleAt(*record, now);
+}
+
+uint64_t cReadingFreshness::ageOf(const cRecord* record, uint64_t now) {
+  return record == nullptr || now < record->last ? 0 : now - record->last;
+}
+
 uint64_t cReadingFreshness::ageMs(unsigned slot, uint64_t now) const {
   std::scoped_lock lock(mLock);
-  const cRecord* record = recordFor(slot);
-  return record == nullptr || now < record->last ? 0 : now - record->last;
+  return ageOf(recordFor(slot), now);
+}
+
+uint64_t cReadingFreshness::ageMs(unsigned slot, unsigned channel, uint64_t now) const {
+  std::scoped_lock lock(mLock);
+  return ageOf(recordFor(slot, channel), now);
 }
 
 bool cReadingFreshness::checkAnyIsStale(uint64_t now) const {
@@ -77,10 +110,18 @@ bool cReadingFreshness::checkAnyIsStale(uint64_t now) const {
                      [now](const auto& entry) { return staleAt(entry.second, now); });
 }
 
+std::string cReadingFreshness::textFor(uint64_t age) {
+  return "No reading for " + std::to_string(age / 1000) + " s: the values shown are the last ones read.";
+}
+
 std::string cReadingFreshness::describeStaleness(unsigned slot, uint64_t now) const {
   if (!checkIsStale(slot, now)) return std::string();
-  return "No reading for " + std::to_string(ageMs(slot, now) / 1000) +
-         " s: the values shown are the last ones read.";
+  return textFor(ageMs(slot, now));
+}
+
+std::string cReadingFreshness::describeStaleness(unsigned slot, unsigned channel, uint64_t now) const {
+  if (!checkIsStale(slot, channel, now)) return std::string();
+  return textFor(ageMs(slot, channel, now));
 }
 
 uint64_t cReadingFreshness::nowMs() {

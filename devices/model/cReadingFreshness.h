@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace ox3 {
 
@@ -43,18 +44,27 @@ class cReadingFreshness {
   // from `now` (the start of the reading, which takes about a cycle).
   void restart(uint64_t now);
   void noteReading(unsigned slot, uint64_t now);
+  // A reading of one channel of the module: the module's and the
+  // channel's own, whose cycle is measured apart, since a lossy bus may
+  // bring some channels' answers and never another's.
+  void noteReading(unsigned slot, unsigned channel, uint64_t now);
 
   // The module's own record when it has one, else the whole device's.
   bool checkIsStale(unsigned slot, uint64_t now) const;
+  // The channel's own record when it has one, else the module's.
+  bool checkIsStale(unsigned slot, unsigned channel, uint64_t now) const;
   // Milliseconds since the reading the module's values come from; 0 when
   // none came.
   uint64_t ageMs(unsigned slot, uint64_t now) const;
-  // Whether any record is stale.
+  uint64_t ageMs(unsigned slot, unsigned channel, uint64_t now) const;
+  // Whether any module's or the whole device's record is stale (a channel
+  // alone leaves its module live).
   bool checkAnyIsStale(uint64_t now) const;
 
   // The text that says so ("No reading for 12 s: the values shown are the
   // last ones read."), empty while fresh.
   std::string describeStaleness(unsigned slot, uint64_t now) const;
+  std::string describeStaleness(unsigned slot, unsigned channel, uint64_t now) const;
   // The monotonic clock the devices use.
   static uint64_t nowMs();
 
@@ -66,12 +76,20 @@ class cReadingFreshness {
     size_t nextGap = 0;
   };
 
+  using cChannelKey = std::pair<unsigned, unsigned>;  // slot, channel
+
   const cRecord* recordFor(unsigned slot) const;
+  const cRecord* recordFor(unsigned slot, unsigned channel) const;
+  // Called with mLock held.
+  void noteLocked(cRecord& record, bool added, uint64_t now) const;
   static uint64_t boundOf(const cRecord& record);
   static bool staleAt(const cRecord& record, uint64_t now);
+  static uint64_t ageOf(const cRecord* record, uint64_t now);
+  static std::string textFor(uint64_t age);
 
   mutable std::mutex mLock;
   std::map<unsigned, cRecord> mRecords;
+  std::map<cChannelKey, cRecord> mChannelRecords;
   uint64_t mOrigin = 0;  // 0: no origin, the first reading measures nothing
 };
 

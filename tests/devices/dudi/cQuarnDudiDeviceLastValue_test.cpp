@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -223,6 +225,131 @@ TEST_F(cQuarnDudiDeviceLastValueWallClockTest, AReadBackWithinTheModulesResoluti
   for (const std::string& line : lines()) EXPECT_EQ(line.find("was not confirmed"), std::string::npos) << line;
   for (const auto& [line, severity] : severities())
     EXPECT_LE(severity, kShownByDefault) << line << ": kept off the Messages page";
+}
+
+// The channel list's Vset cells of module 0, asked again and again as the
+// list asks them: a cell keeps what it showed while the device gives it
+// nothing. NaN for none.
+class cVsetCells {
+ public:
+  explicit cVsetCells(cQuarnDudiNetworkCanDevice& device) : device_(device) {}
+  double operator()(unsigned channel) {
+    auto [at, added] = cells_.try_emplace(channel, deviceProperty::type_vset);
+    cDeviceProperty& cell = at->second;
+    if (added) {
+      cell.crateIndex = device_.mDeviceId;
+      cell.slotIndex = 0;
+      cell.channelIndex = channel;
+      cell.dataType = deviceProperty::data_double;
+      cell.realValue = std::nan("");
+    }
+    device_.deviceVirtualUpdateData(cell);
+    return cell.realValue;
+  }
+
+ private:
+  cQuarnDudiNetworkCanDevice& device_;
+  std::map<unsigned, cDeviceProperty> cells_;
+};
+
+int heldSerialNumber(cQuarnDudiNetworkCanDevice& device) {
+  cOxScopedLock lock(device.mMutex);
+  int serial = -1;
+  if (!device.modules().empty())
+    device.modules()[0].getPropertyValueAsInteger(deviceProperty::type_serial_number_525, serial);
+  return serial;
+}
+
+// Another module put in at the same address logs on: from the moment its
+// serial number is read, no Vset cell shows the set value of the module
+// taken out, and at last every cell shows the new module's own.
+TEST(cQuarnDudiDeviceSwapWallClockTest, AfterASwapTheVsetCellsShowTheNewModulesValues) {
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, 5);
+  constexpr double kOldVset = 100, kNewVset = 275;
+  int oldSerial = 0;
+  {
+    cOxScopedLock lock(gateway.agent.mMutex);
+    cDevicePropertyCollection& module = gateway.agent.modules()[0];
+    module.getPropertyValueAsInteger(deviceProperty::type_serial_number_525, oldSerial);
+    for (unsigned c = 0; c < module.channels.size(); ++c)
+      module.createSubPropertyDoubleValue(c, deviceProperty::type_vset, kOldVset);
+  }
+  cQuarnDudiNetworkCanDevice device;
+  test::connectToGateway(device, gateway, &callBack);
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  cVsetCells vsetCell(device);
+  auto cellsShow = [&](double volts) {
+    for (unsigned c = 0; c < 16; ++c)
+      if (vsetCell(c) != volts) return false;
+    return true;
+  };
+  ASSERT_TRUE(eventually([&] { return identified(device) && cellsShow(kOldVset); }));
+  ASSERT_EQ(heldSerialNumber(device), oldSerial);
+
+  // A bus that loses a frame now and then, as the one of the swap did.
+  gateway.dropPercent = 10;
+  const int newSerial = oldSerial + 1;
+  {
+    cOxScopedLock lock(gateway.agent.mMutex);
+    cDevicePropertyCollection& module = gateway.agent.modules()[0];
+    module.createPropertyIntegerValue(deviceProperty::type_serial_number_525, newSerial);
+    for (unsigned c = 0; c < module.channels.size(); ++c)
+      module.createSubPropertyDoubleValue(c, deviceProperty::type_vset, kNewVset);
+    // Just powered on: it asks to log on.
+    module.createPropertyIntegerValue(deviceProperty::type_connection_status, 3);
+  }
+  size_t oldShown = 0, looks = 0;
+  ASSERT_TRUE(eventually(
+      [&] {
+        const bool swapped = heldSerialNumber(device) == newSerial;
+        looks += swapped ? 1 : 0;
+        for (unsigned c = 0; c < 16 && swapped; ++c)
+          if (vsetCell(c) == kOldVset) ++oldShown;
+        return swapped && cellsShow(kNewVset);
+      },
+      std::chrono::seconds(60)))
+      << "channel 0's Vset shows " << vsetCell(0);
+  EXPECT_EQ(oldShown, 0u) << "cells of the new module showed the set value of the one taken out, in " << looks
+                          << " looks";
+  gateway.dropPercent = 0;
+  EXPECT_TRUE(test::readingEnds(device));
+}
+
+// A Vset whose frame reaches the module while every answer of its
+// read-back is lost is said as not confirmed. The module is then asked for
+// it by itself, not only in its round, whose read of every channel never
+// brings channel 7 here (as a lossy bus may withhold it for minutes); the
+// line that it was taken comes with the cell showing the value.
+TEST(cQuarnDudiDeviceLateWriteWallClockTest, AVsetTakenLateShowsInItsCellWhenTheReadBackShowsIt) {
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, 5);
+  cQuarnDudiNetworkCanDevice device;
+  test::connectToGateway(device, gateway, &callBack);
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  cVsetCells vsetCell(device);
+  ASSERT_TRUE(eventually([&] { return identified(device) && vsetCell(7) == agentVset(gateway.agent, 7); }));
+  constexpr double kVolts = 275;
+  ASSERT_NE(vsetCell(7), kVolts);
+
+  // The round's read of every channel's Vset goes on, without channel 7.
+  gateway.dropAnswersOfChannel = 7;
+  gateway.dropAnswersOf = 0x4100;
+  queueVset(device, 7, kVolts);
+  const std::string notConfirmed = "Vset 275 V was not confirmed: sent twice, no answer of the module showed it.";
+  ASSERT_TRUE(eventually([&] { return count(callBack.texts(kChannelLog), notConfirmed) == 1; }))
+      << testing::PrintToString(callBack.texts(kChannelLog));
+  ASSERT_EQ(agentVset(gateway.agent, 7), kVolts) << "the write's frame did not reach the module";
+  gateway.dropOnlyReadsOfEveryChannel = true;
+  const std::string taken = "Vset set to 275 V (taken by the module after the link came back).";
+  double shown = 0;
+  ASSERT_TRUE(eventually([&] {
+    if (count(callBack.texts(kChannelLog), taken) != 1) return false;
+    shown = vsetCell(7);
+    return true;
+  })) << testing::PrintToString(callBack.texts(kChannelLog));
+  EXPECT_EQ(shown, kVolts) << "the cell did not show the value the line said taken";
+  EXPECT_TRUE(test::readingEnds(device));
 }
 
 }  // namespace dudiLastValueTest

@@ -167,6 +167,77 @@ TEST(cQuarnDudiDeviceLossyBusWallClockTest, ReadingGoesOnWhenHalfTheFramesAreLos
   stop(device);
 }
 
+// The lines of one module's slot, in order.
+std::vector<std::string> slotLines(test::cRecordingCallBack& callBack, int slot) {
+  std::vector<std::string> lines;
+  for (const cZelAction& action : callBack.all())
+    if (action.type == kModuleLog && action.getIntArgument(1) == slot) lines.push_back(action.getStringArgument(0));
+  return lines;
+}
+
+int slotOf(cQuarnDudiNetworkCanDevice& device, int address) {
+  cOxScopedLock lock(device.mMutex);
+  for (size_t i = 0; i < device.modules().size(); ++i) {
+    int id = -1;
+    if (device.modules()[i].getPropertyValueAsInteger(deviceProperty::type_can_device_id, id) && id == address)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// The status of a channel's row, as the channel list asks for it.
+long channelStatus(cQuarnDudiNetworkCanDevice& device, unsigned slot, unsigned channel) {
+  cDeviceProperty status(deviceProperty::type_status_453);
+  status.crateIndex = device.mDeviceId;
+  status.slotIndex = slot;
+  status.channelIndex = channel;
+  return device.deviceVirtualUpdateData(status) ? static_cast<long>(status.integerValue) : -1;
+}
+
+// With half the frames lost at random, a module that went silent while
+// the other kept the bus alive is said lost; once its frames come again it
+// is "Ok" again, and said so, within its next few measurement reads, and
+// its rows no longer stand as connecting.
+TEST(cQuarnDudiDeviceLossyBusWallClockTest, AModuleThatAnswersAgainIsSaidOkAtOnce) {
+  const std::vector<int> addresses = {3, 5};
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, addresses, "127.0.0.2", 0, test::findFreePort());
+  cQuarnDudiNetworkCanDevice device;
+  device.mCallBack = &callBack;
+  aimAt(device, "127.0.0.2", gateway.sendPort(), gateway.receivePort);
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return allIdentified(device, addresses.size()); }));
+  const int slot = slotOf(device, 3);
+  ASSERT_GE(slot, 0);
+  // Its status word read: the status the lines tell of.
+  ASSERT_TRUE(eventually([&] {
+    cOxScopedLock lock(device.mMutex);
+    std::string said;
+    device.modules()[static_cast<size_t>(slot)].getPropertyValueAsString(deviceProperty::type_module_previous_status,
+                                                                         said);
+    return said == "Ok";
+  }));
+  gateway.dropPercent = 50;
+  gateway.silentAddress = 3;
+  const std::vector<std::string> connecting = {"Status changed to \"Connecting\"."};
+  ASSERT_TRUE(eventually([&] { return slotLines(callBack, slot) == connecting; }))
+      << testing::PrintToString(slotLines(callBack, slot));
+  EXPECT_EQ(channelStatus(device, slot, 0), deviceProperty::status_connecting);
+
+  const size_t readsBefore = countReads(gateway.received(), 0x6102, 3);
+  gateway.silentAddress = -1;
+  const std::vector<std::string> back = {"Status changed to \"Connecting\".", "Status changed to \"Ok\"."};
+  ASSERT_TRUE(eventually([&] { return slotLines(callBack, slot) == back; }, std::chrono::seconds(90)))
+      << testing::PrintToString(slotLines(callBack, slot));
+  // One of the sixteen answers of a read comes back with one chance in two.
+  constexpr size_t kMeasuredReads = 16;
+  EXPECT_LE(countReads(gateway.received(), 0x6102, 3), readsBefore + kMeasuredReads)
+      << "said \"Ok\" only many measured reads after it answered again";
+  EXPECT_NE(channelStatus(device, slot, 0), deviceProperty::status_connecting);
+  gateway.dropPercent = 0;
+  stop(device);
+}
+
 // How the gateway's link goes away, and comes back without a click.
 enum class outage {
   // The gateway on 127.0.0.1 stops and starts anew at the same ports: its

@@ -5,10 +5,12 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <mutex>
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "devices/dudi/quarnDudiDevices.h"
@@ -120,8 +122,19 @@ class cSimulatedGateway {
     const std::lock_guard<std::mutex> lock(mutex_);
     return taken_;
   }
+  // When the last few answers of a channel's measured voltage went back to
+  // the device, oldest first.
+  static constexpr size_t kAnswersKept = 6;
+  std::vector<std::chrono::steady_clock::time_point> voltageAnswers(int address, unsigned channel) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = voltageAnswers_.find({address, channel});
+    return found == voltageAnswers_.end() ? std::vector<std::chrono::steady_clock::time_point>{} : found->second;
+  }
   // Stops answering (frames are still recorded) while `silent` is set.
   std::atomic<bool> silent{false};
+  // Nothing of the module at this address comes back, its log-on requests
+  // neither, while the others answer (-1: none).
+  std::atomic<int> silentAddress{-1};
   // Drops the answers to the next `count` requests.
   std::atomic<int> dropAnswers{0};
   // Drops every n-th frame that crosses it, either way (0: none); a dropped
@@ -136,6 +149,13 @@ class cSimulatedGateway {
   // Drops the next `count` write frames of the host to a module (kept in
   // received() all the same).
   std::atomic<int> dropWrites{0};
+  // Drops every answer that carries this object in its write or read form
+  // (a channel's set voltage: 0x4100 or 0x6100), while not 0; of one
+  // channel only while dropAnswersOfChannel is not -1, and only the answers
+  // to reads of every channel while dropOnlyReadsOfEveryChannel is set.
+  std::atomic<unsigned> dropAnswersOf{0};
+  std::atomic<int> dropAnswersOfChannel{-1};
+  std::atomic<bool> dropOnlyReadsOfEveryChannel{false};
   // A module that keeps its set voltages to its own converter: a written
   // Vset is rounded to a multiple of keepVsetStep and clamped to
   // keepVsetAtMost (0: kept as written).
@@ -182,6 +202,13 @@ class cSimulatedGateway {
               --dropDescriptionStarts;
               continue;
             }
+            const unsigned object = answer.length >= 2 ? (answer.data[0] << 8) | answer.data[1] : 0;
+            const int channel = dropAnswersOfChannel;
+            const bool ofEveryChannel = frame.length >= 3 && frame.data[2] == 0xFF;
+            if (object != 0 && (object & ~0x2000u) == dropAnswersOf &&
+                (channel < 0 || (answer.length >= 3 && answer.data[2] == channel)) &&
+                (ofEveryChannel || !dropOnlyReadsOfEveryChannel))
+              continue;
             if (!dropsNext()) replies.push_back(answer);
           }
         }
@@ -193,7 +220,24 @@ class cSimulatedGateway {
         cOxScopedLock lock(agent.mMutex);
         if (waitsForHost(agent)) agent.canDeviceVirtualHandleAgentRequest(replies, error);
       }
-      if (!replies.empty() && !silent) socket.sendTo("127.0.0.1", receivePort, encodeRecords(replies));
+      std::erase_if(replies, [this](const cQuarnDudiCanFrame& reply) {
+        return static_cast<int>(reply.moduleAddress()) == silentAddress;
+      });
+      if (!replies.empty() && !silent) {
+        socket.sendTo("127.0.0.1", receivePort, encodeRecords(replies));
+        noteVoltageAnswers(replies);
+      }
+    }
+  }
+  // The measured voltage answers as the value of 0x4102, its channel next.
+  void noteVoltageAnswers(const std::vector<cQuarnDudiCanFrame>& replies) {
+    const auto now = std::chrono::steady_clock::now();
+    const std::lock_guard<std::mutex> lock(mutex_);
+    for (const cQuarnDudiCanFrame& reply : replies) {
+      if (reply.length < 3 || reply.data[0] != 0x41 || reply.data[1] != 0x02) continue;
+      auto& times = voltageAnswers_[{static_cast<int>(reply.moduleAddress()), reply.data[2]}];
+      times.push_back(now);
+      if (times.size() > kAnswersKept) times.erase(times.begin());
     }
   }
   static bool isVsetWrite(const cQuarnDudiCanFrame& frame) {
@@ -222,6 +266,7 @@ class cSimulatedGateway {
 
   std::mutex mutex_;
   std::vector<cQuarnDudiCanFrame> received_, taken_;
+  std::map<std::pair<int, unsigned>, std::vector<std::chrono::steady_clock::time_point>> voltageAnswers_;
   unsigned crossed_ = 0;
   std::minstd_rand draw_{20270101};
   std::atomic<bool> stop_{false};

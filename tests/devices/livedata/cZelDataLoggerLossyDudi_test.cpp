@@ -185,6 +185,7 @@ class cZelDataLoggerLossyDudiWallClockTest : public ::testing::Test {
     auto nextStep = begun + kStepEvery;
     while (std::chrono::steady_clock::now() < begun + kLossLasts) {
       logger.checkForUpdatesForDataLogger();
+      if (look) look(logger.getDevices().at(0).properties);
       if (std::chrono::steady_clock::now() >= nextStep) {
         farEnd.step();
         nextStep += kStepEvery;
@@ -214,6 +215,48 @@ class cZelDataLoggerLossyDudiWallClockTest : public ::testing::Test {
     EXPECT_EQ(stale, 0u) << "of " << checked << " readings logged";
   }
 
+  // A look at the channel list's rows: what each channel's row shows (its
+  // stale state, from the device the rows ask) beside what the logger
+  // writes of the same readings at the same moment. Counts a row shown
+  // fresh whose reading the logger writes as "nan" as not wrong: the
+  // logger asks for the last round, the row for the last few.
+  void lookAtRows(const std::vector<cDeviceProperty>& properties) {
+    // The logger's first: an answer that comes between the two can only
+    // make the row fresh.
+    std::vector<cDeviceProperty> logged = properties;
+    device.deviceVirtualUpdateLoggedReadings(logged);
+    std::vector<bool> stale;
+    for (const cDeviceProperty& p : logged) stale.push_back(device.checkReadingIsStale(p.slotIndex, p.channelIndex));
+    const uint64_t now = get_time_stamp_ms_precision();
+    for (size_t i = 0; i < logged.size(); ++i) {
+      if (logged[i].type != deviceProperty::type_vmeas) continue;
+      ++looks;
+      if (stale[i] && !std::isnan(logged[i].realValue) && ++staleButLogged <= 5)
+        ADD_FAILURE() << "the row of the " << nameOf(columns[i]) << " is greyed while the logger writes "
+                      << logged[i].realValue;
+      if (now > lossBegan + kAllStaleAfterMs && staleByNow && staleByNow(columns[i]) != stale[i] && ++wrongRows <= 5)
+        ADD_FAILURE() << "the row of the " << nameOf(columns[i]) << " shows "
+                      << (stale[i] ? "stale" : "fresh") << " readings " << (now - lossBegan) << " ms into the loss";
+      if (!stale[i] && freshTooLong(columns[i]) && ++wrongRows <= 5)
+        ADD_FAILURE() << "the row of the " << nameOf(columns[i]) << " shows fresh readings "
+                      << (now - lossBegan) << " ms into the loss, long after the channel's last answer";
+    }
+  }
+  // Whether the channel's last answer came longer ago than three of its
+  // longest recent gaps and 5 s, with room for a loaded machine: no row
+  // may show it fresh then.
+  bool freshTooLong(const cColumn& column) {
+    const auto times = gateway.voltageAnswers(kAddresses[column.module], column.channel);
+    if (times.size() < 2) return false;
+    std::chrono::steady_clock::duration longest{};
+    for (size_t k = 1; k < times.size(); ++k) longest = std::max(longest, times[k] - times[k - 1]);
+    const auto bound = std::max<std::chrono::steady_clock::duration>(std::chrono::seconds(5), 3 * longest);
+    return std::chrono::steady_clock::now() - times.back() > bound + std::chrono::seconds(1);
+  }
+  // Long enough for a channel that no answer reaches to turn stale: the
+  // bound of three cycles, never less than 5 s, and a cycle's span.
+  static constexpr uint64_t kAllStaleAfterMs = 5000 + kCycleSpanMs;
+
   const test::oxTestTempDirectory folder{"lossydudilog"};
   test::cSimulatedGateway gateway{24, kAddresses, "127.0.0.2", 0, test::findFreePort()};
   cSteppedFarEnd farEnd{gateway};
@@ -223,6 +266,12 @@ class cZelDataLoggerLossyDudiWallClockTest : public ::testing::Test {
   std::vector<cColumn> columns;
   uint64_t lossBegan = 0;
   int logs = 0;
+  // Called with the logger's readings at every turn of logWhileLosing.
+  std::function<void(const std::vector<cDeviceProperty>&)> look;
+  // Whether a column's row must show stale readings once kAllStaleAfterMs
+  // of the loss have passed (none: either).
+  std::function<bool(const cColumn&)> staleByNow;
+  size_t looks = 0, staleButLogged = 0, wrongRows = 0;
 };
 
 // Every second frame lost across the gateway is no loss at random: a
@@ -231,6 +280,9 @@ class cZelDataLoggerLossyDudiWallClockTest : public ::testing::Test {
 // come, and no single answer ever does. The rows give the odd channels'
 // readings of their cycle and "nan" for the even ones.
 TEST_F(cZelDataLoggerLossyDudiWallClockTest, EverySecondFrameLostWritesNoEarlierCyclesReading) {
+  // The even channels' rows turn stale, the odd ones' stay fresh.
+  look = [&](const std::vector<cDeviceProperty>& properties) { lookAtRows(properties); };
+  staleByNow = [](const cColumn& column) { return column.channel % 2 == 0; };
   const std::vector<cRow> rows = logWhileLosing([&] { gateway.dropEvery = 2; }, [&] { gateway.dropEvery = 0; });
   ASSERT_FALSE(rows.empty());
   expectRowsHoldTheFarEndsValues(rows);
@@ -246,12 +298,15 @@ TEST_F(cZelDataLoggerLossyDudiWallClockTest, EverySecondFrameLostWritesNoEarlier
     }
   }
   EXPECT_GT(fresh, 0u) << "no row gave a reading";
+  EXPECT_GT(looks, 0u);
+  EXPECT_EQ(staleButLogged + wrongRows, 0u) << "of " << looks << " looks at a channel's row";
 }
 
 // With half the frames lost at random the rows keep giving each module's
 // readings of their cycle, fewer but fresh: a row that gives one of the
 // module's voltages as read comes at least every few seconds.
 TEST_F(cZelDataLoggerLossyDudiWallClockTest, HalfTheFramesLostAtRandomKeepTheRowsFresh) {
+  look = [&](const std::vector<cDeviceProperty>& properties) { lookAtRows(properties); };
   const std::vector<cRow> rows = logWhileLosing([&] { gateway.dropPercent = 50; }, [&] { gateway.dropPercent = 0; });
   ASSERT_FALSE(rows.empty());
   expectRowsHoldTheFarEndsValues(rows);
@@ -273,6 +328,8 @@ TEST_F(cZelDataLoggerLossyDudiWallClockTest, HalfTheFramesLostAtRandomKeepTheRow
     EXPECT_LE(longest, kLongestWithoutReading) << "module " << kAddresses[m] << " had no voltage logged for "
                                                << longest << " ms";
   }
+  EXPECT_GT(looks, 0u);
+  EXPECT_EQ(staleButLogged, 0u) << "of " << looks << " looks at a channel's row";
 }
 
 }  // namespace lossyDudiLogTest

@@ -95,5 +95,29 @@ TEST(ReadingFreshness, AModuleWithReadingsOfItsOwnIsJudgedByThem) {
   EXPECT_FALSE(freshness.checkAnyIsStale(now + 60000));
 }
 
+// A channel whose answers stop while its module's others come is stale by
+// its own readings, the module and the device live; a channel never read
+// on its own goes by its module's.
+TEST(ReadingFreshness, AChannelWithReadingsOfItsOwnIsJudgedByThem) {
+  cReadingFreshness freshness;
+  freshness.restart(kStart);
+  for (uint64_t t = 500; t <= 20000; t += 500) {
+    freshness.noteReading(0, 1, kStart + t);
+    if (t <= 8000) freshness.noteReading(0, 2, kStart + t);
+  }
+  const uint64_t now = kStart + 20000;
+  EXPECT_FALSE(freshness.checkIsStale(0, 1, now));
+  EXPECT_TRUE(freshness.checkIsStale(0, 2, now));
+  EXPECT_EQ(freshness.describeStaleness(0, 2, now), "No reading for 12 s: the values shown are the last ones read.");
+  EXPECT_EQ(freshness.describeStaleness(0, 1, now), "");
+  EXPECT_FALSE(freshness.checkIsStale(0, now));
+  EXPECT_FALSE(freshness.checkIsStale(0, 3, now));
+  EXPECT_TRUE(freshness.checkIsStale(0, 3, now + 5001)) << "a channel never read goes by its module";
+  EXPECT_FALSE(freshness.checkAnyIsStale(now)) << "a stale channel alone leaves its module live";
+  EXPECT_TRUE(cReadingFreshness(freshness).checkIsStale(0, 2, now));
+  freshness.restart(now);
+  EXPECT_FALSE(freshness.checkIsStale(0, 2, now + 60000));
+}
+
 }  // namespace
 }  // namespace ox3
