@@ -25,6 +25,7 @@
 #include "tests/devices/cReadingThreadTestSupport.h"
 #include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestFullDisk.h"
 #include "tests/support/oxTestLocale.h"
 #include "tests/support/oxTestLoopbackProxy.h"
 
@@ -1028,16 +1029,24 @@ TEST_F(MainSpreadSheet, ProfilesAreSavedOverTheOldFileOnlyWhenWrittenWhole) {
   EXPECT_EQ(reread.modules.front().moduleIdentification, "SN1");
 
   // A save that cannot be written keeps the old file and says so.
-  const std::string tooLong = home.string() + "/" + std::string(250, 'p');
-  std::ofstream(tooLong) << "old";
-  owner.requests.clear();
-  chosen->next = tooLong;
-  act(171);
-  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{218});
-  EXPECT_EQ(owner.requests.front().getStringArgument(0),
-            "Failed to save file \"" + tooLong + "\" (File name too long).");
-  EXPECT_EQ(owner.requests.front().getIntArgument(1), 2);
-  EXPECT_EQ(data->mSavedProfileFileName, good);
+  const std::string notProfile = home.string() + "/notes.db";
+  std::ofstream(notProfile) << "old";
+  oxTestFullDisk disk;
+  if (disk.ok()) {
+    const std::string full = (disk / "old.db").string();
+    std::ofstream(full) << "old";
+    ASSERT_TRUE(disk.fill());
+    owner.requests.clear();
+    chosen->next = full;
+    act(171);
+    ASSERT_EQ(owner.numbers(), std::vector<unsigned>{218});
+    EXPECT_EQ(owner.requests.front().getStringArgument(0),
+              "Failed to save file \"" + full + "\" (No space left on device).");
+    EXPECT_EQ(owner.requests.front().getIntArgument(1), 2);
+    EXPECT_EQ(data->mSavedProfileFileName, good);
+    std::ifstream in(full);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+  }
 
   // A file that is no profile store opens no dialog: the status bar says
   // "Failed to open file." (severity 2), and "Messages" the same words with
@@ -1055,7 +1064,7 @@ TEST_F(MainSpreadSheet, ProfilesAreSavedOverTheOldFileOnlyWhenWrittenWhole) {
     std::string file;
     std::string told;
   } unreadable[] = {
-      {tooLong, "Failed to open file. \"" + tooLong + "\" is no profile."},
+      {notProfile, "Failed to open file. \"" + notProfile + "\" is no profile."},
       {deleted, "Failed to open file. \"" + deleted + "\": no such file."},
       {cut, "Failed to open file. \"" + cut + "\" is no profile."},
       {garbage, "Failed to open file. \"" + garbage + "\" is no profile."},
@@ -1077,7 +1086,7 @@ TEST_F(MainSpreadSheet, ProfilesAreSavedOverTheOldFileOnlyWhenWrittenWhole) {
     EXPECT_EQ(status.getIntArgument(0), 2);
     EXPECT_EQ(status.getIntArgument(1), zel::status_message_shown_only) << "the bare words stand on \"Messages\" too";
   }
-  chosen->next = tooLong;
+  chosen->next = notProfile;
 
   std::vector<zelMainTreeGrid::cChannel> entries;
   act(281, {11, 1, 1});
