@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "base/cOxLoggerCallBack.h"
+#include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/serial/cSerialDevice.h"
 
 namespace ox3 {
@@ -24,6 +26,10 @@ bool isQuarnMakerField(cOxString field) {
 std::string idStringMessage(const std::string& answer) {
   return "Received Id String \"" + answer + "\".";
 }
+
+// A module swapped under a running program is news the Messages page
+// shows as it opens, not a failure.
+constexpr unsigned kReplacedSeverity = oxLogLevel::log_high_warning;
 
 }  // namespace
 
@@ -229,6 +235,62 @@ zel::device_interface_type cSerialDevice::getZuzModuleTypeMirroredCommunication(
     mDeviceStatus = deviceProperty::status_ok;
   }
   return kind;
+}
+
+// --- who answers after the line went quiet ---
+
+cSerialDevice::cIdentity cSerialDevice::identityLocked() const {
+  return {moduleName,     moduleType,     firmwareRelease, serialNumber,
+          nominalVoltage, nominalCurrent, mInterfaceType,  mDeviceStatus};
+}
+
+void cSerialDevice::restoreIdentityLocked(const cIdentity& identity) {
+  moduleName = identity.moduleName;
+  moduleType = identity.moduleType;
+  firmwareRelease = identity.firmwareRelease;
+  serialNumber = identity.serialNumber;
+  nominalVoltage = identity.nominalVoltage;
+  nominalCurrent = identity.nominalCurrent;
+  setInterfaceKindLocked(identity.kind);
+  mDeviceStatus = identity.status;
+}
+
+cSerialDevice::identityCheck cSerialDevice::askIdentityAgain(const std::function<void()>& ask) {
+  cIdentity before;
+  {
+    cOxScopedLock lock(mMutex);
+    before = identityLocked();
+  }
+  ask();
+  std::string replaced;
+  {
+    cOxScopedLock lock(mMutex);
+    // Every identification starts from an unidentified kind and leaves one
+    // only when the module named itself.
+    if (mInterfaceType == zel::interface_not_identified || serialNumber.empty()) {
+      restoreIdentityLocked(before);
+      mIdentityInDoubt = true;
+      return identityCheck::unanswered;
+    }
+    mIdentityInDoubt = false;
+    if (serialNumber == before.serialNumber) {
+      restoreIdentityLocked(before);
+      return identityCheck::same;
+    }
+    replaced = before.moduleName + " - " + before.serialNumber + " was replaced by " + moduleName + " - " +
+               serialNumber + ".";
+    ++mStructureUpdateIndex;
+    ++mValueUpdateIndex;
+  }
+  // The old module's read-backs can no longer show them.
+  endLateWrites(mLateWrites.takeAll());
+  logCrateMessage(kReplacedSeverity, replaced);
+  return identityCheck::replaced;
+}
+
+void cSerialDevice::dropCurveSectionLocked() {
+  if (curveSection != nullptr) curveSection->lockAndCloseSection();
+  curveSection = nullptr;
 }
 
 zel::device_interface_type cSerialDevice::getVorlekModuleType(cOxString& answer) {
