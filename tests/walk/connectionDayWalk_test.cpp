@@ -581,6 +581,58 @@ class connectionDayDataLoggerWalk : public ::testing::Test {
   }
   cScreenRect icon(const cScreenRect& line) const { return {frame.x + 66, line.y - 3, 24, line.height + 6}; }
 
+  // The launcher's 6-channel DIZ (with `peerOptions` besides), stored as the
+  // connection of the last run: its offer is taken, the window fills the
+  // screen and the live plot holds a level for each of its channels.
+  void reconnectTheStoredDiz(const std::vector<std::string>& peerOptions) {
+    std::vector<std::string> arguments{"--module=diz", "--edition=data_logger", "--style=complete"};
+    arguments.insert(arguments.end(), peerOptions.begin(), peerOptions.end());
+    arguments.insert(arguments.end(), {folder.string(), OX_PROGRAM_FILE, "--data_logger"});
+    process = std::make_unique<programProcess>(OX_SERIAL_LINE_PEER_FILE, home.string(), arguments, "", false,
+                                               (folder / "stderr.txt").string());
+    main = user.waitForWindow(kDataLoggerTitle);
+    ASSERT_NE(main, 0u) << "the window did not come: " << fileText(folder / "stderr.txt");
+    const Window reconnect = user.waitForWindow("Reconnect");
+    ASSERT_NE(reconnect, 0u) << "the stored connection was not offered";
+    ASSERT_TRUE(user.waitUntilSettled(reconnect));
+    user.x().focusWindow(reconnect);
+    user.x().type(XK_Return);
+    ASSERT_TRUE(user.waitUntilGone("Reconnect")) << "the offer of the stored connection was not taken";
+    Display* display = user.x().display();
+    XMoveResizeWindow(display, main, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
+    XFlush(display);
+    ASSERT_TRUE(programEventually(
+        [&] {
+          frame = user.geometry(main);
+          return frame.height == DisplayHeight(display, 0);
+        },
+        kWindowWait));
+    user.parkPointer();
+    ASSERT_TRUE(programEventually([&] { return curveLevels() == kFirstChannels; }, kWindowWait))
+        << "the live plot shows " << curveLevels() << " levels, not the first module's " << kFirstChannels;
+  }
+  // A line to the launcher's control FIFO, done once the far end reports it.
+  bool farEndDid(const std::string& command, const std::string& report) {
+    const auto reports = [&] {
+      const std::vector<std::string> lines = fileLines(folder / "far-end");
+      return std::count(lines.begin(), lines.end(), report);
+    };
+    const auto before = reports();
+    return writeFifoLine(folder / "control", command) &&
+           programEventually([&] { return reports() > before; }, kChangeWait);
+  }
+  // Requests that reached the far end since its last report of `mark`.
+  size_t requestsSince(const std::string& mark) {
+    size_t requests = 0;
+    for (const std::string& line : fileLines(folder / "far-end")) {
+      if (line == mark) requests = 0;
+      if (line.rfind("request ", 0) == 0) ++requests;
+    }
+    return requests;
+  }
+
+  static constexpr size_t kFirstChannels = 6;
+
   cWalkUser user;
   cReader reader{user};
   oxTestTempDirectory home{"oxwalk Jürgen "};
@@ -597,33 +649,8 @@ class connectionDayDataLoggerWalk : public ::testing::Test {
 // none of the old one's, and every line of "Messages" but that one is an
 // information: nothing failed that the engineer did not cause.
 TEST_F(connectionDayDataLoggerWalk, TheLivePlotHoldsEveryChannelOfTheModuleAddedInPlaceOfAnother) {
-  constexpr size_t kFirstChannels = 6, kSecondChannels = 16;
-  process = std::make_unique<programProcess>(
-      OX_SERIAL_LINE_PEER_FILE, home.string(),
-      std::vector<std::string>{"--module=diz", "--edition=data_logger", "--style=complete",
-                               "--second=" + std::to_string(kSecondChannels), folder.string(), OX_PROGRAM_FILE,
-                               "--data_logger"},
-      "", false, (folder / "stderr.txt").string());
-  main = user.waitForWindow(kDataLoggerTitle);
-  ASSERT_NE(main, 0u) << "the window did not come: " << fileText(folder / "stderr.txt");
-  const Window reconnect = user.waitForWindow("Reconnect");
-  ASSERT_NE(reconnect, 0u) << "the stored connection was not offered";
-  ASSERT_TRUE(user.waitUntilSettled(reconnect));
-  user.x().focusWindow(reconnect);
-  user.x().type(XK_Return);
-  ASSERT_TRUE(user.waitUntilGone("Reconnect")) << "the offer of the stored connection was not taken";
-  Display* display = user.x().display();
-  XMoveResizeWindow(display, main, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
-  XFlush(display);
-  ASSERT_TRUE(programEventually(
-      [&] {
-        frame = user.geometry(main);
-        return frame.height == DisplayHeight(display, 0);
-      },
-      kWindowWait));
-  user.parkPointer();
-  ASSERT_TRUE(programEventually([&] { return curveLevels() == kFirstChannels; }, kWindowWait))
-      << "the live plot shows " << curveLevels() << " levels, not the first module's " << kFirstChannels;
+  constexpr size_t kSecondChannels = 16;
+  ASSERT_NO_FATAL_FAILURE(reconnectTheStoredDiz({"--second=" + std::to_string(kSecondChannels)}));
 
   ASSERT_TRUE(pressTab("File Logger")) << "the File Logger's tab did not open";
   const std::vector<cScreenRect> fields = whiteFields(user, frame.x + 700, frame.y + 420, frame.y + frame.height - 10);
@@ -646,6 +673,32 @@ TEST_F(connectionDayDataLoggerWalk, TheLivePlotHoldsEveryChannelOfTheModuleAdded
   for (size_t i = 0; i < lines.size(); ++i)
     EXPECT_TRUE(static_cast<int>(i) == closed || violetIcon(user, icon(lines[i])))
         << "line " << i << " of " << lines.size() << " on \"Messages\" is no information";
+}
+
+// The edition reconnects the 6-channel DIZ of its last run. The module
+// stops answering for a few questions, and a 16-channel DIZ of another
+// serial number answers on the same line: the live plot comes to hold a
+// curve at every level of the new module's 16 channels, and "Messages"
+// says which module replaced which.
+TEST_F(connectionDayDataLoggerWalk, AModuleSwappedOnItsLineIsShownAsTheNewModule) {
+  constexpr size_t kSwappedChannels = 16;
+  ASSERT_NO_FATAL_FAILURE(reconnectTheStoredDiz({}));
+  ASSERT_TRUE(farEndDid("stall", "stalled")) << "the launcher did not stall the module";
+  ASSERT_TRUE(programEventually([&] { return requestsSince("stalled") >= 2; }, kWindowWait))
+      << "the silent module was not asked again";
+  ASSERT_TRUE(farEndDid("swap", "swapped")) << "the launcher did not put another module on the line";
+  EXPECT_TRUE(programEventually([&] { return curveLevels() == kSwappedChannels; }, kWindowWait))
+      << "the live plot shows " << curveLevels() << " levels, not the new module's " << kSwappedChannels;
+
+  ASSERT_TRUE(pressTab("Messages")) << "the Messages tab did not open";
+  const std::string replaced =
+      "serial:" + (folder / "ttyUSB40").string() + ": quarn DIZ - 930020 was replaced by quarn DIZ - 930116.";
+  // The line is longer than the other lines of the page.
+  const cScreenRect wholeLines{frame.x + 220, frame.y + 470, frame.width - 240, frame.height - 500};
+  EXPECT_TRUE(programEventually([&] { return reader.lineSaying(user.textLines(wholeLines), replaced) >= 0; },
+                                kChangeWait))
+      << "\"Messages\" did not say the module was replaced";
+
 }
 
 }  // namespace
