@@ -42,7 +42,7 @@
 //   swap     another module answers on the same terminal, as one plugged
 //            into the line in place of the first: a ZOZ of serial number
 //            484391 for a ZUZ, a ZUZ of that number for a ZOZ (every set
-//            voltage of either at 500 V), the second DIZ (16 channels
+//            voltage of either at 1247 V), the second DIZ (16 channels
 //            without --second) for a DIZ
 // and reads what happened in <folder>/far-end, one line each, in order:
 //   "plugged /dev/pts/N", "unplugged", "stalled", "normal", "held",
@@ -93,7 +93,7 @@ constexpr double kSecondDizOffset = 50.0;
 const char* const kSecondDizSerial = "930116";
 constexpr size_t kSwappedDizChannels = 16;
 const char* const kSwappedZozSerial = "484391";
-constexpr double kSwappedZozVset = 500.0;
+constexpr double kSwappedZozVset = 1247.0;
 
 // The module's line as an adapter that can be pulled out and put back: the
 // module keeps its state across plugs, the terminal behind the link is new
