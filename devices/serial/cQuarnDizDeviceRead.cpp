@@ -56,10 +56,11 @@ void cQuarnDizDevice::identifyInPass() {
 bool cQuarnDizDevice::knowWhoAnswers() {
   // Without SCPI the module cannot be asked; its readings go on as they come.
   if (!checkIdentityInDoubt() || !getFlagOptionScpiIsAvailable()) return true;
-  switch (askIdentityAgain([this] {
+  const auto identify = [this] {
     cOxString answer;
     getScpiModuleType(answer);
-  })) {
+  };
+  switch (askIdentityAgain([this] { return askDizSerialNumber(); }, identify)) {
     case identityCheck::unanswered: return false;
     case identityCheck::same: {
       bool channelsKnown;

@@ -62,18 +62,20 @@ bool cQuarnZozSerialDevice::serialDeviceVirtualReadData(unsigned& index, unsigne
     moveReducedCycle(index, channel);
   }
   if (haveEntry) writeHandled();
-  if (checkSendOnlyQueuedWrites() || !known) {
+  if (checkSendOnlyQueuedWrites()) {
     updateConnectionState();
     return false;
   }
-  runReadCommand(index, channel);
-  ++channel;
+  if (known) {
+    runReadCommand(index, channel);
+    ++channel;
+  }
   {
     cOxScopedLock lock(mMutex);
     if (pendingWrites.empty()) mFlagUpdating = false;
   }
   updateConnectionState();
-  return true;
+  return known;
 }
 
 void cQuarnZozSerialDevice::resetReadCommandIndex(unsigned& index, unsigned& channel) {
@@ -93,7 +95,7 @@ void cQuarnZozSerialDevice::askIdentity() {
 
 bool cQuarnZozSerialDevice::knowWhoAnswers() {
   if (!checkIdentityInDoubt()) return true;
-  switch (askIdentityAgain([this] { askIdentity(); })) {
+  switch (askIdentityAgain([this] { return askZozSerialNumber(); }, [this] { askIdentity(); })) {
     case identityCheck::unanswered: return false;
     case identityCheck::same: return true;
     case identityCheck::replaced: break;

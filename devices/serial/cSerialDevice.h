@@ -286,13 +286,19 @@ class cSerialDevice : public cReadingThreadDevice {
   // takes a reading from it again.
   bool checkIdentityInDoubt() const { return mIdentityInDoubt; }
   enum class identityCheck { unanswered, same, replaced };
-  // Runs the family's identification `ask`, which stores what the module
-  // says of itself. No identity came: the one known before stays, and the
-  // doubt with it. The serial number known before: the identity known
-  // before stays. Another: the new identity stays, the writes that the old
-  // module's read-backs were to show end as not taken, and "<name> -
-  // <serial> was replaced by <name> - <serial>." is said on the crate.
-  identityCheck askIdentityAgain(const std::function<void()>& ask);
+  // Asks the module its serial number with `askSerial`, which changes
+  // nothing the GUI reads. None came: unanswered, and the doubt stays. The
+  // one known: the same module. Another: the family's identification
+  // `identify` stores what the module says of itself (should it fail, the
+  // identity known before stays and so does the doubt); the writes that
+  // the old module's read-backs were to show end as not taken, and "<name>
+  // - <serial> was replaced by <name> - <serial>." is said on the crate.
+  identityCheck askIdentityAgain(const std::function<std::optional<std::string>()>& askSerial,
+                                 const std::function<void()>& identify);
+  // The serial number a ZOZ/ZUZ gives in its "#" answer, or a DIZ in its
+  // "*IDN?" answer; none without a well-formed answer.
+  std::optional<std::string> askZozSerialNumber();
+  std::optional<std::string> askDizSerialNumber();
   // Mutex held: the old module's curve section is closed and let go, so
   // that the family's createCurves makes the new module's own.
   void dropCurveSectionLocked();

@@ -255,27 +255,31 @@ void cSerialDevice::restoreIdentityLocked(const cIdentity& identity) {
   mDeviceStatus = identity.status;
 }
 
-cSerialDevice::identityCheck cSerialDevice::askIdentityAgain(const std::function<void()>& ask) {
+cSerialDevice::identityCheck cSerialDevice::askIdentityAgain(
+    const std::function<std::optional<std::string>()>& askSerial, const std::function<void()>& identify) {
+  const std::optional<std::string> serial = askSerial();
   cIdentity before;
   {
     cOxScopedLock lock(mMutex);
+    if (!serial) {
+      mIdentityInDoubt = true;
+      return identityCheck::unanswered;
+    }
+    mIdentityInDoubt = false;
+    if (*serial == serialNumber) return identityCheck::same;
     before = identityLocked();
   }
-  ask();
+  identify();
   std::string replaced;
   {
     cOxScopedLock lock(mMutex);
     // Every identification starts from an unidentified kind and leaves one
     // only when the module named itself.
-    if (mInterfaceType == zel::interface_not_identified || serialNumber.empty()) {
+    if (mInterfaceType == zel::interface_not_identified || serialNumber.empty() ||
+        serialNumber == before.serialNumber) {
       restoreIdentityLocked(before);
       mIdentityInDoubt = true;
       return identityCheck::unanswered;
-    }
-    mIdentityInDoubt = false;
-    if (serialNumber == before.serialNumber) {
-      restoreIdentityLocked(before);
-      return identityCheck::same;
     }
     replaced = before.moduleName + " - " + before.serialNumber + " was replaced by " + moduleName + " - " +
                serialNumber + ".";
@@ -286,6 +290,22 @@ cSerialDevice::identityCheck cSerialDevice::askIdentityAgain(const std::function
   endLateWrites(mLateWrites.takeAll());
   logCrateMessage(kReplacedSeverity, replaced);
   return identityCheck::replaced;
+}
+
+std::optional<std::string> cSerialDevice::askZozSerialNumber() {
+  cOxString answer;
+  cZozIdentity identity;
+  if (query("#\r\n", answer) != zel::serial_read_ok || !parseZozIdentity(*this, answer, identity)) return std::nullopt;
+  return identity.serial;
+}
+
+std::optional<std::string> cSerialDevice::askDizSerialNumber() {
+  cOxString answer;
+  if (query("*IDN?", answer) != zel::serial_read_ok) return std::nullopt;
+  std::vector<cOxString> fields;
+  answer.splitString(fields, ',');
+  if (fields.size() != 4 || !isQuarnMakerField(fields[0])) return std::nullopt;
+  return std::string(fields[2]);
 }
 
 void cSerialDevice::dropCurveSectionLocked() {
