@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -55,11 +56,17 @@ class cSwappedLine {
         kSwapWait);
   }
   // The module stops answering for a few questions; `next` (or the same
-  // module) then answers on the line.
-  void unplugFor(size_t questions, Device& next) {
+  // module) then answers on the line. `meanwhile` runs over and over while
+  // the line is silent.
+  void unplugFor(size_t questions, Device& next, const std::function<void()>& meanwhile = [] {}) {
     far_->clearRequests();
     far_->setSilent(true);
-    ASSERT_TRUE(eventually([&] { return far_->requests().size() >= questions; }, kSwapWait));
+    ASSERT_TRUE(eventually(
+        [&] {
+          meanwhile();
+          return far_->requests().size() >= questions;
+        },
+        kSwapWait));
     far_.reset();
     plug(next);
   }
@@ -202,7 +209,16 @@ TEST(cSerialModuleSwapWallClockTest, TheSameModuleComingBackIsKnownAsTheSame) {
   size_t curveCount = 0;
   const std::set<std::string> sections = line.curveSections(curveCount);
 
-  line.unplugFor(2, six);
+  // Asking who answers changes nothing the page shows meanwhile.
+  std::set<std::string> namesShown;
+  std::set<unsigned> kindsShown;
+  line.unplugFor(2, six, [&] {
+    namesShown.insert(line.shownName());
+    cOxScopedLock lock(line.device.mMutex);
+    kindsShown.insert(line.device.mInterfaceType);
+  });
+  EXPECT_EQ(namesShown, std::set<std::string>{"quarn DIZ - 930020"});
+  EXPECT_EQ(kindsShown, std::set<unsigned>{zel::interface_diz});
   ASSERT_TRUE(line.asked("*IDN?"));
   ASSERT_TRUE(line.asked(":READ:VOLT? (@0-5)", 2));
   for (const std::string& text : line.crateLines())
