@@ -186,6 +186,13 @@ class cQuarnDizDevice : public cSerialDevice {
   // After a read step: the late writes its values show are said taken.
   void noteReadBacks(unsigned step);
   void identifyInPass();
+  // After the line went quiet: whether the module answering is known,
+  // asked again. Another module in the old one's place is taken as it is:
+  // its own channels from ":READ:MOD:CHAN?", nothing of the old one's
+  // values, a curve section of its own.
+  bool knowWhoAnswers();
+  // The channel count the module gives, its curves, and the section's name.
+  void learnChannels();
   void updateConnectionState();
   void logAllChannels(unsigned severity, const std::string& text);
 };

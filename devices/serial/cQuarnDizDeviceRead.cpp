@@ -50,6 +50,44 @@ void cQuarnDizDevice::identifyInPass() {
     if (serialNumber.empty()) return;
     setInterfaceKindLocked(kind);
   }
+  learnChannels();
+}
+
+bool cQuarnDizDevice::knowWhoAnswers() {
+  // Without SCPI the module cannot be asked; its readings go on as they come.
+  if (!checkIdentityInDoubt() || !getFlagOptionScpiIsAvailable()) return true;
+  const auto identify = [this] {
+    cOxString answer;
+    getScpiModuleType(answer);
+  };
+  switch (askIdentityAgain([this] { return askDizSerialNumber(); }, identify)) {
+    case identityCheck::unanswered: return false;
+    case identityCheck::same: {
+      bool channelsKnown;
+      {
+        cOxScopedLock lock(mMutex);
+        channelsKnown = !channels.empty();
+      }
+      // A new module whose channel count did not come is asked it again.
+      if (!channelsKnown) learnChannels();
+      return true;
+    }
+    case identityCheck::replaced: break;
+  }
+  {
+    cOxScopedLock lock(mMutex);
+    channels.clear();
+    module = cQuarnModule();
+    module.deviceKind = zel::interface_diz;
+    queryFailures.clear();
+    temperatureVariable = 0xFFFFFFFFu;
+    dropCurveSectionLocked();
+  }
+  learnChannels();
+  return true;
+}
+
+void cQuarnDizDevice::learnChannels() {
   cOxString count;
   unsigned long long channelCount = 0;
   if (queryRead(":READ:MOD:CHAN?", count) && count.toUint64(channelCount)) {
@@ -74,6 +112,8 @@ bool cQuarnDizDevice::serialDeviceVirtualReadData(unsigned& step, unsigned& chan
     cOxScopedLock lock(mMutex);
     unidentified = serialNumber.empty();
   }
+  // No reading is taken under the name of a module that may be gone.
+  bool known = true;
   if (unidentified) {
     identifyInPass();
     {
@@ -84,6 +124,8 @@ bool cQuarnDizDevice::serialDeviceVirtualReadData(unsigned& step, unsigned& chan
       logCrateFailureOnce(2, "Failed to read data from SCPI device.");
       return false;
     }
+  } else {
+    known = knowWhoAnswers();
   }
   cDeviceProperty entry;
   bool haveEntry = false;
@@ -98,7 +140,7 @@ bool cQuarnDizDevice::serialDeviceVirtualReadData(unsigned& step, unsigned& chan
     carryOutWrite(entry, step);
   }
   if (haveEntry) writeHandled();
-  if (checkSendOnlyQueuedWrites()) {
+  if (checkSendOnlyQueuedWrites() || !known) {
     updateConnectionState();
     return false;
   }

@@ -141,6 +141,17 @@ class cQuarnZozSerialDevice : public cSerialDevice {
   void blankChannel(unsigned channel);
   void updateConnectionState();
   void identifyInPass();
+  // The identification of the module's dialogue (mirrored or plain).
+  void askIdentity();
+  // After the line went quiet: whether the module answering is known,
+  // asked again. Another module in the old one's place is taken as it is:
+  // the channels and current ranges of its kind, nothing of the old one's
+  // values, its current precision learned anew, a full cycle, a curve
+  // section of its own.
+  bool knowWhoAnswers();
+  // Mutex taken: the identified kind's channel layout, the default current
+  // precision, and the curve section's name.
+  void takeIdentifiedLayout();
   bool queryRead(const std::string& command, std::string& value, unsigned channel);
   bool queryRead(const std::string& command, unsigned char& value, unsigned channel);
   bool queryRead(const std::string& command, double& value, unsigned channel, cOxString& raw);

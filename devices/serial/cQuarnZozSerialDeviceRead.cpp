@@ -29,7 +29,10 @@ bool cQuarnZozSerialDevice::serialDeviceVirtualReadData(unsigned& index, unsigne
     cOxScopedLock lock(mMutex);
     unidentified = serialNumber.empty();
   }
+  // No reading is taken under the name of a module that may be gone.
+  bool known = true;
   if (unidentified) identifyInPass();
+  else known = knowWhoAnswers();
 
   cDeviceProperty entry;
   bool haveEntry = false;
@@ -63,14 +66,16 @@ bool cQuarnZozSerialDevice::serialDeviceVirtualReadData(unsigned& index, unsigne
     updateConnectionState();
     return false;
   }
-  runReadCommand(index, channel);
-  ++channel;
+  if (known) {
+    runReadCommand(index, channel);
+    ++channel;
+  }
   {
     cOxScopedLock lock(mMutex);
     if (pendingWrites.empty()) mFlagUpdating = false;
   }
   updateConnectionState();
-  return true;
+  return known;
 }
 
 void cQuarnZozSerialDevice::resetReadCommandIndex(unsigned& index, unsigned& channel) {
@@ -82,10 +87,40 @@ void cQuarnZozSerialDevice::resetReadCommandIndex(unsigned& index, unsigned& cha
   for (cChannel& c : channels) c.softwareTripHandled = false;
 }
 
-void cQuarnZozSerialDevice::identifyInPass() {
+void cQuarnZozSerialDevice::askIdentity() {
   cOxString answer;
   if (checkRequiresMirroredCommunication()) getZuzModuleTypeMirroredCommunication(answer);
   else getZuzModuleType(answer);
+}
+
+bool cQuarnZozSerialDevice::knowWhoAnswers() {
+  if (!checkIdentityInDoubt()) return true;
+  switch (askIdentityAgain([this] { return askZozSerialNumber(); }, [this] { askIdentity(); })) {
+    case identityCheck::unanswered: return false;
+    case identityCheck::same: return true;
+    case identityCheck::replaced: break;
+  }
+  {
+    cOxScopedLock lock(mMutex);
+    channels.clear();
+    currentDigits = 0;
+    currentExponent = 0;
+    currentPrecisionChanged = false;
+    fullCycleDone = false;
+    connectionChanged = true;
+    dropCurveSectionLocked();
+  }
+  takeIdentifiedLayout();
+  createCurves();
+  return true;
+}
+
+void cQuarnZozSerialDevice::identifyInPass() {
+  askIdentity();
+  takeIdentifiedLayout();
+}
+
+void cQuarnZozSerialDevice::takeIdentifiedLayout() {
   cOxScopedLock lock(mMutex);
   isZuz = false;
   if (serialNumber.empty()) return;

@@ -105,7 +105,10 @@ void cSerialDevice::openSerialInPass() {
   if (checkPortIsOpen()) return;
   const bool failedBefore = mOpenFailed;
   const bool opened = openSerial();
-  if (!checkPortIsOpen()) dropWritesWhileThePortIsGone();
+  if (!checkPortIsOpen()) {
+    mIdentityInDoubt = true;
+    dropWritesWhileThePortIsGone();
+  }
   // A port that stays missing is tried at the reading loop's pace, said
   // once and without a new structure each time.
   if (!opened && failedBefore) return;
@@ -465,6 +468,7 @@ const char* cSerialDevice::takeConnectionChangeLocked(unsigned& severity) {
 void cSerialDevice::closeLostLineLocked() {
   if (mFlagConnected || errorCount <= 5 || !checkPortIsOpen()) return;
   mLine.closeSerial();
+  mIdentityInDoubt = true;
 }
 
 void cSerialDevice::logConnectionChange(const char* message, unsigned severity) {

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <optional>
 #include <string>
@@ -278,6 +279,29 @@ class cSerialDevice : public cReadingThreadDevice {
     return mLateWrites.watches(setting, channel);
   }
   bool checkWatchingLateWrites() const { return !mLateWrites.empty(); }
+  // --- who answers after the line went quiet (reading thread only) ---
+  // A question no answer came to, a line lost or a port that did not open
+  // leaves in doubt which module answers next: another one may have been
+  // plugged in its place. The family asks the module who it is before it
+  // takes a reading from it again.
+  bool checkIdentityInDoubt() const { return mIdentityInDoubt; }
+  enum class identityCheck { unanswered, same, replaced };
+  // Asks the module its serial number with `askSerial`, which changes
+  // nothing the GUI reads. None came: unanswered, and the doubt stays. The
+  // one known: the same module. Another: the family's identification
+  // `identify` stores what the module says of itself (should it fail, the
+  // identity known before stays and so does the doubt); the writes that
+  // the old module's read-backs were to show end as not taken, and "<name>
+  // - <serial> was replaced by <name> - <serial>." is said on the crate.
+  identityCheck askIdentityAgain(const std::function<std::optional<std::string>()>& askSerial,
+                                 const std::function<void()>& identify);
+  // The serial number a ZOZ/ZUZ gives in its "#" answer, or a DIZ in its
+  // "*IDN?" answer; none without a well-formed answer.
+  std::optional<std::string> askZozSerialNumber();
+  std::optional<std::string> askDizSerialNumber();
+  // Mutex held: the old module's curve section is closed and let go, so
+  // that the family's createCurves makes the new module's own.
+  void dropCurveSectionLocked();
   // The program's end began: a pass that was under way reads nothing more.
   bool checkSendOnlyQueuedWrites() const { return mSendOnlyQueuedWrites; }
   // The channel as the family names it to the user, in a queued write's line.
@@ -363,6 +387,9 @@ class cSerialDevice : public cReadingThreadDevice {
   bool beginLine();
   void lineNotSent();
   void noteLineAnswered();
+  // A question no answer came to (unless a stop cut the wait): counted as a
+  // failed query, and the module that answers next is in doubt.
+  void noteUnanswered();
   std::vector<std::string> describeQueuedWritesLocked() const;
   unsigned pauseBetweenStepsMs() const override { return 1; }
   bool checkReadingPortIsOpen() override { return checkPortIsOpen(); }
@@ -380,7 +407,22 @@ class cSerialDevice : public cReadingThreadDevice {
   // the echo of `sent` or more lines than the echo and the answer came.
   bool stripEcho(const std::string& sent, cOxString& answer);
 
+  // What a module says of itself; the device's fields, under the mutex.
+  struct cIdentity {
+    std::string moduleName;
+    std::string moduleType;
+    std::string firmwareRelease;
+    std::string serialNumber;
+    double nominalVoltage;
+    double nominalCurrent;
+    zel::device_interface_type kind;
+    deviceProperty::device_status_type status;
+  };
+  cIdentity identityLocked() const;
+  void restoreIdentityLocked(const cIdentity& identity);
+
   cLine mLine;
+  bool mIdentityInDoubt = false;  // reading thread only
   bool mOpenFailed = false;
   int mOpenError = 0;  // of the last open that failed
   size_t mBytesHeard = 0;  // received since the identification began

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "base/cOxLoggerCallBack.h"
+#include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/serial/cSerialDevice.h"
 
 namespace ox3 {
@@ -24,6 +26,10 @@ bool isQuarnMakerField(cOxString field) {
 std::string idStringMessage(const std::string& answer) {
   return "Received Id String \"" + answer + "\".";
 }
+
+// A module swapped under a running program is news the Messages page
+// shows as it opens, not a failure.
+constexpr unsigned kReplacedSeverity = oxLogLevel::log_high_warning;
 
 }  // namespace
 
@@ -229,6 +235,82 @@ zel::device_interface_type cSerialDevice::getZuzModuleTypeMirroredCommunication(
     mDeviceStatus = deviceProperty::status_ok;
   }
   return kind;
+}
+
+// --- who answers after the line went quiet ---
+
+cSerialDevice::cIdentity cSerialDevice::identityLocked() const {
+  return {moduleName,     moduleType,     firmwareRelease, serialNumber,
+          nominalVoltage, nominalCurrent, mInterfaceType,  mDeviceStatus};
+}
+
+void cSerialDevice::restoreIdentityLocked(const cIdentity& identity) {
+  moduleName = identity.moduleName;
+  moduleType = identity.moduleType;
+  firmwareRelease = identity.firmwareRelease;
+  serialNumber = identity.serialNumber;
+  nominalVoltage = identity.nominalVoltage;
+  nominalCurrent = identity.nominalCurrent;
+  setInterfaceKindLocked(identity.kind);
+  mDeviceStatus = identity.status;
+}
+
+cSerialDevice::identityCheck cSerialDevice::askIdentityAgain(
+    const std::function<std::optional<std::string>()>& askSerial, const std::function<void()>& identify) {
+  const std::optional<std::string> serial = askSerial();
+  cIdentity before;
+  {
+    cOxScopedLock lock(mMutex);
+    if (!serial) {
+      mIdentityInDoubt = true;
+      return identityCheck::unanswered;
+    }
+    mIdentityInDoubt = false;
+    if (*serial == serialNumber) return identityCheck::same;
+    before = identityLocked();
+  }
+  identify();
+  std::string replaced;
+  {
+    cOxScopedLock lock(mMutex);
+    // Every identification starts from an unidentified kind and leaves one
+    // only when the module named itself.
+    if (mInterfaceType == zel::interface_not_identified || serialNumber.empty() ||
+        serialNumber == before.serialNumber) {
+      restoreIdentityLocked(before);
+      mIdentityInDoubt = true;
+      return identityCheck::unanswered;
+    }
+    replaced = before.moduleName + " - " + before.serialNumber + " was replaced by " + moduleName + " - " +
+               serialNumber + ".";
+    ++mStructureUpdateIndex;
+    ++mValueUpdateIndex;
+  }
+  // The old module's read-backs can no longer show them.
+  endLateWrites(mLateWrites.takeAll());
+  logCrateMessage(kReplacedSeverity, replaced);
+  return identityCheck::replaced;
+}
+
+std::optional<std::string> cSerialDevice::askZozSerialNumber() {
+  cOxString answer;
+  cZozIdentity identity;
+  if (query("#\r\n", answer) != zel::serial_read_ok || !parseZozIdentity(*this, answer, identity)) return std::nullopt;
+  return identity.serial;
+}
+
+std::optional<std::string> cSerialDevice::askDizSerialNumber() {
+  cOxString answer;
+  if (query("*IDN?", answer) != zel::serial_read_ok) return std::nullopt;
+  std::vector<cOxString> fields;
+  answer.splitString(fields, ',');
+  if (fields.size() != 4 || !isQuarnMakerField(fields[0])) return std::nullopt;
+  return std::string(fields[2]);
+}
+
+void cSerialDevice::dropCurveSectionLocked() {
+  if (curveSection != nullptr) curveSection->lockAndCloseSection();
+  curveSection = nullptr;
 }
 
 zel::device_interface_type cSerialDevice::getVorlekModuleType(cOxString& answer) {

@@ -152,6 +152,12 @@ void cSerialDevice::resynchronise() {
   if (!dropped.empty()) writeMessageToCommunicationLog(dropped, false);
 }
 
+void cSerialDevice::noteUnanswered() {
+  if (checkStopRequested()) return;
+  ++errorCount;
+  mIdentityInDoubt = true;
+}
+
 // --- plain dialogue ---
 
 serial_read_type cSerialDevice::classifyZozAnswer(const cOxString& answer) const {
@@ -194,10 +200,11 @@ serial_read_type cSerialDevice::queryImpl(const std::string& command, cOxString&
   if (written < static_cast<int>(sent.size())) {
     if (written <= 0) lineNotSent();
     ++errorCount;
+    mIdentityInDoubt = true;
     return zel::serial_read_write_failed;
   }
   if (!readSerialImpl(answer, 2)) {
-    if (!checkStopRequested()) ++errorCount;
+    noteUnanswered();
     return zel::serial_read_no_answer;
   }
   if (!stripEcho(sent, answer)) return zel::serial_read_not_its_answer;
@@ -217,7 +224,10 @@ serial_read_type cSerialDevice::sendEchoedLine(const std::string& line) {
   }
   writeMessageToCommunicationLog(line, true);
   cOxString answer;
-  if (!readSerialImpl(answer, 1)) return zel::serial_read_no_answer;
+  if (!readSerialImpl(answer, 1)) {
+    if (!checkStopRequested()) mIdentityInDoubt = true;
+    return zel::serial_read_no_answer;
+  }
   size_t afterEcho = 0;
   if (!holdsItsEcho(line, answer, 1, afterEcho)) {
     resynchronise();
@@ -267,6 +277,7 @@ serial_read_type cSerialDevice::queryWaitForMirroredByte(const std::string& comm
   if (sentCount > 0) writeMessageToCommunicationLog(sent.substr(0, sentCount), true);
   if (failed) {
     writeMessageToCommunicationLog(answer, false);
+    if (!checkStopRequested()) mIdentityInDoubt = true;
     return zel::serial_read_no_answer;
   }
   if (rejected) {
@@ -274,7 +285,7 @@ serial_read_type cSerialDevice::queryWaitForMirroredByte(const std::string& comm
     return zel::serial_read_rejected;
   }
   if (!readTheRestSerialImpl(answer, 2)) {
-    if (!checkStopRequested()) ++errorCount;
+    noteUnanswered();
     return zel::serial_read_no_answer;
   }
   if (!stripEcho(sent, answer)) return zel::serial_read_not_its_answer;
@@ -296,10 +307,11 @@ serial_read_type cSerialDevice::queryVorlek(const std::string& command, cOxStrin
   if (written < static_cast<int>(frame.size())) {
     if (written <= 0) lineNotSent();
     ++errorCount;
+    mIdentityInDoubt = true;
     return zel::serial_read_write_failed;
   }
   if (!readSerialImpl(answer, 1)) {
-    if (!checkStopRequested()) ++errorCount;
+    noteUnanswered();
     return zel::serial_read_no_answer;
   }
   // Without an echo, an answer followed by more is one of a line out of step.

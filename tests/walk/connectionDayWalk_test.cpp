@@ -3,7 +3,8 @@
 // snmpd on a high port), and a search given again while a scan of an SNMP
 // range or of network SCPI addresses runs. In the data logger edition: a
 // 16-channel DIZ typed into the File Logger in place of the 6-channel one
-// it reconnected. And the plot, the configuration page and the File
+// it reconnected, and one swapped onto its line in its place; in the HV
+// control edition, a ZOZ swapped onto the line of a ZUZ. And the plot, the configuration page and the File
 // Logger's fields on a desktop that speaks Arabic or Hebrew. The program is
 // judged as a user reads it: the lines of "Messages" against the same words
 // drawn by Pango in the desktop's font, the levels of the live plot's
@@ -591,6 +592,81 @@ class connectionDayDataLoggerWalk : public ::testing::Test {
   }
   cScreenRect icon(const cScreenRect& line) const { return {frame.x + 66, line.y - 3, 24, line.height + 6}; }
 
+  // The launcher with `arguments` (its options, the folder, then the
+  // program's edition word) stores its module as the connection of the
+  // last run and starts the edition; the window with `title` comes, the
+  // offer of the stored connection is taken where the edition makes one,
+  // and the window fills the screen.
+  void openEdition(const std::vector<std::string>& arguments, const std::string& title, bool offersReconnect) {
+    process = std::make_unique<programProcess>(OX_SERIAL_LINE_PEER_FILE, home.string(), arguments, "", false,
+                                               (folder / "stderr.txt").string());
+    main = user.waitForWindow(title);
+    ASSERT_NE(main, 0u) << "the window did not come: " << fileText(folder / "stderr.txt");
+    if (offersReconnect) {
+      const Window reconnect = user.waitForWindow("Reconnect");
+      ASSERT_NE(reconnect, 0u) << "the stored connection was not offered";
+      ASSERT_TRUE(user.waitUntilSettled(reconnect));
+      user.x().focusWindow(reconnect);
+      user.x().type(XK_Return);
+      ASSERT_TRUE(user.waitUntilGone("Reconnect")) << "the offer of the stored connection was not taken";
+    }
+    Display* display = user.x().display();
+    XMoveResizeWindow(display, main, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
+    XFlush(display);
+    ASSERT_TRUE(programEventually(
+        [&] {
+          frame = user.geometry(main);
+          return frame.height == DisplayHeight(display, 0);
+        },
+        kWindowWait));
+    user.parkPointer();
+  }
+  // The launcher's 6-channel DIZ (with `peerOptions` besides) in the data
+  // logger edition: the live plot holds a level for each of its channels.
+  void reconnectTheStoredDiz(const std::vector<std::string>& peerOptions) {
+    std::vector<std::string> arguments{"--module=diz", "--edition=data_logger", "--style=complete"};
+    arguments.insert(arguments.end(), peerOptions.begin(), peerOptions.end());
+    arguments.insert(arguments.end(), {folder.string(), OX_PROGRAM_FILE, "--data_logger"});
+    ASSERT_NO_FATAL_FAILURE(openEdition(arguments, kDataLoggerTitle, true));
+    ASSERT_TRUE(programEventually([&] { return curveLevels() == kFirstChannels; }, kWindowWait))
+        << "the live plot shows " << curveLevels() << " levels, not the first module's " << kFirstChannels;
+  }
+  // The module goes silent, is asked a few times, and another answers in its place.
+  void swapTheModule() {
+    ASSERT_TRUE(farEndDid("stall", "stalled")) << "the launcher did not stall the module";
+    ASSERT_TRUE(programEventually([&] { return requestsSince("stalled") >= 2; }, kWindowWait))
+        << "the silent module was not asked again";
+    ASSERT_TRUE(farEndDid("swap", "swapped")) << "the launcher did not put another module on the line";
+  }
+  // "Messages" says the line's module was replaced, in a line longer than
+  // the page's other lines.
+  bool saysReplaced(const std::string& replacement) {
+    const std::string line = "serial:" + (folder / "ttyUSB40").string() + ": " + replacement;
+    const cScreenRect wholeLines{frame.x + 220, frame.y + 470, frame.width - 240, frame.height - 500};
+    return programEventually([&] { return reader.lineSaying(user.textLines(wholeLines), line) >= 0; }, kChangeWait);
+  }
+  // A line to the launcher's control FIFO, done once the far end reports it.
+  bool farEndDid(const std::string& command, const std::string& report) {
+    const auto reports = [&] {
+      const std::vector<std::string> lines = fileLines(folder / "far-end");
+      return std::count(lines.begin(), lines.end(), report);
+    };
+    const auto before = reports();
+    return writeFifoLine(folder / "control", command) &&
+           programEventually([&] { return reports() > before; }, kChangeWait);
+  }
+  // Requests that reached the far end since its last report of `mark`.
+  size_t requestsSince(const std::string& mark) {
+    size_t requests = 0;
+    for (const std::string& line : fileLines(folder / "far-end")) {
+      if (line == mark) requests = 0;
+      if (line.rfind("request ", 0) == 0) ++requests;
+    }
+    return requests;
+  }
+
+  static constexpr size_t kFirstChannels = 6;
+
   cWalkUser user;
   cReader reader{user};
   oxTestTempDirectory home{"oxwalk Jürgen "};
@@ -607,33 +683,8 @@ class connectionDayDataLoggerWalk : public ::testing::Test {
 // none of the old one's, and every line of "Messages" but that one is an
 // information: nothing failed that the engineer did not cause.
 TEST_F(connectionDayDataLoggerWalk, TheLivePlotHoldsEveryChannelOfTheModuleAddedInPlaceOfAnother) {
-  constexpr size_t kFirstChannels = 6, kSecondChannels = 16;
-  process = std::make_unique<programProcess>(
-      OX_SERIAL_LINE_PEER_FILE, home.string(),
-      std::vector<std::string>{"--module=diz", "--edition=data_logger", "--style=complete",
-                               "--second=" + std::to_string(kSecondChannels), folder.string(), OX_PROGRAM_FILE,
-                               "--data_logger"},
-      "", false, (folder / "stderr.txt").string());
-  main = user.waitForWindow(kDataLoggerTitle);
-  ASSERT_NE(main, 0u) << "the window did not come: " << fileText(folder / "stderr.txt");
-  const Window reconnect = user.waitForWindow("Reconnect");
-  ASSERT_NE(reconnect, 0u) << "the stored connection was not offered";
-  ASSERT_TRUE(user.waitUntilSettled(reconnect));
-  user.x().focusWindow(reconnect);
-  user.x().type(XK_Return);
-  ASSERT_TRUE(user.waitUntilGone("Reconnect")) << "the offer of the stored connection was not taken";
-  Display* display = user.x().display();
-  XMoveResizeWindow(display, main, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
-  XFlush(display);
-  ASSERT_TRUE(programEventually(
-      [&] {
-        frame = user.geometry(main);
-        return frame.height == DisplayHeight(display, 0);
-      },
-      kWindowWait));
-  user.parkPointer();
-  ASSERT_TRUE(programEventually([&] { return curveLevels() == kFirstChannels; }, kWindowWait))
-      << "the live plot shows " << curveLevels() << " levels, not the first module's " << kFirstChannels;
+  constexpr size_t kSecondChannels = 16;
+  ASSERT_NO_FATAL_FAILURE(reconnectTheStoredDiz({"--second=" + std::to_string(kSecondChannels)}));
 
   ASSERT_TRUE(pressTab("File Logger")) << "the File Logger's tab did not open";
   const std::vector<cScreenRect> fields = whiteFields(user, frame.x + 700, frame.y + 420, frame.y + frame.height - 10);
@@ -656,6 +707,60 @@ TEST_F(connectionDayDataLoggerWalk, TheLivePlotHoldsEveryChannelOfTheModuleAdded
   for (size_t i = 0; i < lines.size(); ++i)
     EXPECT_TRUE(static_cast<int>(i) == closed || violetIcon(user, icon(lines[i])))
         << "line " << i << " of " << lines.size() << " on \"Messages\" is no information";
+}
+
+// The edition reconnects the 6-channel DIZ of its last run. The module
+// stops answering for a few questions, and a 16-channel DIZ of another
+// serial number answers on the same line: the live plot comes to hold a
+// curve at every level of the new module's 16 channels, and "Messages"
+// says which module replaced which.
+TEST_F(connectionDayDataLoggerWalk, AModuleSwappedOnItsLineIsShownAsTheNewModule) {
+  constexpr size_t kSwappedChannels = 16;
+  ASSERT_NO_FATAL_FAILURE(reconnectTheStoredDiz({}));
+  ASSERT_NO_FATAL_FAILURE(swapTheModule());
+  EXPECT_TRUE(programEventually([&] { return curveLevels() == kSwappedChannels; }, kWindowWait))
+      << "the live plot shows " << curveLevels() << " levels, not the new module's " << kSwappedChannels;
+  ASSERT_TRUE(pressTab("Messages")) << "the Messages tab did not open";
+  EXPECT_TRUE(saysReplaced("quarn DIZ - 930020 was replaced by quarn DIZ - 930116."))
+      << "\"Messages\" did not say the module was replaced";
+}
+
+// --- the HV control edition, on the same forms ---
+
+class connectionDayHvControlWalk : public connectionDayDataLoggerWalk {};
+
+// In the HV control edition, the ZUZ of the last run stops answering and a
+// ZOZ of another serial number answers on its line: the module's page
+// names the ZOZ, its channel list has the one current column of a ZOZ in
+// place of the ZUZ's two ranges and the ZOZ's own set voltage, and
+// "Messages" says which module replaced which.
+TEST_F(connectionDayHvControlWalk, AZuzSwappedForAZozIsShownAsTheZoz) {
+  ASSERT_NO_FATAL_FAILURE(openEdition({"--module=zuz", "--edition=hv_control", "--style=complete", folder.string(),
+                                       OX_PROGRAM_FILE, "--hv_control"},
+                                      "Marnel - Tuvo", false));
+  // The module's page: its identity, the channel list's headings and the
+  // set voltages of its two channels.
+  const cScreenRect identity{frame.x + 70, frame.y + 414, 260, 36};
+  const cScreenRect headings{frame.x + 540, frame.y + 480, 220, 18};
+  const cScreenRect setVoltages{frame.x + 446, frame.y + 518, 90, 36};
+  const auto shows = [&](const cScreenRect& strip, const std::string& text) {
+    return reader.find(strip, text).width > 0;
+  };
+  ASSERT_TRUE(programEventually([&] { return shows(identity, "Name: quarn ZUZ") && shows(headings, "Iset_1 [mA]"); },
+                                kWindowWait))
+      << "the ZUZ's page did not show";
+  ASSERT_NO_FATAL_FAILURE(swapTheModule());
+  EXPECT_TRUE(programEventually(
+      [&] {
+        return shows(identity, "Serial Number: 484391") && shows(headings, "Iset [mA]") &&
+               !shows(headings, "Iset_1 [mA]") && shows(setVoltages, "1247");
+      },
+      kWindowWait))
+      << "the page does not show the ZOZ with its own set voltage";
+  EXPECT_TRUE(shows(identity, "Name: quarn ZOZ"));
+  ASSERT_TRUE(pressTab("Messages")) << "the Messages tab did not open";
+  EXPECT_TRUE(saysReplaced("quarn ZUZ - 484377 was replaced by quarn ZOZ - 484391."))
+      << "\"Messages\" did not say the module was replaced";
 }
 
 }  // namespace

@@ -39,9 +39,14 @@
 //            answered again
 //   unplug   both ends of the terminal are closed and the link removed
 //   replug   a new terminal behind the same link name, answering
+//   swap     another module answers on the same terminal, as one plugged
+//            into the line in place of the first: a ZOZ of serial number
+//            484391 for a ZUZ, a ZUZ of that number for a ZOZ (every set
+//            voltage of either at 1247 V), the second DIZ (16 channels
+//            without --second) for a DIZ
 // and reads what happened in <folder>/far-end, one line each, in order:
 //   "plugged /dev/pts/N", "unplugged", "stalled", "normal", "held",
-//   "released" (once the last held byte went),
+//   "released" (once the last held byte went), "swapped",
 //   "request <line>" for every line the module received (without CR LF),
 //   "ended <status>" once the program has ended.
 #include <fcntl.h>
@@ -84,52 +89,40 @@ using ox3::test::cSimulatedSerialModule;
 constexpr double kDizNominalVoltage = 3000.0, kDizLoadSiemens = 1e-9;
 // How far the second DIZ's levels stand above the first's.
 constexpr double kSecondDizOffset = 50.0;
+// The second DIZ, and the module swapped in for a ZOZ or ZUZ.
+const char* const kSecondDizSerial = "930116";
+constexpr size_t kSwappedDizChannels = 16;
+const char* const kSwappedZozSerial = "484391";
+constexpr double kSwappedZozVset = 1247.0;
 
 // The module's line as an adapter that can be pulled out and put back: the
 // module keeps its state across plugs, the terminal behind the link is new
-// each time.
+// each time. Another module can take the module's place on the terminal.
 class cAdapter {
  public:
-  // The module plays `agent`; a DO51R answers without echo, as its
-  // framing has it, and a DIZ echoes the line before its answer. A DIZ
-  // given `channels` has that many, each a copy of its first, and the
-  // serial number `serial`; its channel n measures n + 1 hundred volts
-  // and `offset` more.
+  // The module plays `agent` (arguments as makeModule's).
   cAdapter(const std::filesystem::path& link, const std::filesystem::path& report,
            zel::zel_agent_device_type agent, size_t channels = 0, const std::string& serial = {},
            double offset = 0)
       : link_(link), report_(report, std::ios::app) {
-    if (agent == zel::zel_agent_device_do51r) {
-      auto amplifier = std::make_unique<ox3::cVorlekHa51Device>(curves_);
-      amplifier->createAgent(agent);
-      module_ = std::move(amplifier);
-      framing_ = cSimulatedSerialModule::Framing::noEcho;
-    } else if (agent == zel::zel_agent_device_diz) {
-      auto diz = std::make_unique<ox3::cQuarnDizDevice>(curves_);
-      diz->createAgent(agent);
-      if (channels > 0) diz->channels.resize(channels, diz->channels.front());
-      if (!serial.empty()) diz->serialNumber = serial;
-      // Every channel's curve has a level of its own on a plot.
-      diz->module.nominalVoltage = kDizNominalVoltage;
-      for (size_t n = 0; n < diz->channels.size(); ++n) {
-        ox3::cQuarnChannel& channel = diz->channels[n];
-        channel.nominalVoltage = kDizNominalVoltage;
-        channel.setVoltage = channel.measuredVoltage = 100.0 * double(n + 1) + offset;
-        channel.measuredCurrent = channel.measuredVoltage * kDizLoadSiemens;
-      }
-      module_ = std::move(diz);
-      framing_ = cSimulatedSerialModule::Framing::echoThenAnswer;
-    } else {
-      auto module = std::make_unique<ox3::cQuarnZozSerialDevice>(curves_);
-      module->createAgent(agent);
-      module_ = std::move(module);
-    }
+    makeModule(agent, channels, serial, offset);
   }
   ~cAdapter() {
     far_.reset();
     pty_.reset();
     std::error_code ignored;
     std::filesystem::remove(link_, ignored);
+  }
+
+  // Another module answers on the same terminal from now on, as one plugged
+  // into the line in the old one's place (arguments as makeModule's).
+  void swap(zel::zel_agent_device_type agent, size_t channels, const std::string& serial, double offset) {
+    reportRequests();
+    far_.reset();
+    makeModule(agent, channels, serial, offset);
+    if (pty_) far_ = std::make_unique<cSimulatedSerialModule>(*pty_, *module_, framing_);
+    reported_ = 0;
+    say("swapped");
   }
 
   bool plug() {
@@ -187,6 +180,45 @@ class cAdapter {
   }
 
  private:
+  // The module plays `agent`; a DO51R answers without echo, as its
+  // framing has it, and a DIZ echoes the line before its answer. A DIZ
+  // given `channels` has that many, each a copy of its first, and the
+  // serial number `serial`; its channel n measures n + 1 hundred volts
+  // and `offset` more. A ZOZ or ZUZ given `serial` has that serial number
+  // and every set voltage at kSwappedZozVset.
+  void makeModule(zel::zel_agent_device_type agent, size_t channels, const std::string& serial, double offset) {
+    if (agent == zel::zel_agent_device_do51r) {
+      auto amplifier = std::make_unique<ox3::cVorlekHa51Device>(curves_);
+      amplifier->createAgent(agent);
+      module_ = std::move(amplifier);
+      framing_ = cSimulatedSerialModule::Framing::noEcho;
+    } else if (agent == zel::zel_agent_device_diz) {
+      auto diz = std::make_unique<ox3::cQuarnDizDevice>(curves_);
+      diz->createAgent(agent);
+      if (channels > 0) diz->channels.resize(channels, diz->channels.front());
+      if (!serial.empty()) diz->serialNumber = serial;
+      // Every channel's curve has a level of its own on a plot.
+      diz->module.nominalVoltage = kDizNominalVoltage;
+      for (size_t n = 0; n < diz->channels.size(); ++n) {
+        ox3::cQuarnChannel& channel = diz->channels[n];
+        channel.nominalVoltage = kDizNominalVoltage;
+        channel.setVoltage = channel.measuredVoltage = 100.0 * double(n + 1) + offset;
+        channel.measuredCurrent = channel.measuredVoltage * kDizLoadSiemens;
+      }
+      module_ = std::move(diz);
+      framing_ = cSimulatedSerialModule::Framing::echoThenAnswer;
+    } else {
+      auto module = std::make_unique<ox3::cQuarnZozSerialDevice>(curves_);
+      module->createAgent(agent);
+      if (!serial.empty()) {
+        module->serialNumber = serial;
+        for (ox3::quarnZozSerialDevice::cChannel& channel : module->channels) channel.setVoltage = kSwappedZozVset;
+      }
+      module_ = std::move(module);
+      framing_ = cSimulatedSerialModule::Framing::plainEcho;
+    }
+  }
+
   const std::filesystem::path link_;
   std::ofstream report_;
   ox3::cZelCurveData curves_;
@@ -272,7 +304,21 @@ std::string storeConnection(const std::string& link, const cChoice& choice) {
   return saved ? std::string() : data.getConfigFileName() + ": " + data.lastSaveFailure();
 }
 
-void obey(cAdapter& adapter, const std::string& command) {
+// The module the swap puts in place of the chosen one: another of its family.
+void swapModule(cAdapter& adapter, const cChoice& choice) {
+  if (choice.agent == zel::zel_agent_device_diz) {
+    const size_t channels = choice.secondChannels > 0 ? choice.secondChannels : kSwappedDizChannels;
+    adapter.swap(zel::zel_agent_device_diz, channels, kSecondDizSerial, kSecondDizOffset);
+  } else if (choice.agent == zel::zel_agent_device_zuz) {
+    adapter.swap(zel::zel_agent_device_zoz, 0, kSwappedZozSerial, 0);
+  } else if (choice.agent == zel::zel_agent_device_zoz) {
+    adapter.swap(zel::zel_agent_device_zuz, 0, kSwappedZozSerial, 0);
+  } else {
+    adapter.say("no module to swap in");
+  }
+}
+
+void obey(cAdapter& adapter, const cChoice& choice, const std::string& command) {
   if (command.empty()) return;
   if (command == "normal") {
     adapter.stall(false);
@@ -289,6 +335,8 @@ void obey(cAdapter& adapter, const std::string& command) {
     adapter.unplug();
   } else if (command == "replug") {
     if (!adapter.plug()) adapter.say("replug failed");
+  } else if (command == "swap") {
+    swapModule(adapter, choice);
   } else {
     adapter.say("unknown command " + command);
   }
@@ -327,7 +375,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<cAdapter> second;
   if (choice.secondChannels > 0) {
     second = std::make_unique<cAdapter>(folder / "ttyUSB41", folder / "far-end-41", zel::zel_agent_device_diz,
-                                        choice.secondChannels, "930116", kSecondDizOffset);
+                                        choice.secondChannels, kSecondDizSerial, kSecondDizOffset);
     if (!second->plug()) {
       std::fprintf(stderr, "Could not make the second module's terminal behind %s/ttyUSB41.\n", folder.c_str());
       return 1;
@@ -342,7 +390,7 @@ int main(int argc, char** argv) {
   constexpr int kLookMs = 20;
   std::optional<int> status;
   while (!(status = program.ended())) {
-    obey(adapter, control.next(kLookMs));
+    obey(adapter, choice, control.next(kLookMs));
     adapter.reportRequests();
     if (second) second->reportRequests();
   }

@@ -1,0 +1,234 @@
+// A serial module (simulated, on a pseudo-terminal) stops answering for a
+// few questions, then a module answers again on the same line: another one
+// plugged in its place is known as the module it is, by its own answers,
+// and said on the crate; the same one coming back is known as the same.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "devices/livedata/cOxWpDataPlugin.h"
+#include "devices/livedata/cZelCurveData.h"
+#include "devices/serial/cQuarnDizDevice.h"
+#include "devices/serial/cQuarnZozSerialDevice.h"
+#include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
+
+namespace ox3 {
+namespace {
+
+using test::cPtyPair;
+using test::cRecordingCallBack;
+using test::cSimulatedSerialModule;
+using test::containsText;
+using test::eventually;
+using test::kCrateLog;
+
+constexpr auto kSwapWait = std::chrono::seconds(60);
+
+// Our device on the slave side of a pty; the module at the far end can go
+// silent and be taken away, and another put in its place.
+template <class Device>
+class cSwappedLine {
+ public:
+  explicit cSwappedLine(cSimulatedSerialModule::Framing framing) : device(curves), framing_(framing) {
+    device.mPortName = pty.slaveName;
+    device.mCallBack = &callBack;
+  }
+  ~cSwappedLine() {
+    device.deviceVirtualStopReadingOfData();
+    EXPECT_TRUE(test::readingEnds(device)) << "the reading thread did not end";
+    far_.reset();
+  }
+
+  void plug(Device& module) { far_ = std::make_unique<cSimulatedSerialModule>(pty, module, framing_); }
+  bool asked(const std::string& request, size_t times = 1) {
+    return eventually(
+        [&] {
+          const std::vector<std::string> r = far_->requests();
+          return static_cast<size_t>(std::count(r.begin(), r.end(), request)) >= times;
+        },
+        kSwapWait);
+  }
+  // The module stops answering for a few questions; `next` (or the same
+  // module) then answers on the line. `meanwhile` runs over and over while
+  // the line is silent.
+  void unplugFor(size_t questions, Device& next, const std::function<void()>& meanwhile = [] {}) {
+    far_->clearRequests();
+    far_->setSilent(true);
+    ASSERT_TRUE(eventually(
+        [&] {
+          meanwhile();
+          return far_->requests().size() >= questions;
+        },
+        kSwapWait));
+    far_.reset();
+    plug(next);
+  }
+  std::vector<std::string> crateLines() { return callBack.texts(kCrateLog); }
+  std::vector<std::string> requests() { return far_->requests(); }
+  // The name the tree and the page give the module.
+  std::string shownName() {
+    cDeviceProperty row(deviceProperty::type_module);
+    device.deviceVirtualUpdateData(row);
+    return row.name;
+  }
+  // The names of the sections of the device's live curves, and their count.
+  std::set<std::string> curveSections(size_t& count) {
+    std::vector<zel::cCurveDefinition> curves;
+    device.deviceVirtualGetAssociatedCurves(cDeviceProperty(deviceProperty::type_crate), curves);
+    count = curves.size();
+    std::set<std::string> names;
+    for (const zel::cCurveDefinition& curve : curves) {
+      cOxScopedLock lock(curve.mSection->mutex());
+      names.insert(curve.mSection->name());
+    }
+    return names;
+  }
+
+  cZelCurveData curves;
+  cPtyPair pty;
+  Device device;
+  cRecordingCallBack callBack;
+
+ private:
+  const cSimulatedSerialModule::Framing framing_;
+  std::unique_ptr<cSimulatedSerialModule> far_;
+};
+
+// A simulated DIZ of `count` channels and that serial number, channel n set
+// to `firstVset` + n volts.
+void presetDiz(cQuarnDizDevice& diz, size_t count, const std::string& serial, double firstVset) {
+  diz.createAgent(zel::zel_agent_device_diz);
+  diz.channels.resize(count, diz.channels.front());
+  diz.serialNumber = serial;
+  for (size_t n = 0; n < count; ++n) diz.channels[n].setVoltage = firstVset + static_cast<double>(n);
+}
+
+std::vector<double> dizSetVoltages(cQuarnDizDevice& device) {
+  cOxScopedLock lock(device.mMutex);
+  std::vector<double> values;
+  for (const cQuarnChannel& c : device.channels) values.push_back(c.setVoltage);
+  return values;
+}
+
+std::vector<double> expectedVsets(size_t count, double first) {
+  std::vector<double> values;
+  for (size_t n = 0; n < count; ++n) values.push_back(first + static_cast<double>(n));
+  return values;
+}
+
+TEST(cSerialModuleSwapWallClockTest, ADizOfSixReplacedByOneOfSixteenIsKnownAsTheNewModule) {
+  cZelCurveData moduleCurves;
+  cQuarnDizDevice six(moduleCurves), sixteen(moduleCurves);
+  presetDiz(six, 6, "930020", 100.0);
+  presetDiz(sixteen, 16, "930116", 700.0);
+  cSwappedLine<cQuarnDizDevice> line(cSimulatedSerialModule::Framing::echoThenAnswer);
+  line.plug(six);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return dizSetVoltages(line.device) == expectedVsets(6, 100.0); }, kSwapWait));
+  EXPECT_EQ(line.shownName(), "quarn DIZ - 930020");
+
+  line.unplugFor(2, sixteen);
+  const std::string replaced = "quarn DIZ - 930020 was replaced by quarn DIZ - 930116.";
+  ASSERT_TRUE(eventually([&] { return containsText(line.crateLines(), replaced); }, kSwapWait))
+      << testing::PrintToString(line.crateLines());
+  EXPECT_TRUE(eventually([&] { return dizSetVoltages(line.device) == expectedVsets(16, 700.0); }, kSwapWait))
+      << testing::PrintToString(dizSetVoltages(line.device));
+  EXPECT_EQ(line.shownName(), "quarn DIZ - 930116");
+  EXPECT_EQ(line.device.serialNumber, "930116");
+  // The new module is asked who it is before any reading is taken.
+  const std::vector<std::string> asked = line.requests();
+  const auto identification = std::find(asked.begin(), asked.end(), "*IDN?");
+  const auto firstReading = std::find_if(asked.begin(), asked.end(),
+                                         [](const std::string& r) { return r.find("(@0-15)") != std::string::npos; });
+  EXPECT_LT(identification, firstReading) << testing::PrintToString(asked);
+  EXPECT_TRUE(std::none_of(asked.begin(), asked.end(),
+                           [](const std::string& r) { return r.find("(@0-5)") != std::string::npos; }))
+      << "the new module was read as the old one: " << testing::PrintToString(asked);
+  size_t curveCount = 0;
+  EXPECT_EQ(line.curveSections(curveCount), std::set<std::string>{"quarn DIZ - 930116"});
+  EXPECT_EQ(curveCount, 32u) << "a voltage and a current curve for each of the new module's channels";
+}
+
+TEST(cSerialModuleSwapWallClockTest, AZuzReplacedByAZozIsKnownAsTheZoz) {
+  cZelCurveData moduleCurves;
+  cQuarnZozSerialDevice zuz(moduleCurves), zoz(moduleCurves);
+  zuz.createAgent(zel::zel_agent_device_zuz);
+  for (quarnZozSerialDevice::cChannel& c : zuz.channels) c.setVoltage = 247.0;
+  zoz.createAgent(zel::zel_agent_device_zoz);
+  zoz.serialNumber = "484391";
+  for (quarnZozSerialDevice::cChannel& c : zoz.channels) c.setVoltage = 500.0;
+  cSwappedLine<cQuarnZozSerialDevice> line(cSimulatedSerialModule::Framing::plainEcho);
+  line.plug(zuz);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(line.asked("LS2"));
+  EXPECT_EQ(line.shownName(), "quarn ZUZ - 484377");
+  {
+    cOxScopedLock lock(line.device.mMutex);
+    ASSERT_TRUE(line.device.isZuz);
+    EXPECT_EQ(line.device.channels[1].setVoltage, 247.0);
+  }
+
+  line.unplugFor(2, zoz);
+  const std::string replaced = "quarn ZUZ - 484377 was replaced by quarn ZOZ - 484391.";
+  ASSERT_TRUE(eventually([&] { return containsText(line.crateLines(), replaced); }, kSwapWait))
+      << testing::PrintToString(line.crateLines());
+  // The ZOZ has no second range: "L" in place of "LB", no "LS" at all.
+  ASSERT_TRUE(line.asked("L2"));
+  ASSERT_TRUE(line.asked("V2", 2));
+  const std::vector<std::string> asked = line.requests();
+  for (const char* zuzOnly : {"LB2", "LS1", "LS2"})
+    EXPECT_FALSE(containsText(asked, zuzOnly)) << zuzOnly << " asked of the ZOZ: " << testing::PrintToString(asked);
+  EXPECT_EQ(line.shownName(), "quarn ZOZ - 484391");
+  cOxScopedLock lock(line.device.mMutex);
+  EXPECT_EQ(line.device.mInterfaceType, zel::interface_zoz);
+  EXPECT_FALSE(line.device.isZuz);
+  ASSERT_EQ(line.device.channels.size(), 2u);
+  for (const quarnZozSerialDevice::cChannel& c : line.device.channels) {
+    EXPECT_FALSE(c.hasTwoCurrentRanges);
+    EXPECT_EQ(c.setVoltage, 500.0);
+  }
+}
+
+// The module goes quiet and comes back: it is asked who it is, known as the
+// same module, and read on with nothing said of a replacement.
+TEST(cSerialModuleSwapWallClockTest, TheSameModuleComingBackIsKnownAsTheSame) {
+  cZelCurveData moduleCurves;
+  cQuarnDizDevice six(moduleCurves);
+  presetDiz(six, 6, "930020", 100.0);
+  cSwappedLine<cQuarnDizDevice> line(cSimulatedSerialModule::Framing::echoThenAnswer);
+  line.plug(six);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return dizSetVoltages(line.device) == expectedVsets(6, 100.0); }, kSwapWait));
+  size_t curveCount = 0;
+  const std::set<std::string> sections = line.curveSections(curveCount);
+
+  // Asking who answers changes nothing the page shows meanwhile.
+  std::set<std::string> namesShown;
+  std::set<unsigned> kindsShown;
+  line.unplugFor(2, six, [&] {
+    namesShown.insert(line.shownName());
+    cOxScopedLock lock(line.device.mMutex);
+    kindsShown.insert(line.device.mInterfaceType);
+  });
+  EXPECT_EQ(namesShown, std::set<std::string>{"quarn DIZ - 930020"});
+  EXPECT_EQ(kindsShown, std::set<unsigned>{zel::interface_diz});
+  ASSERT_TRUE(line.asked("*IDN?"));
+  ASSERT_TRUE(line.asked(":READ:VOLT? (@0-5)", 2));
+  for (const std::string& text : line.crateLines())
+    EXPECT_EQ(text.find("was replaced by"), std::string::npos) << text;
+  EXPECT_EQ(line.shownName(), "quarn DIZ - 930020");
+  EXPECT_EQ(dizSetVoltages(line.device), expectedVsets(6, 100.0));
+  size_t countAfter = 0;
+  EXPECT_EQ(line.curveSections(countAfter), sections);
+  EXPECT_EQ(countAfter, curveCount);
+}
+
+}  // namespace
+}  // namespace ox3
