@@ -260,7 +260,8 @@ class tProfileWalk : public Base {
     user.parkPointer();
     ASSERT_TRUE(user.waitUntilSettled(main)) << "the main window did not settle";
     frame = user.geometry(main);
-    ASSERT_TRUE(user.waitUntilConnected(frame)) << "the stored module never showed connected";
+    ASSERT_TRUE(user.waitUntilConnected(frame))
+        << "the stored module never showed connected: " << fileText(other / "stderr.txt");
   }
   int endNormally() {
     ::kill(launcher->pid(), SIGTERM);
