@@ -773,10 +773,11 @@ TEST(cQuarnScpiDeviceWallClockTest, ASerialLineThatDoesNotOpenIsSaidOncePerOutag
   ASSERT_TRUE(attempts(5));
   EXPECT_EQ(said(missing), 1u) << "said at every attempt";
 
-  std::filesystem::create_symlink(line.slaveName, port);
+  // Held before the link names it, so the module's side never opens it first.
   const int holder = ::open(line.slaveName.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   ASSERT_GE(holder, 0);
   ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+  std::filesystem::create_symlink(line.slaveName, port);
   ASSERT_TRUE(eventually([&] { return said(held) == 1; }));
   ASSERT_TRUE(attempts(5));
   EXPECT_EQ(said(held), 1u);
