@@ -4,12 +4,14 @@
 #include <locale.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <locale>
 #include <sstream>
 #include <stdexcept>
 
 #include "base/text/cFormNumberText.h"
+#include "base/text/cOxString.h"
 
 namespace ox3 {
 
@@ -53,6 +55,25 @@ bool readingsOfThousandsComma(const std::string& text, double& grouped, double& 
   grouped = g;
   decimal = d;
   return true;
+}
+
+cTypedReal readTypedReal(const std::string& text, bool commaMayGroupThousands) {
+  cOxString typed(text);
+  typed.trim();
+  cTypedReal result;
+  if (commaMayGroupThousands && readingsOfThousandsComma(typed, result.grouped, result.decimal)) {
+    result.read = cTypedReal::outcome::twoReadings;
+    return result;
+  }
+  double number = 0.0;
+  if (!typed.toDoubleCommaSep(number) || !std::isfinite(number)) return result;
+  result.read = cTypedReal::outcome::number;
+  result.value = number;
+  return result;
+}
+
+cTypedReal readTypedReal(const std::string& text) {
+  return readTypedReal(text, localeGroupsThousandsWithComma());
 }
 
 }  // namespace ox3

@@ -21,6 +21,23 @@ bool localeGroupsThousandsWithComma();
 // number; the text is read in the C form, whatever the process's locale.
 bool readingsOfThousandsComma(const std::string& text, double& grouped, double& decimal);
 
+// A real as a person types it into a value field, blanks around it aside:
+// `number` for a finite number written with a decimal point or a decimal
+// comma ("1,5" is 1.5) in any process locale; `twoReadings` when
+// `commaMayGroupThousands` and the text reads two ways (see
+// readingsOfThousandsComma); `noNumber` for any other text, infinity and
+// NaN among them, since neither is ever meant as a set value.
+struct cTypedReal {
+  enum class outcome { number, twoReadings, noNumber };
+  outcome read = outcome::noNumber;
+  double value = 0.0;                   // for number
+  double grouped = 0.0, decimal = 0.0;  // for twoReadings
+};
+cTypedReal readTypedReal(const std::string& text, bool commaMayGroupThousands);
+// The same where the user's locale decides whether a comma may stand
+// between thousands (localeGroupsThousandsWithComma).
+cTypedReal readTypedReal(const std::string& text);
+
 }  // namespace ox3
 
 #endif  // OX_BASE_LOCALENUMBERS_H

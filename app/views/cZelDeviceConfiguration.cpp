@@ -45,16 +45,14 @@ bool argumentIndex(const cZelAction& action, unsigned position, int32_t& index) 
   return true;
 }
 
-// Where a comma may stand between thousands, a real typed with a comma
-// before exactly three digits means one of two numbers: the words that
-// refuse it, naming both, or nothing for any other text.
-std::string twoReadingsRefusal(const ox3::cDeviceProperty& row, const std::string& text) {
-  ox3::cOxString typed(text);
-  typed.trim();
-  double grouped = 0.0, decimal = 0.0;
-  if (!ox3::localeGroupsThousandsWithComma() || !ox3::readingsOfThousandsComma(typed, grouped, decimal)) return {};
-  return "\"" + text + "\" could be " + ox3::cFormShortReal(grouped) + " or " + ox3::cFormShortReal(decimal) +
-         ": nothing was written to " + row.getTypeAsString() + ".";
+// A typed text written nowhere leaves words naming the text and the row,
+// since the cell shows its old value again.
+std::string refusalOf(const ox3::cDeviceProperty& row, const std::string& text, const std::string& why) {
+  return "\"" + text + "\" " + why + ": nothing was written to " + row.getTypeAsString() + ".";
+}
+
+std::string noNumberRefusal(const ox3::cDeviceProperty& row, const std::string& text) {
+  return refusalOf(row, text, "is no number");
 }
 
 // The whole text as a decimal integer, or "#" and hexadecimal digits.
@@ -454,20 +452,41 @@ void cZelDeviceConfiguration::treeGridVirtualGetEnumValues(unsigned column, unsi
 
 void cZelDeviceConfiguration::treeGridVirtualSetStringValue(unsigned column, unsigned row, const std::string& text) {
   if (droppingEdits_ || column != 1 || row >= rows_.size()) return;
-  cDeviceProperty copy = rows_[row];
-  if (copy.checkIsReal()) {
-    if (const std::string refusal = twoReadingsRefusal(copy, text); !refusal.empty()) {
-      cZelAction message(zel::act_status_message_request, refusal,
-                         static_cast<long long>(ox3::oxLogLevel::log_error));
-      owner_.zelVirtualCallBack(message);
-      return;
-    }
-    if (!copy.setValueFromString(text) || !std::isfinite(copy.realValue)) return;
-    sendWrite(copy);
+  if (rows_[row].checkIsReal())
+    writeTypedReal(rows_[row], text);
+  else
+    writeTypedInteger(rows_[row], text);
+}
+
+void cZelDeviceConfiguration::writeTypedReal(cDeviceProperty copy, const std::string& text) {
+  const ox3::cTypedReal reading = ox3::readTypedReal(text);
+  if (reading.read == ox3::cTypedReal::outcome::twoReadings) {
+    const std::string readings =
+        "could be " + ox3::cFormShortReal(reading.grouped) + " or " + ox3::cFormShortReal(reading.decimal);
+    refuse(refusalOf(copy, text, readings));
     return;
   }
+  if (reading.read != ox3::cTypedReal::outcome::number) {
+    refuse(noNumberRefusal(copy, text));
+    return;
+  }
+  ox3::cOxString typed(text);
+  typed.trim();
+  if (!copy.setValueFromString(typed)) return;  // it reads as the stored value
+  // The row's unit may carry a number beyond the reals.
+  if (!std::isfinite(copy.realValue)) {
+    refuse(noNumberRefusal(copy, text));
+    return;
+  }
+  sendWrite(copy);
+}
+
+void cZelDeviceConfiguration::writeTypedInteger(cDeviceProperty copy, const std::string& text) {
   long long value = 0, low = 0, high = 0;
-  if (!readInteger(text, value)) return;
+  if (!readInteger(text, value)) {
+    refuse(noNumberRefusal(copy, text));
+    return;
+  }
   integerRange(copy.dataType, low, high);
   if (value < low || value > high) return;
   if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
@@ -476,6 +495,11 @@ void cZelDeviceConfiguration::treeGridVirtualSetStringValue(unsigned column, uns
     copy.integerValue = value;
   }
   sendWrite(copy);
+}
+
+void cZelDeviceConfiguration::refuse(const std::string& words) {
+  cZelAction message(zel::act_status_message_request, words, static_cast<long long>(ox3::oxLogLevel::log_error));
+  owner_.zelVirtualCallBack(message);
 }
 
 void cZelDeviceConfiguration::treeGridVirtualSetIntegerValue(unsigned column, unsigned row, long long value) {

@@ -173,17 +173,16 @@ void cZelMainSpreadSheet::treeGridVirtualSetStringValue(unsigned column, unsigne
     suffixed = true;
     break;
   }
-  double grouped = 0.0, decimal = 0.0;
-  if (ox3::localeGroupsThousandsWithComma() && ox3::readingsOfThousandsComma(typed, grouped, decimal)) {
-    reportTwoReadings(callBack_, r, text, grouped, decimal);
+  const ox3::cTypedReal reading = ox3::readTypedReal(typed);
+  if (reading.read == ox3::cTypedReal::outcome::twoReadings) {
+    reportTwoReadings(callBack_, r, text, reading.grouped, reading.decimal);
     return;
   }
-  double number = 0.0;
-  // Infinity or NaN on a high-voltage output is never what was meant.
-  if (!typed.toDoubleCommaSep(number) || !std::isfinite(number)) {
+  if (reading.read != ox3::cTypedReal::outcome::number) {
     reportUnreadableText(callBack_, r, text);
     return;
   }
+  const double number = reading.value;
   // A number without a unit is in the unit its column's header names: the
   // chosen Iset unit for the currents that follow it, else the cell's own
   // (Iset_1 in mA, Iset_2 in uA, Isoft).

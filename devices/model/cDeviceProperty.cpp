@@ -297,7 +297,7 @@ bool cDeviceProperty::setValueFromString(const std::string& value) {
     case data_double:
     case data_double_interval: {
       double read = 0.0;
-      if (!input.toDouble(read)) return false;
+      if (!input.toDoubleCommaSep(read)) return false;
       read *= getNormFactor();
       if (!std::isnan(read) && !std::isnan(realValue) && read == realValue) return false;
       realValue = read;

@@ -180,13 +180,16 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   bool isKnownModuleLocked(const std::string& model, uint32_t serial) const;
   // --- pieces of a pass ---
   // A connection that is not up leaves the modules in place, shown as not
-  // responding with their last values, until the module answers again.
+  // responding with their last values, until the module answers again. A
+  // serial line that does not open is said once per outage: again only
+  // after it opened, or with another reason; over TCP every attempt is.
   bool connect();
   // ": <port> is in use by another program" for a serial line another
-  // program holds (errno EBUSY from the opening), else empty; said once
-  // until the port opens or fails otherwise.
+  // program holds (errno EBUSY from the opening), else empty.
   std::string heldPortReasonLocked(int error) const;
-  bool mSaidPortHeld = false;
+  // The reading thread's own: the "Failed to connect to " line last said
+  // for a serial line that has not opened since; empty once it opens.
+  std::string mSaidConnectFailure;
   void markModuleNotRespondingLocked();
   void detectModule();
   class cActionWriter;

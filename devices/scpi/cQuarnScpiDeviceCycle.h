@@ -140,15 +140,17 @@ bool cQuarnScpiDevice<Interface>::connect() {
   const std::string connection = this->getConnectionAsString();
   cOxScopedLock lock(this->mMutex);
   mIdentifiedOnThisConnection = false;
-  const std::string held = opened ? std::string() : heldPortReasonLocked(error);
   if (opened) {
     this->logCrateMessage(1, "Connected to " + connection + ".\n");
     mDetectionFailures = 0;
-  } else if (held.empty() || !mSaidPortHeld) {
-    // A held port is tried at the reading loop's pace: said once.
-    this->logCrateMessage(2, "Failed to connect to " + connection + held + ".\n");
+    mSaidConnectFailure.clear();
+  } else {
+    const std::string failed = "Failed to connect to " + connection + heldPortReasonLocked(error) + ".\n";
+    // A serial line that stays missing or held is tried at the reading
+    // loop's pace: said once until it opens or fails for another reason.
+    if (overTcp || failed != mSaidConnectFailure) this->logCrateMessage(2, failed);
+    if constexpr (!overTcp) mSaidConnectFailure = failed;
   }
-  mSaidPortHeld = !held.empty();
   markModuleNotRespondingLocked();
   return opened;
 }

@@ -97,5 +97,46 @@ TEST(ThousandsComma, TheTwoReadingsOfATypedText) {
   }
 }
 
+// A typed real reads the same in the C locale and under a decimal-comma
+// one, as GTK's start sets the process's locale from the desktop's.
+TEST(TypedReal, ADecimalPointOrCommaInAnyProcessLocale) {
+  using outcome = cTypedReal::outcome;
+  const struct {
+    const char* text;
+    outcome read;  // where no comma stands between thousands
+    double value;
+  } cases[] = {
+      {"1,5", outcome::number, 1.5},      {" 2.25 ", outcome::number, 2.25}, {"-0,5e3", outcome::number, -500},
+      {"1,500", outcome::number, 1.5},    {"1500", outcome::number, 1500},   {"volts", outcome::noNumber, 0},
+      {"", outcome::noNumber, 0},         {"inf", outcome::noNumber, 0},     {"nan", outcome::noNumber, 0},
+      {"1e999", outcome::noNumber, 0},    {"1,5,0", outcome::noNumber, 0},   {"1.234,5", outcome::noNumber, 0},
+  };
+  const auto readAll = [&] {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.text);
+      const cTypedReal reading = readTypedReal(c.text, false);
+      EXPECT_EQ(reading.read, c.read);
+      if (c.read == outcome::number) {
+        EXPECT_EQ(reading.value, c.value);
+      }
+      // Only a comma before exactly three digits reads otherwise where a
+      // comma may stand between thousands.
+      const cTypedReal grouping = readTypedReal(c.text, true);
+      if (std::string(c.text) == "1,500") {
+        EXPECT_EQ(grouping.read, outcome::twoReadings);
+        EXPECT_EQ(grouping.grouped, 1500);
+        EXPECT_EQ(grouping.decimal, 1.5);
+      } else {
+        EXPECT_EQ(grouping.read, c.read);
+        EXPECT_EQ(grouping.value, reading.value);
+      }
+    }
+  };
+  readAll();
+  const test::oxTestDecimalComma german("de_DE.UTF-8");
+  OX_TEST_UNDER_DECIMAL_COMMA(german);
+  readAll();
+}
+
 }  // namespace
 }  // namespace ox3

@@ -450,6 +450,8 @@ TEST(DeviceProperty, ValueFromStringReportsChanges) {
   EXPECT_FALSE(current.setValueFromString("1.5"));
   EXPECT_FALSE(current.setValueFromString("volts"));
   EXPECT_DOUBLE_EQ(current.realValue, 0.0015);
+  EXPECT_TRUE(current.setValueFromString("2,5"));
+  EXPECT_DOUBLE_EQ(current.realValue, 0.0025);
   EXPECT_EQ(current.dataType, data_double);
 
   cDeviceProperty unknown(type_vset, nan);

@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -18,6 +20,7 @@
 #include "tests/devices/cReadingThreadTestSupport.h"
 #include "tests/devices/scpi/scpiTestSupport.h"
 #include "tests/support/oxTestLoopbackProxy.h"
+#include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3 {
 namespace {
@@ -738,6 +741,60 @@ TEST(cQuarnScpiDeviceWallClockTest, AChannelThatArrivedKeepsTheDirectionItRamped
 // once more than five queries in a row went without an answer, each after
 // three receives of the socket's wait time. The wait is shortened here; the
 // counts are what is checked.
+// A serial line that does not open is tried at the reading loop's pace and
+// said once per outage: again with another reason (another program holds
+// it), or once it opened and went (a USB adapter unplugged, here a link that
+// names the line and is removed), never at every attempt.
+TEST(cQuarnScpiDeviceWallClockTest, ASerialLineThatDoesNotOpenIsSaidOncePerOutage) {
+  test::cPtyPair line;
+  ASSERT_TRUE(line.ok());
+  test::cScpiSerialModule module(line);
+  const test::oxTestTempDirectory directory("oxscpiport");
+  ASSERT_TRUE(directory.ok());
+  const std::string port = (directory / "ttyUSB0").string();
+  const test::cCountingWaitClock clock;
+  test::cRecordingCallBack callBack;
+  cQuarnScpiSerialDevice device;
+  device.setWaitClock(clock);
+  device.mCallBack = &callBack;
+  device.mInterfaceType = zel::interface_zav;
+  device.mPortName = port;
+  const std::string missing = "Failed to connect to serial:" + port + ".\n";
+  const std::string held = "Failed to connect to serial:" + port + ": " + port + " is in use by another program.\n";
+  const auto said = [&](const std::string& text) { return count(callBack.texts(kCrateLog), text); };
+  // Each attempt on a line that is not open is followed by one such pause.
+  const auto attempts = [&](unsigned more) {
+    const unsigned from = clock.passedMs();
+    return eventually([&] { return clock.passedMs() >= from + more * cReadingThreadDevice::retryPauseMs; });
+  };
+
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return said(missing) == 1; }));
+  ASSERT_TRUE(attempts(5));
+  EXPECT_EQ(said(missing), 1u) << "said at every attempt";
+
+  // Held before the link names it, so the module's side never opens it first.
+  const int holder = ::open(line.slaveName.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+  std::filesystem::create_symlink(line.slaveName, port);
+  ASSERT_TRUE(eventually([&] { return said(held) == 1; }));
+  ASSERT_TRUE(attempts(5));
+  EXPECT_EQ(said(held), 1u);
+  ::close(holder);
+  ASSERT_TRUE(eventually([&] { return contains(callBack.texts(kChannelLog), "Connection established."); },
+                         std::chrono::seconds(20)));
+
+  std::filesystem::remove(port);
+  queue(device, cDeviceProperty(deviceProperty::type_reconnect));
+  ASSERT_TRUE(eventually([&] { return said(missing) == 2; }));
+  ASSERT_TRUE(attempts(5));
+  EXPECT_EQ(said(missing), 2u) << "said at every attempt after the line went";
+  EXPECT_EQ(said(held), 1u);
+  device.deviceVirtualStopReadingOfData();
+  ASSERT_TRUE(test::readingEnds(device));
+}
+
 TEST(cQuarnScpiDeviceWallClockTest, StalledLineIsGivenUpAfterSixUnansweredQueries) {
   cProxiedModule line;
   ASSERT_NE(line.proxy.port(), 0);
