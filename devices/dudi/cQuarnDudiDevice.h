@@ -285,14 +285,20 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   };
   // The steps of executeAction: a switching action, a module value or a
   // channel value of the write tables; false when the kind is not theirs.
-  void executeActionOn(const cDeviceProperty& action, property_type type, const cActionTarget& target,
+  bool executeActionOn(const cDeviceProperty& action, property_type type, const cActionTarget& target,
                        std::ostringstream& text);
   bool executeSwitchingAction(const cDeviceProperty& action, property_type type,
                               const cActionTarget& target);
   bool writeModuleValue(const cDeviceProperty& action, property_type type,
                         const cActionTarget& target, std::ostringstream& text);
-  void writeChannelValue(const cDeviceProperty& action, property_type type,
+  bool writeChannelValue(const cDeviceProperty& action, property_type type,
                          const cActionTarget& target, std::ostringstream& text);
+  // A write no module of the family has a command for (the crate's main
+  // switch, a reset of the crate) is sent nowhere: "<what> was not written:
+  // the module has no command for it." on its crate, module or channel,
+  // counted as not taken.
+  static bool isCrateCommand(const cDeviceProperty& action);
+  void reportNoCommand(const cDeviceProperty& action);
   // A write taken from the queue while the bus is not connected is not
   // sent, nor later by itself: "<what> was not written: the link to
   // <connection> is down." on its channel (also as the channel's status),

@@ -540,9 +540,11 @@ void cQuarnDudiDevice<Bus>::executeAction(const cDeviceProperty& action, std::os
   const cWriteOutcomes::cCarrying carrying(this->mWriteOutcomes, action.writeTag);
   cDevicePropertyCollection* module = mConnectionData.findModule(action);
   int address = 0;
-  if (module == nullptr ||
-      !module->getPropertyValueAsInteger(deviceProperty::type_can_device_id, address))
+  if (module == nullptr) {
+    if (isCrateCommand(action)) reportNoCommand(action);
     return;
+  }
+  if (!module->getPropertyValueAsInteger(deviceProperty::type_can_device_id, address)) return;
   const unsigned channel = action.channelIndex;
   // The frames carry only the channel's low byte: an index that names no
   // channel of the module must not reach another one.
@@ -553,25 +555,46 @@ void cQuarnDudiDevice<Bus>::executeAction(const cDeviceProperty& action, std::os
   text.str(std::string());
   text.clear();
   mActionDescription = mConnectionData.describeWriteLocked(action, cConnectionData::moduleNaming::byName);
-  executeActionOn(action, type, target, text);
+  const bool known = executeActionOn(action, type, target, text);
   mActionDescription.clear();
+  if (!known) reportNoCommand(action);
 }
 
 template <typename Bus>
-void cQuarnDudiDevice<Bus>::executeActionOn(const cDeviceProperty& action, property_type type,
+bool cQuarnDudiDevice<Bus>::isCrateCommand(const cDeviceProperty& action) {
+  // A reconnection or a log-out is the crate's own work, done while the
+  // bus is down; every other write to the whole crate would need a command
+  // of the crate's, which no DUDI module has (the crate-wide writes are
+  // queued per module and channel).
+  return action.slotIndex > noChannelLimit && action.type != dudi::kReconnect && action.type != dudi::kLogOut;
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::reportNoCommand(const cDeviceProperty& action) {
+  const std::string text = writeWords::subjectAndValue(action) + " was not written: the module has no command for it.";
+  if (action.slotIndex > noChannelLimit)
+    this->logCrateMessage(3, text);
+  else if (action.channelIndex > noChannelLimit)
+    this->logSlotMessage(action.slotIndex, 3, text);
+  else
+    this->logChannelMessage(action.slotIndex, action.channelIndex, 3, text);
+  this->mWriteOutcomes.countFor(action.writeTag, false);
+}
+
+template <typename Bus>
+bool cQuarnDudiDevice<Bus>::executeActionOn(const cDeviceProperty& action, property_type type,
                                             const cActionTarget& target, std::ostringstream& text) {
   cDevicePropertyCollection* module = &target.module;
   const int address = target.address;
   const unsigned channel = target.channel;
-  if (executeSwitchingAction(action, type, target)) return;
+  if (executeSwitchingAction(action, type, target)) return true;
   const unsigned typeNumber = static_cast<unsigned>(type);
   constexpr unsigned firstMode = deviceProperty::type_channel_mode_first;
   if (typeNumber >= firstMode && typeNumber <= deviceProperty::type_channel_mode_last) {
     setChannelMode(*module, address, target.slot, channel, static_cast<int>(typeNumber - firstMode));
-    return;
+    return true;
   }
-  if (writeModuleValue(action, type, target, text)) return;
-  writeChannelValue(action, type, target, text);
+  return writeModuleValue(action, type, target, text) || writeChannelValue(action, type, target, text);
 }
 
 template <typename Bus>
@@ -768,7 +791,7 @@ bool cQuarnDudiDevice<Bus>::writeModuleValue(const cDeviceProperty& action, prop
 }
 
 template <typename Bus>
-void cQuarnDudiDevice<Bus>::writeChannelValue(const cDeviceProperty& action, property_type type,
+bool cQuarnDudiDevice<Bus>::writeChannelValue(const cDeviceProperty& action, property_type type,
                                               const cActionTarget& target, std::ostringstream& text) {
   const std::string name = cDeviceProperty::getTypeAsString(type);
   const int64_t integer = action.integerValue;
@@ -777,7 +800,7 @@ void cQuarnDudiDevice<Bus>::writeChannelValue(const cDeviceProperty& action, pro
   dudi::cShownUnit shown;
   for (const dudi::cChannelWrite& entry : dudi::kChannelWrites) {
     if (entry.type != type) continue;
-    if (!target.channelValid) return;
+    if (!target.channelValid) return true;
     switch (entry.size) {
       case dudi::width::ui8: {
         const unsigned char value = static_cast<unsigned char>(integer);
@@ -809,8 +832,9 @@ void cQuarnDudiDevice<Bus>::writeChannelValue(const cDeviceProperty& action, pro
                                                    : static_cast<unsigned short>(integer);
     write.done = text.str();
     sendWrite(target.module, std::move(write));
-    return;
+    return true;
   }
+  return false;
 }
 
 }  // namespace ox3

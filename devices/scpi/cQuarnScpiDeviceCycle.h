@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/model/writeWords.h"
 #include "devices/ports/cSerialPortDevice.h"
 #include "devices/scpi/cQuarnScpiDeviceQuery.h"
 
@@ -838,7 +839,7 @@ void cQuarnScpiDevice<Interface>::executeAction(const cDeviceProperty& action,
     this->logCrateMessage(3, cDeviceProperty::getTypeAsString(action.type) + " was not written: the link to " +
                                  this->getConnectionAsString() + " is down.");
   if (!known && !mode && deliver)
-    this->logCrateMessage(3, cDeviceProperty::getTypeAsString(action.type) +
+    this->logCrateMessage(3, writeWords::subjectAndValue(action) +
                                  " was not written: the module has no command for it.");
   // A value the module has no command for, or refused before sending, was
   // not taken; a reconnection is no value.

@@ -261,6 +261,51 @@ TEST(cQuarnDudiDeviceCycleWallClockTest, AWriteSaidNotConfirmedIsSaidTakenOnceAR
   ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
 }
 
+size_t moduleWrites(const std::vector<cQuarnDudiCanFrame>& frames) {
+  return static_cast<size_t>(std::count_if(frames.begin(), frames.end(), test::isModuleWrite));
+}
+
+// A write no DUDI module has a command for, as the page's side bar sends it
+// for a selected crate (its main switch, its reset), goes nowhere and is
+// said as not written on the crate's line.
+TEST(cQuarnDudiDeviceCycleWallClockTest, AWriteTheModuleHasNoCommandForIsSaidAsNotWritten) {
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, 5);
+  cQuarnDudiNetworkCanDevice device;
+  test::connectToGateway(device, gateway, &callBack);
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return identified(device); }));
+
+  struct cCase {
+    deviceProperty::property_type type;
+    int64_t value;
+    const char* said;
+  };
+  const cCase cases[] = {
+      {deviceProperty::type_crate_main_switch, 0, "Switch crate off was not written: the module has no command for it."},
+      {deviceProperty::type_crate_main_switch, 1, "Switch crate on was not written: the module has no command for it."},
+  };
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(c.said);
+    const std::vector<cQuarnDudiCanFrame> before = gateway.received();
+    cDeviceProperty action(c.type);
+    action.crateIndex = device.mDeviceId;
+    action.dataType = deviceProperty::data_int32;
+    action.integerValue = c.value;
+    ASSERT_TRUE(device.deviceVirtualWriteData(action, device::cWriteDataOptions()));
+    EXPECT_TRUE(eventually([&] { return contains(callBack.texts(kCrateLog), c.said); }));
+    // A Vset queued behind it is carried out, so the crate's write is no
+    // longer waiting either.
+    queueVset(device, 2, 120.0 + static_cast<double>(c.value));
+    ASSERT_TRUE(eventually([&] { return agentVset(gateway.agent, 2) == 120.0 + static_cast<double>(c.value); }));
+    const std::vector<cQuarnDudiCanFrame> after = gateway.received();
+    EXPECT_EQ(moduleWrites(after) - moduleWrites(before), vsetWrites(after, 2) - vsetWrites(before, 2))
+        << "only the Vset went out";
+  }
+  device.deviceVirtualStopReadingOfData();
+  ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+}
+
 // The polling schedule reads the module's objects in its order, one round
 // after the other, the measurement pair between them; the steps that the
 // module's firmware (E08F2) lacks are left out.

@@ -346,6 +346,15 @@ TEST(cQuarnScpiDeviceWallClockTest, IdentifiedOverTcp) {
   }
   EXPECT_EQ(channelCount(device), 16u);
   EXPECT_FALSE(containsPart(callBack.texts(kCrateLog), "not a recognised Quarn module"));
+  // The crate's main switch, as the page's side bar sends it, is no command
+  // of the module's: it is named as every write is and said as not written.
+  cDeviceProperty crateOff(deviceProperty::type_crate_main_switch);
+  crateOff.dataType = deviceProperty::data_int32;
+  crateOff.integerValue = 0;
+  ASSERT_TRUE(device.deviceVirtualWriteData(crateOff, device::cWriteDataOptions()));
+  EXPECT_TRUE(eventually([&] {
+    return contains(callBack.texts(kCrateLog), "Switch crate off was not written: the module has no command for it.");
+  })) << testing::PrintToString(callBack.texts(kCrateLog));
   device.deviceVirtualStopReadingOfData();
   ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
 }

@@ -397,6 +397,22 @@ TEST_F(curveCommandsWallClockTest, AnAlgebraicCurveThePlotRefusesFailsWithItsRea
   EXPECT_TRUE(logged(3, "The plot \"NOPE\" does not exist.")) << testing::PrintToString(host.logged(3));
 }
 
+// The section of a plot's calculator curves names its x as the expressions
+// do, then each curve; a section that is not there fails naming it.
+TEST_F(curveCommandsWallClockTest, TheCalculatorsSectionNamesItsXAndItsCurves) {
+  ASSERT_EQ(fromThread("add_plot P analog"), 0);
+  ASSERT_EQ(fromThread("add_algebraic_curve_to_plot P \"3*sin(2*x)+1\""), 0);
+  ASSERT_TRUE(gtkPumpUntil([&] { return curvesOf("P").size() == 1; })) << testing::PrintToString(curvesOf("P"));
+  const std::string section = "\"Post Processing - P\"";
+  EXPECT_EQ(answer("get_section_number_of_curves " + section), "2");
+  EXPECT_EQ(run("get_curve_name " + section + " 0"), (std::pair<int, std::vector<std::string>>{0, {"x"}}));
+  EXPECT_EQ(run("get_curve_name " + section + " 1"),
+            (std::pair<int, std::vector<std::string>>{0, {curvesOf("P").front()}}));
+  EXPECT_EQ(run("get_curve_name \"Post Processing - Q\" 0").first, 3);
+  EXPECT_TRUE(logged(4, "The section \"Post Processing - Q\" was not found."))
+      << testing::PrintToString(host.logged(4));
+}
+
 // On a plot that holds no curve, or only a constant one, a name the
 // calculator does not know (digits of another script among them) stands
 // for nothing: the command names it and plots nothing, while x, the
