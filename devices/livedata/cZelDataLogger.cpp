@@ -687,7 +687,10 @@ void cZelCsvLogger::stopAfterFailedWrite(int error) {
     if (data.device != nullptr) data.device->lockAndSetFlagVetoClosingOfDevice(false);
   }
   report(kActionMessage, m_failure, kFailure);
-  report(kActionStatus, m_failure, kFailure);
+  // The status bar too, without a second line on "Messages".
+  cZelAction status(kActionStatus, m_failure, kFailure);
+  status.intArguments.push_back(zel::status_message_shown_only);
+  zelVirtualCallBack(status);
   cZelAction stopped(kActionSizeExceeded);
   zelVirtualCallBack(stopped);
 }

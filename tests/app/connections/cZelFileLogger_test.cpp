@@ -384,6 +384,11 @@ TEST_F(cZelFileLoggerTest, AFullDiskStopsLoggingAndSaysWhyAndWhereTheFileEnds) {
   const auto status = host.messages();
   ASSERT_FALSE(status.empty());
   EXPECT_EQ(status.back(), std::make_pair(expected, 2LL));
+  for (const cZelAction& a : host.requests) {
+    if (a.type == 14 && a.getStringArgument(0) == expected) {
+      EXPECT_EQ(a.getIntArgument(1), zel::status_message_shown_only) << "the line stands twice on \"Messages\"";
+    }
+  }
   for (const auto& m : status) EXPECT_NE(m.first, "Data logging stopped.");
 
   // The next start begins afresh and forgets the failure.
