@@ -804,6 +804,8 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // The command's curve index names a curve as findCurveIndexByIdAndIndex
   // finds it.
   void executeAddCurveAnnotationActionByIdAndIndex(wxZeruZarurereAction& action, bool highlighted);
+  // The command's one error line says why the shown curve took no annotation.
+  void refuseCurveAnnotation(wxZeruZarurereAction& action, unsigned curve);
   void executeClearCurveAnnotationsAction(wxZeruZarurereAction& action);
   int getNumberOfAnnotations() const;
   int getNumberOfPendingAnnotations() const;
