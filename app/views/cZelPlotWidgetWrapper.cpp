@@ -17,7 +17,11 @@ cZelPlotWidgetWrapper::cZelPlotWidgetWrapper(gtkOxWidget* parent, cZelGuiMainDat
 
 // A wrapper deleted without being closed goes with its owner, the
 // controller, which is then partly destroyed: it is not told.
-cZelPlotWidgetWrapper::~cZelPlotWidgetWrapper() { returnEmbeddedPlot(); }
+cZelPlotWidgetWrapper::~cZelPlotWidgetWrapper() {
+  returnEmbeddedPlot();
+  unwatch(embedded_);
+  unwatch(previousParent_);
+}
 
 bool cZelPlotWidgetWrapper::executeAction(cZelAction& action) {
   switch (action.type) {
@@ -130,9 +134,9 @@ void cZelPlotWidgetWrapper::embed(cZelAction& action) {
   upperName_ = action.getStringArgument(0);
   auto* widget = static_cast<GtkWidget*>(action.mContext);
   if (widget != nullptr && GTK_IS_WIDGET(widget) && GTK_IS_FIXED(getGtkWidget())) {
-    embedded_ = widget;
+    watch(embedded_, widget);
     g_object_ref(widget);
-    previousParent_ = gtk_widget_get_parent(widget);
+    watch(previousParent_, gtk_widget_get_parent(widget));
     if (previousParent_ != nullptr) gtk_container_remove(GTK_CONTAINER(previousParent_), widget);
     gtk_fixed_put(GTK_FIXED(getGtkWidget()), widget, 0, 0);
     gtk_widget_show_all(widget);
@@ -150,6 +154,18 @@ void cZelPlotWidgetWrapper::pageCloses() {
   if (returnEmbeddedPlot() && mainData_.mFlagStarted) request(zel::act_close_plot_request, upperName_);
 }
 
+void cZelPlotWidgetWrapper::watch(GtkWidget*& slot, GtkWidget* widget) {
+  unwatch(slot);
+  slot = widget;
+  if (widget != nullptr) g_signal_connect(widget, "destroy", G_CALLBACK(gtk_widget_destroyed), &slot);
+}
+
+void cZelPlotWidgetWrapper::unwatch(GtkWidget*& slot) {
+  if (slot != nullptr)
+    g_signal_handlers_disconnect_by_func(slot, reinterpret_cast<gpointer>(gtk_widget_destroyed), &slot);
+  slot = nullptr;
+}
+
 bool cZelPlotWidgetWrapper::returnEmbeddedPlot() {
   if (embedded_ == nullptr || previousParent_ == nullptr) return false;
   if (!GTK_IS_WIDGET(embedded_) || !GTK_IS_WIDGET(previousParent_)) return false;
@@ -158,7 +174,8 @@ bool cZelPlotWidgetWrapper::returnEmbeddedPlot() {
     gtk_container_remove(GTK_CONTAINER(gtk_widget_get_parent(embedded_)), embedded_);
   if (GTK_IS_CONTAINER(previousParent_)) gtk_container_add(GTK_CONTAINER(previousParent_), embedded_);
   g_object_unref(embedded_);
-  embedded_ = previousParent_ = nullptr;
+  unwatch(embedded_);
+  unwatch(previousParent_);
   return true;
 }
 

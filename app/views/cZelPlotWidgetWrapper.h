@@ -61,6 +61,12 @@ class cZelPlotWidgetWrapper : public gtkOxWidget, public cZelPlotWidgetCommon {
   // The selection's curves, which the plot holds from then on.
   void showContents();
 
+  // The viewer's plot and the page it came from belong to the viewer, which
+  // may destroy either before this wrapper goes: a watched pointer turns
+  // null when its widget is destroyed.
+  static void watch(GtkWidget*& slot, GtkWidget* widget);
+  static void unwatch(GtkWidget*& slot);
+
   GtkWidget* embedded_ = nullptr;
   GtkWidget* previousParent_ = nullptr;
   int baseHeight_ = 200;

@@ -442,9 +442,14 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // 0 releases a forced factor); axes of another unit stay. The axes of
   // the unit show their values divided by the scale, titled with the
   // scale's prefix. False, with an error line naming the plot, the unit
-  // and why, for an unknown unit or a scale below 0; a unit no axis shows
-  // changes nothing and says so in an information line.
+  // and why, for an unknown unit or a scale below 0. A unit no axis shows
+  // yet keeps its scale until an axis of that unit comes with a curve.
   bool setAxisScaleFactor(wxZeruZarurereAction& action);
+  // The scale on every axis of a unit compatible with unit; false when no
+  // axis shows such a unit.
+  bool applyAxisScaleFactor(int unit, const std::string& unitText, double scale);
+  // Scales kept for units no axis showed, onto the axes that show them now.
+  void applyWaitingAxisScaleFactors();
   void enableAutoAxisLabel(bool on);
   // The common variable and sweep names of curves first... as titles.
   void computeAutoAxisLabels(unsigned first);
@@ -804,6 +809,8 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // The command's curve index names a curve as findCurveIndexByIdAndIndex
   // finds it.
   void executeAddCurveAnnotationActionByIdAndIndex(wxZeruZarurereAction& action, bool highlighted);
+  // The command's one error line says why the shown curve took no annotation.
+  void refuseCurveAnnotation(wxZeruZarurereAction& action, unsigned curve);
   void executeClearCurveAnnotationsAction(wxZeruZarurereAction& action);
   int getNumberOfAnnotations() const;
   int getNumberOfPendingAnnotations() const;
@@ -1003,6 +1010,15 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void applyYAxisPositions(int p0, int p1);
   int xAxisBandHeight() const;
   void drawIntoPlotArea(int plotWidth, int plotHeight);
+
+  // A scale factor given for a unit before any axis showed it, as a page
+  // sets up its factors before its first curve comes.
+  struct cWaitingAxisScale {
+    int unit = 0;
+    std::string unitText;
+    double scale = 1.0;
+  };
+  std::vector<cWaitingAxisScale> waitingAxisScales;
 };
 
 #endif  // OX_VIEWER_PLOTS_WXSINGLEPLOTWIDGETIMPL_H

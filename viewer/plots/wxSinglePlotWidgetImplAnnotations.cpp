@@ -259,9 +259,20 @@ void wxSinglePlotWidgetImpl::executeAddCurveAnnotationAction(wxZeruZarurereActio
     if (executeAddCurveAnnotation(static_cast<unsigned>(i), action.stringArguments[2], action.stringArguments[3],
                                   highlighted, action.doubleArguments)) {
       action.handled = true;
+    } else {
+      refuseCurveAnnotation(action, static_cast<unsigned>(i));
     }
     return;
   }
+  // Another plot window of the page may show the curve and say more.
+  if (action.failureReason.empty())
+    action.failureReason =
+        "the plot \"" + plotName + "\" shows no curve \"" + name + "\" of the section \"" + section + "\"";
+}
+
+void wxSinglePlotWidgetImpl::refuseCurveAnnotation(wxZeruZarurereAction& action, unsigned curve) {
+  action.failureReason = "the curve \"" + curves[curve].curveDescription.getName() + "\" of the plot \"" + plotName +
+                         "\" has no value at a place the annotation names";
 }
 
 void wxSinglePlotWidgetImpl::executeAddCurveAnnotationActionByIdAndIndex(wxZeruZarurereAction& action,
@@ -271,10 +282,17 @@ void wxSinglePlotWidgetImpl::executeAddCurveAnnotationActionByIdAndIndex(wxZeruZ
   const long long index = action.intArguments[1];
   if (sectionId < 0 || index < 0) return;
   unsigned curve = 0;
-  if (!findCurveIndexByIdAndIndex(static_cast<unsigned>(sectionId), static_cast<unsigned>(index), curve)) return;
+  if (!findCurveIndexByIdAndIndex(static_cast<unsigned>(sectionId), static_cast<unsigned>(index), curve)) {
+    if (action.failureReason.empty())
+      action.failureReason = "the plot \"" + plotName + "\" shows no curve " + std::to_string(index) +
+                             " of the section with the identifier " + std::to_string(sectionId);
+    return;
+  }
   if (executeAddCurveAnnotation(curve, action.stringArguments[0], action.stringArguments[1], highlighted,
                                 action.doubleArguments))
     action.handled = true;
+  else
+    refuseCurveAnnotation(action, curve);
 }
 
 void wxSinglePlotWidgetImpl::executeClearCurveAnnotationsAction(wxZeruZarurereAction& action) {

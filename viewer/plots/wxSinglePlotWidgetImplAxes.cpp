@@ -179,11 +179,25 @@ bool wxSinglePlotWidgetImpl::setAxisScaleFactor(wxZeruZarurereAction& action) {
   };
   if (unitText.empty() || unit == ox3::curvePlotDataType::undefined_unit) return refuse("no unit of that name");
   if (!(scale >= 0.0) || !std::isfinite(scale)) return refuse("the scale must be a number of 0 or more");
+  std::erase_if(waitingAxisScales, [&](const cWaitingAxisScale& w) { return w.unit == static_cast<int>(unit); });
+  if (applyAxisScaleFactor(static_cast<int>(unit), unitText, scale)) {
+    updateLegendAxesAndRulers(true);
+    fullRedraw();
+  } else if (scale != 0.0) {
+    // The program sends the factors of every unit its curves may have, and
+    // a page sets them up before its first curve comes: the axis that
+    // comes with a curve of the unit takes the factor then.
+    waitingAxisScales.push_back({static_cast<int>(unit), unitText, scale});
+  }
+  return true;
+}
+
+bool wxSinglePlotWidgetImpl::applyAxisScaleFactor(int unit, const std::string& unitText, double scale) {
   bool matched = false;
   for (wxSinglePlotWidgetAxis* axis : {static_cast<wxSinglePlotWidgetAxis*>(&y1Axis),
                                        static_cast<wxSinglePlotWidgetAxis*>(&y2Axis),
                                        static_cast<wxSinglePlotWidgetAxis*>(&xAxis)}) {
-    if (!ox3::curvePlotDataType::checkUnitsCompatible(axis->dataType, static_cast<int>(unit))) continue;
+    if (!ox3::curvePlotDataType::checkUnitsCompatible(axis->dataType, unit)) continue;
     matched = true;
     if (scale != 0.0) {
       // The axis shows the values divided by the scale, so the scale's own
@@ -197,18 +211,12 @@ bool wxSinglePlotWidgetImpl::setAxisScaleFactor(wxZeruZarurereAction& action) {
     // Tick texts and their spacing follow the new numbers at the next paint.
     axis->cachedPixelPerValue = 0.0;
   }
-  if (!matched) {
-    // The program sends the factors of every unit its curves may have, and
-    // a page sets them up before its first curve comes: an axis of another
-    // unit is no fault, and only the debug log says that nothing changed,
-    // so that a start with many live plots does not fill the log.
-    viewerConfiguration.logger.debugMsg("set_plot_axis_scale_factor: no axis of the plot \"" + plotName +
-                                        "\" shows values in \"" + unitText + "\"; its axes stay as they are.");
-    return true;
-  }
-  updateLegendAxesAndRulers(true);
-  fullRedraw();
-  return true;
+  return matched;
+}
+
+void wxSinglePlotWidgetImpl::applyWaitingAxisScaleFactors() {
+  std::erase_if(waitingAxisScales,
+                [&](const cWaitingAxisScale& w) { return applyAxisScaleFactor(w.unit, w.unitText, w.scale); });
 }
 
 void wxSinglePlotWidgetImpl::enableAutoAxisLabel(bool on) {

@@ -92,6 +92,7 @@ bool wxSinglePlotWidgetImpl::addCurveToPlotData(wxCurveDescription& description,
   if (hasSecond && b != singlePlotAxisRefused) {
     (b == 1 ? static_cast<wxSinglePlotWidgetAxis&>(y2Axis) : y1Axis).adjustScaleFactor(description, s);
   }
+  applyWaitingAxisScaleFactors();
   return true;
 }
 

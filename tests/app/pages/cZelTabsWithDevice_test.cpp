@@ -107,6 +107,18 @@ size_t curvesInViewerPlot(cZelWaveViewerTab& page, const std::string& plot) {
   return curves;
 }
 
+// The viewer's log reaches "Messages" through the main loop in order: once
+// a line logged last stands there, so does every line logged before it.
+bool viewerLogHasReachedMessages(cZelDidIvovWrapper& viewer, const cZelGuiMainData& data, const std::string& mark) {
+  if (viewer.cmdStd("show_logger_message 1 \"" + mark + "\"") != 0) return false;
+  return gtkPumpUntil(
+      [&] {
+        return std::any_of(data.getMessages().begin(), data.getMessages().end(),
+                           [&](const zelGuiMainData::cMessage& m) { return m.mText.find(mark) != std::string::npos; });
+      },
+      15000);
+}
+
 // The tabs in order, a dead (insensitive) one marked "(dead)".
 std::vector<std::string> tabTitles(cZelTabs& tabs) {
   std::vector<std::string> titles;
@@ -423,7 +435,7 @@ TEST_F(cZelTabsWithDevice, ASelectedMessageLeavesNoRefusedAnnotation) {
     log->logWidgetVirtualItemSelected(m.mSeverity, m.mTimeStamp, m.mText, m.mId, true);
   cZelDidIvovWrapper& wrapper = *viewer->getWrapper();
   ASSERT_TRUE(gtkPumpUntil([&] { return wrapper.countWaitingSteps() == 0 && wrapper.cmdStd("get_status") == 0; }, 15000));
-  gtkPumpFor(200);  // the viewer's log reaches "Messages" through the main loop
+  ASSERT_TRUE(viewerLogHasReachedMessages(wrapper, data, "Every selected message was sent."));
   std::string refused;
   for (const zelGuiMainData::cMessage& m : data.getMessages())
     if (m.mText.find("add_curve_annotation") != std::string::npos) refused += m.mText + "\n";

@@ -171,6 +171,32 @@ TEST_F(ZelPlotWidgetWrapper, DeletedWithoutACloseHandsBackAndCallsNoController) 
   EXPECT_TRUE(controller_.take().empty());
 }
 
+// The viewer may destroy its plot, or the page the plot came from, while
+// the plot is borrowed, as it does when its window goes first: the wrapper
+// then holds nothing of it and touches nothing of it when it goes.
+TEST_F(ZelPlotWidgetWrapper, AViewerWidgetDestroyedWhileBorrowedIsForgotten) {
+  const struct {
+    const char* destroyed;
+    bool plotItself;
+  } cases[] = {{"the viewer's plot", true}, {"the viewer's page the plot came from", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.destroyed);
+    page_ = gtk_label_new("viewer plot");
+    gtk_container_add(GTK_CONTAINER(box_), page_);
+    embed();
+    ASSERT_EQ(gtk_widget_get_parent(page_), plot_->getGtkWidget());
+    gtk_widget_destroy(c.plotItself ? page_ : box_);
+    EXPECT_EQ(plot_->checkIsEmpty(), c.plotItself);
+    EXPECT_FALSE(plot_->returnEmbeddedPlot()) << "there is nothing to hand back to";
+    if (!c.plotItself) {
+      box_ = gtk_vbox_new(FALSE, 0);
+      gtk_container_add(GTK_CONTAINER(viewer_), box_);
+    }
+  }
+  delete top_;
+  top_ = nullptr;
+}
+
 TEST_F(ZelPlotWidgetWrapper, ModesChooseCurvesAndPlots) {
   embed();
   ox3::test::gtkPumpFor(100);

@@ -12,6 +12,8 @@
 #include "tests/viewer/drawing/drawingTestSupport.h"
 #include "tests/viewer/plots/plotsTestSupport.h"
 #include "tests/viewer/plots/shownPlotTestSupport.h"
+#include "base/cOxLogger.h"
+#include "viewer/commands/wxZeruZarurereCommand.h"
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 
@@ -335,6 +337,23 @@ TEST_F(singlePlotAnnotationsFixture, CommandsAnnotateTheNamedCurveAndWarnWhenThe
   EXPECT_FALSE(empty.handled);
   EXPECT_NE(sink.all().find("Failed to create annotation."), std::string::npos) << sink.all();
   EXPECT_EQ(plot->getNumberOfAnnotations(), 2);
+
+  // A text with double quotes, written into a command line as the embedding
+  // program writes it (each quote after a backslash), is the text placed.
+  for (const std::string text : {"Status changed to \"Ramping Down\".", "\"U0\" of \"plot 1\" reads \"\""}) {
+    SCOPED_TRACE(text);
+    std::string escaped;
+    for (char c : text) escaped += c == '"' ? std::string("\\\"") : std::string(1, c);
+    wxZeruZarurereCommand line;
+    ox3::cOxLogger dropped;
+    const std::string command = "add_curve_annotation_to_plot_by_id_and_index \"plot 1\" " + std::to_string(id) + " " +
+                                std::to_string(index) + " point  \"" + escaped + "\" 6e-4";
+    ASSERT_TRUE(line.parseCommandString(command, dropped)) << line.failureReason;
+    plot->executeAction(line);
+    EXPECT_TRUE(line.handled) << line.failureReason;
+    ASSERT_FALSE(plot->curves[0].realAnnotations.empty());
+    EXPECT_EQ(plot->curves[0].realAnnotations.back().text, text);
+  }
 
   wxZeruZarurereAction clear(false, 437);
   clear.pushStringArguments({section, "v(out)"});

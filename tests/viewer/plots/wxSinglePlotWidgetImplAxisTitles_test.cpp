@@ -318,10 +318,10 @@ TEST_F(axisTitlesWallClockTest, AScaleFactorMakesTicksTitleAndCursorStateTheTrue
 }
 
 // A unit the viewer does not know, or a scale below 0, is refused with a
-// line naming the plot and the unit; a unit no axis shows (the program
-// sends the current's factor to a plot of voltages) changes nothing and
-// says so in the debug log only. The axes stay as they were.
-TEST_F(axisTitlesWallClockTest, AScaleFactorNoAxisTakesChangesNothingAndSaysWhy) {
+// line naming the plot and the unit. A unit no axis shows yet (the program
+// sends the current's factor to a plot of voltages) changes no axis and says
+// nothing: the axis that comes with a current takes the factor then.
+TEST_F(axisTitlesWallClockTest, AScaleFactorNoAxisTakesWaitsForItsAxis) {
   wxSinglePlotWidgetImpl* plot = plotRun();
   ASSERT_NE(plot, nullptr);
   const std::string title = plot->y1Axis.label;
@@ -332,18 +332,35 @@ TEST_F(axisTitlesWallClockTest, AScaleFactorNoAxisTakesChangesNothingAndSaysWhy)
   } cases[] = {
       {"set_plot_axis_scale_factor S furlongs 2", 1, 3},
       {"set_plot_axis_scale_factor S V -1", 1, 3},
-      {"set_plot_axis_scale_factor S A 1e-3", 0, 6},
+      {"set_plot_axis_scale_factor S A 1e-6", 0, 0},
+  };
+  const auto mentions = [](const std::vector<std::string>& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& e) {
+      return e.find("set_plot_axis_scale_factor") != std::string::npos && e.find("\"S\"") != std::string::npos;
+    });
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     host.reset();
     EXPECT_EQ(fromThread(c.line) != 0, c.answer != 0);
-    const auto lines = host.logged(c.severity);
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& e) {
-      return e.find("set_plot_axis_scale_factor") != std::string::npos && e.find("\"S\"") != std::string::npos;
-    })) << ::testing::PrintToString(host.logged(c.severity));
+    if (c.severity != 0) {
+      EXPECT_TRUE(mentions(host.logged(c.severity))) << ::testing::PrintToString(host.logged(c.severity));
+    } else {
+      for (unsigned severity : {3u, 4u, 5u, 6u})
+        EXPECT_FALSE(mentions(host.logged(severity))) << ::testing::PrintToString(host.logged(severity));
+    }
     EXPECT_EQ(plot->y1Axis.label, title);
   }
+
+  const std::string section = viewer->dataFile.sections.front().completeName(false);
+  ASSERT_EQ(fromThread("add_current_through_spice_device_to_plot S \"" + section + "\" v1 0"), 0)
+      << ::testing::PrintToString(host.logged(3));
+  gtkPumpFor(100);
+  ASSERT_EQ(plot->curves.size(), 2u);
+  EXPECT_EQ(plot->y1Axis.label, title);
+  // The current reaches 1 mA, which alone would title its axis "mA".
+  EXPECT_EQ(plot->y2Axis.label, "uA");
+  EXPECT_EQ(plot->y2Axis.unitPrefix + "A", "uA");
 }
 
 // An empty plot's axes read 0 ... 1, not its size in pixels.

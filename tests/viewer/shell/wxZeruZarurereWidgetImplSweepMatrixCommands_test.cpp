@@ -318,7 +318,24 @@ TEST_P(sweepMatrixCommandsTest, EveryCommandByIndexNamesTheCutTheAddCommandsName
   // K shows only v(in) of the first run: only that cut takes an annotation.
   const std::string annotate = "add_curve_annotation_to_plot_by_id_and_index K " + id + " ";
   EXPECT_EQ(fromThread(annotate + cutIndex(0, 0) + " point \"mark\" 2"), 0);
-  EXPECT_EQ(fromThread(annotate + cutIndex(0, 1) + " point \"mark\" 2"), 3);
+  // A refused annotation's error line says why.
+  const struct {
+    std::string line, reason;
+  } annotationRefusals[] = {
+      {annotate + cutIndex(0, 1) + " point \"mark\" 2",
+       "the plot \"K\" shows no curve " + cutIndex(0, 1) + " of the section with the identifier " + id + "."},
+      {annotate + cutIndex(0, 0) + " point \"mark\" 1e9",
+       "\" of the plot \"K\" has no value at a place the annotation names."},
+  };
+  for (const auto& row : annotationRefusals) {
+    SCOPED_TRACE(row.line);
+    host.reset();
+    EXPECT_EQ(fromThread(row.line), 3);
+    const auto errors = host.logged(3);
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+      return e.find(row.reason) != std::string::npos && e.find("gave no reason") == std::string::npos;
+    })) << ::testing::PrintToString(errors);
+  }
 
   const std::string past = cutIndex(kCurves.size(), 0);
   const std::string notFound = " was not found in section \"" + section + "\".";
