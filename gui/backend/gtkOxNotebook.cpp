@@ -26,6 +26,20 @@ bool followsParentBackground(const gtkOxWidget& widget) {
 
 extern "C" {
 
+// GTK realises a page behind the current one only with a map that never
+// comes, so a page added before the notebook was realised would never get
+// the layout its allocation asks for, and could never be drawn off screen.
+static void ox_gtk_notebook_realize_tree(GtkWidget* widget, gpointer) {
+  if (!GTK_WIDGET_REALIZED(widget)) gtk_widget_realize(widget);
+  if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), ox_gtk_notebook_realize_tree, nullptr);
+}
+
+static void ox_gtk_notebook_realized(GtkWidget* native, gpointer) {
+  GtkNotebook* nb = GTK_NOTEBOOK(native);
+  for (int index = 0; index < gtk_notebook_get_n_pages(nb); ++index)
+    ox_gtk_notebook_realize_tree(gtk_notebook_get_nth_page(nb, index), nullptr);
+}
+
 static void ox_gtk_notebook_page_changed(GtkNotebook*, gpointer, guint index, gpointer data) {
   if (data != nullptr) static_cast<gtkOxNotebook*>(data)->handlePageHasChanged(static_cast<int>(index));
 }
@@ -161,6 +175,7 @@ gtkOxNotebook::gtkOxNotebook(gtkOxWidget* parent) : gtkOxWidget(parent->getRoot(
   g_signal_connect_after(native, "switch-page", G_CALLBACK(ox_gtk_notebook_page_changed), this);
   g_signal_connect_after(native, "button_press_event", G_CALLBACK(gtk_notebook_button_press_callback), this);
   g_signal_connect(native, "create-window", G_CALLBACK(ox_gtk_notebook_create_window), this);
+  g_signal_connect_after(native, "realize", G_CALLBACK(ox_gtk_notebook_realized), this);
   registerEventHandlers(true, false, false, false, false, false);
 }
 

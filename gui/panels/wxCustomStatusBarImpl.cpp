@@ -12,6 +12,10 @@ namespace {
 
 std::int32_t nowSeconds() { return static_cast<std::int32_t>(std::time(nullptr)); }
 
+// How often a held message looks whether the lock, counted in whole
+// seconds, has ended.
+constexpr unsigned long long lockEndPollMilliseconds = 250;
+
 }  // namespace
 
 unsigned wxCustomStatusBarImpl::severityBitmap(unsigned severity) {
@@ -24,7 +28,10 @@ wxCustomStatusBarImpl::wxCustomStatusBarImpl(gtkOxWidget* parent, wxCustomStatus
   createStatusBar();
 }
 
-wxCustomStatusBarImpl::~wxCustomStatusBarImpl() { removeTimerEvent(clearTimer); }
+wxCustomStatusBarImpl::~wxCustomStatusBarImpl() {
+  removeTimerEvent(clearTimer);
+  removeTimerEvent(lockEndTimer);
+}
 
 void wxCustomStatusBarImpl::createStatusBar() {
   statusBarShown_ = true;
@@ -61,6 +68,7 @@ void wxCustomStatusBarImpl::createStatusBar() {
   lastSeverity_ = 100;
   clearDelay_ = 2.0;
   insertTimerEvent(clearTimer);
+  insertTimerEvent(lockEndTimer);
   registerEventHandlers(true, true, true, false, false, false);
 }
 
@@ -240,14 +248,31 @@ void wxCustomStatusBarImpl::wrapShownMessage() {
   if (text_->getLabel() != currentMessage_) text_->setLabel(currentMessage_);
 }
 
-void wxCustomStatusBarImpl::updateLogMessage() {
-  const wxCustomStatusBarState::snapshot stored = state_.take();
+void wxCustomStatusBarImpl::updateLogMessage() { showLogMessage(state_.take()); }
+
+void wxCustomStatusBarImpl::showHeldMessage() {
+  if (!heldMessage_) return;
+  if (checkLogMessageIsLocked()) {
+    startEventTimer(lockEndTimer, lockEndPollMilliseconds, true);
+    return;
+  }
+  const wxCustomStatusBarState::snapshot held = *heldMessage_;
+  heldMessage_.reset();
+  showLogMessage(held);
+}
+
+void wxCustomStatusBarImpl::showLogMessage(const wxCustomStatusBarState::snapshot& stored) {
   const unsigned severity = stored.severity;
   if (severity < 1 || severity > 7) return;
   const bool isError = wxCustomStatusBarState::isError(severity);
   // A shown error keeps the line for its lock against lesser messages,
-  // which the message pages still list.
-  if (!isError && checkLogMessageIsLocked()) return;
+  // which the message pages still list; the last of them follows it.
+  if (!isError && checkLogMessageIsLocked()) {
+    heldMessage_ = stored;
+    startEventTimer(lockEndTimer, lockEndPollMilliseconds, true);
+    return;
+  }
+  heldMessage_.reset();
   if (progressShown_) {
     // Other messages wait for the next progress update.
     if (isError) {
@@ -313,6 +338,7 @@ void wxCustomStatusBarImpl::on_commandEvent(long id) {
 
 void wxCustomStatusBarImpl::on_timerEvent(long id) {
   if (id == clearTimer) hideImpl();
+  if (id == lockEndTimer) showHeldMessage();
 }
 
 void wxCustomStatusBarImpl::on_threadEvent(long id) {

@@ -2,6 +2,7 @@
 #define OX_GUI_PANELS_WXCUSTOMSTATUSBARIMPL_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "gui/backend/gtkOxGauge.h"
@@ -29,6 +30,7 @@ class wxCustomStatusBarImpl : public gtkOxWidget {
  public:
   static constexpr long interruptCommand = 114;
   static constexpr long clearTimer = 115;
+  static constexpr long lockEndTimer = 116;
   static constexpr long progressThreadEvent = 1246;
   static constexpr long messageThreadEvent = 1247;
   static constexpr long hideThreadEvent = 1248;
@@ -71,7 +73,9 @@ class wxCustomStatusBarImpl : public gtkOxWidget {
   // other threads queued meanwhile still come.
   void hideImpl();
   bool isHiddenOrShuttingDown() const;
-  // Progress updates leave the line alone for 2 s.
+  // Progress updates leave the line alone for 2 s. A lesser message that
+  // comes while an error holds the line shows once the lock ends, so the
+  // line ends on the last result.
   void lockLogMessage();
   // Clears an expired lock.
   bool checkLogMessageIsLocked();
@@ -106,6 +110,8 @@ class wxCustomStatusBarImpl : public gtkOxWidget {
  private:
   void createStatusBar();
   void updateLogMessage();
+  void showLogMessage(const wxCustomStatusBarState::snapshot& stored);
+  void showHeldMessage();
   void updateProgressBar(unsigned percent);
   void setMessageAndSeverity(unsigned severity, const wxCustomStatusBarState::snapshot& stored);
   // Breaks the shown message into lines for the room the host gives now.
@@ -127,6 +133,8 @@ class wxCustomStatusBarImpl : public gtkOxWidget {
   bool statusBarShown_ = false;
   bool progressShown_ = false;
   std::int32_t logMessageIsBlocked_ = 0;
+  // The last lesser message the lock kept off the line.
+  std::optional<wxCustomStatusBarState::snapshot> heldMessage_;
   unsigned lastSeverity_ = 100;
   double clearDelay_ = 2.0;
   // The message and text the line shows, before they are broken into lines.

@@ -32,6 +32,8 @@ wxZeruZarurereCommandWords::wxZeruZarurereCommandWords(const ox3::cInteractivePa
   if (open <= 0) return;
   std::string written;
   parser.getAsString(static_cast<unsigned>(open), written, false);
+  // A lone quote leaves no text in its word: the quote itself is the word.
+  if (written.empty()) written = "\"";
   m_failure = "word " + std::to_string(open) + " " + wordsShown(written) + " has no closing double quote";
 }
 

@@ -336,6 +336,21 @@ bool wxSinglePlotWidgetAnnotations::updateAlgebraicCurveImpl(ox3::cCurvePlotVari
   return curve.updateAlgebraicCurveValues(description, x0, x1, step, logX, tolerance, points);
 }
 
+bool wxSinglePlotWidgetAnnotations::updateAlgebraicCurveAt(const std::vector<double>& xs) {
+  ox3::cCurvePlotVariable* curve = curveDescription.getCurvePlotVariablePtr();
+  if (curve == nullptr || curve->type == nullptr || !curve->type->checkIsAlgebraicCurve() || xs.size() < 2 ||
+      curve->getNbOfVariablesInAlgebraicExpression() == 0) {
+    return false;
+  }
+  ox3::cPostProcessCurveDescription description(curveDescription.postProcessDescription.section,
+                                                curveDescription.postProcessDescription.curveIndex);
+  // One step from the first to the last x, the others required between
+  // them, and no reduction: the curve's x values are these and no others.
+  const std::vector<double> inner(xs.begin() + 1, xs.end() - 1);
+  return curve->updateAlgebraicCurveValues(description, xs.front(), xs.back(), xs.back() - xs.front(), false, 0.0,
+                                           inner);
+}
+
 void wxSinglePlotWidgetAnnotations::computeMandatoryPointsFromAnnotations(std::vector<double>& points, double xMin,
                                                                           double xMax) const {
   points.clear();

@@ -142,6 +142,10 @@ class wxSinglePlotWidgetAnnotations {
   bool updateAlgebraicCurve(ox3::cCurvePlotVariable& curve, bool full);
   bool updateAlgebraicCurveImpl(ox3::cCurvePlotVariable& curve, ox3::cPostProcessCurveDescription& description,
                                 bool full);
+  // An algebraic curve of x computed at exactly these x values (at least
+  // two, strictly increasing), as a curve of the plot's x; false for any
+  // other curve.
+  bool updateAlgebraicCurveAt(const std::vector<double>& xs);
   // The x values of all four annotation lists inside [xMin, xMax], sorted.
   void computeMandatoryPointsFromAnnotations(std::vector<double>& points, double xMin, double xMax) const;
 

@@ -172,8 +172,10 @@ class cPlotWidgetCommon : public wxPlotWidgetButtonBar, public wxSinglePlotWidge
   bool defineCurveOfX(const ox3::cWaveformExpressionEvaluator& evaluator, const ox3::cWaveformExpression& parsed,
                       const ox3::cWaveformExpression& evaluated, ox3::cCurvePlotDataSection& section,
                       std::string& curveName);
-
  private:
+  // An algebraic curve of x shown here takes the x of the plot's curves,
+  // their name and unit, so the plot takes it as a curve of its own x.
+  void takePlotX(ox3::cCurvePlotVariable& curve) const;
   void passToPage(wxZeruZarurereAction& action);
 };
 

@@ -11,6 +11,7 @@
 #include "waveform/expression/cWaveformExpressionParser.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/model/cCurvePlotDataSection.h"
+#include "waveform/model/cCurvePlotVariable.h"
 
 namespace {
 
@@ -102,7 +103,17 @@ bool cPlotWidgetCommon::defineCurveOfX(const ox3::cWaveformExpressionEvaluator& 
     applicationRoot.errorMsg("Failed to define algebraic curve from expression.");
     return false;
   }
+  takePlotX(section.mVariables[curveNumber]);
   return true;
+}
+
+void cPlotWidgetCommon::takePlotX(ox3::cCurvePlotVariable& curve) const {
+  // A constant has no x of its own to take: the plot's x check stands.
+  if (curves.empty() || curve.getNbOfVariablesInAlgebraicExpression() == 0) return;
+  const wxCurveDescription& shown = curves.front().curveDescription;
+  const auto unit = static_cast<ox3::curvePlotDataType::dataUnit>(shown.getSweepVariableUnitIdentifier());
+  curve.xType =
+      viewerConfiguration.dataFile->addType(shown.getSweepVariableName(), ox3::curvePlotProperties::data_double, unit);
 }
 
 bool cPlotWidgetCommon::evaluateIntoSection(ox3::cWaveformExpressionEvaluator& evaluator,

@@ -1,9 +1,17 @@
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "gui/backend/gtkApplicationRoot.h"
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "viewer/table/cExportTableDataDialog.h"
 #include "viewer/table/wxTreeGridData.h"
+#include "waveform/model/cCurveDataVectors.h"
+#include "waveform/model/cCurvePlotDataSection.h"
+#include "waveform/model/cCurvePlotDataType.h"
+#include "waveform/model/cCurvePlotVariable.h"
 
 using namespace zeruZarurereActionNumber;
 
@@ -17,6 +25,28 @@ bool wxSinglePlotExportAnyPart(const std::vector<wxSinglePlotWidgetData>& curves
     if ((real && curve.checkRealIsShown()) || (imaginary && curve.checkImagIsShown())) return true;
   }
   return false;
+}
+
+// The x values of the plot's first curve that holds values of its own, a
+// single run, strictly increasing; empty when there is none.
+std::vector<double> wxSinglePlotExportSampledX(const std::vector<wxSinglePlotWidgetData>& curves) {
+  for (const wxSinglePlotWidgetData& shown : curves) {
+    const wxCurveDescription& description = shown.curveDescription;
+    const ox3::cCurvePlotVariable* curve = description.getCurvePlotVariablePtr();
+    const ox3::cCurvePlotDataSection* section = description.postProcessDescription.section;
+    if (curve == nullptr || section == nullptr || curve->type == nullptr || curve->type->checkIsAlgebraicCurve() ||
+        section->checkDefinesSweepMatrix()) {
+      continue;
+    }
+    ox3::cCurveDataVectors v;
+    curve->computeDataVectors(*section, description.postProcessDescription.getSweepVariableIndex(), v);
+    if (v.xd == nullptr && v.xf == nullptr) continue;
+    std::vector<double> xs;
+    xs.reserve(v.count);
+    for (unsigned k = 0; k < v.count; ++k) xs.push_back(v.xd != nullptr ? v.xd[k] : double(v.xf[k]));
+    if (xs.size() >= 2 && std::adjacent_find(xs.begin(), xs.end(), std::greater_equal<>()) == xs.end()) return xs;
+  }
+  return {};
 }
 
 }  // namespace
@@ -61,7 +91,11 @@ bool wxSinglePlotWidgetImpl::exportData(bool highlightedAvailable, bool selected
   // The choice of curves is made: the table exports all it holds.
   c.exportOnlySelected = false;
 
-  for (wxSinglePlotWidgetData& curve : curves) curve.updateAlgebraicCurve();
+  // A curve of x is written at the plot's x values, row by row beside the
+  // curves it is drawn with.
+  const std::vector<double> plotX = wxSinglePlotExportSampledX(curves);
+  for (wxSinglePlotWidgetData& curve : curves)
+    if (!curve.updateAlgebraicCurveAt(plotX)) curve.updateAlgebraicCurve();
   table->gridList.setDefaultValuesForAlgebraicCurves(0.0, 0.0, 0.0, false);
   table->initFromClipboard(true);
   const std::string tableName = table->tablePageName;

@@ -628,6 +628,9 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   int closeSectionCommand(wxZeruZarurereCommand& command);
   int closeFileCommand(wxZeruZarurereCommand& command);
   int reloadFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
+  // The open file a word names: the file's own name, or a section's
+  // complete name as reload_file takes it; empty when nothing open is named so.
+  std::string openFileNamed(const std::string& name) const;
   int compareFilesCommand(wxZeruZarurereCommand& command);
   int openFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
   // The read again of an open file, for reload_file and for open_file of a

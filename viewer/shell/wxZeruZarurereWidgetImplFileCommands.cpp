@@ -193,6 +193,15 @@ int wxZeruZarurereWidgetImpl::reloadFileCommand(wxZeruZarurereCommand& command, 
   return readFileAgain(command, file, second, asyncFileRead);
 }
 
+std::string wxZeruZarurereWidgetImpl::openFileNamed(const std::string& name) const {
+  if (dataFile.findDbSupportPtr(name) != nullptr) return name;
+  unsigned index = 0;
+  if (!dataFile.getDataSectionIndexFromCompleteName(name, index)) return std::string();
+  const ox3::cCurvePlotDataSection* section = dataFile.getDataSectionFromIndex(index);
+  if (section == nullptr || dataFile.findDbSupportPtr(section->fileName()) == nullptr) return std::string();
+  return section->fileName();
+}
+
 int wxZeruZarurereWidgetImpl::readFileAgain(wxZeruZarurereCommand& command, const std::string& file,
                                             const std::string& second, bool asyncFileRead) {
   if (asyncFileRead) {

@@ -343,9 +343,14 @@ int wxZeruZarurereWidgetImpl::cOptionCommands::executeOptionOfActionHandler() {
       return ox3::rc_ok;
     case opt_incremental_file_reload:
     case opt_file_can_be_closed_by_user: {
-      const bool loaded = w.dataFile.findDbSupportPtr(command.getStringArgument(0)) != nullptr;
+      const std::string named = command.getStringArgument(0);
+      const std::string file = w.openFileNamed(named);
+      if (file.empty())
+        return command.fail("No open file or section is named \"" + named +
+                            "\" (the option takes a file or a section name, as reload_file does).");
+      command.setStringArgument(file, 0);
       w.executeAction(command);
-      return loaded ? ox3::rc_ok : ox3::rc_failed;
+      return ox3::rc_ok;
     }
     default: return -1;
   }

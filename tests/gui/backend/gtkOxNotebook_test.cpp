@@ -74,6 +74,32 @@ TEST_F(gtkOxNotebookWallClockTest, TheFirstPageBecomesCurrentAndIsReportedAfterI
   EXPECT_EQ(notebook->getNotebookPageText(0), "Devices");
 }
 
+// Pages added while their window is not on screen yet: the one behind the
+// current page is laid out, with what it holds, once the window is shown,
+// as a page added later is, so it can be drawn off screen.
+TEST_F(gtkOxNotebookWallClockTest, APageAddedBeforeItsWindowIsShownIsLaidOutBehindTheCurrentOne) {
+  auto* later = new gtkOxTopWidget(*root, nullptr, 400, 300);
+  auto* contents = new cRecordingWidget(later);
+  later->setContents("Later", contents);
+  auto* book = new cRecordingNotebook(contents);
+  book->resizeWidget(10, 10, 360, 250);
+  auto* front = new cRecordingWidget(book);
+  auto* behind = new cRecordingWidget(book);
+  auto* inside = new cRecordingWidget(behind);
+  ASSERT_EQ(book->addNotebookPage(front, "Front", true, 0), front);
+  ASSERT_EQ(book->addNotebookPage(behind, "Behind", false, 0), behind);
+  gtk_widget_show_all(later->getGtkWidget());
+  ASSERT_TRUE(gtkPumpUntil([&] { return front->checkWidgetIsShown(); }));
+  int width = 0, height = 0;
+  EXPECT_TRUE(gtkPumpUntil([&] {
+    behind->getSizeWH(width, height);
+    return width > 100 && height > 100 && !behind->getFlagLayoutPending();
+  })) << width << "x" << height;
+  EXPECT_TRUE(GTK_WIDGET_REALIZED(inside->getGtkWidget()));
+  EXPECT_FALSE(behind->checkWidgetIsShown());
+  delete later;
+}
+
 TEST_F(gtkOxNotebookWallClockTest, SwitchingSkipsTheCurrentAndDisabledTabs) {
   addPage("A");
   addPage("B");

@@ -137,6 +137,18 @@ TEST_F(wxCustomStatusBarImplWallClockTest, AnErrorKeepsTheLineUntilItsLockEnds) 
   EXPECT_EQ(bar->getCurrentMessage(), "Parsed.");
 }
 
+// A result that comes while an error holds the line shows once the lock
+// ends, with no message after it: the line ends on the last result.
+TEST_F(wxCustomStatusBarImplWallClockTest, TheLastMessageShowsOnceTheErrorsLockEnds) {
+  bar->setClearLogTimerDelay(60);
+  ASSERT_TRUE(bar->printMessage(3, "Export failed.", ""));
+  ASSERT_TRUE(bar->printMessage(1, "Exported once.", ""));
+  ASSERT_TRUE(bar->printMessage(1, "Exported twice.", ""));
+  EXPECT_EQ(bar->getCurrentMessage(), "Export failed.");
+  EXPECT_TRUE(gtkPumpUntil([&] { return bar->getCurrentMessage() == "Exported twice."; })) << bar->getCurrentMessage();
+  EXPECT_TRUE(shown());
+}
+
 // A message another thread stored shows even when the bar hides before the
 // GUI thread takes it, as at the end of the clear delay or at a resize of
 // the host while hidden.

@@ -407,6 +407,9 @@ TEST(wxZeruZarurereCommandWordsTest, AQuoteThatNeverClosesFailsEveryKeyword) {
     const std::string place = std::to_string(wordsFirst(c) + c.words.size());
     EXPECT_EQ(parse.command.failureReason, "word " + place + " \"Time (s) has no closing double quote") << line;
   }
+  // A lone quote is the word, and the reason shows it.
+  WordsParse lone("set_option export_text_delimiter \"");
+  EXPECT_EQ(lone.command.failureReason, "word 2 \" has no closing double quote");
   // Quotes that close, escaped quotes and the free text of the
   // length-prefixed form are no fault.
   for (const char* line : {"set_x_axis_label p1 \"Time (s)\"", "set_x_axis_label p1 a\\\"b",

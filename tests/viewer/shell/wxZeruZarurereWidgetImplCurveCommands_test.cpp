@@ -360,7 +360,7 @@ TEST_F(curveCommandsWallClockTest, ColumnsOfOneNameAreEachTheirOwnCurve) {
 
 // A curve of the calculator that the plot cannot take fails the command
 // with the plot's reason, as does a plot that is not there; one that it
-// takes is plotted and answers 0.
+// takes, a curve of x among them, is plotted and answers 0.
 TEST_F(curveCommandsWallClockTest, AnAlgebraicCurveThePlotRefusesFailsWithItsReason) {
   if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
   ASSERT_EQ(fromThread("add_plot P analog"), 0);
@@ -378,6 +378,8 @@ TEST_F(curveCommandsWallClockTest, AnAlgebraicCurveThePlotRefusesFailsWithItsRea
       // A name that is nothing the calculator knows makes no curve.
       {"nosuchname*2", 3, "plot_1", "The name \"nosuchname\" names no curve, function or number."},
       {"waveform(\\\"" + s + "\\\",\\\"v(in)\\\")*2", 0, "plot_1", ""},
+      // A curve of x takes the plot's x.
+      {"3*sin(2*x)+1", 0, "plot_2", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expression);

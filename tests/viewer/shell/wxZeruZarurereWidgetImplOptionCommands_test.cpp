@@ -107,6 +107,17 @@ TEST_F(optionCommandsWallClockTest, FileOptionsSucceedOnALoadedFile) {
   ASSERT_NE(record, nullptr);
   EXPECT_TRUE(record->flagIncrementalFileReload);
   EXPECT_FALSE(record->flagFileCanBeClosedByUser);
+  // The section's name, as reload_file takes it, names the same file.
+  EXPECT_EQ(fromThread("set_option incremental_file_reload options.raw 0"), 0);
+  EXPECT_EQ(fromThread("set_option file_can_be_closed_by_user options.raw 1"), 0);
+  EXPECT_FALSE(record->flagIncrementalFileReload);
+  EXPECT_TRUE(record->flagFileCanBeClosedByUser);
+  EXPECT_EQ(fromThread("set_option incremental_file_reload nosuch.raw 1"), 3);
+  EXPECT_TRUE(logged(3, "Interactive Mode: the command \"set_option incremental_file_reload nosuch.raw 1\" failed: No "
+                        "open file or section is named \"nosuch.raw\" (the option takes a file or a section name, as "
+                        "reload_file does)."))
+      << testing::PrintToString(host.logged(3));
+  EXPECT_FALSE(record->flagIncrementalFileReload);
 }
 
 }  // namespace

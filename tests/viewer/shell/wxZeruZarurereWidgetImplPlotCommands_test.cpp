@@ -437,6 +437,26 @@ TEST_F(plotCommandsWallClockTest, SelectAllCurvesSelectsThePlotItNamesOnAPageBeh
   EXPECT_TRUE(logged(3, "The plot \"NOPE\" does not exist.")) << testing::PrintToString(host.logged(3));
 }
 
+// The status bar ends on the last export's result: a good export after a
+// refused one is what it says once the refusal's hold on the line ends.
+TEST_F(plotCommandsWallClockTest, TheStatusBarEndsOnTheLastExportsResult) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_EQ(fromThread("add_plot A analog"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot \"" + sectionName() + "\" v(out) A"), 0);
+  ASSERT_EQ(fromThread("make_tab_visible A"), 0);
+  ASSERT_NE(viewer->statusBar, nullptr);
+  ASSERT_EQ(fromThread("set_option export_only_selected 1"), 0);
+  EXPECT_EQ(fromThread("export_as_data A " + path("none.csv")), 3);
+  const std::string refused = "Export failed (no curves selected).";
+  ASSERT_TRUE(gtkPumpUntil([&] { return viewer->statusBar->getCurrentMessage() == refused; }))
+      << viewer->statusBar->getCurrentMessage();
+  ASSERT_EQ(fromThread("set_option export_only_selected 0"), 0);
+  ASSERT_EQ(fromThread("export_as_data A " + path("all.csv")), 0);
+  EXPECT_TRUE(gtkPumpUntil([&] {
+    return viewer->statusBar->getCurrentMessage().rfind("Exported data to file", 0) == 0;
+  })) << viewer->statusBar->getCurrentMessage();
+}
+
 // A spreadsheet page takes the selection and removal of its columns as a
 // plot takes them of its curves, and answers 0; a command that only a plot
 // carries out names the page as a spreadsheet.
