@@ -425,6 +425,22 @@ TEST_F(connectionDayScanWalk, AMistypedScanIsSaidAndTheFormComesBackForTheGoodOn
   EXPECT_TRUE(formBack(formAtRest)) << "the form did not come back after the good scan";
 }
 
+// The edition starts with the gateway of its last run and its two modules:
+// every line "Messages" shows of the start names what it is about, so no
+// line is a bare "Monitoring starts." or "CAN connection established" that
+// a user with two connections could not place.
+class connectionDayGatewayStartWalk : public tTuvoFormsWalk<::testing::Test> {};
+
+TEST_F(connectionDayGatewayStartWalk, EveryLineOfTheStartNamesWhatItIsAbout) {
+  ASSERT_NO_FATAL_FAILURE(this->startWithGateway(2, 0));
+  ASSERT_TRUE(this->show(kMessages)) << "\"Messages\" did not come to the front: " << this->shown;
+  std::vector<cScreenRect> lines;
+  ASSERT_TRUE(programEventually([&] { return (lines = this->messageLines()).size() >= 2; }, kWindowWait))
+      << "\"Messages\" shows " << lines.size() << " lines of the start";
+  for (const std::string bare : {"Monitoring starts.", "CAN connection established"})
+    EXPECT_LT(reader.lineSaying(lines, bare), 0) << "\"Messages\" says \"" << bare << "\" naming nothing";
+}
+
 // Silent peers on the scanned addresses: each takes a probe and never
 // answers, so a scan dwells on it until its answer is given up. Listening
 // TCP sockets complete the handshake without an accept.
@@ -718,6 +734,23 @@ TEST_F(connectionDayDataLoggerWalk, AModuleSwappedOnItsLineIsShownAsTheNewModule
   constexpr size_t kSwappedChannels = 16;
   ASSERT_NO_FATAL_FAILURE(reconnectTheStoredDiz({}));
   ASSERT_NO_FATAL_FAILURE(swapTheModule());
+  EXPECT_TRUE(programEventually([&] { return curveLevels() == kSwappedChannels; }, kWindowWait))
+      << "the live plot shows " << curveLevels() << " levels, not the new module's " << kSwappedChannels;
+  ASSERT_TRUE(pressTab("Messages")) << "the Messages tab did not open";
+  EXPECT_TRUE(saysReplaced("quarn DIZ - 930020 was replaced by quarn DIZ - 930116."))
+      << "\"Messages\" did not say the module was replaced";
+}
+
+// The 6-channel DIZ is taken off its line and a 16-channel DIZ of another
+// serial number answers there from the next question on, with no question
+// left unanswered between them, as when a lab user swaps two modules
+// between two polls: within a minute the live plot holds the new module's
+// 16 levels and "Messages" says which module replaced which, so that no
+// reading of the new module is shown as one of the old.
+TEST_F(connectionDayDataLoggerWalk, AModuleSwappedBetweenTwoPollsIsShownAsTheNewModule) {
+  constexpr size_t kSwappedChannels = 16;
+  ASSERT_NO_FATAL_FAILURE(reconnectTheStoredDiz({}));
+  ASSERT_TRUE(farEndDid("swap", "swapped")) << "the launcher did not put another module on the line";
   EXPECT_TRUE(programEventually([&] { return curveLevels() == kSwappedChannels; }, kWindowWait))
       << "the live plot shows " << curveLevels() << " levels, not the new module's " << kSwappedChannels;
   ASSERT_TRUE(pressTab("Messages")) << "the Messages tab did not open";
