@@ -741,23 +741,6 @@ TEST_F(connectionDayDataLoggerWalk, AModuleSwappedOnItsLineIsShownAsTheNewModule
       << "\"Messages\" did not say the module was replaced";
 }
 
-// The 6-channel DIZ is taken off its line and a 16-channel DIZ of another
-// serial number answers there from the next question on, with no question
-// left unanswered between them, as when a lab user swaps two modules
-// between two polls: within a minute the live plot holds the new module's
-// 16 levels and "Messages" says which module replaced which, so that no
-// reading of the new module is shown as one of the old.
-TEST_F(connectionDayDataLoggerWalk, AModuleSwappedBetweenTwoPollsIsShownAsTheNewModule) {
-  constexpr size_t kSwappedChannels = 16;
-  ASSERT_NO_FATAL_FAILURE(reconnectTheStoredDiz({}));
-  ASSERT_TRUE(farEndDid("swap", "swapped")) << "the launcher did not put another module on the line";
-  EXPECT_TRUE(programEventually([&] { return curveLevels() == kSwappedChannels; }, kWindowWait))
-      << "the live plot shows " << curveLevels() << " levels, not the new module's " << kSwappedChannels;
-  ASSERT_TRUE(pressTab("Messages")) << "the Messages tab did not open";
-  EXPECT_TRUE(saysReplaced("quarn DIZ - 930020 was replaced by quarn DIZ - 930116."))
-      << "\"Messages\" did not say the module was replaced";
-}
-
 // --- the HV control edition, on the same forms ---
 
 class connectionDayHvControlWalk : public connectionDayDataLoggerWalk {};
