@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kNoIndex = 0xFFFFFFFFu;
-
 cZelAction makeAction(unsigned type, std::initializer_list<long long> integers) {
   cZelAction action(type);
   for (long long value : integers) action.intArguments.push_back(value);
@@ -50,12 +48,16 @@ std::string cZelDeviceLogger::makePrefix(const zelGuiMainData::cMessage& message
       // connection.
       const bool named = !mData.mFlagUsedInQuarnZozZuzControl || mData.getManagedDevices().size() > 1;
       std::string prefix = named ? zelCrateLineName(*crate) : std::string();
-      const std::string inside = crate->generateDevicePrefix(kNoIndex, message.mSlot, message.mChannel);
+      const std::string inside = zelInsideLineName(*crate, message.mSlot, message.mChannel);
       if (!prefix.empty() && !inside.empty()) prefix += " | ";
       return prefix + inside;
     }
-    case zel::page_crate:
-      return crate->generateDevicePrefix(kNoIndex, message.mSlot, message.mChannel);
+    case zel::page_crate: {
+      // A line of the crate itself names its connection, as "Messages" of
+      // the whole system does before the crate knows its name.
+      const std::string inside = zelInsideLineName(*crate, message.mSlot, message.mChannel);
+      return inside.empty() ? zelConnectionOf(*crate) : inside;
+    }
     case zel::page_module:
       return message.mChannel <= 99999 ? crate->getChannelName(message.mSlot, message.mChannel) : std::string();
     default:

@@ -18,4 +18,10 @@ std::string zelConnectionOf(ox3::cDevice& device);
 // The device's own name once it knows it, else its connection.
 std::string zelCrateLineName(ox3::cDevice& device);
 
+// The names of the module in that slot and of its channel (none past the
+// channels), as the device gives them, "<module> | <channel>". The module
+// carries its bus address, else its serial number, so that two modules of
+// one type behind a connection are told apart.
+std::string zelInsideLineName(ox3::cDevice& device, unsigned slot, unsigned channel);
+
 #endif  // OX_APP_CORE_ZELDEVICELINENAMES_H

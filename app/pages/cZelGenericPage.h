@@ -155,7 +155,8 @@ class cZelGenericPage : public gtkOxWidget, public cZelVirtual {
   // (system, crate, module or channel) with its indices.
   ox3::cDeviceProperty commandTarget() const;
   // False, with the levels the command takes said on the status bar and
-  // "Messages", when the target is of another level; nothing is then sent.
+  // "Messages", when the target is of another level, or a crate whose main
+  // switch the command would be and that has none; nothing is then sent.
   bool targetTakes(long id, const ox3::cDeviceProperty& target);
   void addSerialDevicePressed();
   void commandFollowUp(long id);

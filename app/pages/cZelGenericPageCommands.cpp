@@ -7,6 +7,7 @@
 #include "app/views/cZelMainSpreadSheet.h"
 #include "app/views/zelMainSpreadSheetKinds.h"
 #include "base/cOxLogger.h"
+#include "devices/model/cDevice.h"
 
 namespace {
 
@@ -14,18 +15,20 @@ using ox3::cDeviceProperty;
 using namespace zelMainSpreadSheet;
 
 // The levels a command takes, as cZelVirtual sends it; the user is told to
-// select one of them when the target is another.
+// select one of them when the target is another. On a crate a switch is
+// its main switch, which not every crate has.
 struct cLevelCommand {
   long id;
   const char* name;
   bool crate;
   bool module;
   bool channel;
+  bool crateMainSwitch = false;
 };
 
 constexpr cLevelCommand kLevelCommands[] = {
-    {zelPageButton::button_switch_on, "Switch On", true, false, true},
-    {zelPageButton::button_switch_off, "Switch Off", true, false, true},
+    {zelPageButton::button_switch_on, "Switch On", true, false, true, true},
+    {zelPageButton::button_switch_off, "Switch Off", true, false, true, true},
     {zelPageButton::menu_emergency_off, "Emergency Off", false, false, true},
     {zelPageButton::menu_clear_emergency, "Clear Emergency", false, false, true},
     {zelPageButton::menu_switch_all_channels_on, "Switch All Channels On", true, true, false},
@@ -66,6 +69,14 @@ std::string levelsOf(const cLevelCommand& command) {
   return levels;
 }
 
+// A crate's row offers switching it on, as the device tree's menu reads
+// it, only where the crate has a main switch.
+bool hasMainSwitch(ox3::cDevice* crate, const cDeviceProperty& row) {
+  ox3::device::cDeviceFlags flags;
+  flags.clear();
+  return crate != nullptr && crate->deviceVirtualGetDeviceFlags(row, flags) && flags.switchChannelOn;
+}
+
 }  // namespace
 
 cDeviceProperty cZelGenericPage::commandTarget() const {
@@ -87,9 +98,20 @@ cDeviceProperty cZelGenericPage::commandTarget() const {
 
 bool cZelGenericPage::targetTakes(long id, const cDeviceProperty& target) {
   const cLevelCommand* command = levelCommand(id);
-  if (command == nullptr || takes(*command, target.type)) return true;
-  const std::string text = "\"" + std::string(command->name) + "\" acts on " + levelsOf(*command) +
-                           ": select one in the list. Nothing was sent.";
+  if (command == nullptr) return true;
+  std::string levels;
+  if (!takes(*command, target.type)) {
+    levels = levelsOf(*command);
+  } else if (target.type == kCrate && command->crateMainSwitch &&
+             !hasMainSwitch(mMainData->findCrate(target.crateIndex), target)) {
+    cLevelCommand withoutCrate = *command;
+    withoutCrate.crate = false;
+    levels = levelsOf(withoutCrate) + " here";
+  } else {
+    return true;
+  }
+  const std::string text =
+      "\"" + std::string(command->name) + "\" acts on " + levels + ": select one in the list. Nothing was sent.";
   cZelAction note(zel::act_status_message_request, text, static_cast<long long>(ox3::oxLogLevel::log_error));
   mCallBack->zelVirtualCallBack(note);
   return false;

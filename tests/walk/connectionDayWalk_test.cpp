@@ -425,6 +425,22 @@ TEST_F(connectionDayScanWalk, AMistypedScanIsSaidAndTheFormComesBackForTheGoodOn
   EXPECT_TRUE(formBack(formAtRest)) << "the form did not come back after the good scan";
 }
 
+// The edition starts with the gateway of its last run and its two modules:
+// every line "Messages" shows of the start names what it is about, so no
+// line is a bare "Monitoring starts." or "CAN connection established" that
+// a user with two connections could not place.
+class connectionDayGatewayStartWalk : public tTuvoFormsWalk<::testing::Test> {};
+
+TEST_F(connectionDayGatewayStartWalk, EveryLineOfTheStartNamesWhatItIsAbout) {
+  ASSERT_NO_FATAL_FAILURE(this->startWithGateway(2, 0));
+  ASSERT_TRUE(this->show(kMessages)) << "\"Messages\" did not come to the front: " << this->shown;
+  std::vector<cScreenRect> lines;
+  ASSERT_TRUE(programEventually([&] { return (lines = this->messageLines()).size() >= 2; }, kWindowWait))
+      << "\"Messages\" shows " << lines.size() << " lines of the start";
+  for (const std::string bare : {"Monitoring starts.", "CAN connection established"})
+    EXPECT_LT(reader.lineSaying(lines, bare), 0) << "\"Messages\" says \"" << bare << "\" naming nothing";
+}
+
 // Silent peers on the scanned addresses: each takes a probe and never
 // answers, so a scan dwells on it until its answer is given up. Listening
 // TCP sockets complete the handshake without an accept.

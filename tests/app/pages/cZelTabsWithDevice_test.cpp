@@ -777,8 +777,8 @@ TEST_F(cZelTabsWithDevice, TheLogKeepsItsIntervalWhileAModuleWideWriteIsConfirme
 // The crate page's side bar acts on the row selected in its list: a
 // command confirmed reaches that channel at the module's end and is said on
 // "Messages" as a write is; one that the selected row's level does not take
-// asks nothing, sends nothing and says what to select; one the module has
-// no command for is said as not written.
+// asks nothing, sends nothing and says what to select, as does the
+// crate's main switch of a module that has none.
 TEST_F(cZelTabsWithDevice, TheSideBarsCommandsActOnTheSelectedRow) {
   auto window = startCompleteStyle();
   ASSERT_NE(window, nullptr);
@@ -873,20 +873,17 @@ TEST_F(cZelTabsWithDevice, TheSideBarsCommandsActOnTheSelectedRow) {
   EXPECT_TRUE(std::any_of(data.getMessages().begin(), data.getMessages().end(),
                           [&](const auto& message) { return message.mText == refusal; }));
   for (unsigned channel = 0; channel < 16; ++channel) EXPECT_TRUE(bitAtModule(channel, 3)) << "channel " << channel;
-  // With no row selected the switch is the crate's main switch, which this
-  // module has no command for: confirmed, it is said as not written.
+  // With no row selected the switch would be the crate's main switch,
+  // which this module has none of: nothing is asked or sent, and the page
+  // says to select a channel.
   sheet->clearSelection();
   confirmNext();
   page.on_commandEvent(button_switch_off);
-  EXPECT_EQ(asked, before + 1) << "the crate's switch was not offered for writing";
-  EXPECT_TRUE(gtkPumpUntil(
-      [&] {
-        return std::any_of(data.getMessages().begin(), data.getMessages().end(), [](const auto& message) {
-          return message.mText.ends_with(" was not written: the module has no command for it.");
-        });
-      },
-      15000))
-      << "the crate's switch went unsaid";
+  gtkPumpFor(500);
+  EXPECT_EQ(asked, before) << "the crate's switch, which the module lacks, was offered for writing";
+  const std::string channelHere = "\"Switch Off\" acts on a channel here: select one in the list. Nothing was sent.";
+  EXPECT_TRUE(std::any_of(data.getMessages().begin(), data.getMessages().end(),
+                          [&](const auto& message) { return message.mText == channelHere; }));
   for (unsigned channel = 0; channel < 16; ++channel) EXPECT_TRUE(bitAtModule(channel, 3)) << "channel " << channel;
   window.reset();
 }
