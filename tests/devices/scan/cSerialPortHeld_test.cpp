@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -49,7 +51,7 @@ constexpr std::chrono::seconds kChildWait{180};
 
 // A ZOZ module behind a pty.
 struct cZozLine {
-  cZozLine() { module.createAgent(zel::zel_agent_device_zoz); }
+  explicit cZozLine(zel::zel_agent_device_type agent = zel::zel_agent_device_zoz) { module.createAgent(agent); }
   cZelCurveData curves;
   cQuarnZozSerialDevice module{curves};
   test::cPtyPair pty;
@@ -372,6 +374,93 @@ TEST_P(cSerialPortHeldWallClockTest, APortRootsProgramLocksIsSaidInUseToAPlainUs
   };
   EXPECT_EQ(checkAs(line.pty, whileHeld), "");
   EXPECT_TRUE(line.far.requests().empty()) << "bytes reached a port another program holds";
+}
+
+// Root's program locks the port (flock as a command takes it, read-only)
+// until it is told to let go.
+class cRootsLock {
+ public:
+  explicit cRootsLock(const std::string& port) {
+    int ready[2];
+    if (::pipe(ready) != 0 || ::pipe(letGo_) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(ready[0]);
+      ::close(letGo_[1]);
+      const int fd = ::open(port.c_str(), O_RDONLY | O_NOCTTY);
+      if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::write(ready[1], "r", 1) == 1) {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t told = ::read(letGo_[0], &byte, 1);
+      }
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(letGo_[0]);
+    char byte = 0;
+    taken = pid_ > 0 && ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+  }
+  // The holder's read ends at the pipe's end as well.
+  ~cRootsLock() {
+    ::close(letGo_[1]);
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+  }
+  // From this process or a child of it: the holder ends, and its lock with it.
+  void letGo() const { [[maybe_unused]] const ssize_t told = ::write(letGo_[1], "g", 1); }
+  bool taken = false;
+
+ private:
+  int letGo_[2] = {-1, -1};
+  pid_t pid_ = -1;
+};
+
+// A stored ZOZ module whose port root's program locks when the reading
+// starts: the device says the port in use once and shows itself connecting
+// while it is held; once the lock goes, it opens the port at its next
+// reading pass and the module is connected.
+TEST_P(cSerialPortHeldWallClockTest, APortLockedAtTheStartIsTakenOnceTheLockGoes) {
+  if (!test::canBe(cPortUser::root)) GTEST_SKIP() << "a test run by a plain user cannot start programs as root";
+  for (const auto& [name, agent, kind] : {std::tuple{"ZOZ", zel::zel_agent_device_zoz, zel::interface_zoz},
+                                          std::tuple{"ZUZ", zel::zel_agent_device_zuz, zel::interface_zuz}}) {
+    SCOPED_TRACE(name);
+    cZozLine line(agent);
+    ASSERT_TRUE(line.pty.ok());
+    const std::string port = portOf(line.pty);
+    cRootsLock lock(port);
+    ASSERT_TRUE(lock.taken) << "root's program did not lock the port";
+    const auto startHeld = [&](cFindings& findings) {
+      cRecordingCallBack said;
+      cZelCurveData curves;
+      cQuarnZozSerialDevice device(curves);
+      device.mCallBack = &said;
+      device.mPortName = port;
+      device.mInterfaceType = kind;
+      const std::string failed = "Failed to open serial port " + port + ": " + port + " is in use by another program.";
+      const auto status = [&] {
+        cDeviceProperty row(deviceProperty::type_crate);
+        device.deviceVirtualUpdateData(row);
+        return row.status;
+      };
+      findings.check(device.deviceVirtualStartReadingOfData(), "the connection did not start");
+      findings.check(test::eventually([&] { return countOf(said.texts(kCrateLog), failed) == 1; }),
+                     "no \"" + failed + "\" in " + printed(said.texts(kCrateLog)));
+      findings.check(!device.deviceVirtualCheckLinkIsUp(), "connected on a held port");
+      findings.check(status() == deviceProperty::status_connecting, "not shown connecting while held");
+      lock.letGo();
+      findings.check(test::eventually([&] { return countOf(said.texts(kChannelLog), "Connection established.") == 1; },
+                                      std::chrono::seconds(20)),
+                     "not connected once the lock went: " + printed(said.texts(kChannelLog)) + " " +
+                         printed(said.texts(kCrateLog)));
+      findings.check(device.deviceVirtualCheckLinkIsUp(), "the link is not up");
+      findings.check(status() != deviceProperty::status_connecting, "still shown connecting");
+      findings.check(countOf(said.texts(kCrateLog), failed) == 1, "not said once: " + printed(said.texts(kCrateLog)));
+      device.deviceVirtualStopReadingOfData();
+      findings.check(test::eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }),
+                     "the connection did not end");
+    };
+    EXPECT_EQ(checkAs(line.pty, startHeld), "");
+    EXPECT_FALSE(line.far.requests().empty()) << "the module got no request once the lock went";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Users, cSerialPortHeldWallClockTest, ::testing::Values(cPortUser::root, cPortUser::plain),

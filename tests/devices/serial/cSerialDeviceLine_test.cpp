@@ -18,6 +18,7 @@
 #include "devices/serial/cQuarnDizDevice.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
 #include "devices/serial/cVorlekHa51Device.h"
+#include "tests/devices/cPortHolderTestSupport.h"
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
 #include "tests/devices/devicePropertyTestSupport.h"
@@ -259,6 +260,32 @@ TEST(cSerialDeviceLineWallClockTest, ReplugGoesBackToTheNewPortAndSaysSo) {
       EXPECT_TRUE(eventually([&] { return line.said("Connection established.") == round + 1; })) << family.name;
       EXPECT_NE(line.rowStatus(), deviceProperty::status_connecting) << family.name;
     }
+  }
+}
+
+// A port another program holds when the reading starts: the device says so
+// once, shows itself connecting, and tries the port at its reading passes;
+// once the holder lets go it is polled and connected.
+TEST(cSerialDeviceLineWallClockTest, APortHeldAtTheStartIsTakenOnceItsHolderLetsGo) {
+  for (const cFamily& family : families()) {
+    SCOPED_TRACE(family.name);
+    cReplugLine line(family);
+    test::cPortHolder holder(line.link, "flock");
+    ASSERT_TRUE(holder.ready) << "the other program did not take the port";
+    ASSERT_TRUE(line.device->deviceVirtualStartReadingOfData());
+    const std::string held =
+        "Failed to open serial port " + line.link + ": " + line.link + " is in use by another program.";
+    ASSERT_TRUE(eventually([&] { return line.saidOnCrate(held) == 1; }));
+    EXPECT_FALSE(line.linkIsUp());
+    EXPECT_EQ(line.rowStatus(), deviceProperty::status_connecting);
+    EXPECT_TRUE(line.far->requests().empty()) << "bytes reached a port another program holds";
+
+    holder.letGo();
+    ASSERT_TRUE(eventually([&] { return !line.far->requests().empty(); })) << "the port was not tried again";
+    ASSERT_TRUE(eventually([&] { return line.linkIsUp(); }));
+    EXPECT_TRUE(eventually([&] { return line.said("Connection established.") == 1; }));
+    EXPECT_NE(line.rowStatus(), deviceProperty::status_connecting);
+    EXPECT_EQ(line.saidOnCrate(held), 1u);
   }
 }
 
