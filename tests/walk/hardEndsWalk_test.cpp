@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,8 +55,8 @@ long timesStoredIn(const std::filesystem::path& settings, const std::string& tex
   return found.empty() ? -1 : std::atol(found.c_str());
 }
 
-// The connections to a network SCPI module a settings file stores, as
-// Python's sqlite3 reads its records, or why it cannot be read.
+// The connections to a network SCPI module each record of a settings file
+// stores, as Python's sqlite3 reads them, or why it cannot be read.
 std::string connectionsStoredIn(const std::filesystem::path& settings) {
   std::string path;
   for (char c : settings.string()) path += c == '\'' ? std::string("\\'") : std::string(1, c);
@@ -63,11 +64,12 @@ std::string connectionsStoredIn(const std::filesystem::path& settings) {
       "import re, sqlite3, urllib.parse\n"
       "try:\n"
       "    c = sqlite3.connect('file:' + urllib.parse.quote('" + path + "') + '?mode=ro', uri=True)\n"
-      "    found = set()\n"
-      "    for (d,) in c.execute('select data from perm_data'):\n"
+      "    found = []\n"
+      "    for (i, d) in c.execute('select id, data from perm_data order by id'):\n"
       "        d = d if isinstance(d, bytes) else str(d).encode()\n"
-      "        found.update(m.decode() for m in re.findall(rb'network-scpi://[0-9.]+:[0-9]+', d))\n"
-      "    print(' '.join(sorted(found)) or 'none')\n"
+      "        m = re.findall(rb'network-scpi://[0-9.]+:[0-9]+|127[.]0[.]0[.]1', d)\n"
+      "        found.append('record %d (%d bytes): %s' % (i, len(d), b' '.join(m).decode() or 'none'))\n"
+      "    print(', '.join(found) or 'no records')\n"
       "except Exception as e:\n"
       "    print('unreadable:', e)\n");
   while (!found.empty() && found.back() == '\n') found.pop_back();
@@ -282,6 +284,8 @@ class tProfileWalk : public Base {
     if (!launcher) return;
     ::kill(launcher->pid(), SIGTERM);
     launcher->waitForExit(kWindowWait);
+    // The launcher's last line counts the requests its module answered.
+    if (this->HasFailure()) std::cout << "the launcher's standard output: " << fileText(output());
   }
 
   void start() {
