@@ -104,6 +104,11 @@ int main(int argc, char** argv) {
                  seeding.reason.c_str());
     return 1;
   }
+  if (seeding && seeding.moduleMissing)
+    std::fprintf(stderr,
+                 "The stored connections in %s name no simulated module; the program starts without the "
+                 "module at %s.\n",
+                 seeding.file.c_str(), connection.c_str());
   // The module has been running a while: the program meets it at rest.
   cZelDemoModule controls(module.module());
   controls.settle();

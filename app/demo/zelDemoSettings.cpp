@@ -31,15 +31,19 @@ bool seed(cZelGuiMainData& data, const std::string& connection, bool quarnEditio
 }
 
 // A later run: the module listens on a new port; everything else is the
-// user's and stays.
-void movePort(cZelGuiMainData& data, const std::string& connection) {
+// user's and stays. False when no stored device is the module.
+bool movePort(cZelGuiMainData& data, const std::string& connection) {
   const uint32_t port = static_cast<uint32_t>(std::stoul(connection.substr(kModulePrefix.size())));
   data.restorePreviousDevices(false);
+  bool moved = false;
   for (const auto& device : data.getManagedDevices())
-    if (device->mInterfaceType == zel::interface_network_scpi && device->mIpAddress.getText() == kModuleHost)
+    if (device->mInterfaceType == zel::interface_network_scpi && device->mIpAddress.getText() == kModuleHost) {
       device->mPort = port;
+      moved = true;
+    }
   for (std::string& previous : data.mPreviouslyConnectedDevices)
     if (previous.rfind(kModulePrefix, 0) == 0) previous = connection;
+  return moved;
 }
 
 }  // namespace
@@ -77,7 +81,7 @@ zelDemoSeeding zelSeedDemoSettings(const std::string& connection, bool quarnEdit
   if (firstRun && !seed(data, connection, quarnEdition)) {
     seeding.reason = "the module's device could not be made";
   } else {
-    if (!firstRun) movePort(data, connection);
+    if (!firstRun) seeding.moduleMissing = !movePort(data, connection);
     saved = data.saveToConfig(log);
     if (!saved) seeding.reason = data.lastSaveFailure();
   }

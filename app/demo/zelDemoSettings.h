@@ -26,6 +26,9 @@ struct zelDemoSeeding {
   std::string file;
   // Why the file could not be read or written; empty when seeded.
   std::string reason;
+  // A later run found no stored connection to the module to move: the
+  // program starts without it.
+  bool moduleMissing = false;
 
   explicit operator bool() const { return result == outcome::seeded; }
 };

@@ -58,12 +58,14 @@ inline Window findProgramWindow(cXTestClient& x, pid_t pid, const std::string& t
 
 // The program as a child process with its own HOME on the test's display,
 // killed with the object when it is still running. Its standard output is
-// kept for output() unless a long run could fill the pipe unread; its
-// standard error goes to errorFile when one is named.
+// kept for output() unless a long run could fill the pipe unread, then goes
+// to outputFile when one is named; its standard error goes to errorFile
+// when one is named.
 class programProcess {
  public:
   programProcess(const std::string& file, const std::string& home, const std::vector<std::string>& arguments,
-                 const std::string& seconds = "", bool captureOutput = true, const std::string& errorFile = "") {
+                 const std::string& seconds = "", bool captureOutput = true, const std::string& errorFile = "",
+                 const std::string& outputFile = "") {
     pipe_[0] = pipe_[1] = -1;
     if (captureOutput && ::pipe(pipe_) != 0) return;
     pid_ = ::fork();
@@ -71,6 +73,9 @@ class programProcess {
       if (captureOutput) {
         ::dup2(pipe_[1], STDOUT_FILENO);
         ::close(pipe_[0]);
+      } else if (!outputFile.empty()) {
+        const int output = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (output >= 0) ::dup2(output, STDOUT_FILENO);
       }
       if (!errorFile.empty()) {
         const int error = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

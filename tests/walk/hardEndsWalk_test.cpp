@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,39 @@ long timesStoredIn(const std::filesystem::path& settings, const std::string& tex
       "    n += (d if isinstance(d, bytes) else str(d).encode()).count(" + literal + ")\n"
       "print(n)\n");
   return found.empty() ? -1 : std::atol(found.c_str());
+}
+
+// The connections to a network SCPI module each record of a settings file
+// stores, as Python's sqlite3 reads them, or why it cannot be read.
+std::string connectionsStoredIn(const std::filesystem::path& settings) {
+  std::string path;
+  for (char c : settings.string()) path += c == '\'' ? std::string("\\'") : std::string(1, c);
+  std::string found = pythonOutput(
+      "import re, sqlite3, urllib.parse\n"
+      "try:\n"
+      "    c = sqlite3.connect('file:' + urllib.parse.quote('" + path + "') + '?mode=ro', uri=True)\n"
+      "    found = []\n"
+      "    for (i, d) in c.execute('select id, data from perm_data order by id'):\n"
+      "        d = d if isinstance(d, bytes) else str(d).encode()\n"
+      "        m = re.findall(rb'network-scpi://[0-9.]+:[0-9]+|127[.]0[.]0[.]1', d)\n"
+      "        found.append('record %d (%d bytes): %s' % (i, len(d), b' '.join(m).decode() or 'none'))\n"
+      "    print(', '.join(found) or 'no records')\n"
+      "except Exception as e:\n"
+      "    print('unreadable:', e)\n");
+  while (!found.empty() && found.back() == '\n') found.pop_back();
+  return found;
+}
+
+// The names in a folder, one a blank apart.
+std::string namesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : " ") + name;
+  return error ? error.message() : text;
 }
 
 // The same for the viewer's settings file.
@@ -250,19 +284,32 @@ class tProfileWalk : public Base {
     if (!launcher) return;
     ::kill(launcher->pid(), SIGTERM);
     launcher->waitForExit(kWindowWait);
+    // The launcher's last line counts the requests its module answered.
+    if (this->HasFailure()) std::cout << "the launcher's standard output: " << fileText(output());
   }
 
   void start() {
     launcher = std::make_unique<programProcess>(OX_DEMO_FILE, home.string(), std::vector<std::string>{OX_PROGRAM_FILE},
-                                                "", false, (other / "stderr.txt").string());
+                                                "", false, errorOutput().string(), output().string());
     const Window main = user.waitForWindow(kMainTitle);
-    ASSERT_NE(main, 0u) << "the main window did not come: " << fileText(other / "stderr.txt");
+    ASSERT_NE(main, 0u) << "the main window did not come: " << whatTheStartSaw();
     user.parkPointer();
     ASSERT_TRUE(user.waitUntilSettled(main)) << "the main window did not settle";
     frame = user.geometry(main);
-    ASSERT_TRUE(user.waitUntilConnected(frame))
-        << "the stored module never showed connected: " << fileText(other / "stderr.txt");
+    ASSERT_TRUE(user.waitUntilConnected(frame)) << "the stored module never showed connected: " << whatTheStartSaw();
   }
+  // The launcher's and the program's words, the module the settings name,
+  // the files beside them and the windows on the screen.
+  std::string whatTheStartSaw() {
+    const std::filesystem::path settings = home / ".Marnel";
+    std::string windows;
+    for (Window w : user.windowsOtherThan({})) windows += " \"" + user.x().windowTitle(w) + "\"";
+    return "standard output: \"" + fileText(output()) + "\"; standard error: \"" + fileText(errorOutput()) +
+           "\"; the settings store " + connectionsStoredIn(settings / "hv_control_conf.db") +
+           "; beside them: " + namesIn(settings) + "; on the screen:" + windows;
+  }
+  std::filesystem::path output() const { return other / "stdout.txt"; }
+  std::filesystem::path errorOutput() const { return other / "stderr.txt"; }
   int endNormally() {
     ::kill(launcher->pid(), SIGTERM);
     const int status = launcher->waitForExit(kWindowWait);
