@@ -64,6 +64,12 @@ int64_t get_time_stamp() { return static_cast<int64_t>(std::time(nullptr)); }
 
 uint64_t get_time_stamp_ms_precision() { return toMs(get_time_val()); }
 
+uint64_t get_steady_time_ms() {
+  timespec value{};
+  ::clock_gettime(CLOCK_MONOTONIC, &value);
+  return static_cast<uint64_t>(value.tv_sec) * 1000u + static_cast<uint64_t>(value.tv_nsec) / 1000000u;
+}
+
 uint64_t get_cpu_time_ms_precision() {
   rusage usage{};
   if (getrusage(RUSAGE_THREAD, &usage) != 0) return get_time_stamp_ms_precision();

@@ -22,6 +22,9 @@ timeval get_time_val_since(const timeval& start);
 int64_t get_time_stamp();
 // Now in milliseconds since the epoch.
 uint64_t get_time_stamp_ms_precision();
+// Milliseconds on a clock that never steps (CLOCK_MONOTONIC): what intervals
+// and timers are measured by, so a wall clock set back holds none of them.
+uint64_t get_steady_time_ms();
 // User CPU time of the calling thread in milliseconds; the wall clock when
 // the system cannot tell.
 uint64_t get_cpu_time_ms_precision();

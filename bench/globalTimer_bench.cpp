@@ -28,7 +28,7 @@ class cIdleHandler : public ox3::cOxEventHandler {
 void BM_GlobalTimerPass(benchmark::State& state) {
   ox3::cOxGlobalEventTimer timer;
   std::vector<std::unique_ptr<cIdleHandler>> handlers;
-  const unsigned long long later = ox3::get_time_stamp_ms_precision() + 3600 * 1000;
+  const unsigned long long later = ox3::get_steady_time_ms() + 3600 * 1000;
   for (int i = 0; i < kHandlers; ++i) {
     handlers.push_back(std::make_unique<cIdleHandler>(timer));
     handlers.back()->setNextTimerEventMutex(later, true);
@@ -42,10 +42,10 @@ BENCHMARK(BM_GlobalTimerPass);
 
 void BM_TryLockBaseline(benchmark::State& state) {
   std::vector<std::unique_ptr<ox3::cOxMutex>> mutexes;
-  std::vector<unsigned long long> due(kHandlers, ox3::get_time_stamp_ms_precision() + 3600 * 1000);
+  std::vector<unsigned long long> due(kHandlers, ox3::get_steady_time_ms() + 3600 * 1000);
   for (int i = 0; i < kHandlers; ++i) mutexes.push_back(std::make_unique<ox3::cOxMutex>("baseline"));
   for (auto _ : state) {
-    const unsigned long long now = ox3::get_time_stamp_ms_precision();
+    const unsigned long long now = ox3::get_steady_time_ms();
     unsigned dueCount = 0;
     for (int i = 0; i < kHandlers; ++i) {
       if (mutexes[i]->tryLock()) {

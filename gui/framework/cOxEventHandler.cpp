@@ -61,7 +61,7 @@ void cOxEventHandler::insertDelayedLayoutTimerEvent() {
 }
 
 void cOxEventHandler::startEventTimer(long id, unsigned long long intervalMs, bool singleShot) {
-  const unsigned long long now = get_time_stamp_ms_precision();
+  const unsigned long long now = get_steady_time_ms();
   unsigned long long candidate;
   {
     cOxScopedLock lock(mutex_);
@@ -194,7 +194,7 @@ bool cOxEventHandler::processThreadAndTimerEvents(bool& threadEventsLeft) {
   bool valid;
   getNextTimerEventMutex(due, valid);
   if (!valid) return result;
-  const unsigned long long now = get_time_stamp_ms_precision();
+  const unsigned long long now = get_steady_time_ms();
   if (now < due) {
     lastTimerPass_ = now;
     return true;
@@ -255,7 +255,7 @@ bool cOxEventHandler::checkIfTimerEventIsHandledCorrectly() {
     cOxScopedLock lock(mutex_);
     valid = nextDueValid_;
   }
-  const unsigned long long now = get_time_stamp_ms_precision();
+  const unsigned long long now = get_steady_time_ms();
   if (valid && now > lastTimerPass_ + 1000) {
     lastTimerPass_ = now;
     return false;
@@ -270,7 +270,7 @@ void cOxEventHandler::removeFromGlobalTimer() {
 }
 
 void cOxEventHandler::onEvtLeftDown(int x, int y) {
-  const unsigned long long now = get_time_stamp_ms_precision();
+  const unsigned long long now = get_steady_time_ms();
   const cOxSystemSettings& settings = systemSettings();
   const auto time = static_cast<unsigned long long>(settings.getSystemMetric(oxSystemSettings::metric_double_click_time));
   const int dx = settings.getSystemMetric(oxSystemSettings::metric_double_click_dx);

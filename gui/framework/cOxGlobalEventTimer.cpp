@@ -109,7 +109,7 @@ size_t cOxGlobalEventTimer::getNumberOfHandlers() {
 void cOxGlobalEventTimer::checkTimersInThread() {
   cOxScopedLock lock(mutex_);
   if (stop_) return;
-  const unsigned long long now = get_time_stamp_ms_precision();
+  const unsigned long long now = get_steady_time_ms();
   unsigned long long candidate = 1000;
   for (auto& record : handlers_) {
     if (record.handler == nullptr) continue;

@@ -17,7 +17,7 @@ namespace {
 
 using ox3::cOxEventHandler;
 using ox3::cOxGlobalEventTimer;
-using ox3::get_time_stamp_ms_precision;
+using ox3::get_steady_time_ms;
 
 constexpr unsigned long long never = ~0ULL;
 
@@ -84,7 +84,7 @@ TEST(cOxEventHandlerTimers, InsertStartStopAndRegistration) {
   bool valid = false;
   const unsigned long long due5 = nextDue(handler, valid);
   EXPECT_TRUE(valid);
-  EXPECT_NEAR(double(due5), double(get_time_stamp_ms_precision() + 100000), 50.0);
+  EXPECT_NEAR(double(due5), double(get_steady_time_ms() + 100000), 50.0);
 
   EXPECT_TRUE(handler.stopTimer(5));
   EXPECT_FALSE(handler.checkTimerIsRunning(5));
@@ -195,7 +195,7 @@ TEST(cOxGlobalEventTimerPass, SleepFollowsTheNearestDueTime) {
   timer.checkTimersInThread();
   EXPECT_EQ(timer.getSleepTime(), 1000u);  // nobody due: the loop clamps to 30
 
-  const unsigned long long now = get_time_stamp_ms_precision();
+  const unsigned long long now = get_steady_time_ms();
   near.setNextTimerEventMutex(now + 25, true);
   timer.checkTimersInThread();
   EXPECT_NEAR(double(timer.getSleepTime()), 25.0, 3.0);
@@ -293,7 +293,7 @@ TEST(cOxEventHandlerWallClockTest, TimersDoubleClicksAndTheTimerThread) {
   EXPECT_TRUE(handler.processThreadAndTimerEvents(left));  // nothing due yet
   EXPECT_TRUE(handler.log.empty());
   std::this_thread::sleep_for(std::chrono::milliseconds(350));
-  const unsigned long long before = get_time_stamp_ms_precision();
+  const unsigned long long before = get_steady_time_ms();
   EXPECT_TRUE(handler.processThreadAndTimerEvents(left));
   EXPECT_EQ(handler.log, std::vector<std::string>({"timer 1", "timer 2", "timer 3", "layout"}));
   EXPECT_FALSE(handler.checkTimerIsRunning(2));
