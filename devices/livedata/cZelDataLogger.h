@@ -171,6 +171,12 @@ class cZelCsvLogger {
   static constexpr uint64_t kNoTime = ~uint64_t{0};
 
   void report(unsigned action, const std::string& text, long long value);
+  // Creates the file (truncated) and readies the formatting; false, said,
+  // when it cannot be created.
+  bool openFile(char decimalSeparator);
+  // The comment lines formatted so far and the heading line go to the file;
+  // false, said and stopped, when the file refused them.
+  bool writeHeader();
   // Adds the modules and channels of one device; false, with a message
   // naming the device and why, when it gave none.
   bool appendDevice(cDevice& device, unsigned slot, unsigned channel, unsigned& moduleCount);
@@ -191,6 +197,12 @@ class cZelCsvLogger {
   void writeValue(const cDeviceProperty& value);
   // A pass at `now` on the steady clock, its rows stamped `stamp`.
   void runPass(uint64_t now, uint64_t stamp);
+  // Refreshes every device's readings and tells whether a row is due;
+  // false when the size limit stopped logging.
+  bool sampleDevices(uint64_t now, uint64_t stamp, bool& write);
+  // Variable mode: the row of the last sample still on the line, when
+  // `write`, and the next line's samples.
+  void printVariableRow(uint64_t now, bool write);
   // Says a wall clock that went back behind the latest stamp, once a step.
   void noteClockStep(uint64_t stamp);
   bool checkSizeExceeded();
