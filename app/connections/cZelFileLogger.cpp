@@ -296,6 +296,8 @@ void cZelFileLogger::dataLoggerIsRunning() {
     mVoltage->enableWidget(false);
     mCurrent->enableWidget(false);
   }
+  // A header that told why the last log ended names what is logged now.
+  sendOwn(cZelAction(zel::act_refresh_page_header));
   if (checkSingleDeviceEdition())
     sendOwn(cZelAction(zel::act_page_tab_text, std::string("File Logger (running)")));
 }

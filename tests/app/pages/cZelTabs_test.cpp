@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "tests/app/connections/loggingTestSupport.h"
 #include "tests/app/pages/pagesTestSupport.h"
 #include "tests/gui/backend/xTestPointerSupport.h"
+#include "tests/support/oxTestFullDisk.h"
 
 namespace ox3::test {
 namespace {
@@ -216,6 +218,54 @@ TEST_F(cZelTabsTest, TheFileLoggerLogsTheCrateShownOnADetailsPage) {
   tabs->executeAction(other);
   tabs->executeAction(crate);
   EXPECT_EQ(logger->getSelection().mCrate, static_cast<int32_t>(shown->mDeviceId));
+}
+
+// The disk fills while the File Logger logs: its header says why the log
+// ended. Once the disk has room again and Start is clicked, the header
+// names what is logged while the rows come, not the old stop.
+TEST_F(cZelTabsTest, TheFileLoggersHeaderShowsWhatTheLoggerDoesNow) {
+  oxTestFullDisk disk;
+  if (!disk.ok()) GTEST_SKIP() << "a tmpfs cannot be mounted here";
+  data->mGuiStyle = 2;
+  cMemoryCrate* crate = adoptMemoryCrate(*data, "Crate A");
+  const std::string file = (disk / "log.csv").string();
+  data->mLogFileName = file;
+  data->mLogSampleInterval = 0;
+  build();
+  cZelGenericPageImpl* page = tabs->getFileLoggerPage()->getContents();
+  cZelFileLogger* logger = page->getFileLogger();
+  ASSERT_NE(logger, nullptr);
+  auto act = [&](unsigned number) {
+    cZelAction action(number);
+    logger->executeAction(action);
+  };
+  auto header = [&] { return page->getPageHeader()->getHeader(); };
+  run(276);  // the only crate is what a start logs
+  act(132);
+  ASSERT_TRUE(logger->checkLoggerIsRunning());
+  const std::string logging = header();
+  EXPECT_EQ(logging, crate->generateDevicePrefix(crate->mDeviceId, cDeviceProperty::noIndex, cDeviceProperty::noIndex));
+
+  ASSERT_TRUE(disk.fill());
+  for (int pass = 0; pass < 100000 && logger->checkLoggerIsRunning(); ++pass) {
+    crate->completeCycle();
+    act(276);
+  }
+  ASSERT_FALSE(logger->checkLoggerIsRunning());
+  EXPECT_NE(header().find("stops: writing the file failed (No space left on device)"), std::string::npos) << header();
+  EXPECT_EQ(header(), logger->whyLoggingFailed());
+
+  std::filesystem::remove(disk / ".filler");
+  answerMessageBoxLater(GTK_RESPONSE_OK);  // the log that ended is overwritten
+  act(132);
+  ASSERT_TRUE(logger->checkLoggerIsRunning());
+  crate->completeCycle();
+  run(276);
+  EXPECT_EQ(header(), logging);
+  const std::vector<std::string> lines = readFileLines(file);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().substr(lines.back().size() - 9), "5.000e-06") << "a row of the new log";
+  act(133);
 }
 
 TEST_F(cZelTabsTest, RequestsConcerningTabsStayAndTheRestWaitForStartUp) {

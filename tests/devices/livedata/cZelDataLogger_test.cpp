@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "base/localeNumbers.h"
 #include "tests/devices/livedata/dataLoggerTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestFullDisk.h"
 #include "tests/support/oxTestLocale.h"
 #include "tests/support/oxTestPython.h"
 #include "tests/support/oxTestTempDirectory.h"
@@ -823,6 +825,135 @@ TEST_F(DataLoggerTest, ANewStartFinishesTheRunningLog) {
   EXPECT_TRUE(other.lockAndGetFlagVetoClosingOfDevice());
   logger.stopLogging();
   EXPECT_FALSE(other.lockAndGetFlagVetoClosingOfDevice());
+}
+
+
+// The system clock as a time server sets it: the test steps it, while the
+// rows are spaced by the real steady clock.
+class cSteppedWallClock : public zelCsvLogger::cClock {
+ public:
+  uint64_t wallMs() const override { return wall; }
+  uint64_t wall = kMorning;
+};
+
+std::string fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Logging at a short interval, the clock is set back ten minutes and then
+// forward again past where it was, and later back by a second: a row
+// comes every interval all the while, each with the time the clock reads
+// then, and each step back is said once on the Messages page.
+TEST_F(DataLoggerTest, AClockSetBackHoldsNoRowBackAndEachStepBackIsSaidOnce) {
+  settings.interval = 0.02;
+  crate.modules = {{"M", "", true, {{"0", 0, 1.0, 0.0}}}};
+  cSteppedWallClock clock;
+  cZelCsvLogger logger(settings, registry, recorder);
+  logger.setClock(clock);
+  logger.setFileFormat(3);
+  ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+  constexpr uint64_t kBack = 600000;
+  const std::vector<uint64_t> walls = {kMorning,          kMorning + 1000,  kMorning + 2000 - kBack,
+                                       kMorning + 3000 - kBack, kMorning + 4000 - kBack, kMorning + 5000,
+                                       kMorning + 6000,   kMorning + 5000};
+  std::vector<std::string> expected;
+  for (uint64_t wall : walls) {
+    clock.wall = wall;
+    const size_t before = dataRows(lines()).size();
+    // Read cycles complete one after the other until this interval's row.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (dataRows(lines()).size() == before && std::chrono::steady_clock::now() < deadline) {
+      crate.completeCycle();
+      logger.checkForUpdatesForDataLogger();
+    }
+    char row[64];
+    std::snprintf(row, sizeof row, "%llu.%03u,1.000e+00,0.000e+00", static_cast<unsigned long long>(wall / 1000),
+                  static_cast<unsigned>(wall % 1000));
+    expected.push_back(row);
+    ASSERT_EQ(dataRows(lines()), expected) << "no row at the clock's " << wall;
+  }
+  logger.stopLogging();
+
+  std::vector<std::string> said;
+  for (const cZelAction& a : recorder.actions) {
+    if (a.type == 13 && a.getStringArgument(0).find("clock") != std::string::npos)
+      said.push_back(a.getStringArgument(0) + " | " + std::to_string(a.getIntArgument(0)));
+  }
+  const std::string tail = ") while logging to \"" + settings.fileName +
+                           "\": the rows go on at their interval, each with the time the clock reads. | 2";
+  EXPECT_EQ(said, (std::vector<std::string>{
+                      "The system clock went back by 599.000 s (from 2021-03-04 07:06:08.005 to "
+                      "2021-03-04 06:56:09.005" + tail,
+                      "The system clock went back by 1.000 s (from 2021-03-04 07:06:13.005 to "
+                      "2021-03-04 07:06:12.005" + tail}));
+}
+
+// A rotation copies the log and empties it while the logger writes on
+// (copytruncate): the log goes on at the file's new end, with no hole of
+// NUL bytes, and starts with its header again as a log of its own.
+TEST_F(DataLoggerTest, ALogEmptiedUnderTheLoggerGoesOnAtItsNewEndWithItsHeader) {
+  settings.interval = 0.0;
+  cZelCsvLogger logger(settings, registry, recorder);
+  logger.setFileFormat(3);
+  ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+  sample(logger, kMorning);
+  sample(logger, kMorning + 1000);
+  const std::vector<std::string> before = lines();
+  ASSERT_EQ(dataRows(before).size(), 2u);
+  const std::string rotated = settings.fileName + ".1";
+  fs::copy_file(settings.fileName, rotated);
+  fs::resize_file(settings.fileName, 0);
+  sample(logger, kMorning + 2000);
+  sample(logger, kMorning + 3000);
+  logger.stopLogging();
+
+  EXPECT_EQ(readLines(rotated), before);
+  const std::string bytes = fileBytes(settings.fileName);
+  EXPECT_EQ(bytes.find('\0'), std::string::npos) << "a hole of " << std::count(bytes.begin(), bytes.end(), '\0')
+                                                   << " NUL bytes";
+  const std::vector<std::string> after = lines();
+  const size_t header = before.size() - 2;
+  ASSERT_EQ(after.size(), header + 2);
+  EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + header),
+            std::vector<std::string>(before.begin(), before.begin() + header));
+  EXPECT_EQ(after[header].substr(0, 15), "1614834369.005,");
+  EXPECT_EQ(after[header + 1].substr(0, 15), "1614834370.005,");
+}
+
+// The log is moved away (a rotation by renaming) and a new empty file
+// takes its name; then the disk fills. The stop names the moved file the
+// logger was writing, with where its last row is cut, and not the new one.
+TEST_F(DataLoggerTest, AStopAfterTheLogWasMovedNamesTheMovedFileAndItsCutRow) {
+  test::oxTestFullDisk disk;
+  if (!disk.ok()) GTEST_SKIP() << "a tmpfs cannot be mounted here";
+  settings.fileName = (disk / "log.csv").string();
+  settings.interval = 0.0;
+  settings.precision = 20;
+  cZelCsvLogger logger(settings, registry, recorder);
+  logger.setFileFormat(3);
+  ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+  uint64_t time = kMorning;
+  sample(logger, time);
+  const std::string moved = (fs::canonical(disk.path()) / "log.csv.1").string();
+  fs::rename(settings.fileName, moved);
+  ASSERT_TRUE(disk.put("log.csv", ""));
+  ASSERT_TRUE(disk.fill());
+  for (int pass = 0; pass < 100000 && logger.checkIsLogging(); ++pass) sample(logger, time += 1000);
+  ASSERT_FALSE(logger.checkIsLogging());
+
+  const std::string bytes = fileBytes(moved);
+  ASSERT_FALSE(bytes.empty());
+  std::string expected = "Data logging to \"" + moved + "\" (opened as \"" + settings.fileName +
+                         "\") stops: writing the file failed (No space left on device)";
+  if (bytes.back() != '\n') {
+    const size_t lastRow = bytes.rfind('\n') + 1;
+    expected += "; its last row is cut short after " + std::to_string(bytes.size() - lastRow) + " bytes";
+  }
+  expected += ".";
+  EXPECT_EQ(logger.getFailure(), expected);
+  EXPECT_TRUE(recorder.has(13, expected, 2));
+  EXPECT_EQ(fs::file_size(settings.fileName), 0u);
 }
 
 }  // namespace
