@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -458,6 +459,49 @@ TEST_F(TabulatedDataTest, ByteOrderMarkIsNoPartOfTheFirstName) {
   EXPECT_EQ(s.mVariables[0].name, "v(out)");
   EXPECT_EQ(valuesOf(s.mSweepVariables[0]), std::vector<double>(reference.begin(), reference.begin() + 6));
   EXPECT_EQ(valuesOf(s.mVariables[0]), std::vector<double>(reference.begin() + 6, reference.end()));
+}
+
+// A German spreadsheet's table as pandas writes it (';', decimal commas),
+// a column name and a text cell each holding a line break in quotes: the
+// names are the header's own, the break kept (the µ the transliteration
+// does not know read as '?', a unit in brackets taken as the column's
+// unit), the text column is one curve of texts, and every value is pandas'.
+TEST_F(TabulatedDataTest, QuotedLineBreaksKeepEveryColumnAndValue) {
+  const std::string path = (dir / "messung.csv").string();
+  const std::vector<double> reference =
+      numbersOf(runPython(dir.path(),
+                          "import numpy as np, pandas as pd\n"
+                          "t = np.arange(8) * 0.25\n"
+                          "pd.DataFrame({'Zeit': t, 'Strom\\n[µA]': np.round(np.sin(t) * 1e3, 4), "
+                          "'Spannung [V]': np.round(1 + t / 3, 6), "
+                          "'Notiz': ['an', 'Zeile 1\\nZeile 2', 'an', 'aus', 'aus', 'an', 'an', 'aus']})"
+                          ".to_csv('" + path + "', sep=';', decimal=',', index=False)\n"
+                          "d = pd.read_csv('" + path + "', sep=';', decimal=',', float_precision='round_trip')\n"
+                          "assert list(d.columns) == ['Zeit', 'Strom\\n[µA]', 'Spannung [V]', 'Notiz']\n"
+                          "for x in d[['Zeit', 'Strom\\n[µA]', 'Spannung [V]']].to_numpy().T.ravel(): "
+                          "print(repr(float(x)))\n"));
+  ASSERT_EQ(reference.size(), 24u);
+  ASSERT_NE(readWholeFile(path).find("\"Strom\n[\xC2\xB5" "A]\""), std::string::npos);
+  oxTestLoggerSink sink;
+  parser.setLoggerCallBack(&sink);
+  ASSERT_EQ(parse(path), rc_ok) << sink.all();
+  ASSERT_EQ(file.sectionCount, 1u);
+  const cCurvePlotDataSection& s = section(0);
+  ASSERT_EQ(s.mSweepVariables.size(), 1u);
+  EXPECT_EQ(s.mSweepVariables[0].name, "Zeit");
+  ASSERT_GE(s.mVariables.size(), 2u);
+  EXPECT_EQ(s.mVariables[0].name, "Strom\n[?A]");
+  EXPECT_EQ(s.mVariables[1].name, "Spannung");
+  EXPECT_EQ(s.mVariables[1].getUnitIdentifier(), curvePlotDataType::volt);
+  EXPECT_EQ(valuesOf(s.mSweepVariables[0]), std::vector<double>(reference.begin(), reference.begin() + 8));
+  EXPECT_EQ(valuesOf(s.mVariables[0]), std::vector<double>(reference.begin() + 8, reference.begin() + 16));
+  EXPECT_EQ(valuesOf(s.mVariables[1]), std::vector<double>(reference.begin() + 16, reference.end()));
+  ASSERT_EQ(s.mVariables.size(), 3u);
+  EXPECT_EQ(s.mVariables[2].name, "Notiz");
+  EXPECT_EQ(s.mVariables[2].getDataType(), curvePlotProperties::discrete);
+  std::vector<std::string> texts(3);
+  for (unsigned k = 0; k < texts.size(); ++k) s.mVariables[2].getEnumStringValue(k, texts[k]);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Zeile 1\nZeile 2"), texts.end()) << testing::PrintToString(texts);
 }
 
 // gnucap's DC table names every column but its sweep ("#  v(out)  i(R1)"

@@ -72,6 +72,10 @@ const char* const kTexts[] = {
     // A byte-order mark the read skips: the blocks' cells still point into
     // the same bytes.
     "\xEF\xBB\xBFtime,v(out)\r\n0,1\r\n1,2\r\n2,3\r\n3,4\r\nx,5\r\n6,y\r\n",
+    // Quoted cells over line ends, where a block would start inside them,
+    // and a quote closed by none.
+    "Zeit;\"Strom\n[A]\"\n0;1\n1;\"a\n\n2;3\n4\"\n5;6\n7;\"\r\n\"\n8;9\n",
+    "t,v\n0,1\n1,2\n2,3\n3,\"x\n4,5\n6,7\n8,9\n",
 };
 
 std::string validityText() {
