@@ -87,6 +87,16 @@ std::string validityText() {
   return text;
 }
 
+// A quoted cell over many lines of rows: blocks start inside it, and each of
+// them reads as whole rows.
+std::string quotedOverRowsText() {
+  std::string text = "t;v\n0;\"a\n";
+  for (int r = 0; r < 40; ++r) text += std::to_string(r) + ";2\n";
+  text += "b\"\n";
+  for (int r = 0; r < 40; ++r) text += std::to_string(r) + ";6\n";
+  return text;
+}
+
 std::vector<std::filesystem::path> corpusFiles() {
   const std::filesystem::path corpus =
       std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "fuzz" / "waveform" / "corpus";
@@ -113,6 +123,8 @@ TEST(CsvBlockRead, EveryTextReadsOnSeveralThreadsAsOnOne) {
   test::writeFile(files.back(), withNul);
   files.push_back(scratch / "validity.csv");
   test::writeFile(files.back(), validityText());
+  files.push_back(scratch / "quoted.csv");
+  test::writeFile(files.back(), quotedOverRowsText());
   for (const auto& file : files)
     for (const bool comments : {false, true})
       for (const bool validity : {false, true}) {
