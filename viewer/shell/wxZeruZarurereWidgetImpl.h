@@ -645,8 +645,9 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // Command files, browser, configuration file, status bar and the other
   // commands with a handler of their own; -1 for any other number.
   int executeOtherCommand(wxZeruZarurereCommand& command);
-  // "activate_measurements" and "activate_statistics": the side bar shows
-  // the "Measurements" page with the cursor or the comparison table.
+  // "activate_measurements": the side bar shows the "Measurements" page
+  // with the cursor table. "activate_statistics" has no handler here: it
+  // goes on to the plot pages as an action.
   int activateMeasurementsCommand(wxZeruZarurereCommand& command);
   // Refused while the configuration saves itself; a failure tries again
   // on a timer.

@@ -34,14 +34,6 @@ ox3::cCurvePlotVariable* fileCommandsCurve(ox3::cCurvePlotDataSection& section, 
   return nullptr;
 }
 
-// The name get_curve_name gives a sweep variable. The calculator's sections
-// hold their x without a name of its own; their expressions call it x, and
-// so does the answer.
-std::string answeredSweepName(const ox3::cCurvePlotDataSection& section, const ox3::cCurvePlotSweepVariable& sweep) {
-  const bool calculators = section.getDbType() == ox3::fileDbSupport::db_tool_box;
-  return sweep.name.empty() && calculators ? "x" : sweep.name;
-}
-
 }  // namespace
 
 int wxZeruZarurereWidgetImpl::executeFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead) {
@@ -282,7 +274,7 @@ int wxZeruZarurereWidgetImpl::curveNameCommand(wxZeruZarurereCommand& command) {
   for (const auto& sweep : section->mSweepVariables) {
     if (sweep.checkMustClose()) continue;
     if (number++ == wanted) {
-      command.returnValues.push_back(answeredSweepName(*section, sweep));
+      command.returnValues.push_back(sweep.name);
       return ox3::rc_ok;
     }
   }

@@ -45,14 +45,11 @@ unsigned wxZeruZarurereWidgetImpl::progressPercentOf(double value) {
 }
 
 int wxZeruZarurereWidgetImpl::activateMeasurementsCommand(wxZeruZarurereCommand& command) {
-  const bool statistics = command.actionNumber() == cmd_activate_statistics;
   if (measurementsPage == nullptr) return command.fail("the viewer has no \"Measurements\" page");
   if (!sidebarSettings().checkGuiSidebarEnabled())
     return command.fail("the side bar, which holds the \"Measurements\" page, is off (set_option side_bar_style)");
-  if (!statistics) configuration.measurementsActive = command.flagValue;
-  // The statistics are the comparison table of the curves of one plot.
-  measurementsPage->switchToPage(statistics ? wxWaveMeasurementsImpl::pageComparison
-                                            : wxWaveMeasurementsImpl::pageCursor);
+  configuration.measurementsActive = command.flagValue;
+  measurementsPage->switchToPage(wxWaveMeasurementsImpl::pageCursor);
   wxZeruZarurereAction show(false, act_show_measurements);
   executeAction(show);
   if (checkIfMeasurementsAreShown()) return ox3::rc_ok;
@@ -66,8 +63,7 @@ int wxZeruZarurereWidgetImpl::executeOtherCommand(wxZeruZarurereCommand& command
       return configuration.openExportCommandFile(command.fileName, logger()) ? ox3::rc_ok : ox3::rc_failed;
     case cmd_unregister_command_file:
       return configuration.closeExportCommandFile(command.fileName) ? ox3::rc_ok : ox3::rc_failed;
-    case cmd_activate_measurements:
-    case cmd_activate_statistics: return activateMeasurementsCommand(command);
+    case cmd_activate_measurements: return activateMeasurementsCommand(command);
     case cmd_set_browser_item_order:
     case cmd_set_browser_run_parameter_order:
     case cmd_set_browser_sweep_variable_order: {

@@ -247,6 +247,9 @@ void cCsvParserTempData::analyzeTextColumn(unsigned col, bool detectEnums) {
   const unsigned rows = static_cast<unsigned>(mEntries.size() / nbCols);
   cParserBaseDateAndTime<cParserBaseMappedIterator> recogniser;
   recogniser.setFlagUseStatistics(true);
+  // A text cell is whole: a comma after its seconds can only be their
+  // decimal point.
+  recogniser.setFlagDecimalCommaInSeconds(true);
   cParserBaseMappedIteratorHandler handler;
   uint32_t dateType = 0;
   double value = tableText::kNotANumber;

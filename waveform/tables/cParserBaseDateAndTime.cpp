@@ -137,6 +137,7 @@ void cParserBaseDateAndTime<Iterator>::clearDateAndTime() {
   mPreferedType = static_cast<time_and_date_type>(0);
   mType = tdt_none;
   mFlagUseStatistics = false;
+  mFlagDecimalCommaInSeconds = false;
   clearRecognitionFlags();
   mFlagValid = false;
   mFlagContainsTime = false;
@@ -425,7 +426,8 @@ bool cParserBaseDateAndTime<Iterator>::generateTimeStamp(Iterator& pos, const It
                                                          double& stamp) {
   double seconds = 0.0;
   if (pos < end && this->isNum(*pos)) {
-    this->parseDoubleNoUnits(pos, end, seconds, false);
+    bool commaUsed = false;
+    this->parseDoubleNoUnits(pos, end, seconds, false, mFlagDecimalCommaInSeconds, commaUsed);
     if (!(seconds >= 0.0 && seconds < 60.0)) mFlagValid = false;
   }
   if (!mFlagValid) {

@@ -80,10 +80,14 @@ class cParserBaseDateAndTime : public cParserBase<Iterator> {
 
   cParserBaseDateAndTime() { clearDateAndTime(); }
 
-  // Forgets layout, statistics, preference and the time-of-day flag, and
-  // takes today's date again.
+  // Forgets layout, statistics, preference, the decimal comma and the
+  // time-of-day flag, and takes today's date again.
   void clearDateAndTime();
   void setFlagUseStatistics(bool on) { mFlagUseStatistics = on; }
+  // Seconds may carry their fraction after a decimal comma (10:20:05,005,
+  // as a logger in a decimal-comma locale writes them). Only for a whole
+  // cell's text: in a row being lexed that comma may separate the cells.
+  void setFlagDecimalCommaInSeconds(bool on) { mFlagDecimalCommaInSeconds = on; }
   // Only 3, 4 and 5 decide between day and month; other values leave it to
   // the statistics.
   void setPreferedTypeWhenCritical(time_and_date_type type) { mPreferedType = type; }
@@ -125,6 +129,7 @@ class cParserBaseDateAndTime : public cParserBase<Iterator> {
   time_and_date_type mPreferedType = static_cast<time_and_date_type>(0);
   time_and_date_type mType = parserBaseDateAndTime::tdt_none;
   bool mFlagUseStatistics = false;
+  bool mFlagDecimalCommaInSeconds = false;
   bool mFlagYearSet = false;
   bool mFlagWeekdaySeen = false;
   bool mFlagMonthFromNumber = false;

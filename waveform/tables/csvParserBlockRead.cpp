@@ -1,14 +1,15 @@
 // The rows of a large mapped text read on several threads. Every row ends
-// at a run of line-end bytes (no cell reaches past one, quoted cells
-// included), so a text cut right after such runs falls into blocks of whole
-// rows: each block is counted, then lexed by a lexer of its own into a
-// table of its own, its rows numbered from where the block starts and its
-// reals written straight into the columns of the read's table. The blocks
-// are joined in order once every one of them ended as the read on one
-// thread would have there: at its end, with the rows counted, no trailer
-// and every validity check passed; otherwise the text is read again on one
-// thread, so that whatever stops a read stops it at the same row and
-// column.
+// at a run of line-end bytes, so a text cut right after such runs falls
+// into blocks of whole rows: each block is counted, then lexed by a lexer
+// of its own into a table of its own, its rows numbered from where the
+// block starts and its reals written straight into the columns of the
+// read's table. A quoted cell that holds a line end breaks that: it makes
+// its block's rows fewer than its runs, or, reaching past its block's end,
+// is cut there. The blocks are joined in order once every one of them
+// ended as the read on one thread would have there: at its end, with the
+// rows counted, no trailer, no quoted cell cut and every validity check
+// passed; otherwise the text is read again on one thread, so that whatever
+// stops a read stops it at the same row and column.
 
 #include <sched.h>
 #include <unistd.h>
@@ -242,7 +243,7 @@ bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readI
       // over many blocks that would add up to much of the text.
       mMapped->releasePages(lexer.mReleasedTo, static_cast<uint64_t>(block.end - mMapped->data));
       block.decimalComma = lexer.mFlagDecimalCommaSeen;
-      block.asOnOneThread = read && pos == stop && !lexer.mFlagTrailerSeen &&
+      block.asOnOneThread = read && pos == stop && !lexer.mFlagTrailerSeen && !lexer.mFlagQuotedCellCut &&
                             table.mRowIndex == block.firstRow + block.rows && table.mCurrentCol == 0 &&
                             table.mFlagPrnFile == mTable.mFlagPrnFile;
       table.mBlockRecord = nullptr;

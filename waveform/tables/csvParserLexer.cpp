@@ -237,6 +237,8 @@ returnCode cParser<H, I>::parseCsvFile(H& handler) {
   const I begin = behindByteOrderMark(handler.beginIterator, handler.endIterator);
   const I& textEnd = handler.endIterator;
   mCutRowCells = 0;
+  mNoClosingQuoteFrom.reset();
+  mFlagQuotedCellCut = false;
   if (!checkMightBeACsvFile(begin, textEnd)) return rc_failed;
   clearKeepSeparator();
   if (mSeparator == sep_automatic && !extractSeparator(begin, textEnd)) return rc_failed;
@@ -761,6 +763,14 @@ template <class H, class I>
 bool cParser<H, I>::parseQuotedDataString(I& pos, const I& end, std::string& text, char close,
                                           unsigned& converted) const {
   ++pos;
+  // Where the first line end would have ended the cell, should no closing
+  // quote follow.
+  struct cCut {
+    I at;
+    size_t length;
+    unsigned converted;
+  };
+  std::optional<cCut> cut;
   while (pos < end) {
     const char c = *pos;
     if (c == close) {
@@ -774,15 +784,29 @@ bool cParser<H, I>::parseQuotedDataString(I& pos, const I& end, std::string& tex
       }
       return true;
     }
-    if (tableText::isLineEnd(c)) return !text.empty();
-    if (isPrintable(c)) {
+    if (tableText::isLineEnd(c)) {
+      const bool readOn = close == '"' && !(mNoClosingQuoteFrom && !(pos < *mNoClosingQuoteFrom));
+      if (!readOn) {
+        if (close == '"') mFlagQuotedCellCut = true;
+        return !text.empty();
+      }
+      if (!cut) cut = cCut{pos, text.size(), converted};
+      text += c;
+      ++pos;
+    } else if (isPrintable(c)) {
       text += c;
       ++pos;
     } else if (!takeConverted(pos, end, text, converted)) {
       return false;
     }
   }
-  return true;
+  if (!cut) return true;
+  mNoClosingQuoteFrom = cut->at;
+  mFlagQuotedCellCut = true;
+  pos = cut->at;
+  text.resize(cut->length);
+  converted = cut->converted;
+  return !text.empty();
 }
 
 template <class H, class I>

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,9 @@ class cParser : public cBase, public cParserBase<Iterator> {
   bool parseDataString(Iterator& pos, const Iterator& end, std::string& text) const;
   bool parseStdDataString(Iterator& pos, const Iterator& end, std::string& text,
                           unsigned& converted) const;
+  // A double-quoted cell goes on over line ends (kept in the text) to its
+  // closing quote, as spreadsheets and pandas write a cell that holds one;
+  // only where no closing quote follows does the line end end the cell.
   bool parseQuotedDataString(Iterator& pos, const Iterator& end, std::string& text, char close,
                              unsigned& converted) const;
   bool csvParseDouble(Iterator& pos, const Iterator& end, double& value, bool& commaUsed) const;
@@ -200,6 +204,16 @@ class cParser : public cBase, public cParserBase<Iterator> {
   static constexpr uint64_t kReleaseStep = uint64_t{8} << 20;
   const cOxMemoryFile* mMapped = nullptr;
   uint64_t mReleasedTo = 0;
+  // From here on no double-quoted cell finds its closing quote before the
+  // end of the text (a cell read on from before this point reached the end
+  // without one), so that each sampling run does not read the rest of a
+  // large text again for a quote that is never closed.
+  mutable std::optional<Iterator> mNoClosingQuoteFrom;
+  // Set when a line end ended a double-quoted cell for want of its closing
+  // quote before the end of the text. A block of rows read on a thread of
+  // its own ends where the text goes on: its read is no read of the whole
+  // text when this is set.
+  mutable bool mFlagQuotedCellCut = false;
 };
 
 template <>

@@ -399,15 +399,16 @@ TEST_F(curveCommandsWallClockTest, AnAlgebraicCurveThePlotRefusesFailsWithItsRea
   EXPECT_TRUE(logged(3, "The plot \"NOPE\" does not exist.")) << testing::PrintToString(host.logged(3));
 }
 
-// The section of a plot's calculator curves names its x as the expressions
-// do, then each curve; a section that is not there fails naming it.
-TEST_F(curveCommandsWallClockTest, TheCalculatorsSectionNamesItsXAndItsCurves) {
+// The section of a plot's calculator curves numbers its x first, which has
+// no name of its own (the expressions' x is no sweep variable's name), then
+// each curve; a section that is not there fails naming it.
+TEST_F(curveCommandsWallClockTest, TheCalculatorsSectionNumbersItsUnnamedXAndNamesItsCurves) {
   ASSERT_EQ(fromThread("add_plot P analog"), 0);
   ASSERT_EQ(fromThread("add_algebraic_curve_to_plot P \"3*sin(2*x)+1\""), 0);
   ASSERT_TRUE(gtkPumpUntil([&] { return curvesOf("P").size() == 1; })) << testing::PrintToString(curvesOf("P"));
   const std::string section = "\"Post Processing - P\"";
   EXPECT_EQ(answer("get_section_number_of_curves " + section), "2");
-  EXPECT_EQ(run("get_curve_name " + section + " 0"), (std::pair<int, std::vector<std::string>>{0, {"x"}}));
+  EXPECT_EQ(run("get_curve_name " + section + " 0"), (std::pair<int, std::vector<std::string>>{0, {""}}));
   EXPECT_EQ(run("get_curve_name " + section + " 1"),
             (std::pair<int, std::vector<std::string>>{0, {curvesOf("P").front()}}));
   EXPECT_EQ(run("get_curve_name \"Post Processing - Q\" 0").first, 3);

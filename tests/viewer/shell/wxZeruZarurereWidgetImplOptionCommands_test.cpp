@@ -168,31 +168,37 @@ TEST_F(sideBarCommandsWallClockTest, BrowserHeaderAndMeasurementGridsTakeTheirOp
   EXPECT_TRUE(host.logged(3).empty()) << testing::PrintToString(host.logged(3));
 }
 
-// The side bar shows the "Measurements" page, with the cursor table or the
-// comparison table in front; with the side bar off the commands say why
-// they cannot.
+// The side bar shows the "Measurements" page with the cursor table; with the
+// side bar off the command says why it cannot.
 TEST_F(sideBarCommandsWallClockTest, ActivatingMeasurementsShowsTheirPageOrSaysWhyNot) {
-  EXPECT_EQ(fromThread("activate_statistics 1"), 0);
-  ASSERT_TRUE(measurementsInFront());
-  EXPECT_EQ(measurements().currentPage(), wxWaveMeasurementsImpl::pageComparison);
-  EXPECT_TRUE(gtkPumpUntil([&] { return measurements().comparisonTable()->checkWidgetIsShown(); }));
-  EXPECT_FALSE(measurements().cursorTable()->checkWidgetIsShown());
-
-  viewer->showBrowser();
-  ASSERT_TRUE(gtkPumpUntil([&] { return !viewer->checkIfMeasurementsAreShown(); }));
   EXPECT_EQ(fromThread("activate_measurements 1"), 0);
   ASSERT_TRUE(measurementsInFront());
   EXPECT_EQ(measurements().currentPage(), wxWaveMeasurementsImpl::pageCursor);
+  EXPECT_TRUE(gtkPumpUntil([&] { return measurements().cursorTable()->checkWidgetIsShown(); }));
   EXPECT_TRUE(configuration.measurementsActive);
   EXPECT_TRUE(host.logged(3).empty()) << testing::PrintToString(host.logged(3));
 
   ASSERT_EQ(fromThread("set_option side_bar_style none"), 0);
-  for (const char* line : {"activate_measurements 1", "activate_statistics"}) {
+  EXPECT_EQ(fromThread("activate_measurements 1"), 3);
+  EXPECT_TRUE(logged(3, "the side bar, which holds the \"Measurements\" page, is off (set_option side_bar_style)"))
+      << testing::PrintToString(host.logged(3));
+}
+
+// activate_statistics is one of the commands the top widget hands on to the
+// plot pages: no page of the viewer carries it out, so it fails as such a
+// command does, and the side bar stays as it was.
+TEST_F(sideBarCommandsWallClockTest, ActivatingStatisticsGoesOnToThePlotPages) {
+  ASSERT_EQ(fromThread("add_plot P analog"), 0);
+  viewer->showBrowser();
+  ASSERT_TRUE(gtkPumpUntil([&] { return !viewer->checkIfMeasurementsAreShown(); }));
+  for (const char* line : {"activate_statistics 1", "activate_statistics"}) {
     SCOPED_TRACE(line);
     EXPECT_EQ(fromThread(line), 3);
-    EXPECT_TRUE(logged(3, "the side bar, which holds the \"Measurements\" page, is off (set_option side_bar_style)"))
-        << testing::PrintToString(host.logged(3));
+    EXPECT_FALSE(viewer->checkIfMeasurementsAreShown());
   }
+  EXPECT_TRUE(logged(3, "Interactive Mode: the command \"activate_statistics\" failed: the viewer did not carry it "
+                        "out and gave no reason."))
+      << testing::PrintToString(host.logged(3));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -234,6 +236,106 @@ for name in ("comma.csv", "semi.csv"):
   ASSERT_EQ(parser.parseCsvFile(dir + "/semi.csv"), 0);
   EXPECT_EQ(asPython(parser.tempData()), std::vector<std::string>(python.begin() + 4, python.end()));
   EXPECT_DOUBLE_EQ(parser.tempData().getDataEntry(3, 1).mReal, 2.5);
+}
+
+// pandas quotes a cell that holds a line break and keeps the break inside
+// the quotes, in a German spreadsheet's dialect (';', decimal commas) as in
+// its own, with either line end: every cell reads as pandas reads it, the
+// break kept, on both kinds of source. Characters that are no ASCII become
+// their transliteration, and the µ the table does not know becomes '?'.
+TEST_F(CsvParserTest, QuotedCellsWithLineBreaksReadAsPandasReadsThem) {
+  const std::string program = R"(
+import numpy as np, pandas as pd
+t = np.arange(6) * 0.5
+frame = pd.DataFrame({'Zeit': t, 'Strom\n[µA]': np.round(np.sin(t) * 1e3, 4),
+                      'Spannung [V]': np.round(1 + t * 0.25, 3),
+                      'Notiz': ['a', 'Zeile 1\nZeile 2', 'b;c', '"q"', 'Zeile 3\r\nZeile 4', 'y']})
+dialects = [('semi.csv', ';', ',', '\n'), ('semicrlf.csv', ';', ',', '\r\n'), ('comma.csv', ',', '.', '\n')]
+for name, sep, point, end in dialects:
+    frame.to_csv(name, sep=sep, decimal=point, index=False, lineterminator=end)
+    read = pd.read_csv(name, sep=sep, decimal=point, keep_default_na=False)
+    cell = lambda x: ('r:%.17g' % x) if isinstance(x, float) else 's:' + x.replace('µ', '?')
+    print(name)
+    print('|'.join(cell(c) for c in read.columns).encode('unicode_escape').decode())
+    for row in read.itertuples(index=False):
+        print('|'.join(cell(x) for x in row).encode('unicode_escape').decode())
+)";
+  const std::string dir = scratch.string();
+  int status = -1;
+  const std::string printed =
+      test::runCommand("cd '" + dir + "' && " + std::string(test::kPython) + " - <<'PY'\n" + program + "PY\n", &status);
+  ASSERT_EQ(status, 0) << printed;
+  std::map<std::string, Rows> pandas;
+  std::istringstream lines(printed);
+  std::string file;
+  for (std::string l; std::getline(lines, l);) {
+    if (l.find(".csv") != std::string::npos && l.find('|') == std::string::npos) {
+      file = l;
+      continue;
+    }
+    // Python's escapes of the breaks, back to their bytes.
+    std::string row;
+    for (size_t i = 0; i < l.size(); ++i) {
+      if (l[i] == '\\' && i + 1 < l.size() && (l[i + 1] == 'n' || l[i + 1] == 'r')) {
+        row += l[++i] == 'n' ? '\n' : '\r';
+      } else {
+        row += l[i];
+      }
+    }
+    pandas[file].push_back(row);
+  }
+  ASSERT_EQ(pandas.size(), 3u) << printed;
+  const auto asPandas = [](const cCsvParserTempData& t) {
+    Rows out;
+    for (unsigned r = 0; r < t.getNbOfRows(); ++r) {
+      std::string line;
+      for (unsigned c = 0; c < t.getNbOfCols(); ++c) {
+        const cCsvParserTempDataEntry e = t.getDataEntry(r, c);
+        char number[32];
+        std::snprintf(number, sizeof number, "r:%.17g", e.mReal);
+        line += (c > 0 ? "|" : "") + (e.mType == col_real ? std::string(number) : "s:" + e.mText);
+      }
+      out.push_back(line);
+    }
+    return out;
+  };
+  for (const auto& [name, expected] : pandas) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(expected.size(), 7u);
+    EXPECT_EQ(expected[0], "s:Zeit|s:Strom\n[?A]|s:Spannung [V]|s:Notiz");
+    const std::string path = dir + "/" + name;
+    ASSERT_EQ(parser.parseCsvFile(path), 0);
+    EXPECT_EQ(asPandas(parser.tempData()), expected);
+    cParserBaseFileIteratorHandler blocks;
+    ASSERT_EQ(blocks.openBinaryFile(path, 0), rc_ok);
+    cCsvParserTempData table(logger);
+    csvParser::cParser<cParserBaseFileIteratorHandler, cParserBaseFileIterator> lexer(table);
+    ASSERT_EQ(lexer.parseCsvFile(blocks), rc_ok);
+    EXPECT_EQ(asPandas(table), expected);
+  }
+}
+
+// A quoted cell goes on over line ends to its closing quote, doubled quotes
+// and every kind of line end kept; a quote that no other closes before the
+// end of the text still ends at its line end, as any cell does.
+TEST_F(CsvParserTest, QuotedCellsEndAtTheirClosingQuoteOrTheirLineEnd) {
+  struct cCase {
+    const char* text;
+    csvParser::SepT separator;
+    Rows expected;
+  } cases[] = {
+      {"\"x\ny\";2\n3;4\n", 5, {"s:x\ny|r:2", "r:3|r:4"}},
+      {"a;\"\n\"\n1;2\n", 5, {"s:a|s:\n", "r:1|r:2"}},
+      {"\"a\r\n\r\nb\",\"c\"\"\nd\"\r\n1,2\r\n", 1, {"s:a\r\n\r\nb|s:c\"\nd", "r:1|r:2"}},
+      {"a;\"b\n1;2\n3;4\n", 5, {"s:a|s:b", "r:1|r:2", "r:3|r:4"}},
+      {"\"a\nb\";\"c\n1;2\n3;4\n", 5, {"s:a\nb|s:c", "r:1|r:2", "r:3|r:4"}},
+      {"\"a\n;b\n1;2\n3;4\n", 5, {"s:a|-", "-|s:b", "r:1|r:2", "r:3|r:4"}},
+  };
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(read(c.text, c.separator), 0);
+    EXPECT_EQ(rows(parser.tempData()), c.expected);
+  }
 }
 
 TEST_F(CsvParserTest, FilesReadMappedAndBlockWiseAlike) {

@@ -130,6 +130,21 @@ TEST_F(DateAndTimeTest, TimeOfDayAloneIsPlacedOnToday) {
   EXPECT_DOUBLE_EQ(std::fmod(recogniser.getTodaysOffset(), 86400.0), 0.0);
 }
 
+// A whole cell's seconds may carry a decimal comma, as a decimal-comma
+// locale writes them; in text being lexed the comma is left unread, since it
+// may separate the cells.
+TEST_F(DateAndTimeTest, SecondsTakeADecimalCommaOnlyWhereTheCellIsWhole) {
+  for (const bool whole : {true, false}) {
+    SCOPED_TRACE(whole);
+    Recogniser recogniser;
+    recogniser.setFlagDecimalCommaInSeconds(whole);
+    const cOutcome out = recognise(recogniser, "12:30:45,005");
+    EXPECT_EQ(out.kind, 10);
+    EXPECT_NEAR(out.stamp, recogniser.getTodaysOffset() + 12 * 3600 + 30 * 60 + 45 + (whole ? 0.005 : 0.0), 1e-9);
+    EXPECT_EQ(out.consumed, whole ? 12u : 8u);
+  }
+}
+
 TEST_F(DateAndTimeTest, StatisticsTellDayFromMonthAndLayoutIsLearned) {
   const std::vector<cCase> cases = {{"", 0, 0, {2020, 3, 2, 12, 0, 0}, 0},
                                     {"", 0, 0, {2020, 1, 15, 12, 30, 45}, 0},

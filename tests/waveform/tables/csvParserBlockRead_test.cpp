@@ -72,6 +72,10 @@ const char* const kTexts[] = {
     // A byte-order mark the read skips: the blocks' cells still point into
     // the same bytes.
     "\xEF\xBB\xBFtime,v(out)\r\n0,1\r\n1,2\r\n2,3\r\n3,4\r\nx,5\r\n6,y\r\n",
+    // Quoted cells over line ends, where a block would start inside them,
+    // and a quote closed by none.
+    "Zeit;\"Strom\n[A]\"\n0;1\n1;\"a\n\n2;3\n4\"\n5;6\n7;\"\r\n\"\n8;9\n",
+    "t,v\n0,1\n1,2\n2,3\n3,\"x\n4,5\n6,7\n8,9\n",
 };
 
 std::string validityText() {
@@ -80,6 +84,16 @@ std::string validityText() {
   for (int r = 0; r < 30; ++r) text += std::to_string(r) + ",1\n";
   for (int r = 0; r < 40; ++r) text += "a" + std::to_string(r) + ",2\n";
   for (int r = 0; r < 40; ++r) text += "(1;" + std::to_string(r) + "),3\n";
+  return text;
+}
+
+// A quoted cell over many lines of rows: blocks start inside it, and each of
+// them reads as whole rows.
+std::string quotedOverRowsText() {
+  std::string text = "t;v\n0;\"a\n";
+  for (int r = 0; r < 40; ++r) text += std::to_string(r) + ";2\n";
+  text += "b\"\n";
+  for (int r = 0; r < 40; ++r) text += std::to_string(r) + ";6\n";
   return text;
 }
 
@@ -109,6 +123,8 @@ TEST(CsvBlockRead, EveryTextReadsOnSeveralThreadsAsOnOne) {
   test::writeFile(files.back(), withNul);
   files.push_back(scratch / "validity.csv");
   test::writeFile(files.back(), validityText());
+  files.push_back(scratch / "quoted.csv");
+  test::writeFile(files.back(), quotedOverRowsText());
   for (const auto& file : files)
     for (const bool comments : {false, true})
       for (const bool validity : {false, true}) {
