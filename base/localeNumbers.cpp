@@ -57,6 +57,19 @@ bool readingsOfThousandsComma(const std::string& text, double& grouped, double& 
   return true;
 }
 
+bool readLocaleReal(const std::string& text, double& value) {
+  if (cFormWholeReal(text, value)) return true;
+  const size_t comma = text.find(',');
+  // One decimal sign: a point beside the comma, or a second comma, is a
+  // grouping this reading does not take.
+  if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos ||
+      text.find('.') != std::string::npos || !localeUsesCommaDecimalSeparator())
+    return false;
+  std::string asPoint = text;
+  asPoint[comma] = '.';
+  return cFormWholeReal(asPoint, value);
+}
+
 cTypedReal readTypedReal(const std::string& text, bool commaMayGroupThousands) {
   cOxString typed(text);
   typed.trim();

@@ -21,6 +21,13 @@ bool localeGroupsThousandsWithComma();
 // number; the text is read in the C form, whatever the process's locale.
 bool readingsOfThousandsComma(const std::string& text, double& grouped, double& decimal);
 
+// The whole text as a real with the decimal sign the user's locale (as the
+// environment names it) takes: a point always ("1.5", the C form), a comma
+// ("1,5") only where the locale's decimal sign is a comma. Where it is the
+// point, "1,500" is no number. False, `value` untouched, for any text that
+// does not read in full; infinity and NaN read as the C form reads them.
+bool readLocaleReal(const std::string& text, double& value);
+
 // A real as a person types it into a value field, blanks around it aside:
 // `number` for a finite number written with a decimal point or a decimal
 // comma ("1,5" is 1.5) in any process locale; `twoReadings` when

@@ -21,16 +21,12 @@ class cDevice;
 // completes as "serial:" and the port), or makes a device of it
 // and asks the controller through the owner to take it under control
 // (act_remove_managed_devices then act_add_controlled_device; immediate mode).
-// A text of which no connection comes changes nothing and is said as refused
-// (act_status_message_request, to the owner): a scheme the control does not
-// take ("This field does not take network-can:// connections; …"), an
-// address that makes none ("The connection "snmp://127.*.0.1:161" was not
-// made: …", named without its community), a serial text that names no port,
-// a typed serial port that does not open, with the open's own reason
-// (cSerialPortDevice::openFailureLine), and one on which no module answers
-// ("Nothing found: no answer from <port>."). A text too short to be read
-// (zelConnectionText::kLongestIgnoredText), an empty field among them, and
-// a device the registry holds already are passed over without a line.
+// Ports are kept as typed up to kLargestKeptPort, 0 among them; a larger
+// one, or none, is the scheme's default. The control shows no message of
+// its own: a text of which no connection comes (too short, no valid
+// address, a kind it does not take, a serial port that does not open or
+// on which no module answers) completes nothing, sends nothing and closes
+// nothing.
 //
 // GUI thread only: the serial probe of immediate mode runs synchronously
 // inside updateConnection.
@@ -40,9 +36,8 @@ class cZelConnectionButton : public ButtonT, public cZelVirtual {
   static constexpr unsigned kCompletedAction = zel::act_connection_completed;
   static constexpr unsigned kCloseAllAction = zel::act_remove_managed_devices;
   static constexpr unsigned kControlAction = zel::act_add_controlled_device;
-  // A text the control makes nothing of is said on the status bar.
-  static constexpr unsigned kStatusAction = zel::act_status_message_request;
-  static constexpr long long kRefusalSeverity = 2;
+  // A typed port above it, as no port, becomes the scheme's default.
+  static constexpr uint64_t kLargestKeptPort = 10000000;
   static constexpr uint64_t kDefaultSnmpPort = 161;
   static constexpr uint64_t kDefaultScpiPort = 10001;
   // Leads a completed serial port ("serial:/dev/ttyUSB0").
@@ -63,7 +58,7 @@ class cZelConnectionButton : public ButtonT, public cZelVirtual {
   void handleReturnPressed() { updateConnection(); }
   void on_focusLost() override;
 
-  // Reads the control's text anew and completes, connects or says why not.
+  // Reads the control's text anew and completes, connects or does nothing.
   void updateConnection();
   // Adds a device made from the prototype to the found devices, then asks
   // the owner to close every controlled device (259) and to control the
@@ -77,18 +72,14 @@ class cZelConnectionButton : public ButtonT, public cZelVirtual {
   }
 
  private:
-  // Complete or connect a reading of that scheme, or say why not.
+  // Complete or connect a reading of that scheme, or nothing.
   void takeSnmp(zelConnectionText::cReading& reading);
   void takeNetworkScpi(zelConnectionText::cReading& reading);
   void takeSerial(const zelConnectionText::cReading& reading);
-  // Whether the reading's address makes a connection of this mode; says
-  // why when it does not.
-  bool takesAddress(const zelConnectionText::cReading& reading);
-  // A port typed wrong (mistyped) is said, naming it; true then.
-  bool refusesPort(const zelConnectionText::cReading& reading, bool mistyped);
+  // Whether the reading's address makes a connection of this mode.
+  bool takesAddress(const zelConnectionText::cReading& reading) const;
   void connectSerial(const std::string& port);
   void complete(const std::string& connection);
-  void refuse(const std::string& text);
 
   cZelGuiMainData& mainData_;
   cZelVirtual& owner_;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/connections/zelConnectionText.h"
 #include "app/connections/zelFoundDevices.h"
 #include "app/connections/zelScannerForms.h"
 #include "app/core/zelBackgroundDisplay.h"
@@ -76,30 +75,14 @@ int cZelConnectionsCommand::executeAction(cZelAction& action) {
   return 0;
 }
 
-namespace {
-
-// Why the typed range is none the scan can walk; empty when it is one.
-std::string rangeFault(const std::string& first, const std::string& last) {
-  const ox3::cIpAddress low(first), high(last);
-  auto isAddress = [](const ox3::cIpAddress& address) { return address.getOctets().size() == 4 && address.checkIsValid(); };
-  if (!isAddress(low)) return "No valid first IP address defined: \"" + first + "\" is no IPv4 address.";
-  if (!isAddress(high)) return "No valid last IP address defined: \"" + last + "\" is no IPv4 address.";
-  if (!low.checkLowerEqual(high)) return "The first IP address " + first + " comes after the last, " + last + ".";
-  return std::string();
-}
-
-}  // namespace
-
 void cZelConnectionsCommand::start() {
+  // The fields go to the scan as typed: the scan probes no address that a
+  // text which is none would stand for. Only a port field that is no number
+  // at all leaves nothing to scan.
   unsigned long long port = 0;
-  if (!port_->getText().toUint64(port) || port == 0 || port > zelConnectionText::kLargestPort) {
+  if (!port_->getText().toUint64(port)) {
     tell(cZelAction(zel::act_status_message_request, "No valid SNMP port defined.", std::string(),
                     2LL));
-    return;
-  }
-  // A text that is no address would be scanned as some other range.
-  if (const std::string fault = rangeFault(first_->getText(), last_->getText()); !fault.empty()) {
-    tell(cZelAction(zel::act_status_message_request, fault, std::string(), 2LL));
     return;
   }
   ox3::cIpScan::cRange range;

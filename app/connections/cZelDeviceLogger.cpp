@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/core/cZelGuiMainData.h"
-#include "app/core/zelDeviceLineNames.h"
 #include "devices/model/cDevice.h"
 #include "gui/treegrid/wxTreeGridDataWindowImpl.h"
 
@@ -39,25 +38,15 @@ cZelDeviceLogger::cZelDeviceLogger(gtkOxWidget* parent, cZelGuiMainData& data, c
 cZelDeviceLogger::~cZelDeviceLogger() = default;
 
 std::string cZelDeviceLogger::makePrefix(const zelGuiMainData::cMessage& message) const {
+  constexpr uint32_t kNoIndex = zelGuiMainData::cMessage::kNone;
   ox3::cDevice* crate = mData.findCrate(message.mCrate);
   if (crate == nullptr) return std::string();
   switch (mSelection.mPageType) {
-    case zel::page_system: {
-      // One device of the Quarn ZOZ/ZUZ control goes without its name; with
-      // several, and before a device knows its name, the line names its
-      // connection.
-      const bool named = !mData.mFlagUsedInQuarnZozZuzControl || mData.getManagedDevices().size() > 1;
-      std::string prefix = named ? zelCrateLineName(*crate) : std::string();
-      const std::string inside = zelInsideLineName(*crate, message.mSlot, message.mChannel);
-      if (!prefix.empty() && !inside.empty()) prefix += " | ";
-      return prefix + inside;
-    }
-    case zel::page_crate: {
-      // A line of the crate itself names its connection, as "Messages" of
-      // the whole system does before the crate knows its name.
-      const std::string inside = zelInsideLineName(*crate, message.mSlot, message.mChannel);
-      return inside.empty() ? zelConnectionOf(*crate) : inside;
-    }
+    case zel::page_system:
+      return crate->generateDevicePrefix(mData.mFlagUsedInQuarnZozZuzControl ? kNoIndex : message.mCrate,
+                                         message.mSlot, message.mChannel);
+    case zel::page_crate:
+      return crate->generateDevicePrefix(kNoIndex, message.mSlot, message.mChannel);
     case zel::page_module:
       return message.mChannel <= 99999 ? crate->getChannelName(message.mSlot, message.mChannel) : std::string();
     default:

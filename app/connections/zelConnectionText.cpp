@@ -83,17 +83,12 @@ cReading read(const std::string& text, const std::string& defaultScheme, bool ac
     if (valid) reading.host = fields[0];
   }
   if (fields.size() >= 2) {
-    reading.portText = fields[1];
     unsigned long long port = 0;
     if (ox3::cOxString(fields[1]).toUint64(port)) {
-      reading.portMistyped = port == 0 || port > kLargestPort;
-      reading.port = reading.portMistyped ? kNoPort : port;
-      if (fields.size() >= 3) reading.community = fields[2];
-    } else if (fields[1].empty()) {
-      // "snmp://host::community": the port is left to its default.
+      reading.port = port;
       if (fields.size() >= 3) reading.community = fields[2];
     } else {
-      reading.portMistyped = fields.size() >= 3;
+      // An empty field is no number either: the port is left to its default.
       reading.community = fields[1];
     }
   }

@@ -16,8 +16,6 @@ namespace zelConnectionText {
 constexpr uint64_t kNoPort = 4294967295ULL;
 // A trimmed text this short or shorter is not read at all.
 constexpr size_t kLongestIgnoredText = 10;
-// Ports above it are no ports: the socket layer would cut them to 16 bits.
-constexpr uint64_t kLargestPort = 65535;
 
 // What one reading found; every value starts empty (port kNoPort).
 struct cReading {
@@ -25,12 +23,7 @@ struct cReading {
   std::string host;        // the first field when it is a valid address, else empty
   std::string addressText; // the first field, valid address or not
   ox3::cIpAddress address; // the first field parsed, kept even when invalid
-  uint64_t port = kNoPort;
-  std::string portText;    // the second field as typed; empty when there is none
-  // The second field was meant as a port and is none: a number outside 1 to
-  // kLargestPort, or a text that a third field follows. Such a text makes
-  // no connection: another port than the one typed would be used.
-  bool portMistyped = false;
+  uint64_t port = kNoPort; // the second field when it is a number, as typed
   std::string community;   // third field, or the second when that is no number
   std::string serialPort;  // the only field when it is no valid address; case as typed
 };

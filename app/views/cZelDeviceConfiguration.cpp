@@ -7,9 +7,6 @@
 
 #include "app/core/cZelGuiMainData.h"
 #include "app/views/cZelEditFlagsDialog.h"
-#include "base/cOxLogger.h"
-#include "base/localeNumbers.h"
-#include "base/text/cFormNumberText.h"
 #include "base/text/cOxString.h"
 #include "devices/model/cDevice.h"
 #include "gui/treegrid/wxTreeGridExpanderHandler.h"
@@ -43,16 +40,6 @@ bool argumentIndex(const cZelAction& action, unsigned position, int32_t& index) 
   if ((static_cast<unsigned long long>(value) >> 32) != 0) return false;
   index = static_cast<int32_t>(static_cast<uint32_t>(value));
   return true;
-}
-
-// A typed text written nowhere leaves words naming the text and the row,
-// since the cell shows its old value again.
-std::string refusalOf(const ox3::cDeviceProperty& row, const std::string& text, const std::string& why) {
-  return "\"" + text + "\" " + why + ": nothing was written to " + row.getTypeAsString() + ".";
-}
-
-std::string noNumberRefusal(const ox3::cDeviceProperty& row, const std::string& text) {
-  return refusalOf(row, text, "is no number");
 }
 
 // The whole text as a decimal integer, or "#" and hexadecimal digits.
@@ -459,34 +446,18 @@ void cZelDeviceConfiguration::treeGridVirtualSetStringValue(unsigned column, uns
 }
 
 void cZelDeviceConfiguration::writeTypedReal(cDeviceProperty copy, const std::string& text) {
-  const ox3::cTypedReal reading = ox3::readTypedReal(text);
-  if (reading.read == ox3::cTypedReal::outcome::twoReadings) {
-    const std::string readings =
-        "could be " + ox3::cFormShortReal(reading.grouped) + " or " + ox3::cFormShortReal(reading.decimal);
-    refuse(refusalOf(copy, text, readings));
-    return;
-  }
-  if (reading.read != ox3::cTypedReal::outcome::number) {
-    refuse(noNumberRefusal(copy, text));
-    return;
-  }
   ox3::cOxString typed(text);
   typed.trim();
-  if (!copy.setValueFromString(typed)) return;  // it reads as the stored value
-  // The row's unit may carry a number beyond the reals.
-  if (!std::isfinite(copy.realValue)) {
-    refuse(noNumberRefusal(copy, text));
-    return;
-  }
+  if (!copy.setValueFromString(typed)) return;
+  // Infinity or NaN, typed or carried there by the row's unit, is never
+  // what was meant for an output.
+  if (!std::isfinite(copy.realValue)) return;
   sendWrite(copy);
 }
 
 void cZelDeviceConfiguration::writeTypedInteger(cDeviceProperty copy, const std::string& text) {
   long long value = 0, low = 0, high = 0;
-  if (!readInteger(text, value)) {
-    refuse(noNumberRefusal(copy, text));
-    return;
-  }
+  if (!readInteger(text, value)) return;
   integerRange(copy.dataType, low, high);
   if (value < low || value > high) return;
   if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
@@ -495,11 +466,6 @@ void cZelDeviceConfiguration::writeTypedInteger(cDeviceProperty copy, const std:
     copy.integerValue = value;
   }
   sendWrite(copy);
-}
-
-void cZelDeviceConfiguration::refuse(const std::string& words) {
-  cZelAction message(zel::act_status_message_request, words, static_cast<long long>(ox3::oxLogLevel::log_error));
-  owner_.zelVirtualCallBack(message);
 }
 
 void cZelDeviceConfiguration::treeGridVirtualSetIntegerValue(unsigned column, unsigned row, long long value) {

@@ -88,11 +88,9 @@ class cZelDeviceConfiguration : public wxTreeGridImpl, public wxTreeGridVirtual,
   std::string treeGridVirtualGetValueForColWidthComputation(unsigned column) override;
   void treeGridVirtualToggleBooleanValue(unsigned column, unsigned row) override;
   // Reals: only a finite value that differs from the row's is written, read
-  // with a decimal point or a decimal comma; where a comma may stand between
-  // thousands, a comma before exactly three digits is refused naming both
-  // readings. Integers: decimal or "#" and hex, read in 64 bits; a value
-  // outside the row's data type is dropped. A text that is no number is
-  // refused: "<text>" is no number: nothing was written to <row kind>.
+  // with a point, or a comma where the user's locale takes one. Integers:
+  // decimal or "#" and hex, read in 64 bits; a value outside the row's data
+  // type is dropped. A text that does not read is dropped without a message.
   void treeGridVirtualSetStringValue(unsigned column, unsigned row, const std::string& text) override;
   long long treeGridVirtualGetIntegerValue(unsigned column, unsigned row) override;
   // Writes only when the row chosen from is still the row at that number.
@@ -109,11 +107,9 @@ class cZelDeviceConfiguration : public wxTreeGridImpl, public wxTreeGridVirtual,
   void resetContents();
   void refreshRow(ox3::cDeviceProperty& row);
   void sendWrite(const ox3::cDeviceProperty& changed);
-  // A typed text becomes a write of the row's copy, or is refused on the
-  // status bar and the Messages page naming the text and the row.
+  // A typed text becomes a write of the row's copy, or nothing.
   void writeTypedReal(ox3::cDeviceProperty copy, const std::string& text);
   void writeTypedInteger(ox3::cDeviceProperty copy, const std::string& text);
-  void refuse(const std::string& words);
 
   cZelGuiMainData& data_;
   cZelVirtual& owner_;

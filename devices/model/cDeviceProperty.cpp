@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "base/localeNumbers.h"
 #include "base/text/cOxString.h"
 #include "devices/model/registerBits.h"
 
@@ -297,7 +298,7 @@ bool cDeviceProperty::setValueFromString(const std::string& value) {
     case data_double:
     case data_double_interval: {
       double read = 0.0;
-      if (!input.toDoubleCommaSep(read)) return false;
+      if (!readLocaleReal(input, read)) return false;
       read *= getNormFactor();
       if (!std::isnan(read) && !std::isnan(realValue) && read == realValue) return false;
       realValue = read;

@@ -82,7 +82,8 @@ class cDeviceProperty {
   bool convertStringToUint(unsigned long long& value) const;
   bool convertStringToFlag(unsigned bit) const;
   // Stores the parsed value; true only when the stored value changed. A
-  // real is read with a decimal point or a decimal comma ("1,5" is 1.5).
+  // real is read with a point, or a comma where the user's locale takes one
+  // (readLocaleReal).
   bool setValueFromString(const std::string& value);
   void defineIntInterval(const std::vector<long long>& values);
   void defineDoubleInterval(const std::vector<double>& values);

@@ -190,6 +190,9 @@ void cIpScan::scanImpl() {
     mFlagRunning = true;
   }
   cIpAddress current = first;
+  // A text that is no address (300.1.1.1, a host name) reads as no octets:
+  // probing it would send to address 0, this very host.
+  const bool addresses = first.getOctets().size() == 4 && last.getOctets().size() == 4;
   sendProgress("Starting network port scan.", 0);
 
   if (socket.checkIsOpen()) {
@@ -223,7 +226,7 @@ void cIpScan::scanImpl() {
       interrupted = checkInterrupted();
     };
 
-    while (!interrupted && !ranOut && current.checkLowerEqual(last)) {
+    while (addresses && !interrupted && !ranOut && current.checkLowerEqual(last)) {
       sendProgress("Scanning SNMP network port \"" + current.resolveWildcard() + ":" +
                        std::to_string(port) + "\"" + scan::position(sent + 1, count),
                    scan::percentage(sent, count));

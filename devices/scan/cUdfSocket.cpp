@@ -15,6 +15,7 @@ namespace ox3 {
 namespace {
 
 constexpr unsigned kReceiveCapacity = 1024;
+constexpr int kLargestPort = 65535;
 
 sockaddr_in makeAddress(unsigned long long ip, int port) {
   sockaddr_in address{};
@@ -58,7 +59,8 @@ bool cUdfSocket::closeSocket() {
 }
 
 bool cUdfSocket::sendData(unsigned long long ip, int port) {
-  if (!checkIsOpen()) return false;
+  // A port beyond 16 bits would be cut to another one.
+  if (!checkIsOpen() || port <= 0 || port > kLargestPort) return false;
   const sockaddr_in target = makeAddress(ip, port);
   const ssize_t sent = ::sendto(mDescriptor, mBuffer.data(), mBuffer.length(), 0,
                                 reinterpret_cast<const sockaddr*>(&target), sizeof target);

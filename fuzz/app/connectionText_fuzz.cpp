@@ -1,7 +1,7 @@
 // Connection texts as the user types them. The first byte chooses the
-// default scheme and the wildcard flag; the rest is the text. A reading
-// never names a port the socket layer would cut, and a host it keeps is
-// an address that reads as valid again.
+// default scheme and the wildcard flag; the rest is the text. A host a
+// reading keeps is an address that reads as valid again, and a text of one
+// field names a host or a serial port, never both.
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool wildcard = (data[0] & 0x10) != 0;
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   const zelConnectionText::cReading r = zelConnectionText::read(text, scheme, wildcard);
-  if (r.port != zelConnectionText::kNoPort && r.port > zelConnectionText::kLargestPort) std::abort();
+  if (!r.host.empty() && !r.serialPort.empty()) std::abort();
   if (!r.host.empty()) {
     const ox3::cIpAddress again(r.host);
     if (!(wildcard ? again.checkIsValidAcceptingWildcard() : again.checkIsValid())) std::abort();

@@ -75,6 +75,42 @@ TEST_F(LocaleEnvironment, ACommaBetweenThousandsIsToldByTheLocale) {
   EXPECT_FALSE(localeGroupsThousandsWithComma());
 }
 
+// The point reads in every locale; the comma only where the locale's
+// decimal sign is one, and then only as that sign.
+TEST_F(LocaleEnvironment, ARealReadsWithTheDecimalSignOfTheLocale) {
+  const struct {
+    const char* text;
+    bool inPointLocale;
+    bool inCommaLocale;
+    double value;
+  } cases[] = {
+      {"1.5", true, true, 1.5},     {"1,5", false, true, 1.5},    {"1,500", false, true, 1.5},
+      {"-0,5e1", false, true, -5},  {"1,5,0", false, false, 0},   {"1.500,5", false, false, 0},
+      {"1,5 ", false, false, 0},    {"", false, false, 0},        {"volts", false, false, 0},
+  };
+  const auto readAll = [&](bool commaLocale) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.text);
+      double value = -99.0;
+      const bool expected = commaLocale ? c.inCommaLocale : c.inPointLocale;
+      EXPECT_EQ(readLocaleReal(c.text, value), expected);
+      EXPECT_DOUBLE_EQ(value, expected ? c.value : -99.0) << "an unread text leaves the value";
+    }
+  };
+  {
+    const test::oxTestLocale english("en_US", "UTF-8", "en_US.UTF-8");
+    if (!english.ok()) GTEST_SKIP() << english.failure();
+    setenv("LC_ALL", english.name().c_str(), 1);
+    SCOPED_TRACE(english.name());
+    readAll(false);
+  }
+  const test::oxTestLocale german("de_DE", "UTF-8", "de_DE.UTF-8");
+  if (!german.ok()) GTEST_SKIP() << german.failure();
+  setenv("LC_ALL", german.name().c_str(), 1);
+  SCOPED_TRACE(german.name());
+  readAll(true);
+}
+
 // Only one comma followed by exactly three digits reads two ways.
 TEST(ThousandsComma, TheTwoReadingsOfATypedText) {
   const struct {

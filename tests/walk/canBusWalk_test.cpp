@@ -84,7 +84,7 @@ class canBusWalk : public tCanGatewayWalk<::testing::Test> {
     for (const cScreenRect& line : lines) text += " " + std::to_string(line.y) + "+" + std::to_string(line.height);
     return text;
   }
-  // The leading part of a line's text: the connection it names.
+  // The leading part of a line's text, wide enough for "CAN connecti".
   std::vector<unsigned> messageStart(const cScreenRect& line) { return user.area({line.x, line.y, 80, 12}); }
   std::vector<unsigned> messageText(const cScreenRect& line) { return user.area({line.x, line.y, 400, 12}); }
   // An error's icon, left of the time, is a red cross.
@@ -176,8 +176,7 @@ TEST_F(canBusWalk, AStoppedGatewayIsSaidLostAndItsModulesComeBackByThemselves) {
   ASSERT_TRUE(programEventually([&] { return channelsFresh(&why); }, kWindowWait))
       << "the channel list never showed both modules' readings: " << why;
   ASSERT_TRUE(show(kMessages)) << notShown("\"Messages\"");
-  // "<connection>: Monitoring starts." and "<connection>: CAN connection
-  // established".
+  // "Monitoring starts." and "CAN connection established".
   std::vector<cScreenRect> lines = messageLines();
   ASSERT_EQ(lines.size(), 2u) << "\"Messages\" does not start with two lines: " << describeLines(lines);
   const std::vector<unsigned> established = messageText(lines[1]), connectionStart = messageStart(lines[1]);

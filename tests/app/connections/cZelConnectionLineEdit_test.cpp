@@ -39,71 +39,53 @@ class cZelConnectionLineEditTest : public ox3::test::connectionsFixture {
   cZelConnectionLineEdit* edit = nullptr;  // a child of the holder
 };
 
-// A text read (longer than ten characters) that completes nothing is said
-// on the status bar, its connection named without its community.
-TEST_F(cZelConnectionLineEditTest, CompleteOnlyModeCompletesValidHostsAndSaysWhyOthersAreNot) {
-  const std::string takesOnly = "; it takes snmp://, network-scpi:// and serial: ones.";
+// Complete-only mode: a text with a valid host completes as the table of
+// the field's texts gives it and sends act_connection_completed; every
+// other text completes nothing and sends nothing, not even a message.
+// Ports are kept as typed up to 10000000, 0 among them.
+TEST_F(cZelConnectionLineEditTest, CompleteOnlyModeCompletesValidHostsAndSaysNothingOfOthers) {
   struct {
     const char* text;
     const char* scheme;
     bool wildcard;
-    const char* completed;
-    std::string refusal;
+    const char* completed;  // empty: nothing is sent
   } cases[] = {
-      {"snmp://127.0.0.10", "snmp", false, "snmp://127.0.0.10:161:zoth", ""},
-      {"SNMP://127.0.0.10", "snmp", false, "snmp://127.0.0.10:161:zoth", ""},
-      {"127.0.0.10", "snmp", false, "", ""},  // too short to be read
-      {"127.0.0.101", "snmp", false, "snmp://127.0.0.101:161:zoth", ""},
-      {"127.0.0.10:1161", "snmp", false, "snmp://127.0.0.10:1161:zoth", ""},
-      {"127.0.0.10:70000", "snmp", false, "",
-       "The connection \"snmp://127.0.0.10:70000\" was not made: 70000 is no port; ports run from 1 to 65535."},
-      {"snmp://127.0.0.1:99999:public", "snmp", true, "",
-       "The connection \"snmp://127.0.0.1:99999\" was not made: 99999 is no port; ports run from 1 to 65535."},
-      {"snmp://127.0.0.1:0:public", "snmp", true, "",
-       "The connection \"snmp://127.0.0.1:0\" was not made: 0 is no port; ports run from 1 to 65535."},
-      {"snmp://127.0.0.1:abc:public", "snmp", true, "",
-       "The connection \"snmp://127.0.0.1:abc\" was not made: abc is no port; ports run from 1 to 65535."},
-      {"snmp://127.0.0.1::public", "snmp", true, "snmp://127.0.0.1:161:public", ""},
-      {"snmp://300.1.1.1:161:public", "snmp", true, "",
-       "The connection \"snmp://300.1.1.1:161\" was not made: 300.1.1.1 is no IPv4 address."},
-      {"snmp://127.0.0.1-127.0.0.12:161:public", "snmp", true, "",
-       "The connection \"snmp://127.0.0.1-127.0.0.12:161\" was not made: 127.0.0.1-127.0.0.12 is a range of "
-       "addresses; a search takes one, or \"*\" as the last octet."},
-      {"127.0.0.1-127.0.0.12", "snmp", true, "",
-       "The connection \"snmp://127.0.0.1-127.0.0.12:161\" was not made: 127.0.0.1-127.0.0.12 is a range of "
-       "addresses; a search takes one, or \"*\" as the last octet."},
-      {"snmp://localhost", "snmp", false, "snmp://localhost:161:zoth", ""},
-      {"snmp://127.0.0.10:x", "snmp", false, "snmp://127.0.0.10:161:x", ""},
-      {"network-scpi://127.0.0.10", "snmp", false, "network-scpi://127.0.0.10:10001", ""},
-      {"network-scpi://127.0.0.10:5025", "snmp", false, "network-scpi://127.0.0.10:5025", ""},
-      {"127.0.0.10:99999", "network-scpi", false, "",
-       "The connection \"network-scpi://127.0.0.10:99999\" was not made: 99999 is no port; ports run from 1 to "
-       "65535."},
-      {"network-scpi://127.0.0.10:abc", "network-scpi", false, "",
-       "The connection \"network-scpi://127.0.0.10:abc\" was not made: abc is no port; ports run from 1 to "
-       "65535."},
-      {"snmp://127.0.0.*", "snmp", true, "snmp://127.0.0.*:161:zoth", ""},
-      {"snmp://127.*.0.1:161:public", "snmp", true, "",
-       "The connection \"snmp://127.*.0.1:161\" was not made: \"*\" may stand only for the last octet of an "
-       "address range."},
-      {"snmp://127.0.0.*", "snmp", false, "",
-       "The connection \"snmp://127.0.0.*:161\" was not made: 127.0.0.* stands for many addresses, and a "
-       "connection is made to one."},
-      {"snmp://127.0.0.300", "snmp", false, "",
-       "The connection \"snmp://127.0.0.300:161\" was not made: 127.0.0.300 is no IPv4 address."},
-      {"snmp://:1161:public", "snmp", false, "",
-       "The connection \"snmp://:1161\" was not made: it names no address."},
-      {"network-scpi://nowhere.invalid", "network-scpi", true, "",
-       "The connection \"network-scpi://nowhere.invalid:10001\" was not made: nowhere.invalid is no IPv4 address."},
-      {"127.0.0.101", "", false, "",
-       "The connection \"127.0.0.101\" was not made: it names no snmp://, network-scpi:// or serial: connection."},
-      {"10.0.0.1", "snmp", false, "", ""},  // too short to be read
+      {"snmp://127.0.0.10", "snmp", false, "snmp://127.0.0.10:161:zoth"},
+      {"SNMP://127.0.0.10", "snmp", false, "snmp://127.0.0.10:161:zoth"},
+      {"127.0.0.10", "snmp", false, ""},  // too short to be read
+      {"127.0.0.101", "snmp", false, "snmp://127.0.0.101:161:zoth"},
+      {"127.0.0.10:1161", "snmp", false, "snmp://127.0.0.10:1161:zoth"},
+      {"127.0.0.10:0", "snmp", false, "snmp://127.0.0.10:0:zoth"},
+      {"127.0.0.10:70000", "snmp", false, "snmp://127.0.0.10:70000:zoth"},
+      {"127.0.0.10:10000000", "snmp", false, "snmp://127.0.0.10:10000000:zoth"},
+      {"127.0.0.10:10000001", "snmp", false, "snmp://127.0.0.10:161:zoth"},
+      {"127.0.0.10:#1F", "snmp", false, "snmp://127.0.0.10:31:zoth"},
+      {"snmp://127.0.0.10:Pub:y", "snmp", false, "snmp://127.0.0.10:161:Pub"},
+      {"snmp://127.0.0.10:x", "snmp", false, "snmp://127.0.0.10:161:x"},
+      {"snmp://127.0.0.10::", "snmp", false, "snmp://127.0.0.10:161:zoth"},
+      {"snmp://127.0.0.1:0:public", "snmp", true, "snmp://127.0.0.1:0:public"},
+      {"snmp://localhost", "snmp", false, "snmp://localhost:161:zoth"},
+      {"network-scpi://127.0.0.10", "snmp", false, "network-scpi://127.0.0.10:10001"},
+      {"network-scpi://127.0.0.10:5025", "snmp", false, "network-scpi://127.0.0.10:5025"},
+      {"127.0.0.10:99999", "network-scpi", false, "network-scpi://127.0.0.10:99999"},
+      {"127.0.0.10:10000001", "network-scpi", false, "network-scpi://127.0.0.10:10001"},
+      {"snmp://127.0.0.*", "snmp", true, "snmp://127.0.0.*:161:zoth"},
+      {"snmp://127.0.0.*", "snmp", false, ""},
+      {"snmp://127.*.0.1:161:public", "snmp", true, ""},
+      {"snmp://300.1.1.1:161:public", "snmp", true, ""},
+      {"snmp://127.0.0.300", "snmp", false, ""},
+      {"snmp://127.0.0.1-127.0.0.12:161:public", "snmp", true, ""},
+      {"127.0.0.1-127.0.0.12", "snmp", true, ""},
+      {"snmp://:1161:public", "snmp", false, ""},
+      {"network-scpi://nowhere.invalid", "network-scpi", true, ""},
+      {"127.0.0.101", "", false, ""},
+      {"10.0.0.1", "snmp", false, ""},  // too short to be read
+      {"network-can://127.0.0.1:41002:41001", "network-scpi", false, ""},
       // The field takes serial: texts; its owner probes the port.
-      {"serial:/dev/ttyS0", "snmp", false, "serial:/dev/ttyS0", ""},
-      {"serial:", "network-scpi", false, "", ""},
-      {"serial-can:/dev/ttyUSB0", "network-scpi", false, "", "This field does not take serial-can: connections" + takesOnly},
-      {"serial:/dev/a:b", "network-scpi", false, "",
-       "The connection \"serial:/dev/a:b\" was not made: it names no serial port."},
+      {"serial:/dev/ttyS0", "snmp", false, "serial:/dev/ttyS0"},
+      {"serial:", "network-scpi", false, ""},
+      {"serial-can:/dev/ttyUSB0", "network-scpi", false, ""},
+      {"serial:/dev/a:b", "network-scpi", false, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -113,33 +95,10 @@ TEST_F(cZelConnectionLineEditTest, CompleteOnlyModeCompletesValidHostsAndSaysWhy
     enter("snmp://127.0.0.99");
     const std::vector<unsigned> sent = enter(c.text);
     EXPECT_EQ(edit->completedAddress(), c.completed);
-    if (!std::string(c.completed).empty()) {
-      EXPECT_EQ(sent, std::vector<unsigned>{35});
-    } else if (c.refusal.empty()) {
+    if (std::string(c.completed).empty())
       EXPECT_TRUE(sent.empty());
-    } else {
-      ASSERT_EQ(sent, std::vector<unsigned>{14});
-      EXPECT_EQ(owner.requests[0].getStringArgument(0), c.refusal);
-      EXPECT_EQ(owner.requests[0].getIntArgument(0), 2);
-    }
-  }
-}
-
-// No form takes a network CAN gateway: the field says so, in either mode,
-// and adds nothing.
-TEST_F(cZelConnectionLineEditTest, AKindItDoesNotTakeIsSaid) {
-  for (bool immediate : {false, true}) {
-    SCOPED_TRACE(immediate ? "immediate" : "complete only");
-    edit->setFlagImmediatelyConnect(immediate);
-    edit->setDefaultNetworkScheme("network-scpi");
-    EXPECT_EQ(enter("network-can://127.0.0.1:41002:41001"), std::vector<unsigned>{14});
-    ASSERT_EQ(owner.requests.size(), 1u);
-    EXPECT_EQ(owner.requests[0].getStringArgument(0),
-              "This field does not take network-can:// connections; it takes snmp://, network-scpi:// and "
-              "serial: ones.");
-    EXPECT_EQ(owner.requests[0].getIntArgument(0), 2);
-    EXPECT_TRUE(edit->completedAddress().empty());
-    EXPECT_TRUE(data->getFoundDevices().empty());
+    else
+      EXPECT_EQ(sent, std::vector<unsigned>{zel::act_connection_completed});
   }
 }
 
@@ -157,59 +116,28 @@ TEST_F(cZelConnectionLineEditTest, ImmediateModeAddsTheDeviceFirstThenClosesAndC
   EXPECT_EQ(enter(server.connection()), (std::vector<unsigned>{259, 244}));
 }
 
-// A text of which no device comes adds nothing and closes nothing, and the
-// line says why, its connection named without its community; so does a
-// typed serial port on which no module answers.
-TEST_F(cZelConnectionLineEditTest, ImmediateModeSaysWhyATextMakesNoDevice) {
-  ox3::test::cPtyPair silent;
-  ASSERT_TRUE(silent.ok());
-  const std::pair<std::string, std::string> texts[] = {
-      {"snmp://127.0.0.*",
-       "The connection \"snmp://127.0.0.*:161\" was not made: 127.0.0.* stands for many addresses, and a "
-       "connection is made to one."},
-      {"snmp://127.*.0.1:161:public",
-       "The connection \"snmp://127.*.0.1:161\" was not made: 127.*.0.1 stands for many addresses, and a "
-       "connection is made to one."},
-      {"snmp://127.0.0.300", "The connection \"snmp://127.0.0.300:161\" was not made: 127.0.0.300 is no IPv4 address."},
-      {"network-scpi://nowhere.invalid",
-       "The connection \"network-scpi://nowhere.invalid:10001\" was not made: nowhere.invalid is no IPv4 address."},
-      {"serial-can:/dev/ttyUSB0",
-       "This field does not take serial-can: connections; it takes snmp://, network-scpi:// and serial: ones."},
-      {"serial:" + silent.slaveName, "Nothing found: no answer from " + silent.slaveName + "."},
-  };
-  edit->setFlagImmediatelyConnect(true);
-  edit->setFlagAcceptWildcardOnIpLastPosition(true);
-  for (const auto& [text, line] : texts) {
-    SCOPED_TRACE(text);
-    ASSERT_EQ(enter(text), std::vector<unsigned>{14});
-    EXPECT_EQ(owner.requests[0].getStringArgument(0), line);
-    EXPECT_EQ(owner.requests[0].getIntArgument(0), 2);
-  }
-  EXPECT_TRUE(data->getFoundDevices().empty());
-}
-
-// A typed serial port that does not open, missing or no terminal, is named
-// with the reason of its open, in the line a connection gives; nothing is
-// added, and a file that is no terminal gets no byte.
-TEST_F(cZelConnectionLineEditTest, ImmediateModeNamesASerialPortThatDoesNotOpenAndWhy) {
+// Immediate mode: a text of which no device comes adds nothing, closes
+// nothing and says nothing; a typed serial port that does not open, missing
+// or no terminal, or on which no module answers, is one of them, and a file
+// that is no terminal gets no byte.
+TEST_F(cZelConnectionLineEditTest, ImmediateModeMakesNothingOfATextOfWhichNoDeviceComes) {
   ox3::test::oxTestTempDirectory folder("oxconnedit");
   const std::string notes = folder.string() + "/notes.txt";
   std::ofstream(notes) << "";
-  const std::string missing = folder.string() + "/missing";
-  const std::string noTerminal = "25 - Inappropriate ioctl for device";
-  const std::pair<std::string, std::string> ports[] = {
-      {missing, "2 - No such file or directory"},
-      {notes, noTerminal},
-      {"/dev/null", noTerminal},
-      {folder.string(), "21 - Is a directory"},
+  ox3::test::cPtyPair silent;
+  ASSERT_TRUE(silent.ok());
+  const std::string texts[] = {
+      "snmp://127.0.0.*",          "snmp://127.*.0.1:161:public",     "snmp://127.0.0.300",
+      "snmp://300.1.1.1",          "network-scpi://nowhere.invalid", "serial-can:/dev/ttyUSB0",
+      "network-can://127.0.0.1:41002:41001",
+      "serial:" + folder.string() + "/missing", "serial:" + notes, "serial:/dev/null",
+      "serial:" + folder.string(), "serial:" + silent.slaveName,
   };
   edit->setFlagImmediatelyConnect(true);
-  for (const auto& [port, reason] : ports) {
-    SCOPED_TRACE(port);
-    EXPECT_EQ(enter("serial:" + port), std::vector<unsigned>{14});
-    ASSERT_EQ(owner.requests.size(), 1u);
-    EXPECT_EQ(owner.requests[0].getStringArgument(0), "Failed to open serial port " + port + " (" + reason + ").");
-    EXPECT_EQ(owner.requests[0].getIntArgument(0), 2);
+  edit->setFlagAcceptWildcardOnIpLastPosition(true);
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    EXPECT_TRUE(enter(text).empty());
   }
   EXPECT_TRUE(data->getFoundDevices().empty());
   struct stat status {};
@@ -217,9 +145,9 @@ TEST_F(cZelConnectionLineEditTest, ImmediateModeNamesASerialPortThatDoesNotOpenA
   EXPECT_EQ(status.st_size, 0);
 }
 
-// A user outside the group that owns serial ports types one: the field
-// says that the port may not be opened, and not a byte reaches the line.
-TEST_F(cZelConnectionLineEditTest, ImmediateModeNamesASerialPortTheUserMayNotOpen) {
+// A user outside the group that owns serial ports types one: nothing is
+// sent and not a byte reaches the line.
+TEST_F(cZelConnectionLineEditTest, ImmediateModeLeavesASerialPortTheUserMayNotOpenAlone) {
   ox3::test::cPtyPair pty;
   ASSERT_TRUE(pty.ok());
   // The port is root's alone; a test run by a plain user takes its own
@@ -240,23 +168,19 @@ TEST_F(cZelConnectionLineEditTest, ImmediateModeNamesASerialPortTheUserMayNotOpe
       lines += std::to_string(action.type) + " " + action.getStringArgument(0) + "\n";
     return lines;
   });
-  EXPECT_EQ(said, "14 Failed to open serial port " + pty.slaveName + " (13 - Permission denied).\n");
+  EXPECT_EQ(said, "");
   EXPECT_EQ(pty.receive(), "");
 }
 
-// A typed serial port another program holds by flock: the field names it
-// and the reason, adds nothing, and not a byte reaches the line.
-TEST_F(cZelConnectionLineEditTest, ImmediateModeNamesASerialPortAnotherProgramHolds) {
+// A typed serial port another program holds by flock: nothing is added or
+// sent, and not a byte reaches the line.
+TEST_F(cZelConnectionLineEditTest, ImmediateModeLeavesASerialPortAnotherProgramHoldsAlone) {
   ox3::test::cPtyPair pty;
   ASSERT_TRUE(pty.ok());
   ox3::test::cPortHolder holder(pty.slaveName, "flock");
   ASSERT_TRUE(holder.ready) << "the other program did not take the port";
   edit->setFlagImmediatelyConnect(true);
-  EXPECT_EQ(enter("serial:" + pty.slaveName), std::vector<unsigned>{14});
-  ASSERT_EQ(owner.requests.size(), 1u);
-  EXPECT_EQ(owner.requests[0].getStringArgument(0), "Failed to open serial port " + pty.slaveName + ": " +
-                                                        pty.slaveName + " is in use by another program.");
-  EXPECT_EQ(owner.requests[0].getIntArgument(0), 2);
+  EXPECT_TRUE(enter("serial:" + pty.slaveName).empty());
   EXPECT_TRUE(data->getFoundDevices().empty());
   EXPECT_EQ(pty.receive(), "");
 }

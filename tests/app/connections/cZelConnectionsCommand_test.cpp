@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/core/cZelVirtualWithTreadQueue.h"
@@ -155,8 +156,9 @@ TEST_F(cZelConnectionsCommandTest, ARealAgentThatAnswersIsListedAsFound) {
   EXPECT_EQ(severityOf(failed), 3);
 }
 
-TEST_F(cZelConnectionsCommandTest, APortThatIsNoPortStartsNothing) {
-  for (const char* text : {"70000", "65536", "abc", "", "-1", "0"}) {
+// Only a port field that is no number at all leaves nothing to scan.
+TEST_F(cZelConnectionsCommandTest, APortThatIsNoNumberStartsNothing) {
+  for (const char* text : {"abc", "", "-1"}) {
     SCOPED_TRACE(text);
     owner.requests.clear();
     setRange("127.0.19.30", "127.0.19.31", text, "zoth");
@@ -168,31 +170,48 @@ TEST_F(cZelConnectionsCommandTest, APortThatIsNoPortStartsNothing) {
   }
 }
 
-// A range typed wrong is said and scans nothing: no other range is walked
-// in its place.
-TEST_F(cZelConnectionsCommandTest, ARangeThatIsNoRangeStartsNothingAndSaysWhy) {
-  const struct {
-    const char* first;
-    const char* last;
-    const char* said;
-  } cases[] = {
-      {"300.1.1.1", "127.0.19.31", "No valid first IP address defined: \"300.1.1.1\" is no IPv4 address."},
-      {"127.0.0.1-127.0.0.12", "127.0.19.31",
-       "No valid first IP address defined: \"127.0.0.1-127.0.0.12\" is no IPv4 address."},
-      {"127.0.19.30", "127.0.19", "No valid last IP address defined: \"127.0.19\" is no IPv4 address."},
-      {"127.0.19.30", "localhost", "No valid last IP address defined: \"localhost\" is no IPv4 address."},
-      {"127.0.19.31", "127.0.19.30", "The first IP address 127.0.19.31 comes after the last, 127.0.19.30."},
+// The form does not check the fields: each range below is scanned as
+// typed. One whose addresses are none (300.1.1.1, a host name) or whose
+// first comes after its last probes no address at all, so no agent on this
+// host hears a probe, and the scan ends completed with nothing found.
+TEST_F(cZelConnectionsCommandTest, ARangeThatIsNoRangeIsScannedAsNoOtherAddress) {
+  const uint16_t port = ox3::test::findFreePort();
+  ox3::test::cUdpResponders here({"127.0.0.1"}, port);
+  ASSERT_TRUE(here.ok());
+  const std::pair<const char*, const char*> ranges[] = {
+      {"300.1.1.1", "300.1.1.1"},   {"300.1.1.1", "127.0.19.31"},
+      {"127.0.19.30", "127.0.19"},  {"localhost", "localhost"},
+      {"127.0.0.1-127.0.0.12", "127.0.0.1-127.0.0.12"},
+      {"127.0.19.31", "127.0.19.30"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.first + std::string(" ") + c.last);
+  for (const auto& [first, last] : ranges) {
+    SCOPED_TRACE(first + std::string(" ") + last);
     owner.requests.clear();
-    setRange(c.first, c.last, "161", "zoth");
+    setRange(first, last, std::to_string(port), "zoth");
     act(336);
-    EXPECT_EQ(texts(14), std::vector<std::string>{c.said});
-    EXPECT_EQ(severityOf(c.said), 2);
+    EXPECT_EQ(texts(14).front(), "Staring SNMP port scan ...") << "the range was not handed to the scan";
+    ASSERT_TRUE(pumpUntilRecorded(14, "SNMP port scan completed.")) << testing::PrintToString(texts(14));
+    EXPECT_EQ(data->mScanFirstAddress, first);
+    EXPECT_EQ(data->mScanLastAddress, last);
+    EXPECT_TRUE(data->getFoundDevices().empty());
     EXPECT_TRUE(fieldsEnabled());
-    EXPECT_FALSE(form->getScan().getFlagRunning());
   }
+  EXPECT_TRUE(here.requests().empty()) << "a probe reached an address that was not typed";
+}
+
+// A port beyond 16 bits is handed to the scan as typed, and no probe goes
+// to the port it would be cut to.
+TEST_F(cZelConnectionsCommandTest, APortBeyondSixteenBitsProbesNoOtherPort) {
+  const uint16_t port = ox3::test::findFreePort();
+  ox3::test::cUdpResponders cutTo({"127.0.19.41"}, port);
+  ASSERT_TRUE(cutTo.ok());
+  const unsigned long long typed = 65536ULL + port;
+  setRange("127.0.19.41", "127.0.19.41", std::to_string(typed), "zoth");
+  act(336);
+  ASSERT_TRUE(pumpUntilRecorded(14, "SNMP port scan completed.")) << testing::PrintToString(texts(14));
+  EXPECT_EQ(data->mSnmpPort, typed);
+  EXPECT_TRUE(cutTo.requests().empty()) << "the probe went to port " << port;
+  EXPECT_TRUE(data->getFoundDevices().empty());
 }
 
 // A Start pressed while the scan thread is inside its scan, held there as a

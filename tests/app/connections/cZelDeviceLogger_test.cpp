@@ -103,6 +103,36 @@ TEST_F(cZelDeviceLoggerTest, NothingIsShownBeforeTheFirstSelectionAndEveryLineCa
   EXPECT_EQ(lines(), (std::vector<std::string>{"C1: ramping", "module trip", "beyond the channels"}));
 }
 
+// A crate's own lines: the overview leads them with the crate's name, the
+// crate's page with nothing, whatever connection the crate is on; a crate
+// that knows no name yet leads them with nothing on either.
+TEST_F(cZelDeviceLoggerTest, ACratesOwnLinesCarryItsNameOnTheOverviewAndNoPrefixOnItsPage) {
+  for (cMemoryCrate* onNetwork : {crate, adoptMemoryCrate(*data, "")}) {
+    onNetwork->mInterfaceType = zel::interface_network_can;
+    onNetwork->mIpAddress = cIpAddress("127.0.0.2");
+    onNetwork->mPort = 5000;
+  }
+  const uint32_t nameless = id + 1;
+  ASSERT_NE(data->findCrate(nameless), nullptr);
+  store(cMessage(id, 1, "crate info"));
+  store(cMessage(nameless, 1, "nameless info"));
+  store(cMessage(nameless, 0, 1, 1, "nameless channel"));
+
+  struct cCase {
+    cZelAction selection;
+    std::vector<std::string> lines;
+  };
+  const std::vector<cCase> cases = {
+      {cZelAction(zel::act_show_system_details), {"Crate A: crate info", "nameless info", "M0 | C1: nameless channel"}},
+      {cZelAction(zel::act_show_crate_details, id), {"crate info"}},
+      {cZelAction(zel::act_show_crate_details, nameless), {"nameless info", "M0 | C1: nameless channel"}},
+  };
+  for (const cCase& c : cases) {
+    show(c.selection);
+    EXPECT_EQ(lines(), c.lines) << "selection " << c.selection.type;
+  }
+}
+
 TEST_F(cZelDeviceLoggerTest, TheQuarnEditionLeavesTheDeviceNameOutOfTheOverview) {
   data->setFlagUsedInQuarnZozZuzControl(true);
   store(cMessage(id, 0, 1, 1, "set"));

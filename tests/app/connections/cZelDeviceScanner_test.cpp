@@ -273,7 +273,8 @@ TEST_F(cZelDeviceScannerTest, ANetworkScanListsARealAgent) {
   EXPECT_EQ(recorded(14).back().getIntArgument(0), 3);
 }
 
-// No port 0 is scanned: the field names it, and the form stays ready.
+// Port 0 is kept by the field and refused by the network scan: the form
+// says the scan could not start, and stays ready.
 TEST_F(cZelDeviceScannerTest, AScanOfPortZeroIsRefusedAtOnce) {
   const uint16_t port = ox3::test::findFreePort();
   build();
@@ -281,11 +282,10 @@ TEST_F(cZelDeviceScannerTest, AScanOfPortZeroIsRefusedAtOnce) {
   startWith("snmp://127.0.19.80:0");
   const std::vector<cZelAction> messages = recorded(14);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].getStringArgument(0),
-            "The connection \"snmp://127.0.19.80:0\" was not made: 0 is no port; ports run from 1 to 65535.");
-  EXPECT_EQ(messages[0].getIntArgument(0), 2);
+  EXPECT_EQ(messages[0].getStringArgument(0), "Scan could not be started.");
+  EXPECT_EQ(messages[0].getIntArgument(0), 3);
   EXPECT_TRUE(form->getFlagEnabled());
-  EXPECT_TRUE(recorded(150).empty()) << "the Search button was touched";
+  EXPECT_TRUE(recorded(150).empty() || recorded(150).back().getIntArgument(0) == 1) << "the Search button stays greyed";
   ASSERT_TRUE(form->getNetworkScan().scan("snmp://127.0.19.*:" + std::to_string(port) + ":zoth"));
   act(337);
   EXPECT_EQ(texts(15), (std::vector<std::string>{"Network scan interrupted."}));
@@ -294,7 +294,8 @@ TEST_F(cZelDeviceScannerTest, AScanOfPortZeroIsRefusedAtOnce) {
   EXPECT_EQ(texts(15), (std::vector<std::string>{"Network scan interrupted."}));
 }
 
-// A connection refused (port 0) starts no scan and leaves nothing awaited:
+// A connection the network scan refuses (port 0) starts no scan and leaves
+// nothing awaited:
 // the end of the scan that follows completes the search and gives the form
 // back, time after time.
 TEST_F(cZelDeviceScannerTest, AScanThatCannotStartLeavesTheNextOneToComplete) {
@@ -302,7 +303,7 @@ TEST_F(cZelDeviceScannerTest, AScanThatCannotStartLeavesTheNextOneToComplete) {
   const std::string port = std::to_string(ox3::test::findFreePort());
   build();
   ASSERT_EQ(form->getKind(), zel::interface_snmp);
-  const std::string portZero = "The connection \"snmp://127.0.0.1:0\" was not made: 0 is no port; ports run from 1 to 65535.";
+  const std::string portZero = "Scan could not be started.";
   for (const char* refused : {"snmp://127.0.0.1:0:public", "snmp://127.0.0.1:0"}) {
     SCOPED_TRACE(refused);
     owner.requests.clear();

@@ -18,7 +18,6 @@ struct readingCase {
   uint64_t port;
   const char* community;
   const char* serialPort;
-  bool portMistyped = false;
 };
 
 class zelConnectionTextTest : public testing::TestWithParam<readingCase> {};
@@ -31,7 +30,6 @@ TEST_P(zelConnectionTextTest, ReadsSchemeFieldsAndDefaults) {
   EXPECT_EQ(r.port, c.port);
   EXPECT_EQ(r.community, c.community);
   EXPECT_EQ(r.serialPort, c.serialPort);
-  EXPECT_EQ(r.portMistyped, c.portMistyped);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,18 +49,18 @@ INSTANTIATE_TEST_SUITE_P(
         readingCase{"snmp:/127.0.0.10", "snmp", false, "snmp", "127.0.0.10", kNoPort, "", ""},
         readingCase{"snmp127.0.0.10", "snmp", false, "snmp", "127.0.0.10", kNoPort, "", ""},
         // Port field: decimal, hexadecimal after "#", or taken as community.
-        readingCase{"127.0.0.10:0", "snmp", false, "snmp", "127.0.0.10", kNoPort, "", "", true},
+        readingCase{"127.0.0.10:0", "snmp", false, "snmp", "127.0.0.10", 0, "", ""},
         readingCase{"127.0.0.10:#1F", "snmp", false, "snmp", "127.0.0.10", 31, "", ""},
         readingCase{"127.0.0.10:1161:pub", "snmp", false, "snmp", "127.0.0.10", 1161, "pub", ""},
         readingCase{"snmp://127.0.0.10:x", "snmp", false, "snmp", "127.0.0.10", kNoPort, "x", ""},
-        // A text where a port stands before a third field was meant as one.
-        readingCase{"snmp://127.0.0.10:x:y", "snmp", false, "snmp", "127.0.0.10", kNoPort, "x", "", true},
+        // A second field that is no number, the empty one too, is the
+        // community, and a third field is then lost.
+        readingCase{"snmp://127.0.0.10:x:y", "snmp", false, "snmp", "127.0.0.10", kNoPort, "x", ""},
         readingCase{"snmp://127.0.0.10::", "snmp", false, "snmp", "127.0.0.10", kNoPort, "", ""},
-        readingCase{"snmp://127.0.0.10::pub", "snmp", false, "snmp", "127.0.0.10", kNoPort, "pub", ""},
-        // A port the socket layer would cut to 16 bits is no port.
-        readingCase{"127.0.0.10:65535", "snmp", false, "snmp", "127.0.0.10", 65535, "", ""},
-        readingCase{"127.0.0.10:70000", "snmp", false, "snmp", "127.0.0.10", kNoPort, "", "", true},
-        readingCase{"127.0.0.10:10000001", "snmp", false, "snmp", "127.0.0.10", kNoPort, "", "", true},
+        readingCase{"snmp://127.0.0.10::pub", "snmp", false, "snmp", "127.0.0.10", kNoPort, "", ""},
+        // A port is read as typed, however large.
+        readingCase{"127.0.0.10:70000", "snmp", false, "snmp", "127.0.0.10", 70000, "", ""},
+        readingCase{"127.0.0.10:10000001", "snmp", false, "snmp", "127.0.0.10", 10000001, "", ""},
         // A range of addresses names no serial port.
         readingCase{"127.0.0.1-127.0.0.12", "snmp", true, "snmp", "", kNoPort, "", ""},
         readingCase{"127.0.0.1-127.0.0.12", "", true, "", "", kNoPort, "", ""},

@@ -329,15 +329,10 @@ void answerReconnectWithOk() {
                });
 }
 
-// The data logger edition in the style "Complete" names the module it
-// reconnects in the File Logger's "Hardware Connection Parameters" at every
-// start on the same settings, the second as the first, though the module
-// names no connection while it is still being identified.
 // A start of the Quarn ZOZ/ZUZ control with two stored serial connections,
 // a ZOZ on a pty and a port that does not open: each "Connecting to" names
-// its connection, and every line of the whole system's "Messages" names
-// the connection it is about, by the module's name once it is known.
-TEST_F(cZelTabsSerialModule, EveryLineAtAStartWithTwoConnectionsNamesItsConnection) {
+// its connection, read before the module's thread may identify it anew.
+TEST_F(cZelTabsSerialModule, EachConnectingToAtAStartWithTwoConnectionsNamesItsConnection) {
   cModuleLine<cQuarnZozSerialDevice> line(zel::zel_agent_device_zoz, cSimulatedSerialModule::Framing::plainEcho);
   const std::string missing = (home / "ttyNOWHERE").string();
   const cZelProgramCommandLine edition;
@@ -364,28 +359,17 @@ TEST_F(cZelTabsSerialModule, EveryLineAtAStartWithTwoConnectionsNamesItsConnecti
   const auto& list = log->grid->messages;
   std::vector<std::string> rows;
   for (unsigned row = 0; row < list.getNumberOfRows(); ++row) rows.push_back(list.shownMessage(row)->text);
-  std::string module;
-  for (const auto& device : data.getManagedDevices())
-    if (device->mPortName == line.pty.slaveName) module = device->getDeviceName();
-  ASSERT_FALSE(module.empty()) << "the ZOZ never told its name";
-  // Each line shown of a device, "Monitoring starts." of both among them,
-  // begins with its module's name or its connection's port.
-  size_t deviceLines = 0;
-  for (const zelGuiMainData::cMessage& m : data.getMessages()) {
-    const auto shown = std::find_if(rows.begin(), rows.end(), [&](const std::string& row) {
-      return row.size() >= m.mText.size() && row.compare(row.size() - m.mText.size(), m.mText.size(), m.mText) == 0;
-    });
-    if (m.mCrate == zelGuiMainData::cMessage::kNone || shown == rows.end()) continue;
-    ++deviceLines;
-    const std::string prefix = shown->substr(0, shown->size() - m.mText.size());
-    const bool onPort =
-        prefix.find(line.pty.slaveName) != std::string::npos || prefix.find(missing) != std::string::npos;
-    const bool named = prefix == module + ": " || (prefix.ends_with(": ") && onPort);
-    EXPECT_TRUE(named) << "a line names no connection: " << *shown;
-  }
-  EXPECT_GE(deviceLines, 4u) << testing::PrintToString(rows);
+  // The Quarn ZOZ/ZUZ control's overview leaves the crate's name out, so a
+  // line of a crate itself is its text alone: "Monitoring starts." of both,
+  // and the ZOZ's "Connection established.".
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), "Monitoring starts."), 2) << testing::PrintToString(rows);
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), "Connection established."), 1) << testing::PrintToString(rows);
 }
 
+// The data logger edition in the style "Complete" names the module it
+// reconnects in the File Logger's "Hardware Connection Parameters" at every
+// start on the same settings, the second as the first, though the module
+// names no connection while it is still being identified.
 TEST_F(cZelTabsSerialModule, TheFileLoggerNamesTheConnectionAtEveryStart) {
   cModuleLine<cQuarnZozSerialDevice> line(zel::zel_agent_device_zoz, cSimulatedSerialModule::Framing::plainEcho);
   static constexpr const char* kArgs[] = {"oxtuvo", "--data_logger"};

@@ -232,62 +232,32 @@ TEST_F(ZelDeviceConfiguration, TicksRebuildOnStructureAndRefreshOnValues) {
   EXPECT_EQ(grid_->getPageContents().mChannel, 3);
 }
 
-// On an American desktop a comma before exactly three digits may stand
-// between thousands: nothing is written and both readings are said.
-TEST_F(ZelDeviceConfiguration, ACommaBeforeThreeDigitsIsRefusedWhereItMayStandBetweenThousands) {
-  showChannel();
-  const ox3::test::oxTestLocale english("en_US", "UTF-8", "en_US.UTF-8");
-  if (!english.ok()) GTEST_SKIP() << english.failure();
-  ox3::test::oxTestEnvironment environment;
-  environment.set("LC_ALL", english.name());
-  owner_.actions.clear();
-  grid_->treeGridVirtualSetStringValue(1, rowOf(575), "1,500");
-  ASSERT_EQ(owner_.actions.size(), 1u);
-  EXPECT_EQ(owner_.actions[0].type, 14u) << "a message, no write";
-  EXPECT_EQ(owner_.actions[0].getStringArgument(0), "\"1,500\" could be 1500 or 1.5: nothing was written to " +
-                                                        grid_->getRows()[rowOf(575)].getTypeAsString() + ".");
-  owner_.actions.clear();
-  grid_->treeGridVirtualSetStringValue(1, rowOf(575), "1500");
-  ASSERT_EQ(owner_.actions.size(), 1u);
-  EXPECT_EQ(owner_.actions[0].type, 202u);
-}
-
-// A text that is no number is refused naming the text and the row; a
-// number the row cannot hold, or one that reads as the stored value, sends
-// nothing.
+// A text that does not read, a number the row cannot hold and one that
+// reads as the stored value all send nothing, not even a message.
 TEST_F(ZelDeviceConfiguration, TypedTextsBecomeWritesOnlyWhenTheyFit) {
   showChannel();
-  enum class outcome { written, dropped, refused };
   struct typed {
     int type;
     const char* text;
-    outcome is;
+    bool written;
     double real;
     long long integer;
   };
-  using enum outcome;
   const std::vector<typed> cases = {
-      {575, "12.5", written, 0.0125, 0},        {575, "1", dropped, 0, 0},  // reads as the stored value
-      {575, "inf", refused, 0, 0},              {575, "nan(1)", refused, 0, 0},
-      {575, "1e999", refused, 0, 0},            {575, "volts", refused, 0, 0},
-      {574, "#1F", written, 0, 31},             {574, "3000000000", written, 0, 3000000000LL},
-      {574, "4294967296", dropped, 0, 0},       {574, "-1", dropped, 0, 0},
-      {574, "12x", refused, 0, 0},              {574, "1,5", refused, 0, 0},
-      {578, "-1", written, 0, -1},              {578, "2147483648", dropped, 0, 0},
-      {578, "", refused, 0, 0},
+      {575, "12.5", true, 0.0125, 0},        {575, "1", false, 0, 0},  // reads as the stored value
+      {575, "inf", false, 0, 0},             {575, "nan(1)", false, 0, 0},
+      {575, "1e999", false, 0, 0},           {575, "volts", false, 0, 0},
+      {574, "#1F", true, 0, 31},             {574, "3000000000", true, 0, 3000000000LL},
+      {574, "4294967296", false, 0, 0},      {574, "-1", false, 0, 0},
+      {574, "12x", false, 0, 0},             {574, "1,5", false, 0, 0},
+      {578, "-1", true, 0, -1},              {578, "2147483648", false, 0, 0},
+      {578, "", false, 0, 0},
   };
   for (const typed& c : cases) {
     owner_.actions.clear();
     grid_->treeGridVirtualSetStringValue(1, rowOf(c.type), c.text);
-    ASSERT_EQ(owner_.actions.size(), c.is == dropped ? 0u : 1u) << c.text;
-    if (c.is == refused) {
-      const cZelAction& said = owner_.actions.front();
-      EXPECT_EQ(said.type, 14u) << "a message, no write: " << c.text;
-      EXPECT_EQ(said.getIntArgument(0), 3) << "an error";
-      EXPECT_EQ(said.getStringArgument(0), "\"" + std::string(c.text) + "\" is no number: nothing was written to " +
-                                               grid_->getRows()[rowOf(c.type)].getTypeAsString() + ".");
-    }
-    if (c.is != written) continue;
+    ASSERT_EQ(owner_.actions.size(), c.written ? 1u : 0u) << c.text;
+    if (!c.written) continue;
     const cZelAction& write = owner_.actions.front();
     EXPECT_EQ(write.type, 202u) << "a channel is written alone";
     ASSERT_EQ(write.mProperties.size(), 1u);
@@ -312,37 +282,31 @@ TEST_F(ZelDeviceConfiguration, TypedTextsBecomeWritesOnlyWhenTheyFit) {
   }
 }
 
-// A decimal comma is read on every desktop. On a German one a comma before
-// three digits is a decimal comma too; on an American one it may stand
-// between thousands and is refused naming both readings.
-TEST_F(ZelDeviceConfiguration, ADecimalCommaIsReadWhateverTheDesktopsLocale) {
+// A real is read with a point, or with a comma where the desktop's locale
+// takes one. On an American desktop "1,5" and "1,500" do not read: nothing
+// is written and nothing is said. On a German one a comma is the decimal
+// sign, so "1,500" is 1.5, and the point still reads.
+TEST_F(ZelDeviceConfiguration, ACommaIsReadOnlyWhereTheLocaleTakesOne) {
   showChannel();
   const unsigned iset = rowOf(575);
-  const std::string target = grid_->getRows()[iset].getTypeAsString();
   struct typed {
     const char* text;
-    const char* refusal;  // null: written as `ampere`
+    bool written;
     double ampere;
   };
-  const typed english[] = {{"1,5", nullptr, 0.0015},
-                           {" 2,25 ", nullptr, 0.00225},
-                           {"0,5e1", nullptr, 0.005},
-                           {"1,500", "could be 1500 or 1.5", 0},
-                           {"1,5,0", "is no number", 0}},
-              german[] = {{"1,5", nullptr, 0.0015}, {"1,500", nullptr, 0.0015}, {"1,5,0", "is no number", 0}};
+  const typed english[] = {{"1,5", false, 0},   {"1,500", false, 0},    {" 2,25 ", false, 0},
+                           {"1.5", true, 0.0015}, {"inf", false, 0}},
+              german[] = {{"1,5", true, 0.0015},   {"1,500", true, 0.0015}, {" 2,25 ", true, 0.00225},
+                          {"0,5e1", true, 0.005},  {"2.5", true, 0.0025},   {"1,5,0", false, 0},
+                          {"1.500,5", false, 0},   {"inf", false, 0},       {"nan", false, 0}};
   const auto typeAll = [&](const auto& cases) {
     for (const typed& c : cases) {
       SCOPED_TRACE(c.text);
       owner_.actions.clear();
       grid_->treeGridVirtualSetStringValue(1, iset, c.text);
-      ASSERT_EQ(owner_.actions.size(), 1u);
+      ASSERT_EQ(owner_.actions.size(), c.written ? 1u : 0u) << "nothing but a write is sent";
+      if (!c.written) continue;
       const cZelAction& sent = owner_.actions.front();
-      if (c.refusal != nullptr) {
-        EXPECT_EQ(sent.type, 14u) << "a message, no write";
-        EXPECT_EQ(sent.getStringArgument(0), "\"" + std::string(c.text) + "\" " + c.refusal +
-                                                 ": nothing was written to " + target + ".");
-        continue;
-      }
       ASSERT_EQ(sent.type, 202u);
       ASSERT_EQ(sent.mProperties.size(), 1u);
       EXPECT_NEAR(sent.mProperties[0].realValue, c.ampere, 1e-15);
@@ -354,11 +318,13 @@ TEST_F(ZelDeviceConfiguration, ADecimalCommaIsReadWhateverTheDesktopsLocale) {
     const ox3::test::oxTestLocale locale("en_US", "UTF-8", "en_US.UTF-8");
     if (!locale.ok()) GTEST_SKIP() << locale.failure();
     environment.set("LC_ALL", locale.name());
+    SCOPED_TRACE(locale.name());
     typeAll(english);
   }
   const ox3::test::oxTestLocale locale("de_DE", "UTF-8", "de_DE.UTF-8");
   if (!locale.ok()) GTEST_SKIP() << locale.failure();
   environment.set("LC_ALL", locale.name());
+  SCOPED_TRACE(locale.name());
   typeAll(german);
 }
 

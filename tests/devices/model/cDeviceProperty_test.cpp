@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/devices/devicePropertyTestSupport.h"
+#include "tests/support/oxTestEnvironment.h"
 
 namespace ox3 {
 namespace {
@@ -450,7 +451,13 @@ TEST(DeviceProperty, ValueFromStringReportsChanges) {
   EXPECT_FALSE(current.setValueFromString("1.5"));
   EXPECT_FALSE(current.setValueFromString("volts"));
   EXPECT_DOUBLE_EQ(current.realValue, 0.0015);
-  EXPECT_TRUE(current.setValueFromString("2,5"));
+  {
+    // Where the locale's decimal sign is the point, a comma makes no number.
+    test::oxTestEnvironment environment;
+    environment.set("LC_ALL", "C");
+    EXPECT_FALSE(current.setValueFromString("2,5"));
+  }
+  EXPECT_TRUE(current.setValueFromString("2.5"));
   EXPECT_DOUBLE_EQ(current.realValue, 0.0025);
   EXPECT_EQ(current.dataType, data_double);
 
