@@ -107,11 +107,12 @@ class cZelGenericPage : public gtkOxWidget, public cZelVirtual {
   void moveLevelToPrevious();
   void showConfiguration();
   void showConfiguration(cZelAction& action);
-  // The voltage settings of the command target (below) confirmed.
+  // The voltage settings of every channel below the page's selection
+  // confirmed (the menu-activation device's where only the overview is used).
   void confirmVoltageChanges();
   // Sends request (0 reaches no write) carrying property as type_confirm_channel_voltage_settings.
   void confirmVoltageChanges(ox3::cDeviceProperty& property, zel::zel_action_type request);
-  // The events of the command target cleared.
+  // The events of the page's selection cleared.
   void clearEvents();
   void removeDevice();
   void showCurrentStatus();
@@ -148,16 +149,11 @@ class cZelGenericPage : public gtkOxWidget, public cZelVirtual {
   // True when id names a device-menu entry; runs it.
   bool executeDeviceMenuCommand(long id);
   void overviewPressed(bool loggerBefore);
-  // The switch, emergency and reset commands on the command target.
+  // The switch, emergency and reset commands on the page's selection.
   void switchCommand(long id);
-  // What the device commands act on: the row selected in the spreadsheet
-  // the page shows, else the page's own selection; a property of its level
-  // (system, crate, module or channel) with its indices.
-  ox3::cDeviceProperty commandTarget() const;
-  // False, with the levels the command takes said on the status bar and
-  // "Messages", when the target is of another level, or a crate whose main
-  // switch the command would be and that has none; nothing is then sent.
-  bool targetTakes(long id, const ox3::cDeviceProperty& target);
+  // True, with the crate named on the status bar and "Messages", when id
+  // switches a crate selection that has no main switch; nothing is then sent.
+  bool crateSwitchIsMissing(long id, const ox3::cDeviceProperty& selection);
   void addSerialDevicePressed();
   void commandFollowUp(long id);
   void fetchDeviceFlags(ox3::device::cDeviceFlags& flags) const;

@@ -321,7 +321,7 @@ void cZelGenericPage::configureModuleButtons(const flags_type& flags) {
 
 void cZelGenericPage::configureChannelButtons(const flags_type& flags) {
   showLevelButtons(flags, "Show Channel Status Flags", "Channel Settings");
-  if (mContents != nullptr && mContents->getStatusCode() == ox3::deviceProperty::status_switched_off) {
+  if (mContents != nullptr && mContents->checkSelectionIsSwitchedOff()) {
     if (flags.switchChannelOn) showButton(zelPageButton::button_switch_on, "Switch Channel On");
   } else if (flags.switchChannelOff) {
     showButton(zelPageButton::button_switch_off, "Switch Channel Off");

@@ -125,6 +125,7 @@ void cZelGenericPageImpl::createGenericPage(zel::zel_page_type kind) {
 
   mOwn = zel::cPageContents();
   mStatusCode = 0;
+  mSwitchedOff = false;
   mOwn.mPageType = kind;
   const std::string labelText = kind == zel::page_device_properties ? "No Device Selected" : "Empty";
 

@@ -98,6 +98,10 @@ class cZelGenericPageImpl : public gtkOxWidget, public cZelVirtual {
   uint32_t getGenericPageUniqueId() const { return mUniqueId; }
   // Device status code the last tick read for the selection; 2: off.
   int32_t getStatusCode() const { return mStatusCode; }
+  // Whether the last tick found the selection switched off: by its on/off
+  // setting where its device gives one (a channel switched off still
+  // ramps down), else by its status code.
+  bool checkSelectionIsSwitchedOff() const { return mSwitchedOff; }
   bool getDeviceFlags(ox3::device::cDeviceFlags& flags);
   bool getDeviceMenu(ox3::device::cDeviceMenuEntry& menu, const ox3::device::cDeviceMenuOptions& options);
   bool executeDeviceMenuEntry(const ox3::device::cDeviceMenuEntry& entry, bool checked);
@@ -205,6 +209,7 @@ class cZelGenericPageImpl : public gtkOxWidget, public cZelVirtual {
   ox3::cZelFileLogger* mFileLogger = nullptr;
   zel::cPageContents mOwn;
   int32_t mStatusCode = 0;
+  bool mSwitchedOff = false;
   cOxBoxSizer* mSizer = nullptr;
   // Set by act_closing: the page has left its notebook and asks for no plot.
   bool mFlagClosed = false;

@@ -29,6 +29,24 @@ const std::string& titleOf(const View& view, bool second) {
     return none;
 }
 
+// Off by the channel's on/off setting where its device gives one: a channel
+// switched off ramps down before its status reads "Switched Off", and one
+// that is off may read an event; else off by the status the device read.
+bool switchedOff(ox3::cDevice& crate, const ox3::cDeviceProperty& selection) {
+  using namespace ox3::deviceProperty;
+  if (selection.type == type_channel) {
+    ox3::cDeviceProperty onOff = selection;
+    onOff.type = type_on_off;
+    int value = 0;
+    if (crate.deviceVirtualUpdateData(onOff) && onOff.type == type_on_off) {
+      // A word of flags holds the setting in its bit `index`.
+      if (onOff.dataType >= data_flags_uint32 && onOff.dataType <= data_flags_int64) return !onOff.getBoolValue();
+      if (onOff.getValueAsInteger(value)) return value == 0;
+    }
+  }
+  return selection.status == status_switched_off;
+}
+
 }  // namespace
 
 template <class F>
@@ -301,10 +319,9 @@ void cZelGenericPageImpl::tickRefresh() {
       mOwn.convert(property);
       if (crate->deviceVirtualUpdateData(property)) {
         mStatusCode = static_cast<int32_t>(property.status);
+        mSwitchedOff = switchedOff(*crate, property);
         // A switched-off device offers switching on, any other switching off.
-        cZelAction state(mStatusCode == ox3::deviceProperty::status_switched_off ? zel::act_offer_show_configuration
-                                                                                 : zel::act_offer_show_logger,
-                         1LL);
+        cZelAction state(mSwitchedOff ? zel::act_offer_show_configuration : zel::act_offer_show_logger, 1LL);
         mCallBack->zelVirtualCallBack(state);
       }
       const std::string tip = crate->deviceVirtualGenerateToolTip(property, mMainData->mTreeOptions);

@@ -369,8 +369,21 @@ void cSerialDevice::reportWriteFailure(unsigned slot, unsigned channel) {
     reportNotWritten(*write);
     return;
   }
-  logChannelMessage(slot, channel, 3, "Writing failed.");
-  if (fate == writeFate::unanswered && write) reportNotConfirmed(*write);
+  if (fate == writeFate::unanswered || !write) {
+    logChannelMessage(slot, channel, 3, "Writing failed.");
+    if (write) reportNotConfirmed(*write);
+    return;
+  }
+  // An answer came that was no acknowledgement: a refusal or bytes the
+  // line garbled.
+  std::string module;
+  {
+    cOxScopedLock lock(mMutex);
+    module = moduleName;
+  }
+  logChannelMessage(slot, channel, 3,
+                    "Writing failed. " + describeWrite(*write) + " was not taken by " + module + " on " + mPortName +
+                        ": its answer was no acknowledgement.");
 }
 
 void cSerialDevice::reportNotConfirmed(const cDeviceProperty& write) {

@@ -253,7 +253,8 @@ class cSerialDevice : public cReadingThreadDevice {
   void reportNotConfirmed(const cDeviceProperty& write);
   // The write being sent failed: said as not written when none of its lines
   // went out, else "Writing failed." on (slot, channel), followed by
-  // reportNotConfirmed when the module did not answer it.
+  // reportNotConfirmed when the module did not answer it, or naming the
+  // write and the module when what it answered was no acknowledgement.
   void reportWriteFailure(unsigned slot, unsigned channel);
   // "<write> was not written: <module> has no command for it." on the
   // write's channel, counted as not taken.

@@ -774,12 +774,15 @@ TEST_F(cZelTabsWithDevice, TheLogKeepsItsIntervalWhileAModuleWideWriteIsConfirme
   window.reset();
 }
 
-// The crate page's side bar acts on the row selected in its list: a
-// command confirmed reaches that channel at the module's end and is said on
-// "Messages" as a write is; one that the selected row's level does not take
-// asks nothing, sends nothing and says what to select, as does the
-// crate's main switch of a module that has none.
-TEST_F(cZelTabsWithDevice, TheSideBarsCommandsActOnTheSelectedRow) {
+// The side bar's and the "Actions" menu's commands act on the selection the
+// page shows, whatever row its list has selected: on a crate page with a
+// channel row selected, "Switch Crate Off" is the crate's main switch,
+// which this module has none of, so nothing is asked or sent and the page
+// says so once; a command the crate level does not take sends nothing and
+// says nothing; "Confirm Voltage Settings" confirms the crate's channels.
+// On a module page "Switch All Channels Off" reaches every channel of the
+// module, and on a channel page "Switch Channel Off" reaches that channel.
+TEST_F(cZelTabsWithDevice, ThePageCommandsActOnThePagesSelectionWhateverRowIsSelected) {
   auto window = startCompleteStyle();
   ASSERT_NE(window, nullptr);
   cZelGuiMainData& data = window->getMainData();
@@ -789,102 +792,97 @@ TEST_F(cZelTabsWithDevice, TheSideBarsCommandsActOnTheSelectedRow) {
   cZelGenericPage& page = *tabs.getCurrentPage();
   ASSERT_EQ(page.getPageType(), zel::page_crate);
   ASSERT_TRUE(data.mFlagConfirmWrites);
-  const auto selectRow = [&](ox3::deviceProperty::property_type kind, uint32_t channel) {
+  const auto selectChannelRow = [&](uint32_t channel) {
     const auto& rows = sheet->getRows();
-    for (unsigned r = 0; r < rows.size(); ++r) {
-      const bool wanted = kind != ox3::deviceProperty::type_channel || rows[r].mRow.channelIndex == channel;
-      if (rows[r].mRow.type == kind && wanted) {
+    for (unsigned r = 0; r < rows.size(); ++r)
+      if (rows[r].mRow.type == ox3::deviceProperty::type_channel && rows[r].mRow.channelIndex == channel) {
         sheet->selectRow(r, true);
         return sheet->getSelectedRow() == static_cast<int>(r);
       }
-    }
     return false;
   };
-  // The module's own record of a channel: its control bits (3 on, 5
-  // emergency off) and its events.
-  const auto atModule = [&](unsigned channel, ox3::deviceProperty::property_type type) {
+  const auto onAtModule = [&](unsigned channel) {
     cOxScopedLock lock(module.module().mMutex);
     int value = -1;
-    module.module().modules()[0].channels[channel].getPropertyValueAsInteger(type, value);
-    return value;
+    module.module().modules()[0].channels[channel].getPropertyValueAsInteger(ox3::deviceProperty::type_switch, value);
+    return (value >> 3 & 1) != 0;
   };
-  const auto bitAtModule = [&](unsigned channel, int bit) {
-    return (atModule(channel, ox3::deviceProperty::type_switch) >> bit & 1) != 0;
+  const auto countSaid = [&](const std::string& text) {
+    return std::count_if(data.getMessages().begin(), data.getMessages().end(),
+                         [&](const auto& message) { return message.mText == text; });
   };
-  const auto said = [&](unsigned channel, const std::string& text) {
-    for (const auto& message : data.getMessages())
-      if (message.mChannel == channel && message.mText == text) return true;
-    return false;
-  };
-  int asked = 0;
-  const auto confirmNext = [&] {
+  std::vector<std::string> questions;
+  const auto answerNext = [&](const char* button) {
     gtkWhenShown([] { return gtkShownWindow("Please Confirm"); },
-                 [&](GtkWidget* dialog) {
-                   ++asked;
-                   if (GtkWidget* ok = gtkFindDescendant(
-                           dialog, [](GtkWidget* w) { return GTK_IS_BUTTON(w) && gtkWidgetLabelText(w) == "Ok"; }))
-                     gtk_button_clicked(GTK_BUTTON(ok));
+                 [&questions, button](GtkWidget* dialog) {
+                   questions.push_back(gtk_window_get_title(GTK_WINDOW(dialog)));
+                   if (GtkWidget* b = gtkFindDescendant(
+                           dialog, [button](GtkWidget* w) { return GTK_IS_BUTTON(w) && gtkWidgetLabelText(w) == button; }))
+                     gtk_button_clicked(GTK_BUTTON(b));
                  });
   };
-
-  struct cCommand {
-    long id;
-    unsigned channel;
-    int bit;
-    bool set;
-    const char* said;
-  };
   using namespace zelPageButton;
-  for (const cCommand& command : {cCommand{button_switch_off, 1, 3, false, "Switched off."},
-                                  cCommand{button_switch_on, 1, 3, true, "Switched on."},
-                                  cCommand{menu_emergency_off, 2, 5, true, "Emergency off."},
-                                  cCommand{menu_clear_emergency, 2, 5, false, "Emergency cleared."}}) {
-    SCOPED_TRACE(command.said);
-    ASSERT_TRUE(selectRow(ox3::deviceProperty::type_channel, command.channel));
-    const int before = asked;
-    confirmNext();
-    page.on_commandEvent(command.id);
-    EXPECT_EQ(asked, before + 1) << "no confirmation was asked";
-    EXPECT_TRUE(gtkPumpUntil([&] { return bitAtModule(command.channel, command.bit) == command.set; }, 15000))
-        << "channel " << command.channel
-        << " at the module: " << atModule(command.channel, ox3::deviceProperty::type_switch);
-    EXPECT_TRUE(gtkPumpUntil([&] { return said(command.channel, command.said); }, 15000)) << "not said on \"Messages\"";
-  }
+  const std::string crateName = data.findCrate(static_cast<uint32_t>(page.contents()->mCrate))->getDeviceName();
 
-  // "Clear Events" on channel 3, whose events the module holds.
-  {
-    cOxScopedLock lock(module.module().mMutex);
-    module.module().modules()[0].channels[3].setPropertyIntegerValue(ox3::deviceProperty::type_channel_event, 1);
-  }
-  ASSERT_TRUE(selectRow(ox3::deviceProperty::type_channel, 3));
-  confirmNext();
-  page.on_commandEvent(button_clear_events);
-  EXPECT_TRUE(gtkPumpUntil([&] { return atModule(3, ox3::deviceProperty::type_channel_event) == 0; }, 15000))
-      << "channel 3's events at the module: " << atModule(3, ox3::deviceProperty::type_channel_event);
+  ASSERT_TRUE(selectChannelRow(1));
+  answerNext("Ok");
+  page.on_commandEvent(button_switch_off);
+  const std::string noMainSwitch = "\"Switch Crate Off\": " + crateName + " has no main switch. Nothing was sent.";
+  EXPECT_TRUE(gtkPumpUntil([&] { return countSaid(noMainSwitch) > 0; }, 5000));
+  // A level the command does not take: no question, no line.
+  const size_t linesBefore = data.getMessages().size();
+  page.on_commandEvent(menu_emergency_off);
+  page.on_commandEvent(menu_clear_emergency);
+  gtkPumpFor(500);
+  EXPECT_TRUE(questions.empty()) << questions.front();
+  EXPECT_EQ(countSaid(noMainSwitch), 1);
+  EXPECT_EQ(data.getMessages().size(), linesBefore);
+  for (unsigned channel = 0; channel < 16; ++channel) EXPECT_TRUE(onAtModule(channel)) << "channel " << channel;
 
-  // The module's row takes no single switch: nothing is asked or sent.
-  ASSERT_TRUE(selectRow(ox3::deviceProperty::type_module, 0));
-  const int before = asked;
-  confirmNext();
-  page.on_commandEvent(button_switch_off);
-  gtkPumpFor(500);
-  EXPECT_EQ(asked, before) << "a switch the module's row does not take was offered for writing";
-  const std::string refusal = "\"Switch Off\" acts on a channel or a crate: select one in the list. Nothing was sent.";
-  EXPECT_TRUE(std::any_of(data.getMessages().begin(), data.getMessages().end(),
-                          [&](const auto& message) { return message.mText == refusal; }));
-  for (unsigned channel = 0; channel < 16; ++channel) EXPECT_TRUE(bitAtModule(channel, 3)) << "channel " << channel;
-  // With no row selected the switch would be the crate's main switch,
-  // which this module has none of: nothing is asked or sent, and the page
-  // says to select a channel.
-  sheet->clearSelection();
-  confirmNext();
-  page.on_commandEvent(button_switch_off);
-  gtkPumpFor(500);
-  EXPECT_EQ(asked, before) << "the crate's switch, which the module lacks, was offered for writing";
-  const std::string channelHere = "\"Switch Off\" acts on a channel here: select one in the list. Nothing was sent.";
-  EXPECT_TRUE(std::any_of(data.getMessages().begin(), data.getMessages().end(),
-                          [&](const auto& message) { return message.mText == channelHere; }));
-  for (unsigned channel = 0; channel < 16; ++channel) EXPECT_TRUE(bitAtModule(channel, 3)) << "channel " << channel;
+  // The crate's voltage settings: a write for each of its 16 channels,
+  // which this module says it has no command for, not one for the row.
+  ASSERT_TRUE(selectChannelRow(1));
+  answerNext("Ok");
+  page.on_commandEvent(button_confirm_voltage_settings);
+  ASSERT_TRUE(gtkPumpUntil([&] { return !questions.empty(); }, 5000)) << "no confirmation was asked";
+  const std::string noConfirm = "Confirm voltage setting was not written: the module has no command for it.";
+  EXPECT_TRUE(gtkPumpUntil([&] { return countSaid(noConfirm) == 16; }, 15000))
+      << countSaid(noConfirm) << " channels confirmed";
+
+  // A module page with one of its channel rows selected.
+  page.showModuleDetails(static_cast<unsigned>(page.contents()->mCrate), 0);
+  ASSERT_EQ(page.contents()->mPageType, zel::page_module);
+  ASSERT_TRUE(gtkPumpUntil([&] { return selectChannelRow(2); }, 5000));
+  answerNext("Ok");
+  page.on_commandEvent(menu_switch_all_channels_off);
+  EXPECT_TRUE(gtkPumpUntil(
+      [&] {
+        for (unsigned channel = 0; channel < 16; ++channel)
+          if (onAtModule(channel)) return false;
+        return true;
+      },
+      15000))
+      << "the module's channels were not all switched off";
+
+  // A channel page: its channel, whatever the list shows selected.
+  page.showChannelDetails(static_cast<unsigned>(page.contents()->mCrate), 0, 5);
+  ASSERT_EQ(page.contents()->mPageType, zel::page_channel);
+  // Its channel is off: the side bar offers switching it on.
+  const auto offers = [&](long id) {
+    const oxBitmapButton* button = page.getButtonBar()->findButton(id);
+    return button != nullptr && button->getFlagShown() && button->getFlagEnabled();
+  };
+  EXPECT_TRUE(gtkPumpUntil([&] { return offers(button_switch_on) && !offers(button_switch_off); }, 10000))
+      << "on: " << offers(button_switch_on) << ", off: " << offers(button_switch_off);
+  answerNext("Ok");
+  page.on_commandEvent(button_switch_on);
+  EXPECT_TRUE(gtkPumpUntil([&] { return onAtModule(5); }, 15000)) << "channel 5 was not switched on";
+  EXPECT_TRUE(gtkPumpUntil([&] { return offers(button_switch_off) && !offers(button_switch_on); }, 10000))
+      << "on: " << offers(button_switch_on) << ", off: " << offers(button_switch_off);
+  for (unsigned channel = 0; channel < 16; ++channel) {
+    if (channel == 5) continue;
+    EXPECT_FALSE(onAtModule(channel)) << "channel " << channel;
+  }
   window.reset();
 }
 

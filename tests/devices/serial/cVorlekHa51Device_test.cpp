@@ -343,5 +343,25 @@ TEST(cVorlekHa51DeviceTest, FailedIdentificationIsReportedOnce) {
   EXPECT_TRUE(readingEnds(missing)) << "the reading thread of the port that did not open did not end";
 }
 
+// HV on answered with bytes that are no acknowledgement (a garbled line):
+// the failure names the write, the amplifier and its port.
+TEST(cVorlekHa51DeviceTest, AWriteAnsweredWithGarbageNamesTheWriteAndTheModule) {
+  cDo51rOnPty line;
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(line.sawRequest("$YRV"));
+  line.far->setSilent(true);
+  line.far->clearRequests();
+  line.device.deviceVirtualWriteData(cDeviceProperty(deviceProperty::type_crate_main_switch, 1),
+                                     device::cWriteDataOptions());
+  ASSERT_TRUE(line.sawRequest("$YEN1"));
+  line.pty.send("#%&garbage\r\n");
+  const std::string failed = "Writing failed. Switch crate on was not taken by Vorlek DO51R on " +
+                             line.pty.slaveName + ": its answer was no acknowledgement.";
+  EXPECT_TRUE(eventually([&] { return containsText(line.callBack.texts(kChannelLog), failed); }))
+      << testing::PrintToString(line.callBack.texts(kChannelLog));
+  EXPECT_FALSE(containsText(line.callBack.texts(kChannelLog), "Writing failed."));
+  line.far->setSilent(false);
+}
+
 }  // namespace
 }  // namespace ox3
