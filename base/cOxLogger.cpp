@@ -3,16 +3,14 @@
 #include <cstdint>
 #include <sstream>
 
-#include "base/text/cOxUtf8Text.h"
-
 namespace ox3 {
 namespace {
 
-// The message as one line without white space at either end, in valid
-// UTF-8: a file name or a socket line quoted in it may hold any bytes,
-// and every sink (the Message Logger, the log file, the host) shows it.
+// The message as one line without white space at either end. A file name
+// quoted in it keeps its bytes, so the log file names the file as it is;
+// the widgets draw such bytes as a name where they draw the line.
 std::string oneLine(const std::string& text) {
-  cOxString line(oxUtf8Text::escapeInvalid(text));
+  cOxString line(text);
   line.trim();
   line.replaceNewlineBySpace();
   return line;

@@ -9,9 +9,11 @@
 
 #include "app/core/cZelGuiMainData.h"
 #include "app/embedding/zelEmbeddedStatusText.h"
+#include "base/cBaseInfoCommon.h"
 #include "base/cExceptions.h"
 #include "base/settings/cDataBaseInterface.h"
 #include "base/settings/settingsSaveFailure.h"
+#include "base/text/cOxUtf8Text.h"
 
 namespace {
 
@@ -79,9 +81,14 @@ bool cZelDidIvovWrapper::viewerSettingsExist() {
   return std::filesystem::exists(file, unknown) || unknown;
 }
 
+// The viewer answers a host with a name that is no UTF-8 escaped; the file
+// it takes at its start is the home's, whose bytes the program knows, so
+// under a home such as "M\xfcller" the file is found where it lies.
 std::string cZelDidIvovWrapper::viewerSettingsFileName() {
   std::string file;
   if (cmdStd("get_configuration_file_name", file) != ox3::rc_ok) return std::string();
+  const std::string home = ox3::getConfigFileName(std::string(), std::string());
+  if (file != home && file == ox3::oxUtf8Text::escapeInvalid(home)) return home;
   return file;
 }
 

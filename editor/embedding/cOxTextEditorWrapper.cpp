@@ -6,9 +6,9 @@
 #include "base/cBaseInfoCommon.h"
 #include "base/cCommandLineParser.h"
 #include "base/cExceptions.h"
-#include "base/text/cOxUtf8Text.h"
 #include "editor/notebook/cOxScintillaDetached.h"
 #include "editor/view/cOxScintilla.h"
+#include "gui/backend/gtkShownText.h"
 
 namespace {
 
@@ -193,8 +193,9 @@ template <class Managed, class Settings>
 void cOxTextEditorWrapperCommon<Managed, Settings>::statusMessageWasGiven(const cOxTextEditorAction& action) {
   long long severity = 0;
   if (notify_ == nullptr || !action.getIntArgument(severity, 0)) return;
-  // A file name may be no UTF-8, which the host's widgets do not take.
-  const std::string text = ox3::oxUtf8Text::escapeInvalid(wrapperStatusText(action));
+  // A file name may be no UTF-8, which the host's widgets do not take: it
+  // goes as the editor draws it.
+  const std::string text = oxShownText::text(wrapperStatusText(action));
   notifyHost(kNotifyStatusMessage, text.c_str(), static_cast<unsigned>(severity));
 }
 

@@ -2,8 +2,8 @@
 // its notify function on the GUI thread.
 #include <utility>
 
-#include "base/text/cOxUtf8Text.h"
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
+#include "gui/backend/gtkShownText.h"
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 
@@ -76,8 +76,8 @@ void wxDidIvovWidgetWrapper::pushNotification(const didIvovWidgetWrapper::cUserN
     ox3::cOxScopedLock lock(notificationLock_);
     notifications_.push_back(notification);
     // A file name from a command or a file may be no UTF-8, which the
-    // host's widgets do not take either.
-    notifications_.back().text = ox3::oxUtf8Text::escapeInvalid(notification.text);
+    // host's widgets do not take either: it goes as the viewer draws it.
+    notifications_.back().text = oxShownText::text(notification.text);
   }
   if (explorer_ != nullptr) explorer_->startNotificationTimerFromThread();
 }

@@ -4,6 +4,7 @@
 
 #include "base/parsers/cParserBase.h"
 #include "gui/backend/cairoImage.h"
+#include "gui/backend/gtkShownText.h"
 #include "gui/framework/cOxGuiBase.h"
 #include "gui/widgets/cApplicationRoot.h"
 
@@ -37,15 +38,9 @@ void forEachLine(const std::string& text, Line line) {
 }
 
 // Cairo puts a context into a lasting error state at the first invalid
-// UTF-8 text, after which nothing is drawn any more; stray bytes (a name
-// from a device, a text cut inside a character) become U+FFFD instead.
-std::string validUtf8(const std::string& text) {
-  if (g_utf8_validate(text.data(), gssize(text.size()), nullptr)) return text;
-  gchar* valid = g_utf8_make_valid(text.data(), gssize(text.size()));
-  std::string result(valid);
-  g_free(valid);
-  return result;
-}
+// UTF-8 text, after which nothing is drawn any more; a name or a system
+// text in another character set is drawn as its reading instead.
+std::string validUtf8(const std::string& text) { return oxShownText::text(text); }
 
 // A layout on a Pango context of its own, the widget's in everything but
 // the base direction. Pango lays a line without a strong character (a

@@ -1,7 +1,7 @@
 #include "gui/backend/gtkApplicationRoot.h"
 
-#include "base/text/cOxUtf8Text.h"
 #include "gui/backend/gtkOxWidget.h"
+#include "gui/backend/gtkShownText.h"
 
 namespace {
 
@@ -176,7 +176,7 @@ void gtkApplicationRoot::setToolTipForWidget(GtkWidget* widget, const ox3::cOxSt
   // finds it only where the development package is installed.
   if (gtk_major_version < 2 || (gtk_major_version == 2 && gtk_minor_version < 12)) return;
   if (widget == nullptr || !GTK_IS_WIDGET(widget)) return;
-  const std::string shown = ox3::oxUtf8Text::escapeInvalid(text);
+  const std::string shown = oxShownText::text(text);
   gtk_widget_set_tooltip_text(widget, shown.empty() ? nullptr : shown.c_str());
 }
 

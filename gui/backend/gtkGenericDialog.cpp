@@ -1,5 +1,7 @@
 #include "gui/backend/gtkGenericDialog.h"
 
+#include "gui/backend/gtkShownText.h"
+
 namespace {
 
 gboolean gtk_dialog_delete_callback(GtkWidget*, GdkEvent*, gpointer data) {
@@ -49,7 +51,7 @@ void gtkGenericDialog::createModalDialog(gtkOxWidget* parent) {
 }
 
 void gtkGenericDialog::setWindowTitle(const std::string& title) {
-  if (dialog_ != nullptr) gtk_window_set_title(GTK_WINDOW(dialog_), title.c_str());
+  if (dialog_ != nullptr) gtk_window_set_title(GTK_WINDOW(dialog_), oxShownText::text(title).c_str());
 }
 
 void gtkGenericDialog::setContents(const std::string& title, cOxDialogMain* contents) {

@@ -2,6 +2,7 @@
 
 #include "gui/backend/gtkLeftToRightNumbers.h"
 #include "gui/backend/gtkOxBitmap.h"
+#include "gui/backend/gtkShownText.h"
 #include "gui/framework/cOxSystemSettings.h"
 
 extern "C" {
@@ -59,7 +60,7 @@ gtkOxButton::gtkOxButton(gtkOxWidget* parent) : gtkOxWidget(parent->getRoot()) {
 
 void gtkOxButton::createButton(gtkOxWidget* parent, const ox3::cOxString& label, long id) {
   setWidgetLabel("gtkOxButton");
-  GtkWidget* button = gtk_button_new_with_label(label.c_str());
+  GtkWidget* button = gtk_button_new_with_label(oxShownText::text(label).c_str());
   oxLayNumbersLeftToRight(gtk_bin_get_child(GTK_BIN(button)));
   setParentWidgetPtr(parent, this);
   setGtkWidget(button);
@@ -75,7 +76,7 @@ void gtkOxButton::setLabel(const ox3::cOxString& text) {
   GtkWidget* native = getGtkWidget();
   if (native == nullptr || !GTK_IS_BUTTON(native)) return;
   // GTK makes a new label for the new text.
-  gtk_button_set_label(GTK_BUTTON(native), text.c_str());
+  gtk_button_set_label(GTK_BUTTON(native), oxShownText::text(text).c_str());
   oxLayNumbersLeftToRight(gtk_bin_get_child(GTK_BIN(native)));
 }
 
@@ -179,7 +180,7 @@ void gtkOxBitmapMenuButton::createBitmapMenuButton(gtkOxWidget* parent, const ch
       gtk_button_set_focus_on_click(GTK_BUTTON(button), FALSE);
     }
   } else {
-    button = gtk_button_new_with_label(label.c_str());
+    button = gtk_button_new_with_label(oxShownText::text(label).c_str());
   }
   setParentWidgetPtr(parent, this);
   setGtkWidget(button);
@@ -213,7 +214,7 @@ void gtkOxBitmapMenuButton::initBitmap(const char* const* xpm, unsigned bitmapId
 
 gtkOxCheckBox::gtkOxCheckBox(gtkOxWidget* parent, const ox3::cOxString& label, bool checked, long eventId)
     : gtkOxWidget(parent->getRoot()), eventId_(eventId) {
-  GtkWidget* box = gtk_check_button_new_with_label(label.c_str());
+  GtkWidget* box = gtk_check_button_new_with_label(oxShownText::text(label).c_str());
   gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), checked ? TRUE : FALSE);
   setParentWidgetPtr(parent, this);
   setGtkWidget(box);

@@ -2,6 +2,7 @@
 
 #include "gui/backend/gtkLeftToRightNumbers.h"
 #include "gui/backend/gtkOxButton.h"
+#include "gui/backend/gtkShownText.h"
 #include "gui/framework/cOxSystemSettings.h"
 
 extern "C" {
@@ -90,7 +91,7 @@ void gtkOxChoice::setMinMaxSize() { oxNativeControl::setSizeLimitsFromRequest(*t
 void gtkOxChoice::pushText(const ox3::cOxString& text) {
   GtkComboBox* combo = comboOf(*this);
   if (combo == nullptr) return;
-  gtk_combo_box_append_text(combo, text.c_str());
+  gtk_combo_box_append_text(combo, oxShownText::text(text).c_str());
   ++count_;
   setMinMaxSize();
 }
@@ -98,7 +99,7 @@ void gtkOxChoice::pushText(const ox3::cOxString& text) {
 void gtkOxChoice::insertChoice(unsigned index, const ox3::cOxString& text) {
   GtkComboBox* combo = comboOf(*this);
   if (combo == nullptr) return;
-  gtk_combo_box_insert_text(combo, static_cast<gint>(std::min(index, count_)), text.c_str());
+  gtk_combo_box_insert_text(combo, static_cast<gint>(std::min(index, count_)), oxShownText::text(text).c_str());
   ++count_;
   setMinMaxSize();
 }

@@ -1,8 +1,8 @@
 #include "gui/backend/gtkOxEdit.h"
 
-#include "base/text/cOxUtf8Text.h"
 #include "gui/backend/gtkLeftToRightNumbers.h"
 #include "gui/backend/gtkOxButton.h"
+#include "gui/backend/gtkShownText.h"
 #include "gui/framework/cOxSystemSettings.h"
 
 extern "C" {
@@ -30,7 +30,10 @@ gtkOxSingleLineEdit::gtkOxSingleLineEdit(gtkOxWidget* parent, long eventId)
 ox3::cOxString gtkOxSingleLineEdit::getText() const {
   GtkWidget* native = getGtkWidget();
   if (native == nullptr || !GTK_IS_ENTRY(native)) return ox3::cOxString();
-  return ox3::cOxString(gtk_entry_get_text(GTK_ENTRY(native)));
+  const std::string entered = gtk_entry_get_text(GTK_ENTRY(native));
+  // Untouched since setText, the field gives back the bytes it was given.
+  if (entered == shown_) return ox3::cOxString(given_);
+  return ox3::cOxString(holdsFileName_ ? oxShownText::typedFileName(entered) : entered);
 }
 
 void gtkOxSingleLineEdit::setText(const ox3::cOxString& text) {
@@ -42,7 +45,15 @@ void gtkOxSingleLineEdit::setText(const ox3::cOxString& text) {
     restoreTextColour();
     placeholderShown_ = false;
   }
-  gtk_entry_set_text(GTK_ENTRY(native), ox3::oxUtf8Text::escapeInvalid(text.c_str()).c_str());
+  given_ = text;
+  shown_ = holdsFileName_ ? oxShownText::fileName(text) : oxShownText::text(text);
+  gtk_entry_set_text(GTK_ENTRY(native), shown_.c_str());
+}
+
+void gtkOxSingleLineEdit::setFlagHoldsFileName(bool holds) {
+  const ox3::cOxString kept = getText();
+  holdsFileName_ = holds;
+  if (!placeholderShown_) setText(kept);
 }
 
 void gtkOxSingleLineEdit::setPlaceholderText(const ox3::cOxString& text) {

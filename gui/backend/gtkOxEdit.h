@@ -14,6 +14,10 @@
 // change event is sent, and getText returns the placeholder. A non-empty
 // setText ends the placeholder state first, so the owner's text is shown
 // in the normal colour, reported as a change and kept at the next focus.
+//
+// The field draws its text as oxShownText draws it and, until the person
+// edits it, getText gives back the bytes setText was given: a path that is
+// no UTF-8 comes back as the same path, not as its drawing.
 class gtkOxSingleLineEdit : public gtkOxWidget, public cOxButtonCommonFunctions {
  public:
   gtkOxSingleLineEdit(gtkOxWidget* parent, long eventId);
@@ -23,6 +27,9 @@ class gtkOxSingleLineEdit : public gtkOxWidget, public cOxButtonCommonFunctions 
   ox3::cOxString getText() const;
   void setText(const ox3::cOxString& text);
   void setPlaceholderText(const ox3::cOxString& text);
+  // A field for a file or folder name draws it as GLib shows a file name,
+  // and what the person types comes back in the file names' character set.
+  void setFlagHoldsFileName(bool holds);
   bool getFlagPlaceholderShown() const { return placeholderShown_; }
   void limitToIntegerValues(bool only) { integerOnly_ = only; }
   // Stored; no key is filtered by it.
@@ -60,6 +67,9 @@ class gtkOxSingleLineEdit : public gtkOxWidget, public cOxButtonCommonFunctions 
   bool realOnly_ = false;
   ox3::cOxString placeholder_;
   bool placeholderShown_ = false;
+  bool holdsFileName_ = false;
+  std::string given_;  // the bytes of the last setText
+  std::string shown_;  // how the entry draws them
 };
 
 // The multi-line text area: a GTK text view in a scrolled window. Read-only

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/text/cOxString.h"
+#include "gui/backend/gtkShownText.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ void gtkOxMenuBar::appendShown(GtkWidget* shell, GtkWidget* item) {
 void gtkOxMenuBar::pushMenu(const std::string& label, long id) {
   GtkWidget* bar = getGtkWidget();
   if (bar == nullptr) return;
-  GtkWidget* header = gtk_menu_item_new_with_label(label.c_str());
+  GtkWidget* header = gtk_menu_item_new_with_label(oxShownText::text(label).c_str());
   appendShown(bar, header);
   currentSubMenu_ = nullptr;
   currentSubMenuId_ = 0;
@@ -177,7 +178,7 @@ void gtkOxMenuBar::pushMenu(const std::string& label, long id) {
 
 void gtkOxMenuBar::pushMenuEntry(const char* const*, const std::string& label, const std::string& shortcut,
                                  long id) {
-  if (currentMenu_ != nullptr) pushMenuEntryImpl(gtk_menu_item_new_with_label(label.c_str()), label, shortcut, id);
+  if (currentMenu_ != nullptr) pushMenuEntryImpl(gtk_menu_item_new_with_label(oxShownText::text(label).c_str()), label, shortcut, id);
 }
 
 void gtkOxMenuBar::pushMenuEntryId(unsigned, const std::string& label, const std::string& shortcut, long id) {
@@ -186,7 +187,7 @@ void gtkOxMenuBar::pushMenuEntryId(unsigned, const std::string& label, const std
 
 void gtkOxMenuBar::pushCheckableMenuEntry(const std::string& label, const std::string& shortcut, long id) {
   if (currentMenu_ != nullptr)
-    pushMenuEntryImpl(gtk_check_menu_item_new_with_label(label.c_str()), label, shortcut, id);
+    pushMenuEntryImpl(gtk_check_menu_item_new_with_label(oxShownText::text(label).c_str()), label, shortcut, id);
 }
 
 void gtkOxMenuBar::pushCheckableMenuEntry(const char* const*, const std::string& label, const std::string& shortcut,
@@ -207,7 +208,7 @@ void gtkOxMenuBar::pushMenuEntryImpl(GtkWidget* item, const std::string& label, 
 
 void gtkOxMenuBar::pushSubMenuImpl(const std::string& label, long id) {
   if (currentMenu_ == nullptr) return;
-  GtkWidget* header = gtk_menu_item_new_with_label(label.c_str());
+  GtkWidget* header = gtk_menu_item_new_with_label(oxShownText::text(label).c_str());
   appendShown(currentMenu_, header);
   currentSubMenu_ = gtk_menu_new();
   currentSubMenuId_ = id;
@@ -224,11 +225,11 @@ void gtkOxMenuBar::pushSubMenu(const char* const*, const std::string& label, lon
 void gtkOxMenuBar::pushSubMenuId(unsigned, const std::string& label, long id) { pushSubMenuImpl(label, id); }
 
 void gtkOxMenuBar::pushSubMenuEntry(const char* const*, const std::string& label, const std::string&, long id) {
-  if (currentSubMenu_ != nullptr) pushSubMenuEntryImpl(gtk_menu_item_new_with_label(label.c_str()), label, id);
+  if (currentSubMenu_ != nullptr) pushSubMenuEntryImpl(gtk_menu_item_new_with_label(oxShownText::text(label).c_str()), label, id);
 }
 
 void gtkOxMenuBar::pushCheckableSubMenuEntry(const std::string& label, const std::string&, long id) {
-  if (currentSubMenu_ != nullptr) pushSubMenuEntryImpl(gtk_check_menu_item_new_with_label(label.c_str()), label, id);
+  if (currentSubMenu_ != nullptr) pushSubMenuEntryImpl(gtk_check_menu_item_new_with_label(oxShownText::text(label).c_str()), label, id);
 }
 
 void gtkOxMenuBar::pushCheckableSubMenuEntry(const char* const*, const std::string& label, const std::string& s,
@@ -301,10 +302,10 @@ void gtkOxMenuBar::setMenuEvents(long menuId, const ox3::cOxMenuEntry& entries) 
   for (const ox3::cOxMenuEntry& entry : entries.items) {
     GtkWidget* item = nullptr;
     if (entry.type == title_item || entry.type == plain_item) {
-      item = gtk_menu_item_new_with_label(entry.label.c_str());
+      item = gtk_menu_item_new_with_label(oxShownText::text(entry.label).c_str());
       g_signal_connect(item, "activate", G_CALLBACK(gtk_widget_menu_bar_item_activated_callback_3), this);
     } else if (entry.type == check_item || entry.type == radio_item) {
-      item = gtk_check_menu_item_new_with_label(entry.label.c_str());
+      item = gtk_check_menu_item_new_with_label(oxShownText::text(entry.label).c_str());
       setCheckedQuietly(item, entry.checked);
       g_signal_connect(item, "activate", G_CALLBACK(gtk_widget_menu_bar_item_activated_callback_4), this);
     } else if (entry.type == separator) {

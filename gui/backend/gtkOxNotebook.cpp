@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "base/text/cOxUtf8Text.h"
 #include "gui/backend/gtkLeftToRightNumbers.h"
 #include "gui/backend/gtkOxBitmap.h"
 #include "gui/backend/gtkOxDrawContext.h"
+#include "gui/backend/gtkShownText.h"
 #include "gui/framework/cOxSystemSettings.h"
 
 namespace ox3 {
@@ -105,7 +105,7 @@ void gtkOxNotebookTab::init(gtkOxNotebook* owner) {
   notebook = owner;
   tabBox = gtk_hbox_new(FALSE, 0);
   gtk_container_set_border_width(GTK_CONTAINER(tabBox), 0);
-  labelWidget = gtk_label_new(ox3::oxUtf8Text::escapeInvalid(label.c_str()).c_str());
+  labelWidget = gtk_label_new(oxShownText::text(label).c_str());
   oxLayNumbersLeftToRight(labelWidget);
   gtkApplicationRoot& root = owner->getRoot();
   int width = 0, height = 0;
@@ -416,7 +416,7 @@ void gtkOxNotebook::setNotebookPageText(int index, const cOxString& text) {
   oxNotebook::gtkOxNotebookTab* tab = index < getNbOfNotebookPages() ? tabAt(index) : nullptr;
   if (nb == nullptr || tab == nullptr || tab->tabBox == nullptr) return;
   gtk_widget_show_all(tab->tabBox);
-  gtk_label_set_label(GTK_LABEL(tab->labelWidget), ox3::oxUtf8Text::escapeInvalid(text.c_str()).c_str());
+  gtk_label_set_label(GTK_LABEL(tab->labelWidget), oxShownText::text(text).c_str());
   gtk_notebook_set_tab_label(nb, gtk_notebook_get_nth_page(nb, index), tab->tabBox);
 }
 

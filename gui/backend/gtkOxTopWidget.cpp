@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/text/cOxUtf8Text.h"
+#include "gui/backend/gtkShownText.h"
 #include "gui/backend/oxApplicationLogo.h"
 
 namespace {
@@ -48,7 +48,7 @@ void gtkOxTopWidget::createTopLevel(GtkWidget* window) {
 
 void gtkOxTopWidget::setWindowTitle(const ox3::cOxString& title) {
   if (getGtkWidget() != nullptr)
-    gtk_window_set_title(GTK_WINDOW(getGtkWidget()), ox3::oxUtf8Text::escapeInvalid(title.c_str()).c_str());
+    gtk_window_set_title(GTK_WINDOW(getGtkWidget()), oxShownText::text(title).c_str());
 }
 
 void gtkOxTopWidget::setContents(const std::string& title, gtkOxWidget* contents) {

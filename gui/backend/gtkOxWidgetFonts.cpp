@@ -1,10 +1,10 @@
 // Fonts, text metrics and cursors of gtkOxWidget.
 #include <algorithm>
 
-#include "base/text/cOxUtf8Text.h"
 #include "gui/backend/gtkOxDrawContext.h"
 #include "gui/backend/gtkOxDrawableBitmap.h"
 #include "gui/backend/gtkOxWidget.h"
+#include "gui/backend/gtkShownText.h"
 #include "gui/framework/cOxSystemSettings.h"
 
 namespace {
@@ -29,7 +29,7 @@ void gtkOxWidget::getWidgetTextExtent(const std::string& text, int& width, int& 
   if (context == nullptr) return;
   PangoLayout* layout = pango_layout_new(context);
   pango_layout_set_font_description(layout, root_->getFontDescription(getFont()));
-  const std::string shown = ox3::oxUtf8Text::escapeInvalid(text);
+  const std::string shown = oxShownText::text(text);
   pango_layout_set_text(layout, shown.data(), static_cast<int>(shown.size()));
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);

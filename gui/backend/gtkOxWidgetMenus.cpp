@@ -2,6 +2,7 @@
 #include <map>
 
 #include "gui/backend/gtkOxWidget.h"
+#include "gui/backend/gtkShownText.h"
 #include "gui/widgets/gtkDialogs.h"
 
 class gtkLinkedFunctions {};
@@ -38,11 +39,11 @@ void appendToPopupMenu(GtkMenu* menu, const ox3::cOxMenuEntry& entry, oxWidget::
     switch (item.type) {
       case title_item:
       case plain_item:
-        widget = gtk_menu_item_new_with_label(item.label.c_str());
+        widget = gtk_menu_item_new_with_label(oxShownText::text(item.label).c_str());
         break;
       case check_item:
       case radio_item:
-        widget = gtk_check_menu_item_new_with_label(item.label.c_str());
+        widget = gtk_check_menu_item_new_with_label(oxShownText::text(item.label).c_str());
         gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(widget), item.checked ? TRUE : FALSE);
         break;
       case separator:
@@ -51,7 +52,7 @@ void appendToPopupMenu(GtkMenu* menu, const ox3::cOxMenuEntry& entry, oxWidget::
       case sub_menu: {
         GtkWidget* sub = gtk_menu_new();
         appendToPopupMenu(GTK_MENU(sub), item, handler);
-        widget = gtk_menu_item_new_with_label(item.label.c_str());
+        widget = gtk_menu_item_new_with_label(oxShownText::text(item.label).c_str());
         gtk_menu_item_set_submenu(GTK_MENU_ITEM(widget), sub);
         break;
       }
@@ -129,9 +130,9 @@ bool gtkOxWidget::showModalMessageBoxDialog(oxDialogBoxes::cMessageBoxDialogData
   // Modal and transient for the parent only: the parent is not kept above
   // other programs' windows.
   GtkWidget* box = gtk_message_dialog_new(parent, GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
-                                          kind, buttons, "%s", data.text.c_str());
+                                          kind, buttons, "%s", oxShownText::text(data.text).c_str());
   data.answer = 0;
-  gtk_window_set_title(GTK_WINDOW(box), data.title.c_str());
+  gtk_window_set_title(GTK_WINDOW(box), oxShownText::text(data.title).c_str());
   root_->releaseMouseCapture();
   const gint response = gtk_dialog_run(GTK_DIALOG(box));
   gtk_widget_destroy(box);

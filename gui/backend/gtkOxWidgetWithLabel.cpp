@@ -4,6 +4,7 @@
 
 #include "gui/backend/gtkOxButton.h"
 #include "gui/backend/gtkOxEdit.h"
+#include "gui/backend/gtkShownText.h"
 
 // --- labelled frame ---
 
@@ -13,7 +14,7 @@ gtkOxWidgetWithLabel::gtkOxWidgetWithLabel(gtkOxWidget* parent, const ox3::cOxSt
   registerPermamentEventHandlers();
   frame_ = new gtkOxWidget(getRoot());
   frame_->setWidgetLabel("gtk_frame");
-  GtkWidget* frame = gtk_frame_new(label.c_str());
+  GtkWidget* frame = gtk_frame_new(oxShownText::text(label).c_str());
   gtk_container_set_border_width(GTK_CONTAINER(frame), static_cast<guint>(borderWidth_));
   frame_->setParentWidgetPtr(this, frame_);
   frame_->setGtkWidget(frame);

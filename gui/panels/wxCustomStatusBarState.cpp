@@ -1,6 +1,6 @@
 #include "gui/panels/wxCustomStatusBarState.h"
 
-#include "base/text/cOxUtf8Text.h"
+#include "gui/backend/gtkShownText.h"
 
 bool wxCustomStatusBarState::storeMessage(unsigned severity, const std::string& message, const std::string& text) {
   if (!acceptsMessages()) return false;
@@ -23,10 +23,10 @@ bool wxCustomStatusBarState::storeProgress(const std::string& message, const std
 void wxCustomStatusBarState::storeText(unsigned severity, const std::string& message, const std::string& text) {
   if (message.empty() || (!taken && isError(shared.severity) && !isError(severity))) return;
   shared.severity = severity;
-  // The bar hands both to Pango, which takes valid UTF-8 only; the text
-  // is often a file name from outside.
-  shared.message = ox3::oxUtf8Text::escapeInvalid(message);
-  shared.text = ox3::oxUtf8Text::escapeInvalid(text);
+  // The bar cuts both to its width by characters, so they are kept as they
+  // are drawn; the text is often a file name from outside.
+  shared.message = oxShownText::text(message);
+  shared.text = oxShownText::text(text);
   taken = false;
 }
 

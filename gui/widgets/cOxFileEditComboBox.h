@@ -63,6 +63,7 @@ class cOxFileEditComboBox : public cOxButtonCommon<Widget, Widget, DrawContext>,
       control = combo_ = new Combo(this, 0);
     else
       control = lineEdit_ = new LineEdit(this, 0);
+    if (lineEdit_ != nullptr) lineEdit_->setFlagHoldsFileName(true);
     button_ = new Button(this, bitmapId, toolTip, browseCommand);
     cOxBoxSizer* sizer = this->getBoxSizer();
     if (sizer == nullptr) {

@@ -68,6 +68,33 @@ TEST_F(FileLoggerTest, FileLinesAreAbsoluteWhileConsoleLinesAreElapsed) {
   EXPECT_TRUE(matchesMask(readWholeFile(file), " - W - " + kAbsoluteTime + " - same message\n")) << readWholeFile(file);
 }
 
+// Names from machines in other character sets: the log names the file as
+// it lies on the disk, byte for byte, in a log file whose own folder is one.
+TEST_F(FileLoggerTest, NamesThatAreNoUtf8KeepTheirBytes) {
+  struct Case {
+    const char* charset;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"ISO-8859-1", "M\xfcller"},                 // "Müller"
+      {"KOI8-R", "\xd0\xd2\xcf\xd7\xc5\xd2\xcb\xc1"},  // "проверка"
+      {"EUC-JP", "\xbb\xee\xb8\xb3"},             // "試験": "ee b8 b3" alone reads as UTF-8
+  };
+  for (const Case& c : cases) {
+    const fs::path folder = dir / c.name;
+    ASSERT_TRUE(fs::create_directory(folder)) << c.charset;
+    const fs::path file = folder / (c.name + ".log");
+    ox3::cOxFileLogger sink;
+    ASSERT_TRUE(sink.enableFileLogger(3, file.string())) << c.charset;
+    ox3::cOxLogger logger(7);
+    logger.setLoggerCallBack(&sink);
+    logger.errorMsg("The file \"" + (folder / (c.name + ".csv")).string() + "\" cannot be created.");
+    EXPECT_TRUE(matchesMask(readWholeFile(file), " - E - " + kAbsoluteTime + " - The file \"" +
+                                                     (folder / (c.name + ".csv")).string() + "\" cannot be created.\n"))
+        << c.charset << ": " << readWholeFile(file);
+  }
+}
+
 TEST_F(FileLoggerTest, EnablingTruncatesAndSwitchesFiles) {
   const fs::path first = dir / "first.log";
   const fs::path second = dir / "second.log";

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "gui/widgets/oxWidgetInstances.h"
+#include "tests/gui/backend/gtkShownTextTestSupport.h"
 #include "tests/gui/widgets/hostWidgetTestSupport.h"
 #include "tests/support/oxTestTempDirectory.h"
 
@@ -144,6 +145,33 @@ TEST_F(cOxFileEditComboBoxWallClockTest, DirectoryCreateModeStartsInTheDirectory
   field->on_commandEvent(15404);
   EXPECT_EQ(chooserTitle, "Create Directory");
   EXPECT_EQ(chooserFolder, dir->string());
+}
+
+// A folder of Latin-1 bytes under a Latin-1 locale, with and without
+// G_FILENAME_ENCODING=@locale, the path given as the dialog or the
+// settings give it: the field draws the path as a name and gives back its
+// bytes, the file opens there, and a path typed over the drawing goes back
+// to the file names' bytes too.
+TEST_F(cOxFileEditComboBoxWallClockTest, AFolderThatIsNoUtf8IsKeptInItsBytesAndDrawnAsAName) {
+  cLegacyLocale locale("de_DE", "ISO-8859-1");
+  const std::string folder = dir->string() + "/M\xfcller";
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  for (const std::string encoding : {"", "@locale"}) {
+    if (!locale.use(encoding)) GTEST_SKIP() << "de_DE.ISO-8859-1: " << locale.failure();
+    auto* field = makeField(false);
+    const std::string chosen = folder + "/Pr\xfc" "fung.csv";
+    field->setFileName(chosen);
+    EXPECT_EQ(field->getFileName(), chosen) << encoding;
+    GtkWidget* entry = field->lineEdit()->getGtkWidget();
+    EXPECT_EQ(std::string(gtk_entry_get_text(GTK_ENTRY(entry))), dir->string() + "/Müller/Prüfung.csv") << encoding;
+    EXPECT_TRUE(std::ofstream(field->getFileName()).good()) << encoding;
+    EXPECT_TRUE(std::filesystem::exists(chosen)) << encoding;
+    if (!encoding.empty()) {
+      gtk_entry_set_text(GTK_ENTRY(entry), (dir->string() + "/Müller/getippt.csv").c_str());
+      EXPECT_EQ(field->getFileName(), folder + "/getippt.csv");
+    }
+    delete field;
+  }
 }
 
 }  // namespace
