@@ -82,6 +82,9 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
         return ox_wp_error;
     }
   }
+  // A command refused here leaves no result lines: the host must not read
+  // the previous command's as its own.
+  commandResults_.clear();
   if (flagExiting_) return refuseAfterClose(text);
   if (flagThreadBusy_) return refuseWhileWorkerRuns(text);
   if (const int status = dialogueStatusAnswer(text); status != dialogueStatusNone) return status;
