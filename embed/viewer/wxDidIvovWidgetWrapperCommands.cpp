@@ -100,7 +100,9 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
   command_.road = wxZeruZarurereCommand::road_host;
   command_.commandSource.clear();
   try {
-    return executeCommand(text, true);
+    const int code = executeCommand(text, true);
+    saveStoredConfigurationLater();
+    return code;
   } catch (const std::exception&) {
     return ox_wp_error;
   }
@@ -136,7 +138,8 @@ int wxDidIvovWidgetWrapper::endHostSession() {
   // read goes with the worker when the viewer is destroyed.
   shutDownSocket();
   explorer_->takeEndedParses();
-  const int saved = configuration_.saveAutomatically ? int(ox_wp_ok) : saveSettingsAtHostEnd();
+  // A viewer that saves by itself writes what its timer has not written yet.
+  const int saved = configuration_.saveAutomatically ? saveStoredConfigurationNow() : saveSettingsAtHostEnd();
   flagExiting_ = true;
   flagHostEnded_ = true;
   {
