@@ -13,8 +13,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 dir=build/release
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOX_BUILD_TESTS=OFF -DOX_BUILD_BENCH=OFF
-# Only what the job runs: the program and its demo launcher.
-cmake --build "$dir" -j "${OX_RUN_JOBS:-$(nproc)}" --target oxtuvo oxtuvo_demo
+# Only what the job runs: the program and its demo launcher, and the host
+# archive that the README's line for a host program of your own links.
+cmake --build "$dir" -j "${OX_RUN_JOBS:-$(nproc)}" --target oxtuvo oxtuvo_demo ox_embed_host
 
 home="$PWD/$dir/demo-home"
 mkdir -p "$home"

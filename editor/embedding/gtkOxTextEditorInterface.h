@@ -46,7 +46,9 @@ typedef struct _ox_vnttext_callback_type {
    and saved at the end, 0x40 glyphs of the bitmaps black. x, y and (for
    the child widget) width and height are not used; the window takes width
    by height as its default size, a side below 1 standing for 100. Null
-   when the editor cannot be made. */
+   when the editor cannot be made. gtk_vnttext_create_widget puts the
+   editor into parent itself (a container): the host packs it nowhere
+   else, which GTK would refuse with a critical. */
 GtkWidget* gtk_vnttext_create_widget(GtkWidget* parent, int x, int y, int width, int height, int flags);
 GtkWidget* gtk_vnttext_create_window(GtkWidget* parent, int x, int y, int width, int height, int flags);
 

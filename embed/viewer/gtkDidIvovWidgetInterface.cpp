@@ -47,6 +47,30 @@ class cDidIvovRegistry : public gtkDidIvovWidgetRegistry {
 cDidIvovRegistry didIvovRegistry;
 ox3::cOxMutex didIvovGate{"gtk_didivov"};
 
+// Set on the thread whose gated call holds the gate, for the length of the
+// call: the call-backs the viewer makes meanwhile run there.
+thread_local bool didIvovGateHeldHere = false;
+
+// The gate for one call of the interface, tried once, never waited for.
+class cDidIvovGatedCall {
+ public:
+  cDidIvovGatedCall() : lock_(didIvovGate) {
+    if (lock_.acquired()) didIvovGateHeldHere = true;
+  }
+  ~cDidIvovGatedCall() {
+    if (lock_.acquired()) didIvovGateHeldHere = false;
+  }
+  cDidIvovGatedCall(const cDidIvovGatedCall&) = delete;
+  cDidIvovGatedCall& operator=(const cDidIvovGatedCall&) = delete;
+
+  bool acquired() const { return lock_.acquired(); }
+  // True inside a call-back of a gated call made on this thread.
+  static bool heldByThisThread() { return didIvovGateHeldHere; }
+
+ private:
+  ox3::cOxScopedTryLock lock_;
+};
+
 // Counts the viewers that came and went.
 std::atomic<unsigned> didIvovGeneration{0};
 
@@ -110,20 +134,6 @@ int didIvovExecuteOn(gtkDidIvovWidget& viewer, const char* command) {
   return viewer.lockAndExecuteCommand(command);
 }
 
-// One command under the gate. toNotify is the viewer whose queued lines the
-// host hears before the call returns: set on the GUI thread only, with a
-// notify registered. Decided under the gate, since past it a call from
-// another thread may find the viewer deleted by the GUI thread.
-int didIvovExecuteGated(GtkWidget* id, const char* command, gtkDidIvovWidget*& toNotify) {
-  ox3::cOxScopedTryLock gate(didIvovGate);
-  if (!gate.acquired()) return ox_wp_thread_error;
-  gtkDidIvovWidget* viewer = didIvovFindGated(id);
-  if (viewer == nullptr) return ox_wp_bad_pointer;
-  const int code = didIvovExecuteOn(*viewer, command);
-  if (viewer->getApplicationRoot().compareThreadId() && viewer->checkNotificationsCallbackIsEnabled())
-    toNotify = viewer;
-  return code;
-}
 
 GtkWidget* didIvovCreate(int x, int y, int width, int height, int flags, bool windowMode) {
   const char* call = windowMode ? "gtk_didivov_create_main_window" : "gtk_didivov_create_widget";
@@ -194,15 +204,18 @@ int gtk_didivov_destroy_widget(GtkWidget* id) {
 }
 
 int gtk_didivov_register_callback(GtkWidget* id, const _ox_didivov_callback_type* record) {
-  ox3::cOxScopedTryLock gate(didIvovGate);
-  if (!gate.acquired()) return ox_wp_thread_error;
+  // A registration from a call-back of a gated call on this thread, notify
+  // among them, answers at once: the viewer installs the record when the
+  // delivery ends, and the gate stays the outer call's.
+  cDidIvovGatedCall gate;
+  if (!gate.acquired() && !cDidIvovGatedCall::heldByThisThread()) return ox_wp_thread_error;
   gtkDidIvovWidget* viewer = didIvovFindGated(id);
   if (viewer == nullptr) return ox_wp_bad_pointer;
   return viewer->registerCallback(record);
 }
 
 int gtk_didivov_register_gtk_callback(GtkWidget* id, const ox_didivov_gtk_callback_type* record) {
-  ox3::cOxScopedTryLock gate(didIvovGate);
+  cDidIvovGatedCall gate;
   if (!gate.acquired()) return ox_wp_thread_error;
   gtkDidIvovWidget* viewer = didIvovFindGated(id);
   if (viewer == nullptr) return ox_wp_bad_pointer;
@@ -212,21 +225,25 @@ int gtk_didivov_register_gtk_callback(GtkWidget* id, const ox_didivov_gtk_callba
 }
 
 int gtk_didivov_execute_command(GtkWidget* id, const char* command) {
-  gtkDidIvovWidget* toNotify = nullptr;
-  const int code = didIvovExecuteGated(id, command, toNotify);
+  cDidIvovGatedCall gate;
+  if (!gate.acquired()) return ox_wp_thread_error;
+  gtkDidIvovWidget* viewer = didIvovFindGated(id);
+  if (viewer == nullptr) return ox_wp_bad_pointer;
+  const int code = didIvovExecuteOn(*viewer, command);
   // What the call logged reaches the host before the call returns, as its
   // result lines do: a host reads a failure's reason right after the
-  // code. Outside the gate, so that notify may call the interface; on the
-  // GUI thread, where call-backs are made and where nothing can delete the
-  // viewer meanwhile. A host that has no notify yet (it still sets the
-  // viewer up) hears what was queued at the next pass of its main loop,
-  // once it has registered one.
-  if (toNotify != nullptr) toNotify->handleNotifications();
+  // code. With the gate held, so that a command from notify answers 13 and
+  // the lines the host reads next stay this call's; on the GUI thread,
+  // where call-backs are made. A host that has no notify yet (it still
+  // sets the viewer up) hears what was queued at the next pass of its main
+  // loop, once it has registered one.
+  if (viewer->getApplicationRoot().compareThreadId() && viewer->checkNotificationsCallbackIsEnabled())
+    viewer->handleNotifications();
   return code;
 }
 
 const char** gtk_didivov_get_command_result(GtkWidget* id) {
-  ox3::cOxScopedTryLock gate(didIvovGate);
+  cDidIvovGatedCall gate;
   if (!gate.acquired()) return nullptr;
   gtkDidIvovWidget* viewer = didIvovFindGated(id);
   if (viewer == nullptr) return nullptr;
@@ -234,7 +251,7 @@ const char** gtk_didivov_get_command_result(GtkWidget* id) {
 }
 
 const char* gtk_didivov_get_command_result_line(GtkWidget* id, unsigned int index) {
-  ox3::cOxScopedTryLock gate(didIvovGate);
+  cDidIvovGatedCall gate;
   if (!gate.acquired()) return nullptr;
   gtkDidIvovWidget* viewer = didIvovFindGated(id);
   if (viewer == nullptr) return nullptr;
@@ -243,7 +260,7 @@ const char* gtk_didivov_get_command_result_line(GtkWidget* id, unsigned int inde
 }
 
 int gtk_didivov_process_command_line(GtkWidget* id, int argc, const char** argv) {
-  ox3::cOxScopedTryLock gate(didIvovGate);
+  cDidIvovGatedCall gate;
   if (!gate.acquired()) return ox_wp_thread_error;
   gtkDidIvovWidget* viewer = didIvovFindGated(id);
   if (viewer == nullptr) return ox_wp_bad_pointer;
@@ -252,7 +269,7 @@ int gtk_didivov_process_command_line(GtkWidget* id, int argc, const char** argv)
 }
 
 int gtk_didivov_protect_settings_file(GtkWidget* id, const char* file_name) {
-  ox3::cOxScopedTryLock gate(didIvovGate);
+  cDidIvovGatedCall gate;
   if (!gate.acquired()) return ox_wp_thread_error;
   gtkDidIvovWidget* viewer = didIvovFindGated(id);
   if (viewer == nullptr) return ox_wp_bad_pointer;
@@ -262,7 +279,7 @@ int gtk_didivov_protect_settings_file(GtkWidget* id, const char* file_name) {
 }
 
 int gtk_didivov_check_commands_run_now(GtkWidget* id) {
-  ox3::cOxScopedTryLock gate(didIvovGate);
+  cDidIvovGatedCall gate;
   if (!gate.acquired()) return 0;
   gtkDidIvovWidget* viewer = didIvovFindGated(id);
   if (viewer == nullptr) return ox_wp_bad_pointer;
@@ -270,7 +287,7 @@ int gtk_didivov_check_commands_run_now(GtkWidget* id) {
 }
 
 int gtk_didivov_end_session(GtkWidget* id) {
-  ox3::cOxScopedTryLock gate(didIvovGate);
+  cDidIvovGatedCall gate;
   if (!gate.acquired()) return ox_wp_thread_error;
   gtkDidIvovWidget* viewer = didIvovFindGated(id);
   if (viewer == nullptr) return ox_wp_bad_pointer;

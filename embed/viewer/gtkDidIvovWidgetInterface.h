@@ -40,8 +40,9 @@
    Messages: the viewer's own go to its log and, as notifications, to the
    host; nothing is written to standard output. What no viewer can carry
    (an unknown id, a create before gtk_init or from another thread) goes
-   to GLib's log under the domain "ox-embed" (g_log_set_handler takes it;
-   standard error otherwise): "Could not find widget with interface id
+   to GLib's log under the domain "ox-embed" at level MESSAGE
+   (G_LOG_LEVEL_MESSAGE; g_log_set_handler takes it, standard error
+   otherwise): "Could not find widget with interface id
    0x" and the id in lower-case hexadecimal. A null or empty command is
    said there too, and in the viewer's log: "0 was passed as command
    string", "The command string is an empty string.". Every text handed
@@ -51,7 +52,12 @@
    process-wide gate, taken with a try-lock for the whole call. While any
    of them runs, on any thread and for any viewer, every other one answers
    13 (or null) at once; that includes a call made from a call-back that
-   the viewer makes while such a call runs.
+   the viewer makes while such a call runs. What a command logs on the GUI
+   thread reaches notify before gtk_didivov_execute_command returns, with
+   the gate still held: a command from notify there answers 13, nothing
+   runs, and the result lines the host reads after the call are that
+   call's own. A registration of the call-back record from inside notify
+   still answers 0 at once (see the record).
 
    Threads: creation, destruction, the GTK call-back record and GUI
    plug-ins belong to the thread that runs the GTK main loop (the thread of
@@ -64,8 +70,15 @@
 
    Call-backs may call the interface, also gtk_didivov_destroy_widget or
    gtk_widget_destroy on the container: the viewer then leaves at once (its
-   id answers 12) and is deleted once the call-back and the call that made
-   it have returned. */
+   id answers 12; inside a call-back of a host call, where that call holds
+   the gate, 13) and is deleted once the call-back and the call that made
+   it have returned.
+
+   Linking: the host archive of ox-embed.pc holds the six libraries and
+   the Scintilla, Lexilla and KISS FFT they carry; its only global names
+   are gtk_didivov_* and gtk_vnttext_*, so that a host's own classes,
+   functions and libraries of the same names (its own KISS FFT among them)
+   stay the host's. */
 
 #include <gtk/gtk.h>
 
@@ -76,8 +89,9 @@
 extern "C" {
 #endif
 
-/* The type of a notification. For the messages the value is the level,
-   the severity or the percentage; 14 to 16 have no name of their own
+/* The type of a notification. For the messages the value is the level
+   (type 7, ox_didivov_logger_level), the severity (type 8) or the
+   percentage (type 9); 14 to 16 have no name of their own
    (ox_didivov_notify_first_unnamed + k). The text is never null. */
 enum ox_didivov_notification_type {
   ox_didivov_notify_undefined = 0,
@@ -93,6 +107,17 @@ enum ox_didivov_notification_type {
   ox_didivov_notify_all_files_closed = 12,
   ox_didivov_notify_section_used_for_link_changed = 13,
   ox_didivov_notify_first_unnamed = 14
+};
+/* The level of a logger message (notification type 7): 1 information,
+   2 fatal error, 3 error (a failed command's line among them), 4 high
+   warning (a section or curve a command named was not found, say),
+   5 warning. */
+enum ox_didivov_logger_level {
+  ox_didivov_log_info = 1,
+  ox_didivov_log_fatal_error = 2,
+  ox_didivov_log_error = 3,
+  ox_didivov_log_high_warning = 4,
+  ox_didivov_log_warning = 5
 };
 typedef struct _ox_didivov_callback_notification_type {
   unsigned int type;
@@ -170,9 +195,14 @@ typedef struct _ox_didivov_gtk_widget_info_type {
 
 /* Create flags: 1 no command-line mode; 2 tool bar permanent at the top
    (else in the side bar); 4 notebook with tabs; 8 temporary side bar (else
-   permanent on the left); 16 menu bar shown; 32 reserved; 64 the stored
-   configuration is read at creation (before the other flags apply) and
-   written back when it changes. */
+   permanent on the left); 16 menu bar shown; 32 reserved and ignored; 64
+   the stored configuration is read at creation (before the other flags
+   apply, which override it) and each change the host makes from there is
+   written back by the viewer's own save, about a second later (at once by
+   gtk_didivov_end_session); "read_configuration_file" and
+   "save_configuration_file" then answer 1 and say why. Without 64 the file
+   is neither read nor written but by those commands and the session's
+   end. The program's own viewer passes 39 (1, 2, 4 and 32). */
 
 /* A child viewer in a new GtkFixed, allocated (x, y, width, height), a side
    below 1 counting as 1; the GtkFixed is the id. Null on failure: before
@@ -203,7 +233,9 @@ int gtk_didivov_register_gtk_callback(GtkWidget* id, const ox_didivov_gtk_callba
    and answers 6. */
 int gtk_didivov_execute_command(GtkWidget* id, const char* command);
 /* The result lines of the last command, ended by a null pointer; null when
-   it left none, for an unknown id or when busy. The array is shared by all
+   it left none (a command the viewer refused, as every one after
+   gtk_didivov_end_session, leaves none), for an unknown id or when busy; a
+   call answered 13 changes none. The array is shared by all
    viewers and overwritten by the next call; the lines stay valid until the
    viewer's next command. */
 const char** gtk_didivov_get_command_result(GtkWidget* id);

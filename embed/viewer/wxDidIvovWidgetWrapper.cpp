@@ -68,8 +68,10 @@ void wxDidIvovWidgetWrapper::create(GtkWidget* parent) {
     explorer_->startup();
     // A viewer that does not read the stored settings starts from its
     // defaults and its create flags: what its host changes from there is
-    // what its end lays over the file.
-    if (!configuration_.saveAutomatically && !configuration_.confLoaded) configuration_.noteStartedRecords();
+    // what its end lays over the file. One that reads them (create flag
+    // 64) starts from the file with its create flags over it, and writes
+    // back what its host changes from there, never what the flags chose.
+    if (configuration_.saveAutomatically || !configuration_.confLoaded) configuration_.noteStartedRecords();
     logger().disableBuffer();
   } catch (const std::exception&) {
     logger().errorMsg("DidIvov Widget creation failed.");
@@ -221,6 +223,33 @@ void wxDidIvovWidgetWrapper::saveConfigurationInThread() {
   if (explorer_ == nullptr || !configuration_.saveAutomatically) return;
   if (configuration_.getFlagConfigChanged() || configuration_.wxExplorerConfigurationBasic::mFlagChanged || configuration_.mFlagWindowChanged)
     explorer_->startSaveToConfigurationTimer(false);
+}
+
+bool wxDidIvovWidgetWrapper::markStoredConfigurationChanged() {
+  if (explorer_ == nullptr || !configuration_.saveAutomatically || flagExiting_) return false;
+  // A file there that could not be read is never written over unasked.
+  if (!configuration_.confLoaded && configuration_.confFileExisted) return false;
+  // An option command changes a value and marks nothing: the records tell.
+  if (!configuration_.checkChangedSinceNoted()) return false;
+  configuration_.setFlagConfigChanged(true);
+  configuration_.recordChanged = true;
+  configuration_.browserConfiguration.mFlagToBeSaved = true;
+  return true;
+}
+
+void wxDidIvovWidgetWrapper::saveStoredConfigurationLater() {
+  if (!root_.compareThreadId()) {
+    // The configuration belongs to the GUI thread, which looks once it
+    // runs its main loop.
+    if (explorer_ != nullptr && configuration_.saveAutomatically) explorer_->startNotificationTimerFromThread();
+    return;
+  }
+  if (markStoredConfigurationChanged()) explorer_->startSaveToConfigurationTimer(false);
+}
+
+int wxDidIvovWidgetWrapper::saveStoredConfigurationNow() {
+  if (!markStoredConfigurationChanged()) return ox_wp_ok;
+  return configuration_.saveToConfig(logger()) ? ox_wp_ok : ox_wp_error;
 }
 
 void wxDidIvovWidgetWrapper::activateCloseButton(bool active) {

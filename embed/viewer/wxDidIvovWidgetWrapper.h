@@ -120,6 +120,12 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // it (answered non-zero), so that the host keeps the viewer as it is.
   bool userCallBackExitApplication();
   void saveConfigurationInThread();
+  // Create flag 64: a change of the settings since they were read or last
+  // saved reaches the file by the viewer's own timed save; from another
+  // thread, once the GUI thread runs its main loop.
+  void saveStoredConfigurationLater();
+  // The same at once: 0, or 1 when the file could not be written.
+  int saveStoredConfigurationNow();
   // Set by the host's forced close ("close 1") and by endHostSession: from
   // then on no command runs (each refused with an error line) and every
   // close passes. A file's or a dialogue's "close" leaves it alone.
@@ -310,6 +316,9 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   bool flagExiting_ = false;
 
  private:
+  // Marks every record for the save when the settings differ from what
+  // the file was read or last saved with; false when nothing is due.
+  bool markStoredConfigurationChanged();
   bool deliveringOnThisThread() const;
   // Under the call-back lock, or from the delivery on this thread: the
   // record becomes the one in use, its drag-string generator the

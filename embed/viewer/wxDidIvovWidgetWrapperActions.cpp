@@ -112,7 +112,10 @@ void wxDidIvovWidgetWrapper::zeruZarurereVirtualCallBackAction(wxZeruZarurereAct
     case act_all_files_closed:
       pushNotification({ox_didivov_notify_all_files_closed, std::string(), 0});
       return;
-    case act_notifications_due: handleNotifications(); return;
+    case act_notifications_due:
+      handleNotifications();
+      saveStoredConfigurationLater();
+      return;
     case act_define_mapping_to_schematic:
     case act_host_notification_15:
     case act_host_notification_16: pushUnnamedNotification(action); return;

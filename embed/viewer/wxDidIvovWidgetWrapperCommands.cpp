@@ -82,6 +82,9 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
         return ox_wp_error;
     }
   }
+  // A command refused here leaves no result lines: the host must not read
+  // the previous command's as its own.
+  commandResults_.clear();
   if (flagExiting_) return refuseAfterClose(text);
   if (flagThreadBusy_) return refuseWhileWorkerRuns(text);
   if (const int status = dialogueStatusAnswer(text); status != dialogueStatusNone) return status;
@@ -97,7 +100,9 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
   command_.road = wxZeruZarurereCommand::road_host;
   command_.commandSource.clear();
   try {
-    return executeCommand(text, true);
+    const int code = executeCommand(text, true);
+    saveStoredConfigurationLater();
+    return code;
   } catch (const std::exception&) {
     return ox_wp_error;
   }
@@ -133,7 +138,8 @@ int wxDidIvovWidgetWrapper::endHostSession() {
   // read goes with the worker when the viewer is destroyed.
   shutDownSocket();
   explorer_->takeEndedParses();
-  const int saved = configuration_.saveAutomatically ? int(ox_wp_ok) : saveSettingsAtHostEnd();
+  // A viewer that saves by itself writes what its timer has not written yet.
+  const int saved = configuration_.saveAutomatically ? saveStoredConfigurationNow() : saveSettingsAtHostEnd();
   flagExiting_ = true;
   flagHostEnded_ = true;
   {

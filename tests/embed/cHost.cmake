@@ -26,26 +26,9 @@ if(TARGET embed_tests)
   target_compile_options(embed_c_host_raw_files PRIVATE -Wall -Wextra -Werror -pedantic)
   add_dependencies(embed_tests embed_c_host_raw_files)
 endif()
-# Hosts link the project's libraries as the release build ships them,
-# static. A shared build archives its own objects for them, so that a
-# package the link line leaves out fails the host's link here as it does
-# in a user's build.
-if(TARGET embed_tests)
-  if(OX_SHARED_LIBS)
-    set(staticFolder ${CMAKE_CURRENT_BINARY_DIR}/embed-static)
-    # Thin archives: they name the objects the build keeps anyway instead
-    # of copying half a gigabyte of them.
-    set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
-    set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
-    foreach(library ${OX_EMBED_LIBRARIES})
-      add_library(${library}_archive STATIC $<TARGET_OBJECTS:${library}>)
-      set_target_properties(${library}_archive PROPERTIES OUTPUT_NAME ${library} LINKER_LANGUAGE CXX
-        ARCHIVE_OUTPUT_DIRECTORY ${staticFolder})
-      add_dependencies(embed_tests ${library}_archive)
-    endforeach()
-    ox_embed_package_file(${staticFolder} _archive)
-  else()
-    set(staticFolder ${PROJECT_BINARY_DIR})
-  endif()
-  target_compile_definitions(embed_tests PRIVATE OX_TEST_STATIC_EMBED_PACKAGE="${staticFolder}")
+# Hosts link the host archive, as the release build ships it, through the
+# build's ox-embed.pc.
+if(TARGET embed_tests AND TARGET ox_embed_host)
+  add_dependencies(embed_tests ox_embed_host)
+  target_compile_definitions(embed_tests PRIVATE OX_TEST_STATIC_EMBED_PACKAGE="${PROJECT_BINARY_DIR}")
 endif()

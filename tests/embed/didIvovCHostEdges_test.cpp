@@ -51,10 +51,11 @@ TEST_F(didIvovCHostEdgesTest, TheViewerEndsOnceWithItsWidgetAlsoFromInsideItsOwn
     const char* name;
     const char* expected;
   } cases[] = {
-      // The destroy is carried out after the delivery: inside it the id
-      // already names no viewer, and the host hears nothing more but
-      // widget_destroyed.
-      {"destroy-in-notify", "ready 1\ninside 12\ncode 11\ndestroyed 1\nlate 0\nafter 12\ndestroy again 1\n"},
+      // The destroy is carried out after the delivery, and the host hears
+      // nothing more but widget_destroyed; inside the delivery the host
+      // call that makes it holds the command gate, so a command there
+      // answers 13, and once the call has returned the id names no viewer.
+      {"destroy-in-notify", "ready 1\ninside 13\ncode 11\ndestroyed 1\nlate 0\nafter 12\ndestroy again 1\n"},
       {"window-in-notify", "ready 1\ncode 0\ndestroyed 1\nlate 0\nafter 12\ndestroy again 1\n"},
       {"destroy", "ready 1\ndestroy 0\ndestroyed 1\nlate 0\nafter 12\n"},
       {"window-manager", "ready 1\ndestroyed 1\nlate 0\nafter 12\n"},

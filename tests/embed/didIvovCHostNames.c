@@ -1,5 +1,6 @@
 /* A host in plain C whose own names are spelled as the libraries' inner
-   data and helpers: it links beside them and still drives the viewer. */
+   data and helpers, and as a function of the Lexilla they carry: it links
+   beside them and still drives the viewer. */
 #include <stdio.h>
 
 #include "embed/viewer/gtkDidIvovWidgetInterface.h"
@@ -11,6 +12,9 @@ int pwf_initialize_section = 1;
 int post_process_plugin_execute_command = 2;
 int gtk_scinitilla_notify = 3;
 int gtk_vnt_wave_wrapper_notify = 4;
+
+/* The host's own count, not Lexilla's. */
+int GetLexerCount(void) { return 2; }
 
 int main(int argc, char** argv) {
   GtkWidget* window;
@@ -28,7 +32,7 @@ int main(int argc, char** argv) {
     g_usleep(10000);
   }
   code = gtk_didivov_execute_command(viewer, "add_section \"beside\"");
-  printf("add_section %d %s %s\n", code, logo32_xpm[0], plot_new_16_xpm[0]);
+  printf("add_section %d %s %s %d\n", code, logo32_xpm[0], plot_new_16_xpm[0], GetLexerCount());
   gtk_didivov_destroy_widget(viewer);
   gtk_widget_destroy(window);
   return pwf_initialize_section + post_process_plugin_execute_command + gtk_scinitilla_notify +

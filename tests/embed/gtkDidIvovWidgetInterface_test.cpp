@@ -101,6 +101,62 @@ TEST_F(gtkDidIvovWidgetInterfaceViewerTest, CommandsAnswerCodesAndResultLines) {
   EXPECT_EQ(gtk_didivov_register_gtk_callback(id, nullptr), 1);
 }
 
+// A call from notify while a host call runs, whichever notification
+// carries it (the reason of a missing file, heard before the open returns,
+// or the debug line of a query), finds the gate taken: 13, or null from
+// the result functions; nothing runs, and the lines the host reads after
+// the outer call are that call's own. A registration from there still
+// answers 0 at once.
+TEST_F(gtkDidIvovWidgetInterfaceViewerTest, ACallFromNotifyDuringAHostCallFindsTheGateTaken) {
+  embedRecordingHost host;
+  bool outer = false;
+  std::vector<std::vector<int>> inner;
+  host.onNotify = [&](const _ox_didivov_callback_notification_type& n) {
+    if (!outer || n.type != ox_didivov_notify_logger_message) return 1;
+    const bool noLines = gtk_didivov_get_command_result(id) == nullptr && gtk_didivov_get_command_result_line(id, 0) == nullptr;
+    inner.push_back({gtk_didivov_execute_command(id, "get_number_of_sections"),
+                     gtk_didivov_execute_command(id, "add_section \"from notify\""),
+                     gtk_didivov_execute_command(id, "get_status"), gtk_didivov_end_session(id),
+                     gtk_didivov_process_command_line(id, 0, nullptr), noLines ? 1 : 0,
+                     gtk_didivov_register_callback(id, &host.record)});
+    return 1;
+  };
+  ASSERT_EQ(gtk_didivov_register_callback(id, &host.record), 0);
+  ASSERT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections"), 0);
+  const std::vector<std::string> before = results(id);
+  ASSERT_EQ(before.size(), 1u);
+  const std::vector<int> refused{13, 13, 13, 13, 13, 1, 0};
+
+  outer = true;
+  EXPECT_EQ(gtk_didivov_execute_command(id, "open_file /nonexistent/embed-missing.raw"), 2);
+  outer = false;
+  ASSERT_FALSE(inner.empty());
+  for (const std::vector<int>& codes : inner) EXPECT_EQ(codes, refused);
+  EXPECT_EQ(gtk_didivov_get_command_result(id), nullptr);
+
+  ASSERT_EQ(gtk_didivov_execute_command(id, "debug_mode_on"), 0);
+  inner.clear();
+  outer = true;
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections"), 0);
+  outer = false;
+  ASSERT_FALSE(inner.empty());
+  for (const std::vector<int>& codes : inner) EXPECT_EQ(codes, refused);
+  EXPECT_EQ(results(id), before);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "debug_mode_off"), 0);
+}
+
+// A command the viewer refuses leaves no result lines: after the host's
+// end, a command answers 1 and the previous query's line is not read as
+// its own.
+TEST_F(gtkDidIvovWidgetInterfaceViewerTest, ARefusedCommandLeavesNoResultLines) {
+  ASSERT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections"), 0);
+  ASSERT_EQ(results(id).size(), 1u);
+  ASSERT_EQ(gtk_didivov_end_session(id), 0);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "add_plot P analog"), 1);
+  EXPECT_EQ(gtk_didivov_get_command_result(id), nullptr);
+  EXPECT_EQ(gtk_didivov_get_command_result_line(id, 0), nullptr);
+}
+
 TEST_F(gtkDidIvovWidgetInterfaceViewerTest, ResultArrayIsSharedAndOverwrittenByTheNextViewer) {
   GtkWidget* second = gtk_didivov_create_widget(0, 0, 10, 10, 39);
   ASSERT_NE(second, nullptr);

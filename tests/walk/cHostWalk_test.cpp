@@ -227,9 +227,10 @@ class cHostWalk : public ::testing::Test {
 // The user clicks the curve: the host hears it highlighted, alone. The
 // host's button closes the viewer's files, and its notify, which comes
 // before the close returns, destroys the viewer while the viewer delivers:
-// the destroy answers 11 there, the id answers 12 at once, widget_destroyed
-// comes once after the call-back and nothing is delivered after it. The
-// plot leaves the window.
+// the destroy answers 11 there, a command there answers 13 (the close
+// holds the command gate until it returns), widget_destroyed comes once
+// after the call-back and nothing is delivered after it; then the id
+// answers 12. The plot leaves the window.
 TEST_F(cHostWalk, TheCurveClickedIsHighlightedAndTheHostsNotifyDestroysTheViewer) {
   int curveX = -1, curveY = -1;
   ASSERT_TRUE(curvePixelNearestTheMiddle(user.area(plot), plot, curveX, curveY)) << "no curve pixel in the plot";
@@ -247,9 +248,10 @@ TEST_F(cHostWalk, TheCurveClickedIsHighlightedAndTheHostsNotifyDestroysTheViewer
 
   closeByWindowManager();
   // The codes as the header gives them: 11 for a destroy asked from inside
-  // a call-back, 12 for an id that names no viewer or editor.
+  // a call-back, 13 for a command there, 12 for an id that names no viewer
+  // or editor.
   std::vector<std::string> expected = shownLines();
-  expected.insert(expected.end(), {"highlighted v(out) 1", "destroy 11", "inside 12", "close_all 0",
+  expected.insert(expected.end(), {"highlighted v(out) 1", "destroy 11", "inside 13", "close_all 0",
                                    "widget_destroyed 1", "after 12", "late 0", "window gone", "editor after 12",
                                    "calls 1", "editor calls 1"});
   EXPECT_EQ(joined(host->lines()), joined(expected));

@@ -143,7 +143,8 @@ int wxZeruZarurereWidgetImpl::readConfigurationFileCommand(wxZeruZarurereCommand
 }
 
 int wxZeruZarurereWidgetImpl::saveConfigurationFileCommand(wxZeruZarurereCommand& command) {
-  if (configuration.saveAutomatically) return ox3::rc_failed;
+  if (configuration.saveAutomatically)
+    return command.fail("the viewer saves its settings by itself, to its own file, whenever they change");
   if (!command.fileName.empty()) configuration.confFileLocation = command.fileName;
   keepStdOutTerminalPlace();
   configuration.setFlagConfigChanged(true);

@@ -84,8 +84,9 @@ typedef int (*ox_didivov_gtk_execute_widget_action_function)(void* context, void
 typedef int (*ox_didivov_gtk_register_widget_callback_function)(
     void* context, void* widget, void* page, ox_didivov_gtk_execute_command_function execute_command,
     ox_didivov_gtk_get_command_result_function get_command_result);
-/* The access table (324 bytes) and the parser plug-in table (27 words) of
-   the waveform plug-in interface. */
+/* The access table (81 pointer-sized words: 648 bytes on x86-64, 324 on a
+   32-bit platform) and the parser plug-in table (27 words) of the
+   waveform plug-in interface. */
 typedef int (*ox_didivov_gtk_register_waveform_parser_functions_function)(void* context, void* widget,
                                                                           void* access_table);
 typedef int (*ox_didivov_gtk_register_waveform_parser_function)(void* context, void* widget, void* parser_table);

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/embed/embedTestSupport.h"
+#include "tests/support/oxTestTempDirectory.h"
+#include "tests/support/oxTestViewerSettings.h"
+#include "tests/waveform/readers/ngspiceTestSupport.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+
+namespace ox3::test {
+namespace {
+
+// Create flag 64 and flags 39, the program's own, over it.
+constexpr int storedConfigurationFlags = 64 | 39;
+
+// A viewer made with create flag 64 under a HOME of its own, where no
+// settings file is yet.
+class gtkDidIvovWidgetStoredConfigurationTest : public embedViewerFixture {
+ protected:
+  void SetUp() override {
+    OX_REQUIRE_DISPLAY();
+    ASSERT_TRUE(home.ok());
+    if (const char* before = std::getenv("HOME")) savedHome = before;
+    ASSERT_EQ(::setenv("HOME", home.string().c_str(), 1), 0);
+    window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_default_size(GTK_WINDOW(window), 640, 480);
+    id = create();
+    ASSERT_NE(id, nullptr);
+    gtk_container_add(GTK_CONTAINER(window), id);
+    gtk_widget_show_all(window);
+    ASSERT_TRUE(waitReady(id));
+    ASSERT_EQ(gtk_didivov_register_callback(id, &host.record), 0);
+  }
+  void TearDown() override {
+    embedViewerFixture::TearDown();
+    ::setenv("HOME", savedHome.c_str(), 1);
+  }
+  static GtkWidget* create() { return gtk_didivov_create_widget(0, 0, 100, 100, storedConfigurationFlags); }
+
+  // The export precision the file's main record holds, read as the next
+  // viewer reads it; -1 without a record.
+  int storedPrecision() const {
+    wxZeruZarurereConfiguration read;
+    ox3::cOxLogger quiet;
+    read.confFileLocation = settings.string();
+    if (!std::filesystem::exists(settings) || !read.loadFromConfig(quiet) || !read.confLoaded) return -1;
+    return static_cast<int>(read.exportPrecision);
+  }
+  bool pumpUntilStored(int precision) {
+    return gtkPumpUntil([&] { return storedPrecision() == precision; }, 10000);
+  }
+
+  oxTestTempDirectory home{"oxembedstored"};
+  std::filesystem::path settings = viewerSettingsFile(home.path());
+  std::string savedHome;
+  embedRecordingHost host;
+};
+
+// Each change the host makes reaches the file by the viewer's own save,
+// its SQLite records read back from outside the program; the next viewer
+// made with the flag starts with it, and the host's end writes what the
+// timer has not written yet. The host's own save answers 1 and says why.
+TEST_F(gtkDidIvovWidgetStoredConfigurationTest, EachChangeOfTheHostIsWrittenBackAndReadByTheNextViewer) {
+  const int defaultPrecision = static_cast<int>(viewer().getConfiguration().exportPrecision);
+  ASSERT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections"), 0);
+  EXPECT_FALSE(std::filesystem::exists(settings)) << "a viewer that changed nothing wrote its settings";
+
+  const int first = defaultPrecision == 3 ? 4 : 3;
+  ASSERT_EQ(gtk_didivov_execute_command(id, ("set_option export_precision " + std::to_string(first)).c_str()), 0);
+  ASSERT_EQ(gtk_didivov_execute_command(id, "set_option export_file_name \"/nowhere/stored-mark.csv\""), 0);
+  ASSERT_TRUE(pumpUntilStored(first)) << storedPrecision();
+  EXPECT_EQ(timesInViewerSettings(settings, "stored-mark.csv"), 1);
+  ASSERT_EQ(gtk_didivov_execute_command(id, "set_option export_precision 8"), 0);
+  EXPECT_TRUE(pumpUntilStored(8)) << storedPrecision();
+
+  host.received.clear();
+  EXPECT_EQ(gtk_didivov_execute_command(id, "save_configuration_file"), 1);
+  bool said = false;
+  for (const auto& n : host.of(ox_didivov_notify_logger_message))
+    said = said || n.text == "Interactive Mode: the command \"save_configuration_file\" failed: the viewer saves its "
+                             "settings by itself, to its own file, whenever they change.";
+  EXPECT_TRUE(said);
+
+  gtk_widget_destroy(id);
+  gtkTestDrain();
+  id = create();
+  ASSERT_NE(id, nullptr);
+  gtk_container_add(GTK_CONTAINER(window), id);
+  gtk_widget_show_all(window);
+  ASSERT_TRUE(waitReady(id));
+  EXPECT_EQ(viewer().getConfiguration().exportPrecision, 8u);
+  EXPECT_EQ(viewer().getConfiguration().exportFileName, "/nowhere/stored-mark.csv");
+
+  ASSERT_EQ(gtk_didivov_execute_command(id, "set_option export_precision 5"), 0);
+  EXPECT_EQ(gtk_didivov_end_session(id), 0);
+  EXPECT_EQ(storedPrecision(), 5);
+}
+
+}  // namespace
+}  // namespace ox3::test
