@@ -1,6 +1,8 @@
 // A lab user's day on a device page: the switch of the page's side bar
-// pressed on the rows of the channel list, as a new user does, judged by
-// the windows that come and the module's readings on the screen.
+// pressed on the rows of the channel list, and the page moved to one of
+// its channels, as a new user does, judged by the windows that come, the
+// menus' entries, the buttons' colours and the module's readings on the
+// screen.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -86,40 +88,74 @@ class labDayWalk : public ::testing::Test {
   cScreenRect frame;
 };
 
-// "Channel 1" selected in the channel list and the side bar's switch
-// pressed: the confirmation comes, and once it is answered with Ok the
-// module switches the channel off, so its measured voltage leaves the
-// value it was at rest at.
-TEST_F(labDayWalk, TheSideBarSwitchOnAChannelRowReachesTheModule) {
-  ASSERT_TRUE(channelListAtRest()) << "the channel list did not come to rest";
-  const cScreenRect button = switchButton();
-  ASSERT_GT(button.width, 0) << "the side bar does not show its five buttons";
-  selectRow(1);
-  ASSERT_TRUE(user.waitUntilStill(cell(1, kVmeas), 5));
-  const std::vector<unsigned> atRest = user.area(cell(1, kVmeas));
-  user.pressAt(button.centreX(), button.centreY());
-  const Window confirm = user.waitForWindow(kConfirmTitle, kChangeWait);
-  ASSERT_NE(confirm, 0u) << "no confirmation asked: " << user.describePointer();
-  ASSERT_NO_FATAL_FAILURE(answer(confirm, XK_Return));
-  EXPECT_TRUE(programEventually([&] { return user.area(cell(1, kVmeas)) != atRest; }, kWindowWait))
-      << "channel 1 did not leave the voltage it was at: the module never took the switch";
-}
-
-// The connection's row selected and the side bar's switch pressed: the
-// switch takes a channel, which that row is not, so nothing is offered for
-// writing and the page says what to select. No confirmation comes (where
-// one does, "Ok" writes nothing and "Messages" names no write).
-TEST_F(labDayWalk, TheSideBarSwitchOnTheConnectionRowAsksNothing) {
+// The crate page's side bar switch is the crate's main switch, whatever
+// row its list has selected, and the demo module's crate has none: with
+// the connection's row and then "Channel 1" selected, a press asks nothing
+// (the page says once that nothing was sent) and channel 1 keeps the
+// voltage it was at rest at.
+TEST_F(labDayWalk, TheCratePagesSwitchAsksNothingWhateverRowIsSelected) {
   ASSERT_TRUE(channelListAtRest()) << "the channel list did not come to rest";
   const cScreenRect button = switchButton();
   ASSERT_GT(button.width, 0) << "the side bar does not show its five buttons";
   selectRow(kConnectionRow);
   user.pressAt(button.centreX(), button.centreY());
+  selectRow(1);
+  ASSERT_TRUE(user.waitUntilStill(cell(1, kVmeas), 5));
+  const std::vector<unsigned> atRest = user.area(cell(1, kVmeas));
+  user.pressAt(button.centreX(), button.centreY());
   const Window confirm = user.waitForWindow(kConfirmTitle, kQuestionWait);
-  EXPECT_EQ(confirm, 0u) << "a write to the connection's row was offered for confirmation";
+  EXPECT_EQ(confirm, 0u) << "a switch of the crate page was offered for confirmation";
   if (confirm != 0) {
     ASSERT_NO_FATAL_FAILURE(answer(confirm, XK_Escape));
   }
+  EXPECT_EQ(user.area(cell(1, kVmeas)), atRest) << "channel 1 left the voltage it was at rest at";
+}
+
+// A double click on "Channel 4" moves the crate page to that channel. Its
+// "Actions" menu holds the channel's commands ("Switch Channel On", "Switch
+// Channel Off", "Emergency Off", "Clear Emergency"), with no separator of
+// a crate's menu between them; its side bar switch, grey while the
+// channel is on, switches it off once confirmed and then offers switching
+// on, in green.
+TEST_F(labDayWalk, AChannelPageOffersItsChannelsCommands) {
+  ASSERT_TRUE(channelListAtRest()) << "the channel list did not come to rest";
+  const cScreenRect name = nameCell(4);
+  user.doubleClickAt(name.centreX(), name.centreY());
+  user.parkPointer();
+  ASSERT_TRUE(programEventually([&] { return user.textLines(pageArea()).size() < 6; }, kChangeWait))
+      << "the page did not move to the channel: " << user.describePointer();
+  std::vector<cScreenRect> side;
+  ASSERT_TRUE(programEventually(
+      [&] { return (side = user.iconsDownBand({frame.x + 20, frame.y + 380, 28, 300})).size() == 6; }, kChangeWait))
+      << side.size() << " buttons down the channel page's side bar";
+  const cScreenRect actions = side.back(), channelSwitch = side[side.size() - 3];
+
+  user.pressAt(actions.centreX(), actions.centreY());
+  std::vector<Window> menus;
+  ASSERT_TRUE(programEventually(
+      [&] { return !(menus = user.windowsOfType("_NET_WM_WINDOW_TYPE_POPUP_MENU")).empty(); }, kChangeWait))
+      << "no \"Actions\" menu: " << user.describePointer();
+  ASSERT_TRUE(user.waitUntilSettled(menus.back()));
+  // Inside the menu's border: its entries, and a separator as a thin run.
+  const cScreenRect box = user.geometry(menus.back());
+  const std::vector<cScreenRect> runs = user.iconsDownBand({box.x + 6, box.y + 4, box.width - 12, box.height - 8}, 2);
+  size_t entries = 0, thin = 0;
+  for (const cScreenRect& run : runs) (run.height >= 6 ? entries : thin) += 1;
+  EXPECT_EQ(entries, 4u) << "entries in the channel page's \"Actions\" menu";
+  EXPECT_EQ(thin, 0u) << "the channel page's \"Actions\" menu is a crate's, with a separator";
+  user.x().type(XK_Escape);
+  ASSERT_TRUE(programEventually([&] { return user.windowsOfType("_NET_WM_WINDOW_TYPE_POPUP_MENU").empty(); },
+                                kChangeWait));
+
+  constexpr unsigned kOfferOnGreen = 0x32A028, kOfferOffGrey = 0x808080;  // 0x00BBGGRR
+  EXPECT_GT(user.colouredPixels(channelSwitch, kOfferOffGrey), 10u) << "the switch of an on channel is not grey";
+  user.pressAt(channelSwitch.centreX(), channelSwitch.centreY());
+  const Window confirm = user.waitForWindow(kConfirmTitle, kChangeWait);
+  ASSERT_NE(confirm, 0u) << "no confirmation asked: " << user.describePointer();
+  ASSERT_NO_FATAL_FAILURE(answer(confirm, XK_Return));
+  user.parkPointer();
+  EXPECT_TRUE(programEventually([&] { return user.colouredPixels(channelSwitch, kOfferOnGreen) > 10; }, kWindowWait))
+      << "the switch of the channel switched off does not offer switching on";
 }
 
 }  // namespace
