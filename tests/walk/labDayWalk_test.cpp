@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestLocale.h"
 #include "tests/walk/walkTestSupport.h"
 
 namespace ox3::test {
@@ -22,8 +24,15 @@ constexpr std::chrono::milliseconds kQuestionWait{8000};
 
 class labDayWalk : public ::testing::Test {
  protected:
+  // The desktop's language: the C locale of a bare session, whose decimal
+  // sign is the point and which groups nothing.
+  virtual bool speak() {
+    desktop.set("LC_ALL", "C.UTF-8");
+    return true;
+  }
   void SetUp() override {
     ASSERT_TRUE(user.valid()) << "no X display";
+    if (!speak()) GTEST_SKIP() << "the desktop's locale is missing";
     program = std::make_unique<cWalkProgram>();
     main = user.waitForWindow(kMainTitle);
     ASSERT_NE(main, 0u) << "the main window did not come";
@@ -44,7 +53,7 @@ class labDayWalk : public ::testing::Test {
   // The list's rows lie 21 pixels apart under its head: the connection's
   // row, the module's, then "Channel 0", "Channel 1", … A row's name cell
   // and a channel's value cells, inside their grid lines.
-  static constexpr int kConnectionRow = -2, kVmeas = 2;
+  static constexpr int kConnectionRow = -2, kVset = 0, kVmeas = 2;
   cScreenRect nameCell(int row) const { return {frame.x + 90, frame.y + 493 + 21 * row, 200, 16}; }
   cScreenRect cell(int channel, int column) const {
     return {frame.x + 430 + 100 * column, frame.y + 493 + 21 * channel, 94, 16};
@@ -82,11 +91,59 @@ class labDayWalk : public ::testing::Test {
     ASSERT_TRUE(user.waitUntilGone(kConfirmTitle, kChangeWait));
   }
 
+  // A press on a channel's Vset opens its editor; the text goes in with
+  // Return.
+  bool typeVset(int channel, const std::string& text) {
+    const cScreenRect target = cell(channel, kVset);
+    const std::vector<unsigned> before = user.area(target);
+    user.pressAt(target.centreX(), target.centreY());
+    if (!user.waitForChange(target, before)) return false;
+    user.typeText(text + "\n");
+    user.parkPointer();
+    return true;
+  }
+  // A Vset typed and confirmed with Ok; false when no confirmation came.
+  bool writeVset(int channel, const std::string& text) {
+    if (!typeVset(channel, text)) return false;
+    const Window confirm = user.waitForWindow(kConfirmTitle, kChangeWait);
+    if (confirm == 0) return false;
+    answer(confirm, XK_Return);
+    return true;
+  }
+  // Two channels' Vset cells show one text once both have come to rest;
+  // neither row may be selected.
+  bool sameVset(int a, int b) {
+    return programEventually(
+        [&] {
+          return user.waitUntilStill(cell(a, kVset), 5) && user.area(cell(a, kVset)) == user.area(cell(b, kVset));
+        },
+        kChangeWait);
+  }
+
+  oxTestEnvironment desktop;
   cWalkUser user;
   std::unique_ptr<cWalkProgram> program;
   Window main = 0;
   cScreenRect frame;
 };
+
+// Where the decimal sign is the point, "1,500" typed as channel 2's Vset
+// could be 1500 V or 1.5 V: nothing is asked or written, and the cell
+// shows what channel 0's shows. "150" typed as channel 3's then asks its
+// own confirmation and reaches the module, as channel 4's "150" shows.
+TEST_F(labDayWalk, ACommaBeforeThreeDigitsWritesNothingWhereTheDecimalSignIsThePoint) {
+  ASSERT_TRUE(channelListAtRest()) << "the channel list did not come to rest";
+  ASSERT_TRUE(typeVset(2, "1,500")) << "channel 2's Vset did not open for typing: " << user.describePointer();
+  if (!writeVset(3, "150")) {
+    FAIL() << (user.windowsTitled(kConfirmTitle).empty()
+                   ? "no confirmation for channel 3's Vset: " + user.describePointer()
+                   : std::string("channel 2's \"1,500\" was offered for writing"));
+  }
+  ASSERT_TRUE(writeVset(4, "150")) << "no confirmation for channel 4's Vset: " << user.describePointer();
+  selectRow(kConnectionRow);
+  EXPECT_TRUE(sameVset(3, 4)) << "channel 3's Vset does not show the 150 V channel 4's does";
+  EXPECT_TRUE(sameVset(2, 0)) << "channel 2's Vset was written from \"1,500\"";
+}
 
 // The crate page's side bar switch is the crate's main switch, whatever
 // row its list has selected, and the demo module's crate has none: with
@@ -156,6 +213,28 @@ TEST_F(labDayWalk, AChannelPageOffersItsChannelsCommands) {
   user.parkPointer();
   EXPECT_TRUE(programEventually([&] { return user.colouredPixels(channelSwitch, kOfferOnGreen) > 10; }, kWindowWait))
       << "the switch of the channel switched off does not offer switching on";
+}
+
+// A German desktop: its decimal sign is the comma.
+class labDayGermanWalk : public labDayWalk {
+ protected:
+  bool speak() override {
+    if (!oxTestDecimalCommaLocales::made().failure(kGerman).empty()) return false;
+    desktop.set("LC_ALL", kGerman);
+    return true;
+  }
+  static constexpr const char* kGerman = "de_DE.UTF-8";
+};
+
+// "1,500" typed as channel 2's Vset is 1.5 V there: the confirmation comes,
+// and once answered the cell shows what channel 1's shows after "1.5",
+// which reads with a point in every locale.
+TEST_F(labDayGermanWalk, ACommaBeforeThreeDigitsIsTheDecimalComma) {
+  ASSERT_TRUE(channelListAtRest()) << "the channel list did not come to rest";
+  ASSERT_TRUE(writeVset(1, "1.5")) << "no confirmation for channel 1's Vset: " << user.describePointer();
+  ASSERT_TRUE(writeVset(2, "1,500")) << "no confirmation for channel 2's Vset: " << user.describePointer();
+  selectRow(kConnectionRow);
+  EXPECT_TRUE(sameVset(2, 1)) << "channel 2's Vset does not show the 1.5 V channel 1's does";
 }
 
 }  // namespace
