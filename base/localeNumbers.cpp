@@ -86,7 +86,10 @@ cTypedReal readTypedReal(const std::string& text, bool commaMayGroupThousands) {
 }
 
 cTypedReal readTypedReal(const std::string& text) {
-  return readTypedReal(text, localeGroupsThousandsWithComma());
+  // A locale whose decimal sign is the point reads no comma as a decimal
+  // sign, whether or not it groups thousands with one (the C locale of a
+  // bare session groups nothing), so there a person's comma may be either.
+  return readTypedReal(text, !localeUsesCommaDecimalSeparator());
 }
 
 }  // namespace ox3

@@ -42,7 +42,8 @@ struct cTypedReal {
 };
 cTypedReal readTypedReal(const std::string& text, bool commaMayGroupThousands);
 // The same where the user's locale decides whether a comma may stand
-// between thousands (localeGroupsThousandsWithComma).
+// between thousands: wherever its decimal sign is the point (en_US, and
+// the C locale, which groups nothing), so that "1,500" is never 1.5 there.
 cTypedReal readTypedReal(const std::string& text);
 
 }  // namespace ox3

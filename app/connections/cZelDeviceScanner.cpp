@@ -64,6 +64,16 @@ std::string notScannedWhileScanningText(const std::string& connection) {
          "\" is not scanned now: a scan still runs; press Return again once it has ended.";
 }
 
+// Why the network scan takes no connection the editor completed: a port
+// the editor keeps as typed (0) is one no agent answers on.
+std::string networkScanRefusal(const std::string& connection) {
+  cIpScan::cRange range;
+  if (cIpScan::readConnection(connection, range)) return std::string();
+  if (range.port == 0 && !range.firstAddress.empty())
+    return "0 is no port an agent answers on (" + connection + ").";
+  return connection + " names no address and port to scan.";
+}
+
 }  // namespace
 
 cZelDeviceScanner::cZelDeviceScanner(gtkOxWidget* parent, cZelGuiMainData& mainData,
@@ -377,12 +387,12 @@ void cZelDeviceScanner::startDeviceScan(const std::string& target) {
 void cZelDeviceScanner::startNetworkScan(const std::string& connection) {
   const bool started = ipScan_.scan(connection);
   turns_.recordStart(kNetworkScan, started, !started && ipScan_.getFlagCompleted());
-  if (!started) scanRefused();
+  if (!started) scanRefused(networkScanRefusal(connection));
 }
 
-void cZelDeviceScanner::scanRefused() {
+void cZelDeviceScanner::scanRefused(const std::string& why) {
   endSerialTarget();
-  send(zelScannerForms::scanRefusedMessage());
+  send(zelScannerForms::scanRefusedMessage(why));
   enable(true);
 }
 

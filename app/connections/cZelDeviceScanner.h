@@ -95,7 +95,7 @@ class cZelDeviceScanner : public gtkOxWidget, public cZelVirtual {
   // Starts a scan; one that refuses ends at once as a failed scan.
   void startDeviceScan(const std::string& target);
   void startNetworkScan(const std::string& connection);
-  void scanRefused();
+  void scanRefused(const std::string& why = std::string());
   // Every new record is listed as found, said ("Found <name>.") and, for
   // SNMP and network modules, remembered; a found SNMP agent also gets its
   // first read queued, whose reply is not waited for.

@@ -69,8 +69,9 @@ std::string readFailedText(const ox3::cDevice& device) {
   return "Reading from " + device.getConnectionAsStringWithoutCommunity() + " failed.";
 }
 
-cZelAction scanRefusedMessage() {
-  return cZelAction(zel::act_status_message_request, std::string("Scan could not be started."), std::string(),
+cZelAction scanRefusedMessage(const std::string& why) {
+  const std::string text = why.empty() ? std::string("Scan could not be started.") : "Scan could not be started: " + why;
+  return cZelAction(zel::act_status_message_request, text, std::string(),
                     static_cast<long long>(ox3::oxLogLevel::log_error));
 }
 

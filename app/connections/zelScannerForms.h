@@ -78,8 +78,9 @@ std::string readFailedText(const ox3::cDevice& device);
 inline constexpr long long kReadFailedSeverity = ox3::oxLogLevel::log_error;
 
 // The page's line (error) for a scan that could not be started, whose
-// form is given back at once: "Scan could not be started.".
-cZelAction scanRefusedMessage();
+// form is given back at once: "Scan could not be started.", or with the
+// reason after a colon where one is known.
+cZelAction scanRefusedMessage(const std::string& why = std::string());
 
 // The form's minimum size becomes its box sizer's (1 x 1 without one).
 void fitMinimumSizeToSizer(gtkOxWidget& form);

@@ -71,7 +71,9 @@ void cZelGenericPage::generateMenu(ox3::cOxMenuEntry& menu) {
     entry(flags.flag15, zelPageButton::menu_clear_emergency_all_channels,
           "Clear Emergency For All Channels");
   };
-  switch (mKind) {
+  // By the level the page shows: a crate page moved to one of its channels
+  // offers that channel's commands, named as the channel's.
+  switch (getPageType()) {
     case zel::page_system:
       entry(flags.confirmVoltageSettings, zelPageButton::button_confirm_voltage_settings,
             "Confirm Voltage Settings For All ZUZ/ZOZ Devices (Start Ramping)");

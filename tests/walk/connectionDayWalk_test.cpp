@@ -382,9 +382,8 @@ class tTuvoFormsWalk : public tCanGatewayWalk<tFixture> {
 
 class connectionDayScanWalk : public tTuvoFormsWalk<::testing::Test> {};
 
-// Port 0 typed into the SNMP field is refused, and "Messages" names it as
-// a failure, as the field says every text it makes nothing of; the form is
-// back as it was. Then the address and port of
+// Port 0 typed into the SNMP field is kept by the field and refused by the
+// scan, and "Messages" says why as a failure; the form is back as it was. Then the address and port of
 // snmpd with its community: the agent is listed among the found devices,
 // "Messages" says it was found and that the network scan is complete, and
 // the form is back again.
@@ -401,7 +400,7 @@ TEST_F(connectionDayScanWalk, AMistypedScanIsSaidAndTheFormComesBackForTheGoodOn
   ASSERT_TRUE(show(kMessages)) << shown;
   int refused = -1;
   // The part of the line the list shows at its narrowest.
-  const std::string portZero = "was not made: 0 is no port";
+  const std::string portZero = "0 is no port an agent answers on";
   EXPECT_TRUE(programEventually([&] { return (refused = lastLineShowing(portZero)) >= 0; }, kChangeWait))
       << "the scan of port 0 was not said as refused";
   if (refused >= 0) {

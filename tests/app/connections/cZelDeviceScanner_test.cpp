@@ -274,7 +274,8 @@ TEST_F(cZelDeviceScannerTest, ANetworkScanListsARealAgent) {
 }
 
 // Port 0 is kept by the field and refused by the network scan: the form
-// says the scan could not start, and stays ready.
+// says the scan could not start and why, naming the connection, and stays
+// ready.
 TEST_F(cZelDeviceScannerTest, AScanOfPortZeroIsRefusedAtOnce) {
   const uint16_t port = ox3::test::findFreePort();
   build();
@@ -282,7 +283,8 @@ TEST_F(cZelDeviceScannerTest, AScanOfPortZeroIsRefusedAtOnce) {
   startWith("snmp://127.0.19.80:0");
   const std::vector<cZelAction> messages = recorded(14);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].getStringArgument(0), "Scan could not be started.");
+  EXPECT_EQ(messages[0].getStringArgument(0),
+            "Scan could not be started: 0 is no port an agent answers on (snmp://127.0.19.80:0:zoth).");
   EXPECT_EQ(messages[0].getIntArgument(0), 3);
   EXPECT_TRUE(form->getFlagEnabled());
   EXPECT_TRUE(recorded(150).empty() || recorded(150).back().getIntArgument(0) == 1) << "the Search button stays greyed";
@@ -303,12 +305,13 @@ TEST_F(cZelDeviceScannerTest, AScanThatCannotStartLeavesTheNextOneToComplete) {
   const std::string port = std::to_string(ox3::test::findFreePort());
   build();
   ASSERT_EQ(form->getKind(), zel::interface_snmp);
-  const std::string portZero = "Scan could not be started.";
   for (const char* refused : {"snmp://127.0.0.1:0:public", "snmp://127.0.0.1:0"}) {
     SCOPED_TRACE(refused);
     owner.requests.clear();
     startWith(refused);
-    EXPECT_EQ(texts(14), (std::vector<std::string>{portZero}));
+    const std::string completed = std::string(refused) + (std::string(refused).ends_with(":0") ? ":zoth" : "");
+    EXPECT_EQ(texts(14), (std::vector<std::string>{"Scan could not be started: 0 is no port an agent answers on (" +
+                                                   completed + ")."}));
     EXPECT_TRUE(form->getFlagEnabled());
     owner.requests.clear();
     startWith("snmp://127.0.19.81:" + port + ":public");

@@ -173,8 +173,9 @@ TEST_F(ZelGenericPageImpl, ConnectionPagesShowTheSerialFormOrInTheTuvoEditionOnl
 }
 
 // "Start Search For Devices" (336) starts a search in the form shown, as
-// an interrupt would reach it: the network form checks its SNMP port at
-// once, and nothing reports an interrupt that nobody asked for.
+// an interrupt would reach it: the network form hands its fields to the
+// scan as typed, port 70000 too, and says the scan starts; nothing reports
+// an interrupt that nobody asked for.
 TEST_F(ZelGenericPageImpl, StartingASearchStartsItInTheShownForm) {
   data->mFlagStarted = true;
   data->mSnmpPort = 70000;
@@ -188,7 +189,7 @@ TEST_F(ZelGenericPageImpl, StartingASearchStartsItInTheShownForm) {
   std::vector<std::string> messages;
   for (const cZelAction& a : owner.requests)
     if (a.type == 14 || a.type == 15) messages.push_back(a.getStringArgument(0));
-  EXPECT_EQ(messages, std::vector<std::string>{"No valid SNMP port defined."});
+  EXPECT_EQ(messages, std::vector<std::string>{"Staring SNMP port scan ..."});
   delete page;
   data->mFlagStarted = false;
 }

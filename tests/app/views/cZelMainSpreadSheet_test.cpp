@@ -338,10 +338,11 @@ TEST_F(MainSpreadSheet, SetValuesBelowZeroAreRefusedAndWriteNothing) {
   EXPECT_EQ(sent.mProperties.front().realValue, 0.0);
 }
 
-// Where the desktop's locale writes a decimal point and a comma between
-// thousands (en_US), a typed text whose comma comes before exactly three
-// digits is written nowhere and both readings are named; any other comma
-// stays a decimal comma. A German desktop's "1,500" is 1.5.
+// Where the desktop's locale writes a decimal point, with a comma between
+// thousands (en_US) or grouping nothing (the C locale of a bare session), a
+// typed text whose comma comes before exactly three digits is written
+// nowhere and both readings are named; any other comma stays a decimal
+// comma. A German desktop's "1,500" is 1.5.
 TEST_F(MainSpreadSheet, ACommaBeforeThreeDigitsIsRefusedWhereItMayStandBetweenThousands) {
   addCrate(1, 1);
   make(4);
@@ -386,6 +387,11 @@ TEST_F(MainSpreadSheet, ACommaBeforeThreeDigitsIsRefusedWhereItMayStandBetweenTh
     const oxTestLocale locale("en_US", "UTF-8", "en_US.UTF-8");
     if (!locale.ok()) GTEST_SKIP() << locale.failure();
     environment.set("LC_ALL", locale.name());
+    typeAll(english);
+  }
+  for (const char* bare : {"C", "C.UTF-8"}) {
+    SCOPED_TRACE(bare);
+    environment.set("LC_ALL", bare);
     typeAll(english);
   }
   const oxTestLocale locale("de_DE", "UTF-8", "de_DE.UTF-8");
