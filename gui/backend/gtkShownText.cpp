@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "base/text/cOxUtf8Text.h"
@@ -46,6 +47,14 @@ std::string shownStretch(std::string_view bytes) {
   return ox3::oxUtf8Text::escapeInvalid(bytes);
 }
 
+std::string partOfFileName(std::string_view part) {
+  const gchar** charsets = nullptr;
+  const bool utf8 = g_get_filename_charsets(&charsets) != FALSE;
+  if (utf8 && ox3::oxUtf8Text::isValid(part)) return std::string(part);
+  if (std::optional<std::string> shown = fromFileNameCharsets(part)) return *shown;
+  return text(part);
+}
+
 }  // namespace
 
 std::string text(std::string_view text) {
@@ -69,11 +78,19 @@ std::string text(std::string_view text) {
 }
 
 std::string fileName(std::string_view name) {
-  const gchar** charsets = nullptr;
-  const bool utf8 = g_get_filename_charsets(&charsets) != FALSE;
-  if (utf8 && ox3::oxUtf8Text::isValid(name)) return std::string(name);
-  if (std::optional<std::string> shown = fromFileNameCharsets(name)) return *shown;
-  return text(name);
+  // Each folder of a path may come from another machine: GTK's chooser
+  // without G_FILENAME_ENCODING puts a typed UTF-8 name into a Latin-1
+  // folder, and shows each part in its own reading, as is done here.
+  std::string shown;
+  shown.reserve(name.size());
+  size_t at = 0;
+  while (at <= name.size()) {
+    const size_t slash = std::min(name.find('/', at), name.size());
+    shown += partOfFileName(name.substr(at, slash - at));
+    if (slash < name.size()) shown += '/';
+    at = slash + 1;
+  }
+  return shown;
 }
 
 std::string typedFileName(std::string_view typed) {

@@ -19,9 +19,10 @@ namespace oxShownText {
 // the file names' character sets, then the locale's, else escaped.
 std::string text(std::string_view text);
 
-// A file or folder name (a path) as GLib shows it: read whole in the file
-// names' character sets, so a name that is valid UTF-8 under a Latin-1
-// G_FILENAME_ENCODING is still read as Latin-1; else as `text` draws it.
+// A file or folder name (a path) as GLib shows it: each part between
+// slashes read whole in the file names' character sets, so a name that is
+// valid UTF-8 under a Latin-1 G_FILENAME_ENCODING is still read as Latin-1,
+// and a UTF-8 file in a Latin-1 folder reads as both; else as `text` draws it.
 std::string fileName(std::string_view name);
 
 // The bytes of a name a person typed (UTF-8) in the file names' character

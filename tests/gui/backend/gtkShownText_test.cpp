@@ -49,6 +49,30 @@ TEST(oxShownText, LegacyNamesReadInTheLocalesCharacterSet) {
   }
 }
 
+// A file of a UTF-8 name in a legacy folder, as GTK's chooser makes it
+// where the file names are UTF-8: each part reads in its own set. Where the
+// file names are the locale's, the UTF-8 bytes are the locale's characters.
+TEST(oxShownText, AUtf8NameInALegacyFolderReadsPartByPart) {
+  struct cMixedCase {
+    const char* source;
+    const char* charmap;
+    std::string bytes, readingUnderUtf8Names, readingUnderLocaleNames;
+  };
+  const cMixedCase cases[] = {
+      {"de_DE", "ISO-8859-1", "/tmp/M\xfcller/Pr\xfc" "fung/Log-Pr\xc3\xbc" "fung.csv",
+       "/tmp/Müller/Prüfung/Log-Prüfung.csv", "/tmp/Müller/Prüfung/Log-PrÃ¼fung.csv"},
+      {"ru_RU", "KOI8-R", "/tmp/\xe9\xd7\xc1\xce\xcf\xd7/\xd0\xb6\xd1\x83\xd1\x80\xd0\xbd\xd0\xb0\xd0\xbb.csv",
+       "/tmp/Иванов/журнал.csv", ""},
+  };
+  for (const cMixedCase& c : cases) {
+    cLegacyLocale locale(c.source, c.charmap);
+    if (!locale.use("")) GTEST_SKIP() << c.source << "." << c.charmap << ": " << locale.failure();
+    EXPECT_EQ(oxShownText::fileName(c.bytes), c.readingUnderUtf8Names) << c.charmap;
+    if (c.readingUnderLocaleNames.empty() || !locale.use("@locale")) continue;
+    EXPECT_EQ(oxShownText::fileName(c.bytes), c.readingUnderLocaleNames) << c.charmap << " @locale";
+  }
+}
+
 // A UTF-8 locale reads no legacy set: the bytes are shown, valid UTF-8.
 TEST(oxShownText, UnreadableBytesAreShownEscaped) {
   const std::pair<std::string, std::string> cases[] = {
