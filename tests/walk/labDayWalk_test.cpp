@@ -1,6 +1,6 @@
 // A lab user's day on a device page: the switch of the page's side bar
-// pressed on the rows of the channel list, as a new user does, judged by
-// the windows that come and the module's readings on the screen.
+// pressed with rows of the channel list selected, as a new user does,
+// judged by the windows that come and the module's readings on the screen.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -42,7 +42,7 @@ class labDayWalk : public ::testing::Test {
   // The list's rows lie 21 pixels apart under its head: the connection's
   // row, the module's, then "Channel 0", "Channel 1", … A row's name cell
   // and a channel's value cells, inside their grid lines.
-  static constexpr int kConnectionRow = -2, kVmeas = 2;
+  static constexpr int kConnectionRow = -2, kStatus = -1, kVmeas = 2;
   cScreenRect nameCell(int row) const { return {frame.x + 90, frame.y + 493 + 21 * row, 200, 16}; }
   cScreenRect cell(int channel, int column) const {
     return {frame.x + 430 + 100 * column, frame.y + 493 + 21 * channel, 94, 16};
@@ -86,23 +86,29 @@ class labDayWalk : public ::testing::Test {
   cScreenRect frame;
 };
 
-// "Channel 1" selected in the channel list and the side bar's switch
-// pressed: the confirmation comes, and once it is answered with Ok the
-// module switches the channel off, so its measured voltage leaves the
-// value it was at rest at.
-TEST_F(labDayWalk, TheSideBarSwitchOnAChannelRowReachesTheModule) {
+// The page is the connection's own: its side bar acts on the connection,
+// whatever row its list has selected. With "Channel 1" selected the
+// switch is the connection's main switch, which a network SCPI connection
+// has not: no confirmation comes, nothing is written (the page says so on
+// "Messages"), and channel 1 stays on at the voltage it was at rest at.
+TEST_F(labDayWalk, TheSideBarSwitchWithAChannelRowSelectedLeavesTheChannelAlone) {
   ASSERT_TRUE(channelListAtRest()) << "the channel list did not come to rest";
   const cScreenRect button = switchButton();
   ASSERT_GT(button.width, 0) << "the side bar does not show its five buttons";
   selectRow(1);
   ASSERT_TRUE(user.waitUntilStill(cell(1, kVmeas), 5));
+  const std::vector<unsigned> statusAtRest = user.area(cell(1, kStatus));
   const std::vector<unsigned> atRest = user.area(cell(1, kVmeas));
   user.pressAt(button.centreX(), button.centreY());
-  const Window confirm = user.waitForWindow(kConfirmTitle, kChangeWait);
-  ASSERT_NE(confirm, 0u) << "no confirmation asked: " << user.describePointer();
-  ASSERT_NO_FATAL_FAILURE(answer(confirm, XK_Return));
-  EXPECT_TRUE(programEventually([&] { return user.area(cell(1, kVmeas)) != atRest; }, kWindowWait))
-      << "channel 1 did not leave the voltage it was at: the module never took the switch";
+  const Window confirm = user.waitForWindow(kConfirmTitle, kQuestionWait);
+  EXPECT_EQ(confirm, 0u) << "a switch of the connection without a main switch was offered for confirmation";
+  if (confirm != 0) {
+    ASSERT_NO_FATAL_FAILURE(answer(confirm, XK_Return));
+  }
+  // A switch that reached channel 1 shows on its row within the wait.
+  user.parkPointer();
+  EXPECT_EQ(user.area(cell(1, kStatus)), statusAtRest) << "channel 1 changed its status: it was switched";
+  EXPECT_EQ(user.area(cell(1, kVmeas)), atRest) << "channel 1 left the voltage it was at: it was switched";
 }
 
 // The connection's row selected and the side bar's switch pressed: the

@@ -173,11 +173,14 @@ TEST_F(ZelGenericPageImpl, ConnectionPagesShowTheSerialFormOrInTheTuvoEditionOnl
 }
 
 // "Start Search For Devices" (336) starts a search in the form shown, as
-// an interrupt would reach it: the network form checks its SNMP port at
-// once, and nothing reports an interrupt that nobody asked for.
+// an interrupt would reach it: the network form hands its fields to the
+// scan as typed, a port beyond 16 bits too, and says the scan started;
+// nothing reports an interrupt that nobody asked for.
 TEST_F(ZelGenericPageImpl, StartingASearchStartsItInTheShownForm) {
   data->mFlagStarted = true;
   data->mSnmpPort = 70000;
+  data->mScanFirstAddress = "127.0.19.50";
+  data->mScanLastAddress = "127.0.19.50";
   cZelGenericPageImpl* page = makeContents(10);
   cZelAction network(159);
   page->executeAction(network);
@@ -188,7 +191,8 @@ TEST_F(ZelGenericPageImpl, StartingASearchStartsItInTheShownForm) {
   std::vector<std::string> messages;
   for (const cZelAction& a : owner.requests)
     if (a.type == 14 || a.type == 15) messages.push_back(a.getStringArgument(0));
-  EXPECT_EQ(messages, std::vector<std::string>{"No valid SNMP port defined."});
+  EXPECT_EQ(messages, std::vector<std::string>{"Staring SNMP port scan ..."});
+  EXPECT_EQ(data->mSnmpPort, 70000u);
   delete page;
   data->mFlagStarted = false;
 }
