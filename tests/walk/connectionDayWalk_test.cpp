@@ -350,8 +350,7 @@ class tTuvoFormsWalk : public tCanGatewayWalk<tFixture> {
       if (reader.says(lines[size_t(i)], text)) return i;
     return -1;
   }
-  // The last line that shows the text among its words (a line longer than
-  // the list is cut at its right edge), -1 when none does.
+  // The last line whose visible part shows the text, -1 when none does.
   int lastLineShowing(const std::string& text) {
     const std::vector<cScreenRect> lines = messages();
     for (int i = static_cast<int>(lines.size()) - 1; i >= 0; --i) {
@@ -382,12 +381,13 @@ class tTuvoFormsWalk : public tCanGatewayWalk<tFixture> {
 
 class connectionDayScanWalk : public tTuvoFormsWalk<::testing::Test> {};
 
-// Port 0 typed into the SNMP field is kept by the field and refused by the
-// scan, and "Messages" says why as a failure; the form is back as it was. Then the address and port of
-// snmpd with its community: the agent is listed among the found devices,
-// "Messages" says it was found and that the network scan is complete, and
-// the form is back again.
-TEST_F(connectionDayScanWalk, AMistypedScanIsSaidAndTheFormComesBackForTheGoodOne) {
+// Port 0 typed into the SNMP field is kept as the field completes it, and
+// the network scan, which takes no port 0, does not start: "Messages" says
+// so as a failure, nothing is found, and the form is back as it was. Then
+// the address and port of snmpd with its community: the agent is listed
+// among the found devices, "Messages" says it was found and that the
+// network scan is complete, and the form is back again.
+TEST_F(connectionDayScanWalk, APortZeroScanThatCannotStartIsSaidAndTheFormComesBackForTheGoodOne) {
   if (!haveProgram(kSnmpd)) GTEST_SKIP() << "snmpd is not installed (package snmpd)";
   const uint16_t port = findFreePort();
   cSnmpdAgent agent("127.0.0.1", port, kCommunity);
@@ -404,40 +404,53 @@ TEST_F(connectionDayScanWalk, AMistypedScanIsSaidAndTheFormComesBackForTheGoodOn
   EXPECT_TRUE(programEventually([&] { return (refused = lastLineShowing(portZero)) >= 0; }, kChangeWait))
       << "the scan of port 0 was not said as refused";
   if (refused >= 0) {
-    EXPECT_FALSE(violetIcon(user, icon(messages()[size_t(refused)]))) << "the refusal is said as information";
+    EXPECT_FALSE(violetIcon(user, icon(messages()[size_t(refused)]))) << "the failure is said as information";
   }
   ASSERT_TRUE(show(kAddNewConnection)) << shown;
-  EXPECT_TRUE(formBack(formAtRest)) << "the form did not come back after the refused scan";
+  EXPECT_TRUE(foundDevices().empty()) << "a device was found on port 0";
+  EXPECT_TRUE(formBack(formAtRest)) << "the form did not come back after the scan that did not start";
 
   typeIntoField("snmp://127.0.0.1:" + std::to_string(port) + ":" + kCommunity + "\n");
   EXPECT_TRUE(programEventually([&] { return !foundDevices().empty(); }, kWindowWait))
       << "snmpd was not listed among the found devices";
   ASSERT_TRUE(show(kMessages)) << shown;
-  int complete = -1;
-  EXPECT_TRUE(programEventually([&] { return (complete = lastLineSaying("Network scan complete.")) >= 0; },
-                                kWindowWait))
-      << "\"Messages\" never said the network scan is complete";
-  const int found = lastLineSaying("Found 127.0.0.1:" + std::to_string(port) + ".");
-  EXPECT_GE(found, 0) << "\"Messages\" did not say the agent was found";
-  EXPECT_LT(found, complete) << "the agent was said found after the scan's end";
+  const std::string agentFound = "Found 127.0.0.1:" + std::to_string(port) + ".";
+  int found = -1, complete = -1;
+  EXPECT_TRUE(programEventually(
+      [&] {
+        found = lastLineSaying(agentFound);
+        complete = lastLineSaying("Network scan complete.");
+        return found >= 0 && complete > found;
+      },
+      kWindowWait))
+      << "\"Messages\" did not say the agent was found (line " << found
+      << ") and then that the network scan is complete (line " << complete << ")";
   ASSERT_TRUE(show(kAddNewConnection)) << shown;
   EXPECT_TRUE(formBack(formAtRest)) << "the form did not come back after the good scan";
 }
 
-// The edition starts with the gateway of its last run and its two modules:
-// every line "Messages" shows of the start names what it is about, so no
-// line is a bare "Monitoring starts." or "CAN connection established" that
-// a user with two connections could not place.
+// The edition starts with the gateway of its last run and its two modules.
+// Its "Messages" is the gateway's own page, where the crate's own lines
+// carry no prefix: the start reads "Monitoring starts." and then "CAN
+// connection established", as the crate says them, and neither is led by
+// the connection the page's head already names.
 class connectionDayGatewayStartWalk : public tTuvoFormsWalk<::testing::Test> {};
 
-TEST_F(connectionDayGatewayStartWalk, EveryLineOfTheStartNamesWhatItIsAbout) {
+TEST_F(connectionDayGatewayStartWalk, TheCratesOwnLinesOfTheStartCarryNoPrefixOnItsPage) {
   ASSERT_NO_FATAL_FAILURE(this->startWithGateway(2, 0));
   ASSERT_TRUE(this->show(kMessages)) << "\"Messages\" did not come to the front: " << this->shown;
   std::vector<cScreenRect> lines;
-  ASSERT_TRUE(programEventually([&] { return (lines = this->messageLines()).size() >= 2; }, kWindowWait))
-      << "\"Messages\" shows " << lines.size() << " lines of the start";
-  for (const std::string bare : {"Monitoring starts.", "CAN connection established"})
-    EXPECT_LT(reader.lineSaying(lines, bare), 0) << "\"Messages\" says \"" << bare << "\" naming nothing";
+  int starts = -1, established = -1;
+  EXPECT_TRUE(programEventually(
+      [&] {
+        lines = this->messageLines();
+        starts = reader.lineSaying(lines, "Monitoring starts.");
+        established = starts < 0 ? -1 : reader.lineSaying(lines, "CAN connection established", size_t(starts) + 1);
+        return established >= 0;
+      },
+      kWindowWait))
+      << "\"Messages\" shows " << lines.size() << " lines of the start; \"Monitoring starts.\" alone on line "
+      << starts << ", \"CAN connection established\" alone after it on line " << established;
 }
 
 // Silent peers on the scanned addresses: each takes a probe and never
