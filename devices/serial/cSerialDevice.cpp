@@ -260,6 +260,22 @@ void cSerialDevice::dropWritesWhileThePortIsGone() {
   }
 }
 
+void cSerialDevice::dropWritesOfTheReplacedModule(const std::string& replaced) {
+  std::list<cDeviceProperty> dropped;
+  {
+    cOxScopedLock lock(mMutex);
+    dropped.swap(pendingWrites);
+    if (!dropped.empty()) mFlagUpdating = false;
+  }
+  std::string why = replaced;
+  if (!why.empty() && why.back() == '.') why.pop_back();
+  for (const cDeviceProperty& write : dropped) {
+    if (write.type == deviceProperty::type_undefined) continue;
+    logChannelMessage(writeLogSlot(), write.channelIndex, 3, describeWrite(write) + " was not written: " + why + ".");
+    mWriteOutcomes.countFor(write.writeTag, false);
+  }
+}
+
 // --- queued writes ---
 
 bool cSerialDevice::takeNextWriteLocked(cDeviceProperty& write) {

@@ -316,12 +316,21 @@ TEST(cQuarnDudiDeviceSwapWallClockTest, AfterASwapTheVsetCellsShowTheNewModulesV
   EXPECT_TRUE(test::readingEnds(device));
 }
 
+// Reads of one channel's Vset (0x4100 or 0x6100) the host sent.
+size_t vsetReadsOfChannel(const std::vector<cQuarnDudiCanFrame>& frames, unsigned channel) {
+  return static_cast<size_t>(std::count_if(frames.begin(), frames.end(), [&](const cQuarnDudiCanFrame& frame) {
+    return (frame.identifier & 1) != 0 && frame.length == 3 && (frame.data[0] & ~0x20u) == 0x41 &&
+           frame.data[1] == 0x00 && frame.data[2] == channel;
+  }));
+}
+
 // A Vset whose frame reaches the module while every answer of its
-// read-back is lost is said as not confirmed. The module is then asked for
-// it by itself, not only in its round, whose read of every channel never
-// brings channel 7 here (as a lossy bus may withhold it for minutes); the
-// line that it was taken comes with the cell showing the value.
-TEST(cQuarnDudiDeviceLateWriteWallClockTest, AVsetTakenLateShowsInItsCellWhenTheReadBackShowsIt) {
+// read-back is lost is said as not confirmed. It is read back as every
+// write is, with its one repetition, and no more: no read of its own goes
+// out after the line, whose answer may be lost for ever. The round's own
+// read of every channel's Vset shows it taken, with the cell showing the
+// value as the line comes.
+TEST(cQuarnDudiDeviceLateWriteWallClockTest, AVsetTakenLateIsSaidByTheRoundsOwnRead) {
   test::cRecordingCallBack callBack;
   test::cSimulatedGateway gateway(24, 5);
   cQuarnDudiNetworkCanDevice device;
@@ -332,7 +341,6 @@ TEST(cQuarnDudiDeviceLateWriteWallClockTest, AVsetTakenLateShowsInItsCellWhenThe
   constexpr double kVolts = 275;
   ASSERT_NE(vsetCell(7), kVolts);
 
-  // The round's read of every channel's Vset goes on, without channel 7.
   gateway.dropAnswersOfChannel = 7;
   gateway.dropAnswersOf = 0x4100;
   queueVset(device, 7, kVolts);
@@ -340,15 +348,100 @@ TEST(cQuarnDudiDeviceLateWriteWallClockTest, AVsetTakenLateShowsInItsCellWhenThe
   ASSERT_TRUE(eventually([&] { return count(callBack.texts(kChannelLog), notConfirmed) == 1; }))
       << testing::PrintToString(callBack.texts(kChannelLog));
   ASSERT_EQ(agentVset(gateway.agent, 7), kVolts) << "the write's frame did not reach the module";
-  gateway.dropOnlyReadsOfEveryChannel = true;
+  const size_t readsWhenGivenUp = vsetReadsOfChannel(gateway.received(), 7);
+  // Long enough for several reads of its own, as the module's reads go on.
+  const size_t framesThen = gateway.received().size();
+  ASSERT_TRUE(eventually([&] { return gateway.received().size() > framesThen + 400; }));
+  EXPECT_EQ(vsetReadsOfChannel(gateway.received(), 7), readsWhenGivenUp) << "read back after its line";
+
+  gateway.dropAnswersOf = 0;
   const std::string taken = "Vset set to 275 V (taken by the module after the link came back).";
   double shown = 0;
-  ASSERT_TRUE(eventually([&] {
-    if (count(callBack.texts(kChannelLog), taken) != 1) return false;
-    shown = vsetCell(7);
-    return true;
-  })) << testing::PrintToString(callBack.texts(kChannelLog));
+  ASSERT_TRUE(eventually(
+      [&] {
+        if (count(callBack.texts(kChannelLog), taken) != 1) return false;
+        shown = vsetCell(7);
+        return true;
+      },
+      std::chrono::seconds(60)))
+      << testing::PrintToString(callBack.texts(kChannelLog));
   EXPECT_EQ(shown, kVolts) << "the cell did not show the value the line said taken";
+  EXPECT_EQ(vsetReadsOfChannel(gateway.received(), 7), readsWhenGivenUp) << "read back after its line";
+  EXPECT_TRUE(test::readingEnds(device));
+}
+
+// Writes of channel `channel` with that Vset the bus took to the module.
+size_t vsetWritesOf(const std::vector<cQuarnDudiCanFrame>& frames, unsigned channel, float volts) {
+  const std::vector<float> values = vsetWritesTaken(frames, channel);
+  return static_cast<size_t>(std::count(values.begin(), values.end(), volts));
+}
+
+// A module is taken out while the bus loses its writes, and another one
+// logs on at its address. A Vset said as not confirmed for the old module
+// is never said taken from the new one's values, though it holds that very
+// value; a Vset given before the new module's serial number came waits, is
+// never sent, and is said as not written, naming both modules.
+TEST(cQuarnDudiDeviceSwapWallClockTest, WritesForTheModuleTakenOutNeverReachTheOneInItsPlace) {
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, 5);
+  cQuarnDudiNetworkCanDevice device;
+  test::connectToGateway(device, gateway, &callBack);
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return identified(device); }));
+  const int oldSerial = heldSerialNumber(device);
+  ASSERT_GT(oldSerial, 0);
+
+  gateway.dropWrites = 1000;
+  queueVset(device, 7, 275);
+  const std::string notConfirmed = "Vset 275 V was not confirmed: sent twice, no answer of the module showed it.";
+  ASSERT_TRUE(eventually([&] { return count(callBack.texts(kChannelLog), notConfirmed) == 1; }))
+      << testing::PrintToString(callBack.texts(kChannelLog));
+  gateway.dropWrites = 0;
+
+  // The new module holds the value written to the old one; its serial
+  // number's answers are lost for a while.
+  gateway.dropAnswersOf = 0x1200;
+  const int newSerial = oldSerial + 1;
+  {
+    cOxScopedLock lock(gateway.agent.mMutex);
+    cDevicePropertyCollection& module = gateway.agent.modules()[0];
+    module.createPropertyIntegerValue(deviceProperty::type_serial_number_525, newSerial);
+    module.createPropertyIntegerValue(deviceProperty::type_connection_status, 3);
+  }
+  const auto serialReads = [&] {
+    const std::vector<cQuarnDudiCanFrame> frames = gateway.received();
+    return std::count_if(frames.begin(), frames.end(), [](const cQuarnDudiCanFrame& frame) {
+      return (frame.identifier & 1) != 0 && frame.length == 2 && frame.data[0] == 0x12 && frame.data[1] == 0x00;
+    });
+  };
+  const auto readsBefore = serialReads();
+  ASSERT_TRUE(eventually([&] { return serialReads() > readsBefore; }));
+  {
+    cOxScopedLock lock(gateway.agent.mMutex);
+    gateway.agent.modules()[0].createSubPropertyDoubleValue(7, deviceProperty::type_vset, 275.0);
+  }
+  queueVset(device, 3, 333);
+  ASSERT_TRUE(eventually([&] { return serialReads() > readsBefore + 3; }));
+  EXPECT_EQ(vsetWritesOf(gateway.received(), 3, 333.0f), 0u) << "sent while the module was in doubt";
+
+  gateway.dropAnswersOf = 0;
+  const std::string replaced = " - " + std::to_string(oldSerial) + " was replaced by ";
+  const std::string notWritten = "Vset 333 V was not written: ";
+  const auto saidOnce = [&](const std::string& part) {
+    const std::vector<std::string> texts = callBack.texts(kChannelLog);
+    return std::count_if(texts.begin(), texts.end(), [&](const std::string& text) {
+             return text.find(part) != std::string::npos && text.find(replaced) != std::string::npos &&
+                    text.find(" - " + std::to_string(newSerial) + ".") != std::string::npos;
+           }) == 1;
+  };
+  ASSERT_TRUE(eventually([&] { return saidOnce(notWritten); })) << testing::PrintToString(callBack.texts(kChannelLog));
+  // A round of the new module's reads every channel's Vset.
+  cVsetCells vsetCell(device);
+  ASSERT_TRUE(eventually([&] { return vsetCell(7) == 275.0; }, std::chrono::seconds(60)));
+  const std::vector<std::string> texts = callBack.texts(kChannelLog);
+  EXPECT_EQ(count(texts, "Vset set to 275 V (taken by the module after the link came back)."), 0u)
+      << testing::PrintToString(texts);
+  EXPECT_EQ(vsetWritesOf(gateway.received(), 3, 333.0f), 0u);
   EXPECT_TRUE(test::readingEnds(device));
 }
 
