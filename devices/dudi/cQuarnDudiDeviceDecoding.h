@@ -177,6 +177,8 @@ void cQuarnDudiDevice<Bus>::doubtWhoAnswersLocked(unsigned index, const cDeviceP
   int held = 0;
   if (!module.getPropertyValueAsInteger(deviceProperty::type_serial_number_525, held)) return;
   mModulesInDoubt[index] = identityOf(module, index, static_cast<uint32_t>(held));
+  // Its values, black, would pass for the readings of whoever answers now.
+  this->markReadingsStale(index);
 }
 
 template <typename Bus>

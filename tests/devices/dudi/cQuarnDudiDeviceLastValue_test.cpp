@@ -326,8 +326,8 @@ size_t vsetReadsOfChannel(const std::vector<cQuarnDudiCanFrame>& frames, unsigne
 
 // A Vset whose frame reaches the module while every answer of its
 // read-back is lost is said as not confirmed. It is read back as every
-// write is, with its one repetition, and no more: no read of its own goes
-// out after the line, whose answer may be lost for ever. The round's own
+// write is, with its one repetition, and no more: no read of that channel
+// alone goes out after the line, whose answer may be lost for ever. The round's own
 // read of every channel's Vset shows it taken, with the cell showing the
 // value as the line comes.
 TEST(cQuarnDudiDeviceLateWriteWallClockTest, AVsetTakenLateIsSaidByTheRoundsOwnRead) {
@@ -367,6 +367,50 @@ TEST(cQuarnDudiDeviceLateWriteWallClockTest, AVsetTakenLateIsSaidByTheRoundsOwnR
       << testing::PrintToString(callBack.texts(kChannelLog));
   EXPECT_EQ(shown, kVolts) << "the cell did not show the value the line said taken";
   EXPECT_EQ(vsetReadsOfChannel(gateway.received(), 7), readsWhenGivenUp) << "read back after its line";
+  EXPECT_TRUE(test::readingEnds(device));
+}
+
+int agentSwitch(cQuarnDudiNetworkCanDevice& agent, unsigned channel) {
+  cOxScopedLock lock(agent.mMutex);
+  int value = -1;
+  agent.modules()[0].channels[channel].getPropertyValueAsInteger(deviceProperty::type_switch, value);
+  return value;
+}
+
+// A switch whose frame reaches the module while every answer about the
+// channel's switch is lost is said as not confirmed. Then half the frames
+// are lost at random, the measurements taking most of what comes through
+// (two modules keep the bus alive): the module's own read of its switches
+// shows it taken, and that is said, as it is of a Vset.
+TEST(cQuarnDudiDeviceLateWriteWallClockTest, ASwitchTakenLateIsSaidFromTheModulesOwnRead) {
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, {5, 9}, "127.0.0.2", 0, test::findFreePort());
+  cQuarnDudiNetworkCanDevice device;
+  test::connectToGateway(device, gateway, &callBack);
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return identified(device); }));
+  {
+    cOxScopedLock lock(gateway.agent.mMutex);
+    gateway.agent.modules()[0].createSubPropertyIntegerValue(1, deviceProperty::type_switch, 8);
+  }
+
+  gateway.dropAnswersOfChannel = 1;
+  gateway.dropAnswersOf = 0x4001;
+  cDeviceProperty off(deviceProperty::type_switch_channel_off);
+  off.slotIndex = 0;
+  off.channelIndex = 1;
+  ASSERT_TRUE(device.deviceVirtualWriteData(off, device::cWriteDataOptions()));
+  const std::string notConfirmed = "Switched off was not confirmed: sent twice, no answer of the module showed it.";
+  ASSERT_TRUE(eventually([&] { return count(callBack.texts(kChannelLog), notConfirmed) == 1; }))
+      << testing::PrintToString(callBack.texts(kChannelLog));
+  ASSERT_EQ(agentSwitch(gateway.agent, 1), 0) << "the write's frame did not reach the module";
+
+  gateway.dropPercent = 50;
+  gateway.dropAnswersOf = 0;
+  const std::string taken = "Switched off (taken by the module after the link came back).";
+  EXPECT_TRUE(eventually([&] { return count(callBack.texts(kChannelLog), taken) == 1; }, std::chrono::seconds(60)))
+      << testing::PrintToString(callBack.texts(kChannelLog));
+  gateway.dropPercent = 0;
   EXPECT_TRUE(test::readingEnds(device));
 }
 
@@ -416,6 +460,8 @@ TEST(cQuarnDudiDeviceSwapWallClockTest, WritesForTheModuleTakenOutNeverReachTheO
   };
   const auto readsBefore = serialReads();
   ASSERT_TRUE(eventually([&] { return serialReads() > readsBefore; }));
+  // Until it is known, no reading of the module taken out is shown live.
+  for (unsigned c = 0; c < 16; ++c) EXPECT_TRUE(device.checkReadingIsStale(0, c)) << "channel " << c;
   {
     cOxScopedLock lock(gateway.agent.mMutex);
     gateway.agent.modules()[0].createSubPropertyDoubleValue(7, deviceProperty::type_vset, 275.0);
