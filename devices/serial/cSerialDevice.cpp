@@ -231,8 +231,10 @@ void cSerialDevice::sendQueuedWriteOnly(unsigned& step) {
   bool taken = false;
   {
     cOxScopedLock lock(mMutex);
-    // A write waits for a line that answers; the end names it when none comes.
-    if (mFlagConnected && checkPortIsOpen()) taken = takeNextWriteLocked(write);
+    // A write waits for a line that answers and for the module it was given
+    // to (a line gone quiet may hold another one); the end names it when
+    // neither comes.
+    if (mFlagConnected && !mIdentityInDoubt && checkPortIsOpen()) taken = takeNextWriteLocked(write);
   }
   if (!taken) {
     waitUnlessStopRequested(sendOnlyIdleMs);
