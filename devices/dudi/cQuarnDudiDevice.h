@@ -433,13 +433,6 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // the newest write of an object is awaited, so no older value follows a
   // newer one onto the bus.
   bool resendAwaitedWrite(cDevicePropertyCollection& module, unsigned index, uint64_t now);
-  // Sends the round's own read of the object of the module's oldest write
-  // said as not confirmed, at most once a confirmation wait; whether it
-  // did. On a lossy bus the round reaches that read only minutes later, the
-  // measurements going first, and its frame may have reached the module.
-  // The watch ends with the first answer of the channel, so a write the
-  // module never took is asked no longer than until then.
-  bool askRoundReadOfLostWrite(cDevicePropertyCollection& module, unsigned index, int address, uint64_t now);
   // "<subject> was not confirmed: <reason>" for each write still awaited;
   // from the end's start they are kept for the end to name.
   void giveUpAwaitedWritesLocked(const std::string& reason);

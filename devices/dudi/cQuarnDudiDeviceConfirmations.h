@@ -283,24 +283,6 @@ bool cQuarnDudiDevice<Bus>::resendAwaitedWrite(cDevicePropertyCollection& module
 }
 
 template <typename Bus>
-bool cQuarnDudiDevice<Bus>::askRoundReadOfLostWrite(cDevicePropertyCollection& module, unsigned index,
-                                                    int address, uint64_t now) {
-  if (checkInDoubtLocked(index)) return false;
-  for (cAwaitedWrite& write : mLostWrites) {
-    if (write.slot != index || now < write.sentAt + writeConfirmWaitMs) continue;
-    write.sentAt = now;
-    const bool ofChannel = write.object >= 0x4000 && write.object < 0x6000;
-    if (ofChannel) {
-      sendDudiMultiChannelReadCommand(module, address, static_cast<unsigned short>(write.object | dudi::kReadObjectBit));
-    } else {
-      sendReadRequest(module, write.readBack, write.readAwaited, write.readAnswers);
-    }
-    return true;
-  }
-  return false;
-}
-
-template <typename Bus>
 void cQuarnDudiDevice<Bus>::holdBackActionsInDoubtLocked(std::list<cDeviceProperty>& actions) {
   if (mModulesInDoubt.empty()) return;
   std::list<cDeviceProperty> held;

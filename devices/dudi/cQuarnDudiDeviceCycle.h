@@ -456,7 +456,6 @@ void cQuarnDudiDevice<Bus>::pollModule(cDevicePropertyCollection& module, unsign
   if (this->mSendOnlyQueuedWrites) return;
   // A serial number that cannot be read leaves the module known as it was.
   if (!module.checkPropertyIsAvailable(dudi::poll_serial_number)) mModulesInDoubt.erase(index);
-  if (askRoundReadOfLostWrite(module, index, address, now)) return;
   sendStep(module, index, address, chooseStep(module, now, owed.unanswered > 0, checkInDoubtLocked(index)), now);
 }
 
@@ -748,11 +747,6 @@ void cQuarnDudiDevice<Bus>::switchChannel(const cActionTarget& target, unsigned 
     write.type = deviceProperty::type_switch;
     write.check = writeCheck::channelInteger;
     write.value = value;
-    // The module answers its switches only in the read of every channel.
-    const unsigned short read = static_cast<unsigned short>(object | dudi::kReadObjectBit);
-    write.readBack.createDudiMultiChannelReadCommand(target.address, read);
-    write.readAwaited = read;
-    write.readAnswers = static_cast<int32_t>(target.module.channels.size());
   }
   write.done = message;
   write.subject = message;

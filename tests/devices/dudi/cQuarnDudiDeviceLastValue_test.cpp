@@ -377,22 +377,57 @@ int agentSwitch(cQuarnDudiNetworkCanDevice& agent, unsigned channel) {
   return value;
 }
 
+size_t countReads(const std::vector<cQuarnDudiCanFrame>& frames, unsigned object) {
+  return static_cast<size_t>(std::count_if(frames.begin(), frames.end(), [&](const cQuarnDudiCanFrame& f) {
+    return (f.identifier & 1) != 0 && f.length >= 2 && static_cast<unsigned>((f.data[0] << 8) | f.data[1]) == object;
+  }));
+}
+
+// The host's read requests of a module, by object number, in the order they
+// went out: the measurements slipped in between the steps of the round and
+// the read-backs of the writes (`readBack`) left out, and a request asked
+// again after a lost answer counted once.
+std::vector<unsigned> roundReads(const std::vector<cQuarnDudiCanFrame>& frames, unsigned address,
+                                 unsigned readBack) {
+  std::vector<unsigned> objects;
+  const cQuarnDudiCanFrame* last = nullptr;
+  for (const cQuarnDudiCanFrame& frame : frames) {
+    if ((frame.identifier & 1) == 0 || frame.moduleAddress() != address || frame.length < 2) continue;
+    const unsigned object = (frame.data[0] << 8) | frame.data[1];
+    if (object == 0x6102 || object == 0x6103 || object == readBack) continue;
+    const bool again = last != nullptr && test::dataOf(*last) == test::dataOf(frame);
+    last = &frame;
+    if (!again) objects.push_back(object);
+  }
+  return objects;
+}
+
+// Reads of one channel's switch alone (0x4001) the host sent.
+size_t switchReadsOfChannel(const std::vector<cQuarnDudiCanFrame>& frames, unsigned channel) {
+  return static_cast<size_t>(std::count_if(frames.begin(), frames.end(), [&](const cQuarnDudiCanFrame& frame) {
+    return (frame.identifier & 1) != 0 && frame.length == 3 && frame.data[0] == 0x40 && frame.data[1] == 0x01 &&
+           frame.data[2] == channel;
+  }));
+}
+
 // A switch whose frame reaches the module while every answer about the
-// channel's switch is lost is said as not confirmed. Then half the frames
-// are lost at random, the measurements taking most of what comes through
-// (two modules keep the bus alive): the module's own read of its switches
-// shows it taken, and that is said, as it is of a Vset.
+// channel's switch is lost is said as not confirmed. It is read back by
+// its own object, 0x4001 of that channel, with its one repetition; no read
+// of the switches goes out beyond the round's own, which comes after its
+// read of the module's sensors (0x2001, or 0x2002 where the module gives
+// it). Once the link carries every frame again, that read shows the switch
+// taken, and that is said, as it is of a Vset.
 TEST(cQuarnDudiDeviceLateWriteWallClockTest, ASwitchTakenLateIsSaidFromTheModulesOwnRead) {
   test::cRecordingCallBack callBack;
-  test::cSimulatedGateway gateway(24, {5, 9}, "127.0.0.2", 0, test::findFreePort());
+  test::cSimulatedGateway gateway(24, 5);
   cQuarnDudiNetworkCanDevice device;
   test::connectToGateway(device, gateway, &callBack);
-  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
-  ASSERT_TRUE(eventually([&] { return identified(device); }));
   {
     cOxScopedLock lock(gateway.agent.mMutex);
     gateway.agent.modules()[0].createSubPropertyIntegerValue(1, deviceProperty::type_switch, 8);
   }
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return identified(device); }));
 
   gateway.dropAnswersOfChannel = 1;
   gateway.dropAnswersOf = 0x4001;
@@ -404,13 +439,29 @@ TEST(cQuarnDudiDeviceLateWriteWallClockTest, ASwitchTakenLateIsSaidFromTheModule
   ASSERT_TRUE(eventually([&] { return count(callBack.texts(kChannelLog), notConfirmed) == 1; }))
       << testing::PrintToString(callBack.texts(kChannelLog));
   ASSERT_EQ(agentSwitch(gateway.agent, 1), 0) << "the write's frame did not reach the module";
+  EXPECT_EQ(switchReadsOfChannel(gateway.received(), 1), 2u) << "the read-back and its one repetition";
+  // A round under the loss, its read of the switches unanswered for the channel.
+  const size_t roundsThen = countReads(gateway.received(), 0x1003);
+  ASSERT_TRUE(eventually([&] { return countReads(gateway.received(), 0x1003) > roundsThen + 1; }));
 
-  gateway.dropPercent = 50;
   gateway.dropAnswersOf = 0;
   const std::string taken = "Switched off (taken by the module after the link came back).";
-  EXPECT_TRUE(eventually([&] { return count(callBack.texts(kChannelLog), taken) == 1; }, std::chrono::seconds(60)))
+  ASSERT_TRUE(eventually([&] { return count(callBack.texts(kChannelLog), taken) == 1; }))
       << testing::PrintToString(callBack.texts(kChannelLog));
-  gateway.dropPercent = 0;
+  const size_t roundsNow = countReads(gateway.received(), 0x1003);
+  ASSERT_TRUE(eventually([&] { return countReads(gateway.received(), 0x1003) > roundsNow + 1; }));
+  EXPECT_EQ(count(callBack.texts(kChannelLog), taken), 1u);
+  EXPECT_EQ(switchReadsOfChannel(gateway.received(), 1), 2u) << "read back after its line";
+  const std::vector<unsigned> reads = roundReads(gateway.received(), 5, 0x4001);
+  size_t switchReads = 0;
+  for (size_t i = 0; i < reads.size(); ++i) {
+    if (reads[i] != 0x6001) continue;
+    ++switchReads;
+    const unsigned before = i > 0 ? reads[i - 1] : 0;
+    EXPECT_TRUE(before == 0x2001 || before == 0x2002)
+        << "a read of the switches out of the round, after 0x" << std::hex << before;
+  }
+  EXPECT_GE(switchReads, 3u);
   EXPECT_TRUE(test::readingEnds(device));
 }
 
