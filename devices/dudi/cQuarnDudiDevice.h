@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <list>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -312,7 +313,7 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   void clearModuleEvents(const cActionTarget& target);
   void pollModule(cDevicePropertyCollection& module, unsigned index, int address);
   // The module's next step; `lastUnanswered`: its last request got no answer.
-  unsigned chooseStep(cDevicePropertyCollection& module, uint64_t now, bool lastUnanswered) const;
+  unsigned chooseStep(cDevicePropertyCollection& module, uint64_t now, bool lastUnanswered, bool inDoubt) const;
   void sendStep(cDevicePropertyCollection& module, unsigned index, int address, unsigned step,
                 uint64_t now);
   void sendSupplyMeasurementsRead(cDevicePropertyCollection& module, int address);
@@ -324,10 +325,10 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
                           const cQuarnDudiCanFrame& frame);
   bool decodeChannelObject(cDevicePropertyCollection& module, unsigned index, unsigned object,
                            const cQuarnDudiCanFrame& frame);
-  // A serial number other than the one held: another module logged on at
-  // the address (a module swapped), so the channels' values read before
-  // are not its own: each is shown as none until the module answers it.
-  void forgetAnotherModulesValuesLocked(cDevicePropertyCollection& module, const cQuarnDudiCanFrame& frame);
+  // Another module logged on at the address (a module swapped), so the
+  // channels' values read before are not its own: each is shown as none
+  // until the module answers it.
+  void forgetAnotherModulesValuesLocked(cDevicePropertyCollection& module);
   // A text missing a part is refused, not stored, and read again (the
   // step's availability counter limits how often).
   bool decodeDescriptionPart(cDevicePropertyCollection& module, const cQuarnDudiCanFrame& frame);
@@ -432,11 +433,6 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // the newest write of an object is awaited, so no older value follows a
   // newer one onto the bus.
   bool resendAwaitedWrite(cDevicePropertyCollection& module, unsigned index, uint64_t now);
-  // Asks the read-back of the module's oldest write said as not confirmed,
-  // at most once a confirmation wait; whether it did. Its frame may have
-  // reached the module, whose cell and line wait for that read, which the
-  // round alone may bring only minutes later on a lossy bus.
-  bool askLostWriteReadBack(cDevicePropertyCollection& module, unsigned index, uint64_t now);
   // "<subject> was not confirmed: <reason>" for each write still awaited;
   // from the end's start they are kept for the end to name.
   void giveUpAwaitedWritesLocked(const std::string& reason);
@@ -450,6 +446,30 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // Said as not confirmed, watched for in the next read-back; guarded by
   // the device mutex.
   std::vector<cAwaitedWrite> mLostWrites;
+
+  // --- who answers at a slot after it logged on anew ---
+  // A module known by its serial number that logs on again may be another
+  // one put in at its address: until its serial number is read, nothing
+  // queued for the slot is sent, no write is sent again and no reading is
+  // asked under the old module's name.
+  void doubtWhoAnswersLocked(unsigned index, const cDevicePropertyCollection& module);
+  bool checkInDoubtLocked(unsigned index) const { return mModulesInDoubt.count(index) != 0; }
+  // The serial number's answer decides: the same module goes on as it was;
+  // another one loses every value of the old one, and every write for the
+  // old one ends here, each said.
+  void settleWhoAnswersLocked(cDevicePropertyCollection& module, unsigned index, const cQuarnDudiCanFrame& frame);
+  // The queued actions of slots in doubt go back to the queue, in order.
+  void holdBackActionsInDoubtLocked(std::list<cDeviceProperty>& actions);
+  // "<write> was not written: <replaced>" for each queued write of the slot,
+  // "<write> was not confirmed: <replaced>" for each awaited one; the
+  // writes said as not confirmed before are dropped: the new module's
+  // read-backs show nothing of them.
+  void dropWritesOfReplacedModuleLocked(unsigned index, const std::string& replaced);
+  // The slot's module as a replacement names it: "<name> - <serial>".
+  static std::string identityOf(const cDevicePropertyCollection& module, unsigned index, uint32_t serial);
+  // By slot index, the module in doubt's identity before it logged on anew;
+  // guarded by the device mutex.
+  std::map<unsigned, std::string> mModulesInDoubt;
   // The description of the queued action being carried out, for the end.
   std::string mActionDescription;
 

@@ -268,6 +268,8 @@ void cQuarnDudiDevice<Bus>::settleAwaitedWritesLocked(uint64_t now) {
 template <typename Bus>
 bool cQuarnDudiDevice<Bus>::resendAwaitedWrite(cDevicePropertyCollection& module, unsigned index,
                                                uint64_t now) {
+  // A module in doubt may be another one: it is sent nothing meant for the old.
+  if (checkInDoubtLocked(index)) return false;
   for (cAwaitedWrite& write : mAwaitedWrites) {
     if (write.slot != index || write.resent || now < write.sentAt + writeConfirmWaitMs)
       continue;
@@ -281,14 +283,15 @@ bool cQuarnDudiDevice<Bus>::resendAwaitedWrite(cDevicePropertyCollection& module
 }
 
 template <typename Bus>
-bool cQuarnDudiDevice<Bus>::askLostWriteReadBack(cDevicePropertyCollection& module, unsigned index, uint64_t now) {
-  for (cAwaitedWrite& write : mLostWrites) {
-    if (write.slot != index || now < write.sentAt + writeConfirmWaitMs) continue;
-    sendReadRequest(module, write.readBack, write.readAwaited, write.readAnswers);
-    write.sentAt = now;
-    return true;
+void cQuarnDudiDevice<Bus>::holdBackActionsInDoubtLocked(std::list<cDeviceProperty>& actions) {
+  if (mModulesInDoubt.empty()) return;
+  std::list<cDeviceProperty> held;
+  for (auto it = actions.begin(); it != actions.end();) {
+    if (checkInDoubtLocked(it->slotIndex)) held.splice(held.end(), actions, it++);
+    else ++it;
   }
-  return false;
+  std::list<cDeviceProperty>& queue = mConnectionData.actionQueue;
+  queue.splice(queue.begin(), held);
 }
 
 template <typename Bus>

@@ -117,6 +117,13 @@ inline std::string actionName(deviceProperty::property_type type) {
   return "Action " + std::to_string(number);
 }
 
+// A value goes in the words of every other line about a write (its unit,
+// the C form); a switch keeps the family's own name for it.
+inline std::string notWrittenSubject(const cDeviceProperty& action) {
+  return action.dataType == deviceProperty::data_double ? writeWords::subjectAndValue(action)
+                                                        : actionName(action.type);
+}
+
 }  // namespace dudi
 
 template <typename Bus>
@@ -150,6 +157,7 @@ bool cQuarnDudiDevice<Bus>::canDeviceVirtualReadData(unsigned&, unsigned&) {
     cOxScopedLock lock(this->mMutex);
     mConnectionData.getExecutableActionsFromQueueLocked(actions);
     if (connected) {
+      holdBackActionsInDoubtLocked(actions);
       std::ostringstream text;
       for (const cDeviceProperty& action : actions) executeAction(action, text);
     }
@@ -401,7 +409,7 @@ cQuarnDudiMeasurementRounds& cQuarnDudiDevice<Bus>::measurementRoundsOf(const cD
 
 template <typename Bus>
 unsigned cQuarnDudiDevice<Bus>::chooseStep(cDevicePropertyCollection& module, uint64_t now,
-                                           bool lastUnanswered) const {
+                                           bool lastUnanswered, bool inDoubt) const {
   const unsigned s = module.nextQueryStep;
   const unsigned m = module.nextFastQueryStep;
   const bool pairUnderWay = m == voltageStep || m == currentStep;
@@ -415,12 +423,19 @@ unsigned cQuarnDudiDevice<Bus>::chooseStep(cDevicePropertyCollection& module, ui
   // heard from.
   if (!module.channels.empty() && (lastUnanswered || now > module.lastFastQueryTime + measureAtLeastEveryMs))
     measure = true;
+  // No reading is taken under the name of a module that may be gone.
+  if (inDoubt) measure = false;
   if ((now > module.lastFastQueryTime + 1000 && s == endOfRoundStep) || measure) {
     unsigned step = pairUnderWay ? m : voltageStep;
     while (step <= currentStep && !module.checkPropertyIsAvailable(step)) ++step;
     if (step > currentStep) step = voltageStep;
     module.nextFastQueryStep = step + 1;
     return step;
+  }
+  // The module in doubt is asked its serial number until it answers.
+  if (inDoubt && s > dudi::poll_serial_number) {
+    module.nextQueryStep = dudi::poll_serial_number + 1;
+    return dudi::poll_serial_number;
   }
   const unsigned restart = module.firstPassDone ? roundStep : firstRoundStep;
   unsigned step = s > curveStep ? restart : s;
@@ -439,8 +454,9 @@ void cQuarnDudiDevice<Bus>::pollModule(cDevicePropertyCollection& module, unsign
   if (resendAwaitedWrite(module, index, now)) return;
   // From the end's start only the writes and their read-backs go out.
   if (this->mSendOnlyQueuedWrites) return;
-  if (askLostWriteReadBack(module, index, now)) return;
-  sendStep(module, index, address, chooseStep(module, now, owed.unanswered > 0), now);
+  // A serial number that cannot be read leaves the module known as it was.
+  if (!module.checkPropertyIsAvailable(dudi::poll_serial_number)) mModulesInDoubt.erase(index);
+  sendStep(module, index, address, chooseStep(module, now, owed.unanswered > 0, checkInDoubtLocked(index)), now);
 }
 
 template <typename Bus>
@@ -671,11 +687,7 @@ bool cQuarnDudiDevice<Bus>::executeSwitchingAction(const cDeviceProperty& action
 
 template <typename Bus>
 void cQuarnDudiDevice<Bus>::reportNotWritten(const cDeviceProperty& action) {
-  // A value goes in the words of every other line about a write (its unit,
-  // the C form); a switch keeps the family's own name for it.
-  const std::string what = action.dataType == deviceProperty::data_double ? writeWords::subjectAndValue(action)
-                                                                          : dudi::actionName(action.type);
-  const std::string text = what + " was not written: the link to " + this->getConnectionAsString() + " is down.";
+  const std::string text = dudi::notWrittenSubject(action) + " was not written: the link to " + this->getConnectionAsString() + " is down.";
   const bool ofChannel = action.slotIndex <= noChannelLimit && action.channelIndex <= noChannelLimit;
   if (ofChannel) {
     {
@@ -689,6 +701,37 @@ void cQuarnDudiDevice<Bus>::reportNotWritten(const cDeviceProperty& action) {
   } else {
     this->logCrateMessage(3, text);
   }
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::dropWritesOfReplacedModuleLocked(unsigned index, const std::string& replaced) {
+  std::string why = replaced;
+  if (!why.empty() && why.back() == '.') why.pop_back();
+  std::list<cDeviceProperty> queued;
+  std::list<cDeviceProperty>& queue = mConnectionData.actionQueue;
+  for (auto it = queue.begin(); it != queue.end();) {
+    if (it->slotIndex == index) queued.splice(queued.end(), queue, it++);
+    else ++it;
+  }
+  for (const cDeviceProperty& action : queued) {
+    const std::string text = dudi::notWrittenSubject(action) + " was not written: " + why + ".";
+    if (action.channelIndex <= noChannelLimit) {
+      mConnectionData.noteNotWrittenLocked(action.slotIndex, action.channelIndex, text);
+      this->logChannelMessage(action.slotIndex, action.channelIndex, 3, text);
+    } else {
+      this->logSlotMessage(action.slotIndex, 3, text);
+    }
+    this->mWriteOutcomes.countFor(action.writeTag, false);
+  }
+  std::vector<cAwaitedWrite> awaited;
+  std::erase_if(mAwaitedWrites, [&](const cAwaitedWrite& write) {
+    if (write.slot != index) return false;
+    awaited.push_back(write);
+    return true;
+  });
+  for (const cAwaitedWrite& write : awaited) sayNotConfirmed(write, why + ".");
+  std::erase_if(mLostWrites, [&](const cAwaitedWrite& write) { return write.slot == index; });
+  ++this->mValueUpdateIndex;
 }
 
 template <typename Bus>

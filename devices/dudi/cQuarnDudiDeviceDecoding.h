@@ -7,12 +7,17 @@
 #include <limits>
 #include <vector>
 
+#include "base/cOxLoggerCallBack.h"
 #include "devices/dudi/cQuarnDudiDeviceModules.h"
 #include "devices/dudi/dudiPollSteps.h"
 
 namespace ox3 {
 
 namespace dudi {
+
+// Another module put in at a slot's address is news the Messages page shows
+// as it opens, not a failure.
+constexpr unsigned kModuleReplaced = oxLogLevel::log_high_warning;
 
 // How a module object's value travels and where it is kept.
 enum class value_kind { ui16, ui32, real, text };
@@ -159,13 +164,46 @@ bool cQuarnDudiDevice<Bus>::decodeDcp(cDevicePropertyCollection& module, unsigne
 }
 
 template <typename Bus>
-void cQuarnDudiDevice<Bus>::forgetAnotherModulesValuesLocked(cDevicePropertyCollection& module,
-                                                             const cQuarnDudiCanFrame& frame) {
+std::string cQuarnDudiDevice<Bus>::identityOf(const cDevicePropertyCollection& module, unsigned index,
+                                              uint32_t serial) {
+  std::string name;
+  const bool described = module.getPropertyValueAsString(deviceProperty::type_description_529, name) && !name.empty();
+  if (!described) name = "Module " + std::to_string(index);
+  return name + " - " + std::to_string(serial);
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::doubtWhoAnswersLocked(unsigned index, const cDevicePropertyCollection& module) {
   int held = 0;
+  if (!module.getPropertyValueAsInteger(deviceProperty::type_serial_number_525, held)) return;
+  mModulesInDoubt[index] = identityOf(module, index, static_cast<uint32_t>(held));
+  // Its values, black, would pass for the readings of whoever answers now.
+  this->markReadingsStale(index);
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::settleWhoAnswersLocked(cDevicePropertyCollection& module, unsigned index,
+                                                   const cQuarnDudiCanFrame& frame) {
   unsigned int serial = 0;
-  if (!frame.getUi32(serial, 2) || !module.getPropertyValueAsInteger(deviceProperty::type_serial_number_525, held) ||
-      held == static_cast<int>(serial))
+  if (!frame.getUi32(serial, 2)) return;
+  std::string before;
+  if (const auto doubt = mModulesInDoubt.find(index); doubt != mModulesInDoubt.end()) {
+    before = doubt->second;
+    mModulesInDoubt.erase(doubt);
+  }
+  int held = 0;
+  if (!module.getPropertyValueAsInteger(deviceProperty::type_serial_number_525, held) ||
+      static_cast<uint32_t>(held) == serial)
     return;
+  if (before.empty()) before = identityOf(module, index, static_cast<uint32_t>(held));
+  forgetAnotherModulesValuesLocked(module);
+  const std::string replaced = before + " was replaced by " + identityOf(module, index, serial) + ".";
+  this->logSlotMessage(index, dudi::kModuleReplaced, replaced);
+  dropWritesOfReplacedModuleLocked(index, replaced);
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::forgetAnotherModulesValuesLocked(cDevicePropertyCollection& module) {
   std::vector<property_type> read;
   for (const dudi::cChannelObject& entry : dudi::kChannelObjects) read.push_back(entry.type);
   constexpr unsigned modes = dudi::poll_voltage_modes_last - dudi::poll_voltage_modes_first + 1;
@@ -194,7 +232,7 @@ template <typename Bus>
 bool cQuarnDudiDevice<Bus>::decodeModuleObject(cDevicePropertyCollection& module, unsigned index,
                                                unsigned object, const cQuarnDudiCanFrame& frame) {
   if (object == 0x1209) return decodeDescriptionPart(module, frame);
-  if (object == 0x1200) forgetAnotherModulesValuesLocked(module, frame);
+  if (object == 0x1200) settleWhoAnswersLocked(module, index, frame);
   if (object == 0x1201) {
     if (frame.length < 6) {
       dudi::markUnavailable(module, dudi::poll_firmware_release);

@@ -100,8 +100,14 @@ bool cQuarnDudiDevice<Bus>::defineNewModule(const cQuarnDudiCanFrame& logOn) {
   // A module known with its channels that logs on anew (its link came back)
   // keeps its rows and last values, shown as not responding until it
   // answers, as the modules of every other kind do; its channel count is
-  // read again and resizes the list only when it differs.
-  if (!module->channels.empty()) return true;
+  // read again and resizes the list only when it differs. It may be another
+  // module put in at the address: that waits for its serial number.
+  if (!module->channels.empty()) {
+    unsigned index = 0;
+    findFrontEndDevice(static_cast<unsigned char>(logOn.moduleAddress()), index);
+    doubtWhoAnswersLocked(index, *module);
+    return true;
+  }
   if (logOn.data[2] == dudi::kLogOnClass) {
     module->initModule(zel::interface_socket_can_dudi, false);
     module->createPropertyStringValue(deviceProperty::type_firmware_528, "E08F2");

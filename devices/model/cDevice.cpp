@@ -118,6 +118,8 @@ cDevice::~cDevice() {
 
 void cDevice::noteReading(unsigned slot) { mReadingFreshness.noteReading(slot, cReadingFreshness::nowMs()); }
 
+void cDevice::markReadingsStale(unsigned slot) { mReadingFreshness.markStale(slot); }
+
 void cDevice::noteReading(unsigned slot, unsigned channel) {
   mReadingFreshness.noteReading(slot, channel, cReadingFreshness::nowMs());
 }

@@ -177,6 +177,9 @@ class cDevice {
   // A reading of one channel of the module, for a device whose channels
   // answer one by one: a channel row is live by its own readings.
   void noteReading(unsigned slot, unsigned channel);
+  // The module's values read so far are stale until it is read again (it
+  // may be another module in its place).
+  void markReadingsStale(unsigned slot);
   // Whether the values of the module (its own readings, else the device's)
   // were not refreshed within their poll cycle; false before a first one.
   bool checkReadingIsStale(unsigned slot = cReadingFreshness::wholeDevice) const;

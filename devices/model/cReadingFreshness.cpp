@@ -37,6 +37,15 @@ void cReadingFreshness::noteLocked(cRecord& record, bool added, uint64_t now) co
     record.gapCount = std::min(record.gapCount + 1, measuredGaps);
   }
   record.last = now;
+  record.doubted = false;
+}
+
+void cReadingFreshness::markStale(unsigned slot) {
+  std::scoped_lock lock(mLock);
+  if (auto own = mRecords.find(slot); own != mRecords.end()) own->second.doubted = true;
+  for (auto it = mChannelRecords.lower_bound(cChannelKey{slot, 0});
+       it != mChannelRecords.end() && it->first.first == slot; ++it)
+    it->second.doubted = true;
 }
 
 void cReadingFreshness::noteReading(unsigned slot, uint64_t now) {
@@ -74,8 +83,20 @@ uint64_t cReadingFreshness::boundOf(const cRecord& record) {
   return std::max(staleFloorMs, cyclesBeforeStale * *middle);
 }
 
+uint64_t cReadingFreshness::channelBoundLocked(unsigned slot) const {
+  uint64_t bound = UINT64_MAX;
+  for (auto it = mChannelRecords.lower_bound(cChannelKey{slot, 0});
+       it != mChannelRecords.end() && it->first.first == slot; ++it)
+    bound = std::min(bound, boundOf(it->second));
+  return bound == UINT64_MAX ? staleFloorMs : bound;
+}
+
 bool cReadingFreshness::staleAt(const cRecord& record, uint64_t now) {
-  return now > record.last && now - record.last > boundOf(record);
+  return staleAt(record, now, boundOf(record));
+}
+
+bool cReadingFreshness::staleAt(const cRecord& record, uint64_t now, uint64_t bound) {
+  return record.doubted || (now > record.last && now - record.last > bound);
 }
 
 bool cReadingFreshness::checkIsStale(unsigned slot, uint64_t now) const {
@@ -86,7 +107,9 @@ bool cReadingFreshness::checkIsStale(unsigned slot, uint64_t now) const {
 
 bool cReadingFreshness::checkIsStale(unsigned slot, unsigned channel, uint64_t now) const {
   std::scoped_lock lock(mLock);
-  const cRecord* record = recordFor(slot, channel);
+  auto own = mChannelRecords.find(cChannelKey{slot, channel});
+  if (own != mChannelRecords.end()) return staleAt(own->second, now, channelBoundLocked(slot));
+  const cRecord* record = recordFor(slot);
   return record != nullptr && staleAt(*record, now);
 }
 

@@ -20,8 +20,11 @@ namespace ox3 {
 // are kept, and a value turns stale once its age passes a few of those
 // gaps (their median, so that one outage does not stretch the bound), and
 // never sooner than staleFloorMs, so a slow link that still answers is
-// not taken for a failing one. A value that was never read is not stale:
-// there is nothing shown to doubt.
+// not taken for a failing one. A channel read on its own goes by its own
+// last reading against its module's cycle: the shortest of its channels'
+// measured cycles, since a lossy bus stretches the gaps of a channel whose
+// answers it loses, and its values must grey as a neighbour's do. A value
+// that was never read is not stale: there is nothing shown to doubt.
 //
 // Times are milliseconds of one monotonic clock, given by the caller. Any
 // thread; its own lock, taken for the length of one call, below any
@@ -49,6 +52,11 @@ class cReadingFreshness {
   // bring some channels' answers and never another's.
   void noteReading(unsigned slot, unsigned channel, uint64_t now);
 
+  // The module and its channels read so far are stale from now until their
+  // next reading: what they show may be another module's (one logged on
+  // anew at the address, not yet known).
+  void markStale(unsigned slot);
+
   // The module's own record when it has one, else the whole device's.
   bool checkIsStale(unsigned slot, uint64_t now) const;
   // The channel's own record when it has one, else the module's.
@@ -74,6 +82,7 @@ class cReadingFreshness {
     std::array<uint64_t, measuredGaps> gaps{};
     size_t gapCount = 0;  // how many of gaps hold a measurement
     size_t nextGap = 0;
+    bool doubted = false;  // stale until the next reading, whatever its age
   };
 
   using cChannelKey = std::pair<unsigned, unsigned>;  // slot, channel
@@ -83,7 +92,10 @@ class cReadingFreshness {
   // Called with mLock held.
   void noteLocked(cRecord& record, bool added, uint64_t now) const;
   static uint64_t boundOf(const cRecord& record);
+  // The bound of every channel of the module read on its own.
+  uint64_t channelBoundLocked(unsigned slot) const;
   static bool staleAt(const cRecord& record, uint64_t now);
+  static bool staleAt(const cRecord& record, uint64_t now, uint64_t bound);
   static uint64_t ageOf(const cRecord* record, uint64_t now);
   static std::string textFor(uint64_t age);
 

@@ -129,7 +129,9 @@ bool cQuarnDizDevice::serialDeviceVirtualReadData(unsigned& step, unsigned& chan
   }
   cDeviceProperty entry;
   bool haveEntry = false;
-  {
+  // A write is for the module it was given to: while the line's module is
+  // in doubt it waits.
+  if (known) {
     cOxScopedLock lock(mMutex);
     haveEntry = takeNextWriteLocked(entry);
   }

@@ -39,7 +39,9 @@ bool cQuarnZozSerialDevice::serialDeviceVirtualReadData(unsigned& index, unsigne
   unsigned count;
   {
     cOxScopedLock lock(mMutex);
-    haveEntry = takeNextWriteLocked(entry);
+    // A write is for the module it was given to: while the line's module
+    // is in doubt it waits.
+    if (known) haveEntry = takeNextWriteLocked(entry);
     count = channelCountLocked();
   }
   if (channel < count) {

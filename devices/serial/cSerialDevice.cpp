@@ -231,8 +231,10 @@ void cSerialDevice::sendQueuedWriteOnly(unsigned& step) {
   bool taken = false;
   {
     cOxScopedLock lock(mMutex);
-    // A write waits for a line that answers; the end names it when none comes.
-    if (mFlagConnected && checkPortIsOpen()) taken = takeNextWriteLocked(write);
+    // A write waits for a line that answers and for the module it was given
+    // to (a line gone quiet may hold another one); the end names it when
+    // neither comes.
+    if (mFlagConnected && !mIdentityInDoubt && checkPortIsOpen()) taken = takeNextWriteLocked(write);
   }
   if (!taken) {
     waitUnlessStopRequested(sendOnlyIdleMs);
@@ -256,6 +258,22 @@ void cSerialDevice::dropWritesWhileThePortIsGone() {
   for (const cDeviceProperty& write : gone) {
     if (write.type == deviceProperty::type_undefined) continue;
     reportNotWritten(write);
+    mWriteOutcomes.countFor(write.writeTag, false);
+  }
+}
+
+void cSerialDevice::dropWritesOfTheReplacedModule(const std::string& replaced) {
+  std::list<cDeviceProperty> dropped;
+  {
+    cOxScopedLock lock(mMutex);
+    dropped.swap(pendingWrites);
+    if (!dropped.empty()) mFlagUpdating = false;
+  }
+  std::string why = replaced;
+  if (!why.empty() && why.back() == '.') why.pop_back();
+  for (const cDeviceProperty& write : dropped) {
+    if (write.type == deviceProperty::type_undefined) continue;
+    logChannelMessage(writeLogSlot(), write.channelIndex, 3, describeWrite(write) + " was not written: " + why + ".");
     mWriteOutcomes.countFor(write.writeTag, false);
   }
 }

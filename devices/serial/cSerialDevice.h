@@ -372,6 +372,10 @@ class cSerialDevice : public cReadingThreadDevice {
   // A port that cannot be opened is gone: the writes waiting for it are
   // said as not written and dropped (never during the end, which names them).
   void dropWritesWhileThePortIsGone();
+  // Another module answers on the line: the writes queued for the one it
+  // replaced are said as not written ("<write> was not written: <replaced>")
+  // and dropped, never sent to the new one.
+  void dropWritesOfTheReplacedModule(const std::string& replaced);
   // --- answers in step with their questions ---
   // What the line holds before a question is written: the late answer of
   // an earlier one. Logged as received and dropped.

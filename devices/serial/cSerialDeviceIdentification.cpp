@@ -289,6 +289,7 @@ cSerialDevice::identityCheck cSerialDevice::askIdentityAgain(
   // The old module's read-backs can no longer show them.
   endLateWrites(mLateWrites.takeAll());
   logCrateMessage(kReplacedSeverity, replaced);
+  dropWritesOfTheReplacedModule(replaced);
   return identityCheck::replaced;
 }
 

@@ -160,18 +160,17 @@ TEST_F(serialLineWalk, TheStoredModuleIsWrittenAndComesBackAfterItsAdapterIsRepl
       << "the replugged module is not shown connected: " << describeRows();
 }
 
-// The module stalls; a Vset for each channel is typed, the first goes out
-// unacknowledged and the second waits behind it; SIGTERM then ends the
-// program. Within the end's bound each write reached the module or
-// standard error names it as not sent, never both.
+// The module stalls; a Vset for each channel is typed, and waits while the
+// line's module is in doubt (only a write already going out as the line
+// stalled is sent); SIGTERM then ends the program. Within the end's bound
+// each write reached the module or standard error names it as not sent,
+// never both.
 TEST_F(serialLineWalk, WritesQueuedForAStalledModuleReachItOrAreNamedAtSigterm) {
   ASSERT_TRUE(programEventually([&] { return shownConnected(); }, kWindowWait))
       << "the stored module never showed connected: " << describeRows() << "; far end: " << lastFarEndLines(5);
   ASSERT_TRUE(farEndDid("stall", "stalled")) << "the launcher did not stall the module";
 
   ASSERT_TRUE(typeVset(1, "1501")) << "channel 1's Vset did not open for typing: " << user.describePointer();
-  ASSERT_TRUE(programEventually([&] { return saidByFarEnd("request D1=1501.00") == 1; }, kChangeWait))
-      << "the Vset typed for channel 1 never reached the stalled module; far end: " << lastFarEndLines(5);
   const std::vector<unsigned> untyped = user.area(cell(2, kVset));
   ASSERT_TRUE(typeVset(2, "1601")) << "channel 2's Vset did not open for typing: " << user.describePointer();
   ASSERT_TRUE(selectCrateRow()) << "the crate's row did not take the selection: " << user.describePointer();

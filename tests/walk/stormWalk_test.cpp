@@ -175,18 +175,20 @@ TEST_F(stormSerialWalk, HeldAnswersReleasedAtOnceShowNoValueOfAnotherQuestion) {
   EXPECT_GT(freshLooks, 0u) << "the rows never showed fresh readings after the release";
 }
 
-// A Vset typed while the module's answers are held goes out on the line and
-// gets no acknowledgement before the end's signal. The end names it as sent
-// and not confirmed, never as not sent, and it ends well within its bound.
+// A Vset typed while the module's answers are held, once a question went
+// unanswered, waits for the module to be known again: it never goes out on
+// the line, the end's signal names it as not sent, never as sent and not
+// confirmed, and the end keeps within its bound.
 class stormSerialEndWalk : public stormSerialWalk, public ::testing::WithParamInterface<int> {};
 
-TEST_P(stormSerialEndWalk, AWriteThatWentOutDuringAStallIsNamedSentButNotConfirmed) {
+TEST_P(stormSerialEndWalk, AWriteGivenDuringAStallWaitsAndIsNamedNotSent) {
   const int signal = GetParam();
   ASSERT_TRUE(farEndDid("hold", "held")) << "the launcher did not hold the module's answers";
+  // A question asked after the first one held: that one went unanswered.
+  ASSERT_TRUE(programEventually([&] { return requestsAfter("held") >= 2; }, kChangeWait))
+      << "the module was not asked on; far end: " << lastFarEndLines(5);
   ASSERT_TRUE(typeVsetAndSelectCrateRow(1, "1801"))
       << "channel 1's Vset did not open for typing: " << user.describePointer();
-  ASSERT_TRUE(programEventually([&] { return countOf("request D1=1801.00") == 1; }, kChangeWait))
-      << "the Vset never reached the module; far end: " << lastFarEndLines(5);
 
   const auto signalled = std::chrono::steady_clock::now();
   ::kill(process->pid(), signal);
@@ -199,11 +201,11 @@ TEST_P(stormSerialEndWalk, AWriteThatWentOutDuringAStallIsNamedSentButNotConfirm
 
   const std::string said = fileText(errorOutput());
   const std::string named = "Vset 1801 V for channel 1 of " + connection() + ".";
-  EXPECT_NE(said.find("Sent but not confirmed before the end: " + named), std::string::npos)
-      << "the write that reached the module was not named as sent and not confirmed: " << said;
-  EXPECT_EQ(said.find("Not sent before the end: " + named), std::string::npos)
-      << "the write that reached the module was named as not sent: " << said;
-  EXPECT_EQ(countOf("request D1=1801.00"), 1u) << "the write was sent more than once";
+  EXPECT_NE(said.find("Not sent before the end: " + named), std::string::npos)
+      << "the write held back was not named as not sent: " << said;
+  EXPECT_EQ(said.find("Sent but not confirmed before the end: " + named), std::string::npos)
+      << "the write held back was named as sent: " << said;
+  EXPECT_EQ(countOf("request D1=1801.00"), 0u) << "the write went out while the module was in doubt";
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, stormSerialEndWalk, ::testing::Values(SIGTERM, SIGINT, SIGHUP),

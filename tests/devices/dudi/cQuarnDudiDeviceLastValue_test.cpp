@@ -316,12 +316,21 @@ TEST(cQuarnDudiDeviceSwapWallClockTest, AfterASwapTheVsetCellsShowTheNewModulesV
   EXPECT_TRUE(test::readingEnds(device));
 }
 
+// Reads of one channel's Vset (0x4100 or 0x6100) the host sent.
+size_t vsetReadsOfChannel(const std::vector<cQuarnDudiCanFrame>& frames, unsigned channel) {
+  return static_cast<size_t>(std::count_if(frames.begin(), frames.end(), [&](const cQuarnDudiCanFrame& frame) {
+    return (frame.identifier & 1) != 0 && frame.length == 3 && (frame.data[0] & ~0x20u) == 0x41 &&
+           frame.data[1] == 0x00 && frame.data[2] == channel;
+  }));
+}
+
 // A Vset whose frame reaches the module while every answer of its
-// read-back is lost is said as not confirmed. The module is then asked for
-// it by itself, not only in its round, whose read of every channel never
-// brings channel 7 here (as a lossy bus may withhold it for minutes); the
-// line that it was taken comes with the cell showing the value.
-TEST(cQuarnDudiDeviceLateWriteWallClockTest, AVsetTakenLateShowsInItsCellWhenTheReadBackShowsIt) {
+// read-back is lost is said as not confirmed. It is read back as every
+// write is, with its one repetition, and no more: no read of that channel
+// alone goes out after the line, whose answer may be lost for ever. The round's own
+// read of every channel's Vset shows it taken, with the cell showing the
+// value as the line comes.
+TEST(cQuarnDudiDeviceLateWriteWallClockTest, AVsetTakenLateIsSaidByTheRoundsOwnRead) {
   test::cRecordingCallBack callBack;
   test::cSimulatedGateway gateway(24, 5);
   cQuarnDudiNetworkCanDevice device;
@@ -332,7 +341,6 @@ TEST(cQuarnDudiDeviceLateWriteWallClockTest, AVsetTakenLateShowsInItsCellWhenThe
   constexpr double kVolts = 275;
   ASSERT_NE(vsetCell(7), kVolts);
 
-  // The round's read of every channel's Vset goes on, without channel 7.
   gateway.dropAnswersOfChannel = 7;
   gateway.dropAnswersOf = 0x4100;
   queueVset(device, 7, kVolts);
@@ -340,15 +348,197 @@ TEST(cQuarnDudiDeviceLateWriteWallClockTest, AVsetTakenLateShowsInItsCellWhenThe
   ASSERT_TRUE(eventually([&] { return count(callBack.texts(kChannelLog), notConfirmed) == 1; }))
       << testing::PrintToString(callBack.texts(kChannelLog));
   ASSERT_EQ(agentVset(gateway.agent, 7), kVolts) << "the write's frame did not reach the module";
-  gateway.dropOnlyReadsOfEveryChannel = true;
+  const size_t readsWhenGivenUp = vsetReadsOfChannel(gateway.received(), 7);
+  // Long enough for several reads of its own, as the module's reads go on.
+  const size_t framesThen = gateway.received().size();
+  ASSERT_TRUE(eventually([&] { return gateway.received().size() > framesThen + 400; }));
+  EXPECT_EQ(vsetReadsOfChannel(gateway.received(), 7), readsWhenGivenUp) << "read back after its line";
+
+  gateway.dropAnswersOf = 0;
   const std::string taken = "Vset set to 275 V (taken by the module after the link came back).";
   double shown = 0;
-  ASSERT_TRUE(eventually([&] {
-    if (count(callBack.texts(kChannelLog), taken) != 1) return false;
-    shown = vsetCell(7);
-    return true;
-  })) << testing::PrintToString(callBack.texts(kChannelLog));
+  ASSERT_TRUE(eventually(
+      [&] {
+        if (count(callBack.texts(kChannelLog), taken) != 1) return false;
+        shown = vsetCell(7);
+        return true;
+      },
+      std::chrono::seconds(60)))
+      << testing::PrintToString(callBack.texts(kChannelLog));
   EXPECT_EQ(shown, kVolts) << "the cell did not show the value the line said taken";
+  EXPECT_EQ(vsetReadsOfChannel(gateway.received(), 7), readsWhenGivenUp) << "read back after its line";
+  EXPECT_TRUE(test::readingEnds(device));
+}
+
+int agentSwitch(cQuarnDudiNetworkCanDevice& agent, unsigned channel) {
+  cOxScopedLock lock(agent.mMutex);
+  int value = -1;
+  agent.modules()[0].channels[channel].getPropertyValueAsInteger(deviceProperty::type_switch, value);
+  return value;
+}
+
+size_t countReads(const std::vector<cQuarnDudiCanFrame>& frames, unsigned object) {
+  return static_cast<size_t>(std::count_if(frames.begin(), frames.end(), [&](const cQuarnDudiCanFrame& f) {
+    return (f.identifier & 1) != 0 && f.length >= 2 && static_cast<unsigned>((f.data[0] << 8) | f.data[1]) == object;
+  }));
+}
+
+// The host's read requests of a module, by object number, in the order they
+// went out: the measurements slipped in between the steps of the round and
+// the read-backs of the writes (`readBack`) left out, and a request asked
+// again after a lost answer counted once.
+std::vector<unsigned> roundReads(const std::vector<cQuarnDudiCanFrame>& frames, unsigned address,
+                                 unsigned readBack) {
+  std::vector<unsigned> objects;
+  const cQuarnDudiCanFrame* last = nullptr;
+  for (const cQuarnDudiCanFrame& frame : frames) {
+    if ((frame.identifier & 1) == 0 || frame.moduleAddress() != address || frame.length < 2) continue;
+    const unsigned object = (frame.data[0] << 8) | frame.data[1];
+    if (object == 0x6102 || object == 0x6103 || object == readBack) continue;
+    const bool again = last != nullptr && test::dataOf(*last) == test::dataOf(frame);
+    last = &frame;
+    if (!again) objects.push_back(object);
+  }
+  return objects;
+}
+
+// Reads of one channel's switch alone (0x4001) the host sent.
+size_t switchReadsOfChannel(const std::vector<cQuarnDudiCanFrame>& frames, unsigned channel) {
+  return static_cast<size_t>(std::count_if(frames.begin(), frames.end(), [&](const cQuarnDudiCanFrame& frame) {
+    return (frame.identifier & 1) != 0 && frame.length == 3 && frame.data[0] == 0x40 && frame.data[1] == 0x01 &&
+           frame.data[2] == channel;
+  }));
+}
+
+// A switch whose frame reaches the module while every answer about the
+// channel's switch is lost is said as not confirmed. It is read back by
+// its own object, 0x4001 of that channel, with its one repetition; no read
+// of the switches goes out beyond the round's own, which comes after its
+// read of the module's sensors (0x2001, or 0x2002 where the module gives
+// it). Once the link carries every frame again, that read shows the switch
+// taken, and that is said, as it is of a Vset.
+TEST(cQuarnDudiDeviceLateWriteWallClockTest, ASwitchTakenLateIsSaidFromTheModulesOwnRead) {
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, 5);
+  cQuarnDudiNetworkCanDevice device;
+  test::connectToGateway(device, gateway, &callBack);
+  {
+    cOxScopedLock lock(gateway.agent.mMutex);
+    gateway.agent.modules()[0].createSubPropertyIntegerValue(1, deviceProperty::type_switch, 8);
+  }
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return identified(device); }));
+
+  gateway.dropAnswersOfChannel = 1;
+  gateway.dropAnswersOf = 0x4001;
+  cDeviceProperty off(deviceProperty::type_switch_channel_off);
+  off.slotIndex = 0;
+  off.channelIndex = 1;
+  ASSERT_TRUE(device.deviceVirtualWriteData(off, device::cWriteDataOptions()));
+  const std::string notConfirmed = "Switched off was not confirmed: sent twice, no answer of the module showed it.";
+  ASSERT_TRUE(eventually([&] { return count(callBack.texts(kChannelLog), notConfirmed) == 1; }))
+      << testing::PrintToString(callBack.texts(kChannelLog));
+  ASSERT_EQ(agentSwitch(gateway.agent, 1), 0) << "the write's frame did not reach the module";
+  EXPECT_EQ(switchReadsOfChannel(gateway.received(), 1), 2u) << "the read-back and its one repetition";
+  // A round under the loss, its read of the switches unanswered for the channel.
+  const size_t roundsThen = countReads(gateway.received(), 0x1003);
+  ASSERT_TRUE(eventually([&] { return countReads(gateway.received(), 0x1003) > roundsThen + 1; }));
+
+  gateway.dropAnswersOf = 0;
+  const std::string taken = "Switched off (taken by the module after the link came back).";
+  ASSERT_TRUE(eventually([&] { return count(callBack.texts(kChannelLog), taken) == 1; }))
+      << testing::PrintToString(callBack.texts(kChannelLog));
+  const size_t roundsNow = countReads(gateway.received(), 0x1003);
+  ASSERT_TRUE(eventually([&] { return countReads(gateway.received(), 0x1003) > roundsNow + 1; }));
+  EXPECT_EQ(count(callBack.texts(kChannelLog), taken), 1u);
+  EXPECT_EQ(switchReadsOfChannel(gateway.received(), 1), 2u) << "read back after its line";
+  const std::vector<unsigned> reads = roundReads(gateway.received(), 5, 0x4001);
+  size_t switchReads = 0;
+  for (size_t i = 0; i < reads.size(); ++i) {
+    if (reads[i] != 0x6001) continue;
+    ++switchReads;
+    const unsigned before = i > 0 ? reads[i - 1] : 0;
+    EXPECT_TRUE(before == 0x2001 || before == 0x2002)
+        << "a read of the switches out of the round, after 0x" << std::hex << before;
+  }
+  EXPECT_GE(switchReads, 3u);
+  EXPECT_TRUE(test::readingEnds(device));
+}
+
+// Writes of channel `channel` with that Vset the bus took to the module.
+size_t vsetWritesOf(const std::vector<cQuarnDudiCanFrame>& frames, unsigned channel, float volts) {
+  const std::vector<float> values = vsetWritesTaken(frames, channel);
+  return static_cast<size_t>(std::count(values.begin(), values.end(), volts));
+}
+
+// A module is taken out while the bus loses its writes, and another one
+// logs on at its address. A Vset said as not confirmed for the old module
+// is never said taken from the new one's values, though it holds that very
+// value; a Vset given before the new module's serial number came waits, is
+// never sent, and is said as not written, naming both modules.
+TEST(cQuarnDudiDeviceSwapWallClockTest, WritesForTheModuleTakenOutNeverReachTheOneInItsPlace) {
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, 5);
+  cQuarnDudiNetworkCanDevice device;
+  test::connectToGateway(device, gateway, &callBack);
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return identified(device); }));
+  const int oldSerial = heldSerialNumber(device);
+  ASSERT_GT(oldSerial, 0);
+
+  gateway.dropWrites = 1000;
+  queueVset(device, 7, 275);
+  const std::string notConfirmed = "Vset 275 V was not confirmed: sent twice, no answer of the module showed it.";
+  ASSERT_TRUE(eventually([&] { return count(callBack.texts(kChannelLog), notConfirmed) == 1; }))
+      << testing::PrintToString(callBack.texts(kChannelLog));
+  gateway.dropWrites = 0;
+
+  // The new module holds the value written to the old one; its serial
+  // number's answers are lost for a while.
+  gateway.dropAnswersOf = 0x1200;
+  const int newSerial = oldSerial + 1;
+  {
+    cOxScopedLock lock(gateway.agent.mMutex);
+    cDevicePropertyCollection& module = gateway.agent.modules()[0];
+    module.createPropertyIntegerValue(deviceProperty::type_serial_number_525, newSerial);
+    module.createPropertyIntegerValue(deviceProperty::type_connection_status, 3);
+  }
+  const auto serialReads = [&] {
+    const std::vector<cQuarnDudiCanFrame> frames = gateway.received();
+    return std::count_if(frames.begin(), frames.end(), [](const cQuarnDudiCanFrame& frame) {
+      return (frame.identifier & 1) != 0 && frame.length == 2 && frame.data[0] == 0x12 && frame.data[1] == 0x00;
+    });
+  };
+  const auto readsBefore = serialReads();
+  ASSERT_TRUE(eventually([&] { return serialReads() > readsBefore; }));
+  // Until it is known, no reading of the module taken out is shown live.
+  for (unsigned c = 0; c < 16; ++c) EXPECT_TRUE(device.checkReadingIsStale(0, c)) << "channel " << c;
+  {
+    cOxScopedLock lock(gateway.agent.mMutex);
+    gateway.agent.modules()[0].createSubPropertyDoubleValue(7, deviceProperty::type_vset, 275.0);
+  }
+  queueVset(device, 3, 333);
+  ASSERT_TRUE(eventually([&] { return serialReads() > readsBefore + 3; }));
+  EXPECT_EQ(vsetWritesOf(gateway.received(), 3, 333.0f), 0u) << "sent while the module was in doubt";
+
+  gateway.dropAnswersOf = 0;
+  const std::string replaced = " - " + std::to_string(oldSerial) + " was replaced by ";
+  const std::string notWritten = "Vset 333 V was not written: ";
+  const auto saidOnce = [&](const std::string& part) {
+    const std::vector<std::string> texts = callBack.texts(kChannelLog);
+    return std::count_if(texts.begin(), texts.end(), [&](const std::string& text) {
+             return text.find(part) != std::string::npos && text.find(replaced) != std::string::npos &&
+                    text.find(" - " + std::to_string(newSerial) + ".") != std::string::npos;
+           }) == 1;
+  };
+  ASSERT_TRUE(eventually([&] { return saidOnce(notWritten); })) << testing::PrintToString(callBack.texts(kChannelLog));
+  // A round of the new module's reads every channel's Vset.
+  cVsetCells vsetCell(device);
+  ASSERT_TRUE(eventually([&] { return vsetCell(7) == 275.0; }, std::chrono::seconds(60)));
+  const std::vector<std::string> texts = callBack.texts(kChannelLog);
+  EXPECT_EQ(count(texts, "Vset set to 275 V (taken by the module after the link came back)."), 0u)
+      << testing::PrintToString(texts);
+  EXPECT_EQ(vsetWritesOf(gateway.received(), 3, 333.0f), 0u);
   EXPECT_TRUE(test::readingEnds(device));
 }
 

@@ -119,5 +119,48 @@ TEST(ReadingFreshness, AChannelWithReadingsOfItsOwnIsJudgedByThem) {
   EXPECT_FALSE(freshness.checkIsStale(0, 2, now + 60000));
 }
 
+// A lossy bus brings channel 2's answers one in four of the module's
+// cycles, its neighbour's every cycle: channel 2's value, as old as its
+// neighbour's would be when grey, is grey too, though its own gaps are
+// long; its neighbour, answered in the last cycle, stays live.
+TEST(ReadingFreshness, AChannelGreysByTheModulesCycleNotByItsOwnStretchedGaps) {
+  cReadingFreshness freshness;
+  freshness.restart(kStart);
+  for (uint64_t t = 1000; t <= 60000; t += 1000) {
+    freshness.noteReading(0, 1, kStart + t);
+    if (t % 4000 == 0) freshness.noteReading(0, 2, kStart + t);
+  }
+  const uint64_t lastOfChannel2 = kStart + 60000;
+  for (uint64_t t = 61000; t <= 66000; t += 1000) freshness.noteReading(0, 1, kStart + t);
+  const uint64_t now = lastOfChannel2 + 5500;
+  EXPECT_TRUE(freshness.checkIsStale(0, 2, now)) << "its own gaps of 4 s would hold it live for 12 s";
+  EXPECT_EQ(freshness.describeStaleness(0, 2, now), "No reading for 5 s: the values shown are the last ones read.");
+  EXPECT_FALSE(freshness.checkIsStale(0, 1, now));
+  EXPECT_FALSE(freshness.checkIsStale(0, 2, lastOfChannel2 + 4900)) << "within the floor";
+  // The other module's slow channels keep their own cycle.
+  for (uint64_t t = 9000; t <= 63000; t += 9000) freshness.noteReading(1, 0, kStart + t);
+  EXPECT_FALSE(freshness.checkIsStale(1, 0, kStart + 63000 + 26000));
+  EXPECT_TRUE(freshness.checkIsStale(1, 0, kStart + 63000 + 28000));
+}
+
+// A module marked stale (it logged on anew and may be another one) is
+// stale with every channel read so far, however young its readings, until
+// each is read again; another module stays live.
+TEST(ReadingFreshness, AModuleMarkedStaleIsStaleUntilItsNextReading) {
+  cReadingFreshness freshness;
+  freshness.restart(kStart);
+  for (uint64_t t = 500; t <= 5000; t += 500)
+    for (unsigned slot : {0u, 1u}) freshness.noteReading(slot, 3, kStart + t);
+  const uint64_t now = kStart + 5100;
+  freshness.markStale(0);
+  EXPECT_TRUE(freshness.checkIsStale(0, now));
+  EXPECT_TRUE(freshness.checkIsStale(0, 3, now));
+  EXPECT_EQ(freshness.describeStaleness(0, 3, now), "No reading for 0 s: the values shown are the last ones read.");
+  EXPECT_FALSE(freshness.checkIsStale(1, 3, now));
+  freshness.noteReading(0, 3, now);
+  EXPECT_FALSE(freshness.checkIsStale(0, 3, now));
+  EXPECT_FALSE(freshness.checkIsStale(0, now));
+}
+
 }  // namespace
 }  // namespace ox3

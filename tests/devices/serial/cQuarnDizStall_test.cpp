@@ -105,12 +105,13 @@ TEST(cQuarnDizStallWallClockTest, AnswersReleasedAfterAStallFeedNoOtherQuestion)
   ASSERT_TRUE(readingEnds(device));
 }
 
-// A Vset and an Ibound whose lines a silent module records and does not
-// answer: "Writing failed." and each named as not confirmed. The module
-// takes them later, after its read-backs have shown the old values: each is
-// said taken at the read-back that shows it, once, and their outcomes wait
-// for the read-backs meanwhile; an Iset the module never takes is not said
-// taken.
+// A Vset whose line a silent module records and does not answer: "Writing
+// failed." and it is named as not confirmed. The line's module is then in
+// doubt: an Ibound and an Iset given meanwhile wait, and go once the same
+// module answers again, each said set. The module takes the Vset later,
+// after its read-backs have shown the old value: it is said taken at the
+// read-back that shows it, once, and its outcome waits for the read-backs
+// meanwhile.
 TEST(cQuarnDizStallWallClockTest, WritesTheModuleTakesLateAreSaidTakenWhenItsReadBacksShowThem) {
   constexpr auto kWait = std::chrono::seconds(60);
   cZelCurveData moduleCurves;
@@ -140,37 +141,35 @@ TEST(cQuarnDizStallWallClockTest, WritesTheModuleTakesLateAreSaidTakenWhenItsRea
     write.channelIndex = channel;
     return write;
   };
-  device.deviceVirtualWriteData({onChannel(deviceProperty::type_vset, 1500.0, 1),
-                                 onChannel(deviceProperty::type_ibound, 0.002, 2),
+  device.deviceVirtualWriteData(onChannel(deviceProperty::type_vset, 1500.0, 1), device::cWriteDataOptions());
+  EXPECT_TRUE(said("Vset 1500 V for channel 1 was not confirmed: no acknowledgement came from " + pty.slaveName + "."))
+      << testing::PrintToString(callBack.texts(kChannelLog));
+  EXPECT_TRUE(containsText(callBack.texts(kChannelLog), "Writing failed."));
+  device.deviceVirtualWriteData({onChannel(deviceProperty::type_ibound, 0.002, 2),
                                  onChannel(deviceProperty::type_iset, 0.0015, 3)},
                                 device::cWriteDataOptions());
-  for (const char* write : {"Vset 1500 V for channel 1", "Ibound 2 mA for channel 2", "Iset 1.5 mA for channel 3"})
-    EXPECT_TRUE(said(std::string(write) + " was not confirmed: no acknowledgement came from " + pty.slaveName + "."))
-        << testing::PrintToString(callBack.texts(kChannelLog));
-  EXPECT_TRUE(containsText(callBack.texts(kChannelLog), "Writing failed."));
+  const size_t asked = far.requests().size();
+  ASSERT_TRUE(eventually([&] { return far.requests().size() > asked + 2; }, kWait));
+  const std::vector<std::string> inDoubt = far.requests();
+  for (size_t k = asked; k < inDoubt.size(); ++k) EXPECT_EQ(inDoubt[k], "*IDN?") << "asked while in doubt";
   far.setSilent(false);
+  EXPECT_TRUE(said("Current bound set to 2 mA.")) << testing::PrintToString(callBack.texts(kChannelLog));
+  EXPECT_TRUE(said("Output current set to 1.5 mA.")) << testing::PrintToString(callBack.texts(kChannelLog));
   ASSERT_TRUE(afterACycle());
   ASSERT_TRUE(afterACycle());
   EXPECT_TRUE(device.mWriteOutcomes.awaiting());
 
-  far.withModule([](cSerialDevice& taker) {
-    auto& diz = static_cast<cQuarnDizDevice&>(taker);
-    diz.channels[1].setVoltage = 1500.0;
-    diz.channels[2].maximumCurrent = 0.002;
-  });
-  const std::vector<std::string> taken = {
-      "Output voltage set to 1500 V (taken by the module after the link came back).",
-      "Current bound set to 2 mA (taken by the module after the link came back)."};
-  for (const std::string& line : taken) EXPECT_TRUE(said(line)) << testing::PrintToString(callBack.texts(kChannelLog));
+  far.withModule([](cSerialDevice& taker) { static_cast<cQuarnDizDevice&>(taker).channels[1].setVoltage = 1500.0; });
+  const std::string taken = "Output voltage set to 1500 V (taken by the module after the link came back).";
+  EXPECT_TRUE(said(taken)) << testing::PrintToString(callBack.texts(kChannelLog));
   ASSERT_TRUE(afterACycle());
   const std::vector<std::string> messages = callBack.texts(kChannelLog);
-  for (const std::string& line : taken) EXPECT_EQ(std::count(messages.begin(), messages.end(), line), 1) << line;
-  EXPECT_FALSE(containsText(messages, "Output current set to 1.5 mA (taken by the module after the link came back)."));
-  EXPECT_EQ(device.mWriteOutcomes.read().taken, before.taken + 2);
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), taken), 1);
+  EXPECT_EQ(device.mWriteOutcomes.read().taken, before.taken + 3);
   device.deviceVirtualStopReadingOfData();
   ASSERT_TRUE(readingEnds(device));
-  EXPECT_FALSE(device.mWriteOutcomes.awaiting()) << "the Iset no read-back showed ends with the reading";
-  EXPECT_EQ(device.mWriteOutcomes.read().notTaken, before.notTaken + 1);
+  EXPECT_FALSE(device.mWriteOutcomes.awaiting());
+  EXPECT_EQ(device.mWriteOutcomes.read().notTaken, before.notTaken);
 }
 
 }  // namespace

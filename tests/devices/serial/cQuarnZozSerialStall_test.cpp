@@ -273,11 +273,11 @@ TEST(cQuarnZozSerialStallWallClockTest, AVsetTheModuleTakesLateIsSaidTakenAtItsF
 }
 
 // Two owners' writes, as two Apply Profile applications give them: the
-// first one's two Vsets go out in a silence and are left to the read-backs;
-// once the line answers, the second one's Vset on channel 2 replaces the
-// first one's there and is taken, then the module takes the first one's
-// Vset on channel 1 late. Each owner counts only its own writes' outcomes,
-// whatever order they settle in; the totals count them all.
+// first one's Vset on channel 2 goes out in a silence and is left to the
+// read-backs; once the line answers, the second one's Vset there replaces
+// it and is taken. In a second silence the first one's Vset on channel 1
+// goes out and the module takes it late. Each owner counts only its own
+// writes' outcomes, whatever order they settle in; the totals count them all.
 TEST(cQuarnZozSerialStallWallClockTest, EachOwnersWritesCountForItWhateverOrderTheySettleIn) {
   cZuzBehindALine line;
   line.curves.lockAndSetFlagOptionOptimizeForFrequentMeasurements(true);
@@ -287,23 +287,27 @@ TEST(cQuarnZozSerialStallWallClockTest, EachOwnersWritesCountForItWhateverOrderT
   const cWriteOutcomes::tag first = line.device.mWriteOutcomes.open();
   const cWriteOutcomes::tag second = line.device.mWriteOutcomes.open();
   ASSERT_NE(first, second);
-  line.far->setSilent(true);
-  line.writeVset(1321.0, 0, first);
-  line.writeVset(1322.0, 1, first);
-  ASSERT_TRUE(line.said("Vset 1322 V for channel 2 was not confirmed: no acknowledgement came from " +
-                        line.portName() + "."))
-      << testing::PrintToString(line.messages());
-  EXPECT_EQ(line.device.mWriteOutcomes.readTag(first), (cWriteOutcomes::cTagCounts{0, 0, 2}));
-  line.far->setSilent(false);
-  line.readAllOnce();
+  const auto unconfirmedInASilence = [&](double volts, uint32_t channel) {
+    line.far->setSilent(true);
+    line.writeVset(volts, channel, first);
+    EXPECT_TRUE(line.said("Vset " + cFormShortReal(volts) + " V for channel " + std::to_string(channel + 1) +
+                          " was not confirmed: no acknowledgement came from " + line.portName() + "."))
+        << testing::PrintToString(line.messages());
+    line.far->setSilent(false);
+    line.readAllOnce();
+  };
+  unconfirmedInASilence(1322.0, 1);
+  EXPECT_EQ(line.device.mWriteOutcomes.readTag(first), (cWriteOutcomes::cTagCounts{0, 0, 1}));
 
   line.writeVset(1400.0, 1, second);
   ASSERT_TRUE(line.said("Output voltage set to 1400 V.")) << testing::PrintToString(line.messages());
   EXPECT_TRUE(eventually(
       [&] { return line.device.mWriteOutcomes.readTag(second) == cWriteOutcomes::cTagCounts{1, 0, 0}; },
       kStallWait));
-  EXPECT_EQ(line.device.mWriteOutcomes.readTag(first), (cWriteOutcomes::cTagCounts{0, 1, 1}))
+  EXPECT_EQ(line.device.mWriteOutcomes.readTag(first), (cWriteOutcomes::cTagCounts{0, 1, 0}))
       << "the replaced Vset is the first owner's, not taken";
+  unconfirmedInASilence(1321.0, 0);
+  EXPECT_EQ(line.device.mWriteOutcomes.readTag(first), (cWriteOutcomes::cTagCounts{0, 1, 1}));
 
   line.far->withModule([](cSerialDevice& module) {
     static_cast<cQuarnZozSerialDevice&>(module).channels[0].setVoltage = 1321.0;

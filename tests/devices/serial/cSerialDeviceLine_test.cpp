@@ -310,15 +310,19 @@ TEST(cSerialDeviceLineWallClockTest, EachWritesOutcomeIsCountedByTheLine) {
     };
     line.device->deviceVirtualWriteData(family.writes, device::cWriteDataOptions());
     countedOnceEmpty({n, 0});
+    // In a silence the first write goes out unanswered; the line's module is
+    // then in doubt and the others wait for it.
     line.far->setSilent(true);
     line.device->deviceVirtualWriteData(family.writes, device::cWriteDataOptions());
-    EXPECT_TRUE(eventually([&] { return line.device->deviceVirtualDescribeQueuedWrites().empty(); },
+    EXPECT_TRUE(eventually([&] { return line.device->mWriteOutcomes.read().notTaken +
+                                            (line.device->mWriteOutcomes.awaiting() ? 1 : 0) == 1; },
                            std::chrono::milliseconds(60000)));
-    EXPECT_TRUE(line.device->mWriteOutcomes.awaiting()) << "the Vset or the switch the module may take late";
+    EXPECT_EQ(line.device->deviceVirtualDescribeQueuedWrites().size(), n - 1) << "sent while in doubt";
     line.device->deviceVirtualStopReadingOfData();
     EXPECT_TRUE(test::readingEnds(*line.device)) << "the reading thread did not end";
     EXPECT_FALSE(line.device->mWriteOutcomes.awaiting());
-    EXPECT_EQ(line.device->mWriteOutcomes.read(), (cWriteOutcomes::cCounts{n, n}));
+    EXPECT_EQ(line.device->mWriteOutcomes.read().taken, n);
+    EXPECT_GE(line.device->mWriteOutcomes.read().notTaken, 1u);
     line.far->setSilent(false);
   }
 }

@@ -196,6 +196,70 @@ TEST(cSerialModuleSwapWallClockTest, AZuzReplacedByAZozIsKnownAsTheZoz) {
   }
 }
 
+// A write given while the line is quiet and its module in doubt waits;
+// another module answering in its place never gets it: the write is said as
+// not written, naming both modules, and the new module keeps its own value.
+template <class Device>
+void aWriteQueuedInTheQuietGoesNowhere(Device& before, Device& after, cSimulatedSerialModule::Framing framing,
+                                       uint32_t channel, const std::string& replaced, const std::string& notWritten,
+                                       const std::function<double(Device&)>& setVoltageOf) {
+  cSwappedLine<Device> line(framing);
+  line.plug(before);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return line.device.deviceVirtualCheckLinkIsUp(); }, kSwapWait));
+  const double kept = setVoltageOf(after);
+  bool queued = false;
+  // Queued once the first question went unanswered.
+  line.unplugFor(3, after, [&] {
+    if (queued || line.requests().empty()) return;
+    cDeviceProperty vset(deviceProperty::type_vset, 1234.0);
+    vset.channelIndex = channel;
+    line.device.deviceVirtualWriteData(vset, device::cWriteDataOptions());
+    queued = true;
+  });
+  ASSERT_TRUE(queued);
+  ASSERT_TRUE(eventually([&] { return containsText(line.crateLines(), replaced); }, kSwapWait))
+      << testing::PrintToString(line.crateLines());
+  ASSERT_TRUE(eventually([&] { return containsText(line.callBack.texts(test::kChannelLog), notWritten); }, kSwapWait))
+      << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+  // A whole cycle of the new module's: the write would have gone by now.
+  const size_t asked = line.requests().size();
+  ASSERT_TRUE(eventually([&] { return line.requests().size() > asked + 30; }, kSwapWait));
+  for (const std::string& request : line.requests())
+    EXPECT_EQ(request.find("1234"), std::string::npos) << "sent to the new module: " << request;
+  cOxScopedLock lock(after.mMutex);
+  EXPECT_EQ(setVoltageOf(after), kept);
+}
+
+TEST(cSerialModuleSwapWallClockTest, AWriteQueuedForTheModuleTakenOutNeverReachesTheOneInItsPlace) {
+  {
+    SCOPED_TRACE("DIZ");
+    cZelCurveData moduleCurves;
+    cQuarnDizDevice six(moduleCurves), sixteen(moduleCurves);
+    presetDiz(six, 6, "930020", 100.0);
+    presetDiz(sixteen, 16, "930116", 700.0);
+    aWriteQueuedInTheQuietGoesNowhere<cQuarnDizDevice>(
+        six, sixteen, cSimulatedSerialModule::Framing::echoThenAnswer, 1,
+        "quarn DIZ - 930020 was replaced by quarn DIZ - 930116.",
+        "Vset 1234 V for channel 1 was not written: quarn DIZ - 930020 was replaced by quarn DIZ - 930116.",
+        [](cQuarnDizDevice& diz) { return diz.channels[1].setVoltage; });
+  }
+  {
+    SCOPED_TRACE("ZUZ");
+    cZelCurveData moduleCurves;
+    cQuarnZozSerialDevice zuz(moduleCurves), other(moduleCurves);
+    zuz.createAgent(zel::zel_agent_device_zuz);
+    other.createAgent(zel::zel_agent_device_zuz);
+    other.serialNumber = "484391";
+    for (quarnZozSerialDevice::cChannel& c : other.channels) c.setVoltage = 500.0;
+    aWriteQueuedInTheQuietGoesNowhere<cQuarnZozSerialDevice>(
+        zuz, other, cSimulatedSerialModule::Framing::plainEcho, 0,
+        "quarn ZUZ - 484377 was replaced by quarn ZUZ - 484391.",
+        "Vset 1234 V for channel 1 was not written: quarn ZUZ - 484377 was replaced by quarn ZUZ - 484391.",
+        [](cQuarnZozSerialDevice& zoz) { return zoz.channels[0].setVoltage; });
+  }
+}
+
 // The module goes quiet and comes back: it is asked who it is, known as the
 // same module, and read on with nothing said of a replacement.
 TEST(cSerialModuleSwapWallClockTest, TheSameModuleComingBackIsKnownAsTheSame) {
