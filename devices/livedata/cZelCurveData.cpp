@@ -1,7 +1,6 @@
 #include "devices/livedata/cZelCurveData.h"
 
 #include "base/dateAndTime.h"
-#include "base/text/cOxUtf8Text.h"
 
 namespace ox3 {
 
@@ -96,7 +95,7 @@ std::string cZelCurveData::showLineBreaks(const std::string& text) {
 }
 
 void cZelCurveData::writeMessageToCommunicationLog(const std::string& message) {
-  const std::string line = showLineBreaks(oxUtf8Text::escapeInvalid(hideSnmpCommunity(message)));
+  const std::string line = showLineBreaks(hideSnmpCommunity(message));
   cOxScopedLock lock(logMutex_);
   if (!logStream_.is_open()) return;
   logStream_ << get_time_of_day_ms_precision_as_string(get_time_stamp_ms_precision()) << " - "

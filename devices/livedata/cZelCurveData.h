@@ -46,7 +46,7 @@ class cZelCurveData : public cOxWpDataPlugin {
   std::string getCommunicationLogPath() const;
   // One line "HH:MM:SS.mmm - message", flushed; lost when no log is open.
   // Carriage returns and line feeds are shown as \r and \n, and an SNMP
-  // community in a connection string is left out.
+  // community in a connection string is left out; every other byte stays.
   void writeMessageToCommunicationLog(const std::string& message);
   // "snmp://host:port:community" becomes "snmp://host:port" wherever it
   // appears in the text.

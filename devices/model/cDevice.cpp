@@ -7,7 +7,6 @@
 #include "devices/zel/cZelVirtual.h"
 #include "devices/zel/zelActionNumbers.h"
 #include "base/text/cOxString.h"
-#include "base/text/cOxUtf8Text.h"
 #include "devices/livedata/cZelCurveData.h"
 
 namespace ox3 {
@@ -604,9 +603,10 @@ void cDevice::postAction(unsigned type, std::vector<int64_t> integers, const std
   if (callBack == nullptr) return;
   cZelAction action(type);
   action.intArguments = std::move(integers);
-  // Device texts carry what came from the line or the module, which need
-  // not be UTF-8; the log and status widgets take nothing else.
-  if (text != nullptr) action.stringArguments.push_back(oxUtf8Text::escapeInvalid(*text));
+  // Device texts carry names (a port, a file) and what came from the line
+  // or the module, none of which need be UTF-8: they keep their bytes, and
+  // only their drawing reads them as text.
+  if (text != nullptr) action.stringArguments.push_back(*text);
   callBack->zelVirtualCallBackFromThread(0, action);
 }
 

@@ -271,8 +271,8 @@ class cDevice {
   void initForNetworkScpi(const std::string& text);
 
   // --- messages to the application (any thread, no lock taken) ---
-  // Nothing without a call-back; severities above 6 are dropped. A text
-  // that is not valid UTF-8 goes out with its stray bytes as "\xHH".
+  // Nothing without a call-back; severities above 6 are dropped. The text
+  // goes out as given, in its bytes.
   void logCommonMessage(unsigned severity, const std::string& text);
   void statusCommonMessage(unsigned severity, const std::string& text);
   void logCrateMessage(unsigned severity, const std::string& text);

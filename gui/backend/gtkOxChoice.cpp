@@ -91,7 +91,8 @@ void gtkOxChoice::setMinMaxSize() { oxNativeControl::setSizeLimitsFromRequest(*t
 void gtkOxChoice::pushText(const ox3::cOxString& text) {
   GtkComboBox* combo = comboOf(*this);
   if (combo == nullptr) return;
-  gtk_combo_box_append_text(combo, oxShownText::text(text).c_str());
+  gtk_combo_box_append_text(combo, shownText(text).c_str());
+  given_.push_back(text);
   ++count_;
   setMinMaxSize();
 }
@@ -99,7 +100,9 @@ void gtkOxChoice::pushText(const ox3::cOxString& text) {
 void gtkOxChoice::insertChoice(unsigned index, const ox3::cOxString& text) {
   GtkComboBox* combo = comboOf(*this);
   if (combo == nullptr) return;
-  gtk_combo_box_insert_text(combo, static_cast<gint>(std::min(index, count_)), oxShownText::text(text).c_str());
+  const unsigned at = std::min(index, count_);
+  gtk_combo_box_insert_text(combo, static_cast<gint>(at), shownText(text).c_str());
+  given_.insert(given_.begin() + std::min<size_t>(at, given_.size()), text);
   ++count_;
   setMinMaxSize();
 }
@@ -108,6 +111,7 @@ void gtkOxChoice::removeChoice(unsigned index) {
   GtkComboBox* combo = comboOf(*this);
   if (combo == nullptr || index >= count_) return;
   gtk_combo_box_remove_text(combo, static_cast<gint>(index));
+  if (index < given_.size()) given_.erase(given_.begin() + index);
   --count_;
 }
 
@@ -132,24 +136,24 @@ unsigned gtkOxChoice::getChoice() const {
 }
 
 ox3::cOxString gtkOxChoice::getText() const {
-  GtkComboBox* combo = comboOf(*this);
-  if (combo == nullptr) return ox3::cOxString();
-  gchar* text = gtk_combo_box_get_active_text(combo);
-  ox3::cOxString result(text != nullptr ? text : "");
-  g_free(text);
-  return result;
+  if (lineEdit_ != nullptr) return lineEdit_->getText();
+  const unsigned active = getChoice();
+  return active < given_.size() ? ox3::cOxString(given_[active]) : ox3::cOxString();
 }
 
 ox3::cOxString gtkOxChoice::getText(unsigned index) const {
-  GtkListStore* store = getModel();
-  GtkTreeIter iter;
-  if (store == nullptr || !gtk_tree_model_iter_nth_child(GTK_TREE_MODEL(store), &iter, nullptr, static_cast<gint>(index)))
-    return ox3::cOxString();
-  gchar* text = nullptr;
-  gtk_tree_model_get(GTK_TREE_MODEL(store), &iter, 0, &text, -1);
-  ox3::cOxString result(text != nullptr ? text : "");
-  g_free(text);
-  return result;
+  return index < given_.size() ? ox3::cOxString(given_[index]) : ox3::cOxString();
+}
+
+std::string gtkOxChoice::shownText(const std::string& text) const {
+  return holdsFileName_ ? oxShownText::fileName(text) : oxShownText::text(text);
+}
+
+std::string gtkOxChoice::bytesOfEntered(const std::string& entered) const {
+  // GTK puts the drawing of a chosen entry into the field.
+  const unsigned active = getChoice();
+  if (active < given_.size() && shownText(given_[active]) == entered) return given_[active];
+  return holdsFileName_ ? oxShownText::typedFileName(entered) : entered;
 }
 
 void gtkOxChoice::setText(const ox3::cOxString& text) {
@@ -231,7 +235,11 @@ gtkOxChoiceLineEdit::gtkOxChoiceLineEdit(gtkOxChoice* choice, GtkWidget* entry)
 ox3::cOxString gtkOxChoiceLineEdit::getText() const {
   GtkWidget* native = getGtkWidget();
   if (native == nullptr || !GTK_IS_ENTRY(native)) return ox3::cOxString();
-  return ox3::cOxString(gtk_entry_get_text(GTK_ENTRY(native)));
+  if (placeholderShown_) return placeholder_;
+  const std::string entered = gtk_entry_get_text(GTK_ENTRY(native));
+  // Untouched since setText, the field gives back the bytes it was given.
+  if (entered == shown_) return ox3::cOxString(given_);
+  return ox3::cOxString(choice_->bytesOfEntered(entered));
 }
 
 void gtkOxChoiceLineEdit::setText(const ox3::cOxString& text) {
@@ -245,8 +253,10 @@ void gtkOxChoiceLineEdit::setText(const ox3::cOxString& text) {
   GtkEditable* editable = GTK_EDITABLE(native);
   gtk_editable_delete_selection(editable);
   gtk_editable_delete_text(editable, 0, -1);
+  given_ = text;
+  shown_ = choice_->shownText(text);
   gint position = 0;
-  gtk_editable_insert_text(editable, text.data(), static_cast<gint>(text.size()), &position);
+  gtk_editable_insert_text(editable, shown_.data(), static_cast<gint>(shown_.size()), &position);
   gtk_editable_select_region(editable, 0, -1);
 }
 
@@ -265,7 +275,9 @@ void gtkOxChoiceLineEdit::setPlaceholderText(const ox3::cOxString& text) {
 
 void gtkOxChoiceLineEdit::setEnabledTextColor() {
   GtkWidget* native = getGtkWidget();
-  if (!placeholderShown_ || native == nullptr || getText() == placeholder_) return;
+  if (!placeholderShown_ || native == nullptr || !GTK_IS_ENTRY(native) ||
+      gtk_entry_get_text(GTK_ENTRY(native)) == placeholder_)
+    return;
   gtk_widget_modify_text(native, GTK_STATE_NORMAL, nullptr);
   placeholderShown_ = false;
 }

@@ -3,6 +3,9 @@
 
 #include <gtk/gtk.h>
 
+#include <string>
+#include <vector>
+
 #include "gui/backend/gtkOxWidget.h"
 #include "gui/widgets/cOxButtonCommonFunctions.h"
 
@@ -14,6 +17,10 @@ class gtkOxChoiceLineEdit;
 // (the editing-done id, through on_textEditingDone); an id of 0 sends
 // nothing. Selecting by program reports like the user's choice, without a
 // text-changed event; selecting the selected entry reports nothing.
+//
+// Entries and the edit field are drawn as oxShownText draws them, and
+// getText gives back the bytes they were given: a path that is no UTF-8,
+// chosen from the list or left as set, comes back as the same path.
 class gtkOxChoice : public gtkOxWidget, public cOxButtonCommonFunctions {
  public:
   gtkOxChoice(gtkOxWidget* parent, long eventId, bool editable);
@@ -45,6 +52,15 @@ class gtkOxChoice : public gtkOxWidget, public cOxButtonCommonFunctions {
   void setEventIdForTextChanged(long id) { textChangedEventId_ = id; }
   void setEventIdForEditingDone(long id) { editingDoneEventId_ = id; }
   gtkOxChoiceLineEdit* getLineEdit() const { return lineEdit_; }
+  // Choices that are file or folder names are drawn as GLib shows a file
+  // name, and what the person types comes back in the file names'
+  // character set. Set before the texts are given.
+  void setFlagHoldsFileName(bool holds) { holdsFileName_ = holds; }
+  // How the choice draws a text of its own.
+  std::string shownText(const std::string& text) const;
+  // The bytes behind what the edit field shows: the selected entry's when
+  // it shows that entry, else the typed text.
+  std::string bytesOfEntered(const std::string& entered) const;
 
   // Sends the editing-done id; owners override it to act on the text.
   virtual void on_textEditingDone();
@@ -67,6 +83,8 @@ class gtkOxChoice : public gtkOxWidget, public cOxButtonCommonFunctions {
   long textChangedEventId_ = 0;
   long editingDoneEventId_ = 0;
   unsigned count_ = 0;
+  std::vector<std::string> given_;  // the entries' bytes, in the list's order
+  bool holdsFileName_ = false;
   gtkOxChoiceLineEdit* lineEdit_ = nullptr;  // a framework child
 };
 
@@ -106,6 +124,8 @@ class gtkOxChoiceLineEdit : public gtkOxWidget, public cOxButtonCommonFunctions 
   ox3::cOxString placeholder_;
   bool placeholderShown_ = false;
   ox3::cOxString confirmed_;
+  std::string given_;  // the bytes of the last setText
+  std::string shown_;  // how the field draws them
 };
 
 #endif  // OX_GUI_BACKEND_GTKOXCHOICE_H

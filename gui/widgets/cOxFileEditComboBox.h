@@ -64,6 +64,7 @@ class cOxFileEditComboBox : public cOxButtonCommon<Widget, Widget, DrawContext>,
     else
       control = lineEdit_ = new LineEdit(this, 0);
     if (lineEdit_ != nullptr) lineEdit_->setFlagHoldsFileName(true);
+    if (combo_ != nullptr) combo_->setFlagHoldsFileName(true);
     button_ = new Button(this, bitmapId, toolTip, browseCommand);
     cOxBoxSizer* sizer = this->getBoxSizer();
     if (sizer == nullptr) {

@@ -20,6 +20,7 @@
 #include "tests/app/appTestSupport.h"
 #include "tests/embed/client/clientTestSupport.h"
 #include "tests/support/oxTestPython.h"
+#include "tests/support/oxTestSqliteCli.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
@@ -628,6 +629,49 @@ TEST_F(cZelWaveViewerTabTest, ASettingsFileThatDoesNotReadIsToldWithItsReasonNot
     std::ifstream after(file, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), kept);
   }
+}
+
+// A home of Latin-1 bytes, as a colleague's account from another machine
+// has it: the file the viewer opened is among its recent files after the
+// program's end, in the settings file at the home's real bytes as SQLite's
+// own tool reads it, and again in "Recently Opened" of the next start.
+TEST_F(cZelWaveViewerTabTest, TheRecentFilesOutliveARestartUnderAHomeWhoseNameIsNoUtf8) {
+  delete tab;
+  tab = nullptr;
+  const std::filesystem::path latin1 = home / "M\xfcller";
+  ASSERT_TRUE(std::filesystem::create_directory(latin1));
+  environment.set("HOME", latin1.string());
+  const std::string file = (latin1 / "Pr\xfc" "fung.csv").string();
+  ASSERT_TRUE(clientWriteCsv(file));
+  const auto recentFiles = [&]() -> const std::list<std::string>& {
+    return gtkDidIvovWidgetMemory().find(tab->getWrapper()->getDidIvovWidget())->getConfiguration().recentFiles;
+  };
+  const auto holdsFile = [&] {
+    const std::list<std::string>& recent = recentFiles();
+    return std::find(recent.begin(), recent.end(), file) != recent.end();
+  };
+
+  tab = new cZelWaveViewerTab(holder, *data, owner);
+  ASSERT_NE(tab->getWrapper(), nullptr);
+  ASSERT_TRUE(clientViewerReady(tab->getWrapper()->getDidIvovWidget()));
+  tab->getWrapper()->cmdOpenFileStd(file);
+  ASSERT_TRUE(gtkPumpUntil(holdsFile, 10000)) << "the viewer did not open " << file;
+  cZelAction end(zel::act_closing);
+  tab->executeAction(end);
+  delete tab;
+  tab = nullptr;
+
+  const std::filesystem::path settings = latin1 / ".Marnel" / "conf.db";
+  std::string hex;
+  for (unsigned char c : file) hex += "0123456789ABCDEF"[c >> 4], hex += "0123456789ABCDEF"[c & 15];
+  EXPECT_EQ(runSqliteCli(settings.string(), home.path(),
+                         "select count(*) > 0 from perm_data where instr(cast(data as blob), X'" + hex + "') > 0;"),
+            "1\n");
+
+  tab = new cZelWaveViewerTab(holder, *data, owner);
+  ASSERT_NE(tab->getWrapper(), nullptr);
+  ASSERT_TRUE(clientViewerReady(tab->getWrapper()->getDidIvovWidget()));
+  EXPECT_TRUE(holdsFile()) << "\"Recently Opened\" of the next start lost " << file;
 }
 
 }  // namespace

@@ -90,6 +90,19 @@ TEST_F(cZelCurveDataTest, LogLineCarriesLocalTimeOfDayWithMillisecondsAndEscaped
   }
 }
 
+// A port named in Latin-1 bytes and an answer of bytes that are no text:
+// the line keeps them as they came, as the file a person opens shows them.
+TEST_F(cZelCurveDataTest, LogLineKeepsTheBytesOfANameAndOfAnAnswer) {
+  ASSERT_TRUE(store.openCommunicationLog(path("comm.log")));
+  store.writeMessageToCommunicationLog("/dev/Pr\xfc" "fstand reading \xff\xfe\x80 \xc3(\r\n");
+  const std::vector<std::string> written = lines(path("comm.log"));
+  ASSERT_EQ(1u, written.size());
+  uint64_t stamp = 0;
+  std::string body;
+  ASSERT_TRUE(splitLogLine(written[0], stamp, body)) << written[0];
+  EXPECT_EQ("/dev/Pr\xfc" "fstand reading \xff\xfe\x80 \xc3(\\r\\n", body);
+}
+
 TEST_F(cZelCurveDataTest, OpeningTheLogByPath) {
   const std::string first = path("first.log");
   ASSERT_TRUE(store.openCommunicationLog(first));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +17,8 @@
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"
 #include "devices/livedata/cZelCurveData.h"
+#include "devices/serial/cVorlekHa51Device.h"
+#include "tests/devices/cReadingThreadTestSupport.h"
 #include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3 {
@@ -312,6 +315,27 @@ TEST(cDeviceTest, MessagesCarryTheIdentifierFirstAndTheTextLast) {
     EXPECT_EQ(action.mDevice, nullptr) << c.what;
     EXPECT_THAT(action.mProperties, IsEmpty()) << c.what;
   }
+}
+
+// A port whose name is Latin-1 bytes (a link named on a colleague's
+// machine) that does not open: the device's text names it in its bytes
+// on its way to Messages, whose drawing reads them as a name.
+TEST(cDeviceTest, AMessageKeepsTheBytesOfThePortItNames) {
+  test::oxTestTempDirectory folder("oxdeviceport");
+  const std::string port = (folder / "Pr\xfc" "fstand").string();
+  test::cRecordingCallBack callBack;
+  cZelCurveData curves;
+  cVorlekHa51Device device(curves);
+  device.mPortName = port;
+  device.mInterfaceType = zel::interface_do51r;
+  device.mCallBack = &callBack;
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  const std::string said = "Failed to open serial port " + port + " (2 - No such file or directory).";
+  EXPECT_TRUE(test::eventually([&] {
+    const std::vector<std::string> texts = callBack.texts(test::kCrateLogAction);
+    return std::find(texts.begin(), texts.end(), said) != texts.end();
+  })) << ::testing::PrintToString(callBack.texts(test::kCrateLogAction));
+  EXPECT_TRUE(test::readingEnds(device));
 }
 
 TEST(cDeviceTest, SeveritiesAboveSixAndMissingCallBacksPostNothing) {

@@ -10,7 +10,6 @@
 #include <list>
 #include <mutex>
 
-#include "base/text/cOxUtf8Text.h"
 #include "devices/model/cZelMainData.h"
 #include "devices/scpi/quarnScpiDevices.h"
 #include "devices/serial/cQuarnDizDevice.h"
@@ -19,6 +18,7 @@
 #include "tests/devices/cReadingThreadTestSupport.h"
 #include "tests/devices/scan/cTtyTreeTestSupport.h"
 #include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
+#include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3 {
 namespace {
@@ -236,9 +236,10 @@ TEST(cSerialScanWallClockTest, PortInUseAndInterrupt) {
   EXPECT_EQ(types.back(), 239u);
 }
 
-// A port that stays silent and one that answers every line with bytes no
-// module sends: each is named with what came back, and every text the scan
-// hands on is valid UTF-8, the line's stray bytes shown as "\xHH".
+// A port that stays silent, reached by a link whose name is Latin-1 bytes,
+// and one that answers every line with bytes no module sends: each is
+// named with what came back, the name and the line's bytes as they are
+// (only their drawing reads them as text).
 TEST(cSerialScanWallClockTest, SaysPerPortWhatCameBack) {
   test::cPtyPair silent;
   test::cPtyPair garbage;
@@ -246,35 +247,38 @@ TEST(cSerialScanWallClockTest, SaysPerPortWhatCameBack) {
   test::cPtyFarEnd noise(garbage, '\n', [](const std::string& line) {
     return line + "\n\xff\xfe\x80 \xc3(garbage\r\n";
   });
+  test::oxTestTempDirectory links("oxscanlink");
+  const std::string latin1 = (links / "Pr\xfc" "fstand").string();
+  ASSERT_EQ(::symlink(silent.slaveName.c_str(), latin1.c_str()), 0);
   const struct {
-    const test::cPtyPair& pty;
+    std::string port;
     std::string text;
+    bool noise;
   } cases[] = {
-      {silent, "Nothing found: no answer from " + silent.slaveName + "."},
-      {garbage, "Nothing found on " + garbage.slaveName + ": an answer that is no module's: wrong baud rate?"},
+      {latin1, "Nothing found: no answer from " + latin1 + ".", false},
+      {garbage.slaveName, "Nothing found on " + garbage.slaveName + ": an answer that is no module's: wrong baud rate?",
+       true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.pty.slaveName);
+    SCOPED_TRACE(c.port);
     cRecordingCallBack callBack;
     cSerialScan scan(callBack);
     scan.curveData.lockAndSetFlagOptionScpiIsAvailable(true);
-    ASSERT_TRUE(scan.scan(c.pty.slaveName));
+    ASSERT_TRUE(scan.scan(c.port));
     ASSERT_TRUE(finished(scan));
     std::vector<cSerialDevice> found;
     scan.getSucceeded(found);
     EXPECT_TRUE(found.empty());
     bool named = false;
-    bool escaped = false;
+    bool heard = false;
     for (const cZelAction& action : callBack.all()) {
-      for (const std::string& text : action.stringArguments) {
-        EXPECT_TRUE(oxUtf8Text::isValid(text)) << text;
-        escaped = escaped || text.find("\\xff\\xfe\\x80") != std::string::npos;
-      }
+      for (const std::string& text : action.stringArguments)
+        heard = heard || text.find("\xff\xfe\x80 \xc3(garbage") != std::string::npos;
       named = named || (action.type == 14u && !action.stringArguments.empty() &&
                         action.getStringArgument(0) == c.text && action.getIntArgument(0) == 4);
     }
     EXPECT_TRUE(named) << c.text;
-    EXPECT_EQ(escaped, &c.pty == &garbage);
+    EXPECT_EQ(heard, c.noise);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "gui/widgets/oxWidgetInstances.h"
@@ -171,6 +172,53 @@ TEST_F(cOxFileEditComboBoxWallClockTest, AFolderThatIsNoUtf8IsKeptInItsBytesAndD
       EXPECT_EQ(field->getFileName(), folder + "/getippt.csv");
     }
     delete field;
+  }
+}
+
+// The history of a field in combo-box mode holds a folder of Latin-1 bytes,
+// under a Latin-1 locale with and without G_FILENAME_ENCODING=@locale: the
+// list draws each entry as a name, and the entry the person chooses with
+// the mouse and the keyboard fills the field with its drawing and gives
+// back its bytes, so the file opens where it lies.
+TEST_F(cOxFileEditComboBoxWallClockTest, AChosenHistoryEntryThatIsNoUtf8GivesBackItsBytes) {
+  cLegacyLocale locale("de_DE", "ISO-8859-1");
+  const std::string folder = dir->string() + "/M\xfcller";
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  const std::string chosen = folder + "/Pr\xfc" "fung.csv", other = folder + "/andere.csv";
+  const std::string drawn = dir->string() + "/Müller/Prüfung.csv";
+  auto* field = makeField(true);
+  showHost("file field host");
+  field->generateLayout();
+  for (const std::string encoding : {"", "@locale"}) {
+    SCOPED_TRACE("G_FILENAME_ENCODING=" + encoding);
+    if (!locale.use(encoding)) GTEST_SKIP() << "de_DE.ISO-8859-1: " << locale.failure();
+    field->setFileName(std::string());
+    field->setRecentFiles({chosen, other});
+    EXPECT_EQ(history(field), std::vector<std::string>({chosen, other}));
+    GtkTreeIter row;
+    GtkTreeModel* list = GTK_TREE_MODEL(field->combo()->getModel());
+    ASSERT_TRUE(gtk_tree_model_get_iter_first(list, &row));
+    gchar* first = nullptr;
+    gtk_tree_model_get(list, &row, 0, &first, -1);
+    EXPECT_EQ(std::string(first != nullptr ? first : ""), drawn);
+    g_free(first);
+
+    int cx, cy, cw, ch;
+    field->combo()->boxSizerVirtualGetWidgetPositionAndSize(cx, cy, cw, ch);
+    x.moveTo(sx(cx + cw - 8), sy(cy + ch / 2));
+    x.button(1, true);
+    x.button(1, false);
+    ASSERT_TRUE(gtkPumpUntil([&] { return field->combo()->checkPopupIsShown(); })) << "no history list";
+    x.type(XK_Down);
+    x.type(XK_Return);
+    GtkWidget* entry = field->combo()->getLineEdit()->getGtkWidget();
+    ASSERT_TRUE(gtkPumpUntil([&] {
+      return !field->combo()->checkPopupIsShown() && gtk_entry_get_text(GTK_ENTRY(entry)) == drawn;
+    })) << gtk_entry_get_text(GTK_ENTRY(entry));
+    EXPECT_EQ(field->getFileName(), chosen);
+    EXPECT_TRUE(std::ofstream(field->getFileName()).good());
+    EXPECT_TRUE(std::filesystem::exists(chosen));
+    std::filesystem::remove(chosen);
   }
 }
 
