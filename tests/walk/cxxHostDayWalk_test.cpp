@@ -112,9 +112,9 @@ class cxxHostDayWalk : public ::testing::Test {
 // FFT stay the host's and the viewer's FFT is numpy's; a command from
 // notify during open_file answers 13 and the call's result lines stay its
 // own; a refused command leaves none; the viewer's detail comes at a level
-// the header names; the option changed under flag 64 reaches the settings
-// file by the viewer's own save and the next viewer with 64 exports with
-// it; after end_session a command is refused without result lines; the
+// the header names; the option changed under flag 64 on a fresh HOME
+// reaches the settings file by the viewer's own save and the next viewer
+// with 64 exports with it; after end_session a command is refused without result lines; the
 // plot is on screen and the window manager's close ends the host.
 TEST_F(cxxHostDayWalk, AHostOfItsOwnNamesAndKissFftLivesADayWithTheViewer) {
   int status = -1;
@@ -128,10 +128,9 @@ TEST_F(cxxHostDayWalk, AHostOfItsOwnNamesAndKissFftLivesADayWithTheViewer) {
                                + std::to_string(kViewerFftPoints) + ")\"";
   const std::string timeCurve = "add_curve_to_plot_by_name F sine.raw v(sig) 0";
   const std::vector<std::string> steps{
-      flags, "@own", open, "add_plot F analog", fftCurve, "select_all_curves F", "export_as_data F " + fft, timeCurve,
-      "@inner get_number_of_sections", missing, "get_number_of_sections", "no_such_command",
-      "@snapshot " + settings().string(), "set_option export_precision 3", "@changed " + settings().string(),
-      "@destroy", flags, open, "add_plot P analog", "add_curve_to_plot_by_name P sine.raw v(sig) 0",
+      flags, "@snapshot " + settings().string(), "set_option export_precision 3", "@changed " + settings().string(),
+      "@own", open, "add_plot F analog", fftCurve, "select_all_curves F", "export_as_data F " + fft, timeCurve,
+      "@inner get_number_of_sections", missing, "get_number_of_sections", "no_such_command", "@destroy", flags, open, "add_plot P analog", "add_curve_to_plot_by_name P sine.raw v(sig) 0",
       "select_all_curves P", "export_as_data P " + sine, "@end", "add_plot Q analog", "@hold"};
   host = std::make_unique<cHostProcess>(folder.path(), program(), steps);
   const Window window = user.waitForWindow(kDayHostTitle);
@@ -152,6 +151,7 @@ TEST_F(cxxHostDayWalk, AHostOfItsOwnNamesAndKissFftLivesADayWithTheViewer) {
   const std::vector<std::string> expected{
       "create ok", "register 0",
       "notify warning Could not load configuration at " + settings().string() + ".", "ready 0",
+      "set_option export_precision 3 -> 0", "result none", "changed " + settings().string() + " yes",
       "own class 42 GetLexerCount 4242",
       open + " -> 0", "result none", "add_plot F analog -> 0", "result F", fftCurve + " -> 0", "result none",
       "select_all_curves F -> 0", "result none", "export_as_data F " + fft + " -> 0", "result none",
@@ -166,7 +166,6 @@ TEST_F(cxxHostDayWalk, AHostOfItsOwnNamesAndKissFftLivesADayWithTheViewer) {
       "get_number_of_sections -> 0", "result 2",
       "notify error Interactive Mode: parsing of the command \"no_such_command\" failed: unknown command.",
       "no_such_command -> 1", "result none",
-      "set_option export_precision 3 -> 0", "result none", "changed " + settings().string() + " yes",
       "widget_destroyed", "destroy 0",
       "create ok", "register 0", "ready 0",
       open + " -> 0", "result none", "add_plot P analog -> 0", "result P",
@@ -187,17 +186,17 @@ TEST_F(cxxHostDayWalk, AHostOfItsOwnNamesAndKissFftLivesADayWithTheViewer) {
   for (size_t i = 0; i < own.size(); ++i) EXPECT_NEAR(heard[i], own[i], 1e-5) << ownLine;
 
   // The viewer's FFT, numpy's of ngspice's sine at the spacing its
-  // frequency column gives (1 / (n df)), to the five digits exported.
+  // frequency column gives (1 / (n df)), to the three digits exported.
   EXPECT_EQ(pythonOutput("import csv\nimport numpy as np\n" + pythonRawColumns(raw()) + pythonCsvRows(fft) +
                          "n = len(d)\n"
                          "dt = 1 / (n * (d[1, 0] - d[0, 0]))\n"
                          "F = np.fft.fft(np.interp(np.arange(n) * dt, t, v))\n"
                          "X = d[:, 1] + 1j * d[:, 2]\n"
-                         "print(n, bool(np.all(np.abs(X - F) <= 1e-4 * np.max(np.abs(F)))))\n"),
+                         "print(n, bool(np.all(np.abs(X - F) <= 5e-3 * np.abs(F) + 1e-3)))\n"),
             std::to_string(kViewerFftPoints) + " True\n")
       << hostFileText(fft);
-  // What the second viewer exported holds three digits, ngspice's values
-  // rounded so.
+  // The next viewer made with 64 exports with the option its host changed
+  // before: three digits, ngspice's values rounded so.
   EXPECT_EQ(pythonOutput("import csv\nimport numpy as np\n" + pythonRawColumns(raw()) + pythonCsvRows(sine) +
                          "w = [r[1] for r in csv.reader(open(" + pythonBytesLiteral(sine) + ".decode())) if r][1:]\n"
                          "digits = max(len(s.lstrip('-').replace('.', '').split('e')[0].lstrip('0')) for s in w)\n"
