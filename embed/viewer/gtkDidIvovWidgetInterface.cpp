@@ -7,9 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "base/cOxLoggerCallBack.h"
 #include "base/cOxMutex.h"
 #include "embed/viewer/gtkDidIvovWidget.h"
 #include "waveform/pluginInterface/oxWaveformPluginInterface.h"
+
+// A host reads a logger message's value by the header's names.
+static_assert(ox_didivov_log_info == ox3::oxLogLevel::log_info && ox_didivov_log_error == ox3::oxLogLevel::log_error &&
+              ox_didivov_log_warning == ox3::oxLogLevel::log_warning && ox_didivov_log_debug == ox3::oxLogLevel::log_debug);
 
 namespace {
 

@@ -111,13 +111,15 @@ enum ox_didivov_notification_type {
 /* The level of a logger message (notification type 7): 1 information,
    2 fatal error, 3 error (a failed command's line among them), 4 high
    warning (a section or curve a command named was not found, say),
-   5 warning. */
+   5 warning, 6 debug (the viewer's own detail beside a refusal that an
+   error line names, as "Incompatible X axis units."). */
 enum ox_didivov_logger_level {
   ox_didivov_log_info = 1,
   ox_didivov_log_fatal_error = 2,
   ox_didivov_log_error = 3,
   ox_didivov_log_high_warning = 4,
-  ox_didivov_log_warning = 5
+  ox_didivov_log_warning = 5,
+  ox_didivov_log_debug = 6
 };
 typedef struct _ox_didivov_callback_notification_type {
   unsigned int type;

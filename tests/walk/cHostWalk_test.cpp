@@ -7,10 +7,6 @@
 // must hold no sanitizer report, its standard output nothing of the
 // libraries'.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/walk/walkTestSupport.h"
+#include "tests/walk/hostProcessTestSupport.h"
 
 namespace ox3::test {
 namespace {
@@ -48,99 +44,6 @@ const std::string kCircuit =
     ".tran 10u 2m\n"
     ".end\n";
 
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
-
-// The host as a child process on the walk's display, in a HOME of its
-// own; its standard output and error go to files the walk reads while it
-// runs. Killed with the object when it is still running.
-class cHostProcess {
- public:
-  cHostProcess(const std::filesystem::path& folder, const std::filesystem::path& raw,
-               const std::filesystem::path& deck)
-      : out_(folder / "host.out"), err_(folder / "host.err") {
-    pid_ = ::fork();
-    if (pid_ != 0) return;
-    const int out = ::open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err = ::open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (out < 0 || err < 0) ::_exit(126);
-    ::dup2(out, STDOUT_FILENO);
-    ::dup2(err, STDERR_FILENO);
-    ::setenv("HOME", folder.c_str(), 1);
-    // Third-party libraries keep memory on purpose, as in the test programs.
-    ::setenv("LSAN_OPTIONS", "suppressions=" OX_PROGRAM_LSAN_SUPPRESSIONS ":print_suppressions=0", 1);
-    ::execl(OX_WALK_C_HOST_FILE, OX_WALK_C_HOST_FILE, raw.c_str(), deck.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ~cHostProcess() {
-    if (pid_ <= 0 || finished_) return;
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  cHostProcess(const cHostProcess&) = delete;
-  cHostProcess& operator=(const cHostProcess&) = delete;
-
-  std::vector<std::string> lines() const { return linesOf(fileText(out_)); }
-  std::string errors() const { return fileText(err_); }
-  // Waits until the host has printed that line.
-  bool waitForLine(const std::string& line, std::chrono::milliseconds limit = kChangeWait) const {
-    return programEventually(
-        [&] {
-          const std::vector<std::string> all = lines();
-          return std::find(all.begin(), all.end(), line) != all.end();
-        },
-        limit);
-  }
-  // Waits until the host has printed a line with that key.
-  bool waitForKey(const std::string& key, std::chrono::milliseconds limit = kChangeWait) const {
-    return programEventually(
-        [&] {
-          for (const std::string& line : lines())
-            if (line.rfind(key + " ", 0) == 0) return true;
-          return false;
-        },
-        limit);
-  }
-  // The exit status, -1 when the host did not end in time.
-  int waitForExit(std::chrono::milliseconds limit = kWindowWait) {
-    int status = 0;
-    if (!programEventually([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }, limit)) return -1;
-    finished_ = true;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-
- private:
-  std::filesystem::path out_, err_;
-  pid_t pid_ = -1;
-  bool finished_ = false;
-};
-
-// What the sanitizers or GTK said went wrong, empty when nothing did.
-std::string faultsIn(const std::string& errors) {
-  std::string faults;
-  for (const std::string& line : linesOf(errors))
-    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "-CRITICAL **"})
-      if (line.find(mark) != std::string::npos) faults += line + "\n";
-  return faults;
-}
-
 // The spot of a curve's pixel (a saturated colour, as cWalkUser counts
 // them) nearest the region's middle column; false when the region has none.
 bool curvePixelNearestTheMiddle(const std::vector<unsigned>& pixels, const cScreenRect& r, int& x, int& y) {
@@ -164,14 +67,14 @@ class cHostWalk : public ::testing::Test {
     ASSERT_TRUE(user.valid()) << "no X display";
     std::ofstream(deck()) << kCircuit;
     const std::string simulate = "cd '" + folder.string() + "' && ngspice -b -o rc.log -r rc.raw rc.cir >/dev/null 2>&1";
-    ASSERT_EQ(std::system(simulate.c_str()), 0) << "ngspice failed:\n" << fileText(folder / "rc.log");
+    ASSERT_EQ(std::system(simulate.c_str()), 0) << "ngspice failed:\n" << hostFileText(folder / "rc.log");
     ASSERT_TRUE(waitForFile(raw())) << "ngspice wrote no raw file";
-    host = std::make_unique<cHostProcess>(folder.path(), raw(), deck());
+    host = std::make_unique<cHostProcess>(folder.path(), OX_WALK_C_HOST_FILE, std::vector<std::string>{raw(), deck()});
     window = user.waitForWindow(kHostTitle);
     ASSERT_NE(window, 0u) << "the host's window did not come; its output:\n"
-                          << joined(host->lines()) << host->errors();
+                          << hostJoined(host->lines()) << host->errors();
     ASSERT_TRUE(host->waitForLine("shown 0", kWindowWait))
-        << "the host did not show the plot; its output:\n" << joined(host->lines()) << host->errors();
+        << "the host did not show the plot; its output:\n" << hostJoined(host->lines()) << host->errors();
     ASSERT_TRUE(user.waitUntilSettled(window)) << "the host's window did not settle";
     frame = user.geometry(window);
     // The plot's inside: right of the viewer's side bar, below its tool
@@ -188,7 +91,7 @@ class cHostWalk : public ::testing::Test {
   }
   void TearDown() override {
     if (host == nullptr) return;
-    const std::string faults = faultsIn(host->errors());
+    const std::string faults = hostFaultsIn(host->errors());
     EXPECT_EQ(faults, "") << "the host's standard error:\n" << host->errors();
   }
 
@@ -214,7 +117,7 @@ class cHostWalk : public ::testing::Test {
   void closeByWindowManager() {
     user.x().sendDeleteWindow(window);
     EXPECT_TRUE(user.waitUntilGone(kHostTitle)) << "the window manager's close left the host's window";
-    EXPECT_EQ(host->waitForExit(), 0) << "the host's output:\n" << joined(host->lines()) << host->errors();
+    EXPECT_EQ(host->waitForExit(), 0) << "the host's output:\n" << hostJoined(host->lines()) << host->errors();
   }
 
   oxTestTempDirectory folder{"oxwalkchost"};
@@ -237,12 +140,12 @@ TEST_F(cHostWalk, TheCurveClickedIsHighlightedAndTheHostsNotifyDestroysTheViewer
   user.pressAt(curveX, curveY);
   EXPECT_TRUE(host->waitForLine("highlighted v(out) 1"))
       << "the host heard no highlight of v(out) after a click on it at " << curveX << "," << curveY << " ("
-      << user.describePointer() << "); its output:\n" << joined(host->lines());
+      << user.describePointer() << "); its output:\n" << hostJoined(host->lines());
 
   user.pressAt(frame.centreX(), frame.y + frame.height - kButtonRows / 2);
   ASSERT_TRUE(host->waitForKey("late"))
       << "the viewer did not go after \"Close Viewer\" (" << user.describePointer() << "); the host's output:\n"
-      << joined(host->lines()) << host->errors();
+      << hostJoined(host->lines()) << host->errors();
   EXPECT_TRUE(programEventually([&] { return user.curvePixels(plot) == 0; }, kChangeWait))
       << "the plot stayed in the host's window: " << user.curvePixels(plot) << " curve pixels";
 
@@ -254,7 +157,7 @@ TEST_F(cHostWalk, TheCurveClickedIsHighlightedAndTheHostsNotifyDestroysTheViewer
   expected.insert(expected.end(), {"highlighted v(out) 1", "destroy 11", "inside 13", "close_all 0",
                                    "widget_destroyed 1", "after 12", "late 0", "window gone", "editor after 12",
                                    "calls 1", "editor calls 1"});
-  EXPECT_EQ(joined(host->lines()), joined(expected));
+  EXPECT_EQ(hostJoined(host->lines()), hostJoined(expected));
 }
 
 // The window manager closes the host's window with the plot and the deck
@@ -265,7 +168,7 @@ TEST_F(cHostWalk, TheWindowManagersCloseEndsViewerAndEditorOnceAndTheirIdsAreFor
   std::vector<std::string> expected = shownLines();
   expected.insert(expected.end(), {"window gone", "widget_destroyed 1", "after 12", "late 0", "editor after 12",
                                    "calls 1", "editor calls 1"});
-  EXPECT_EQ(joined(host->lines()), joined(expected));
+  EXPECT_EQ(hostJoined(host->lines()), hostJoined(expected));
 }
 
 }  // namespace
