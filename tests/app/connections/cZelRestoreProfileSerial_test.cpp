@@ -185,8 +185,8 @@ class RestoreProfileSerialWallClockTest : public testing::Test {
   std::vector<std::unique_ptr<cLineModule>> modules;
 };
 
-// A profile applied while the ZUZ's line is stalled is said only once
-// every write has failed, as taken by none, with the module named; once
+// A profile applied while the ZUZ's line is stalled is said at the bound,
+// as taken by none, with the module named; once
 // the line answers again the same profile is said as taken whole, and the
 // far end holds its set voltages.
 TEST_F(RestoreProfileSerialWallClockTest, TheSummaryOfAProfileAppliedDuringAnOutageSaysWhatTheModuleTook) {
@@ -214,7 +214,8 @@ TEST_F(RestoreProfileSerialWallClockTest, TheSummaryOfAProfileAppliedDuringAnOut
             std::string::npos)
       << stalled;
   EXPECT_NE(stalled.find("484378"), std::string::npos) << "the module is named: " << stalled;
-  EXPECT_GE(countContaining("Writing failed"), channels) << "the writes' own lines stand beside it";
+  // The writes given once the line is in doubt wait for its module, so none
+  // reaches the far end while it is silent.
   EXPECT_EQ(zuz.held(&cChannel::setVoltage), std::vector<double>(channels, 42.0));
 
   // A profile file that is gone is refused by name on "Messages" too.
