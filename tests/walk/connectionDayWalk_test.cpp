@@ -789,7 +789,7 @@ TEST_F(connectionDayDataLoggerWalk, AVsetConfirmedAfterASwapNeverReachesTheNewMo
   user.x().type(XK_Return);
   ASSERT_TRUE(user.waitUntilGone("Please Confirm")) << "the question was not answered";
 
-  ASSERT_TRUE(pressTab("Messages")) << "the Messages tab did not open";
+  EXPECT_TRUE(pressTab("Messages")) << "the Messages tab did not open";
   const std::string named = "Vset 1234 V for channel 1 was not written: quarn DIZ - 930020 was replaced by";
   const auto saysNotWritten = [&] {
     for (const cScreenRect& line : messageLines())
