@@ -66,6 +66,10 @@ class cZelMainPageCommon : public T, public ox3::cOxLoggerCallBack, public wxCus
 
   // --- device operations ---
   bool confirmBeforeWritingToDevice(const cZelAction& action);
+  // The confirmation as above, and the module still the one it was asked
+  // about: a write confirmed after another module took the place of its
+  // own is said as not written, naming both, and never sent.
+  bool confirmForTheSameModule(const cZelAction& action, bool skipConfirmation);
   // A write its device took into its queue answers true as the action's
   // first integer return value, so the requester can show what is being
   // written; always false.

@@ -46,6 +46,19 @@ bool cZelMainPageCommon<T>::confirmBeforeWritingToDevice(const cZelAction& actio
 }
 
 template <class T>
+bool cZelMainPageCommon<T>::confirmForTheSameModule(const cZelAction& action, bool skipConfirmation) {
+  if (skipConfirmation) return true;
+  ox3::cDevice* asked = findTargetDevice(action);
+  const unsigned long replacements = asked != nullptr ? asked->deviceVirtualModuleReplacements() : 0;
+  if (!confirmBeforeWritingToDevice(action)) return false;
+  // The question waits for the user while the device's reading goes on.
+  if (asked == nullptr || findTargetDevice(action) != asked || asked->deviceVirtualModuleReplacements() == replacements)
+    return true;
+  asked->deviceVirtualRefuseWritesForReplacedModule(action.mProperties);
+  return false;
+}
+
+template <class T>
 ox3::cDevice* cZelMainPageCommon<T>::findTargetDevice(const cZelAction& action) const {
   for (const ox3::cDeviceProperty& property : action.mProperties)
     if (ox3::cDevice* device = this->mMainData.findCrate(property.crateIndex)) return device;
@@ -54,7 +67,7 @@ ox3::cDevice* cZelMainPageCommon<T>::findTargetDevice(const cZelAction& action) 
 
 template <class T>
 bool cZelMainPageCommon<T>::writeDeviceData(cZelAction& action, bool skipConfirmation) {
-  if (!skipConfirmation && !confirmBeforeWritingToDevice(action)) return false;
+  if (!confirmForTheSameModule(action, skipConfirmation)) return false;
   ox3::cDevice* device = findTargetDevice(action);
   if (device == nullptr) return false;
   if (device->checkIsSnmpInterface()) {
@@ -79,7 +92,7 @@ template <class T>
 bool cZelMainPageCommon<T>::writeExtended(cZelAction& action, bool skipConfirmation,
                                           bool convertFirst, extendMember extend,
                                           writeMember writeAll) {
-  if (!skipConfirmation && !confirmBeforeWritingToDevice(action)) return false;
+  if (!confirmForTheSameModule(action, skipConfirmation)) return false;
   if (convertFirst) action.convertToFwdAction();
   ox3::cDevice* device = findTargetDevice(action);
   if (device == nullptr) return false;

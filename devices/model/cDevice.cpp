@@ -218,6 +218,8 @@ bool cDevice::deviceVirtualWriteDataAllCrateModules(const std::vector<cDevicePro
   return false;
 }
 
+void cDevice::deviceVirtualRefuseWritesForReplacedModule(const std::vector<cDeviceProperty>&) {}
+
 void cDevice::deviceVirtualExtendDataToAllModuleChannels(const std::vector<cDeviceProperty>&,
                                                          std::vector<cDeviceProperty>&) {}
 

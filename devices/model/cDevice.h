@@ -86,6 +86,14 @@ class cDevice {
       const std::vector<cDeviceProperty>& properties, const device::cWriteDataOptions& options);
   virtual bool deviceVirtualWriteDataAllCrateModules(
       const std::vector<cDeviceProperty>& properties, const device::cWriteDataOptions& options);
+  // How often another module took the place of the one on this
+  // connection (0 for a family that cannot tell). A write asked about
+  // before a change and confirmed after it was meant for a module no
+  // longer there.
+  virtual unsigned long deviceVirtualModuleReplacements() const { return 0; }
+  // Says each of the writes as not written, naming the module they were
+  // meant for and the one in its place, and counts them as not taken.
+  virtual void deviceVirtualRefuseWritesForReplacedModule(const std::vector<cDeviceProperty>& writes);
   virtual void deviceVirtualExtendDataToAllModuleChannels(
       const std::vector<cDeviceProperty>& given, std::vector<cDeviceProperty>& extended);
   virtual void deviceVirtualExtendDataToAllCrateChannels(

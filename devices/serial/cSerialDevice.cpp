@@ -278,6 +278,17 @@ void cSerialDevice::dropWritesOfTheReplacedModule(const std::string& replaced) {
   }
 }
 
+void cSerialDevice::deviceVirtualRefuseWritesForReplacedModule(const std::vector<cDeviceProperty>& writes) {
+  std::string why;
+  {
+    cOxScopedLock lock(mMutex);
+    why = mLastReplacement;
+  }
+  for (const cDeviceProperty& write : writes)
+    if (write.type != deviceProperty::type_undefined)
+      logChannelMessage(writeLogSlot(), write.channelIndex, 3, describeWrite(write) + " was not written: " + why + ".");
+}
+
 // --- queued writes ---
 
 bool cSerialDevice::takeNextWriteLocked(cDeviceProperty& write) {

@@ -231,6 +231,11 @@ class cSerialDevice : public cReadingThreadDevice {
   // under the device mutex.
   std::list<cDeviceProperty> pendingWrites;
 
+  unsigned long deviceVirtualModuleReplacements() const override { return mModuleReplacements; }
+  // "<write> was not written: <name> - <serial> was replaced by <name> -
+  // <serial>." on each write's channel, the last replacement named.
+  void deviceVirtualRefuseWritesForReplacedModule(const std::vector<cDeviceProperty>& writes) override;
+
  protected:
   // Mutex held: the oldest queued write becomes the one being sent; false
   // with none, or after the end took the writes back.
@@ -428,6 +433,10 @@ class cSerialDevice : public cReadingThreadDevice {
 
   cLine mLine;
   bool mIdentityInDoubt = false;  // reading thread only
+  std::atomic<unsigned long> mModuleReplacements{0};
+  // "<name> - <serial> was replaced by <name> - <serial>", of the last
+  // replacement; under the device mutex.
+  std::string mLastReplacement;
   bool mOpenFailed = false;
   int mOpenError = 0;  // of the last open that failed
   size_t mBytesHeard = 0;  // received since the identification began

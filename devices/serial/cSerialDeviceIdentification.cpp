@@ -281,8 +281,10 @@ cSerialDevice::identityCheck cSerialDevice::askIdentityAgain(
       mIdentityInDoubt = true;
       return identityCheck::unanswered;
     }
-    replaced = before.moduleName + " - " + before.serialNumber + " was replaced by " + moduleName + " - " +
-               serialNumber + ".";
+    mLastReplacement =
+        before.moduleName + " - " + before.serialNumber + " was replaced by " + moduleName + " - " + serialNumber;
+    replaced = mLastReplacement + ".";
+    ++mModuleReplacements;
     ++mStructureUpdateIndex;
     ++mValueUpdateIndex;
   }

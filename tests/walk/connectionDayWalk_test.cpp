@@ -753,6 +753,57 @@ TEST_F(connectionDayDataLoggerWalk, AModuleSwappedOnItsLineIsShownAsTheNewModule
       << "\"Messages\" did not say the module was replaced";
 }
 
+// The edition reconnects the 6-channel DIZ of its last run, which stops
+// answering. The engineer types a Vset for its channel 1 and the edition
+// asks before it writes; while the question waits, a 16-channel DIZ of
+// another serial number answers on the line in its place. Confirmed after
+// that, the Vset never reaches the new module, and "Messages" names it as
+// not written, naming both modules.
+TEST_F(connectionDayDataLoggerWalk, AVsetConfirmedAfterASwapNeverReachesTheNewModule) {
+  ASSERT_NO_FATAL_FAILURE(reconnectTheStoredDiz({}));
+  const cScreenRect page{frame.x + 10, frame.y + 410, frame.width - 20, frame.height - 420};
+  cScreenRect vset, row;
+  ASSERT_TRUE(programEventually(
+      [&] { return (vset = reader.find(page, "Vset [V]")).width > 0 && (row = reader.find(page, "Channel 1")).width > 0; },
+      kChangeWait))
+      << "the module's channel list does not show channel 1's Vset";
+  ASSERT_TRUE(farEndDid("stall", "stalled")) << "the launcher did not stall the module";
+  const cScreenRect cell{vset.x, row.y, vset.width, row.height};
+  const std::vector<unsigned> before = user.area(cell);
+  user.pressAt(cell.centreX(), cell.centreY());
+  ASSERT_TRUE(user.waitForChange(cell, before)) << "channel 1's Vset did not open for typing";
+  user.typeText("1234\n");
+  const Window question = user.waitForWindow("Please Confirm");
+  ASSERT_NE(question, 0u) << "the edition did not ask before writing";
+
+  ASSERT_TRUE(farEndDid("swap", "swapped")) << "the launcher did not put another module on the line";
+  ASSERT_TRUE(farEndDid("normal", "normal")) << "the launcher did not make the line answer again";
+  const auto askedTheNewModule = [&] {
+    const std::vector<std::string> lines = fileLines(folder / "far-end");
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const std::string& line) { return line.find("(@0-15)") != std::string::npos; });
+  };
+  ASSERT_TRUE(programEventually(askedTheNewModule, kWindowWait)) << "the new module was never read";
+  ASSERT_TRUE(user.waitUntilSettled(question));
+  user.x().focusWindow(question);
+  user.x().type(XK_Return);
+  ASSERT_TRUE(user.waitUntilGone("Please Confirm")) << "the question was not answered";
+
+  EXPECT_TRUE(pressTab("Messages")) << "the Messages tab did not open";
+  const std::string named = "Vset 1234 V for channel 1 was not written: quarn DIZ - 930020 was replaced by";
+  const auto saysNotWritten = [&] {
+    for (const cScreenRect& line : messageLines())
+      if (reader.find({line.x, line.y - 3, frame.width - 240, line.height + 6}, named).width > 0) return true;
+    return false;
+  };
+  EXPECT_TRUE(programEventually(saysNotWritten, kChangeWait)) << "\"Messages\" did not name the Vset as not written";
+  const std::vector<std::string> lines = fileLines(folder / "far-end");
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.find(":VOLT 1234") != std::string::npos; }),
+            0)
+      << "the Vset given for the module taken out reached the one in its place";
+}
+
 // --- the HV control edition, on the same forms ---
 
 class connectionDayHvControlWalk : public connectionDayDataLoggerWalk {};
