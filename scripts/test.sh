@@ -3,13 +3,15 @@
 # and runs every test (GUI tests under a virtual X server).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 
 # Each step says how long it took, so that a slow run shows where its time went.
 step() {
-  local name=$1 start=$SECONDS
+  local name=$1 start=$SECONDS status=0
   shift
-  "$@"
+  "$@" || status=$?
   echo "test.sh: $name took $((SECONDS - start)) s"
+  return "$status"
 }
 
 step "installing" bash scripts/install-deps.sh
@@ -21,15 +23,29 @@ dir=build/test
 # of disk instead of over 20 GB; the programs users run stay static.
 step "configuring" cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O0" \
   -DOX_SANITIZE=ON -DOX_BUILD_BENCH=OFF -DOX_SHARED_LIBS=ON
-# The unity build hides a source that leans on its neighbours' includes.
-step "compiling sources alone" bash scripts/check-sources-alone.sh "$dir"
 step "building" cmake --build "$dir" -j "$(nproc)"
-cd "$dir"
+
+# The unity build hides a source that leans on its neighbours' includes.
+# The check needs the configured build only, no object of it: it runs beside
+# the tests, at the lowest priority, on the cores the tests leave idle while
+# they wait on windows, peers and timers, and its verdict closes the run.
+sources_log=$(mktemp)
+trap 'rm -f "$sources_log"' EXIT
+step "compiling sources alone (beside the tests)" nice -n 19 bash scripts/check-sources-alone.sh "$dir" \
+  >"$sources_log" 2>&1 &
+sources=$!
+
 # Most test programs spend much of their run waiting on a window, a peer or
 # a timer: two of them per core keep the cores busy. CTest's own summary
-# closes the run and says how long the tests took.
+# closes the run and says how long the tests took. The tests that need no
+# X server of their own share one, on a display it finds free.
 # A test program that fails runs once more: on a loaded machine a walk can
 # still lose a race with the X server, and one rerun tells that from a fault,
 # which fails twice. The first failure's output stays in the log.
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$((2 * $(nproc)))" --timeout 300 \
-  --repeat until-pass:2
+status=0
+(cd "$dir" && step "testing" bash "$root/tests/support/oxOwnXServer.sh" \
+  ctest --output-on-failure -j "$((2 * $(nproc)))" --timeout 300 --repeat until-pass:2) || status=$?
+
+wait "$sources" || status=$?
+cat "$sources_log"
+exit "$status"

@@ -378,8 +378,10 @@ bool cTuvoMainFrame::saveSettingsWithoutQuestions(int width, int height) {
     mMainData.mFlagOptionsChanged = true;
   }
   // Written also when nothing changed since the last save: at every end the
-  // file shows the session as it ended, as the viewer's does.
-  return mMainData.saveToConfig(getRoot());
+  // file shows the session as it ended, as the viewer's does. A background
+  // save still writing goes first, so that the end's save is the last.
+  waitForBackgroundSave();
+  return mMainData.saveAtEnd(getRoot());
 }
 
 bool cTuvoMainFrame::saveSettingsBeforeClosing(int width, int height) {
@@ -394,6 +396,7 @@ bool cTuvoMainFrame::saveSettingsBeforeClosing(int width, int height) {
   box.flagSecondButton = true;
   showModalMessageBoxDialog(box);
   mSettingsSettled = box.answer == 1;
+  if (!mSettingsSettled) mMainData.resumeBackgroundSaves();
   return mSettingsSettled;
 }
 

@@ -70,6 +70,10 @@ class cTuvoMainFrame : public gtkOxWidget, public cZelVirtual {
   bool getFlagConfigNotLoaded() const { return mFlagConfigNotLoaded; }
 
  protected:
+  // Waits for a background save of the settings still under way; the
+  // controller that runs them has one.
+  virtual void waitForBackgroundSave() {}
+
   cZelGuiMainData& mMainData;
   cZelVirtual* mParentCallBack = nullptr;
 

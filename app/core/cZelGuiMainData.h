@@ -2,6 +2,7 @@
 #define OX_APP_CORE_CZELGUIMAINDATA_H
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <list>
@@ -87,6 +88,14 @@ class cZelGuiMainData : public zelGuiMainData::cFlags,
   // the reason told and kept in lastSaveFailure().
   bool saveToConfig(ox3::cOxLogger& log);
   bool saveToConfig(ox3::cDataBaseInterface& db, ox3::cOxLogger& log);
+  // The end's save, as saveToConfig, after which the session's settings
+  // are settled: no background save writes the file again (one whose
+  // bytes were taken before leaves it be), and a save that succeeded
+  // leaves no change mark for a tick to find. True when saved.
+  bool saveAtEnd(ox3::cOxLogger& log);
+  bool backgroundSavesEnded() const { return mBackgroundSavesEnded; }
+  // For a user who keeps the program running after the end's save failed.
+  void resumeBackgroundSaves();
   // The options record alone into the configuration file, at once and
   // whole (the last saved profile's name among them), for a change the
   // settings must not lose to a kill before the background save. Refused,
@@ -193,6 +202,8 @@ class cZelGuiMainData : public zelGuiMainData::cFlags,
   void loadWriteProtectionPassword();
   void saveRecordInThread(unsigned int recordType, unsigned int success, unsigned int failure,
                           cZelVirtual& requester);
+  // Both records in one transaction; the caller holds mConfigFileMutex.
+  bool writeBothRecords(ox3::cOxLogger& log);
 
   std::string mConfigUnreadableReason;
   std::string mLastSaveFailure;
@@ -201,6 +212,8 @@ class cZelGuiMainData : public zelGuiMainData::cFlags,
   // save at the end waits for a save thread still writing instead of
   // finding the file locked.
   ox3::cOxMutex mConfigFileMutex{"configuration file"};
+  // Set by the end's save; read by the save thread under mConfigFileMutex.
+  std::atomic<bool> mBackgroundSavesEnded{false};
 };
 
 #endif  // OX_APP_CORE_CZELGUIMAINDATA_H

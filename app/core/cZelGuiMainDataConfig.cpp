@@ -197,15 +197,42 @@ bool cZelGuiMainData::loadFromConfig(ox3::cDataBaseInterface& store, ox3::cOxLog
 bool cZelGuiMainData::saveToConfig(ox3::cOxLogger& log) {
   mLastSaveFailure.clear();
   if (refuseToWriteOverUnreadable(log)) return false;
-  bool saved = false;
   ox3::cOxScopedLock lock(mConfigFileMutex);
+  return writeBothRecords(log);
+}
+
+bool cZelGuiMainData::saveAtEnd(ox3::cOxLogger& log) {
+  mLastSaveFailure.clear();
+  // Taken before the refusal too: a file kept as it was found is not
+  // written by a save thread after the end either.
+  ox3::cOxScopedLock lock(mConfigFileMutex);
+  mBackgroundSavesEnded = true;
+  if (refuseToWriteOverUnreadable(log)) return false;
+  if (!writeBothRecords(log)) return false;
+  mFlagOptionsChanged = false;
+  setDevicesChanged(false);
+  return true;
+}
+
+void cZelGuiMainData::resumeBackgroundSaves() {
+  ox3::cOxScopedLock lock(mConfigFileMutex);
+  mBackgroundSavesEnded = false;
+}
+
+bool cZelGuiMainData::writeBothRecords(ox3::cOxLogger& log) {
+  bool saved = false;
   ox3::cDataBaseInterface store;
   try {
     openForWriting(store, getConfigFileName());
+    // One transaction: a kill inside the save leaves the file as the last
+    // save left it, never the options of one save with the devices of another.
+    store.beginTransaction();
     saved = saveToConfig(store, log);
-    if (ox3::cZelMainData::saveToConfig(store, log)) saved = true;
+    if (!store.transactionUndone() && ox3::cZelMainData::saveToConfig(store, log)) saved = true;
+    store.commit();
     store.close();
   } catch (const std::exception& error) {
+    saved = false;
     mLastSaveFailure = ox3::settingsSaveFailure::reasonOf(store, error);
     ox3::settingsSaveFailure::report(log, getConfigFileName(), mLastSaveFailure);
   }
@@ -257,10 +284,18 @@ void cZelGuiMainData::saveRecordInThread(unsigned int recordType, unsigned int s
   }
   {
     ox3::cOxScopedLock lock(mConfigFileMutex);
+    // The end wrote the file as the session left it; bytes taken before
+    // the end would only write an older state over it.
+    if (mBackgroundSavesEnded) {
+      requester.zelVirtualCallBackFromThread(0, reply);
+      return;
+    }
     ox3::cDataBaseInterface store;
     try {
       openForWriting(store, getConfigFileName());
+      store.beginTransaction();
       putRecord(store, recordType, mSerializer);
+      store.commit();
       store.close();
     } catch (const std::exception& error) {
       reply.type = failure;

@@ -169,6 +169,9 @@ void cZelMainPageCommon<T>::queueForDevice(ox3::cDevice& device, unsigned number
 template <class T>
 void cZelMainPageCommon<T>::saveConfiguration() {
   cZelGuiMainData& data = this->mMainData;
+  // The end has written the settings; the ticks until the loop ends see
+  // the devices taken out, which is no state to store.
+  if (data.backgroundSavesEnded()) return;
   if (!data.mFlagOptionsChanged && !data.getDevicesChanged()) {
     mSaveTickCounter = 0;
     return;
@@ -211,6 +214,11 @@ void cZelMainPageCommon<T>::executeThread(unsigned job) {
 template <class T>
 void cZelMainPageCommon<T>::finishSave() {
   mSaveTickCounter = 0;
+  if (mSaveThread.getThreadState() != ox3::oxThread::thread_new) mSaveThread.joinThread();
+}
+
+template <class T>
+void cZelMainPageCommon<T>::waitForBackgroundSave() {
   if (mSaveThread.getThreadState() != ox3::oxThread::thread_new) mSaveThread.joinThread();
 }
 

@@ -133,6 +133,7 @@ class cZelMainPageCommon : public T, public ox3::cOxLoggerCallBack, public wxCus
   void announce(unsigned number, uint32_t identifier);
   void queueForDevice(ox3::cDevice& device, unsigned number, bool onlyIfQueueEmpty);
   void finishSave();
+  void waitForBackgroundSave() override;
   // A background save that failed: told once for each reason, not at each
   // retry, and its record marked to be saved again.
   void backgroundSaveFailed(const cZelAction& answer);

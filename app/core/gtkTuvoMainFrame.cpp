@@ -194,7 +194,7 @@ void gtkTuvoMainFrame::endOnLostDisplay() {
   sendQueuedWrites(false);
   // The pages' logger would reach for the display.
   ox3::cOxLogger quiet;
-  mMainData.saveToConfig(quiet);
+  mMainData.saveAtEnd(quiet);
   // Before the exit takes down what the reading threads use.
   mMainData.setCallBackPtr(nullptr);
   mMainData.closeExecutionQueue();

@@ -39,6 +39,13 @@ void cDataBaseInterface::close() {
   cSqliteDataBaseInterface::close();
 }
 
+void cDataBaseInterface::commit() {
+  if (!transactionUndone() && contents.contentsChanged) writeContents();
+  commitTransaction();
+  // Written with the records: the close has nothing left to write.
+  contents.contentsChanged = false;
+}
+
 // --- table of contents ---
 
 bool cDataBaseInterface::readDbContents(cDataBaseContents& table) {
@@ -99,15 +106,21 @@ bool cDataBaseInterface::checkContentsUnreadable() {
 }
 
 void cDataBaseInterface::putDataBaseInterfaceContents() {
-  if (!isWritable() || !contents.contentsChanged) return;
+  // A table listing records that an undone transaction took back would
+  // name rows the file does not hold.
+  if (!isWritable() || !contents.contentsChanged || transactionUndone()) return;
   try {
-    const unsigned long long key = contents.versionized ? versionedContentsKey : contentsKey;
-    emptyBuffer();
-    contents.serialize(*this);
-    putToDb(key, *this, tablePermData);
+    writeContents();
   } catch (const std::exception&) {
     noclMsg("Failed to save db contents.");
   }
+}
+
+void cDataBaseInterface::writeContents() {
+  const unsigned long long key = contents.versionized ? versionedContentsKey : contentsKey;
+  emptyBuffer();
+  contents.serialize(*this);
+  putToDb(key, *this, tablePermData);
 }
 
 void cDataBaseInterface::releaseDataBaseInterfaceContents() {

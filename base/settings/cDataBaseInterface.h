@@ -40,6 +40,10 @@ class cDataBaseInterface : public cSqliteDataBaseInterface, public cDataBaseSeri
 
   void open(const std::string& path, sqliteDataBaseInterface::flagT mode);
   void close();
+  // Writes the table of contents and commits the transaction begun with
+  // beginTransaction: the records and the table that lists them land
+  // together. Throws as commitTransaction does.
+  void commit();
 
   // --- table of contents ---
   void putDataBaseInterfaceContents() override;
@@ -78,6 +82,8 @@ class cDataBaseInterface : public cSqliteDataBaseInterface, public cDataBaseSeri
   // Reads the table unless loaded. A retry after a failed read does not
   // overwrite what the caller changed in memory since.
   void loadContents();
+  // The table into its row; throws what the store throws.
+  void writeContents();
   bool m_contentsReadTried = false;
 };
 

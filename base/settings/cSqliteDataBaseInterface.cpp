@@ -191,6 +191,7 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
   m_fileName = file.name();
   if (m_db) close();
   m_systemError = 0;
+  m_transactionBegun = false;
 
   const int flagValue = static_cast<int>(mode);
   if (flagValue == flagRecreate) file.deleteFile();
@@ -246,6 +247,7 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
 }
 
 void cSqliteDataBaseInterface::close() {
+  m_transactionBegun = false;
   if (!m_db) return;
   sqlite3* handle = m_db;
   m_db = nullptr;
@@ -265,6 +267,26 @@ std::string cSqliteDataBaseInterface::lastFailure() const {
 std::string cSqliteDataBaseInterface::lastSystemFailure() const {
   const int error = m_db != nullptr && sqlite3_errcode(m_db) != SQLITE_OK ? systemErrorOf(m_db) : m_systemError;
   return error == 0 ? std::string() : std::system_category().message(error);
+}
+
+// --- transactions ---
+
+void cSqliteDataBaseInterface::beginTransaction() {
+  if (!m_db) throw cSqliteDataBaseException("The database has not been opened.");
+  execOrThrow("BEGIN IMMEDIATE;");
+  m_transactionBegun = true;
+}
+
+void cSqliteDataBaseInterface::commitTransaction() {
+  if (!m_db) throw cSqliteDataBaseException("The database has not been opened.");
+  // The failed write's own words stay the last failure.
+  if (transactionUndone()) throwSqliteError();
+  execOrThrow("COMMIT;");
+  m_transactionBegun = false;
+}
+
+bool cSqliteDataBaseInterface::transactionUndone() const {
+  return m_transactionBegun && m_db != nullptr && sqlite3_get_autocommit(m_db) != 0;
 }
 
 // --- records ---

@@ -76,6 +76,19 @@ class cSqliteDataBaseInterface : public cOxLogger {
   // file's reads or writes; empty otherwise.
   std::string lastSystemFailure() const;
 
+  // --- transactions ---
+  // What is written from beginTransaction to commitTransaction reaches the
+  // file at once or not at all: a kill or a failure in between leaves the
+  // file as its last commit left it. The write lock is taken at the begin,
+  // waiting as any write does for another copy's save.
+  void beginTransaction();
+  // Throws what SQLite says when the commit fails, and when a failed write
+  // already undid the transaction: then nothing of it was written.
+  void commitTransaction();
+  // A transaction was begun and a failed write (a full disk, an I/O error)
+  // undid it: whatever is written afterwards would land on its own.
+  bool transactionUndone() const;
+
   // --- records ---
   bool checkBlobExists(unsigned long long id, const std::string& table);
   bool checkBlobExists(unsigned long long id, sqliteDataBaseInterface::tableId table);
@@ -151,6 +164,7 @@ class cSqliteDataBaseInterface : public cOxLogger {
   std::string m_failure;  // of an open or close, when no handle tells
   int m_systemError = 0;  // the same for lastSystemFailure
   bool m_writable = false;
+  bool m_transactionBegun = false;
   std::vector<std::string> m_columnNames;
   std::vector<sqliteDataBaseInterface::cQueryResultRow> m_rows;
   bool m_queryFailed = false;

@@ -114,7 +114,7 @@ class hardEndsSettingsWalk : public ::testing::TestWithParam<cKillPoint> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(user.valid()) << "no X display";
-    ASSERT_TRUE(home.ok() && folder.ok());
+    ASSERT_TRUE(home.ok() && folder.ok() && keptSettings.ok());
     for (const char* name : {"first.csv", "second.csv", "third.csv"}) writeTable(folder / name);
   }
   void TearDown() override {
@@ -125,6 +125,21 @@ class hardEndsSettingsWalk : public ::testing::TestWithParam<cKillPoint> {
 
   std::filesystem::path settings() const { return home / ".Marnel"; }
   std::filesystem::path errorOutput(int run) const { return folder / ("stderr" + std::to_string(run) + ".txt"); }
+  // The first run, which opens first.csv, takes the size and ends as a
+  // session's end does, is the same for every kill point: it runs once,
+  // and each kill point starts from a copy of the settings it left.
+  void settingsOfTheFirstRun(const cSize& size) {
+    const std::filesystem::path kept = keptSettings / ".Marnel";
+    if (std::filesystem::exists(kept)) {
+      std::filesystem::remove_all(settings());
+      std::filesystem::copy(kept, settings(), std::filesystem::copy_options::recursive);
+      return;
+    }
+    ASSERT_NO_FATAL_FAILURE(start(1, {(folder / "first.csv").string()}));
+    ASSERT_NO_FATAL_FAILURE(resize(size));
+    ASSERT_EQ(endNormally(), 0) << fileText(errorOutput(1));
+    std::filesystem::copy(settings(), kept, std::filesystem::copy_options::recursive);
+  }
   // The README's first command for this home: the demo launcher, the
   // program and its arguments.
   void start(int run, const std::vector<std::string>& arguments) {
@@ -205,9 +220,15 @@ class hardEndsSettingsWalk : public ::testing::TestWithParam<cKillPoint> {
     return names;
   }
 
+  // One home and one folder for the kill points, so that the paths the
+  // first run stored are those of every later run.
+  static inline oxTestTempDirectory sharedHome{kHomePrefix};
+  static inline oxTestTempDirectory sharedFolder{"oxwalkhard"};
+  static inline oxTestTempDirectory keptSettings{"oxwalkhardkept"};
+
   cWalkUser user;
-  oxTestTempDirectory home{kHomePrefix};
-  oxTestTempDirectory folder{"oxwalkhard"};
+  oxTestTempDirectory& home = sharedHome;
+  oxTestTempDirectory& folder = sharedFolder;
   std::unique_ptr<programProcess> launcher;
   Window main = 0;
 };
@@ -223,9 +244,7 @@ class hardEndsSettingsWalk : public ::testing::TestWithParam<cKillPoint> {
 TEST_P(hardEndsSettingsWalk, TheNextStartHasTheLastCompletedSave) {
   const cKillPoint& point = GetParam();
   const cSize before{1040, 720}, after{1100, 760};
-  ASSERT_NO_FATAL_FAILURE(start(1, {(folder / "first.csv").string()}));
-  ASSERT_NO_FATAL_FAILURE(resize(before));
-  ASSERT_EQ(endNormally(), 0) << fileText(errorOutput(1));
+  ASSERT_NO_FATAL_FAILURE(settingsOfTheFirstRun(before));
 
   ASSERT_NO_FATAL_FAILURE(start(2, {(folder / "second.csv").string()}));
   ASSERT_NO_FATAL_FAILURE(resize(after));
@@ -236,6 +255,7 @@ TEST_P(hardEndsSettingsWalk, TheNextStartHasTheLastCompletedSave) {
   const bool ownWhole = std::string(point.file) == "conf.db";
 
   const std::filesystem::path log = folder / "viewer.log";
+  std::filesystem::remove(log);
   ASSERT_NO_FATAL_FAILURE(start(3, {"--log", log.string(), (folder / "third.csv").string()}));
   const cSize shown = shownSize();
   if (ownWhole) {
@@ -498,17 +518,20 @@ void PrintTo(const cScriptedCopy& copy, std::ostream* out) { *out << copy.name; 
 
 class hardEndsSecondCopyWalk : public ::testing::TestWithParam<cScriptedCopy> {
  protected:
+  // The first copy runs on through every script's second copy: it is
+  // started once, and ended after the last.
   void SetUp() override {
     ASSERT_TRUE(user.valid()) << "no X display";
-    program = std::make_unique<cWalkProgram>();
+    if (!program) program = std::make_unique<cWalkProgram>();
     first = user.waitForWindow(kMainTitle);
     ASSERT_NE(first, 0u) << "the first copy's window did not come";
     ASSERT_TRUE(user.waitUntilSettled(first));
   }
-  void TearDown() override {
+  static void TearDownTestSuite() {
     if (program) {
       EXPECT_EQ(program->terminate(), 0) << "the first copy did not end well";
     }
+    program.reset();
   }
 
   // A server the dialogue would greet: listening on 127.0.0.1, never
@@ -526,9 +549,9 @@ class hardEndsSecondCopyWalk : public ::testing::TestWithParam<cScriptedCopy> {
     return server;
   }
 
+  static inline std::unique_ptr<cWalkProgram> program;
   cWalkUser user;
   oxTestTempDirectory folder{"oxwalkcopy"};
-  std::unique_ptr<cWalkProgram> program;
   Window first = 0;
 };
 

@@ -1,11 +1,6 @@
 // The program's X server goes while a device is connected and polled: the
 // program ends on its own, naming the display, and no sanitizer finds a
 // reading thread at work on objects the end took down.
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +15,7 @@
 #include "tests/devices/scpi/scpiTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
 #include "tests/support/oxTestTempDirectory.h"
+#include "tests/support/oxTestXServer.h"
 
 namespace lostDisplayTest {
 
@@ -29,51 +25,15 @@ using ox3::test::oxTestTempDirectory;
 using ox3::test::programProcess;
 constexpr auto& eventually = ox3::test::programEventually;
 
-// An X server of the test's own, on the first free display, so that the
-// test can take it away from the program.
-class cOwnXServer {
- public:
-  cOwnXServer() {
-    int number[2];
-    if (::pipe(number) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(number[0]);
-      const std::string fd = std::to_string(number[1]);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(number[1]);
-    pollfd ready{number[0], POLLIN, 0};
-    char text[16] = {};
-    if (pid_ > 0 && ::poll(&ready, 1, 30000) > 0 && ::read(number[0], text, sizeof text - 1) > 0)
-      display_ = ":" + std::string(text).substr(0, std::string(text).find('\n'));
-    ::close(number[0]);
-  }
-  ~cOwnXServer() { kill(); }
-  // Empty when no server came up.
-  const std::string& display() const { return display_; }
-  void kill() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
-
 std::string textOf(const std::filesystem::path& file) {
   std::ifstream in(file);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 TEST(gtkTuvoLostDisplayWallClockTest, TheProgramEndsWithoutASanitizerReportWhenItsXServerGoes) {
-  cOwnXServer server;
-  if (server.display().empty()) GTEST_SKIP() << "no Xvfb to take away";
+  if (!ox3::test::oxTestXServer::installed()) GTEST_SKIP() << "no Xvfb to take away";
+  ox3::test::oxTestXServer server;
+  ASSERT_FALSE(server.display().empty()) << "Xvfb did not start: " << server.said();
   ox3::test::cScpiTcpModule module;
   oxTestTempDirectory home;
   oxTestEnvironment environment;

@@ -1,7 +1,9 @@
 // The stored connections at the program's ends: the demo launcher with its
 // simulated module and a command file that holds the program from the
-// start with a long export, ended by SIGTERM while the export runs. The
-// next start must find the module of this run among the stored devices.
+// start with a long export, ended by SIGTERM while the export runs; and the
+// program's window ended just before the background save the restore asked
+// for, with the update ticks that come until its main loop ends. The next
+// start must find the module of this run among the stored devices.
 #include <signal.h>
 
 #include <gtest/gtest.h>
@@ -17,9 +19,15 @@
 #include <vector>
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/core/gtkTuvoMainFrame.h"
+#include "devices/serial/cQuarnZozSerialDevice.h"
+#include "gui/backend/gtkApplicationRoot.h"
 #include "tests/app/programTestSupport.h"
+#include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestSqliteCli.h"
 #include "tests/support/oxTestTempDirectory.h"
 
 namespace storedConnectionsAtTheEndTest {
@@ -96,6 +104,62 @@ TEST(storedConnectionsAtTheEndWallClockTest, ASigtermDuringTheCommandFilesExport
   ASSERT_TRUE(next.loadFromConfig(log));
   ASSERT_EQ(next.getSavedDevices().size(), 1u) << "the stored devices of the run are gone";
   EXPECT_EQ(next.getSavedDevices().front().address, "127.0.0.1");
+}
+
+// The restore marks the devices changed and the background save follows on
+// the sixth tick. An end on the fifth takes every device out; the ticks
+// that still come until the main loop ends must not store that empty list
+// over what the end saved, nor may a save thread joined at the window's
+// destruction. The settings file is read by sqlite3: no record is the
+// 8-byte one of no connection, and one names the module's line.
+TEST(storedConnectionsAtTheEnd, TheTicksAfterAnEndBeforeTheRestoresSaveStoreNoEmptyList) {
+  OX_REQUIRE_DISPLAY();
+  oxTestTempDirectory home;
+  oxTestEnvironment environment;
+  environment.set("HOME", home.string());
+  ox3::cZelCurveData curves;
+  ox3::cQuarnZozSerialDevice module{curves};
+  module.createAgent(zel::zel_agent_device_zoz);
+  ox3::test::cPtyPair pty;
+  ox3::test::cSimulatedSerialModule far{pty, module, ox3::test::cSimulatedSerialModule::Framing::plainEcho};
+  ox3::cOxLogger log;
+  {
+    cZelGuiMainData first;
+    cZelProgramCommandLine().applyEdition(first);
+    ox3::cDevice stored;
+    stored.mInterfaceType = zel::interface_zoz;
+    stored.mPortName = pty.slaveName;
+    first.appendManagedDevice(stored);
+    first.mFlagAutoReconnect = true;
+    first.mFlagOptionsChanged = true;
+    ASSERT_TRUE(first.saveToConfig(log));
+    first.removeAllDevices();
+    first.deleteAllDevices();
+  }
+  auto root = std::make_unique<gtkApplicationRoot>();
+  auto window = std::make_unique<gtkTuvoMainFrame>(*root, nullptr, cZelProgramCommandLine());
+  gtk_widget_show_all(window->getGtkWidget());
+  cZelGuiMainData& data = window->getMainData();
+  const std::string settings = data.getConfigFileName();
+  ASSERT_TRUE(data.loadFromConfig(log));
+  data.mFlagStarted = true;
+  cZelController& controller = *window->getController();
+  // The first tick restores; four more leave the save one tick away.
+  for (int tick = 0; tick < 5; ++tick) controller.on_timerEvent(cZelController::kUpdateTimer);
+  ASSERT_EQ(data.getManagedDevices().size(), 1u) << "the stored module was not restored";
+  ASSERT_EQ(controller.getSaveTickCounter(), 5u) << "the restore's save is not one tick away";
+
+  window->endWithoutQuestions("SIGTERM");
+  for (int tick = 0; tick < 3; ++tick) controller.on_timerEvent(cZelController::kUpdateTimer);
+  window.reset();
+  root.reset();
+
+  const std::string records =
+      ox3::test::runSqliteCli(settings, home.path(),
+                              "select count(*) from perm_data where length(data) = 8;\n"
+                              "select count(*) from perm_data where instr(data, cast('" + pty.slaveName +
+                                  "' as blob)) > 0;");
+  EXPECT_EQ(records, "0\n1\n") << "sqlite3 counts the empty and the module's records in " << settings;
 }
 
 }  // namespace storedConnectionsAtTheEndTest
