@@ -5,7 +5,6 @@
 #include "app/connections/cZelProfileWrites.h"
 #include "app/core/cZelGuiMainData.h"
 #include "app/core/zelDialogParts.h"
-#include "base/text/cOxUtf8Text.h"
 #include "devices/model/cDevice.h"
 #include "gui/framework/cOxBoxSizer.h"
 
@@ -335,7 +334,7 @@ cZelRestore::cZelRestore(gtkGenericDialog* dialog, cZelGuiMainData& data, cZelVi
   const std::vector<std::string> unmatched = grid_->getUnmatchedProfileModules();
   if (!unmatched.empty())
     unmatched_ = zelDialogParts::createLabel(
-        this, ox3::oxUtf8Text::escapeInvalid("No connected device matches: " + joined(unmatched) + "."));
+        this, "No connected device matches: " + joined(unmatched) + ".");
   flags_ = new cZelRestoreFlags(this, data);
   std::vector<gtkOxButton*> buttons;
   gtkOxWidget* bar = zelDialogParts::createButtonRow(this, {{"Cancel", kCancel}, {"Ok", kOk}}, buttons);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "gui/backend/gtkShownText.h"
 #include "gui/framework/cOxBoxSizer.h"
 
 namespace zelDialogParts {
@@ -30,7 +31,7 @@ bool activateWindowDefault(gtkOxWidget& inside) {
 gtkOxWidget* createLabel(gtkOxWidget* parent, const std::string& text) {
   auto* label = new gtkOxWidget(parent->getRoot());
   label->setParentWidgetPtr(parent, label);
-  GtkWidget* native = gtk_label_new(text.c_str());
+  GtkWidget* native = gtk_label_new(oxShownText::text(text).c_str());
   gtk_misc_set_alignment(GTK_MISC(native), 0.0f, 0.5f);
   label->setGtkWidget(native);
   gtk_widget_show(native);

@@ -45,8 +45,11 @@
    otherwise): "Could not find widget with interface id
    0x" and the id in lower-case hexadecimal. A null or empty command is
    said there too, and in the viewer's log: "0 was passed as command
-   string", "The command string is an empty string.". Every text handed
-   to the host is valid UTF-8: a byte of a name that is none reads "\xHH".
+   string", "The command string is an empty string.". The texts of
+   notifications are valid UTF-8: a byte of a name that is none reads
+   "\xHH". Result lines and the names a curve call-back is given keep the
+   bytes of file and section names, which may be no UTF-8: a path answered
+   opens as it is, and a section is named back by its bytes.
 
    Busy: the command functions and the call-back registrations share one
    process-wide gate, taken with a try-lock for the whole call. While any

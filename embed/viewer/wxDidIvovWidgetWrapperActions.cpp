@@ -1,6 +1,5 @@
 // The viewer actions that become notifications and call-backs to the
 // host, and the exit, command and configuration requests of the viewer.
-#include "base/text/cOxUtf8Text.h"
 #include "embed/viewer/wxDidIvovCommandLogger.h"
 #include "embed/viewer/wxDidIvovControlPanel.h"
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
@@ -24,9 +23,9 @@ void wxDidIvovWidgetWrapper::callCurveCallBack(ox_didivov_curve_callback_functio
   const _ox_didivov_callback_type record = copyCallBacks();
   ox_didivov_curve_callback_function function = record.*member;
   if (function == nullptr || action.stringArguments.size() != 2) return;
-  // Names from a file may be no UTF-8.
-  const std::string section = ox3::oxUtf8Text::escapeInvalid(action.getStringArgument(0));
-  const std::string curve = ox3::oxUtf8Text::escapeInvalid(action.getStringArgument(1));
+  // Names from a file keep their bytes, which the host names them back by.
+  const std::string section = action.getStringArgument(0);
+  const std::string curve = action.getStringArgument(1);
   const cGuiThreadInside inside(*this);
   function(record.user_data, section.c_str(), curve.c_str(), static_cast<int>(action.getIntArgument(0)),
            static_cast<int>(action.getIntArgument(1)), action.flagArgument ? 1 : 0, fromBrowser ? 1 : 0);

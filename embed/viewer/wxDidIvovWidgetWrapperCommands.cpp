@@ -7,7 +7,6 @@
 
 #include "base/files/cOxFilePath.h"
 #include "base/text/cOxString.h"
-#include "base/text/cOxUtf8Text.h"
 #include "embed/viewer/wxDidIvovCommandLogger.h"
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
@@ -255,12 +254,10 @@ int wxDidIvovWidgetWrapper::executeCommandImpl(bool background) {
   // start or behind a running command file.
   const int code = commandsMapCode(explorer_->executeCommandFromThread(command_, false));
   // The record's lines are parsed anew before they are read again, so they
-  // are handed over, not copied.
+  // are handed over, not copied. A line keeps the bytes of the names it
+  // holds: a host opens the paths it is given, and draws them as it draws
+  // its own file names.
   if (code == ox_wp_ok) commandResults_.swap(command_.returnValues);
-  // A file's name may be no UTF-8; the host reads the results as it reads
-  // the notifications, escaped.
-  for (std::string& line : commandResults_)
-    if (!ox3::oxUtf8Text::isValid(line)) line = ox3::oxUtf8Text::escapeInvalid(line);
   return code;
 }
 

@@ -88,8 +88,13 @@ static void edgesWidgetDestroyed(void* user) {
   ++edgesDestroyed;
 }
 
+/* The section's name as the host heard it from its last query. */
+static char edgesSection[512];
+
 static int edgesCurve(const char* member, const char* section, const char* curve, int exclusive) {
-  printf("%s %s %s %d\n", member, section[0] != '\0' ? "named" : "unnamed", curve, exclusive);
+  printf("%s %s %s %d\n", member,
+         section[0] == '\0' ? "unnamed" : strcmp(section, edgesSection) == 0 ? "named as queried" : section, curve,
+         exclusive);
   return 1;
 }
 
@@ -135,7 +140,8 @@ static const char* edgesResult(int index) {
 
 static void edgesFileAndHighlights(const char* file) {
   char command[1024];
-  char section[512];
+  char* section = edgesSection;
+  FILE* settings;
   int code;
   edgesListening = 1;
   snprintf(command, sizeof command, "open_file \"%s\"", file);
@@ -145,7 +151,7 @@ static void edgesFileAndHighlights(const char* file) {
   edgesPump(100);
   edgesListening = 0;
   gtk_didivov_execute_command(edgesViewer, "get_section_name 0");
-  snprintf(section, sizeof section, "%s", edgesResult(0));
+  snprintf(section, sizeof edgesSection, "%s", edgesResult(0));
   printf("section %s\n", g_utf8_validate(section, -1, NULL) ? "utf8" : "bytes");
   /* The section answers to its name as the host was given it. */
   snprintf(command, sizeof command, "get_section_file_name \"%s\"", section);
@@ -162,6 +168,13 @@ static void edgesFileAndHighlights(const char* file) {
   edgesPump(100);
   printf("unhighlight %d\n", gtk_didivov_execute_command(edgesViewer, "unhighlight_all_curves"));
   edgesPump(100);
+  /* The settings' path is one the host can open, under a home of any
+     name. */
+  printf("save %d\n", gtk_didivov_execute_command(edgesViewer, "save_configuration_file"));
+  printf("settings %d\n", gtk_didivov_execute_command(edgesViewer, "get_configuration_file_name"));
+  settings = fopen(edgesResult(0), "rb");
+  printf("settings %s %s\n", settings != NULL ? "opened" : "missing", edgesResult(0));
+  if (settings != NULL) fclose(settings);
 }
 
 static void edgesSections(void) {

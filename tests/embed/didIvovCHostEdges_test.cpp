@@ -24,10 +24,10 @@ struct edgesRun {
   int status = -1;
 };
 
-edgesRun edgesHost(const std::string& arguments, const oxTestTempDirectory& dir) {
+edgesRun edgesHost(const std::string& arguments, const oxTestTempDirectory& dir, const std::string& home) {
   edgesRun run;
   const std::string errorFile = (dir / "stderr.txt").string();
-  const std::string command = "cd '" + dir.string() + "' && HOME='" + dir.string() +
+  const std::string command = "cd '" + dir.string() + "' && HOME='" + home +
                               "' ASAN_OPTIONS=detect_leaks=0 " + std::string(OX_TEST_BINARY_DIR) +
                               "/embed_c_host_edges " + arguments + " 2>'" + errorFile + "'";
   FILE* pipe = ::popen(command.c_str(), "r");
@@ -41,7 +41,7 @@ edgesRun edgesHost(const std::string& arguments, const oxTestTempDirectory& dir)
 
 class didIvovCHostEdgesTest : public ::testing::Test {
  protected:
-  edgesRun run(const std::string& arguments) { return edgesHost(arguments, dir); }
+  edgesRun run(const std::string& arguments) { return edgesHost(arguments, dir, dir.string()); }
   oxTestTempDirectory dir{"oxembededges"};
 };
 
@@ -88,12 +88,15 @@ TEST_F(didIvovCHostEdgesTest, AViewerWindowClosedByTheWindowManagerKeepsItsFiles
 TEST_F(didIvovCHostEdgesTest, AFileAndItsHighlightsGiveEachEventOnceInOrderWithItsTextFilledIn) {
   OX_REQUIRE_DISPLAY();
   OX_SKIP_WITHOUT_NGSPICE();
-  // A name that is no UTF-8 reaches the host escaped, in notifications and
-  // in results alike, names its section back, and Pango is never given
-  // its bytes.
+  // A name that is no UTF-8 reaches the host escaped in notifications,
+  // and at its bytes in results and curve call-backs, by which the host
+  // names its section back and opens its files; Pango is never given
+  // those bytes. The host's home is Latin-1 too.
   const std::string name = "\xff\xfe-latin1-\xe9.raw";
+  const std::string home = (dir / "M\xfcller").string();
+  std::filesystem::create_directories(home + "/.Marnel");
   ASSERT_TRUE(runNgspice(dir, curvesAcCircuit, name, false)) << readBytes((dir / "ngspice.log").string());
-  const edgesRun result = run("file '" + (dir / name).string() + "'");
+  const edgesRun result = edgesHost("file '" + (dir / name).string() + "'", dir, home);
   EXPECT_EQ(result.status, 0) << result.errors;
   const std::string shown = dir.string() + "/\\xff\\xfe-latin1-\\xe9.raw";
   // The file is read when the open answers; its notifications and the
@@ -102,10 +105,11 @@ TEST_F(didIvovCHostEdgesTest, AFileAndItsHighlightsGiveEachEventOnceInOrderWithI
   EXPECT_EQ(result.output, "ready 1\n"
                            "notify 9 100 utf8 Parsing file \"" + shown + "\".\n"
                            "notify 10 0 utf8 " + shown + "\n"
-                           "open 0\nsection utf8\nfile name 0 utf8 " + shown + "\n"
+                           "open 0\nsection bytes\nfile name 0 bytes " + (dir / name).string() + "\n"
                            "plot 0\ncurve 0\n"
-                           "highlighted named v(out) 1\nhighlight 0\n"
-                           "unhighlighted unnamed  1\nunhighlight 0\n");
+                           "highlighted named as queried v(out) 1\nhighlight 0\n"
+                           "unhighlighted unnamed  1\nunhighlight 0\n"
+                           "save 0\nsettings 0\nsettings opened " + home + "/.Marnel/conf.db\n");
   EXPECT_EQ(result.errors.find("Invalid UTF-8"), std::string::npos) << result.errors;
 }
 

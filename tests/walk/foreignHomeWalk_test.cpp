@@ -1,12 +1,11 @@
-// A lab PC set up in German with Latin-1 (de_DE.ISO-8859-1, made with
-// localedef at test time), the user's home a Latin-1 `M\xfcller`, and a
-// spreadsheet CSV from a colleague: the
-// File Logger's file chosen with "Browse" (GTK's chooser names it in UTF-8
-// inside the Latin-1 home) is written at those bytes and stored in the
-// settings at those bytes, its field draws every part of the path as a
-// name, the viewer reads the CSV whose quoted header cell holds a line
-// break and keeps it among its "Recently Opened" files over a restart, and
-// Pango never warns of invalid UTF-8.
+// Lab PCs set up in a language whose character set is not UTF-8 (made with
+// localedef at test time), the user's home named in that set: the File
+// Logger's file chosen with "Browse" (GTK's chooser names it in UTF-8
+// inside the home) is written and stored at those bytes, its field draws
+// every part of the path as a name, the viewer plots a spreadsheet CSV
+// whose quoted header cell holds a line break and keeps it among its
+// "Recently Opened" files over a restart, and Pango never warns of invalid
+// UTF-8.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,10 +27,31 @@ namespace ox3::test {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
-const std::string kLatin1U = "\xfc";  // ü in the home's name
 
 // The main tool bar's buttons in the "Complete" style, left to right.
 enum mainButton : size_t { kWaveformViewer = 5, kMainButtons = 8 };
+
+// A lab PC's language and its user's home: the home's name in the
+// locale's character set, and the letters of a national keyboard that
+// type it. In the typed texts '\x01' stands for the first letter, '\x02'
+// for the second and so on.
+struct cForeignHome {
+  const char* language;
+  const char* charmap;
+  std::string homeBytes;
+  std::string homeTyped;
+  std::vector<KeySym> letters;
+  // The log file's name as typed in GTK's chooser, and its UTF-8 bytes.
+  std::string logTyped;
+  std::string logBytes;
+};
+
+const cForeignHome kLatin1Home{"de_DE", "ISO-8859-1", "M\xfcller", "M\x01ller", {XK_udiaeresis},
+                               "Log-Pr\x01" "fung.csv", "Log-Pr\xc3\xbc" "fung.csv"};
+// \xd0\x9b\xd0\xb0\xd0\xb1 in UTF-8.
+const cForeignHome kKoi8Home{"ru_RU", "KOI8-R", "\xec\xc1\xc2", "\x01\x02\x03",
+                             {XK_Cyrillic_EL, XK_Cyrillic_a, XK_Cyrillic_be}, "Log-\x01\x02\x03.csv",
+                             "Log-\xd0\x9b\xd0\xb0\xd0\xb1.csv"};
 
 std::string fileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -54,51 +74,55 @@ long timesStoredIn(const std::filesystem::path& settings, const std::string& byt
   return found.empty() ? -1 : std::atol(found.c_str());
 }
 
-// A key that types the u with diaeresis, as a German keyboard has one: a
-// key code the X server maps to nothing is given it for the walk.
-class cUmlautKey {
+// The letters of a national keyboard: each is given a key code the X
+// server maps to nothing, for the walk.
+class cNationalKeys {
  public:
-  explicit cUmlautKey(Display* display) : display_(display) {
+  cNationalKeys(Display* display, const std::vector<KeySym>& letters) : display_(display) {
     int first = 0, last = 0, perCode = 0;
     XDisplayKeycodes(display_, &first, &last);
     KeySym* map = XGetKeyboardMapping(display_, static_cast<KeyCode>(first), last - first + 1, &perCode);
     if (map == nullptr) return;
-    for (int code = last; code >= first && code_ == 0; --code) {
+    for (int code = last; code >= first && codes_.size() < letters.size(); --code) {
       bool unmapped = true;
       for (int i = 0; i < perCode; ++i) unmapped = unmapped && map[(code - first) * perCode + i] == NoSymbol;
-      if (unmapped) code_ = static_cast<KeyCode>(code);
+      if (unmapped) codes_.push_back(static_cast<KeyCode>(code));
     }
     XFree(map);
-    if (code_ == 0) return;
-    KeySym umlaut[2] = {XK_udiaeresis, XK_udiaeresis};
-    XChangeKeyboardMapping(display_, code_, 2, umlaut, 1);
+    if (codes_.size() < letters.size()) codes_.clear();
+    for (size_t i = 0; i < codes_.size(); ++i) {
+      KeySym letter[2] = {letters[i], letters[i]};
+      XChangeKeyboardMapping(display_, codes_[i], 2, letter, 1);
+    }
     XSync(display_, False);
   }
-  ~cUmlautKey() {
-    if (code_ == 0) return;
-    KeySym none[2] = {NoSymbol, NoSymbol};
-    XChangeKeyboardMapping(display_, code_, 2, none, 1);
+  ~cNationalKeys() {
+    for (KeyCode code : codes_) {
+      KeySym none[2] = {NoSymbol, NoSymbol};
+      XChangeKeyboardMapping(display_, code, 2, none, 1);
+    }
     XSync(display_, False);
   }
-  cUmlautKey(const cUmlautKey&) = delete;
-  cUmlautKey& operator=(const cUmlautKey&) = delete;
-  bool valid() const { return code_ != 0; }
-  void type() {
-    XTestFakeKeyEvent(display_, code_, True, CurrentTime);
-    XTestFakeKeyEvent(display_, code_, False, CurrentTime);
+  cNationalKeys(const cNationalKeys&) = delete;
+  cNationalKeys& operator=(const cNationalKeys&) = delete;
+  bool valid() const { return !codes_.empty(); }
+  void type(size_t letter) {
+    XTestFakeKeyEvent(display_, codes_[letter], True, CurrentTime);
+    XTestFakeKeyEvent(display_, codes_[letter], False, CurrentTime);
     XSync(display_, False);
   }
 
  private:
   Display* display_;
-  KeyCode code_ = 0;
+  std::vector<KeyCode> codes_;
 };
 
 class foreignHomeWalk : public ::testing::Test {
  protected:
+  explicit foreignHomeWalk(const cForeignHome& where) : place(where) {}
   void SetUp() override {
     ASSERT_TRUE(user.valid()) << "no X display";
-    ASSERT_TRUE(umlaut.valid()) << "no free key code for the umlaut";
+    ASSERT_TRUE(keys.valid()) << "no free key codes for the national letters";
     if (!locale.ok()) GTEST_SKIP() << locale.failure();
     if (pythonOutput("import pandas\nprint('ready')\n") != "ready\n") GTEST_SKIP() << "pandas is not installed";
     environment.set("LC_ALL", locale.name());
@@ -107,7 +131,7 @@ class foreignHomeWalk : public ::testing::Test {
   }
   void TearDown() override {
     if (program) {
-      EXPECT_EQ(end(), 0);
+      EXPECT_EQ(end(), 0) << errorsOfAllRuns;
     }
   }
 
@@ -156,7 +180,7 @@ class foreignHomeWalk : public ::testing::Test {
   // The "Data Log Output File" field, the second white field down the page,
   // from its left to its right border.
   cScreenRect logFileField() {
-    const int column = frame.x + 700;
+    const int column = frame.x + frame.width - 120;
     std::vector<cScreenRect> fields;
     const cScreenRect page = pageArea();
     int top = -1;
@@ -197,23 +221,135 @@ class foreignHomeWalk : public ::testing::Test {
     const cScreenRect lowerHalf{frame.x + 2, top, frame.width - 4, frame.y + frame.height - 25 - top};
     programEventually([&] { return !(viewerButtons = user.toolBarIn(lowerHalf, 15)).empty(); }, kWindowWait);
   }
-  // Types text, each '\x01' in it as the umlaut key.
-  void typeWithUmlauts(const std::string& text) {
-    size_t at = 0;
-    while (at <= text.size()) {
-      const size_t mark = std::min(text.find('\x01', at), text.size());
-      user.typeText(text.substr(at, mark - at));
-      if (mark < text.size()) umlaut.type();
-      at = mark + 1;
+  // Types text, each '\x01', '\x02' … in it as the first, second … letter.
+  void typeNational(const std::string& text) {
+    std::string plain;
+    for (char c : text) {
+      if (c < '\x01' || c > '\x08') {
+        plain += c;
+        continue;
+      }
+      user.typeText(plain);
+      plain.clear();
+      keys.type(size_t(c - '\x01'));
     }
+    user.typeText(plain);
   }
 
+  // The File Logger's page and its "Data Log Output File" field.
+  cScreenRect openFileLogger() {
+    cScreenRect field;
+    EXPECT_TRUE(pressFileLoggerTab()) << "the File Logger tab did not open";
+    EXPECT_TRUE(programEventually([&] { return (field = logFileField()).width > 0; }, kChangeWait))
+        << "not the File Logger page";
+    return field;
+  }
+  // "Browse", the folder icon right of the field: the chooser starts in
+  // the home, and the name typed there is GTK's UTF-8. The path the field
+  // then holds, or empty.
+  std::string chooseLogFile(const cScreenRect& field) {
+    // The field's border stands first in the band.
+    std::vector<cScreenRect> browse = user.iconsInBand({field.x + field.width, field.y, 40, field.height});
+    browse.erase(std::remove_if(browse.begin(), browse.end(), [](const cScreenRect& r) { return r.width < 8; }),
+                 browse.end());
+    if (browse.empty()) return {};
+    user.pressAt(browse.front().centreX(), browse.front().centreY());
+    const Window chooser = user.waitForWindow("Save File");
+    if (chooser == 0 || !user.waitUntilSettled(chooser)) return {};
+    user.x().focusWindow(chooser);
+    user.x().type(XK_a, {XK_Control_L});
+    typeNational(place.logTyped);
+    user.waitUntilStill(user.geometry(chooser), 5);
+    user.typeText("\n");
+    if (!user.waitUntilGone("Save File")) return {};
+    return home.string() + "/" + place.logBytes;
+  }
+  // "Start Data Logger", the first button down the page's left side, until
+  // the file is there; then "Stop Data Logger", the second, until the
+  // page's fields are open again.
+  void logOnce(const std::string& path) {
+    const std::vector<cScreenRect> tools = user.iconsDownBand({frame.x + 14, pageArea().y - 10, 30, 150});
+    ASSERT_GE(tools.size(), 2u) << "no start and stop buttons";
+    auto nextPress = std::chrono::steady_clock::now();
+    ASSERT_TRUE(programEventually(
+        [&] {
+          if (waitForFile(path, std::chrono::milliseconds(500))) return true;
+          if (std::chrono::steady_clock::now() >= nextPress) {
+            user.pressAt(tools[0].centreX(), tools[0].centreY());
+            nextPress = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+          }
+          return false;
+        },
+        kWindowWait))
+        << "no log at the chosen bytes";
+    restPointerInWindow();
+    user.pressAt(tools[1].centreX(), tools[1].centreY());
+    EXPECT_TRUE(programEventually([&] { return logFileField().width > 0; }, kChangeWait)) << "the logger did not stop";
+  }
+  // The field's path reaches as far as the same characters typed, so each
+  // part of it is drawn as its name.
+  void expectDrawnAsTyped(const cScreenRect& field) {
+    const int shownReach = textReach(field);
+    user.pressAt(field.x + 20, field.centreY());
+    user.x().type(XK_a, {XK_Control_L});
+    typeNational(home.parent_path().string() + "/" + place.homeTyped + "/" + place.logTyped);
+    EXPECT_TRUE(programEventually([&] { return std::abs(textReach(field) - shownReach) <= 3; }, kChangeWait))
+        << "the path reaches " << shownReach << " pixels, the same characters typed " << textReach(field)
+        << ": a part of the path is not drawn as its name";
+  }
+
+  cScreenRect openFileButton() const { return viewerButtons.front(); }
+  // The viewer's browser list, below and right of its Open File button.
+  cScreenRect browserList() const { return {openFileButton().centreX() - 15, openFileButton().y + 60, 150, 150}; }
+  // The viewer's current plot, right of the browser.
+  cScreenRect viewerPlot() const {
+    const int left = openFileButton().centreX() + 210, top = openFileButton().y + 70;
+    return {left, top, frame.x + frame.width - 30 - left, frame.y + frame.height - 40 - top};
+  }
+  // "Recently Opened", the narrow page icon right of Open, which a thin
+  // band passes by: the next icon in the whole row.
+  cScreenRect recentButton() {
+    const std::vector<cScreenRect> row =
+        user.iconsInBand({openFileButton().x + openFileButton().width + 1, openFileButton().y - 6, 60, 18});
+    return row.empty() ? cScreenRect{} : row.front();
+  }
+  // Opens the table through the viewer's Open File button and its chooser,
+  // unfolds its curves under it and plots the last with a double click on
+  // its line: its whole header read, the quoted line break kept.
+  void plotLastCurveOf(const std::string& table) {
+    restPointerInWindow();
+    const size_t listed = user.textLines(browserList()).size();
+    user.pressAt(openFileButton().centreX(), openFileButton().centreY());
+    ASSERT_TRUE(user.answerChooser("Open a curve data file", table));
+    ASSERT_TRUE(programEventually([&] { return user.textLines(browserList()).size() == listed + 1; }, kChangeWait))
+        << "the table is not listed";
+    // The press waits for the list to stand still under the closing
+    // chooser; one that met the list moving is made again.
+    std::vector<cScreenRect> lines;
+    const auto shown = [&] { return user.textLines(browserList()).size(); };
+    for (int attempt = 0; attempt < 3 && (lines.empty() || shown() == lines.size()); ++attempt) {
+      ASSERT_TRUE(user.waitUntilStill(browserList()));
+      lines = user.textLines(browserList());
+      // The table's line is the last; its expander lies left of its name.
+      user.pressAt(openFileButton().centreX() - 3, lines.back().centreY());
+      programEventually([&] { return shown() >= lines.size() + 2; }, kChangeWait);
+    }
+    ASSERT_GE(shown(), lines.size() + 2) << "the table's two curves are not listed";
+    ASSERT_TRUE(user.waitUntilStill(browserList()));
+    const size_t before = user.curvePixels(viewerPlot());
+    const cScreenRect last = user.textLines(browserList()).back();
+    user.doubleClickAt(last.x + 55, last.centreY());
+    EXPECT_TRUE(programEventually([&] { return user.curvePixels(viewerPlot()) > before + 150; }, kChangeWait))
+        << "the table's last curve is not plotted";
+  }
+
+  const cForeignHome& place;
   cWalkUser user;
-  cUmlautKey umlaut{user.x().display()};
-  oxTestLocale locale{"de_DE", "ISO-8859-1", "de_DE.ISO-8859-1"};
+  cNationalKeys keys{user.x().display(), place.letters};
+  oxTestLocale locale{place.language, place.charmap, std::string(place.language) + "." + place.charmap};
   oxTestEnvironment environment;
   oxTestTempDirectory scratch{"oxwalkforeignhome"};
-  const std::filesystem::path home = scratch / ("M" + kLatin1U + "ller");
+  const std::filesystem::path home = scratch / place.homeBytes;
   std::unique_ptr<programProcess> program;
   std::string errorsOfAllRuns;
   Window main = 0;
@@ -221,10 +357,22 @@ class foreignHomeWalk : public ::testing::Test {
   std::vector<cScreenRect> buttons, viewerButtons;
 };
 
-// Not yet run: its first start passes (log, settings, table), but after
-// "Stop Data Logger" the walk does not yet find the page's fields open, so
-// the restart's checks (the field's drawing, "Recently Opened") are unproven.
-TEST_F(foreignHomeWalk, DISABLED_ALatin1HomeKeepsTheLogTheSettingsTheRecentFilesAndDrawsEveryName) {
+class latin1HomeWalk : public foreignHomeWalk {
+ protected:
+  latin1HomeWalk() : foreignHomeWalk(kLatin1Home) {}
+};
+
+class koi8HomeWalk : public foreignHomeWalk {
+ protected:
+  koi8HomeWalk() : foreignHomeWalk(kKoi8Home) {}
+};
+
+// A German lab PC (de_DE.ISO-8859-1), its user's home a Latin-1 `M\xfcller`,
+// and a colleague's spreadsheet table: the log file chosen with "Browse"
+// is written and stored at its bytes, the viewer plots the table whose
+// quoted header cell holds a line break, and the next start draws the
+// stored path as a name and lists the table among "Recently Opened".
+TEST_F(latin1HomeWalk, KeepsTheLogTheSettingsTheRecentFilesAndDrawsEveryName) {
   // The colleague's table: pandas with `;`, decimal commas and a header
   // cell with a line break and a micro sign, in UTF-8.
   const std::filesystem::path table = scratch / "Messung.csv";
@@ -239,87 +387,33 @@ TEST_F(foreignHomeWalk, DISABLED_ALatin1HomeKeepsTheLogTheSettingsTheRecentFiles
   const std::filesystem::path log = scratch / "viewer.log";
   start({"--log", log.string()});
 
-  ASSERT_TRUE(pressFileLoggerTab()) << "the File Logger tab did not open";
-  cScreenRect field;
-  ASSERT_TRUE(programEventually([&] { return (field = logFileField()).width > 0; }, kChangeWait))
-      << "not the File Logger page";
+  const std::string chosen = chooseLogFile(openFileLogger());
+  ASSERT_FALSE(chosen.empty()) << "Browse gave no file";
+  logOnce(chosen);
 
-
-  // "Browse", the folder icon right of the field: the chooser starts in
-  // the home, and its name typed there is GTK's UTF-8.
-  // The field's border stands first in the band.
-  std::vector<cScreenRect> browse = user.iconsInBand({field.x + field.width, field.y, 40, field.height});
-  browse.erase(std::remove_if(browse.begin(), browse.end(), [](const cScreenRect& r) { return r.width < 8; }),
-               browse.end());
-  ASSERT_FALSE(browse.empty()) << "no Browse button right of the field";
-  user.pressAt(browse.front().centreX(), browse.front().centreY());
-  const Window chooser = user.waitForWindow("Save File");
-  ASSERT_NE(chooser, 0u) << "Browse opened no chooser: field " << field.x << "," << field.y << " " << field.width << "x" << field.height << ", button " << browse.front().x << "," << browse.front().y << " " << browse.front().width << " of " << browse.size() << ", " << user.describePointer();
-  ASSERT_TRUE(user.waitUntilSettled(chooser));
-  user.x().focusWindow(chooser);
-  user.x().type(XK_a, {XK_Control_L});
-  typeWithUmlauts("Log-Pr\x01" "fung.csv");
-  user.waitUntilStill(user.geometry(chooser), 5);
-  user.typeText("\n");
-  ASSERT_TRUE(user.waitUntilGone("Save File"));
-  const std::string chosen = home.string() + "/Log-Pr\xc3\xbc" "fung.csv";
-
-  // "Start Data Logger", the first button down the page's left side.
-  const std::vector<cScreenRect> tools = user.iconsDownBand({frame.x + 14, pageArea().y - 10, 30, 150});
-  ASSERT_GE(tools.size(), 2u) << "no start and stop buttons";
-  auto nextPress = std::chrono::steady_clock::now();
-  EXPECT_TRUE(programEventually(
-      [&] {
-        if (waitForFile(chosen, std::chrono::milliseconds(500))) return true;
-        if (std::chrono::steady_clock::now() >= nextPress) {
-          user.pressAt(tools[0].centreX(), tools[0].centreY());
-          nextPress = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        }
-        return false;
-      },
-      kWindowWait))
-      << "no log at the chosen bytes";
-  // "Stop Data Logger", so that the next start finds the page's fields open.
-  restPointerInWindow();
-  user.pressAt(tools[1].centreX(), tools[1].centreY());
-  EXPECT_TRUE(programEventually([&] { return logFileField().width > 0; }, kChangeWait)) << "the logger did not stop";
-
-  // The viewer's page and its Open, the first button of its tool bar: the
-  // viewer reads the whole table, its header's quoted line break kept.
   showViewer();
   ASSERT_FALSE(viewerButtons.empty()) << "no viewer tool bar";
-  restPointerInWindow();
-  user.pressAt(viewerButtons[0].centreX(), viewerButtons[0].centreY());
-  ASSERT_TRUE(user.answerChooser("Open a curve data file", table.string()));
-  EXPECT_TRUE(programEventually([&] { return fileBytes(log.string()).find("was parsed succesfully") != std::string::npos; },
-                                kWindowWait))
-      << fileBytes(log.string());
+  plotLastCurveOf(table.string());
+  EXPECT_NE(fileBytes(log.string()).find("was parsed succesfully"), std::string::npos) << fileBytes(log.string());
   EXPECT_EQ(fileBytes(log.string()).find("Failed"), std::string::npos) << fileBytes(log.string());
 
-  ASSERT_EQ(end(), 0);
+  ASSERT_EQ(end(), 0) << errorsOfAllRuns;
   const std::filesystem::path settings = home / ".Marnel";
   EXPECT_GE(timesStoredIn(settings / "hv_control_conf.db", chosen), 1) << "the logger's file is not stored at its bytes";
   EXPECT_GE(timesStoredIn(settings / "conf.db", table.string()), 1) << "the table is not among the recent files";
 
-  // The next start finds the table among "Recently Opened": the second
-  // button of the viewer's tool bar lists it.
   start({});
-  // The field holds the chosen path again; it reaches as far as the same
-  // characters typed, so each part of it is drawn as its name.
-  ASSERT_TRUE(pressFileLoggerTab()) << "the File Logger tab did not open";
-  ASSERT_TRUE(programEventually([&] { return (field = logFileField()).width > 0; }, kChangeWait))
-      << "not the File Logger page";
-  const int chosenReach = textReach(field);
-  user.pressAt(field.x + 20, field.centreY());
-  user.x().type(XK_a, {XK_Control_L});
-  typeWithUmlauts(home.parent_path().string() + "/M\x01ller/Log-Pr\x01" "fung.csv");
-  EXPECT_TRUE(programEventually([&] { return std::abs(textReach(field) - chosenReach) <= 3; }, kChangeWait))
-      << "the chosen path reaches " << chosenReach << " pixels, the same characters typed " << textReach(field)
-      << ": a part of the path is not drawn as its name";
+  const cScreenRect field = openFileLogger();
+  ASSERT_GT(field.width, 0);
+  expectDrawnAsTyped(field);
+  // The viewer's settings read under the home's bytes: "Recently Opened"
+  // lists the one table opened in the last run.
   showViewer();
   ASSERT_FALSE(viewerButtons.empty()) << "no viewer tool bar";
+  const cScreenRect recent = recentButton();
+  ASSERT_GT(recent.width, 0) << "no Recently Opened button";
   restPointerInWindow();
-  user.pressAt(viewerButtons[1].centreX(), viewerButtons[1].centreY());
+  user.pressAt(recent.centreX(), recent.centreY());
   std::vector<Window> menus;
   EXPECT_TRUE(programEventually(
       [&] {
@@ -329,8 +423,23 @@ TEST_F(foreignHomeWalk, DISABLED_ALatin1HomeKeepsTheLogTheSettingsTheRecentFiles
       kChangeWait))
       << "\"Recently Opened\" does not list the one table opened in the last run";
   user.x().type(XK_Escape);
-  EXPECT_EQ(end(), 0);
+  EXPECT_EQ(end(), 0) << errorsOfAllRuns;
 
+  EXPECT_EQ(errorsOfAllRuns.find("Invalid UTF-8"), std::string::npos) << errorsOfAllRuns;
+}
+
+// A Russian lab PC (ru_RU.KOI8-R), its user's home named in KOI8-R: the log
+// file chosen with "Browse" is written at its bytes, and the field draws
+// the home's name as the locale reads it.
+TEST_F(koi8HomeWalk, WritesTheLogAtItsBytesAndDrawsTheHomeAsItsName) {
+  start({});
+  const cScreenRect field = openFileLogger();
+  ASSERT_GT(field.width, 0);
+  const std::string chosen = chooseLogFile(field);
+  ASSERT_FALSE(chosen.empty()) << "Browse gave no file";
+  logOnce(chosen);
+  expectDrawnAsTyped(field);
+  EXPECT_EQ(end(), 0) << errorsOfAllRuns;
   EXPECT_EQ(errorsOfAllRuns.find("Invalid UTF-8"), std::string::npos) << errorsOfAllRuns;
 }
 

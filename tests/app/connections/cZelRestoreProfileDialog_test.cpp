@@ -10,6 +10,7 @@
 #include "app/connections/cZelProfileWrites.h"
 #include "app/views/cZelMainSpreadSheet.h"
 #include "tests/app/views/viewsTestSupport.h"
+#include "tests/gui/backend/gtkShownTextTestSupport.h"
 
 namespace ox3::test {
 namespace {
@@ -152,6 +153,22 @@ TEST_F(RestoreProfileDialog, NamesTheProfileModulesNoDeviceMatches) {
   dialog = std::make_unique<cZelRestoreProfileDialog>(holder, "");
   dialog->createDialog(*data, owner, entries, *writes);
   EXPECT_EQ(dialog->contents()->getUnmatchedLine(), nullptr);
+}
+
+// A profile saved on a Latin-1 lab PC names its modules in Latin-1: the
+// unmatched one keeps its bytes and its line draws it as the locale reads it.
+TEST_F(RestoreProfileDialog, DrawsAnUnmatchedModuleOfAnotherCharacterSetAsItsName) {
+  cLegacyLocale locale("de_DE", "ISO-8859-1");
+  if (!locale.use("")) GTEST_SKIP() << "de_DE.ISO-8859-1: " << locale.failure();
+  data->mSavedProfile.modules.front().moduleName = "Pr\xfc" "fstand";
+  dialog = std::make_unique<cZelRestoreProfileDialog>(holder, "");
+  dialog->createDialog(*data, owner, entries, *writes);
+  EXPECT_EQ(dialog->contents()->getGrid()->getUnmatchedProfileModules(),
+            std::vector<std::string>{"Pr\xfc" "fstand (XX0)"});
+  gtkOxWidget* line = dialog->contents()->getUnmatchedLine();
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(std::string(gtk_label_get_text(GTK_LABEL(line->getGtkWidget()))),
+            "No connected device matches: Pr\u00fc" "fstand (XX0).");
 }
 
 // Modules alike (one name, one serial number) each take a saved module of
