@@ -310,19 +310,31 @@ TEST(cSerialDeviceLineWallClockTest, EachWritesOutcomeIsCountedByTheLine) {
     };
     line.device->deviceVirtualWriteData(family.writes, device::cWriteDataOptions());
     countedOnceEmpty({n, 0});
-    // In a silence the first write goes out unanswered; the line's module is
-    // then in doubt and the others wait for it.
+    // In a silence the first write goes out unanswered and the line's module
+    // is then in doubt, the others waiting for it; or a poll already went
+    // unanswered, and every write waits. Which of the two comes first is the
+    // reading thread's: both are the line's rule.
+    line.far->clearRequests();
     line.far->setSilent(true);
     line.device->deviceVirtualWriteData(family.writes, device::cWriteDataOptions());
-    EXPECT_TRUE(eventually([&] { return line.device->mWriteOutcomes.read().notTaken +
-                                            (line.device->mWriteOutcomes.awaiting() ? 1 : 0) == 1; },
-                           std::chrono::milliseconds(60000)));
-    EXPECT_EQ(line.device->deviceVirtualDescribeQueuedWrites().size(), n - 1) << "sent while in doubt";
+    const auto unansweredWrite = [&] {
+      return line.device->mWriteOutcomes.read().notTaken + (line.device->mWriteOutcomes.awaiting() ? 1 : 0) == 1 &&
+             line.device->deviceVirtualDescribeQueuedWrites().size() == n - 1;
+    };
+    const auto allHeld = [&] {
+      return line.device->mWriteOutcomes.read().notTaken == 0 && !line.device->mWriteOutcomes.awaiting() &&
+             line.device->deviceVirtualDescribeQueuedWrites().size() == n && line.far->requests().size() >= 2;
+    };
+    EXPECT_TRUE(eventually([&] { return unansweredWrite() || allHeld(); }, std::chrono::milliseconds(60000)))
+        << "sent while in doubt";
+    const bool oneWentOut = unansweredWrite();
     line.device->deviceVirtualStopReadingOfData();
     EXPECT_TRUE(test::readingEnds(*line.device)) << "the reading thread did not end";
     EXPECT_FALSE(line.device->mWriteOutcomes.awaiting());
     EXPECT_EQ(line.device->mWriteOutcomes.read().taken, n);
-    EXPECT_GE(line.device->mWriteOutcomes.read().notTaken, 1u);
+    if (oneWentOut) {
+      EXPECT_GE(line.device->mWriteOutcomes.read().notTaken, 1u);
+    }
     line.far->setSilent(false);
   }
 }
