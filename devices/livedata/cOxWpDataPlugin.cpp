@@ -66,12 +66,14 @@ void cOxWpDataVariable::setUnits(ox_wp_unit_type x, const std::string& yText) {
 }
 
 void cOxWpDataVariable::pushDataLocked(double x, double y) {
+  dropSamplesAfterLocked(x);
   if (hasOwnXValues()) xBuffer_.push(x);
   yBuffer_.push(y);
   changed_ = true;
 }
 
 void cOxWpDataVariable::pushDataAndReduceLocked(double x, double y) {
+  dropSamplesAfterLocked(x);
   if (hasOwnXValues() && yBuffer_.size() >= 2) {
     const unsigned int last = yBuffer_.newestSlot();
     const unsigned int before = yBuffer_.previousSlot(last);
@@ -82,6 +84,21 @@ void cOxWpDataVariable::pushDataAndReduceLocked(double x, double y) {
     }
   }
   pushDataLocked(x, y);
+}
+
+void cOxWpDataVariable::dropSamplesAfterLocked(double x) {
+  if (!hasOwnXValues() || xBuffer_.empty() || !(xBuffer_.newest() > x)) return;
+  std::vector<double> xs(xBuffer_.size());
+  std::vector<double> ys(yBuffer_.size());
+  const unsigned int count = xBuffer_.copyInOrder(xs.data(), xBuffer_.size());
+  (void)yBuffer_.copyInOrder(ys.data(), yBuffer_.size());
+  xBuffer_.clear();
+  yBuffer_.clear();
+  for (unsigned int i = 0; i < count && xs[i] <= x; ++i) {
+    xBuffer_.push(xs[i]);
+    yBuffer_.push(ys[i]);
+  }
+  changed_ = true;
 }
 
 void cOxWpDataVariable::replaceLastValueLocked(double x, double y) {

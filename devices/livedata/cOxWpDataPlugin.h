@@ -115,6 +115,10 @@ class cOxWpDataVariable {
   // one moves forward in x. NaN never equals anything, so gaps are kept.
   void pushDataAndReduceLocked(double x, double y);
   void replaceLastValueLocked(double x, double y);
+  // A sample stamped before the newest one comes from a clock stepped back:
+  // the samples after it leave, so that the curve stays in time order and
+  // goes on from the clock's new time (its range is oldest to newest).
+  void dropSamplesAfterLocked(double x);
   // x is left unchanged for type 9.
   bool getLastValueLocked(double& x, double& y) const;
   // Oldest and newest value of a buffer: the covered range for growing x.

@@ -110,6 +110,11 @@ TEST_F(cOxWpDataSectionTest, ThinningKeepsFirstAndLastPointOfAnEqualRun) {
       {"NaN never thinned", 10, {{1, kNaN}, {2, kNaN}, {3, kNaN}}, {{1, kNaN}, {2, kNaN}, {3, kNaN}}},
       // After the wrap the newest and the one before it straddle slot 0.
       {"run across the wrap", 3, {{1, 1}, {2, 5}, {3, 5}, {4, 6}, {5, 6}, {6, 6}}, {{3, 5}, {4, 6}, {6, 6}}},
+      // A clock stepped back: the samples stamped after the new time leave
+      // and the curve goes on in time order from there, an equal run too.
+      {"clock stepped back", 10, {{10, 1}, {20, 2}, {30, 3}, {15, 4}, {16, 5}}, {{10, 1}, {15, 4}, {16, 5}}},
+      {"stepped back in a run", 10, {{10, 5}, {20, 5}, {30, 5}, {25, 5}, {26, 5}}, {{10, 5}, {26, 5}}},
+      {"stepped back before all", 4, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {0.5, 9}}, {{0.5, 9}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
