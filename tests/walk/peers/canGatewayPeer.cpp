@@ -22,10 +22,6 @@
 //   stop           the gateway goes: nothing answers, nothing is taken
 //   start          the gateway comes back on the same ports, its modules just
 //                  powered on (they log on after the host's network reset)
-//   swap           another module takes the place of the one at CAN id 3:
-//                  serial number one above the old one's, every set voltage
-//                  at 1247 V, logging on anew (at the next start when the
-//                  gateway is down)
 // and reads what crossed the bus in <folder>/far-end, replaced whole after
 // every look, one "name value" a line:
 //   commands N             control lines obeyed so far
@@ -39,8 +35,6 @@
 //   writes-sent N          write frames of the program to a module
 //   writes-taken N         those of them that reached the bus, not dropped
 //   last-write-taken HEX   the data bytes of the last one taken (- for none)
-//   swaps N                swaps done so far
-//   writes-after-swap N    write frames taken since the last swap
 // and, once the program has ended, "ended <status>".
 #include <fcntl.h>
 #include <poll.h>
@@ -80,11 +74,6 @@ const std::vector<int> kModuleIds = {3, 5, 9};
 // logs on.
 constexpr unsigned short kIdentification[] = {0x1203, 0x1201, 0x1209, 0x1200};
 constexpr unsigned short kMeasuredVoltages = 0x6102, kDescription = 0x1209;
-// The module swapped in at the first id holds this set voltage on every
-// channel, none the walk writes.
-constexpr double kSwappedVset = 1247.0;
-// A module's status that makes it log on again.
-constexpr int kLoggingOn = 3;
 
 // What crossed the bus from the program, over every life of the gateway.
 struct cBusCounts {
@@ -140,16 +129,7 @@ class cGateway {
     gateway_->dropPercent = dropShare_;
     seen_ = 0;
     seenTaken_ = 0;
-    if (swaps_ > 0) swapFirstModule();
   }
-  // Every life of the gateway after a swap has the swapped module.
-  void swap() {
-    ++swaps_;
-    writesAtSwap_ = counts_.writesTaken;
-    if (gateway_) swapFirstModule();
-  }
-  unsigned long swaps() const { return swaps_; }
-  unsigned long writesAfterSwap() const { return counts_.writesTaken - writesAtSwap_; }
   void stop() {
     if (!gateway_) return;
     look();
@@ -182,19 +162,6 @@ class cGateway {
   }
 
  private:
-  void swapFirstModule() {
-    look();
-    writesAtSwap_ = counts_.writesTaken;
-    ox3::cOxScopedLock lock(gateway_->agent.mMutex);
-    ox3::cDevicePropertyCollection& module = gateway_->agent.modules().front();
-    int serial = 0;
-    module.getPropertyValueAsInteger(ox3::deviceProperty::type_serial_number_525, serial);
-    module.createPropertyIntegerValue(ox3::deviceProperty::type_serial_number_525, serial + static_cast<int>(swaps_));
-    for (size_t channel = 0; channel < module.channels.size(); ++channel)
-      module.createSubPropertyDoubleValue(channel, ox3::deviceProperty::type_vset, kSwappedVset);
-    module.createPropertyIntegerValue(ox3::deviceProperty::type_connection_status, kLoggingOn);
-  }
-
   std::vector<int> ids_;
   uint16_t gatewayPort_ = 0, devicePort_ = 0;
   unsigned dropEvery_ = 0, dropShare_ = 0;
@@ -203,7 +170,6 @@ class cGateway {
   cBusCounts counts_;
   long lostStarts_ = 0;
   int lostStartsAsked_ = 0;
-  unsigned long swaps_ = 0, writesAtSwap_ = 0;
 };
 
 // The first run of the Tuvo LV|HV edition: the gateway as the one device of
@@ -243,8 +209,7 @@ class cReport {
           << counts.voltageReads << "\nidentification-reads " << counts.identificationReads
           << "\ndescription-reads " << counts.descriptionReads << "\ndescription-starts-lost "
           << gateway.lostDescriptionStarts() << "\nwrites-sent " << counts.writesSent << "\nwrites-taken "
-          << counts.writesTaken << "\nlast-write-taken " << counts.lastWriteTaken << "\nswaps " << gateway.swaps()
-          << "\nwrites-after-swap " << gateway.writesAfterSwap() << '\n';
+          << counts.writesTaken << "\nlast-write-taken " << counts.lastWriteTaken << '\n';
       if (!last.empty()) out << last << '\n';
     }
     std::error_code ignored;
@@ -261,8 +226,6 @@ bool obey(cGateway& gateway, const std::string& command) {
     gateway.stop();
   } else if (command == "start") {
     gateway.start();
-  } else if (command == "swap") {
-    gateway.swap();
   } else if (command.rfind("drop-share ", 0) == 0) {
     gateway.dropShare(static_cast<unsigned>(std::strtoul(command.c_str() + 11, nullptr, 10)));
   } else if (command.rfind("drop-writes ", 0) == 0) {
