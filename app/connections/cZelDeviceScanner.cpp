@@ -69,8 +69,9 @@ std::string notScannedWhileScanningText(const std::string& connection) {
 std::string networkScanRefusal(const std::string& connection) {
   cIpScan::cRange range;
   if (cIpScan::readConnection(connection, range)) return std::string();
+  // The community stays off the screen, as in every refusal of a connection.
   if (range.port == 0 && !range.firstAddress.empty())
-    return "0 is no port an agent answers on (" + connection + ").";
+    return "0 is no port an agent answers on (snmp://" + range.firstAddress + ":0).";
   return connection + " names no address and port to scan.";
 }
 

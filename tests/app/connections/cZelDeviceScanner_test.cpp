@@ -284,7 +284,7 @@ TEST_F(cZelDeviceScannerTest, AScanOfPortZeroIsRefusedAtOnce) {
   const std::vector<cZelAction> messages = recorded(14);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].getStringArgument(0),
-            "Scan could not be started: 0 is no port an agent answers on (snmp://127.0.19.80:0:zoth).");
+            "Scan could not be started: 0 is no port an agent answers on (snmp://127.0.19.80:0).");
   EXPECT_EQ(messages[0].getIntArgument(0), 3);
   EXPECT_TRUE(form->getFlagEnabled());
   EXPECT_TRUE(recorded(150).empty() || recorded(150).back().getIntArgument(0) == 1) << "the Search button stays greyed";
@@ -309,9 +309,9 @@ TEST_F(cZelDeviceScannerTest, AScanThatCannotStartLeavesTheNextOneToComplete) {
     SCOPED_TRACE(refused);
     owner.requests.clear();
     startWith(refused);
-    const std::string completed = std::string(refused) + (std::string(refused).ends_with(":0") ? ":zoth" : "");
-    EXPECT_EQ(texts(14), (std::vector<std::string>{"Scan could not be started: 0 is no port an agent answers on (" +
-                                                   completed + ")."}));
+    EXPECT_EQ(texts(14), (std::vector<std::string>{
+                             "Scan could not be started: 0 is no port an agent answers on (snmp://127.0.0.1:0)."}))
+        << "the refusal names the connection without its community";
     EXPECT_TRUE(form->getFlagEnabled());
     owner.requests.clear();
     startWith("snmp://127.0.19.81:" + port + ":public");
