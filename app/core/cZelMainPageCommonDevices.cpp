@@ -49,10 +49,11 @@ template <class T>
 bool cZelMainPageCommon<T>::confirmForTheSameModule(const cZelAction& action, bool skipConfirmation) {
   if (skipConfirmation) return true;
   ox3::cDevice* asked = findTargetDevice(action);
-  const unsigned long replacements = asked != nullptr ? asked->deviceVirtualModuleReplacements() : 0;
+  const unsigned long replacements = asked != nullptr ? asked->deviceVirtualModuleReplacements(action.mProperties) : 0;
   if (!confirmBeforeWritingToDevice(action)) return false;
   // The question waits for the user while the device's reading goes on.
-  if (asked == nullptr || findTargetDevice(action) != asked || asked->deviceVirtualModuleReplacements() == replacements)
+  if (asked == nullptr || findTargetDevice(action) != asked ||
+      asked->deviceVirtualModuleReplacements(action.mProperties) == replacements)
     return true;
   asked->deviceVirtualRefuseWritesForReplacedModule(action.mProperties);
   return false;

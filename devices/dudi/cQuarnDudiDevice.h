@@ -228,6 +228,14 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // A write is counted taken once its read-back showed it, not taken when
   // it was not confirmed or not written.
   bool deviceVirtualCountsWriteOutcomes() const override { return true; }
+  // --- a question answered across a swap ---
+  // The replacements of the modules in the writes' slots; a write of no
+  // module counts those of every slot.
+  unsigned long deviceVirtualModuleReplacements(const std::vector<cDeviceProperty>& writes) const override;
+  // "<write> was not written: <name> - <serial> was replaced by <name> -
+  // <serial>." for each write, its slot's last replacement named (for a
+  // write of no module or of a slot never replaced, the bus's last).
+  void deviceVirtualRefuseWritesForReplacedModule(const std::vector<cDeviceProperty>& writes) override;
   // --- the data logger ---
   // A channel's Vmeas or Imeas came in its cycle when it answered the
   // module's last measurement round of it (cQuarnDudiMeasurementRounds) on
@@ -460,8 +468,15 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   void settleWhoAnswersLocked(cDevicePropertyCollection& module, unsigned index, const cQuarnDudiCanFrame& frame);
   // The queued actions of slots in doubt go back to the queue, in order.
   void holdBackActionsInDoubtLocked(std::list<cDeviceProperty>& actions);
-  // "<write> was not written: <replaced>" for each queued write of the slot,
-  // "<write> was not confirmed: <replaced>" for each awaited one; the
+  // Counts the slot's replacement: "<name> - <serial> was replaced by
+  // <name> - <serial>", without the stop.
+  void noteReplacementLocked(unsigned index, const std::string& replaced);
+  // The text on the action's channel (its cell shows it), its module or
+  // the bus, and counted as not taken.
+  void sayNotWrittenLocked(const cDeviceProperty& action, const std::string& text);
+  // "<write> was not written: <replaced>." for each queued write of the
+  // slot, "<write> was not confirmed: <replaced>." for each awaited one
+  // (`replaced` as noteReplacementLocked takes it); the
   // writes said as not confirmed before are dropped: the new module's
   // read-backs show nothing of them.
   void dropWritesOfReplacedModuleLocked(unsigned index, const std::string& replaced);
@@ -470,6 +485,15 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // By slot index, the module in doubt's identity before it logged on anew;
   // guarded by the device mutex.
   std::map<unsigned, std::string> mModulesInDoubt;
+  // By slot index, how often another module took the slot and the last
+  // replacement's words; the bus's last beside them. Guarded by the device
+  // mutex; kept for the device's life, as the module list's places are.
+  struct cSlotReplacements {
+    unsigned long count = 0;
+    std::string last;
+  };
+  std::map<unsigned, cSlotReplacements> mReplacements;
+  std::string mLastReplacement;
   // The description of the queued action being carried out, for the end.
   std::string mActionDescription;
 

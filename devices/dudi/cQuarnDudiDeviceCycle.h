@@ -6,6 +6,7 @@
 // definitions, included only by the files that instantiate the template.
 // The hexadecimal numbers are the protocol's object codes.
 
+#include <algorithm>
 #include <cerrno>
 #include <iterator>
 
@@ -704,33 +705,73 @@ void cQuarnDudiDevice<Bus>::reportNotWritten(const cDeviceProperty& action) {
 }
 
 template <typename Bus>
+void cQuarnDudiDevice<Bus>::sayNotWrittenLocked(const cDeviceProperty& action, const std::string& text) {
+  if (action.slotIndex > noChannelLimit) {
+    this->logCrateMessage(3, text);
+  } else if (action.channelIndex <= noChannelLimit) {
+    mConnectionData.noteNotWrittenLocked(action.slotIndex, action.channelIndex, text);
+    this->logChannelMessage(action.slotIndex, action.channelIndex, 3, text);
+  } else {
+    this->logSlotMessage(action.slotIndex, 3, text);
+  }
+  this->mWriteOutcomes.countFor(action.writeTag, false);
+}
+
+template <typename Bus>
 void cQuarnDudiDevice<Bus>::dropWritesOfReplacedModuleLocked(unsigned index, const std::string& replaced) {
-  std::string why = replaced;
-  if (!why.empty() && why.back() == '.') why.pop_back();
   std::list<cDeviceProperty> queued;
   std::list<cDeviceProperty>& queue = mConnectionData.actionQueue;
   for (auto it = queue.begin(); it != queue.end();) {
     if (it->slotIndex == index) queued.splice(queued.end(), queue, it++);
     else ++it;
   }
-  for (const cDeviceProperty& action : queued) {
-    const std::string text = dudi::notWrittenSubject(action) + " was not written: " + why + ".";
-    if (action.channelIndex <= noChannelLimit) {
-      mConnectionData.noteNotWrittenLocked(action.slotIndex, action.channelIndex, text);
-      this->logChannelMessage(action.slotIndex, action.channelIndex, 3, text);
-    } else {
-      this->logSlotMessage(action.slotIndex, 3, text);
-    }
-    this->mWriteOutcomes.countFor(action.writeTag, false);
-  }
+  for (const cDeviceProperty& action : queued)
+    sayNotWrittenLocked(action, dudi::notWrittenSubject(action) + " was not written: " + replaced + ".");
   std::vector<cAwaitedWrite> awaited;
   std::erase_if(mAwaitedWrites, [&](const cAwaitedWrite& write) {
     if (write.slot != index) return false;
     awaited.push_back(write);
     return true;
   });
-  for (const cAwaitedWrite& write : awaited) sayNotConfirmed(write, why + ".");
+  for (const cAwaitedWrite& write : awaited) sayNotConfirmed(write, replaced + ".");
   std::erase_if(mLostWrites, [&](const cAwaitedWrite& write) { return write.slot == index; });
+  ++this->mValueUpdateIndex;
+}
+
+// --- a question answered across a swap ---
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::noteReplacementLocked(unsigned index, const std::string& replaced) {
+  cSlotReplacements& slot = mReplacements[index];
+  ++slot.count;
+  slot.last = replaced;
+  mLastReplacement = replaced;
+}
+
+template <typename Bus>
+unsigned long cQuarnDudiDevice<Bus>::deviceVirtualModuleReplacements(
+    const std::vector<cDeviceProperty>& writes) const {
+  cOxScopedLock lock(this->mMutex);
+  const bool everySlot = std::any_of(writes.begin(), writes.end(),
+                                     [](const cDeviceProperty& write) { return write.slotIndex > noChannelLimit; });
+  unsigned long count = 0;
+  for (const auto& [slot, replacements] : mReplacements) {
+    const bool named = std::any_of(writes.begin(), writes.end(),
+                                   [&](const cDeviceProperty& write) { return write.slotIndex == slot; });
+    if (everySlot || named) count += replacements.count;
+  }
+  return count;
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::deviceVirtualRefuseWritesForReplacedModule(const std::vector<cDeviceProperty>& writes) {
+  cOxScopedLock lock(this->mMutex);
+  for (const cDeviceProperty& write : writes) {
+    if (write.type == deviceProperty::type_undefined) continue;
+    const auto slot = mReplacements.find(write.slotIndex);
+    const std::string& replaced = slot != mReplacements.end() ? slot->second.last : mLastReplacement;
+    sayNotWrittenLocked(write, dudi::notWrittenSubject(write) + " was not written: " + replaced + ".");
+  }
   ++this->mValueUpdateIndex;
 }
 

@@ -197,8 +197,9 @@ void cQuarnDudiDevice<Bus>::settleWhoAnswersLocked(cDevicePropertyCollection& mo
     return;
   if (before.empty()) before = identityOf(module, index, static_cast<uint32_t>(held));
   forgetAnotherModulesValuesLocked(module);
-  const std::string replaced = before + " was replaced by " + identityOf(module, index, serial) + ".";
-  this->logSlotMessage(index, dudi::kModuleReplaced, replaced);
+  const std::string replaced = before + " was replaced by " + identityOf(module, index, serial);
+  noteReplacementLocked(index, replaced);
+  this->logSlotMessage(index, dudi::kModuleReplaced, replaced + ".");
   dropWritesOfReplacedModuleLocked(index, replaced);
 }
 

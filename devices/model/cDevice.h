@@ -86,12 +86,12 @@ class cDevice {
       const std::vector<cDeviceProperty>& properties, const device::cWriteDataOptions& options);
   virtual bool deviceVirtualWriteDataAllCrateModules(
       const std::vector<cDeviceProperty>& properties, const device::cWriteDataOptions& options);
-  // How often another module took the place of the one on this
-  // connection (0 for a family that cannot tell). A write asked about
+  // How often another module took the place of the one the writes are
+  // meant for (0 for a family that cannot tell). A write asked about
   // before a change and confirmed after it was meant for a module no
   // longer there.
-  virtual unsigned long deviceVirtualModuleReplacements() const { return 0; }
-  // Says each of the writes as not written, naming the module they were
+  virtual unsigned long deviceVirtualModuleReplacements(const std::vector<cDeviceProperty>&) const { return 0; }
+  // Says each of the writes as not written, naming the module it was
   // meant for and the one in its place, and counts them as not taken.
   virtual void deviceVirtualRefuseWritesForReplacedModule(const std::vector<cDeviceProperty>& writes);
   virtual void deviceVirtualExtendDataToAllModuleChannels(

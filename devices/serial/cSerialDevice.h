@@ -231,7 +231,10 @@ class cSerialDevice : public cReadingThreadDevice {
   // under the device mutex.
   std::list<cDeviceProperty> pendingWrites;
 
-  unsigned long deviceVirtualModuleReplacements() const override { return mModuleReplacements; }
+  // One module answers on the line, whatever the writes' slots.
+  unsigned long deviceVirtualModuleReplacements(const std::vector<cDeviceProperty>&) const override {
+    return mModuleReplacements;
+  }
   // "<write> was not written: <name> - <serial> was replaced by <name> -
   // <serial>." on each write's channel, the last replacement named.
   void deviceVirtualRefuseWritesForReplacedModule(const std::vector<cDeviceProperty>& writes) override;
