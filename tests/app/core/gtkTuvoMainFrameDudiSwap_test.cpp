@@ -159,9 +159,7 @@ TEST(gtkTuvoMainFrameDudiSwapWallClockTest, AVsetConfirmedAfterTheSlotsModuleWas
   int newSerial = 0;
   answered = false;
   run.writeVset(3, 333.0, [&] {
-    if (ox3::test::visibleWindowTitled(kQuestion) == nullptr &&
-        !gtkPumpUntil([] { return ox3::test::visibleWindowTitled(kQuestion) != nullptr; }))
-      return;
+    if (!gtkPumpUntil([] { return ox3::test::visibleWindowTitled(kQuestion) != nullptr; })) return;
     newSerial = run.swapTheModule();
     if (!gtkPumpUntil([&] { return run.knownSerial() == newSerial; }, 30000)) return;
     answered = cDudiSwapRun::confirm();
