@@ -2,9 +2,9 @@
 // launcher, ended in every way a person or a desktop ends it (SIGTERM,
 // SIGINT, SIGHUP, the "Exit" button, the window's close) at the moments of
 // a start that matter to its settings: the window showing before the
-// stored module is restored, the module showing connected, and the first
-// update ticks after that, while the restore's own save of the
-// connections is still to come. Each next start is the next case's
+// stored module is restored, the module showing connected, and the
+// first steps of the live plot after that, around the restore's own
+// save of the connections. Each next start is the next case's
 // program, so N ends cost N + 1 starts. After every end sqlite3 reads the
 // settings file: no record is the 8 bytes of no connection and the
 // launcher's module is stored; every next start shows it connected.
@@ -30,19 +30,21 @@ enum class eEndKind { sigterm, sigint, sighup, exitButton, windowClose };
 struct cEnd {
   const char* name;
   eMoment moment;
-  int ticks;  // update ticks seen after the module showed connected
+  int ticks;  // steps of the live plot seen after the module showed connected
   eEndKind kind;
 };
 
-// Ends at the moments of a start, each kind at least once. The restore's
-// save of the stored connections comes on the sixth tick after it, so the
-// ends after two to four ticks fall between the restore and that save.
+// Ends at the moments of a start, each kind at least once. The live plot
+// moves on about once a second; the restore's save of the stored
+// connections comes on the sixth update tick after the restore, so the
+// ends one to three plot steps after the module showed connected fall
+// before, at and after that save.
 const std::vector<cEnd> kEnds{
     {"SIGTERM as the window shows", eMoment::windowShows, 0, eEndKind::sigterm},
     {"the window's close as the module shows connected", eMoment::connected, 0, eEndKind::windowClose},
-    {"SIGINT two ticks after the module connected", eMoment::ticksAfterConnected, 2, eEndKind::sigint},
-    {"\"Exit\" three ticks after the module connected", eMoment::ticksAfterConnected, 3, eEndKind::exitButton},
-    {"SIGHUP four ticks after the module connected", eMoment::ticksAfterConnected, 4, eEndKind::sighup},
+    {"SIGINT one plot step after the module connected", eMoment::ticksAfterConnected, 1, eEndKind::sigint},
+    {"\"Exit\" two plot steps after the module connected", eMoment::ticksAfterConnected, 2, eEndKind::exitButton},
+    {"SIGHUP three plot steps after the module connected", eMoment::ticksAfterConnected, 3, eEndKind::sighup},
 };
 
 class endsWalk : public ::testing::Test {
@@ -67,7 +69,7 @@ class endsWalk : public ::testing::Test {
     frame = user.geometry(main);
   }
   bool shownConnected() { return user.waitUntilConnected(user.geometry(main)); }
-  // The live plot without its axes' labels: each update tick draws on it.
+  // The live plot without its axes' labels, which steps on as time goes.
   cScreenRect plot() const { return {frame.x + 70, frame.y + 128, frame.width - 170, 160}; }
   bool ticksSeen(int ticks) {
     for (int tick = 0; tick < ticks; ++tick)
