@@ -244,12 +244,12 @@ TEST(cQuarnZozSerialStallWallClockTest, AVsetTheModuleTakesLateIsSaidTakenAtItsF
   ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
   line.readAllOnce();
   const cWriteOutcomes::cCounts before = line.device.mWriteOutcomes.read();
-  line.far->setSilent(true);
+  line.far->setWritesUnanswered(true);
   line.writeVset(1321.0);
   ASSERT_TRUE(line.said("Vset 1321 V for channel 1 was not confirmed: no acknowledgement came from " +
                         line.portName() + "."))
       << testing::PrintToString(line.messages());
-  line.far->setSilent(false);
+  line.far->setWritesUnanswered(false);
   line.readAllOnce();
   line.readAllOnce();
   EXPECT_EQ(line.shown()[0].setVoltage, 222.0);
@@ -273,9 +273,9 @@ TEST(cQuarnZozSerialStallWallClockTest, AVsetTheModuleTakesLateIsSaidTakenAtItsF
 }
 
 // Two owners' writes, as two Apply Profile applications give them: the
-// first one's Vset on channel 2 goes out in a silence and is left to the
+// first one's Vset on channel 2 goes out, its acknowledgement lost, and is left to the
 // read-backs; once the line answers, the second one's Vset there replaces
-// it and is taken. In a second silence the first one's Vset on channel 1
+// it and is taken. Unacknowledged again, the first one's Vset on channel 1
 // goes out and the module takes it late. Each owner counts only its own
 // writes' outcomes, whatever order they settle in; the totals count them all.
 TEST(cQuarnZozSerialStallWallClockTest, EachOwnersWritesCountForItWhateverOrderTheySettleIn) {
@@ -287,16 +287,16 @@ TEST(cQuarnZozSerialStallWallClockTest, EachOwnersWritesCountForItWhateverOrderT
   const cWriteOutcomes::tag first = line.device.mWriteOutcomes.open();
   const cWriteOutcomes::tag second = line.device.mWriteOutcomes.open();
   ASSERT_NE(first, second);
-  const auto unconfirmedInASilence = [&](double volts, uint32_t channel) {
-    line.far->setSilent(true);
+  const auto unacknowledged = [&](double volts, uint32_t channel) {
+    line.far->setWritesUnanswered(true);
     line.writeVset(volts, channel, first);
     EXPECT_TRUE(line.said("Vset " + cFormShortReal(volts) + " V for channel " + std::to_string(channel + 1) +
                           " was not confirmed: no acknowledgement came from " + line.portName() + "."))
         << testing::PrintToString(line.messages());
-    line.far->setSilent(false);
+    line.far->setWritesUnanswered(false);
     line.readAllOnce();
   };
-  unconfirmedInASilence(1322.0, 1);
+  unacknowledged(1322.0, 1);
   EXPECT_EQ(line.device.mWriteOutcomes.readTag(first), (cWriteOutcomes::cTagCounts{0, 0, 1}));
 
   line.writeVset(1400.0, 1, second);
@@ -306,7 +306,7 @@ TEST(cQuarnZozSerialStallWallClockTest, EachOwnersWritesCountForItWhateverOrderT
       kStallWait));
   EXPECT_EQ(line.device.mWriteOutcomes.readTag(first), (cWriteOutcomes::cTagCounts{0, 1, 0}))
       << "the replaced Vset is the first owner's, not taken";
-  unconfirmedInASilence(1321.0, 0);
+  unacknowledged(1321.0, 0);
   EXPECT_EQ(line.device.mWriteOutcomes.readTag(first), (cWriteOutcomes::cTagCounts{0, 1, 1}));
 
   line.far->withModule([](cSerialDevice& module) {

@@ -62,6 +62,10 @@ class cSimulatedSerialModule {
   }
   // While set, requests are recorded but not answered.
   void setSilent(bool silent) { silent_ = silent; }
+  // While set, the module's writes (a request holding '=') are recorded but
+  // neither answered nor taken, and its reads are answered: an acknowledgement
+  // lost on a line that stays up, with no read of the cycle failing first.
+  void setWritesUnanswered(bool unanswered) { writesUnanswered_ = unanswered; }
   // While set, requests are recorded and held, as a stalled line holds
   // them; at the release the module takes them in order and all its
   // answers go at once, at the line's pace (`perByte` apart; 8 ms is
@@ -122,6 +126,7 @@ class cSimulatedSerialModule {
       while (!request.empty() && (request.back() == '\n' || request.back() == '\r')) request.pop_back();
       requests_.push_back(request);
       if (silent_) return;
+      if (writesUnanswered_ && request.find('=') != std::string::npos) return;
       if (holding_) {
         held_.push_back(line);
         return;
@@ -147,6 +152,7 @@ class cSimulatedSerialModule {
   bool holding_ = false;            // under mutex_
   std::vector<std::string> held_;  // under mutex_
   std::atomic<bool> silent_{false};
+  std::atomic<bool> writesUnanswered_{false};
   std::atomic<size_t> bytesRead_{0};
   std::atomic<bool> stop_{false};
   std::thread worker_;
