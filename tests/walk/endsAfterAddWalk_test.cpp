@@ -1,0 +1,249 @@
+// A new user's ends after adding and after removing a connection, in the
+// Tuvo LV|HV edition: the demo module is typed into the "Connection" page's
+// network SCPI field, found and added; later the page's "Close Current
+// Connections" takes it out again. The program is ended as a person or a
+// desktop ends it (the window's close, SIGINT, "Exit", SIGHUP) at the
+// moment the added module shows connected, a few live plot steps after,
+// as the removed one leaves the list, and once the window stands without
+// it. After every end sqlite3 reads the settings file, and each next start
+// is the next case's program: an added module is offered back and shows
+// connected, a removed one is neither stored nor offered.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/oxTestSqliteCli.h"
+#include "tests/walk/canGatewayTestSupport.h"
+#include "tests/walk/serialLineTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+// The settings' record of the program's options, which keeps the
+// connection field's history beside the stored connections' record.
+constexpr int kOptionsRecord = 100;
+
+enum class eEndKind { sigint, sighup, exitButton, windowClose };
+enum class eStep { add, remove };
+enum class eMoment { shown, ticksAfter, settled };
+
+struct cEnd {
+  const char* name;
+  eStep step;
+  eMoment moment;
+  int ticks;  // steps of the live plot seen after the step showed
+  eEndKind kind;
+};
+
+// Adds and removals in turn, each kind of end once. The stored
+// connections are saved by the update ticks a few seconds after an add,
+// so an end as the added module shows connected comes before that save.
+const std::vector<cEnd> kEnds{
+    {"the window's close as the added module shows connected", eStep::add, eMoment::shown, 0, eEndKind::windowClose},
+    {"SIGINT as the removed module leaves the list", eStep::remove, eMoment::shown, 0, eEndKind::sigint},
+    {"\"Exit\" two plot steps after the added module connected", eStep::add, eMoment::ticksAfter, 2,
+     eEndKind::exitButton},
+    {"SIGHUP once the window stands without the removed module", eStep::remove, eMoment::settled, 0,
+     eEndKind::sighup},
+};
+
+class endsAfterAddWalk : public tCanGatewayWalk<::testing::Test> {
+ protected:
+  endsAfterAddWalk() : tCanGatewayWalk<::testing::Test>("oxwalkaddends") {}
+  void SetUp() override {
+    ASSERT_TRUE(user.valid()) << "no X display";
+    ASSERT_NO_FATAL_FAILURE(startModule());
+  }
+  void TearDown() override {
+    stopProgram();
+    if (!module) return;
+    ::kill(module->pid(), SIGTERM);
+    module->waitForExit(kWindowWait);
+  }
+
+  // The demo launcher on a home of its own holds the simulated module for
+  // the whole walk; the program it runs only waits.
+  void startModule() {
+    const std::filesystem::path holder = scratch / "holder";
+    std::ofstream(holder) << "#!/bin/sh\nexec sleep 100000\n";
+    std::filesystem::permissions(holder, std::filesystem::perms::owner_all);
+    module = std::make_unique<programProcess>(OX_DEMO_FILE, moduleHome.string(),
+                                              std::vector<std::string>{holder.string()}, "", false,
+                                              (scratch / "module.txt").string());
+    const std::filesystem::path seeded = moduleHome / ".Marnel" / "hv_control_conf.db";
+    const std::string prefix = "network-scpi://127.0.0.1:";
+    ASSERT_TRUE(programEventually(
+        [&] {
+          const std::string text = fileText(seeded);
+          const size_t at = text.find(prefix);
+          if (at == std::string::npos) return false;
+          size_t end = at + prefix.size();
+          while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+          connection = text.substr(at, end - at);
+          return end > at + prefix.size();
+        },
+        kWindowWait))
+        << "the launcher stored no module: " << fileText(scratch / "module.txt");
+  }
+
+  std::filesystem::path settings() const { return home / ".Marnel" / "tuvo_lv_hv_conf.db"; }
+  std::filesystem::path errorOutput() const { return scratch / ("stderr" + std::to_string(starts) + ".txt"); }
+
+  // The edition on the walk's home, its window as large as the screen;
+  // the stored connections' offer is taken when it comes.
+  void start(bool offered) {
+    ++starts;
+    process = std::make_unique<programProcess>(OX_PROGRAM_FILE, home.string(), std::vector<std::string>{"--tuvo_lv_hv"},
+                                               "", false, errorOutput().string());
+    main = user.waitForWindow(kTuvoTitle);
+    ASSERT_NE(main, 0u) << "start " << starts << ": the main window did not come: " << fileText(errorOutput());
+    Display* display = user.x().display();
+    XMoveResizeWindow(display, main, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
+    XFlush(display);
+    ASSERT_TRUE(programEventually(
+        [&] {
+          frame = user.geometry(main);
+          restPointerInWindow();
+          buttons = user.iconsInBand(toolBarBand());
+          return frame.height == DisplayHeight(display, 0) && buttons.size() == kTuvoButtons;
+        },
+        kWindowWait))
+        << buttons.size() << " icons in the tool bar";
+    if (!offered) return;
+    const Window reconnect = user.waitForWindow("Reconnect");
+    ASSERT_NE(reconnect, 0u) << "start " << starts << ": the stored connection was not offered";
+    ASSERT_TRUE(user.waitUntilSettled(reconnect));
+    user.x().focusWindow(reconnect);
+    user.x().type(XK_Return);
+    ASSERT_TRUE(user.waitUntilGone("Reconnect")) << "the offer of the stored connection was not taken";
+  }
+
+  // --- the "Connection" page ---
+  cScreenRect at(int x, int y) const { return {frame.x + x - 8, frame.y + y - 6, 16, 12}; }
+  cScreenRect addButton() const { return at(28, 430); }
+  cScreenRect closeButton() const { return at(28, 468); }
+  cScreenRect typeChooser() const { return at(1225, 385); }
+  cScreenRect field() const { return {frame.x + 310, frame.y + 405, 400, 16}; }
+  std::vector<cScreenRect> foundDevices() { return user.textLines({frame.x + 60, frame.y + 455, 400, 200}); }
+  bool pressLit(const cScreenRect& button) {
+    const std::vector<unsigned> unlit = user.area(button);
+    user.x().moveTo(button.centreX(), button.centreY());
+    const bool lit = user.waitForChange(button, unlit);
+    user.pressAt(button.centreX(), button.centreY());
+    restPointerInWindow();
+    return lit;
+  }
+  // "Network SCPI Connection", two below the SNMP kind the chooser opens on.
+  bool chooseNetworkScpi() {
+    const cScreenRect item = at(395, 435);
+    const cScreenRect around{item.x - 40, item.y - 20, item.width + 80, item.height + 40};
+    const std::vector<unsigned> page = user.area(around);
+    user.pressAt(typeChooser().centreX(), typeChooser().centreY());
+    restPointerInWindow();
+    if (!user.waitForChange(around, page) || !user.waitUntilStill(around, 5)) return false;
+    const std::vector<unsigned> menu = user.area(around);
+    return pressLit(item) && user.waitForChange(around, menu) && user.waitUntilStill(pageArea(), 5);
+  }
+  // The module typed, found, chosen among the found devices and added.
+  void addTheModule() {
+    ASSERT_TRUE(show(kAddNewConnection)) << shown;
+    ASSERT_TRUE(chooseNetworkScpi()) << "the network SCPI form did not show";
+    user.pressAt(field().centreX(), field().centreY());
+    user.x().type(XK_a, {XK_Control_L});
+    user.typeText(connection + "\n");
+    restPointerInWindow();
+    std::vector<cScreenRect> found;
+    ASSERT_TRUE(programEventually([&] { return !(found = foundDevices()).empty(); }, kWindowWait))
+        << connection << " was not found";
+    user.pressAt(found.front().centreX(), found.front().centreY());
+    ASSERT_TRUE(pressLit(addButton())) << "\"Add Selected Device\" did not light up";
+  }
+  void removeTheModule() {
+    ASSERT_TRUE(show(kAddNewConnection)) << shown;
+    ASSERT_TRUE(pressLit(closeButton())) << "\"Close Current Connections\" did not light up";
+    const Window question = user.waitForWindow("Please Confirm");
+    ASSERT_NE(question, 0u) << "the removal was not asked";
+    ASSERT_TRUE(user.waitUntilSettled(question));
+    user.x().focusWindow(question);
+    user.x().type(XK_Return);
+    ASSERT_TRUE(user.waitUntilGone("Please Confirm")) << "the question was not answered";
+  }
+
+  // --- what the user sees ---
+  cScreenRect badge() const { return {frame.x + 5, frame.y + 80, 200, 35}; }
+  bool shownConnected() { return user.waitUntilConnected(frame); }
+  // "No Connection" on red, and no green left.
+  bool shownWithout() {
+    return programEventually(
+        [&] { return user.colouredPixels(badge(), 0x00FF00) == 0 && user.colouredPixels(badge(), 0x0000FF) > 100; },
+        kWindowWait);
+  }
+  cScreenRect plot() const { return {frame.x + 70, frame.y + 128, frame.width - 170, 160}; }
+  bool ticksSeen(int ticks) {
+    for (int tick = 0; tick < ticks; ++tick)
+      if (!user.waitForChange(plot(), user.area(plot()))) return false;
+    return true;
+  }
+  bool reach(const cEnd& end) {
+    if (!(end.step == eStep::add ? shownConnected() : shownWithout())) return false;
+    if (end.moment == eMoment::settled) return user.waitUntilSettled(main);
+    return ticksSeen(end.ticks);
+  }
+  int endBy(eEndKind kind) {
+    switch (kind) {
+      case eEndKind::sigint: ::kill(process->pid(), SIGINT); break;
+      case eEndKind::sighup: ::kill(process->pid(), SIGHUP); break;
+      case eEndKind::exitButton: user.pressAt(buttons[kExit].centreX(), buttons[kExit].centreY()); break;
+      case eEndKind::windowClose: user.x().sendDeleteWindow(main); break;
+    }
+    const int status = process->waitForExit(kWindowWait);
+    process.reset();
+    return status;
+  }
+  // What sqlite3 reads in the settings: the records of 8 bytes or less
+  // (a count of no connection), then the records that name the module.
+  std::string storedConnections() {
+    return runSqliteCli(settings().string(), scratch.path(),
+                        "select count(*) from perm_data where length(data) <= 8;\n"
+                        "select count(*) from perm_data where id != " + std::to_string(kOptionsRecord) +
+                            " and instr(data, cast('" + connection + "' as blob)) > 0;");
+  }
+
+  oxTestTempDirectory moduleHome{"oxwalkaddmodule"};
+  std::unique_ptr<programProcess> module;
+  std::string connection;
+  int starts = 0;
+};
+
+TEST_F(endsAfterAddWalk, AddedConnectionsAreKeptAndRemovedOnesStayRemovedAtEveryEnd) {
+  ASSERT_NO_FATAL_FAILURE(start(false));
+  const std::string kept = "0\n1\n", removed = "1\n0\n";
+  for (const cEnd& end : kEnds) {
+    SCOPED_TRACE(end.name);
+    if (end.step == eStep::add) {
+      ASSERT_NO_FATAL_FAILURE(addTheModule());
+    } else {
+      ASSERT_NO_FATAL_FAILURE(removeTheModule());
+    }
+    ASSERT_TRUE(reach(end)) << "start " << starts << " never reached the moment: " << fileText(errorOutput());
+    ASSERT_EQ(endBy(end.kind), 0) << fileText(errorOutput());
+    const bool added = end.step == eStep::add;
+    EXPECT_EQ(storedConnections(), added ? kept : removed)
+        << "sqlite3 counts the empty records and the records naming " << connection << " in " << settings();
+    ASSERT_NO_FATAL_FAILURE(start(added));
+    if (added) {
+      ASSERT_TRUE(shownConnected()) << "start " << starts << " never showed the added module connected: "
+                                    << fileText(errorOutput());
+    } else {
+      ASSERT_TRUE(shownWithout()) << "start " << starts << " shows a connection after the removal";
+    }
+  }
+  ASSERT_EQ(endBy(eEndKind::sigint), 0) << fileText(errorOutput());
+  EXPECT_EQ(storedConnections(), removed) << settings();
+}
+
+}  // namespace
+}  // namespace ox3::test
