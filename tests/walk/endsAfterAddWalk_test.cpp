@@ -44,7 +44,7 @@ struct cEnd {
 const std::vector<cEnd> kEnds{
     {"the window's close as the added module shows connected", eStep::add, eMoment::shown, 0, eEndKind::windowClose},
     {"SIGINT as the removed module leaves the list", eStep::remove, eMoment::shown, 0, eEndKind::sigint},
-    {"\"Exit\" two plot steps after the added module connected", eStep::add, eMoment::ticksAfter, 2,
+    {"\"Exit\" four plot steps after the added module connected", eStep::add, eMoment::ticksAfter, 4,
      eEndKind::exitButton},
     {"SIGHUP once the window stands without the removed module", eStep::remove, eMoment::settled, 0,
      eEndKind::sighup},
