@@ -10,7 +10,7 @@ packages=(
   libgtk2.0-dev libfribidi-dev libfreetype-dev libboost-math-dev dpkg-dev
   libusb-1.0-0-dev xvfb xauth locales iproute2 net-tools
   python3 libxml2-utils libxtst-dev fonts-dejavu-core fonts-glyphicons-halflings fonts-font-awesome snmpd snmp ngspice gnucap gnucap-default-plugins0
-  python3-numpy python3-scipy python3-pandas gtkwave xclip tzdata
+  python3-numpy python3-scipy python3-pandas gtkwave xclip tzdata faketime
   # The host tests link the distribution's single-precision KISS FFT beside
   # the viewer's; the host archive is made with binutils' ld.bfd and objcopy.
   libkissfft-dev binutils

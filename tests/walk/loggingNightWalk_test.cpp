@@ -1,0 +1,313 @@
+// A night of logging as a lab user leaves it running: the data logger
+// edition logs every channel of a ZUZ on a pseudo-terminal each second onto
+// a small stick (a tmpfs of its own), in the "Local Format" of a German
+// desktop. The wall clock is stepped back ten minutes and forward again as
+// a time server steps it (libfaketime steps the wall clock, the monotonic
+// clock runs on), the log is rotated by copy and truncation and by
+// renaming, the stick fills, is emptied, and the logger is started again.
+// Every log is then read with pandas and opened in the program's viewer.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestFullDisk.h"
+#include "tests/support/oxTestLocale.h"
+#include "tests/support/oxTestPython.h"
+#include "tests/walk/serialLineTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+const std::string kTitle = "Marnel - Data Logger";
+const char* const kFakeTime = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+const std::string kGerman = "de_DE.UTF-8";
+// The error icon on "Messages", a red cross, 0x00BBGGRR.
+constexpr unsigned kErrorRed = 0x000E33ED;
+// The wall clock's step back, as written to libfaketime's file.
+constexpr double kStepBackSeconds = 600;
+
+// The data rows of a log: neither its comment lines nor its quoted heading.
+std::vector<std::string> dataRows(const std::filesystem::path& log) {
+  std::vector<std::string> rows;
+  for (const std::string& line : fileLines(log))
+    if (!line.empty() && line[0] != '#' && line[0] != '"') rows.push_back(line);
+  return rows;
+}
+
+class loggingNightWalk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(user.valid()) << "no X display";
+    if (!std::filesystem::exists(kFakeTime))
+      GTEST_SKIP() << "libfaketime (package faketime) is not installed: the walk steps the program's clock with it";
+    if (pythonOutput("import pandas\nprint('ready')\n") != "ready\n")
+      GTEST_SKIP() << "pandas is not installed: the walk reads every log with it";
+    if (const std::string& failure = oxTestDecimalCommaLocales::made().failure(kGerman); !failure.empty())
+      GTEST_SKIP() << failure;
+    std::ofstream(clockFile()) << "+0\n";
+    ASSERT_NO_FATAL_FAILURE(start());
+  }
+  void TearDown() override {
+    if (!process) return;
+    ::kill(process->pid(), SIGTERM);
+    EXPECT_GE(process->waitForExit(kWindowWait), 0);
+  }
+
+  // The stick, or the walk's folder where no tmpfs can be mounted.
+  std::filesystem::path stickPath() const { return stick.ok() ? stick.path() : folder.path(); }
+  std::filesystem::path log(const std::string& suffix = "") const { return stickPath() / ("night.csv" + suffix); }
+  std::filesystem::path clockFile() const { return folder / "clock"; }
+  void stepClock(const std::string& offset) { std::ofstream(clockFile()) << offset << "\n"; }
+
+  // The launcher's ZUZ stored as the edition's last connection, taken when
+  // the program offers it; the window as large as the screen.
+  void start() {
+    {
+      oxTestEnvironment night;
+      night.set("LD_PRELOAD", kFakeTime);
+      night.set("FAKETIME_TIMESTAMP_FILE", clockFile().string());
+      night.set("FAKETIME_NO_CACHE", "1");
+      night.set("FAKETIME_DONT_FAKE_MONOTONIC", "1");
+      // libfaketime stands before the sanitizers' run-time in the list of
+      // libraries; they work the same behind it.
+      const char* asan = std::getenv("ASAN_OPTIONS");
+      night.set("ASAN_OPTIONS", std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0");
+      night.set("LANG", kGerman);
+      night.set("LC_ALL", kGerman);
+      process = std::make_unique<programProcess>(
+          OX_SERIAL_LINE_PEER_FILE, home.string(),
+          std::vector<std::string>{"--module=zuz", "--edition=data_logger", "--style=complete", folder.string(),
+                                   OX_PROGRAM_FILE, "--data_logger"},
+          "", false, (folder / "stderr.txt").string());
+    }
+    main = user.waitForWindow(kTitle);
+    ASSERT_NE(main, 0u) << "the window did not come: " << fileText(folder / "stderr.txt");
+    const Window reconnect = user.waitForWindow("Reconnect");
+    ASSERT_NE(reconnect, 0u) << "the stored connection was not offered";
+    ASSERT_TRUE(user.waitUntilSettled(reconnect));
+    user.x().focusWindow(reconnect);
+    user.x().type(XK_Return);
+    ASSERT_TRUE(user.waitUntilGone("Reconnect")) << "the offer of the stored connection was not taken";
+    Display* display = user.x().display();
+    XMoveResizeWindow(display, main, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
+    XFlush(display);
+    ASSERT_TRUE(programEventually(
+        [&] {
+          frame = user.geometry(main);
+          return frame.height == DisplayHeight(display, 0);
+        },
+        kWindowWait));
+    user.parkPointer();
+    // Under the module's name and firmware, the crate's badge: "HV" on
+    // green while the module answers.
+    const cScreenRect badge{frame.x + 5, frame.y + 116, 300, 34};
+    ASSERT_TRUE(programEventually([&] { return user.colouredPixels(badge, 0x00FF00) > 100; }, kWindowWait))
+        << "the ZUZ never showed as connected";
+  }
+
+  // --- the notebook under the live plot ---
+  cScreenRect pageArea() const { return {frame.x + 60, frame.y + 400, frame.width - 80, frame.height - 420}; }
+  // The page's head: the connection's name while the logger runs, the
+  // failure that stopped it otherwise.
+  cScreenRect pageHead() const { return {frame.x + 60, frame.y + 418, frame.width - 80, 18}; }
+  void restPointerInWindow() { user.x().moveTo(frame.x + frame.width - 30, frame.y + 100); }
+  // The fixed pages' tabs stand first in the strip, "Messages" third and
+  // "File Logger" fourth; true once the page in front has changed.
+  static constexpr int kMessagesTab = 366, kFileLoggerTab = 496, kTabsY = 389;
+  bool pressTab(int x) {
+    restPointerInWindow();
+    const std::vector<unsigned> before = user.area(pageArea());
+    user.pressAt(frame.x + x, frame.y + kTabsY);
+    restPointerInWindow();
+    return user.waitForChange(pageArea(), before) && user.waitUntilStill(pageArea(), 10);
+  }
+  // White runs at least 15 rows high down the page at x = 700: its enabled
+  // text fields, top to bottom.
+  std::vector<cScreenRect> whiteFields() {
+    std::vector<cScreenRect> fields;
+    const int column = frame.x + 700, bottom = frame.y + frame.height - 10;
+    int start = -1;
+    for (int y = frame.y + 420; y <= bottom; ++y) {
+      const bool white = y < bottom && user.x().screenPixel(column, y) == 0xFFFFFF;
+      if (white && start < 0) start = y;
+      if (!white && start >= 0) {
+        if (y - start >= 15) fields.push_back({column, start, 1, y - start});
+        start = -1;
+      }
+    }
+    return fields;
+  }
+  void typeInto(const cScreenRect& field, const std::string& text) {
+    user.pressAt(field.x, field.centreY());
+    user.x().type(XK_a, {XK_Control_L});
+    user.typeText(text);
+  }
+  // "Hardware Connection Parameters", "Data Log Output File", "Fixed Sample
+  // Interval (seconds)", "Floating Point Resolution", "Maximum File Size
+  // (Mb)": the File Logger's page while it does not log.
+  static constexpr size_t kIdleFields = 5;
+  // "Start Data Logger" pressed until the log has a row; the file and the
+  // interval typed first. A user who sees no log types them again.
+  void startLogging() {
+    if (whiteFields().size() != kIdleFields) {
+      ASSERT_TRUE(pressTab(kFileLoggerTab)) << "the File Logger did not open";
+    }
+    std::vector<cScreenRect> fields = whiteFields();
+    ASSERT_EQ(fields.size(), kIdleFields) << "not the File Logger page at rest";
+    user.parkPointer();
+    const std::vector<cScreenRect> tools = user.iconsDownBand({frame.x + 14, frame.y + 415, 30, 80});
+    ASSERT_GE(tools.size(), 2u) << "no start and stop buttons";
+    auto nextPress = std::chrono::steady_clock::now();
+    ASSERT_TRUE(programEventually(
+        [&] {
+          if (!dataRows(log()).empty()) return true;
+          if (std::chrono::steady_clock::now() < nextPress) return false;
+          if ((fields = whiteFields()).size() == kIdleFields) {
+            typeInto(fields[1], log().string());
+            typeInto(fields[2], "1");
+            user.parkPointer();
+            user.waitUntilStill(pageArea(), 5);
+            user.pressAt(tools[0].centreX(), tools[0].centreY());
+            user.parkPointer();
+          }
+          nextPress = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+          return false;
+        },
+        kWindowWait))
+        << "the data logger never started";
+  }
+  // Rows in the file reach `rows`, one a second.
+  bool rowsReach(const std::filesystem::path& file, size_t rows) {
+    return programEventually([&] { return dataRows(file).size() >= rows; }, kChangeWait);
+  }
+
+  // --- "Messages" ---
+  std::vector<cScreenRect> messageLines() {
+    return user.textLines({frame.x + 220, frame.y + 470, frame.width - 240, frame.height - 520});
+  }
+  size_t errorLines() {
+    size_t errors = 0;
+    for (const cScreenRect& line : messageLines())
+      errors += user.colouredPixels({frame.x + 68, line.y - 4, 20, line.height + 8}, kErrorRed) > 20 ? 1 : 0;
+    return errors;
+  }
+  // Brings "Messages" to the front and waits for that many error lines.
+  bool saysErrors(size_t expected) {
+    if (!pressTab(kMessagesTab)) return false;
+    return programEventually([&] { return errorLines() == expected; }, kChangeWait);
+  }
+
+  // --- what pandas reads ---
+  // Per log: rows, columns, cells that are no number, the stamps' steps.
+  std::vector<double> readWithPandas(const std::filesystem::path& file) {
+    return pythonNumbers("import pandas\n"
+                         "d = pandas.read_csv(" + pythonBytesLiteral(file.string()) +
+                         ".decode(), sep=';', decimal=',', comment='#')\n"
+                         "print(len(d), len(d.columns), int(d.isna().sum().sum()))\n"
+                         "print(' '.join(repr(float(x)) for x in d.iloc[:, 0].diff().dropna()))\n"
+                         "print(' '.join(repr(float(x)) for x in d.iloc[:, 1:].values.ravel()))\n");
+  }
+
+  cWalkUser user;
+  oxTestTempDirectory home{"oxwalk"};
+  oxTestTempDirectory folder{"oxwalknight"};
+  oxTestFullDisk stick;
+  std::unique_ptr<programProcess> process;
+  Window main = 0;
+  cScreenRect frame;
+  // The File Logger page's head as it shows while the logger runs.
+  std::vector<unsigned> runningHead;
+};
+
+TEST_F(loggingNightWalk, EveryIntervalHasItsRowInAWholeLogThroughClockStepsRotationsAndAFullStick) {
+  ASSERT_NO_FATAL_FAILURE(startLogging());
+  ASSERT_TRUE(rowsReach(log(), 3)) << "no rows logged";
+  runningHead = user.area(pageHead());
+
+  // The clock steps back ten minutes and, three rows later, forward again.
+  stepClock("-" + std::to_string(int(kStepBackSeconds)) + "s");
+  size_t rows = dataRows(log()).size();
+  ASSERT_TRUE(rowsReach(log(), rows + 3)) << "the logger stopped when the clock went back";
+  stepClock("+0");
+  rows = dataRows(log()).size();
+  ASSERT_TRUE(rowsReach(log(), rows + 2)) << "the logger stopped when the clock came forward";
+  EXPECT_TRUE(saysErrors(1)) << errorLines() << " error lines on \"Messages\", not the one step back";
+
+  // A rotation by copy and truncation: the log goes on at its new start.
+  std::filesystem::copy_file(log(), log(".1"));
+  std::filesystem::resize_file(log(), 0);
+  ASSERT_TRUE(rowsReach(log(), 2)) << "no rows after the truncation";
+  const std::string truncated = fileText(log());
+  EXPECT_EQ(truncated.find('\0'), std::string::npos) << "a hole of NUL bytes after the truncation";
+  EXPECT_EQ(truncated.rfind("# data log file", 0), 0u) << "no header after the truncation";
+
+  // A rotation by renaming: the logger writes on into the file it has.
+  std::filesystem::rename(log(), log(".2"));
+  rows = dataRows(log(".2")).size();
+  ASSERT_TRUE(rowsReach(log(".2"), rows + 2)) << "no rows after the move";
+
+  // The stick fills during the next rotation by copy and truncation: the
+  // truncation's pages go to another writer, and the logger's next row
+  // finds no room. The stop names the file written, where it is now.
+  if (!stick.ok()) {
+    std::cout << "[ SKIPPED  ] the full stick: a tmpfs cannot be mounted here\n";
+  } else {
+    std::filesystem::copy_file(log(".2"), log(".3"));
+    ASSERT_TRUE(stick.fill());
+    std::filesystem::resize_file(log(".2"), 0);
+    ASSERT_TRUE(stick.fill());
+    EXPECT_TRUE(saysErrors(2)) << errorLines() << " error lines on \"Messages\", not the step and the stop";
+    ASSERT_TRUE(pressTab(kFileLoggerTab)) << "the File Logger did not open";
+    ASSERT_TRUE(programEventually([&] { return whiteFields().size() == kIdleFields; }, kChangeWait))
+        << "the File Logger's page does not show the logger stopped";
+    EXPECT_GT(cWalkUser::difference(user.area(pageHead()), runningHead), 0.02)
+        << "the page's head does not say the stop";
+    // Emptied, the stick takes the log again at its name.
+    std::filesystem::remove(stick / ".filler");
+    ASSERT_NO_FATAL_FAILURE(startLogging());
+    ASSERT_TRUE(rowsReach(log(), 3)) << "no rows after the start again";
+    EXPECT_LT(cWalkUser::difference(user.area(pageHead()), runningHead), 0.02)
+        << "the page's head does not show the logger running again";
+  }
+
+  // pandas reads every log whole: five columns of numbers, a row a second
+  // by the clock that does not step, each stamped with the wall clock as
+  // it read; the step back and the step forward stand once each.
+  for (const std::string suffix : {".1", ".3", ""}) {
+    if (!std::filesystem::exists(log(suffix))) continue;
+    const std::vector<double> read = readWithPandas(log(suffix));
+    ASSERT_GE(read.size(), 3u) << "pandas did not read " << log(suffix);
+    const size_t rowCount = size_t(read[0]), cells = rowCount * 4;
+    EXPECT_EQ(read[1], 5) << log(suffix) << ": not the time and four channels' readings";
+    EXPECT_EQ(read[2], 0) << log(suffix) << ": cells without a number";
+    ASSERT_EQ(read.size(), 3 + (rowCount - 1) + cells) << log(suffix);
+    size_t back = 0, forward = 0;
+    for (size_t i = 3; i < 3 + rowCount - 1; ++i) {
+      const double step = read[i];
+      if (std::abs(step + kStepBackSeconds) < 1.5) ++back;
+      else if (std::abs(step - kStepBackSeconds) < 1.5) ++forward;
+      else EXPECT_NEAR(step, 1.0, 0.5) << log(suffix) << ": after row " << i - 2;
+    }
+    EXPECT_EQ(back, suffix == ".1" ? 1u : 0u) << log(suffix);
+    EXPECT_EQ(forward, suffix == ".1" ? 1u : 0u) << log(suffix);
+    // The ZUZ's channels measure 100 V and 10 uA throughout.
+    for (size_t i = 3 + rowCount - 1; i < read.size(); ++i)
+      EXPECT_TRUE(std::abs(read[i] - 100) < 1e-9 || std::abs(read[i] - 1e-5) < 1e-12)
+          << log(suffix) << ": " << read[i];
+  }
+}
+
+}  // namespace
+}  // namespace ox3::test
