@@ -209,6 +209,62 @@ class loggingNightWalk : public ::testing::Test {
     return programEventually([&] { return errorLines() == expected; }, kChangeWait);
   }
 
+  // --- the viewer ---
+  // "Show Waveform Viewer", the sixth button of the main tool bar, until
+  // the viewer's own tool bar shows below the live plot, "Open" first.
+  void showViewer() {
+    constexpr size_t kViewerButton = 5, kWholeViewerBar = 15;
+    user.parkPointer();
+    const std::vector<cScreenRect> buttons = user.iconsInBand({frame.x, frame.y + 8, frame.width, 28});
+    ASSERT_GT(buttons.size(), kViewerButton) << "no main tool bar";
+    const cScreenRect below{frame.x + 2, frame.y + 400, frame.width - 4, frame.height - 420};
+    auto nextPress = std::chrono::steady_clock::now();
+    ASSERT_TRUE(programEventually(
+        [&] {
+          if (!(viewerTools = user.toolBarIn(below, kWholeViewerBar)).empty()) return true;
+          if (std::chrono::steady_clock::now() >= nextPress) {
+            restPointerInWindow();
+            user.pressAt(buttons[kViewerButton].centreX(), buttons[kViewerButton].centreY());
+            restPointerInWindow();
+            nextPress = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+          }
+          return false;
+        },
+        kWindowWait))
+        << "the viewer did not come to the front";
+    user.parkPointer();
+    ASSERT_TRUE(user.waitUntilStill(browser()));
+  }
+  // The browser's tree of waveforms, under its heads.
+  cScreenRect browser() const { return {frame.x + 12, frame.y + 528, 205, 370}; }
+  std::vector<cScreenRect> browserLines() { return user.textLines(browser()); }
+  // Opened through the viewer's "Open" and its chooser, the file shows in
+  // the browser as a line of its own; pressed, "*" opens it whole: the
+  // module's line and its four channels.
+  void openInViewer(const std::filesystem::path& file) {
+    const size_t before = browserLines().size();
+    restPointerInWindow();
+    user.pressAt(viewerTools.front().centreX(), viewerTools.front().centreY());
+    ASSERT_TRUE(user.answerChooser("Open a curve data file", file.string())) << "no chooser to open " << file;
+    user.parkPointer();
+    std::vector<cScreenRect> lines;
+    ASSERT_TRUE(programEventually([&] { return (lines = browserLines()).size() == before + 1; }, kChangeWait))
+        << file << " did not show in the browser: " << lines.size() << " lines after " << before;
+    ASSERT_TRUE(expand(kFileExpander, lines.back(), before + 2)) << file << " does not open to its module";
+    ASSERT_TRUE(expand(kModuleExpander, browserLines()[before + 1], before + 6))
+        << file << "'s module does not open to four channels: " << browserLines().size() - before - 2 << " lines";
+    // Closed again, the file leaves room for the next one below it.
+    EXPECT_TRUE(expand(kFileExpander, browserLines()[before], before + 1));
+  }
+  // The tree's expanders, left of a file's line and of a module's.
+  static constexpr int kFileExpander = 23, kModuleExpander = 39;
+  // A press on the line's expander, until the browser holds that many lines.
+  bool expand(int expander, const cScreenRect& line, size_t lines) {
+    user.pressAt(frame.x + expander, line.centreY());
+    user.parkPointer();
+    return programEventually([&] { return browserLines().size() == lines; }, kChangeWait);
+  }
+
   // --- what pandas reads ---
   // Per log: rows, columns, cells that are no number, the stamps' steps.
   std::vector<double> readWithPandas(const std::filesystem::path& file) {
@@ -229,6 +285,7 @@ class loggingNightWalk : public ::testing::Test {
   cScreenRect frame;
   // The File Logger page's head as it shows while the logger runs.
   std::vector<unsigned> runningHead;
+  std::vector<cScreenRect> viewerTools;
 };
 
 TEST_F(loggingNightWalk, EveryIntervalHasItsRowInAWholeLogThroughClockStepsRotationsAndAFullStick) {
@@ -280,6 +337,15 @@ TEST_F(loggingNightWalk, EveryIntervalHasItsRowInAWholeLogThroughClockStepsRotat
     ASSERT_TRUE(rowsReach(log(), 3)) << "no rows after the start again";
     EXPECT_LT(cWalkUser::difference(user.area(pageHead()), runningHead), 0.02)
         << "the page's head does not show the logger running again";
+  }
+
+  // The viewer reads each log as the time and its four channels: the
+  // file's entry in the browser holds the module, and the module the
+  // channels.
+  ASSERT_NO_FATAL_FAILURE(showViewer());
+  for (const std::string suffix : {".1", ".3", ""}) {
+    if (!std::filesystem::exists(log(suffix))) continue;
+    EXPECT_NO_FATAL_FAILURE(openInViewer(log(suffix)));
   }
 
   // pandas reads every log whole: five columns of numbers, a row a second
