@@ -362,9 +362,11 @@ TEST_F(loggingNightWalk, EveryIntervalHasItsRowInAWholeLogThroughClockStepsRotat
     size_t back = 0, forward = 0;
     for (size_t i = 3; i < 3 + rowCount - 1; ++i) {
       const double step = read[i];
-      if (std::abs(step + kStepBackSeconds) < 1.5) ++back;
-      else if (std::abs(step - kStepBackSeconds) < 1.5) ++forward;
-      else EXPECT_NEAR(step, 1.0, 0.5) << log(suffix) << ": after row " << i - 2;
+      // A row missing or doubled would leave two seconds or none.
+      constexpr double kLateness = 0.75;
+      if (std::abs(step - 1.0 + kStepBackSeconds) < kLateness) ++back;
+      else if (std::abs(step - 1.0 - kStepBackSeconds) < kLateness) ++forward;
+      else EXPECT_NEAR(step, 1.0, kLateness) << log(suffix) << ": after row " << i - 2;
     }
     EXPECT_EQ(back, suffix == ".1" ? 1u : 0u) << log(suffix);
     EXPECT_EQ(forward, suffix == ".1" ? 1u : 0u) << log(suffix);
