@@ -265,6 +265,30 @@ class loggingNightWalk : public ::testing::Test {
     return programEventually([&] { return browserLines().size() == lines; }, kChangeWait);
   }
 
+  // --- the full stick ---
+  // The stick fills during the next rotation by copy and truncation: the
+  // truncation's pages go to another writer, and the logger's next row
+  // finds no room. "Messages" says the stop and the page shows the logger
+  // stopped; emptied, the stick takes the log again at its name when
+  // "Start Data Logger" is pressed, and the page shows it running.
+  void fillTheStickAndStartAgain() {
+    std::filesystem::copy_file(log(".2"), log(".3"));
+    ASSERT_TRUE(stick.fill());
+    std::filesystem::resize_file(log(".2"), 0);
+    ASSERT_TRUE(stick.fill());
+    EXPECT_TRUE(saysErrors(2)) << errorLines() << " error lines on \"Messages\", not the step and the stop";
+    ASSERT_TRUE(pressTab(kFileLoggerTab)) << "the File Logger did not open";
+    ASSERT_TRUE(programEventually([&] { return whiteFields().size() == kIdleFields; }, kChangeWait))
+        << "the File Logger's page does not show the logger stopped";
+    EXPECT_GT(cWalkUser::difference(user.area(pageHead()), runningHead), 0.02)
+        << "the page's head does not say the stop";
+    std::filesystem::remove(stick / ".filler");
+    ASSERT_NO_FATAL_FAILURE(startLogging());
+    ASSERT_TRUE(rowsReach(log(), 3)) << "no rows after the start again";
+    EXPECT_LT(cWalkUser::difference(user.area(pageHead()), runningHead), 0.02)
+        << "the page's head does not show the logger running again";
+  }
+
   // --- what pandas reads ---
   // Per log: rows, columns, cells that are no number, the stamps' steps.
   std::vector<double> readWithPandas(const std::filesystem::path& file) {
@@ -274,6 +298,32 @@ class loggingNightWalk : public ::testing::Test {
                          "print(len(d), len(d.columns), int(d.isna().sum().sum()))\n"
                          "print(' '.join(repr(float(x)) for x in d.iloc[:, 0].diff().dropna()))\n"
                          "print(' '.join(repr(float(x)) for x in d.iloc[:, 1:].values.ravel()))\n");
+  }
+
+  // Five columns of numbers, no cell empty: a row a second by the clock
+  // that does not step, each stamped with the wall clock as it read, so
+  // that a step of the wall clock stands `steps` times each way; the ZUZ's
+  // channels measure 100 V and 10 uA throughout.
+  void readsWholeWithPandas(const std::filesystem::path& file, size_t steps) {
+    const std::vector<double> read = readWithPandas(file);
+    ASSERT_GE(read.size(), 3u) << "pandas did not read " << file;
+    const size_t rowCount = size_t(read[0]), firstCell = 3 + rowCount - 1;
+    EXPECT_EQ(read[1], 5) << file << ": not the time and four channels' readings";
+    EXPECT_EQ(read[2], 0) << file << ": cells without a number";
+    ASSERT_EQ(read.size(), firstCell + rowCount * 4) << file;
+    // A row missing or doubled would leave two seconds or none.
+    constexpr double kLateness = 0.75;
+    size_t back = 0, forward = 0;
+    for (size_t i = 3; i < firstCell; ++i) {
+      const double step = read[i] - 1.0;
+      if (std::abs(step + kStepBackSeconds) < kLateness) ++back;
+      else if (std::abs(step - kStepBackSeconds) < kLateness) ++forward;
+      else EXPECT_NEAR(step, 0.0, kLateness) << file << ": after row " << i - 2;
+    }
+    EXPECT_EQ(back, steps) << file;
+    EXPECT_EQ(forward, steps) << file;
+    for (size_t i = firstCell; i < read.size(); ++i)
+      EXPECT_TRUE(std::abs(read[i] - 100) < 1e-9 || std::abs(read[i] - 1e-5) < 1e-12) << file << ": " << read[i];
   }
 
   cWalkUser user;
@@ -288,6 +338,8 @@ class loggingNightWalk : public ::testing::Test {
   std::vector<cScreenRect> viewerTools;
 };
 
+// One start for the whole night: the clock steps, both rotations, the full
+// stick and the start again, then every log in the viewer and in pandas.
 TEST_F(loggingNightWalk, EveryIntervalHasItsRowInAWholeLogThroughClockStepsRotationsAndAFullStick) {
   ASSERT_NO_FATAL_FAILURE(startLogging());
   ASSERT_TRUE(rowsReach(log(), 3)) << "no rows logged";
@@ -315,28 +367,10 @@ TEST_F(loggingNightWalk, EveryIntervalHasItsRowInAWholeLogThroughClockStepsRotat
   rows = dataRows(log(".2")).size();
   ASSERT_TRUE(rowsReach(log(".2"), rows + 2)) << "no rows after the move";
 
-  // The stick fills during the next rotation by copy and truncation: the
-  // truncation's pages go to another writer, and the logger's next row
-  // finds no room. The stop names the file written, where it is now.
-  if (!stick.ok()) {
-    std::cout << "[ SKIPPED  ] the full stick: a tmpfs cannot be mounted here\n";
+  if (stick.ok()) {
+    ASSERT_NO_FATAL_FAILURE(fillTheStickAndStartAgain());
   } else {
-    std::filesystem::copy_file(log(".2"), log(".3"));
-    ASSERT_TRUE(stick.fill());
-    std::filesystem::resize_file(log(".2"), 0);
-    ASSERT_TRUE(stick.fill());
-    EXPECT_TRUE(saysErrors(2)) << errorLines() << " error lines on \"Messages\", not the step and the stop";
-    ASSERT_TRUE(pressTab(kFileLoggerTab)) << "the File Logger did not open";
-    ASSERT_TRUE(programEventually([&] { return whiteFields().size() == kIdleFields; }, kChangeWait))
-        << "the File Logger's page does not show the logger stopped";
-    EXPECT_GT(cWalkUser::difference(user.area(pageHead()), runningHead), 0.02)
-        << "the page's head does not say the stop";
-    // Emptied, the stick takes the log again at its name.
-    std::filesystem::remove(stick / ".filler");
-    ASSERT_NO_FATAL_FAILURE(startLogging());
-    ASSERT_TRUE(rowsReach(log(), 3)) << "no rows after the start again";
-    EXPECT_LT(cWalkUser::difference(user.area(pageHead()), runningHead), 0.02)
-        << "the page's head does not show the logger running again";
+    std::cout << "[ SKIPPED  ] the full stick: a tmpfs cannot be mounted here\n";
   }
 
   // The viewer reads each log as the time and its four channels: the
@@ -344,36 +378,17 @@ TEST_F(loggingNightWalk, EveryIntervalHasItsRowInAWholeLogThroughClockStepsRotat
   // channels.
   ASSERT_NO_FATAL_FAILURE(showViewer());
   for (const std::string suffix : {".1", ".3", ""}) {
-    if (!std::filesystem::exists(log(suffix))) continue;
-    EXPECT_NO_FATAL_FAILURE(openInViewer(log(suffix)));
+    if (std::filesystem::exists(log(suffix))) {
+      EXPECT_NO_FATAL_FAILURE(openInViewer(log(suffix)));
+    }
   }
 
-  // pandas reads every log whole: five columns of numbers, a row a second
-  // by the clock that does not step, each stamped with the wall clock as
-  // it read; the step back and the step forward stand once each.
-  for (const std::string suffix : {".1", ".3", ""}) {
-    if (!std::filesystem::exists(log(suffix))) continue;
-    const std::vector<double> read = readWithPandas(log(suffix));
-    ASSERT_GE(read.size(), 3u) << "pandas did not read " << log(suffix);
-    const size_t rowCount = size_t(read[0]), cells = rowCount * 4;
-    EXPECT_EQ(read[1], 5) << log(suffix) << ": not the time and four channels' readings";
-    EXPECT_EQ(read[2], 0) << log(suffix) << ": cells without a number";
-    ASSERT_EQ(read.size(), 3 + (rowCount - 1) + cells) << log(suffix);
-    size_t back = 0, forward = 0;
-    for (size_t i = 3; i < 3 + rowCount - 1; ++i) {
-      const double step = read[i];
-      // A row missing or doubled would leave two seconds or none.
-      constexpr double kLateness = 0.75;
-      if (std::abs(step - 1.0 + kStepBackSeconds) < kLateness) ++back;
-      else if (std::abs(step - 1.0 - kStepBackSeconds) < kLateness) ++forward;
-      else EXPECT_NEAR(step, 1.0, kLateness) << log(suffix) << ": after row " << i - 2;
-    }
-    EXPECT_EQ(back, suffix == ".1" ? 1u : 0u) << log(suffix);
-    EXPECT_EQ(forward, suffix == ".1" ? 1u : 0u) << log(suffix);
-    // The ZUZ's channels measure 100 V and 10 uA throughout.
-    for (size_t i = 3 + rowCount - 1; i < read.size(); ++i)
-      EXPECT_TRUE(std::abs(read[i] - 100) < 1e-9 || std::abs(read[i] - 1e-5) < 1e-12)
-          << log(suffix) << ": " << read[i];
+  // pandas reads every log whole, the step back and the step forward in
+  // the first one.
+  EXPECT_NO_FATAL_FAILURE(readsWholeWithPandas(log(".1"), 1));
+  if (stick.ok()) {
+    EXPECT_NO_FATAL_FAILURE(readsWholeWithPandas(log(".3"), 0));
+    EXPECT_NO_FATAL_FAILURE(readsWholeWithPandas(log(), 0));
   }
 }
 
