@@ -7,16 +7,14 @@
 // renaming, the stick fills, is emptied, and the logger is started again.
 // Every log is then read with pandas and opened in the program's viewer.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cmath>
-#include <iostream>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
