@@ -60,7 +60,7 @@ class loggingNightWalk : public ::testing::Test {
   void TearDown() override {
     if (!process) return;
     ::kill(process->pid(), SIGTERM);
-    EXPECT_GE(process->waitForExit(kWindowWait), 0);
+    EXPECT_EQ(process->waitForExit(kWindowWait), 0) << fileText(folder / "stderr.txt").substr(0, 2000);
   }
 
   // The stick, or the walk's folder where no tmpfs can be mounted.
