@@ -40,7 +40,9 @@ inline gtkDidIvovWidget* fuzzStartEmbeddedViewer(const std::filesystem::path& ho
       if (id != nullptr) *id = made;
       return viewer;
     }
-    if (!gtk_main_iteration_do(FALSE)) g_usleep(1000);
+    // gtk_main_iteration_do answers whether a gtk_main() was quit, and TRUE
+    // where none runs: it cannot tell an idle loop, which would spin a core.
+    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
   }
   return nullptr;
 }

@@ -29,13 +29,15 @@ namespace ox3::test {
 inline constexpr int kGtkWaitMs = 30000;
 
 // Runs GTK's main loop one non-blocking iteration at a time until the
-// condition holds or the time is up. The application root's event source is
-// always ready, so "while events are pending" would never end.
+// condition holds or the time is up: "while events are pending" ends before
+// a timer falls due or another thread posts what the condition waits for.
 inline bool gtkPumpUntil(const std::function<bool()>& done, int timeoutMs = kGtkWaitMs) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return false;
-    if (!gtk_main_iteration_do(FALSE)) g_usleep(1000);
+    // gtk_main_iteration_do answers whether a gtk_main() was quit, and TRUE
+    // where none runs: it cannot tell an idle loop, which would spin a core.
+    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
   }
   return true;
 }
