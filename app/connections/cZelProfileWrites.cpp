@@ -144,7 +144,18 @@ void cZelProfileWrites::release(const cBatch& batch) {
 void cZelProfileWrites::say(const cBatch& batch, std::vector<cModuleOutcome> outcomes) {
   unsigned severity = 0;
   const std::string text = zelProfileWrites::summaryText(outcomes, severity, boundMs_);
-  cZelAction told = zelProfileWrites::lineOf(oneDeviceOf(batch), severity, text);
+  const uint32_t deviceId = oneDeviceOf(batch);
+  // Lines the device said about these writes before it counted them (each
+  // one not written, each one set) may still wait in its hand-over to the
+  // GUI thread: the summary goes the same way behind them, so that it
+  // follows them on "Messages" and the status bar ends on it, not on one
+  // of them.
+  ox3::cDevice* device = deviceId != 0 ? data_.findCrate(deviceId) : nullptr;
+  if (device != nullptr && device->mCallBack.load() != nullptr) {
+    device->statusCrateMessage(severity, text);
+    return;
+  }
+  cZelAction told = zelProfileWrites::lineOf(deviceId, severity, text);
   callBack_.zelVirtualCallBack(told);
 }
 
