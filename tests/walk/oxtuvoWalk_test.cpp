@@ -131,16 +131,23 @@ class oxtuvoWalk : public ::testing::Test {
     // machine (the side bar takes the file among the recent ones), and a
     // press during that layout meets another spot: the user who sees the
     // list unchanged looks again and presses again; a list that has
-    // changed in any other way is left as it is.
-    std::vector<cScreenRect> lines;
+    // changed in any other way is left as it is. A row's tool tip (its
+    // file's name) lies over the rows below it, takes a press meant for
+    // them and reads as one more line: the user's hand leaves the list and
+    // the tip goes before each look at it.
+    const auto noToolTip = [&] { return user.windowsOfType("_NET_WM_WINDOW_TYPE_TOOLTIP").empty(); };
     const auto shown = [&] { return user.textLines(browserList()).size(); };
+    std::vector<cScreenRect> lines;
     for (int attempt = 0; attempt < 3 && (lines.empty() || shown() == lines.size()); ++attempt) {
+      user.parkPointer();
+      ASSERT_TRUE(programEventually(noToolTip, kChangeWait)) << "a tool tip stays on the screen";
       ASSERT_TRUE(user.waitUntilStill(browserList()));
       lines = user.textLines(browserList());
       ASSERT_FALSE(lines.empty());
       // The file's line is the last; its expander lies left of its name.
       user.pressAt(openFileButton().centreX() - 3, lines.back().centreY());
-      programEventually([&] { return shown() == lines.size() + curves; }, kChangeWait);
+      user.parkPointer();
+      programEventually([&] { return noToolTip() && shown() == lines.size() + curves; }, kChangeWait);
     }
     ASSERT_EQ(shown(), lines.size() + curves) << names << " are not listed";
     const size_t before = user.curvePixels(viewerPlot());
@@ -264,7 +271,7 @@ TEST_F(oxtuvoWalk, AnNgspiceRawFileOpensThroughTheChooserAndACurveIsPlotted) {
   oxTestTempDirectory folder("oxwalkraw");
   ASSERT_TRUE(runNgspice(folder, ngspiceRcCharge, "rc.raw", false));
   openViewer();
-  plotOutOfRaw((folder / "rc.raw").string());
+  ASSERT_NO_FATAL_FAILURE(plotOutOfRaw((folder / "rc.raw").string()));
 
   // Straight from the browser onto the plot, a right press with no motion
   // inside the plot opens a menu at the pointer.
@@ -296,7 +303,7 @@ TEST_F(oxtuvoWalk, TwoPressesInCursorModeDrawTwoCursorsAndTheirMeasurements) {
   oxTestTempDirectory folder("oxwalkcursor");
   ASSERT_TRUE(runNgspice(folder, ngspiceRcCharge, "rc.raw", false));
   openViewer();
-  plotOutOfRaw((folder / "rc.raw").string());
+  ASSERT_NO_FATAL_FAILURE(plotOutOfRaw((folder / "rc.raw").string()));
   // The cursor tool shows a thin cross of a pale red no other icon of the
   // bar has (the folder's yellow lies near it).
   auto paleRed = [&](const cScreenRect& r) {
@@ -390,7 +397,7 @@ TEST_F(oxtuvoWalk, ANumpyTableOpensThroughTheChooserAndAColumnIsPlotted) {
   ASSERT_TRUE(writeWaveTable(table, true)) << "numpy wrote no table";
   openViewer();
   // The sine a fills the plot: many more pixels than a thin line.
-  plotOutOfFile(table, 2, 0, 1000, "a and b");
+  ASSERT_NO_FATAL_FAILURE(plotOutOfFile(table, 2, 0, 1000, "a and b"));
 }
 
 // A plotted table that another program writes anew is read again on its
@@ -401,7 +408,7 @@ TEST_F(oxtuvoWalk, APlottedTableWrittenAnewIsReadAgainAndThePlotFollows) {
   const std::string table = (folder / "wave.csv").string();
   ASSERT_TRUE(writeWaveTable(table, true)) << "numpy wrote no table";
   openViewer();
-  plotOutOfFile(table, 2, 0, 1000, "a and b");
+  ASSERT_NO_FATAL_FAILURE(plotOutOfFile(table, 2, 0, 1000, "a and b"));
   ASSERT_TRUE(user.waitUntilStill(viewerPlot()));
   const size_t sinePixels = user.curvePixels(viewerPlot());
   for (const bool sine : {false, true, false}) {
@@ -424,7 +431,7 @@ TEST_F(oxtuvoWalk, ADetachedPageExportsDataThatNumpyReadsBackWithNgspiceValues) 
   oxTestTempDirectory folder("oxwalkexport");
   ASSERT_TRUE(runNgspice(folder, ngspiceRcCharge, "rc.raw", false));
   openViewer();
-  plotOutOfRaw((folder / "rc.raw").string());
+  ASSERT_NO_FATAL_FAILURE(plotOutOfRaw((folder / "rc.raw").string()));
 
   // The front tab's label is the first text right of the browser; a press
   // on its first letters misses the close button right of it.
