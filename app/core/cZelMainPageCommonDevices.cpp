@@ -340,7 +340,14 @@ bool cZelMainPageCommon<T>::removeAllDevices(cZelAction& action) {
   }
   std::vector<unsigned> identifiers;
   devicesWillBeRemoved(devices, identifiers);
-  if (!data.removeAllDevices()) return false;
+  const bool removed = data.removeAllDevices();
+  // "All device will be removed." takes the stored connections this run
+  // left unopened as well: none of them comes back at the next start.
+  const bool forgotten = data.forgetUnopenedStoredDevices();
+  if (!removed && !forgotten) return false;
+  // The background save stores the empty list too, so that an end that
+  // saves nothing (a kill) does not bring the closed connections back.
+  data.setDevicesChanged(true);
   cZelAction closed(zel::act_log_message, std::string("Closed all connections."), 4LL);
   executeActionCommon(closed);
   devicesWereRemoved(identifiers);

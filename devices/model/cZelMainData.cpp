@@ -477,6 +477,14 @@ std::string cZelMainData::keepDevicesOfLastRunUnopened(const std::string& reason
          ". They stay stored for the next start.";
 }
 
+bool cZelMainData::forgetUnopenedStoredDevices() {
+  const bool any = !m_keptSavedDevices.empty() || (m_lastRunDevicesUnsettled && !m_savedDevices.empty());
+  m_keptSavedDevices.clear();
+  m_lastRunDevicesUnsettled = false;
+  if (any) m_devicesChanged = true;
+  return any;
+}
+
 void cZelMainData::serialize(cDataBaseSerializer& s) {
   // A connection is stored once, however often it was opened or stored.
   std::set<std::string> connections;

@@ -151,6 +151,11 @@ class cZelMainData {
   // opened: <reason>. They stay stored for the next start." (for one, the
   // line of cLeftStoredDevice); empty when settled already or none stored.
   std::string keepDevicesOfLastRunUnopened(const std::string& reason);
+  // Lets go of every stored connection the run has not opened (the last
+  // run's while unsettled, and those it left stored), so that no later
+  // save writes them: the user closed all connections. Marks the devices
+  // changed and answers true when there was any.
+  bool forgetUnopenedStoredDevices();
   void serialize(cDataBaseSerializer& s);
   // Replaces the saved devices; the controlled devices stay. Throws on a
   // record that does not read, leaving the devices read before the fault.

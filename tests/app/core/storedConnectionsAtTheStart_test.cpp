@@ -202,6 +202,37 @@ TEST_P(StoredConnectionsAtTheStart, ConnectionsTheUserChoseNotToOpenAreNamedOnce
   }
 }
 
+// "Close Current Connections", answered "Ok" in "Please Confirm", and an
+// end at once: the next start finds none of the three, neither the opened
+// modules nor the connections this start left stored unopened.
+TEST_P(StoredConnectionsAtTheStart, ClosingAllConnectionsLeavesNoneStoredAtTheEndThatFollows) {
+  storeFirstRun();
+  start();
+  ASSERT_TRUE(gtkPumpUntil([&] { return a.asked(); })) << "the first module was never asked";
+  data().mFlagConfirmWrites = true;
+  bool confirmed = false;
+  ox3::test::gtkWhenShown([] { return ox3::test::gtkShownWindow("Please Confirm"); },
+                          [&](GtkWidget* dialog) {
+                            GtkWidget* ok = ox3::test::gtkFindDescendant(dialog, [](GtkWidget* w) {
+                              return GTK_IS_BUTTON(w) && ox3::test::gtkWidgetLabelText(w) == "Ok";
+                            });
+                            ASSERT_NE(ok, nullptr);
+                            confirmed = true;
+                            gtk_button_clicked(GTK_BUTTON(ok));
+                          });
+  cZelController& controller = *window_->getController();
+  cZelAction closeAll(zel::act_remove_all_devices);
+  EXPECT_TRUE(controller.zelVirtualCallBack(closeAll));
+  EXPECT_TRUE(confirmed) << "the removal was not asked";
+  EXPECT_TRUE(data().getManagedDevices().empty());
+
+  window_->endWithoutQuestions("SIGINT");
+  for (int tick = 0; tick < 3; ++tick) controller.on_timerEvent(cZelController::kUpdateTimer);
+  window_.reset();
+  root_.reset();
+  EXPECT_EQ(storedConnections(), std::vector<std::string>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, StoredConnectionsAtTheStart, testing::Values("", "--tuvo_lv_hv"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param).empty() ? std::string("DefaultEdition")
