@@ -7,7 +7,10 @@
 // as the removed one leaves the list, and once the window stands without
 // it. After every end sqlite3 reads the settings file, and each next start
 // is the next case's program: an added module is offered back and shows
-// connected, a removed one is neither stored nor offered.
+// connected, a removed one is neither stored nor offered. Last, a second
+// module beside the first: both are stored; the start after opens the
+// first and keeps the second stored, and closing all connections leaves
+// neither.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -55,24 +58,28 @@ class endsAfterAddWalk : public tCanGatewayWalk<::testing::Test> {
   endsAfterAddWalk() : tCanGatewayWalk<::testing::Test>("oxwalkaddends") {}
   void SetUp() override {
     ASSERT_TRUE(user.valid()) << "no X display";
-    ASSERT_NO_FATAL_FAILURE(startModule());
-  }
-  void TearDown() override {
-    stopProgram();
-    if (!module) return;
-    ::kill(module->pid(), SIGTERM);
-    module->waitForExit(kWindowWait);
-  }
-
-  // The demo launcher on a home of its own holds the simulated module for
-  // the whole walk; the program it runs only waits.
-  void startModule() {
     const std::filesystem::path holder = scratch / "holder";
     std::ofstream(holder) << "#!/bin/sh\nexec sleep 100000\n";
     std::filesystem::permissions(holder, std::filesystem::perms::owner_all);
+    ASSERT_NO_FATAL_FAILURE(startModule(holder, moduleHome, module, connection));
+    ASSERT_NO_FATAL_FAILURE(startModule(holder, secondModuleHome, secondModule, secondConnection));
+  }
+  void TearDown() override {
+    stopProgram();
+    for (std::unique_ptr<programProcess>* held : {&module, &secondModule}) {
+      if (!*held) continue;
+      ::kill((*held)->pid(), SIGTERM);
+      (*held)->waitForExit(kWindowWait);
+    }
+  }
+
+  // The demo launcher on a home of its own holds a simulated module for
+  // the whole walk; the program it runs only waits.
+  void startModule(const std::filesystem::path& holder, const oxTestTempDirectory& moduleHome,
+                   std::unique_ptr<programProcess>& module, std::string& connection) {
+    const std::filesystem::path output = moduleHome / "module.txt";
     module = std::make_unique<programProcess>(OX_DEMO_FILE, moduleHome.string(),
-                                              std::vector<std::string>{holder.string()}, "", false,
-                                              (scratch / "module.txt").string());
+                                              std::vector<std::string>{holder.string()}, "", false, output.string());
     const std::filesystem::path seeded = moduleHome / ".Marnel" / "hv_control_conf.db";
     const std::string prefix = "network-scpi://127.0.0.1:";
     ASSERT_TRUE(programEventually(
@@ -86,7 +93,7 @@ class endsAfterAddWalk : public tCanGatewayWalk<::testing::Test> {
           return end > at + prefix.size();
         },
         kWindowWait))
-        << "the launcher stored no module: " << fileText(scratch / "module.txt");
+        << "the launcher stored no module: " << fileText(output);
   }
 
   std::filesystem::path settings() const { return home / ".Marnel" / "tuvo_lv_hv_conf.db"; }
@@ -148,16 +155,23 @@ class endsAfterAddWalk : public tCanGatewayWalk<::testing::Test> {
     return pressLit(item) && user.waitForChange(around, menu) && user.waitUntilStill(pageArea(), 5);
   }
   // The module typed, found, chosen among the found devices and added.
-  void addTheModule() {
+  // The kind chosen stays for the next add of the start.
+  void addTheModule(const std::string& typed, bool chooseKind) {
     ASSERT_TRUE(show(kAddNewConnection)) << shown;
-    ASSERT_TRUE(chooseNetworkScpi()) << "the network SCPI form did not show";
+    if (chooseKind) {
+      ASSERT_TRUE(chooseNetworkScpi()) << "the network SCPI form did not show";
+    }
+    // The found device of an earlier add, if any, shown until the search
+    // answers.
+    std::vector<cScreenRect> found = foundDevices();
+    const std::vector<unsigned> earlier = found.empty() ? std::vector<unsigned>{} : user.area(found.front());
     user.pressAt(field().centreX(), field().centreY());
     user.x().type(XK_a, {XK_Control_L});
-    user.typeText(connection + "\n");
+    user.typeText(typed + "\n");
     restPointerInWindow();
-    std::vector<cScreenRect> found;
-    ASSERT_TRUE(programEventually([&] { return !(found = foundDevices()).empty(); }, kWindowWait))
-        << connection << " was not found";
+    ASSERT_TRUE(programEventually(
+        [&] { return !(found = foundDevices()).empty() && user.area(found.front()) != earlier; }, kWindowWait))
+        << typed << " was not found";
     user.pressAt(found.front().centreX(), found.front().centreY());
     ASSERT_TRUE(pressLit(addButton())) << "\"Add Selected Device\" did not light up";
   }
@@ -174,6 +188,8 @@ class endsAfterAddWalk : public tCanGatewayWalk<::testing::Test> {
 
   // --- what the user sees ---
   cScreenRect badge() const { return {frame.x + 5, frame.y + 80, 200, 35}; }
+  // The shown connection's name above the badge.
+  cScreenRect header() const { return {frame.x + 20, frame.y + 60, 400, 20}; }
   bool shownConnected() { return user.waitUntilConnected(frame); }
   // "No Connection" on red, and no green left.
   bool shownWithout() {
@@ -205,16 +221,17 @@ class endsAfterAddWalk : public tCanGatewayWalk<::testing::Test> {
   }
   // What sqlite3 reads in the settings: the records of 8 bytes or less
   // (a count of no connection), then the records that name the module.
-  std::string storedConnections() {
+  std::string storedConnections(const std::string& named) {
     return runSqliteCli(settings().string(), scratch.path(),
                         "select count(*) from perm_data where length(data) <= 8;\n"
                         "select count(*) from perm_data where id != " + std::to_string(kOptionsRecord) +
-                            " and instr(data, cast('" + connection + "' as blob)) > 0;");
+                            " and instr(data, cast('" + named + "' as blob)) > 0;");
   }
+  std::string storedConnections() { return storedConnections(connection); }
 
-  oxTestTempDirectory moduleHome{"oxwalkaddmodule"};
-  std::unique_ptr<programProcess> module;
-  std::string connection;
+  oxTestTempDirectory moduleHome{"oxwalkaddmodule"}, secondModuleHome{"oxwalkaddsecond"};
+  std::unique_ptr<programProcess> module, secondModule;
+  std::string connection, secondConnection;
   int starts = 0;
 };
 
@@ -224,7 +241,7 @@ TEST_F(endsAfterAddWalk, AddedConnectionsAreKeptAndRemovedOnesStayRemovedAtEvery
   for (const cEnd& end : kEnds) {
     SCOPED_TRACE(end.name);
     if (end.step == eStep::add) {
-      ASSERT_NO_FATAL_FAILURE(addTheModule());
+      ASSERT_NO_FATAL_FAILURE(addTheModule(connection, true));
     } else {
       ASSERT_NO_FATAL_FAILURE(removeTheModule());
     }
@@ -241,8 +258,38 @@ TEST_F(endsAfterAddWalk, AddedConnectionsAreKeptAndRemovedOnesStayRemovedAtEvery
       ASSERT_TRUE(shownWithout()) << "start " << starts << " shows a connection after the removal";
     }
   }
-  ASSERT_EQ(endBy(eEndKind::sigint), 0) << fileText(errorOutput());
-  EXPECT_EQ(storedConnections(), removed) << settings();
+
+  // The second module added beside the first shows as the connection in
+  // view; "Exit" at once stores both.
+  {
+    SCOPED_TRACE("\"Exit\" as the second added module shows connected");
+    ASSERT_NO_FATAL_FAILURE(addTheModule(connection, true));
+    ASSERT_TRUE(shownConnected()) << fileText(errorOutput());
+    const std::vector<unsigned> first = user.area(header());
+    ASSERT_NO_FATAL_FAILURE(addTheModule(secondConnection, false));
+    ASSERT_TRUE(user.waitForChange(header(), first) && shownConnected())
+        << "the second module never showed connected: " << fileText(errorOutput());
+    ASSERT_EQ(endBy(eEndKind::exitButton), 0) << fileText(errorOutput());
+    EXPECT_EQ(storedConnections(connection), kept) << settings();
+    EXPECT_EQ(storedConnections(secondConnection), kept) << settings();
+  }
+  // The edition opens the first stored and keeps the second stored; the
+  // removal of all takes both, and SIGINT as the list empties keeps none.
+  {
+    SCOPED_TRACE("SIGINT as all connections leave the list");
+    ASSERT_NO_FATAL_FAILURE(start(true));
+    ASSERT_TRUE(shownConnected()) << fileText(errorOutput());
+    ASSERT_NO_FATAL_FAILURE(removeTheModule());
+    ASSERT_TRUE(shownWithout()) << fileText(errorOutput());
+    ASSERT_EQ(endBy(eEndKind::sigint), 0) << fileText(errorOutput());
+    EXPECT_EQ(storedConnections(connection), removed) << settings();
+    EXPECT_EQ(storedConnections(secondConnection), removed) << settings();
+  }
+  ASSERT_NO_FATAL_FAILURE(start(false));
+  ASSERT_TRUE(shownWithout()) << "start " << starts << " shows a connection after all were closed";
+  ASSERT_EQ(endBy(eEndKind::sighup), 0) << fileText(errorOutput());
+  EXPECT_EQ(storedConnections(connection), removed) << settings();
+  EXPECT_EQ(storedConnections(secondConnection), removed) << settings();
 }
 
 }  // namespace
