@@ -754,8 +754,15 @@ TEST_F(MainSpreadSheetSlowLinkWallClockTest, NoRowOfASlowLinkThatStillAnswersTur
   sheet->showWidget();
   uint64_t lastReading = 0;
   unsigned readings = 0, staleTicks = 0;
+  // The page is built anew and ticked at the pace of the program's own
+  // update ticks, each far shorter than a reply's delay: built at every
+  // turn of the loop it would keep a core busy.
+  constexpr auto kTickEvery = std::chrono::milliseconds(100);
+  auto nextTick = std::chrono::steady_clock::now();
   const bool read = gtkPumpUntil(
       [&] {
+        if (std::chrono::steady_clock::now() < nextTick) return false;
+        nextTick = std::chrono::steady_clock::now() + kTickEvery;
         cZelAction overview(108);
         sheet->executeAction(overview);
         cZelAction update(zel::act_update_tick);

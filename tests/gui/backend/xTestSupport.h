@@ -28,18 +28,25 @@ namespace ox3::test {
 // something that must not happen names its own short limit.
 inline constexpr int kGtkWaitMs = 30000;
 
-// Runs GTK's main loop one non-blocking iteration at a time until the
-// condition holds or the time is up: "while events are pending" ends before
-// a timer falls due or another thread posts what the condition waits for.
+// Runs GTK's main loop until the condition holds or the time is up: "while
+// events are pending" ends before a timer falls due or another thread posts
+// what the condition waits for. The loop sleeps between events; a change
+// another thread makes wakes no loop, so a short timer looks again.
 inline bool gtkPumpUntil(const std::function<bool()>& done, int timeoutMs = kGtkWaitMs) {
+  constexpr guint kLookAgainMs = 5;
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    // gtk_main_iteration_do answers whether a gtk_main() was quit, and TRUE
-    // where none runs: it cannot tell an idle loop, which would spin a core.
-    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+  // At the lowest priority: a condition that itself takes a while would
+  // otherwise find the timer due at every turn, and it would starve the
+  // program's own sources below the default priority.
+  const guint lookAgain =
+      g_timeout_add_full(G_PRIORITY_LOW, kLookAgainMs, [](gpointer) -> gboolean { return TRUE; }, nullptr, nullptr);
+  bool held = done();
+  while (!held && std::chrono::steady_clock::now() <= end) {
+    g_main_context_iteration(nullptr, TRUE);
+    held = done();
   }
-  return true;
+  g_source_remove(lookAgain);
+  return held;
 }
 
 // Runs the loop for a while regardless of what happens.
