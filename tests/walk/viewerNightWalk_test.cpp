@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -102,6 +103,15 @@ def rows(raw, stem):
 
 std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
 
+// What a step of the night must leave as it found it: the files open,
+// their sections apart from the calculator's, and the names of the pages.
+// The viewer keeps a page and the calculator's sections that the last
+// export used until the next export, whatever the step closes.
+struct cViewerState {
+  int fileSections = 0;
+  std::set<std::string> pages;
+};
+
 class viewerNightWalk : public cViewerCommandWalk {
  protected:
   viewerNightWalk() : cViewerCommandWalk("oxwalknight", "numpy, scipy.io", "numpy or scipy") {}
@@ -110,10 +120,15 @@ class viewerNightWalk : public cViewerCommandWalk {
     ASSERT_NO_FATAL_FAILURE(launch());
     converse();
   }
+  // An analog page of that name in front, which the step closes as it ends.
+  std::string addPlot(const std::string& plot) {
+    made_.insert(plot);
+    return server.ask("add_plot " + plot + " analog 1 1");
+  }
   // A plot of v(out) and v(in) of the transient on a page of its own in
   // front, once its cursor can be set: the viewer is on screen.
   void plotInFront(const std::string& plot) {
-    ASSERT_EQ(server.ask("add_plot " + plot + " analog 1 1"), "0 " + inQuotes(plot));
+    ASSERT_EQ(addPlot(plot), "0 " + inQuotes(plot));
     ASSERT_EQ(server.ask("add_curve_to_plot_by_name " + plot + " tran.raw v(out) 0"), "0") << logText();
     ASSERT_EQ(server.ask("add_curve_to_plot_by_name " + plot + " tran.raw v(in) 0"), "0") << logText();
     ASSERT_TRUE(programEventually([&] { return server.ask("set_cursor " + plot + " 0.001") == "0"; }, kChangeWait))
@@ -126,6 +141,69 @@ class viewerNightWalk : public cViewerCommandWalk {
     if (at == std::string::npos) return {};
     return text.substr(at + start.size(), text.find('\n', at) - at - start.size());
   }
+
+  // --- steps on one program ---
+
+  cViewerState state() {
+    cViewerState now;
+    now.fileSections =
+        server.askCount("get_number_of_sections") - server.askCount("get_number_of_post_process_sections");
+    for (int page = server.askCount("get_number_of_plots") - 1; page >= 0; --page)
+      now.pages.insert(answerText(server.ask("get_plot_name " + std::to_string(page))));
+    return now;
+  }
+  // A line that puts back an option the step set; sent as the step ends,
+  // whether it passed or not, the last first.
+  void undoOnLeaving(std::string command) { undo_.push_back(std::move(command)); }
+  // Walks one step and leaves the viewer as the step found it: its undo
+  // lines, then every file and page closed. False, naming the step and
+  // what it left, when the viewer is not left so: a later step would meet
+  // it.
+  bool walkStep(const char* name, void (viewerNightWalk::*step)()) {
+    SCOPED_TRACE(name);
+    const cViewerState found = state();
+    markLog();
+    made_.clear();
+    (this->*step)();
+    for (auto line = undo_.rbegin(); line != undo_.rend(); ++line) EXPECT_EQ(server.ask(*line), "0") << *line;
+    undo_.clear();
+    const std::string closed = server.ask("close_all");
+    const cViewerState left = state();
+    std::string pages;
+    for (const std::string& page : left.pages)
+      if (made_.count(page) != 0 && found.pages.count(page) == 0) pages += " \"" + page + "\"";
+    std::string what;
+    if (closed != "0") what += "close_all answered " + closed + "; ";
+    if (left.fileSections != found.fileSections)
+      what += std::to_string(left.fileSections) + " sections of files are open, it found " +
+              std::to_string(found.fileSections) + "; ";
+    if (!pages.empty()) what += "its pages" + pages + " are open; ";
+    if (what.empty()) return true;
+    ADD_FAILURE() << "the step " << name << " did not leave the viewer as it found it: " << what
+                  << "the steps after it are not walked\n"
+                  << logText();
+    return false;
+  }
+
+  // The steps in order, until one does not leave the viewer as it found it.
+  void walkTheSteps() {
+    const std::vector<std::pair<const char*, void (viewerNightWalk::*)()>> steps{
+        {"ARunCutAtEveryKindOfByteSaysWhatItHoldsAndOpensOnceWhole", &viewerNightWalk::cutsSayWhatTheyHold},
+        {"ExportsBetweenTwoCursorsHoldOnlyTheirRows", &viewerNightWalk::exportsBetweenTwoCursors},
+        {"TheCalculatorPlotsAnExpressionOfXAndRefusesAnUnknownNameByName",
+         &viewerNightWalk::calculatorOfXAndUnknownNames},
+        {"AFileOptionThatIsNotSetSaysWhy", &viewerNightWalk::fileOptionsNotSet}};
+    for (const auto& [name, step] : steps)
+      if (!walkStep(name, step)) break;
+  }
+  void cutsSayWhatTheyHold();
+  void exportsBetweenTwoCursors();
+  void calculatorOfXAndUnknownNames();
+  void fileOptionsNotSet();
+
+ private:
+  std::vector<std::string> undo_;
+  std::set<std::string> made_;
 };
 
 // A transient and a nested sweep, binary and ASCII, cut inside the first
@@ -134,7 +212,7 @@ class viewerNightWalk : public cViewerCommandWalk {
 // open answers 1 with the line its cut calls for and the whole points
 // numpy counts, a header cut leaving no section; the whole file then opens
 // with 0. Every other line ends with CR LF, and each gets its one answer.
-TEST_F(viewerNightWalk, ARunCutAtEveryKindOfByteSaysWhatItHoldsAndOpensOnceWhole) {
+void viewerNightWalk::cutsSayWhatTheyHold() {
   const std::vector<std::pair<std::string, const std::string*>> runs{
       {"tran", &kTransient}, {"nest", &kNestedSweep}};
   std::vector<std::string> files;
@@ -148,7 +226,6 @@ TEST_F(viewerNightWalk, ARunCutAtEveryKindOfByteSaysWhatItHoldsAndOpensOnceWhole
     }
   const std::string found = pythonOutput(count);
   ASSERT_FALSE(found.empty());
-  ASSERT_NO_FATAL_FAILURE(start());
   std::istringstream lines(found);
   const int sections = server.askCount("get_number_of_sections");
   int opened = 0;
@@ -187,11 +264,10 @@ TEST_F(viewerNightWalk, ARunCutAtEveryKindOfByteSaysWhatItHoldsAndOpensOnceWhole
 // between them, as numpy reads them from ngspice's file; the .ic's x is
 // the second cursor's. An .ic of a page whose only curve is complex
 // answers 1 and writes no file.
-TEST_F(viewerNightWalk, ExportsBetweenTwoCursorsHoldOnlyTheirRows) {
-  ASSERT_TRUE(simulate(kTransient, "tran.raw", false)) << readBytes(path("ngspice.log"));
-  ASSERT_NO_FATAL_FAILURE(start());
+void viewerNightWalk::exportsBetweenTwoCursors() {
   ASSERT_EQ(server.ask("open_file " + path("tran.raw")), "0") << logText();
   ASSERT_EQ(server.ask("set_option export_only_interval 1"), "0");
+  undoOnLeaving("set_option export_only_interval 0");
   ASSERT_NO_FATAL_FAILURE(plotInFront("P"));
   ASSERT_EQ(server.ask("set_cursor P 0.002"), "0") << logText();
   for (const char* kind : {"csv", "html", "mat", "pwl", "vcd", "ic"})
@@ -204,7 +280,7 @@ TEST_F(viewerNightWalk, ExportsBetweenTwoCursorsHoldOnlyTheirRows) {
                          "print('read')\n"),
             "read\n");
 
-  ASSERT_EQ(server.ask("add_plot C analog 1 1"), "0 \"C\"");
+  ASSERT_EQ(addPlot("C"), "0 \"C\"");
   const std::string twice = R"(ifft(fft(waveform(\"tran.raw\",\"v(out)\"), 256)))";
   ASSERT_EQ(server.ask("add_algebraic_curve_to_plot C " + inQuotes(twice)), "0") << logText();
   EXPECT_EQ(server.ask("export_as_data C " + path("C.ic")), "1");
@@ -213,30 +289,11 @@ TEST_F(viewerNightWalk, ExportsBetweenTwoCursorsHoldOnlyTheirRows) {
   EXPECT_FALSE(std::filesystem::exists(folder / "C.ic"));
 }
 
-// Pages made as the dialogue starts, while the program still brings its
-// viewer on screen: once the viewer is on screen (a page made later takes
-// its cursor), they are laid out too, so their cursor is set and their
-// image exported.
-TEST_F(viewerNightWalk, APageMadeAsTheDialogueStartsIsLaidOutOnceTheViewerIsOnScreen) {
-  ASSERT_TRUE(simulate(kTransient, "tran.raw", false)) << readBytes(path("ngspice.log"));
-  ASSERT_NO_FATAL_FAILURE(start());
-  ASSERT_EQ(server.ask("open_file " + path("tran.raw")), "0") << logText();
-  ASSERT_EQ(server.ask("add_plot E analog"), "0 \"E\"");
-  ASSERT_EQ(server.ask("add_curve_to_plot_by_name E tran.raw v(out) 0"), "0") << logText();
-  ASSERT_NO_FATAL_FAILURE(plotInFront("P"));
-  EXPECT_EQ(server.ask("set_cursor E 0.001"), "0") << reason("set_cursor E 0.001");
-  const std::string image = "export_page_as_png E " + path("E.png");
-  EXPECT_EQ(server.ask(image), "0") << reason(image);
-  EXPECT_TRUE(std::filesystem::exists(folder / "E.png"));
-}
-
 // The calculator on a plot of the transient: an expression of x is a curve
 // of the plot's x and exports 3*sin(2*x)+1 of numpy's times; a name that
 // is no curve, function or number is refused naming it, Arabic-Indic
 // digits too.
-TEST_F(viewerNightWalk, TheCalculatorPlotsAnExpressionOfXAndRefusesAnUnknownNameByName) {
-  ASSERT_TRUE(simulate(kTransient, "tran.raw", false)) << readBytes(path("ngspice.log"));
-  ASSERT_NO_FATAL_FAILURE(start());
+void viewerNightWalk::calculatorOfXAndUnknownNames() {
   ASSERT_EQ(server.ask("open_file " + path("tran.raw")), "0") << logText();
   ASSERT_NO_FATAL_FAILURE(plotInFront("P"));
   for (const auto& [expression, name] :
@@ -245,7 +302,7 @@ TEST_F(viewerNightWalk, TheCalculatorPlotsAnExpressionOfXAndRefusesAnUnknownName
     EXPECT_EQ(server.ask(command), "1");
     EXPECT_TRUE(logged("The name \"" + name + "\" names no curve, function or number.")) << logText();
   }
-  ASSERT_EQ(server.ask("add_plot X analog 1 1"), "0 \"X\"");
+  ASSERT_EQ(addPlot("X"), "0 \"X\"");
   ASSERT_EQ(server.ask("add_curve_to_plot_by_name X tran.raw v(out) 0"), "0") << logText();
   const std::string ofX = "add_algebraic_curve_to_plot X \"3*sin(2*x)+1\"";
   EXPECT_EQ(server.ask(ofX), "0") << reason(ofX);
@@ -263,10 +320,10 @@ TEST_F(viewerNightWalk, TheCalculatorPlotsAnExpressionOfXAndRefusesAnUnknownName
 // A per-file option names the file by its section, as reload_file does,
 // or by a name no open file has: it is set, or the failure says why and
 // names the file.
-TEST_F(viewerNightWalk, AFileOptionThatIsNotSetSaysWhy) {
-  ASSERT_TRUE(simulate(kTransient, "tran.raw", false)) << readBytes(path("ngspice.log"));
-  ASSERT_NO_FATAL_FAILURE(start());
+void viewerNightWalk::fileOptionsNotSet() {
   ASSERT_EQ(server.ask("open_file " + path("tran.raw")), "0") << logText();
+  // A file the user may not close stays through close_all.
+  undoOnLeaving("set_option file_can_be_closed_by_user " + path("tran.raw") + " 1");
   for (const std::string option : {"incremental_file_reload", "file_can_be_closed_by_user"}) {
     EXPECT_EQ(server.ask("set_option " + option + " " + path("tran.raw") + " 0"), "0") << logText();
     for (const std::string file : {"tran.raw", "nosuch.raw"}) {
@@ -275,6 +332,31 @@ TEST_F(viewerNightWalk, AFileOptionThatIsNotSetSaysWhy) {
       EXPECT_NE(reason(command).find(file), std::string::npos) << reason(command);
     }
   }
+}
+
+// Pages made as the dialogue starts, while the program still brings its
+// viewer on screen: once the viewer is on screen (a page made later takes
+// its cursor), they are laid out too, so their cursor is set and their
+// image exported. Only a program just started shows it: it walks alone.
+TEST_F(viewerNightWalk, APageMadeAsTheDialogueStartsIsLaidOutOnceTheViewerIsOnScreen) {
+  ASSERT_TRUE(simulate(kTransient, "tran.raw", false)) << readBytes(path("ngspice.log"));
+  ASSERT_NO_FATAL_FAILURE(start());
+  ASSERT_EQ(server.ask("open_file " + path("tran.raw")), "0") << logText();
+  ASSERT_EQ(server.ask("add_plot E analog"), "0 \"E\"");
+  ASSERT_EQ(server.ask("add_curve_to_plot_by_name E tran.raw v(out) 0"), "0") << logText();
+  ASSERT_NO_FATAL_FAILURE(plotInFront("P"));
+  EXPECT_EQ(server.ask("set_cursor E 0.001"), "0") << reason("set_cursor E 0.001");
+  const std::string image = "export_page_as_png E " + path("E.png");
+  EXPECT_EQ(server.ask(image), "0") << reason(image);
+  EXPECT_TRUE(std::filesystem::exists(folder / "E.png"));
+}
+
+// The rest of the night on one program: each step starts where the one
+// before left the viewer, as it found it.
+TEST_F(viewerNightWalk, TheStepsOfTheNightShareOneProgram) {
+  ASSERT_TRUE(simulate(kTransient, "tran.raw", false)) << readBytes(path("ngspice.log"));
+  ASSERT_NO_FATAL_FAILURE(start());
+  walkTheSteps();
 }
 
 }  // namespace

@@ -53,7 +53,13 @@ class cViewerCommandWalk : public ::testing::Test {
 
   std::string path(const std::string& name) const { return (folder / name).string(); }
   std::filesystem::path log() const { return folder / "viewer.log"; }
-  std::string logText() const { return readBytes(log().string()); }
+  // The viewer's log from the mark on: the lines of what a walk did since.
+  std::string logText() const {
+    const std::string all = readBytes(log().string());
+    return logMark_ < all.size() ? all.substr(logMark_) : std::string();
+  }
+  // Steps on one program each read only the lines they caused.
+  void markLog() { logMark_ += logText().size(); }
   bool logged(const std::string& line) {
     return programEventually([&] { return logText().find(line) != std::string::npos; }, kChangeWait);
   }
@@ -89,6 +95,7 @@ class cViewerCommandWalk : public ::testing::Test {
 
  private:
   std::string modules_, missing_;
+  size_t logMark_ = 0;
 };
 
 }  // namespace ox3::test
