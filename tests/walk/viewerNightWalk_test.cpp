@@ -103,13 +103,12 @@ def rows(raw, stem):
 
 std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
 
-// What a step of the night must leave as it found it: the files open,
-// their sections apart from the calculator's, and the names of the pages.
-// The viewer keeps a page and the calculator's sections that the last
-// export used until the next export, whatever the step closes.
+// What a step of the night must leave as it found it: the walk's files
+// open and the names of the pages. The program adds sections of its own
+// live data as they come, and the viewer keeps the calculator's sections
+// that the last export used.
 struct cViewerState {
-  int fileSections = 0;
-  std::set<std::string> pages;
+  std::set<std::string> files, pages;
 };
 
 class viewerNightWalk : public cViewerCommandWalk {
@@ -146,8 +145,10 @@ class viewerNightWalk : public cViewerCommandWalk {
 
   cViewerState state() {
     cViewerState now;
-    now.fileSections =
-        server.askCount("get_number_of_sections") - server.askCount("get_number_of_post_process_sections");
+    for (int section = server.askCount("get_number_of_sections") - 1; section >= 0; --section) {
+      const std::string file = answerText(server.ask("get_section_file_name " + std::to_string(section)));
+      if (file.rfind(folder.string(), 0) == 0) now.files.insert(file);
+    }
     for (int page = server.askCount("get_number_of_plots") - 1; page >= 0; --page)
       now.pages.insert(answerText(server.ask("get_plot_name " + std::to_string(page))));
     return now;
@@ -168,21 +169,28 @@ class viewerNightWalk : public cViewerCommandWalk {
     for (auto line = undo_.rbegin(); line != undo_.rend(); ++line) EXPECT_EQ(server.ask(*line), "0") << *line;
     undo_.clear();
     const std::string closed = server.ask("close_all");
-    const cViewerState left = state();
-    std::string pages;
-    for (const std::string& page : left.pages)
-      if (made_.count(page) != 0 && found.pages.count(page) == 0) pages += " \"" + page + "\"";
-    std::string what;
-    if (closed != "0") what += "close_all answered " + closed + "; ";
-    if (left.fileSections != found.fileSections)
-      what += std::to_string(left.fileSections) + " sections of files are open, it found " +
-              std::to_string(found.fileSections) + "; ";
-    if (!pages.empty()) what += "its pages" + pages + " are open; ";
+    const std::string what = whatIsLeft(found, closed);
     if (what.empty()) return true;
     ADD_FAILURE() << "the step " << name << " did not leave the viewer as it found it: " << what
                   << "the steps after it are not walked\n"
                   << logText();
     return false;
+  }
+
+  // What the step left of what it opened, empty when the viewer is as the
+  // step found it.
+  std::string whatIsLeft(const cViewerState& found, const std::string& closed) {
+    const cViewerState left = state();
+    std::string files, pages;
+    for (const std::string& file : left.files)
+      if (found.files.count(file) == 0) files += " \"" + file + "\"";
+    for (const std::string& page : left.pages)
+      if (made_.count(page) != 0 && found.pages.count(page) == 0) pages += " \"" + page + "\"";
+    std::string what;
+    if (closed != "0") what += "close_all answered " + closed + "; ";
+    if (!files.empty()) what += "its files" + files + " are open; ";
+    if (!pages.empty()) what += "its pages" + pages + " are open; ";
+    return what;
   }
 
   // The steps in order, until one does not leave the viewer as it found it.
