@@ -146,7 +146,8 @@ class viewerNightWalk : public cViewerCommandWalk {
   cViewerState state() {
     cViewerState now;
     for (int section = server.askCount("get_number_of_sections") - 1; section >= 0; --section) {
-      const std::string file = answerText(server.ask("get_section_file_name " + std::to_string(section)));
+      const std::string name = answerText(server.ask("get_section_name " + std::to_string(section)));
+      const std::string file = answerText(server.ask("get_section_file_name " + inQuotes(name)));
       if (file.rfind(folder.string(), 0) == 0) now.files.insert(file);
     }
     for (int page = server.askCount("get_number_of_plots") - 1; page >= 0; --page)
