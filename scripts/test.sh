@@ -35,8 +35,9 @@ step "compiling sources alone (beside the tests)" nice -n 19 bash scripts/check-
   >"$sources_log" 2>&1 &
 sources=$!
 
-# Most test programs spend much of their run waiting on a window, a peer or
-# a timer: two of them per core keep the cores busy. CTest's own summary
+# Most test programs spend most of their run waiting on a window, a peer, a
+# module's slow answer or a timer, and their waits sleep: four of them per
+# core keep the cores busy. CTest's own summary
 # closes the run and says how long the tests took. The tests that need no
 # X server of their own share one, on a display it finds free.
 # A test program that fails runs once more: on a loaded machine a walk can
@@ -44,7 +45,7 @@ sources=$!
 # which fails twice. The first failure's output stays in the log.
 status=0
 (cd "$dir" && step "testing" bash "$root/tests/support/oxOwnXServer.sh" \
-  ctest --output-on-failure -j "$((2 * $(nproc)))" --timeout 300 --repeat until-pass:2) || status=$?
+  ctest --output-on-failure -j "$((4 * $(nproc)))" --timeout 300 --repeat until-pass:2) || status=$?
 
 wait "$sources" || status=$?
 cat "$sources_log"
