@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,7 +39,7 @@ constexpr size_t kIcon = 40;
 // its own.
 class cModuleRun {
  public:
-  cModuleRun(const std::string& home, bool zoz) {
+  cModuleRun(const std::string& home, bool zoz) : zoz_(zoz) {
     std::vector<std::string> arguments;
     if (zoz) arguments.push_back("--zoz");
     arguments.push_back(folder_.string());
@@ -77,8 +78,19 @@ class cModuleRun {
     return requests;
   }
   size_t lines() const { return farEnd().size(); }
+  // Whether the module answered its whole first cycle: the last channel's
+  // last setting the cycle reads (a ZUZ's LS2, a ZOZ's ramp V2) and a
+  // request after it. Shown connected comes sooner, at the first answer: a
+  // profile saved then would hold the settings not yet read.
+  bool firstCycleAnswered() const {
+    const std::vector<std::string> lines = farEnd();
+    const auto last = std::find(lines.begin(), lines.end(), zoz_ ? "request V2" : "request LS2");
+    return last != lines.end() &&
+           std::any_of(std::next(last), lines.end(), [](const std::string& l) { return l.rfind("request ", 0) == 0; });
+  }
 
  private:
+  bool zoz_;
   oxTestTempDirectory folder_{"oxwalkprofile"};
   std::unique_ptr<programProcess> process_;
 };
@@ -101,6 +113,8 @@ class profilesWalk : public tSerialChannelListWalk<::testing::Test> {
     ASSERT_NO_FATAL_FAILURE(openMainWindow(kMainTitle, run->errorOutput()));
     ASSERT_TRUE(programEventually([&] { return shownConnected(); }, kWindowWait))
         << "the stored module never showed connected; far end: " << joined(lastFarEndLines(5));
+    ASSERT_TRUE(programEventually([&] { return run->firstCycleAnswered(); }, kWindowWait))
+        << "the module's first cycle was never answered; far end: " << joined(lastFarEndLines(5));
   }
   // Ends the program as a session's end does; its status.
   int end() {
