@@ -143,23 +143,53 @@ class endsAfterAddWalk : public tCanGatewayWalk<::testing::Test> {
     restPointerInWindow();
     return lit;
   }
-  // "Network SCPI Connection", two below the SNMP kind the chooser opens on.
-  bool chooseNetworkScpi() {
-    const cScreenRect item = at(395, 435);
-    const cScreenRect around{item.x - 40, item.y - 20, item.width + 80, item.height + 40};
-    const std::vector<unsigned> page = user.area(around);
+  // "Network SCPI Connection", two below the SNMP kind the chooser opens
+  // on. The user waits for the chooser's list to show and stand still, then
+  // goes down two entries with the keys: on a busy machine a press at the
+  // entry's place can come before the list has laid itself out there.
+  bool chooseNetworkScpi(std::string& why) {
+    const auto popups = [&] {
+      std::vector<Window> shown = user.windowsOfType("_NET_WM_WINDOW_TYPE_POPUP_MENU");
+      for (Window w : user.windowsOfType("_NET_WM_WINDOW_TYPE_COMBO")) shown.push_back(w);
+      return shown;
+    };
+    // The page's head with the chooser at its right end: a window just
+    // made as large as the screen lays its page out anew, and a press
+    // before that meets no chooser.
+    const cScreenRect head{typeChooser().x - 400, typeChooser().y - 8, frame.x + frame.width - typeChooser().x + 395, 28};
+    why = "the page's head never stood still";
+    if (!user.waitUntilStill(head) || !user.waitUntilStill(pageArea())) return false;
     user.pressAt(typeChooser().centreX(), typeChooser().centreY());
+    std::vector<Window> list;
+    why = "no list came at the kind chooser: " + user.describePointer();
+    if (!programEventually([&] { return !(list = popups()).empty(); }, kChangeWait)) return false;
+    why = "the kinds' list never settled";
+    if (!user.waitUntilSettled(list.back())) return false;
+    for (KeySym key : {XK_Down, XK_Down, XK_Return}) user.x().type(key);
     restPointerInWindow();
-    if (!user.waitForChange(around, page) || !user.waitUntilStill(around, 5)) return false;
-    const std::vector<unsigned> menu = user.area(around);
-    return pressLit(item) && user.waitForChange(around, menu) && user.waitUntilStill(pageArea(), 5);
+    why = "the kinds' list did not go";
+    if (!programEventually([&] { return popups().empty(); }, kChangeWait)) return false;
+    why = "the page never stood still after the choice";
+    return user.waitUntilStill(pageArea(), 5);
   }
+
   // The module typed, found, chosen among the found devices and added.
   // The kind chosen stays for the next add of the start.
   void addTheModule(const std::string& typed, bool chooseKind) {
     ASSERT_TRUE(show(kAddNewConnection)) << shown;
     if (chooseKind) {
-      ASSERT_TRUE(chooseNetworkScpi()) << "the network SCPI form did not show";
+      // At its first start the program brings the channel list to the
+      // front once its start is over, which on a busy machine can come
+      // after the user's press of the button: the user who finds no kind
+      // chooser under the pointer presses the button again.
+      std::string why;
+      bool chosen = chooseNetworkScpi(why);
+      if (!chosen) {
+        // The page may have been in front all along, slow to answer.
+        (void)show(kAddNewConnection);
+        chosen = chooseNetworkScpi(why);
+      }
+      ASSERT_TRUE(chosen) << "the network SCPI form did not show: " << why;
     }
     // The found device of an earlier add, if any, shown until the search
     // answers.
