@@ -327,6 +327,9 @@ TEST(cQuarnDudiDeviceLossyBusWallClockTest, BehindTheSerialAdapterTheModuleComes
   const size_t logOns = count(adapter.commands(), "t2382d801");
   adapter.silent = false;
   ASSERT_TRUE(eventually([&] { return responding() && count(adapter.commands(), "t2382d801") > logOns; }));
+  // The line is said once the reading thread hands it over, which on a busy
+  // machine can come after the module's first answers are in.
+  EXPECT_TRUE(eventually([&] { return count(callBack.texts(kCrateLog), "CAN connection established") >= 2; }));
   EXPECT_EQ(count(callBack.texts(kCrateLog), "CAN connection established"), 2u);
   device.deviceVirtualStopReadingOfData();
   EXPECT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
