@@ -34,6 +34,27 @@ unsigned scoreValue(double v) {
   return a > 1e-15 && a < 1e15 ? 2 : 1;
 }
 
+// The count a plot's header announces in its "No. Points:" line as the
+// bytes hold it now, 0 when no such line is there.
+uint64_t announcedPointsIn(const char* header, const char* end) {
+  constexpr const char kKey[] = "no. points";
+  for (const char* line = header; line < end;) {
+    const char* lineEnd = std::find(line, end, '\n');
+    const char* at = line;
+    while (at < lineEnd && (*at == ' ' || *at == '\t')) ++at;
+    const char* k = kKey;
+    while (*k != '\0' && at < lineEnd && std::tolower(static_cast<unsigned char>(*at)) == *k) ++k, ++at;
+    if (*k == '\0') {
+      while (at < lineEnd && (*at == ' ' || *at == '\t' || *at == ':')) ++at;
+      unsigned long long count = 0;
+      const auto [next, error] = std::from_chars(at, lineEnd, count);
+      return error == std::errc() && next != at ? count : 0;
+    }
+    line = lineEnd + 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool startsWithRawHeaderLine(const char* begin, const char* end) {
@@ -750,7 +771,13 @@ bool cParser::formSweepMatrix() {
 returnCode cParser::finishRead(unsigned plots, bool partial) {
   if (mFlagInterrupted) return rc_failed;
   if (plots == 0) return failure();
-  if (mResume && mResume->at.record(mFileName, mBegin, mResume->at.offset, mResume->headerStart, mResume->headerEnd))
+  // ngspice writes the point count into the header once its run is over,
+  // under a read that may be going on: a resume whose fingerprint took the
+  // new header while the points were read by the old one would read on as
+  // still being written forever. The fingerprint is taken first, so a
+  // header rewritten after it fails the next reload's check instead.
+  if (mResume && mResume->at.record(mFileName, mBegin, mResume->at.offset, mResume->headerStart, mResume->headerEnd) &&
+      announcedPointsIn(mBegin + mResume->headerStart, mBegin + mResume->headerEnd) == mResume->announcedPoints)
     dbSupport().nutmegTextResume = mResume;
   if (partial && !mFinding.empty())
     mOptions.highWarnMsg("The raw file \"" + mFileName + (mStillWritten ? "\" is still being written: " : "\" is cut short: ") +
