@@ -27,7 +27,9 @@ double inTimeOrder(const cOxWpDataRingBuffer<double>& buffer, unsigned place) {
 }
 
 // True when the curve has a value at t as the viewer finds it: t on a
-// sample, or between two, of numbers. Where the device gave no reading the
+// sample, or between two, of numbers, among the samples the viewer has
+// taken (it copies the live curves on its own refresh, so the newest
+// readings may not be its yet). Where the device gave no reading the
 // curve holds NaN, and the viewer places no annotation there. The section's
 // mutex is held by the caller.
 bool curveHasValueAt(const cOxWpDataSection& section, int32_t variable, double t) {
@@ -39,6 +41,9 @@ bool curveHasValueAt(const cOxWpDataSection& section, int32_t variable, double t
   const cOxWpDataRingBuffer<double>& times =
       section.hasSeparateXValuesLocked() ? curve.xBuffer() : variables.front().yBuffer();
   if (values.empty() || times.size() != values.size()) return false;
+  double taken = curve.handedOverNewestXLocked();
+  if (!section.hasSeparateXValuesLocked()) taken = std::min(taken, variables.front().handedOverNewestXLocked());
+  if (!(t <= taken)) return false;
   for (unsigned i = 0; i < values.size(); ++i) {
     const double x = inTimeOrder(times, i);
     if (x < t) continue;

@@ -98,6 +98,7 @@ void cOxWpDataVariable::dropSamplesAfterLocked(double x) {
     xBuffer_.push(xs[i]);
     yBuffer_.push(ys[i]);
   }
+  handedOverNewestX_ = -std::numeric_limits<double>::infinity();
   changed_ = true;
 }
 
@@ -160,12 +161,14 @@ int cOxWpDataVariable::copyDataLocked(ox_wp_data_type type, void* target, unsign
 void cOxWpDataVariable::clearLocked() {
   xBuffer_.clear();
   yBuffer_.clear();
+  handedOverNewestX_ = -std::numeric_limits<double>::infinity();
   changed_ = true;
 }
 
 void cOxWpDataVariable::resizeLocked(unsigned int samples) {
   yBuffer_.resize(samples);
   if (hasOwnXValues()) xBuffer_.resize(samples);
+  handedOverNewestX_ = -std::numeric_limits<double>::infinity();
   changed_ = true;
 }
 
@@ -336,7 +339,12 @@ void cOxWpDataSection::resizeDataBuffersLocked(unsigned int samples) {
 int cOxWpDataSection::copyVariableDataLocked(unsigned int index, ox_wp_data_type type, void* target,
                                              unsigned int bytes) const {
   if (target == nullptr || bytes == 0 || index >= variables_.size()) return 1;
-  return variables_[index].copyDataLocked(type, target, bytes);
+  const cOxWpDataVariable& variable = variables_[index];
+  const int result = variable.copyDataLocked(type, target, bytes);
+  // A curve of the common axis has its times in variable 0.
+  const cOxWpDataRingBuffer<double>& times = variable.hasOwnXValues() ? variable.xBuffer() : variables_[0].yBuffer();
+  if (result == 0 && !times.empty()) variable.markHandedOverLocked(times.newest());
+  return result;
 }
 
 int cOxWpDataSection::getSectionProperty(int index, _ox_wp_prop_type* prop) {

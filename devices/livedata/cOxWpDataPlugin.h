@@ -21,6 +21,7 @@
 // pushes into nothing instead of into freed memory.
 
 #include <cstdint>
+#include <limits>
 #include <list>
 #include <string>
 #include <vector>
@@ -121,6 +122,11 @@ class cOxWpDataVariable {
   void dropSamplesAfterLocked(double x);
   // x is left unchanged for type 9.
   bool getLastValueLocked(double& x, double& y) const;
+  // The newest x among the values the viewer took at its last copy of the
+  // curve, -infinity before its first or once the values were replaced:
+  // the viewer shows nothing newer until it copies again.
+  double handedOverNewestXLocked() const { return handedOverNewestX_; }
+  void markHandedOverLocked(double newestX) const { handedOverNewestX_ = newestX; }
   // Oldest and newest value of a buffer: the covered range for growing x.
   bool getMinMaxXLocked(double& first, double& last) const;
   bool getMinMaxYLocked(double& first, double& last) const;
@@ -141,6 +147,7 @@ class cOxWpDataVariable {
   cOxWpDataRingBuffer<double> xBuffer_;
   cOxWpDataRingBuffer<double> yBuffer_;
   bool changed_ = true;
+  mutable double handedOverNewestX_ = -std::numeric_limits<double>::infinity();
   ox_wp_unit_type xUnit_ = ox_wp_no_unit;
   ox_wp_unit_type yUnit_ = ox_wp_no_unit;
   std::string yUnitText_;

@@ -48,6 +48,7 @@ class curveCrate : public ox3::cDevice {
         }
         // The shared time axis is the section's variable 0.
         for (double time : {10.0, 20.0, 30.0}) section->variables()[0].pushDataLocked(0, time);
+        handOverLocked(*section);
       }
     }
     for (auto [type, index] : {std::pair{182, 3}, std::pair{184, 4}}) {
@@ -59,6 +60,28 @@ class curveCrate : public ox3::cDevice {
     }
   }
   unsigned deviceVirtualGetHardwareType(const ox3::cDeviceProperty&) const override { return hardware; }
+  // The viewer's copy of every curve, as its refresh takes them.
+  static void handOverLocked(cOxWpDataSection& section) {
+    for (unsigned variable = 0; variable < section.getNumberOfVariables(); ++variable) {
+      std::vector<double> values(section.variables()[variable].getNumberOfValues());
+      if (!values.empty())
+        section.copyVariableDataLocked(variable, ox_wp_data_double, values.data(),
+                                       static_cast<unsigned>(values.size() * sizeof(double)));
+    }
+  }
+  // A reading of Vmeas and Imeas at `time` seconds, not yet the viewer's.
+  void pushReading(double time, double volts) {
+    cOxWpDataSection* section = mCurveData.load()->lockAndFindOrPushSection("crate");
+    ox3::cOxScopedLock lock(section->mutex());
+    section->variables()[0].pushDataLocked(0, time);
+    for (unsigned variable = 1; variable < section->getNumberOfVariables(); ++variable)
+      section->variables()[variable].pushDataLocked(0, variable == 3 ? volts : 0.0);
+  }
+  void handOver() {
+    cOxWpDataSection* section = mCurveData.load()->lockAndFindOrPushSection("crate");
+    ox3::cOxScopedLock lock(section->mutex());
+    handOverLocked(*section);
+  }
   std::vector<ox3::cDeviceProperty> asked;
   unsigned hardware = 2;
   // 0 until the viewer has read the live data file.
@@ -339,6 +362,14 @@ TEST_F(ZelPlotWidgetWrapper, AnnotationsLandWhereThePlotHoldsTheCurveAndItHasDat
       EXPECT_EQ(got[0], "251 Plot 1 Trip " + std::to_string(m.milliseconds));
     }
   }
+  // A reading the viewer has not taken yet is no place for it: it shows
+  // none there until its next copy of the curve.
+  crate_->pushReading(40.0, 3.0);
+  run(trip(346, 40000));
+  EXPECT_TRUE(controller_.take().empty()) << "annotated a reading the viewer does not have";
+  crate_->handOver();
+  run(trip(346, 40000));
+  EXPECT_EQ(controller_.take(), lines{"251 Plot 1 Trip 40000"});
   // A message that ends its own line goes as one line of text.
   cZelAction connected(346, id, 1, 2, 15000LL);
   connected.setStringArgument("Connected to serial:/dev/ttyUSB0.\n", 0);

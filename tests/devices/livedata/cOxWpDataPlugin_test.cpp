@@ -159,6 +159,38 @@ TEST_F(cOxWpDataSectionTest, CommonAxisGrowsWithTheFirstCurveOnly) {
   EXPECT_EQ(ox_wp_watt, section.variables()[1].yUnit());
 }
 
+// What the viewer took at its last copy: the newest time of the values it
+// read, for a curve of its own x and one of the common axis; a clear or a
+// clock stepped back leaves it nothing taken until its next copy.
+TEST_F(cOxWpDataSectionTest, TheNewestTimeTheViewerTookIsKeptUntilTheValuesAreReplaced) {
+  const auto taken = [](cOxWpDataSection& section, unsigned int index) {
+    ox3::cOxScopedLock lock(section.mutex());
+    return section.variables()[index].handedOverNewestXLocked();
+  };
+  const double none = -std::numeric_limits<double>::infinity();
+  cOxWpDataSection& own = separateSection();
+  const unsigned int v = addVariable(own, "Vmeas[0]", 8);
+  EXPECT_EQ(none, taken(own, v));
+  for (int t = 1; t <= 3; ++t) own.lockAndPushData(v, t, 10 * t);
+  (void)readBack(own, v);
+  own.lockAndPushData(v, 4, 40);
+  EXPECT_EQ(3.0, taken(own, v)) << "a value pushed after the copy counts as taken";
+  own.lockAndPushData(v, 2.5, 25);
+  EXPECT_EQ(none, taken(own, v)) << "the clock stepped back";
+  (void)readBack(own, v);
+  EXPECT_EQ(2.5, taken(own, v));
+  own.lockAndClearData();
+  EXPECT_EQ(none, taken(own, v));
+
+  cOxWpDataSection& common = commonXSection();
+  const unsigned int p = addVariable(common, "Pterm", 8);
+  common.lockAndPushData(p, 10.0, 1.5);
+  common.lockAndPushData(p, 11.0, 1.5);
+  (void)readBack(common, p);
+  EXPECT_EQ(11.0, taken(common, p)) << "the curve's times are those of the axis";
+  EXPECT_EQ(none, taken(common, 0)) << "the axis was not read";
+}
+
 TEST_F(cOxWpDataSectionTest, LastValueRangeAndReplace) {
   cOxWpDataSection& section = separateSection();
   const unsigned int index = addVariable(section, "Vmeas[0]", 4);
