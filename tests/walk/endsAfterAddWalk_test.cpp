@@ -159,10 +159,16 @@ class endsAfterAddWalk : public tCanGatewayWalk<::testing::Test> {
     const cScreenRect head{typeChooser().x - 400, typeChooser().y - 8, frame.x + frame.width - typeChooser().x + 395, 28};
     why = "the page's head never stood still";
     if (!user.waitUntilStill(head) || !user.waitUntilStill(pageArea())) return false;
-    user.pressAt(typeChooser().centreX(), typeChooser().centreY());
+    // A press that met the page while it laid itself out brings no list:
+    // the user presses again.
     std::vector<Window> list;
+    bool listed = false;
+    for (int press = 0; press < 3 && !listed; ++press) {
+      user.pressAt(typeChooser().centreX(), typeChooser().centreY());
+      listed = programEventually([&] { return !(list = popups()).empty(); }, kChangeWait / 4);
+    }
     why = "no list came at the kind chooser: " + user.describePointer();
-    if (!programEventually([&] { return !(list = popups()).empty(); }, kChangeWait)) return false;
+    if (!listed) return false;
     why = "the kinds' list never settled";
     if (!user.waitUntilSettled(list.back())) return false;
     for (KeySym key : {XK_Down, XK_Down, XK_Return}) user.x().type(key);
