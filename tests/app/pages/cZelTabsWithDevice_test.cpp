@@ -829,14 +829,20 @@ TEST_F(cZelTabsWithDevice, ThePageCommandsActOnThePagesSelectionWhateverRowIsSel
   page.on_commandEvent(button_switch_off);
   const std::string noMainSwitch = "\"Switch Crate Off\": " + crateName + " has no main switch. Nothing was sent.";
   EXPECT_TRUE(gtkPumpUntil([&] { return countSaid(noMainSwitch) > 0; }, 5000));
-  // A level the command does not take: no question, no line.
+  // A level the command does not take: no question, no line of its own
+  // (the module's own lines, its channels' status among them, go on).
   const size_t linesBefore = data.getMessages().size();
   page.on_commandEvent(menu_emergency_off);
   page.on_commandEvent(menu_clear_emergency);
   gtkPumpFor(500);
   EXPECT_TRUE(questions.empty()) << questions.front();
   EXPECT_EQ(countSaid(noMainSwitch), 1);
-  EXPECT_EQ(data.getMessages().size(), linesBefore);
+  std::string commandLines;
+  for (size_t line = linesBefore; line < data.getMessages().size(); ++line) {
+    const std::string& text = data.getMessages()[line].mText;
+    if (text.rfind("Status changed to", 0) != 0) commandLines += text + "\n";
+  }
+  EXPECT_EQ(commandLines, "");
   for (unsigned channel = 0; channel < 16; ++channel) EXPECT_TRUE(onAtModule(channel)) << "channel " << channel;
 
   // The crate's voltage settings: a write for each of its 16 channels,
