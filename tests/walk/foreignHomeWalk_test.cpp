@@ -268,8 +268,12 @@ class foreignHomeWalk : public ::testing::Test {
   // the file is there; then "Stop Data Logger", the second, until the
   // page's fields are open again.
   void logOnce(const std::string& path) {
-    const std::vector<cScreenRect> tools = user.iconsDownBand({frame.x + 14, pageArea().y - 10, 30, 150});
-    ASSERT_GE(tools.size(), 2u) << "no start and stop buttons";
+    // The page is drawn again where the chooser stood once it has gone.
+    std::vector<cScreenRect> tools;
+    const bool found = programEventually(
+        [&] { return (tools = user.iconsDownBand({frame.x + 14, pageArea().y - 10, 30, 150})).size() >= 2; },
+        kChangeWait);
+    ASSERT_TRUE(found) << "no start and stop buttons";
     auto nextPress = std::chrono::steady_clock::now();
     ASSERT_TRUE(programEventually(
         [&] {

@@ -128,6 +128,16 @@ class viewerResultsWalk : public cViewerCommandWalk {
       return expression + " was not plotted:\n" + logText();
     return {};
   }
+  // How many sections bear that name. The program's live section comes
+  // when its module first answers, so the count of all sections is no
+  // measure of what a file added.
+  int sectionsNamed(const std::string& name) {
+    int named = 0;
+    const int sections = server.askCount("get_number_of_sections");
+    for (int k = 0; k < sections; ++k)
+      if (answerText(server.ask("get_section_name " + std::to_string(k))) == name) ++named;
+    return named;
+  }
   // The same, exported there.
   std::string exportExpression(const std::string& page, const std::string& expression, const std::string& file) {
     if (std::string failed = plotExpression(page, expression); !failed.empty()) return failed;
@@ -173,10 +183,8 @@ TEST_F(viewerResultsWalk, ANestedSweepFoldsAndEveryCutPlotsAndExportsAsNumpyRead
   for (const std::string raw : {"nest_ascii.raw", "nest_bin.raw"}) {
     SCOPED_TRACE(raw);
     const std::string stem = raw.substr(5, 3);
-    const int before = server.askCount("get_number_of_sections");
     ASSERT_EQ(server.ask("open_file " + path(raw)), "0") << logText();
-    ASSERT_EQ(server.askCount("get_number_of_sections"), before + 1) << "the nested sweep is not one section";
-    EXPECT_EQ(answerText(server.ask("get_section_name " + std::to_string(before))), raw);
+    ASSERT_EQ(sectionsNamed(raw), 1) << "the nested sweep is not one section";
     EXPECT_EQ(server.askCount("get_section_number_of_sweep_variables " + raw), 2);
     EXPECT_EQ(server.askCount("get_section_number_of_cuts " + raw), 3);
     std::vector<std::string> names;
