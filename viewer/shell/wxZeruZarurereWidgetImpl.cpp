@@ -241,7 +241,7 @@ void wxZeruZarurereWidgetImpl::setApplicationBusy(bool busy) {
 bool wxZeruZarurereWidgetImpl::checkIfReloadCanBeEnabled() {
   if (!flagStartupDone) return false;
   if (globalTimer().getFlagContextMenuIsShown() || globalTimer().getFlagDialogIsShown()) return false;
-  if (launcher.getThreadState() == ox3::oxThread::thread_running) return false;
+  if (launcher.working()) return false;
   wxZeruZarurereAction working(true, act_query_worker_running);
   executeAction(working);
   return !working.handled;

@@ -199,6 +199,8 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   void closeStdOutTerminal();
 
   // ---- worker thread and file jobs
+  // On the worker: a job's result event, raised as its last act.
+  void raiseJobResult(long event);
   void parseFileInThread(std::string name);
   // parseOneFile, its file and result kept for handleParseResult.
   void parseFileInThreadImpl(std::string name);

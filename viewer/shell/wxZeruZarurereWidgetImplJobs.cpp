@@ -23,6 +23,7 @@ bool zeruZarurereWidget::wxZeruZarurereLauncher::create(wxZeruZarurereWidgetImpl
   joinThread();
   owner = jobOwner;
   job = jobNumber;
+  resultRaised = false;
   return createThread();
 }
 
@@ -43,10 +44,15 @@ void zeruZarurereWidget::wxZeruZarurereLauncher::executeThread() {
       owner->reloadFileInThread(jobFileName, jobSecondFileName);
       break;
     case wxZeruZarurereWidgetImpl::jobStartup:
-      owner->insertThreadEvent(wxZeruZarurereWidgetImpl::threadStartup);
+      owner->raiseJobResult(wxZeruZarurereWidgetImpl::threadStartup);
       break;
     default: break;
   }
+}
+
+void wxZeruZarurereWidgetImpl::raiseJobResult(long event) {
+  launcher.raisingResult();
+  insertThreadEvent(event);
 }
 
 bool wxZeruZarurereWidgetImpl::startJob(unsigned job, const std::string& fileName, const std::string& second) {
@@ -70,7 +76,7 @@ void wxZeruZarurereWidgetImpl::setParserOptions(ox3::cCurvePlotParser& parser, b
 void wxZeruZarurereWidgetImpl::parseFileInThread(std::string name) {
   ox3::cOxScopedLock wait(waitMutex);
   parseFileInThreadImpl(std::move(name));
-  insertThreadEvent(threadParseResult);
+  raiseJobResult(threadParseResult);
 }
 
 void wxZeruZarurereWidgetImpl::parseFileInThreadImpl(std::string name) {
@@ -111,7 +117,7 @@ void wxZeruZarurereWidgetImpl::loadCurvesToClipBoardInThread() {
     zeruZarurereVirtualLogProgressFromThread("", "", 100, true);
     logger().highWarnMsg("Can't load curves from data base.");
   }
-  insertThreadEvent(threadClipboardLoaded);
+  raiseJobResult(threadClipboardLoaded);
 }
 
 void wxZeruZarurereWidgetImpl::reloadMarkedFilesImpl(bool) {
@@ -130,7 +136,7 @@ void wxZeruZarurereWidgetImpl::reloadMarkedFilesImpl(bool) {
 void wxZeruZarurereWidgetImpl::reloadMarkedFilesInThread(bool flag) {
   ox3::cOxScopedLock wait(waitMutex);
   reloadMarkedFilesImpl(flag);
-  insertThreadEvent(threadMarkedFilesReloaded);
+  raiseJobResult(threadMarkedFilesReloaded);
 }
 
 void wxZeruZarurereWidgetImpl::reloadMarkedFilesNotInThread(bool flag) {
@@ -163,7 +169,7 @@ void wxZeruZarurereWidgetImpl::reloadFileInThread(const std::string& name, const
   }
   reloadedFiles.clear();
   for (const ox3::cFileDbSupport* file : reloaded) reloadedFiles.push_back(file->fullFileName);
-  if (byEvent) insertThreadEvent(threadFileReloaded);
+  if (byEvent) raiseJobResult(threadFileReloaded);
 }
 
 void wxZeruZarurereWidgetImpl::zeruZarurereVirtualPlotClipboardCurvesInActiveWindow() {
