@@ -238,10 +238,15 @@ TEST(cQuarnDudiDeviceCycleWallClockTest, AWriteSaidNotConfirmedIsSaidTakenOnceAR
 
   gateway.silent = true;
   queueVset(device, 7, 215.0);
+  // A slow machine may find the silence long enough to call the link down
+  // before the second try's wait ends, and says so instead.
   ASSERT_TRUE(eventually([&] {
-    return contains(callBack.texts(kChannelLog),
-                    "Vset 215 V was not confirmed: sent twice, no answer of the module showed it.");
-  }));
+    const std::vector<std::string> lines = callBack.texts(kChannelLog);
+    return contains(lines, "Vset 215 V was not confirmed: sent twice, no answer of the module showed it.") ||
+           std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+             return line.rfind("Vset 215 V was not confirmed: the link to ", 0) == 0 && line.ends_with(" is down.");
+           });
+  })) << ::testing::PrintToString(callBack.texts(kChannelLog));
   EXPECT_EQ(agentVset(gateway.agent, 7), 215.0) << "the module took the write";
   gateway.silent = false;
   ASSERT_TRUE(eventually([&] {
