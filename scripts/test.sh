@@ -29,11 +29,20 @@ step "building" cmake --build "$dir" -j "$(nproc)"
 # The check needs the configured build only, no object of it: it runs beside
 # the tests, at the lowest priority, on the cores the tests leave idle while
 # they wait on windows, peers and timers, and its verdict closes the run.
+# On a machine of two or three cores the tests leave it little idle time,
+# and it would take a quarter of the run's CPU time: there it is left to the script
+# itself and to scripts/fuzz.sh, whose build compiles every source alone.
 sources_log=$(mktemp)
 trap 'rm -f "$sources_log"' EXIT
-step "compiling sources alone (beside the tests)" nice -n 19 bash scripts/check-sources-alone.sh "$dir" \
-  >"$sources_log" 2>&1 &
-sources=$!
+sources=""
+if [ "$(nproc)" -ge 4 ]; then
+  step "compiling sources alone (beside the tests)" nice -n 19 bash scripts/check-sources-alone.sh "$dir" \
+    >"$sources_log" 2>&1 &
+  sources=$!
+else
+  echo "test.sh: the sources compiled alone are left to scripts/check-sources-alone.sh and scripts/fuzz.sh" \
+    "on this machine of $(nproc) cores" >"$sources_log"
+fi
 
 # Most test programs spend most of their run waiting on a window, a peer, a
 # module's slow answer or a timer, and their waits sleep: four of them per
@@ -47,6 +56,8 @@ status=0
 (cd "$dir" && step "testing" bash "$root/tests/support/oxOwnXServer.sh" \
   ctest --output-on-failure -j "$((4 * $(nproc)))" --timeout 300 --repeat until-pass:2) || status=$?
 
-wait "$sources" || status=$?
+if [ -n "$sources" ]; then
+  wait "$sources" || status=$?
+fi
 cat "$sources_log"
 exit "$status"
