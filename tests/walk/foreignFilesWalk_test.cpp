@@ -230,11 +230,15 @@ class foreignFilesWalk : public cViewerCommandWalk {
   static constexpr size_t kMarkPixels = 100;
   static constexpr int kTwoLines = 44;
 
-  // The names of the sections numbered from `first` on.
-  std::vector<std::string> sectionsFrom(int first) {
+  // The names of the sections numbered from `first` on that begin with the
+  // file's name: the program's live section may come between.
+  std::vector<std::string> sectionsFrom(int first, const std::string& file) {
     std::vector<std::string> names;
     const int count = server.askCount("get_number_of_sections");
-    for (int k = first; k < count; ++k) names.push_back(answerText(server.ask("get_section_name " + std::to_string(k))));
+    for (int k = first; k < count; ++k) {
+      const std::string name = answerText(server.ask("get_section_name " + std::to_string(k)));
+      if (name.rfind(file, 0) == 0) names.push_back(name);
+    }
     return names;
   }
 
@@ -292,7 +296,7 @@ TEST_F(foreignFilesWalk, EveryCurveOfANestedSweepAndOfPandasTablesExportsAsTheTo
     SCOPED_TRACE(raw);
     const int before = server.askCount("get_number_of_sections");
     ASSERT_EQ(server.ask("open_file " + path(raw)), "0") << logText();
-    const std::vector<std::string> plots = sectionsFrom(before);
+    const std::vector<std::string> plots = sectionsFrom(before, raw);
     ASSERT_EQ(plots.size(), 1u) << "the nested sweep is not one section";
     const std::string csv = raw.substr(0, raw.find('.')) + ".csv";
     ASSERT_EQ(exportSection(plots[0], "P" + raw.substr(5, 3), csv), "") << plots[0];

@@ -182,11 +182,10 @@ TEST_F(runsBeingWrittenWalk, EveryAnalysisStoppedPartWayReadsItsWholePointsAndRe
   const size_t values = bytes.find("Binary:\n");
   ASSERT_NE(values, std::string::npos);
   writeBytes(path("header_only.raw"), uncountedRaw(bytes.substr(0, values + 8 + 20)));
-  const int sections = server.askCount("get_number_of_sections");
   EXPECT_EQ(server.ask("open_file " + path("header_only.raw")), "1");
   EXPECT_TRUE(logged("The raw file \"" + path("header_only.raw") + "\" is still being written: 0 points read."))
       << logText();
-  EXPECT_EQ(server.askCount("get_number_of_sections"), sections);
+  EXPECT_EQ(sectionsNamed("header_only.raw"), 0);
 }
 
 // ngspice stopped once it has written the Title and Date lines, the first
@@ -202,16 +201,15 @@ TEST_F(runsBeingWrittenWalk, ARunStoppedInsideItsFirstHeaderIsOpenedOnceWhole) {
   const std::string stopped = ngspiceStoppedAt(folder, circuit, "head.raw", 60);
   ASSERT_FALSE(stopped.empty()) << "ngspice ended or stalled before it wrote 60 bytes";
   ASSERT_EQ(stopped.find("Plotname:"), std::string::npos) << stopped;
-  const int sections = server.askCount("get_number_of_sections");
   EXPECT_EQ(server.ask("open_file " + path("head.raw")), "1");
   EXPECT_TRUE(logged("The raw file \"" + path("head.raw") +
                      "\" cannot be read: the header ends before its Values/Binary line."))
       << logText();
-  EXPECT_EQ(server.askCount("get_number_of_sections"), sections);
+  EXPECT_EQ(sectionsNamed("head.raw"), 0);
 
   ASSERT_TRUE(simulate(circuit, "head.raw", false)) << readBytes(path("ngspice.log"));
   EXPECT_EQ(server.ask("open_file " + path("head.raw")), "0") << logText();
-  EXPECT_EQ(server.askCount("get_number_of_sections"), sections + 1);
+  EXPECT_EQ(sectionsNamed("head.raw"), 1);
 
   const std::string bytes = readBytes(path("head.raw"));
   const size_t values = bytes.find("Binary:\n");
@@ -225,7 +223,8 @@ TEST_F(runsBeingWrittenWalk, ARunStoppedInsideItsFirstHeaderIsOpenedOnceWhole) {
   EXPECT_TRUE(logged("The raw file \"" + path("no_points.raw") + "\" cannot be read: 0 of " +
                      count.substr(0, count.size() - 1) + " points read."))
       << logText();
-  EXPECT_EQ(server.askCount("get_number_of_sections"), sections + 1);
+  EXPECT_EQ(sectionsNamed("head.raw"), 1);
+  EXPECT_EQ(sectionsNamed("no_points.raw"), 0);
 }
 
 // An ASCII run cut where ngspice's kill -9 may leave it, its header

@@ -176,9 +176,12 @@ TEST_F(scriptDayWalk, ADialogueRunsAFileCountsItsPlotsAndOutlivesTheViewersClose
   EXPECT_EQ(server.ask("execute_command_file " + (folder / "t.cmd").string()), "0");
 
   // The names asked one by one are as many as the count says, and the
-  // file's plot is among them once its lines have run.
+  // file's plot is among them once its lines have run. The program's own
+  // pages may come meanwhile (its module's live plot), so a look counts
+  // when nothing came between the count and its last name.
   std::set<std::string> names;
   int plots = -1;
+  std::string past;
   EXPECT_TRUE(programEventually(
       [&] {
         plots = server.askCount("get_number_of_plots");
@@ -187,12 +190,13 @@ TEST_F(scriptDayWalk, ADialogueRunsAFileCountsItsPlotsAndOutlivesTheViewersClose
           const std::string name = server.ask("get_plot_name " + std::to_string(k));
           if (name.rfind("0 \"", 0) == 0) names.insert(name.substr(2));
         }
-        return names.count("\"T\"") == 1;
+        past = server.ask("get_plot_name " + std::to_string(plots));
+        return names.count("\"T\"") == 1 && server.askCount("get_number_of_plots") == plots;
       },
       kWindowWait))
       << "T is not among the " << plots << " plots named";
   EXPECT_EQ(int(names.size()), plots) << "the names asked are not as many as the count";
-  EXPECT_EQ(server.ask("get_plot_name " + std::to_string(plots)), "1") << "a plot past the count has a name";
+  EXPECT_EQ(past, "1") << "a plot past the count has a name";
 
   EXPECT_EQ(server.ask("export_as_data NOPE nope.csv"), "1");
   for (int look = 0; look < 3; ++look) EXPECT_EQ(server.ask("get_status"), "1") << "look " << look;

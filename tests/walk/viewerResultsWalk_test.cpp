@@ -128,16 +128,6 @@ class viewerResultsWalk : public cViewerCommandWalk {
       return expression + " was not plotted:\n" + logText();
     return {};
   }
-  // How many sections bear that name. The program's live section comes
-  // when its module first answers, so the count of all sections is no
-  // measure of what a file added.
-  int sectionsNamed(const std::string& name) {
-    int named = 0;
-    const int sections = server.askCount("get_number_of_sections");
-    for (int k = 0; k < sections; ++k)
-      if (answerText(server.ask("get_section_name " + std::to_string(k))) == name) ++named;
-    return named;
-  }
   // The same, exported there.
   std::string exportExpression(const std::string& page, const std::string& expression, const std::string& file) {
     if (std::string failed = plotExpression(page, expression); !failed.empty()) return failed;

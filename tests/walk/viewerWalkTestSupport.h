@@ -64,6 +64,17 @@ class cViewerCommandWalk : public ::testing::Test {
     return programEventually([&] { return logText().find(line) != std::string::npos; }, kChangeWait);
   }
 
+  // The viewer's sections of that name. The program's live section comes
+  // when its module first answers, at a moment of its own, so the count of
+  // all sections is no measure of what a file added.
+  int sectionsNamed(const std::string& name) {
+    int named = 0;
+    const int sections = server.askCount("get_number_of_sections");
+    for (int k = 0; k < sections; ++k)
+      if (answerText(server.ask("get_section_name " + std::to_string(k))) == name) ++named;
+    return named;
+  }
+
   // ngspice in batch mode writes the circuit's raw file there, in ASCII or
   // binary as asked.
   bool simulate(const std::string& circuit, const std::string& raw, bool ascii) {
