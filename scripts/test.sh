@@ -21,8 +21,12 @@ dir=build/test
 # The benchmarks are built and run by scripts/bench.sh, optimised.
 # Shared project libraries keep the hundred sanitized programs to about 3 GB
 # of disk instead of over 20 GB; the programs users run stay static.
+# A walk takes three of CTest's slots, two where the cores are few (see
+# tests/CMakeLists.txt).
+walk_slots=3
+if [ "$(nproc)" -lt 4 ]; then walk_slots=2; fi
 step "configuring" cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O0" \
-  -DOX_SANITIZE=ON -DOX_BUILD_BENCH=OFF -DOX_SHARED_LIBS=ON
+  -DOX_SANITIZE=ON -DOX_BUILD_BENCH=OFF -DOX_SHARED_LIBS=ON -DOX_WALK_SLOTS="$walk_slots"
 step "building" cmake --build "$dir" -j "$(nproc)"
 
 # The unity build hides a source that leans on its neighbours' includes.
