@@ -111,9 +111,14 @@ class deckEditingWalk : public ::testing::Test {
     // before would start from no button at all.
     return user.waitUntilSettled(asked);
   }
+  // The focus goes back to the main window as a window manager gives it
+  // back: without one it falls to the screen's root, where GTK may no
+  // longer count the editor as focused and so never looks at the disk.
   bool answerWithKey(const std::string& question, KeySym key) {
     user.x().type(key);
-    return user.waitUntilGone(question);
+    if (!user.waitUntilGone(question)) return false;
+    user.x().focusWindow(main);
+    return true;
   }
   void typeAtEnd(const std::string& text) {
     user.x().type(XK_End, {XK_Control_L});
