@@ -142,6 +142,9 @@ bool cQuarnDizDevice::serialDeviceVirtualReadData(unsigned& step, unsigned& chan
     carryOutWrite(entry, step);
   }
   if (haveEntry) writeHandled();
+  // A write the module left unacknowledged puts it in doubt at once: the
+  // rest of the pass takes no reading under its name either.
+  if (known && haveEntry && checkIdentityInDoubt() && getFlagOptionScpiIsAvailable()) known = false;
   if (checkSendOnlyQueuedWrites() || !known) {
     updateConnectionState();
     return false;

@@ -68,6 +68,9 @@ bool cQuarnZozSerialDevice::serialDeviceVirtualReadData(unsigned& index, unsigne
     updateConnectionState();
     return false;
   }
+  // A write the module left unacknowledged puts it in doubt at once: the
+  // rest of the pass takes no reading under its name either.
+  if (haveEntry && checkIdentityInDoubt()) known = false;
   if (known) {
     runReadCommand(index, channel);
     ++channel;
