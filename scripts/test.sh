@@ -21,10 +21,13 @@ dir=build/test
 # The benchmarks are built and run by scripts/bench.sh, optimised.
 # Shared project libraries keep the hundred sanitized programs to about 3 GB
 # of disk instead of over 20 GB; the programs users run stay static.
-# A walk takes three of CTest's slots, two where the cores are few (see
-# tests/CMakeLists.txt).
+# Two or three cores leave the tests little idle time: there a walk takes
+# two of CTest's slots instead of three (see tests/CMakeLists.txt), and the
+# check of sources compiled alone below is left out.
+few_cores=false
+if [ "$(nproc)" -lt 4 ]; then few_cores=true; fi
 walk_slots=3
-if [ "$(nproc)" -lt 4 ]; then walk_slots=2; fi
+if $few_cores; then walk_slots=2; fi
 step "configuring" cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O0" \
   -DOX_SANITIZE=ON -DOX_BUILD_BENCH=OFF -DOX_SHARED_LIBS=ON -DOX_WALK_SLOTS="$walk_slots"
 step "building" cmake --build "$dir" -j "$(nproc)"
@@ -33,13 +36,13 @@ step "building" cmake --build "$dir" -j "$(nproc)"
 # The check needs the configured build only, no object of it: it runs beside
 # the tests, at the lowest priority, on the cores the tests leave idle while
 # they wait on windows, peers and timers, and its verdict closes the run.
-# On a machine of two or three cores the tests leave it little idle time,
-# and it would take a quarter of the run's CPU time: there it is left to the script
-# itself and to scripts/fuzz.sh, whose build compiles every source alone.
+# Where the cores are few it would take a quarter of the run's CPU time:
+# there it is left to the script itself and to scripts/fuzz.sh, whose build
+# compiles every source alone.
 sources_log=$(mktemp)
 trap 'rm -f "$sources_log"' EXIT
 sources=""
-if [ "$(nproc)" -ge 4 ]; then
+if ! $few_cores; then
   step "compiling sources alone (beside the tests)" nice -n 19 bash scripts/check-sources-alone.sh "$dir" \
     >"$sources_log" 2>&1 &
   sources=$!

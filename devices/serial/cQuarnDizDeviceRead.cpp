@@ -144,7 +144,7 @@ bool cQuarnDizDevice::serialDeviceVirtualReadData(unsigned& step, unsigned& chan
   if (haveEntry) writeHandled();
   // A write the module left unacknowledged puts it in doubt at once: the
   // rest of the pass takes no reading under its name either.
-  if (known && haveEntry && checkIdentityInDoubt() && getFlagOptionScpiIsAvailable()) known = false;
+  if (haveEntry && checkIdentityInDoubt() && getFlagOptionScpiIsAvailable()) known = false;
   if (checkSendOnlyQueuedWrites() || !known) {
     updateConnectionState();
     return false;

@@ -233,12 +233,10 @@ class foreignFilesWalk : public cViewerCommandWalk {
   // The names of the sections numbered from `first` on that begin with the
   // file's name: the program's live section may come between.
   std::vector<std::string> sectionsFrom(int first, const std::string& file) {
+    const std::vector<std::string> all = sectionNames();
     std::vector<std::string> names;
-    const int count = server.askCount("get_number_of_sections");
-    for (int k = first; k < count; ++k) {
-      const std::string name = answerText(server.ask("get_section_name " + std::to_string(k)));
-      if (name.rfind(file, 0) == 0) names.push_back(name);
-    }
+    for (size_t k = size_t(std::max(first, 0)); k < all.size(); ++k)
+      if (all[k].rfind(file, 0) == 0) names.push_back(all[k]);
     return names;
   }
 

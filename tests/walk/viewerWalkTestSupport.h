@@ -8,6 +8,7 @@
 // kin read from the tools' own files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -64,15 +65,19 @@ class cViewerCommandWalk : public ::testing::Test {
     return programEventually([&] { return logText().find(line) != std::string::npos; }, kChangeWait);
   }
 
+  // The names of the viewer's sections, in their order.
+  std::vector<std::string> sectionNames() {
+    std::vector<std::string> names;
+    const int sections = server.askCount("get_number_of_sections");
+    for (int k = 0; k < sections; ++k) names.push_back(answerText(server.ask("get_section_name " + std::to_string(k))));
+    return names;
+  }
   // The viewer's sections of that name. The program's live section comes
   // when its module first answers, at a moment of its own, so the count of
   // all sections is no measure of what a file added.
   int sectionsNamed(const std::string& name) {
-    int named = 0;
-    const int sections = server.askCount("get_number_of_sections");
-    for (int k = 0; k < sections; ++k)
-      if (answerText(server.ask("get_section_name " + std::to_string(k))) == name) ++named;
-    return named;
+    const std::vector<std::string> names = sectionNames();
+    return int(std::count(names.begin(), names.end(), name));
   }
 
   // ngspice in batch mode writes the circuit's raw file there, in ASCII or
