@@ -27,14 +27,16 @@ function(ox_library name)
     # instead of once per source saves a tenth of the build.
     target_precompile_headers(${name} PRIVATE <algorithm> <functional> <list> <map> <memory>
       <mutex> <set> <sstream> <string> <vector>)
-    # Sources compile twenty-four to a unit: at -O0 the inline code of the
+    # Sources compile ninety-six to a unit: at -O0 the inline code of the
     # standard library and of our own headers is then emitted once per unit
-    # instead of once per source (a fifth of the libraries' compile time
-    # against eight to a unit). File-local names stay unique per library.
+    # instead of once per source (a seventh of the libraries' compile time
+    # against twenty-four to a unit, whose largest unit took as long).
+    # File-local names, and the names a file's using-directives bring in,
+    # stay unique per library.
     # The libFuzzer build keeps one unit per source: clang refuses an extern
     # template declaration after its instantiation in the same unit.
     if(NOT OX_FUZZ)
-      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 24)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 96)
     endif()
     ox_warnings(${name})
   else()

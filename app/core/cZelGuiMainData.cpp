@@ -12,7 +12,7 @@ const char* const cZelGuiMainData::kDefaultWriteProtectionPassword = "tulpex";
 namespace {
 
 const char* const kShowSettings = "Show Settings";
-const char* const kClearEvents = "Clear Events";
+const char* const kDefaultClearEventsLabel = "Clear Events";
 const char* const kConfirmVoltages = "Confirm Voltage Settings (Start Ramping)";
 const char* const kRemoveDevice = "Remove Managed Device";
 
@@ -20,7 +20,7 @@ const char* const kRemoveDevice = "Remove Managed Device";
 
 cZelGuiMainData::cZelGuiMainData()
     : mShowSettingsLabel(kShowSettings),
-      mClearEventsLabel(kClearEvents),
+      mClearEventsLabel(kDefaultClearEventsLabel),
       mConfirmVoltagesLabel(kConfirmVoltages),
       mRemoveDeviceLabel(kRemoveDevice),
       mWriteProtectionPassword(kDefaultWriteProtectionPassword) {
@@ -151,7 +151,7 @@ void cZelGuiMainData::clearMenuActivationFlags() {
   mFlagSaveRestoreProfileEnabled = false;
   mFlagRemoveDeviceEnabled = false;
   mShowSettingsLabel = kShowSettings;
-  mClearEventsLabel = kClearEvents;
+  mClearEventsLabel = kDefaultClearEventsLabel;
   mConfirmVoltagesLabel = kConfirmVoltages;
   mRemoveDeviceLabel = kRemoveDevice;
 }

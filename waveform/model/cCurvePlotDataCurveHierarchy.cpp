@@ -32,10 +32,10 @@ curveNameClass classOfName(const std::string& name) {
   return name_other;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 size_t endOfDigits(const std::string& text, size_t at) {
-  while (at < text.size() && isDigit(text[at])) ++at;
+  while (at < text.size() && isDecimalDigit(text[at])) ++at;
   return at;
 }
 
@@ -60,12 +60,12 @@ int compareNumbers(const std::string& a, size_t aBegin, size_t aEnd, const std::
 bool namesInNaturalOrder(const std::string& a, const std::string& b) {
   size_t ca = 0;
   while (ca < a.size() && ca < b.size() && a[ca] == b[ca]) ++ca;
-  while (ca > 0 && isDigit(a[ca - 1])) --ca;
+  while (ca > 0 && isDecimalDigit(a[ca - 1])) --ca;
   size_t cb = ca;
   for (;;) {
     if (ca == a.size()) return false;
     if (cb == b.size()) return true;
-    const bool numberA = isDigit(a[ca]), numberB = isDigit(b[cb]);
+    const bool numberA = isDecimalDigit(a[ca]), numberB = isDecimalDigit(b[cb]);
     if (numberA && numberB) {
       const size_t endA = endOfDigits(a, ca), endB = endOfDigits(b, cb);
       const int order = compareNumbers(a, ca, endA, b, cb, endB);

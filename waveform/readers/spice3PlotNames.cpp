@@ -8,7 +8,8 @@ namespace ox3::spice3PlotNames {
 
 namespace {
 
-using namespace curvePlotDataSection;
+using curvePlotDataSection::analysisType;
+using enum curvePlotDataSection::analysisType;
 
 struct plotName {
   const char* text;

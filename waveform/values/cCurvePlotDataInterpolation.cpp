@@ -15,13 +15,12 @@ using namespace derivedCurveFunction;
 namespace {
 
 using curveValueParts::converted;
-using curveValueParts::isComplex;
 using curveValueParts::missing;
 
 // a + (b - a) × num / den, part by part for complex values.
 template <class Y>
 Y lerp(const Y& a, const Y& b, double num, double den) {
-  if constexpr (isComplex<Y>) {
+  if constexpr (curveValueParts::isComplex<Y>) {
     using part = decltype(a.re);
     return Y{static_cast<part>(a.re + (double(b.re) - a.re) * num / den),
              static_cast<part>(a.im + (double(b.im) - a.im) * num / den)};
@@ -32,7 +31,7 @@ Y lerp(const Y& a, const Y& b, double num, double den) {
 
 template <class Y>
 Y mean(const Y& a, const Y& b) {
-  if constexpr (isComplex<Y>) {
+  if constexpr (curveValueParts::isComplex<Y>) {
     using part = decltype(a.re);
     return Y{static_cast<part>((double(a.re) + b.re) / 2), static_cast<part>((double(a.im) + b.im) / 2)};
   } else {
@@ -42,7 +41,7 @@ Y mean(const Y& a, const Y& b) {
 
 template <class X, class Y>
 Y logRule(X x, X x0, X x1, const Y& y0, const Y& y1) {
-  if constexpr (isComplex<Y>) {
+  if constexpr (curveValueParts::isComplex<Y>) {
     if (x1 == x0) return mean(y0, y1);
     const double l0 = oxBasicOperators::saveLog10(x0), l1 = oxBasicOperators::saveLog10(x1);
     if (l1 == l0) return mean(y0, y1);
@@ -55,7 +54,7 @@ Y logRule(X x, X x0, X x1, const Y& y0, const Y& y1) {
 template <class Y>
 Y slope(const Y& a, const Y& b, double d) {
   constexpr double inf = std::numeric_limits<double>::infinity();
-  if constexpr (isComplex<Y>) {
+  if constexpr (curveValueParts::isComplex<Y>) {
     using part = decltype(a.re);
     if (d == 0) return Y{static_cast<part>(inf), static_cast<part>(inf)};
     return Y{static_cast<part>((double(b.re) - a.re) / d), static_cast<part>((double(b.im) - a.im) / d)};
@@ -183,7 +182,7 @@ bool cCurvePlotData::computeInterpolatedValue(X x, const X* xValues, const Y* yV
     case monotony_unknown:
     case monotony_none: {
       Y unknown{};
-      if constexpr (isComplex<Y>) {
+      if constexpr (curveValueParts::isComplex<Y>) {
         unknown.re = unknown.im = std::numeric_limits<decltype(unknown.re)>::quiet_NaN();
       } else {
         unknown = std::numeric_limits<Y>::quiet_NaN();
