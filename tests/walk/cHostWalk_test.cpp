@@ -19,7 +19,7 @@
 
 #include "tests/walk/hostProcessTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::cHostWalkTest {
 namespace {
 
 const std::string kHostTitle = "C Host";
@@ -172,4 +172,4 @@ TEST_F(cHostWalk, TheWindowManagersCloseEndsViewerAndEditorOnceAndTheirIdsAreFor
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::cHostWalkTest

@@ -20,7 +20,7 @@
 
 #include "tests/walk/canGatewayTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::canBusWalkTest {
 namespace {
 
 constexpr int kModules = 2;
@@ -229,4 +229,4 @@ TEST_F(canBusWalk, AStoppedGatewayIsSaidLostAndItsModulesComeBackByThemselves) {
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::canBusWalkTest

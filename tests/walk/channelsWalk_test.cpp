@@ -8,7 +8,7 @@
 
 #include "tests/walk/walkTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::channelsWalkTest {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
@@ -160,4 +160,4 @@ TEST_F(channelsWalk, SigtermEndsTheProgramWhileAMenuIsOpen) {
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::channelsWalkTest

@@ -30,7 +30,7 @@
 #include "tests/walk/canGatewayTestSupport.h"
 #include "tests/walk/serialLineTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::connectionDayWalkTest {
 namespace {
 
 // --- words as a user reads them ---
@@ -569,9 +569,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, connectionDaySearchAgainWalk, ::testing::ValuesI
                          [](const ::testing::TestParamInfo<cScanKind>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::connectionDayWalkTest
 
-namespace ox3::test {
+namespace ox3::test::connectionDayWalkTest {
 namespace {
 
 // --- the data logger edition ---
@@ -843,9 +843,9 @@ TEST_F(connectionDayHvControlWalk, AZuzSwappedForAZozIsShownAsTheZoz) {
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::connectionDayWalkTest
 
-namespace ox3::test {
+namespace ox3::test::connectionDayWalkTest {
 namespace {
 
 // --- a desktop that writes from right to left ---
@@ -947,4 +947,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, connectionDayRightToLeftWalk,
                          });
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::connectionDayWalkTest

@@ -25,7 +25,7 @@
 // Only a build that makes the host archive has the README's line to build
 // a host with.
 #if defined(OX_WALK_EMBED_PACKAGE)
-namespace ox3::test {
+namespace ox3::test::cxxHostDayWalkTest {
 namespace {
 
 const std::string kDayHostTitle = "Day Host";
@@ -208,5 +208,5 @@ TEST_F(cxxHostDayWalk, AHostOfItsOwnNamesAndKissFftLivesADayWithTheViewer) {
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::cxxHostDayWalkTest
 #endif  // OX_WALK_EMBED_PACKAGE

@@ -20,7 +20,7 @@
 #include "tests/walk/serialLineTestSupport.h"
 #include "tests/walk/viewerWalkTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::decimalCommaWalkTest {
 namespace {
 
 const std::string kLocale = "fr_FR.UTF-8";
@@ -205,4 +205,4 @@ TEST_F(decimalCommaWalk, ACommandFileUnderAFolderWithABlankRunsAndExportsNumbers
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::decimalCommaWalkTest

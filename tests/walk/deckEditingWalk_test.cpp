@@ -12,7 +12,7 @@
 
 #include "tests/walk/walkTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::deckEditingWalkTest {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
@@ -193,4 +193,4 @@ TEST_F(deckEditingWalk, EditsSurviveADeckChangedAndRemovedOnDisk) {
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::deckEditingWalkTest

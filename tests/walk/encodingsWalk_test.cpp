@@ -20,7 +20,7 @@
 
 #include <X11/extensions/XTest.h>
 
-namespace ox3::test {
+namespace ox3::test::encodingsWalkTest {
 namespace {
 
 using namespace std::string_literals;
@@ -409,4 +409,4 @@ TEST_F(encodingsWalk, ASaveOverAnotherProgramsSaveAsksFirst) {
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::encodingsWalkTest

@@ -22,7 +22,7 @@
 #include "tests/walk/canGatewayTestSupport.h"
 #include "tests/walk/serialLineTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::endsAfterAddWalkTest {
 namespace {
 
 // The settings' record of the program's options, which keeps the
@@ -329,4 +329,4 @@ TEST_F(endsAfterAddWalk, AddedConnectionsAreKeptAndRemovedOnesStayRemovedAtEvery
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::endsAfterAddWalkTest

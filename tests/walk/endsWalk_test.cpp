@@ -17,7 +17,7 @@
 #include "tests/support/oxTestSqliteCli.h"
 #include "tests/walk/serialLineTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::endsWalkTest {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
@@ -139,4 +139,4 @@ TEST_F(endsWalk, EveryNormalEndAtEveryMomentKeepsTheStoredConnectionForTheNextSt
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::endsWalkTest

@@ -20,7 +20,7 @@
 
 #include "tests/walk/serialLineTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::firstDayWalkTest {
 namespace {
 
 // One edition with its module: the launcher's options, the program's
@@ -336,4 +336,4 @@ TEST_F(firstDayScpiWalk, AnAddressNothingListensOnIsSaidAsAnError) {
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::firstDayWalkTest

@@ -17,7 +17,7 @@
 
 #include "tests/walk/viewerWalkTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::foreignFilesWalkTest {
 namespace {
 
 // Two sources on a resistor network, swept as the engineer sweeps them:
@@ -405,4 +405,4 @@ TEST_F(foreignFilesWalk, ACutRawFileKeepsItsWholePointsAndAFileNotReadSaysWhyOnS
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::foreignFilesWalkTest

@@ -23,7 +23,7 @@
 
 #include <X11/extensions/XTest.h>
 
-namespace ox3::test {
+namespace ox3::test::foreignHomeWalkTest {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
@@ -448,4 +448,4 @@ TEST_F(koi8HomeWalk, WritesTheLogAtItsBytesAndDrawsTheHomeAsItsName) {
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::foreignHomeWalkTest

@@ -28,7 +28,7 @@
 #include "tests/support/oxTestPython.h"
 #include "tests/walk/serialLineTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::hardEndsWalkTest {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
@@ -608,4 +608,4 @@ INSTANTIATE_TEST_SUITE_P(Scripts, hardEndsSecondCopyWalk,
                          });
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::hardEndsWalkTest

@@ -13,7 +13,7 @@
 #include "tests/support/oxTestLocale.h"
 #include "tests/walk/walkTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::labDayWalkTest {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
@@ -238,4 +238,4 @@ TEST_F(labDayGermanWalk, ACommaBeforeThreeDigitsIsTheDecimalComma) {
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::labDayWalkTest

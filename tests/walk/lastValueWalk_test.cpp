@@ -27,7 +27,7 @@
 #include "tests/walk/canGatewayTestSupport.h"
 #include "tests/walk/serialLineTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::lastValueWalkTest {
 namespace {
 
 // --- a kill -9 on a held serial line, and the next start ---
@@ -158,9 +158,9 @@ INSTANTIATE_TEST_SUITE_P(Users, lastValueKillWalk, ::testing::Values(cPortUser::
                          });
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::lastValueWalkTest
 
-namespace ox3::test {
+namespace ox3::test::lastValueWalkTest {
 namespace {
 
 // --- two quick set voltages on one DUDI channel ---
@@ -253,9 +253,9 @@ INSTANTIATE_TEST_SUITE_P(Losses, lastValueCanWalk,
                          [](const ::testing::TestParamInfo<cLossyBus>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::lastValueWalkTest
 
-namespace ox3::test {
+namespace ox3::test::lastValueWalkTest {
 namespace {
 
 // --- two editions on one home ---
@@ -344,4 +344,4 @@ TEST_F(lastValueHomeWalk, BothEditionsFilesStayByTheirWholePaths) {
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::lastValueWalkTest

@@ -12,7 +12,7 @@
 #include "tests/waveform/readers/ngspiceTestSupport.h"
 #include "tests/walk/walkTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::loggerWalkTest {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
@@ -396,4 +396,4 @@ TEST_F(loggerWalk, CompleteAfterASinglePageStartShowsTheViewerAsACompleteStartDo
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::loggerWalkTest

@@ -25,7 +25,7 @@
 #include "tests/support/oxTestPython.h"
 #include "tests/walk/serialLineTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::loggingNightWalkTest {
 namespace {
 
 const std::string kTitle = "Marnel - Data Logger";
@@ -391,4 +391,4 @@ TEST_F(loggingNightWalk, EveryIntervalHasItsRowInAWholeLogThroughClockStepsRotat
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::loggingNightWalkTest

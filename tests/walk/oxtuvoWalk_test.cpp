@@ -12,7 +12,7 @@
 #include "tests/waveform/readers/ngspiceTestSupport.h"
 #include "tests/walk/walkTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::oxtuvoWalkTest {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
@@ -650,6 +650,6 @@ TEST_F(oxtuvoWalkEditor, TheTextEditorOpensANetlistAndSavesIt) {
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::oxtuvoWalkTest
 
 

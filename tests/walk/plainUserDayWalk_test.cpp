@@ -25,7 +25,7 @@
 #include "tests/support/oxTestPortUser.h"
 #include "tests/walk/serialLineTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::plainUserDayWalkTest {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
@@ -229,4 +229,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, plainUserDayExportWalk,
                          [](const ::testing::TestParamInfo<cLanguage>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::plainUserDayWalkTest

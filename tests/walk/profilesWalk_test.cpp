@@ -22,7 +22,7 @@
 
 #include "tests/walk/serialLineTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::profilesWalkTest {
 namespace {
 
 const std::string kMainTitle = "quarn ZOZ/ZUZ Control";
@@ -350,4 +350,4 @@ TEST_F(profilesWalk, AMissingOrForeignProfileFileIsRefusedByName) {
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::profilesWalkTest

@@ -15,7 +15,7 @@
 
 #include "tests/walk/viewerWalkTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::runsBeingWrittenWalkTest {
 namespace {
 
 // Each run long enough to be stopped while ngspice writes it, short enough
@@ -441,4 +441,4 @@ TEST_F(runsBeingWrittenWalk, ACommandEndedByABlankLineGetsItsAnswerAndTheBlankLi
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::runsBeingWrittenWalkTest

@@ -14,7 +14,7 @@
 
 #include "tests/walk/walkTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::runsWalkTest {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
@@ -153,4 +153,4 @@ TEST_F(runsWalk, APlotKindTheViewerCannotMakeIsNamedInTheLog) {
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::runsWalkTest

@@ -21,7 +21,7 @@
 #include "tests/walk/walkCommandServer.h"
 #include "tests/walk/walkTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::scriptDayWalkTest {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
@@ -217,4 +217,4 @@ TEST_F(scriptDayWalk, ADialogueRunsAFileCountsItsPlotsAndOutlivesTheViewersClose
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::scriptDayWalkTest

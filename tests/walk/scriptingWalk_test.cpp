@@ -18,7 +18,7 @@
 #include "tests/walk/walkCommandServer.h"
 #include "tests/walk/walkTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::scriptingWalkTest {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
@@ -205,4 +205,4 @@ TEST_F(scriptingWalk, ACommandDialogueClosesOnePlotAndEndsWithoutAnError) {
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::scriptingWalkTest

@@ -23,7 +23,7 @@
 
 #include "tests/walk/serialLineTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::serialLineWalkTest {
 namespace {
 
 const std::string kMainTitle = "quarn ZOZ/ZUZ Control";
@@ -204,4 +204,4 @@ TEST_F(serialLineWalk, WritesQueuedForAStalledModuleReachItOrAreNamedAtSigterm) 
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::serialLineWalkTest

@@ -23,7 +23,7 @@
 
 #include "tests/walk/walkTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::slowLinkWalkTest {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
@@ -291,4 +291,4 @@ std::string signalName(const ::testing::TestParamInfo<int>& info) {
 INSTANTIATE_TEST_SUITE_P(Signals, slowLinkWalkEnd, ::testing::Values(SIGTERM, SIGINT, SIGHUP), signalName);
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::slowLinkWalkTest

@@ -17,7 +17,7 @@
 
 #include "tests/walk/walkTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::spreadsheetWalkTest {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
@@ -175,4 +175,4 @@ TEST_F(spreadsheetWalk, TheTimeColumnCopiedFromItsHeaderHoldsEveryTimeOfTheFile)
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::spreadsheetWalkTest

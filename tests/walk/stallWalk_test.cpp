@@ -24,7 +24,7 @@
 
 #include "tests/walk/walkTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::stallWalkTest {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
@@ -296,4 +296,4 @@ TEST_F(stallWalk, SigtermWritesBothSettingsFilesOwnerOnly) {
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::stallWalkTest

@@ -25,7 +25,7 @@
 #include "tests/walk/canGatewayTestSupport.h"
 #include "tests/walk/serialLineTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::stormWalkTest {
 namespace {
 
 // --- the ZUZ on its serial line ---
@@ -266,9 +266,9 @@ TEST_F(stormSerialWalk, ASecondCopyLeavesThePortTheFirstHoldsAlone) {
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::stormWalkTest
 
-namespace ox3::test {
+namespace ox3::test::stormWalkTest {
 namespace {
 
 // --- the DUDI modules behind their gateway ---
@@ -384,4 +384,4 @@ INSTANTIATE_TEST_SUITE_P(LostFrames, stormCanWalk,
                          [](const ::testing::TestParamInfo<cLostWrite>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::stormWalkTest

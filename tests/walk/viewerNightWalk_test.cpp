@@ -16,7 +16,7 @@
 
 #include "tests/walk/viewerWalkTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::viewerNightWalkTest {
 namespace {
 
 // Titles long enough that the first 70 bytes hold only the Title and Date
@@ -372,4 +372,4 @@ TEST_F(viewerNightWalk, TheStepsOfTheNightShareOneProgram) {
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::viewerNightWalkTest

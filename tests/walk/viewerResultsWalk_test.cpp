@@ -15,7 +15,7 @@
 
 #include "tests/walk/viewerWalkTestSupport.h"
 
-namespace ox3::test {
+namespace ox3::test::viewerResultsWalkTest {
 namespace {
 
 // V1 over five steps inside each of V2's three: 15 points, v(b) constant
@@ -301,4 +301,4 @@ TEST_F(viewerResultsWalk, IfftOfFftGivesXBackDecibelsAndPhaseSayTheirUnitsAndNoR
 }
 
 }  // namespace
-}  // namespace ox3::test
+}  // namespace ox3::test::viewerResultsWalkTest
