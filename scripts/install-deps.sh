@@ -32,6 +32,23 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+# The locales the tests and walks run under: decimal-comma, right-to-left,
+# and the 8-bit sets of names from other machines. A test that finds one
+# missing makes it itself with localedef, a CPU-second or two every time;
+# made once here into the system's archive, every test finds it there.
+test_locales=(fr_FR.UTF-8 de_DE.UTF-8 en_US.UTF-8 he_IL.UTF-8 ar_EG.UTF-8
+  fr_FR.ISO-8859-1 de_DE.ISO-8859-1 ru_RU.KOI8-R)
+archived=$(localedef --list-archive 2>/dev/null || true)
+for name in "${test_locales[@]}"; do
+  language=${name%%.*} charmap=${name#*.}
+  # The archive lists a codeset in glibc's normal form: utf8, iso88591.
+  normal="$language.$(printf '%s' "$charmap" | tr -cd '[:alnum:]' | tr '[:upper:]' '[:lower:]')"
+  if grep -qxF "$normal" <<<"$archived"; then continue; fi
+  if ! "${sudo_cmd[@]}" localedef -i "$language" -f "$charmap" "$name" >/dev/null 2>&1; then
+    echo "install-deps: could not make the locale $name; the tests make it for themselves"
+  fi
+done
+
 # The first archive URI that the machine's own apt sources give for a suite
 # (deb822 stanzas first, then one-line entries).
 archive_uri() {
