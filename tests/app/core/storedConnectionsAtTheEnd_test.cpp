@@ -38,7 +38,9 @@ using ox3::test::oxTestTempDirectory;
 using ox3::test::programProcess;
 constexpr auto& eventually = ox3::test::programEventually;
 
-constexpr uint64_t kPoints = 2000001;
+// Long enough that the export, under the sanitizers, still runs a second
+// after its temporary appeared (the test says when it did not).
+constexpr uint64_t kPoints = 400001;
 
 // A binary raw file as the simulator writes it: time and v(out), each
 // point's values as doubles of the machine's order.
@@ -93,6 +95,7 @@ TEST(storedConnectionsAtTheEndWallClockTest, ASigtermDuringTheCommandFilesExport
       240s))
       << "the export's temporary never appeared";
   std::this_thread::sleep_for(1s);
+  ASSERT_FALSE(std::filesystem::exists(csv)) << "the export ended before the SIGTERM: the run is too short";
   ASSERT_EQ(0, ::kill(demo.pid(), SIGTERM));
   EXPECT_EQ(0, demo.waitForExit(240s));
   EXPECT_TRUE(std::filesystem::exists(csv)) << "the export did not end whole";
