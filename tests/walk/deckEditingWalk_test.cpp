@@ -101,8 +101,12 @@ class deckEditingWalk : public ::testing::Test {
     return user.answerChooser("Open File", deck().string());
   }
   // A press in the text, as a user returning to the editor does; the
-  // editor looks at the disk then and asks.
+  // editor looks at the disk then and asks. The press gives the main
+  // window the keyboard's focus first, as a window manager's click to
+  // focus does: without one, nothing gives it back once a question of the
+  // program has had it, and the editor only looks while it has the focus.
   bool pressInTextAndMeet(const std::string& question) {
+    user.x().focusWindow(main);
     user.pressAt(inText.x, inText.y);
     const Window asked = user.waitForWindow(question);
     if (asked == 0) return false;
@@ -119,6 +123,16 @@ class deckEditingWalk : public ::testing::Test {
     if (!user.waitUntilGone(question)) return false;
     user.x().focusWindow(main);
     return true;
+  }
+  // Where the keyboard's focus is, for a failure's words.
+  std::string focusText() {
+    Window focused = 0;
+    int revert = 0;
+    XGetInputFocus(user.x().display(), &focused, &revert);
+    if (focused == main) return "the focus on the main window";
+    if (focused == PointerRoot || focused == None || focused == DefaultRootWindow(user.x().display()))
+      return "the focus on no window of the program";
+    return "the focus on window " + std::to_string(focused) + " \"" + user.x().windowTitle(focused) + "\"";
   }
   void typeAtEnd(const std::string& text) {
     user.x().type(XK_End, {XK_Control_L});
@@ -155,7 +169,7 @@ TEST_F(deckEditingWalk, EditsSurviveADeckChangedAndRemovedOnDisk) {
 
   std::ofstream(deck(), std::ios::app) << "* theirs\n";
   ASSERT_TRUE(pressInTextAndMeet("File Changed")) << "no question about the deck changed on disk; "
-                                                  << user.describePointer();
+                                                  << user.describePointer() << "; " << focusText();
   // Over edits not saved, Return takes the default: keep them.
   ASSERT_TRUE(answerWithKey("File Changed", XK_Return)) << "Return did not take the question away";
   user.x().type(XK_s, {XK_Control_L});
@@ -177,7 +191,7 @@ TEST_F(deckEditingWalk, EditsSurviveADeckChangedAndRemovedOnDisk) {
   ASSERT_TRUE(typedLinesShown()) << "the typed line never showed in the change bar";
   std::filesystem::remove(deck());
   ASSERT_TRUE(pressInTextAndMeet("File No Longer Exists")) << "no question about the removed deck; "
-                                                           << user.describePointer();
+                                                           << user.describePointer() << "; " << focusText();
   // From the first button, Save As, to Cancel, which keeps the text.
   user.x().type(XK_Tab);
   ASSERT_TRUE(answerWithKey("File No Longer Exists", XK_KP_Enter)) << "Enter did not take the question away";
