@@ -78,9 +78,16 @@ class deckEditingWalk : public ::testing::Test {
     return {editorOpen.x + 20, top, 20, std::min(200, frame.y + frame.height - top - 5)};
   }
   // Red in the change bar: lines typed since the last save.
-  bool typedLinesShown() {
+  size_t unsavedPixels() {
     constexpr unsigned kUnsavedRed = 0x0000FF;
-    return programEventually([&] { return user.colouredPixels(changeBar(), kUnsavedRed) > 20; }, kChangeWait);
+    return user.colouredPixels(changeBar(), kUnsavedRed);
+  }
+  bool typedLinesShown() {
+    return programEventually([&] { return unsavedPixels() > 20; }, kChangeWait);
+  }
+  // No red once a save is drawn: red seen after the next keys is theirs.
+  bool savedLinesShown() {
+    return programEventually([&] { return unsavedPixels() <= 20; }, kChangeWait);
   }
   void restPointerInWindow() { user.x().moveTo(frame.x + frame.width - 30, frame.y + 100); }
 
@@ -185,9 +192,13 @@ TEST_F(deckEditingWalk, EditsSurviveADeckChangedAndRemovedOnDisk) {
       << "the saved deck is not the editor's text:\n"
       << fileText(deck());
 
-  typeAtEnd("* again\n");
   // Removed only once the editor has taken the keys: a question that came
-  // first would take them as its answer.
+  // first would take them as its answer (a space on its first button, Save
+  // As, and the rest as the new file's name). The red of the line typed
+  // before the save tells nothing of the new keys, so the save is drawn
+  // first.
+  ASSERT_TRUE(savedLinesShown()) << "the saved lines still show as not saved in the change bar";
+  typeAtEnd("* again\n");
   ASSERT_TRUE(typedLinesShown()) << "the typed line never showed in the change bar";
   std::filesystem::remove(deck());
   ASSERT_TRUE(pressInTextAndMeet("File No Longer Exists")) << "no question about the removed deck; "
