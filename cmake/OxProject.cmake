@@ -1,5 +1,10 @@
 # Shared helpers for the project's targets.
 
+# The standard headers nearly every source includes, precompiled once per
+# library and once for the fuzz replays.
+set(OX_STANDARD_PCH_HEADERS <algorithm> <functional> <list> <map> <memory> <mutex> <set> <sstream> <string>
+  <vector>)
+
 # Warnings are errors in project code.
 function(ox_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror
@@ -25,8 +30,7 @@ function(ox_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     # Nearly every source includes these; parsing them once per library
     # instead of once per source saves a tenth of the build.
-    target_precompile_headers(${name} PRIVATE <algorithm> <functional> <list> <map> <memory>
-      <mutex> <set> <sstream> <string> <vector>)
+    target_precompile_headers(${name} PRIVATE ${OX_STANDARD_PCH_HEADERS})
     # Sources compile ninety-six to a unit: at -O0 the inline code of the
     # standard library and of our own headers is then emitted once per unit
     # instead of once per source (a seventh of the libraries' compile time
