@@ -9,9 +9,9 @@
 #include <charconv>
 #include <filesystem>
 #include <functional>
-#include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "base/files/fileContents.h"
 
 namespace ox3::writerTemporaries {
 
@@ -79,10 +79,8 @@ std::string_view nextField(std::string_view& text) {
   return field;
 }
 
-std::string fileText(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
+// The writer may end while its entry is read: no text.
+std::string fileText(const std::string& path) { return fileContents::read(path).value_or(std::string()); }
 
 // The 64-bit FNV-1a hash: the same for the same name on every machine.
 std::uint64_t hashOf(std::string_view text) {

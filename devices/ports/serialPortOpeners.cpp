@@ -6,12 +6,11 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "base/files/fileContents.h"
 #include "devices/ports/serialPortOpenerRecords.h"
 
 namespace ox3::serialPortOpeners {
@@ -36,10 +35,8 @@ long ptyIndexOf(dev_t device) {
 
 bool isPtmx(dev_t device) { return ::major(device) == kPtmxMajor && ::minor(device) == kPtmxMinor; }
 
-std::string fileText(const std::string& path) {
-  std::ifstream file(path);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
+// A process may close its descriptor while its entry is read: no text.
+std::string fileText(const std::string& path) { return fileContents::read(path).value_or(std::string()); }
 
 // Whether the descriptor of the process is the master of pseudo-terminal
 // ptyIndex, as its fdinfo names it.

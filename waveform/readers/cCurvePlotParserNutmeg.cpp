@@ -1,7 +1,10 @@
 #include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "base/files/cOxMemoryFile.h"
+#include "base/files/fileContents.h"
 #include "waveform/readers/curvePlotParserNutmeg.h"
 
 namespace ox3 {
@@ -16,9 +19,10 @@ returnCode cCurvePlotParserNutmeg::readImpl(bool reload, bool appended, const st
     begin = mapped.data;
     size = mapped.size;
   } else {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) return rc_could_not_open_file;
-    copy.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read with plain reads: a read error (a directory) is no exception.
+    std::optional<std::string> read = fileContents::read(fileName);
+    if (!read) return rc_could_not_open_file;
+    copy = std::move(*read);
     begin = copy.data();
     size = copy.size();
   }

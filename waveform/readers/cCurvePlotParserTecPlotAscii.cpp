@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "base/files/cOxMemoryFile.h"
+#include "base/files/fileContents.h"
 #include "base/parsers/cParserBase.h"
 #include "base/parsers/cParserBaseMappedIterator.h"
 #include "waveform/model/cCurvePlotDataFile.h"
@@ -333,10 +334,10 @@ returnCode cCurvePlotParserTecPlotAscii::parseFileImpl(bool reload, const std::s
                                                        const std::vector<cCurvePlotDataSection*>& sections) {
   cOxMemoryFile mapped;
   if (mapped.openFile(fileName)) return parseText(reload, fileName, sections, mapped.data, mapped.data + mapped.size);
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) return rc_failed;
-  const std::string copy((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return parseText(reload, fileName, sections, copy.data(), copy.data() + copy.size());
+  // Read with plain reads: a read error (a directory) is no exception.
+  const std::optional<std::string> copy = fileContents::read(fileName);
+  if (!copy) return rc_failed;
+  return parseText(reload, fileName, sections, copy->data(), copy->data() + copy->size());
 }
 
 }  // namespace ox3

@@ -918,6 +918,15 @@ TEST_F(cCurvePlotParserNutmegTest, ChangedFileOrCurvesAreReadAgainWhole) {
 
 // A quote opened in a header line ends with that line: it must not take
 // the lines behind it (up to a quote in a later plot) as one word.
+// A file that cannot be mapped is read whole instead; a read that fails
+// there (a directory of the name) is a refusal, not an exception out of
+// the reader.
+TEST_F(cCurvePlotParserNutmegTest, ADirectoryOfTheNameIsRefused) {
+  std::filesystem::create_directory(path("run.raw"));
+  EXPECT_NE(parse(path("run.raw")), rc_ok);
+  EXPECT_EQ(root.sectionCount, 0u);
+}
+
 TEST_F(cCurvePlotParserNutmegTest, StrayQuoteEndsWithItsLine) {
   const std::string plot =
       "Flags: \"real\nNo. Variables: 2\nNo. Points: 1\nVariables:\n0 t time\n1 x voltage\nValues:\n0 5 6\n";

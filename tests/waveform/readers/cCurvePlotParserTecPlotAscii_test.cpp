@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/support/oxTestTempDirectory.h"
 #include "tests/waveform/tables/tablesTestSupport.h"
 #include "waveform/access/cCurvePlotParser.h"
@@ -88,6 +90,16 @@ TEST_F(TecPlotAsciiTest, UnreadableZonesAndHeaders) {
     EXPECT_EQ(read(c.text), c.code) << c.text;
     EXPECT_EQ(file.sectionCount, 0u) << c.text;
   }
+}
+
+// A file that cannot be mapped is read whole instead; a read that fails
+// there (a directory of the name) is a refusal, not an exception out of
+// the reader.
+TEST_F(TecPlotAsciiTest, ADirectoryOfTheNameIsRefused) {
+  std::filesystem::create_directory(dir / "run.dat");
+  cCurvePlotParserTecPlotAscii reader(file, options);
+  EXPECT_NE(reader.parseFile((dir / "run.dat").string()), rc_ok);
+  EXPECT_EQ(file.sectionCount, 0u);
 }
 
 TEST_F(TecPlotAsciiTest, DriverTakesTheDatExtension) {
