@@ -75,7 +75,12 @@ class oxTestKilledWriter {
     pid_ = ::fork();
     if (pid_ == 0) {
       ::close(ready[0]);
-      child(ready[1]);
+      // The child never goes back into the test program: an exception
+      // would otherwise run the rest of the tests a second time in it.
+      try {
+        child(ready[1]);
+      } catch (...) {
+      }
       ::_exit(1);
     }
     ::close(ready[1]);

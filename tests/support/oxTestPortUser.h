@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -73,8 +74,16 @@ inline std::string runAs(cPortUser user, const std::function<std::string()>& wor
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(result[0]);
-    const std::string text = become(user) ? work() : std::string("could not become ") + nameOf(user) +
-                                                          ": " + std::strerror(errno);
+    // The child never goes back into the test program: an exception would
+    // otherwise run the rest of the tests a second time in it.
+    std::string text;
+    try {
+      text = become(user) ? work() : std::string("could not become ") + nameOf(user) + ": " + std::strerror(errno);
+    } catch (const std::exception& thrown) {
+      text = std::string("the child as ") + nameOf(user) + " threw: " + thrown.what();
+    } catch (...) {
+      text = std::string("the child as ") + nameOf(user) + " threw";
+    }
     [[maybe_unused]] const ssize_t told = ::write(result[1], text.data(), text.size());
     ::_exit(0);
   }

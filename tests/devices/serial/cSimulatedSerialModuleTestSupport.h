@@ -14,6 +14,7 @@
 
 #include "devices/serial/cSerialDevice.h"
 #include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/support/oxTestForkQuiet.h"
 
 namespace ox3::test {
 
@@ -30,7 +31,8 @@ inline bool containsText(const std::vector<std::string>& texts, const std::strin
 // Plain ZOZ/ZUZ and DIZ framing sends the echo with the answer; mirrored
 // framing echoes each byte on its own as it comes, then answers at the
 // line end; the DO51R framing answers without echo. Declare it after the
-// pty and the module, so that it stops first.
+// pty and the module, so that it stops first. It answers beside the
+// children a test forks, and so answers in passes a fork waits for.
 class cSimulatedSerialModule {
  public:
   // plainEcho: the module's handler writes the echo itself (ZOZ/ZUZ);
@@ -99,23 +101,29 @@ class cSimulatedSerialModule {
     while (!stop_) {
       pollfd watched{pty_.masterFd, POLLIN, 0};
       if (::poll(&watched, 1, 2) <= 0) continue;
-      char buffer[256];
-      const ssize_t n = ::read(pty_.masterFd, buffer, sizeof buffer);
-      if (n <= 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        continue;
-      }
-      bytesRead_ += static_cast<size_t>(n);
-      for (ssize_t i = 0; i < n; ++i) {
-        const char c = buffer[i];
-        if (framing_ == Framing::mirrored && !silent_) pty_.send(std::string(1, c));
-        pending += c;
-        if (c == '\n') {
-          answer(pending);
-          pending.clear();
-        }
+      // A line whose far end is closed reads nothing at once, again and
+      // again: the module waits a little before it looks again.
+      if (!takeWhatCame(pending)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  // Reads what the line has and answers every request it completes; false
+  // when nothing could be read.
+  bool takeWhatCame(std::string& pending) {
+    const cForkQuiet::cPass pass(forkQuiet_);
+    char buffer[256];
+    const ssize_t n = ::read(pty_.masterFd, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    bytesRead_ += static_cast<size_t>(n);
+    for (ssize_t i = 0; i < n; ++i) {
+      const char c = buffer[i];
+      if (framing_ == Framing::mirrored && !silent_) pty_.send(std::string(1, c));
+      pending += c;
+      if (c == '\n') {
+        answer(pending);
+        pending.clear();
       }
     }
+    return true;
   }
 
   void answer(const std::string& line) {
@@ -155,6 +163,7 @@ class cSimulatedSerialModule {
   std::atomic<bool> writesUnanswered_{false};
   std::atomic<size_t> bytesRead_{0};
   std::atomic<bool> stop_{false};
+  cForkQuiet& forkQuiet_ = cForkQuiet::forThisProcess();
   std::thread worker_;
 };
 
