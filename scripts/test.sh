@@ -22,12 +22,17 @@ dir=build/test
 # Shared project libraries keep the hundred sanitized programs to about 3 GB
 # of disk instead of over 20 GB; the programs users run stay static.
 # Two or three cores leave the tests little idle time: there a walk takes
-# two of CTest's slots instead of three (see tests/CMakeLists.txt), and the
-# check of sources compiled alone below is left out.
+# two of CTest's slots instead of three (see tests/CMakeLists.txt), CTest
+# runs six slots a core instead of four (below), and the check of sources
+# compiled alone below is left out.
 few_cores=false
 if [ "$(nproc)" -lt 4 ]; then few_cores=true; fi
 walk_slots=3
-if $few_cores; then walk_slots=2; fi
+slots_per_core=4
+if $few_cores; then
+  walk_slots=2
+  slots_per_core=6
+fi
 step "configuring" cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O0" \
   -DOX_SANITIZE=ON -DOX_BUILD_BENCH=OFF -DOX_SHARED_LIBS=ON -DOX_WALK_SLOTS="$walk_slots"
 step "building" cmake --build "$dir" -j "$(nproc)"
@@ -53,7 +58,9 @@ fi
 
 # Most test programs spend most of their run waiting on a window, a peer, a
 # module's slow answer or a timer, and their waits sleep: four of them per
-# core keep the cores busy. CTest's own summary
+# core keep the cores busy. On two or three cores the longest tests, which
+# start first and mostly wait, took all four a core at once and left the
+# cores idle for a sixth of the run (measured): there six. CTest's own summary
 # closes the run and says how long the tests took. The tests that need no
 # X server of their own share one, on a display it finds free.
 # A test program that fails runs once more: on a loaded machine a walk can
@@ -61,7 +68,7 @@ fi
 # which fails twice. The first failure's output stays in the log.
 status=0
 (cd "$dir" && step "testing" bash "$root/tests/support/oxOwnXServer.sh" \
-  ctest --output-on-failure -j "$((4 * $(nproc)))" --timeout 300 --repeat until-pass:2) || status=$?
+  ctest --output-on-failure -j "$((slots_per_core * $(nproc)))" --timeout 300 --repeat until-pass:2) || status=$?
 
 if [ -n "$sources" ]; then
   wait "$sources" || status=$?
