@@ -7,6 +7,7 @@
 #include "devices/livedata/cZelCurveData.h"
 #include "devices/model/cZelMainData.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/deviceLogsTestSupport.h"
 #include "tests/devices/dudi/dudiTestSupport.h"
 #include "tests/support/oxTestFiles.h"
 #include "tests/support/oxTestTempDirectory.h"
@@ -16,9 +17,9 @@ namespace {
 
 using test::eventually;
 
-constexpr unsigned kCrateLog = 215;
+using test::kCrateLog;
 constexpr unsigned kModuleLog = 216;
-constexpr unsigned kChannelLog = 217;
+using test::kChannelLog;
 
 bool contains(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();

@@ -18,7 +18,7 @@ namespace {
 using test::propertyType;
 using namespace deviceProperty;
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double kQuietNaN = std::numeric_limits<double>::quiet_NaN();
 
 std::vector<cOxString> texts(std::initializer_list<const char*> items) {
   std::vector<cOxString> out;
@@ -120,7 +120,7 @@ TEST(cDevicePropertyCollection, createPropertyDoubleValueReportsChanges) {
   };
   const row rows[] = {
       {0, false, 3.5, true},  {3.5, true, 3.5, false}, {3.5, true, 4.0, true},
-      {nan, true, nan, true}, {nan, true, 1.0, true},  {1.0, true, nan, true},
+      {kQuietNaN, true, kQuietNaN, true}, {kQuietNaN, true, 1.0, true},  {1.0, true, kQuietNaN, true},
   };
   for (const row& r : rows) {
     cDevicePropertyCollection c;
@@ -488,7 +488,7 @@ TEST(cDevicePropertyCollection, writeDataLockedStoresPlainValuesOfTheBaseType) {
   vset.realValue = 2.0;
   EXPECT_TRUE(c.writeDataLocked(vset, options));
   EXPECT_EQ(c.properties.at(type_vset).realValue, 2.0);
-  vset.realValue = nan;
+  vset.realValue = kQuietNaN;
   EXPECT_TRUE(c.writeDataLocked(vset, options));
   EXPECT_TRUE(c.writeDataLocked(vset, options)) << "NaN never equals";
 

@@ -20,7 +20,7 @@ using ox3::cQuarnCommon;
 namespace dp = ox3::deviceProperty;
 using ox3::test::propertyOf;
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
 cDeviceProperty real(int type, double value) {
   return cDeviceProperty(static_cast<dp::property_type>(type), value);
@@ -58,7 +58,7 @@ TEST(QuarnChannel, StatusRulesInTheirOrder) {
       {0xFFFF, 0, 0, false, dp::status_connecting},
       {(1u << 3) | (1u << 4), 1200, 1000, true, dp::status_ramping_down},
       {(1u << 3) | (1u << 4), 800, 1000, true, dp::status_ramping_up},
-      {(1u << 4), kNaN, 1000, true, dp::status_ramping_up},
+      {(1u << 4), kNotANumber, 1000, true, dp::status_ramping_up},
       {(1u << 3) | (1u << 4) | (1u << 12), 1200, 1000, true, dp::status_external_inhibit},
       {(1u << 2) | (1u << 5), 0, 0, true, dp::status_input_error},
       {(1u << 5) | (1u << 13), 0, 0, true, dp::status_error},
@@ -90,7 +90,7 @@ TEST(QuarnChannel, AnArrivedChannelKeepsItsRampDirection) {
     dp::device_status_type expected;
   } steps[] = {
       {50, 220, dp::status_ramping_down}, {50, 50, dp::status_ramping_down}, {50, 50.0001, dp::status_ramping_down},
-      {80, 60, dp::status_ramping_up},    {80, 80, dp::status_ramping_up},   {80, kNaN, dp::status_ramping_up},
+      {80, 60, dp::status_ramping_up},    {80, 80, dp::status_ramping_up},   {80, kNotANumber, dp::status_ramping_up},
   };
   for (const auto& step : steps) {
     channel.setVoltage = step.set;
@@ -163,7 +163,7 @@ TEST(QuarnChannel, RegisterFlagLists) {
 TEST(QuarnChannel, WritesStoreValuesOfTheRecord) {
   cQuarnChannel channel;
   bool changed = false;
-  EXPECT_TRUE(channel.writeDataImpl(real(189, kNaN), changed));
+  EXPECT_TRUE(channel.writeDataImpl(real(189, kNotANumber), changed));
   EXPECT_TRUE(changed);  // NaN never equals NaN
   changed = false;
   EXPECT_TRUE(channel.writeDataImpl(real(189, 1000.0), changed));

@@ -18,6 +18,7 @@
 #include "devices/livedata/cZelCurveData.h"
 #include "devices/model/cZelMainData.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/deviceLogsTestSupport.h"
 #include "tests/devices/scpi/scpiTestSupport.h"
 #include "tests/support/oxTestLoopbackProxy.h"
 #include "tests/support/oxTestTempDirectory.h"
@@ -27,8 +28,8 @@ namespace {
 
 using test::eventually;
 
-constexpr unsigned kCrateLog = 215;
-constexpr unsigned kChannelLog = 217;
+using test::kCrateLog;
+using test::kChannelLog;
 
 bool contains(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();

@@ -14,13 +14,10 @@
 
 #include "devices/serial/cSerialDevice.h"
 #include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/devices/deviceLogsTestSupport.h"
 #include "tests/support/oxTestForkQuiet.h"
 
 namespace ox3::test {
-
-// The log channels of crate and channel messages.
-inline constexpr unsigned kCrateLog = 215;
-inline constexpr unsigned kChannelLog = 217;
 
 inline bool containsText(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();

@@ -1,7 +1,7 @@
 # Lexer libraries that the loader tests open: one in the external-lexer
 # protocol under the name the editor looks for, one without its factory
 # entry point, each in a directory of its own.
-if(TARGET editor_lexers_tests)
+if(TARGET editor_tests)
   pkg_check_modules(OX_TEST_LEXER_SCINTILLA REQUIRED scintilla-gtk2)
   set(ox_test_lexer_dir ${CMAKE_CURRENT_BINARY_DIR}/editor_lexer_libraries)
   foreach(kind complete no_factory)
@@ -15,7 +15,7 @@ if(TARGET editor_lexers_tests)
       target_compile_definitions(ox_test_lexer_library_${kind} PRIVATE OX_TEST_LEXER_NO_FACTORY)
     endif()
     ox_warnings(ox_test_lexer_library_${kind})
-    add_dependencies(editor_lexers_tests ox_test_lexer_library_${kind})
+    add_dependencies(editor_tests ox_test_lexer_library_${kind})
   endforeach()
-  target_compile_definitions(editor_lexers_tests PRIVATE OX_TEST_LEXER_LIBRARY_DIR="${ox_test_lexer_dir}")
+  target_compile_definitions(editor_tests PRIVATE OX_TEST_LEXER_LIBRARY_DIR="${ox_test_lexer_dir}")
 endif()

@@ -1,6 +1,6 @@
 # GUI plug-in libraries in C that the plug-in record tests load, one kind
 # per library, all in one directory of their own.
-if(TARGET viewer_configuration_tests)
+if(TARGET viewer_tests)
   set(ox_gui_plugin_dir ${CMAKE_CURRENT_BINARY_DIR}/viewer_gui_plugins)
   foreach(kind full:0 minimal:1 capital_toolkit:2 other_host:3 null_texts:4 null_toolkit:5 endless:6
                no_create:7 integer_label:8)
@@ -15,7 +15,7 @@ if(TARGET viewer_configuration_tests)
     target_include_directories(ox_test_gui_plugin_${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_compile_definitions(ox_test_gui_plugin_${name} PRIVATE OX_TEST_GUI_PLUGIN_KIND=${number})
     ox_warnings(ox_test_gui_plugin_${name})
-    add_dependencies(viewer_configuration_tests ox_test_gui_plugin_${name})
+    add_dependencies(viewer_tests ox_test_gui_plugin_${name})
   endforeach()
-  target_compile_definitions(viewer_configuration_tests PRIVATE OX_TEST_GUI_PLUGIN_DIR="${ox_gui_plugin_dir}")
+  target_compile_definitions(viewer_tests PRIVATE OX_TEST_GUI_PLUGIN_DIR="${ox_gui_plugin_dir}")
 endif()

@@ -1,6 +1,6 @@
 # Post-process GUI plug-in libraries in C that the plug-in page tests load,
 # one kind per library, in a directory of their own.
-if(TARGET viewer_plots_tests)
+if(TARGET viewer_tests)
   set(ox_page_plugin_dir ${CMAKE_CURRENT_BINARY_DIR}/viewer_page_plugins)
   foreach(kind well_behaved:0 endless:1)
     string(REPLACE ":" ";" kind ${kind})
@@ -15,7 +15,7 @@ if(TARGET viewer_plots_tests)
     target_compile_definitions(ox_test_page_plugin_${name} PRIVATE OX_TEST_PAGE_PLUGIN_KIND=${number})
     target_link_libraries(ox_test_page_plugin_${name} PRIVATE ${CMAKE_DL_LIBS})
     ox_warnings(ox_test_page_plugin_${name})
-    add_dependencies(viewer_plots_tests ox_test_page_plugin_${name})
+    add_dependencies(viewer_tests ox_test_page_plugin_${name})
   endforeach()
-  target_compile_definitions(viewer_plots_tests PRIVATE OX_TEST_PAGE_PLUGIN_DIR="${ox_page_plugin_dir}")
+  target_compile_definitions(viewer_tests PRIVATE OX_TEST_PAGE_PLUGIN_DIR="${ox_page_plugin_dir}")
 endif()

@@ -1,7 +1,7 @@
 # Plug-in libraries that the viewer's plug-in registration tests copy into
 # directories of their own: a GUI plug-in, a data plug-in, a library that
 # is neither (a GUI plug-in for another host) and a post-process plug-in.
-if(TARGET viewer_shell_tests)
+if(TARGET viewer_tests)
   set(ox_shell_plugin_dir ${CMAKE_CURRENT_BINARY_DIR}/viewer_shell_plugins)
   foreach(kind gui:0 neither:3)
     string(REPLACE ":" ";" kind ${kind})
@@ -24,7 +24,7 @@ if(TARGET viewer_shell_tests)
       C_STANDARD 11 C_VISIBILITY_PRESET hidden)
     target_include_directories(ox_test_shell_plugin_${name} PRIVATE ${PROJECT_SOURCE_DIR})
     ox_warnings(ox_test_shell_plugin_${name})
-    add_dependencies(viewer_shell_tests ox_test_shell_plugin_${name})
+    add_dependencies(viewer_tests ox_test_shell_plugin_${name})
   endforeach()
-  target_compile_definitions(viewer_shell_tests PRIVATE OX_TEST_SHELL_PLUGIN_DIR="${ox_shell_plugin_dir}")
+  target_compile_definitions(viewer_tests PRIVATE OX_TEST_SHELL_PLUGIN_DIR="${ox_shell_plugin_dir}")
 endif()

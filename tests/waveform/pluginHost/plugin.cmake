@@ -1,6 +1,6 @@
 # Parser plug-in libraries that the plug-in host and registry tests load, all
 # in one directory of their own.
-if(TARGET waveform_pluginHost_tests)
+if(TARGET waveform_tests)
   set(ox_waveform_plugin_dir ${CMAKE_CURRENT_BINARY_DIR}/waveform_plugins)
   foreach(kind good:0 other_version:1 no_entry:2 failing:3 mismatch:4)
     string(REPLACE ":" ";" kind ${kind})
@@ -13,7 +13,7 @@ if(TARGET waveform_pluginHost_tests)
     target_include_directories(ox_test_waveform_plugin_${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_compile_definitions(ox_test_waveform_plugin_${name} PRIVATE OX_TEST_PLUGIN_KIND=${number})
     ox_warnings(ox_test_waveform_plugin_${name})
-    add_dependencies(waveform_pluginHost_tests ox_test_waveform_plugin_${name})
+    add_dependencies(waveform_tests ox_test_waveform_plugin_${name})
   endforeach()
   # The plug-in in C that fills sections and curves, and its build that
   # announces hostile sizes.
@@ -28,10 +28,10 @@ if(TARGET waveform_pluginHost_tests)
       target_compile_definitions(ox_test_waveform_plugin_${name} PRIVATE OX_TEST_HOSTILE)
     endif()
     ox_warnings(ox_test_waveform_plugin_${name})
-    add_dependencies(waveform_pluginHost_tests ox_test_waveform_plugin_${name})
+    add_dependencies(waveform_tests ox_test_waveform_plugin_${name})
   endforeach()
-  target_compile_definitions(waveform_pluginHost_tests PRIVATE
+  target_compile_definitions(waveform_tests PRIVATE
     OX_TEST_WAVEFORM_PLUGIN_DIR="${ox_waveform_plugin_dir}")
   # The devices' live-curve source is read through a host too.
-  target_link_libraries(waveform_pluginHost_tests PRIVATE ox_devices)
+  target_link_libraries(waveform_tests PRIVATE ox_devices)
 endif()

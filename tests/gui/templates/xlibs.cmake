@@ -1,5 +1,0 @@
-# Tests that press, click and type through XTEST, as a user would.
-find_package(X11 REQUIRED)
-if(TARGET gui_templates_tests)
-  target_link_libraries(gui_templates_tests PRIVATE X11::X11 X11::Xtst)
-endif()
