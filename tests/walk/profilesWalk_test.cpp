@@ -207,16 +207,24 @@ class profilesWalk : public tSerialChannelListWalk<::testing::Test> {
     return band.x + left;
   }
   // Waits for an error notice and answers where its cross stands once it
-  // holds (a notice may slide in), -1 when none came.
+  // has stood still for a second, -1 when none came. A notice slides in
+  // over several redraws, and on a loaded machine the program can draw
+  // none for longer than a few looks: five looks in a row once took a
+  // cross still sliding for one at rest.
   int waitForErrorNotice() {
-    constexpr int kStillLooks = 5;
-    int left = -1, still = 0;
+    constexpr std::chrono::milliseconds kStandsStill{1000};
+    int left = -1;
+    auto since = std::chrono::steady_clock::now();
     const bool held = programEventually(
         [&] {
           const int now = errorCrossLeft();
-          still = now >= 0 && now == left ? still + 1 : 0;
-          left = now;
-          return still >= kStillLooks;
+          const auto at = std::chrono::steady_clock::now();
+          if (now < 0 || now != left) {
+            left = now;
+            since = at;
+            return false;
+          }
+          return at - since >= kStandsStill;
         },
         kChangeWait);
     return held ? left : -1;
