@@ -755,10 +755,13 @@ unsigned long cQuarnDudiDevice<Bus>::deviceVirtualModuleReplacements(
   const bool everySlot = std::any_of(writes.begin(), writes.end(),
                                      [](const cDeviceProperty& write) { return write.slotIndex > noChannelLimit; });
   unsigned long count = 0;
-  for (const auto& [slot, replacements] : mReplacements) {
+  for (const auto& entry : mReplacements) {
+    // A named copy: clang 14, which builds the fuzzing harnesses, captures
+    // no structured binding in a lambda.
+    const auto slot = entry.first;
     const bool named = std::any_of(writes.begin(), writes.end(),
                                    [&](const cDeviceProperty& write) { return write.slotIndex == slot; });
-    if (everySlot || named) count += replacements.count;
+    if (everySlot || named) count += entry.second.count;
   }
   return count;
 }
