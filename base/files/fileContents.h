@@ -9,7 +9,9 @@ namespace ox3::fileContents {
 // The whole file, read with plain reads; nothing when it cannot be opened
 // or a read fails: a directory, a process's /proc entry that ended with its
 // descriptor, a failing disk. A stream's buffer throws on such a read
-// error, whatever its exception mask, out of the reader that asked.
+// error, whatever its exception mask, out of the reader that asked. Read
+// to the end, not to the size the file reports: /proc's entries report 0
+// (cOxString::loadFromFile reads a regular file up to its size).
 std::optional<std::string> read(const std::string& path);
 
 }  // namespace ox3::fileContents
