@@ -270,9 +270,11 @@ bool cZelCsvLogger::initializeDataLoggerImpl(std::list<cDevice*> devices, unsign
   m_nextSampleTime = 0;
   m_maximumFileSizeMb = atLeastZero(m_settings.maximumFileSizeMb, 100.0);
   m_startTime = m_clock->wallMs();
+  m_startSteady = m_clock->steadyMs();
   m_rowOpen = false;
   m_writtenTime = m_middleTime = m_previousTime = kNoTime;
-  m_previousStamp = m_latestStamp = 0;
+  m_previousRow = rowTime{};
+  m_latestStamp = 0;
   m_clockBehind = false;
   m_intervalType = m_settings.intervalType > zelCsvLogger::interval_variable_with_compression
                        ? zelCsvLogger::interval_fixed
@@ -300,7 +302,14 @@ bool cZelCsvLogger::initializeDataLoggerImpl(std::list<cDevice*> devices, unsign
     report(kActionMessage, "Failed to open device.", kFailure);
     return false;
   }
+  awaitCyclesEndingAfterStart();
   return writeHeader();
+}
+
+void cZelCsvLogger::awaitCyclesEndingAfterStart() {
+  for (const cDeviceData& data : m_devices) {
+    if (data.device != nullptr) data.device->deviceVirtualSetFlagCycleIsComplete(false);
+  }
 }
 
 bool cZelCsvLogger::openFile(char decimalSeparator) {
@@ -506,9 +515,9 @@ uint64_t cZelCsvLogger::getIntervalMs() const {
   return static_cast<uint64_t>(std::min(ms, kLongest));
 }
 
-void cZelCsvLogger::writeTimeColumns(uint64_t time, fileType form) {
+void cZelCsvLogger::writeTimeColumns(const rowTime& row, fileType form) {
   const char point = std::use_facet<std::numpunct<char>>(m_text.getloc()).decimal_point();
-  if (form == elapsedTime) time = time >= m_startTime ? time - m_startTime : 0;
+  const uint64_t time = form == elapsedTime ? row.elapsed : row.stamp;
   if (form == dateAndTime) {
     m_text << getFormatedTimeAndDate(time / 1000, "%Y-%m-%d") << m_columnSeparator
            << get_time_of_day_ms_precision_as_string(time, point);
@@ -534,6 +543,10 @@ void cZelCsvLogger::writeValue(const cDeviceProperty& value) {
 
 void cZelCsvLogger::printDataRow(uint64_t time, fileType form,
                                  const std::vector<cDeviceProperty>& values) {
+  printRow({time, time >= m_startTime ? time - m_startTime : 0}, form, values);
+}
+
+void cZelCsvLogger::printRow(const rowTime& time, fileType form, const std::vector<cDeviceProperty>& values) {
   if (!m_rowOpen) {
     writeTimeColumns(time, form);
     m_rowOpen = true;
@@ -620,9 +633,14 @@ bool cZelCsvLogger::checkSizeExceeded() {
   return size > 0 && static_cast<double>(size) / 1000000.0 > m_maximumFileSizeMb;
 }
 
-void cZelCsvLogger::checkForUpdatesForDataLogger() { runPass(m_clock->steadyMs(), m_clock->wallMs()); }
+void cZelCsvLogger::checkForUpdatesForDataLogger() {
+  const uint64_t now = m_clock->steadyMs();
+  runPass(now, {m_clock->wallMs(), now >= m_startSteady ? now - m_startSteady : 0});
+}
 
-void cZelCsvLogger::checkForUpdatesForDataLogger(uint64_t now) { runPass(now, now); }
+void cZelCsvLogger::checkForUpdatesForDataLogger(uint64_t now) {
+  runPass(now, {now, now >= m_startTime ? now - m_startTime : 0});
+}
 
 void cZelCsvLogger::noteClockStep(uint64_t stamp) {
   if (stamp >= m_latestStamp) {
@@ -635,29 +653,31 @@ void cZelCsvLogger::noteClockStep(uint64_t stamp) {
   const uint64_t back = m_latestStamp - stamp;
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.3f", static_cast<double>(back) / 1000.0);
+  // The elapsed column counts on the clock that never steps.
+  const char* const rows = m_form == elapsedTime ? "the rows go on at their interval, with the time elapsed since the start."
+                                                 : "the rows go on at their interval, each with the time the clock reads.";
   report(kActionMessage,
          "The system clock went back by " + std::string(seconds) + " s (from " +
              getFormatedTimeAndDate(m_latestStamp / 1000, "%Y-%m-%d ") + get_time_of_day_ms_precision_as_string(m_latestStamp) +
              " to " + getFormatedTimeAndDate(stamp / 1000, "%Y-%m-%d ") + get_time_of_day_ms_precision_as_string(stamp) +
-             ") while logging to \"" + m_file.currentPath() +
-             "\": the rows go on at their interval, each with the time the clock reads.",
+             ") while logging to \"" + m_file.currentPath() + "\": " + rows,
          kFailure);
 }
 
-void cZelCsvLogger::runPass(uint64_t now, uint64_t stamp) {
+void cZelCsvLogger::runPass(uint64_t now, const rowTime& time) {
   if (!m_file.isOpen()) return;
   const bool due = std::any_of(m_devices.begin(), m_devices.end(), [](const cDeviceData& d) {
     return d.device != nullptr && d.device->deviceVirtualGetFlagCycleIsComplete();
   });
   if (!due) return;
-  noteClockStep(stamp);
+  noteClockStep(time.stamp);
 
   const bool variable = m_intervalType == zelCsvLogger::interval_variable_with_compression;
   bool write = false;
-  if (!sampleDevices(now, stamp, write)) return;
+  if (!sampleDevices(now, time, write)) return;
   if (!variable) {
     if (write) {
-      for (const cDeviceData& data : m_devices) printDataRow(stamp, m_form, data.properties);
+      for (const cDeviceData& data : m_devices) printRow(time, m_form, data.properties);
       scheduleNextFixedRow(now);
     }
   } else {
@@ -669,10 +689,10 @@ void cZelCsvLogger::runPass(uint64_t now, uint64_t stamp) {
     if (!m_file.isOpen()) return;
   }
   m_previousTime = now;
-  m_previousStamp = stamp;
+  m_previousRow = time;
 }
 
-bool cZelCsvLogger::sampleDevices(uint64_t now, uint64_t stamp, bool& write) {
+bool cZelCsvLogger::sampleDevices(uint64_t now, const rowTime& time, bool& write) {
   const bool variable = m_intervalType == zelCsvLogger::interval_variable_with_compression;
   for (cDeviceData& data : m_devices) {
     if (data.device == nullptr) continue;
@@ -685,7 +705,7 @@ bool cZelCsvLogger::sampleDevices(uint64_t now, uint64_t stamp, bool& write) {
       if (data.written.empty()) {
         data.previous = data.properties;
         m_previousTime = now;
-        m_previousStamp = stamp;
+        m_previousRow = time;
         write = true;
       } else if (data.middle.empty()) {
         data.middle = data.properties;
@@ -712,7 +732,7 @@ void cZelCsvLogger::printVariableRow(uint64_t now, bool write) {
   const bool lineGoesOn = m_previousTime < now;
   for (cDeviceData& data : m_devices) {
     if (write) {
-      printDataRow(m_previousStamp, m_form, data.previous);
+      printRow(m_previousRow, m_form, data.previous);
       data.written = data.previous;
       if (lineGoesOn) {
         data.middle = data.properties;
@@ -767,7 +787,7 @@ void cZelCsvLogger::stopAfterFailedWrite() {
 void cZelCsvLogger::stopLogging() {
   if (m_file.isOpen() && m_intervalType == zelCsvLogger::interval_variable_with_compression &&
       m_previousTime != kNoTime && m_previousTime > m_writtenTime) {
-    for (const cDeviceData& data : m_devices) printDataRow(m_previousStamp, m_form, data.previous);
+    for (const cDeviceData& data : m_devices) printRow(m_previousRow, m_form, data.previous);
     m_writtenTime = m_previousTime;
     m_rowOpen = false;
     m_text << '\n';

@@ -57,8 +57,9 @@ std::string getEditionTitle(edition_type edition);
 
 // Where the logger reads the time. The wall clock stamps the rows and may
 // step (a time server, a daylight-saving change done by hand); the steady
-// clock spaces them and never steps, so a clock set back does not hold
-// the rows back.
+// clock spaces them and counts the elapsed-time column, and never steps,
+// so a clock set back neither holds the rows back nor turns the elapsed
+// time back.
 class cClock {
  public:
   virtual ~cClock() = default;
@@ -124,11 +125,13 @@ class cZelCsvLogger {
   // clocks until one is set.
   void setClock(const zelCsvLogger::cClock& clock) { m_clock = &clock; }
 
-  // One update tick: once any logged device has completed a reading cycle,
-  // samples all of them and writes the rows that are due. The second form
-  // takes the time (ms since 1970) instead of asking the clock, as a clock
-  // that neither steps nor drifts would read it. A wall clock seen to go
-  // back is said on the Messages page, once for each step back.
+  // One update tick: once any logged device has completed a reading cycle
+  // since the start (a cycle running at the start counts when it ends
+  // after it), samples all of them and writes the rows that are due. The
+  // second form takes the time (ms since 1970) instead of asking the clock,
+  // as a clock that neither steps nor drifts would read it: its elapsed
+  // column counts from getStartTime(). A wall clock seen to go back is said
+  // on the Messages page, once for each step back.
   void checkForUpdatesForDataLogger();
   void checkForUpdatesForDataLogger(uint64_t now);
   // Writes what is pending, closes the file and releases the devices.
@@ -143,7 +146,8 @@ class cZelCsvLogger {
   // copying and truncating) gets the header again before its next row.
   const std::string& getFailure() const { return m_failure; }
 
-  // Time columns (once per row), then the values.
+  // Time columns (once per row), then the values; `time` in ms since 1970,
+  // its elapsed time counted from getStartTime().
   void printDataRow(uint64_t time, fileType form, const std::vector<cDeviceProperty>& values);
   void closeDataRow();
   // Whether the device's latest sample left the line through its written
@@ -163,12 +167,19 @@ class cZelCsvLogger {
   // Hands the action to the call-back object; its answer.
   bool zelVirtualCallBack(cZelAction& action);
 
-  // Origin of the elapsed-time column, ms since 1970.
+  // The wall clock at the start, ms since 1970.
   uint64_t getStartTime() const { return m_startTime; }
   const std::vector<cDeviceData>& getDevices() const { return m_devices; }
 
  private:
   static constexpr uint64_t kNoTime = ~uint64_t{0};
+
+  // The time columns of one row: the wall clock's time it carries (ms
+  // since 1970) and the ms since the start that its elapsed column shows.
+  struct rowTime {
+    uint64_t stamp = 0;
+    uint64_t elapsed = 0;
+  };
 
   void report(unsigned action, const std::string& text, long long value);
   // Creates the file (truncated) and readies the formatting; false, said,
@@ -193,13 +204,19 @@ class cZelCsvLogger {
   void appendChannel(cDeviceData& data, const cDeviceProperty& channel, unsigned moduleNumber,
                      bool highVoltage);
   void writeHeadingLine();
-  void writeTimeColumns(uint64_t time, fileType form);
+  void writeTimeColumns(const rowTime& time, fileType form);
+  void printRow(const rowTime& time, fileType form, const std::vector<cDeviceProperty>& values);
   void writeValue(const cDeviceProperty& value);
-  // A pass at `now` on the steady clock, its rows stamped `stamp`.
-  void runPass(uint64_t now, uint64_t stamp);
+  // A cycle that ended before the start, or one whose values were read in
+  // part before it, gives no row: the first row waits for the first cycle
+  // that ends after the start, so it never repeats a reading of another.
+  void awaitCyclesEndingAfterStart();
+  // A pass at `now` on the steady clock, its rows with the time columns of
+  // `time`.
+  void runPass(uint64_t now, const rowTime& time);
   // Refreshes every device's readings and tells whether a row is due;
   // false when the size limit stopped logging.
-  bool sampleDevices(uint64_t now, uint64_t stamp, bool& write);
+  bool sampleDevices(uint64_t now, const rowTime& time, bool& write);
   // Variable mode: the row of the last sample still on the line, when
   // `write`, and the next line's samples.
   void printVariableRow(uint64_t now, bool write);
@@ -243,13 +260,14 @@ class cZelCsvLogger {
   std::string m_failure;
   double m_maximumFileSizeMb = 100.0;
   uint32_t m_fileFormat = 3;
-  uint64_t m_startTime = 0;
+  uint64_t m_startTime = 0;    // wall clock
+  uint64_t m_startSteady = 0;  // the elapsed column's origin, steady clock
   int32_t m_intervalType = zelCsvLogger::interval_fixed;
   double m_thresholds[2] = {0.0, 0.0};  // V, A
   uint64_t m_writtenTime = kNoTime;     // variable mode, steady clock: the last written row
   uint64_t m_middleTime = kNoTime;      // the first sample after it
   uint64_t m_previousTime = kNoTime;    // the latest sample
-  uint64_t m_previousStamp = 0;         // its wall-clock time, which its row carries
+  rowTime m_previousRow;                // its time columns
   uint64_t m_latestStamp = 0;           // the latest wall-clock time a pass read
   bool m_clockBehind = false;           // the wall clock is behind m_latestStamp, and that was said
   bool m_localeUsesComma = false;

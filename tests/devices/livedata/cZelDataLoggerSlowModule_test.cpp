@@ -112,10 +112,10 @@ TEST_P(cZelDataLoggerSlowModule, EveryCompletedCycleWritesItsRow) {
 
   const std::vector<double> voltages = loggedVoltages(settings.fileName);
   ASSERT_GE(voltages.size(), size_t(kRows + 2)) << "rows stopped coming at " << delay.count() << " ms per reply";
-  // The first row comes at the start, before the logger has seen a cycle
-  // complete (nothing read yet, or a reading from before the delay); from
-  // then on each completed cycle reads one more volt than the one before.
-  for (size_t i = 2; i < voltages.size(); ++i)
+  // The log starts in the middle of a cycle: its first row is that of the
+  // first cycle that ends after the start, and each later one reads one
+  // more volt than the one before, the first two as well.
+  for (size_t i = 1; i < voltages.size(); ++i)
     EXPECT_EQ(voltages[i], voltages[i - 1] + 1.0)
         << "row " << i << " at " << delay.count() << " ms per reply: " << testing::PrintToString(voltages);
 }

@@ -889,6 +889,109 @@ TEST_F(DataLoggerTest, AClockSetBackHoldsNoRowBackAndEachStepBackIsSaidOnce) {
                       "2021-03-04 07:06:12.005" + tail}));
 }
 
+// Both clocks as the test sets them: the wall clock as a time server
+// steps it, the steady one only forward.
+class cSetClocks : public zelCsvLogger::cClock {
+ public:
+  uint64_t wallMs() const override { return wall; }
+  uint64_t steadyMs() const override { return steady; }
+  uint64_t wall = kMorning;
+  uint64_t steady = 7000;
+};
+
+// pandas' reading of the time column of a log, one number a line.
+std::vector<double> pandasTimes(const std::string& file, char column, char point) {
+  return test::pythonNumbers("import pandas as pd\n"
+                             "t = pd.read_csv(\"" + file + "\", comment=\"#\", sep=\"" + std::string(1, column) +
+                             "\", decimal=\"" + std::string(1, point) + "\")\n"
+                             "for v in t[\"Time\"]: print(repr(float(v)))\n");
+}
+
+// The clock is set back ten minutes and then forward past where it was,
+// while a row is due at every pass: the elapsed column counts the seconds
+// since the start on the clock that never steps, in seconds, the layout's
+// point and three digits, and runs forward all the while; a time-stamp
+// column keeps the wall clock's time of each row.
+TEST_F(DataLoggerTest, TheElapsedColumnRunsForwardAcrossClockSteps) {
+  settings.interval = 0.5;
+  crate.modules = {{"M", "", true, {{"0", 0, 1.0, 0.0}}}};
+  constexpr uint64_t kBack = 600000;
+  const std::vector<uint64_t> walls = {kMorning + 250,         kMorning + 1250,         kMorning + 2250 - kBack,
+                                       kMorning + 3250 - kBack, kMorning + 4250 - kBack, kMorning + 5250,
+                                       kMorning + 6250};
+  const std::vector<std::string> elapsed = {"0?250", "1?250", "2?250", "3?250", "4?250", "5?250", "6?250"};
+  for (unsigned layout : {2u, 5u, 8u, 3u}) {
+    SCOPED_TRACE("layout " + std::to_string(layout));
+    cSetClocks clock;
+    cActionRecorder said;
+    cZelCsvLogger logger(settings, registry, said);
+    logger.setClock(clock);
+    logger.setFileFormat(layout);
+    const char column = logger.getColumnSeparator();
+    const char point = logger.getDecimalSeparator();
+    ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+    const uint64_t start = clock.steady;
+    for (size_t k = 0; k < walls.size(); ++k) {
+      clock.wall = walls[k];
+      clock.steady = start + 250 + 1000 * k;
+      crate.completeCycle();
+      logger.checkForUpdatesForDataLogger();
+    }
+    logger.stopLogging();
+
+    std::vector<std::string> times;
+    for (const std::string& row : dataRows(lines())) times.push_back(split(row, column).front());
+    std::vector<std::string> expected;
+    for (size_t k = 0; k < walls.size(); ++k) {
+      std::string text = elapsed[k];
+      text[1] = point;
+      if (layout == 3) {
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "%llu.%03u", static_cast<unsigned long long>(walls[k] / 1000),
+                      static_cast<unsigned>(walls[k] % 1000));
+        text = stamp;
+      }
+      expected.push_back(text);
+    }
+    EXPECT_EQ(times, expected);
+    std::string step;
+    for (const cZelAction& a : said.actions) {
+      if (a.type == 13 && a.getStringArgument(0).find("clock") != std::string::npos) step += a.getStringArgument(0);
+    }
+    EXPECT_NE(step.find(layout == 3 ? "the rows go on at their interval, each with the time the clock reads."
+                                    : "the rows go on at their interval, with the time elapsed since the start."),
+              std::string::npos)
+        << step;
+    if (layout == 5 || layout == 8) {
+      EXPECT_EQ(pandasTimes(settings.fileName, column, point),
+                (std::vector<double>{0.25, 1.25, 2.25, 3.25, 4.25, 5.25, 6.25}));
+    }
+  }
+}
+
+// A module's cycle-complete flag is set before the log starts (a device
+// starts with it set, and a cycle may end before the start): the log has
+// no row until a cycle ends after the start, and that row carries what
+// the cycle read; in either interval mode.
+TEST_F(DataLoggerTest, TheFirstRowWaitsForACycleThatEndsAfterTheStart) {
+  crate.modules = {{"M", "", true, {{"0", 0, 1.0, 0.0}}}};
+  for (const int32_t mode : {zelCsvLogger::interval_fixed, zelCsvLogger::interval_variable_with_compression}) {
+    SCOPED_TRACE("interval type " + std::to_string(mode));
+    settings.intervalType = mode;
+    cZelCsvLogger logger(settings, registry, recorder);
+    logger.setFileFormat(3);
+    crate.setAll(100.0, 0.0);
+    crate.completeCycle();
+    ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+    for (int pass = 0; pass < 3; ++pass) logger.checkForUpdatesForDataLogger(kMorning + 1000 * unsigned(pass));
+    EXPECT_TRUE(dataRows(lines()).empty()) << "a row from a cycle that ended before the start";
+    crate.setAll(101.0, 0.0);
+    sample(logger, kMorning + 5000);
+    logger.stopLogging();
+    EXPECT_EQ(dataRows(lines()), std::vector<std::string>{"1614834372.005,1.010e+02,0.000e+00"});
+  }
+}
+
 // A rotation copies the log and empties it while the logger writes on
 // (copytruncate): the log goes on at the file's new end, with no hole of
 // NUL bytes, and starts with its header again as a log of its own.
