@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 
@@ -66,14 +67,21 @@ void cOxWpDataVariable::setUnits(ox_wp_unit_type x, const std::string& yText) {
 }
 
 void cOxWpDataVariable::pushDataLocked(double x, double y) {
-  dropSamplesAfterLocked(x);
-  if (hasOwnXValues()) xBuffer_.push(x);
+  if (hasOwnXValues()) {
+    followClockSetBackLocked(x);
+    xBuffer_.push(x);
+  }
   yBuffer_.push(y);
   changed_ = true;
 }
 
+void cOxWpDataVariable::pushAxisTimeLocked(double t) {
+  moveTimesBack(yBuffer_, t);
+  pushDataLocked(t, t);
+}
+
 void cOxWpDataVariable::pushDataAndReduceLocked(double x, double y) {
-  dropSamplesAfterLocked(x);
+  if (hasOwnXValues()) followClockSetBackLocked(x);
   if (hasOwnXValues() && yBuffer_.size() >= 2) {
     const unsigned int last = yBuffer_.newestSlot();
     const unsigned int before = yBuffer_.previousSlot(last);
@@ -86,18 +94,13 @@ void cOxWpDataVariable::pushDataAndReduceLocked(double x, double y) {
   pushDataLocked(x, y);
 }
 
-void cOxWpDataVariable::dropSamplesAfterLocked(double x) {
-  if (!hasOwnXValues() || xBuffer_.empty() || !(xBuffer_.newest() > x)) return;
-  std::vector<double> xs(xBuffer_.size());
-  std::vector<double> ys(yBuffer_.size());
-  const unsigned int count = xBuffer_.copyInOrder(xs.data(), xBuffer_.size());
-  (void)yBuffer_.copyInOrder(ys.data(), yBuffer_.size());
-  xBuffer_.clear();
-  yBuffer_.clear();
-  for (unsigned int i = 0; i < count && xs[i] <= x; ++i) {
-    xBuffer_.push(xs[i]);
-    yBuffer_.push(ys[i]);
-  }
+void cOxWpDataVariable::followClockSetBackLocked(double x) {
+  if (hasOwnXValues()) moveTimesBack(xBuffer_, x);
+}
+
+void cOxWpDataVariable::moveTimesBack(cOxWpDataRingBuffer<double>& times, double x) {
+  if (times.empty() || !std::isfinite(x) || !(times.newest() > x)) return;
+  times.addToEach(x - times.newest());
   handedOverNewestX_ = -std::numeric_limits<double>::infinity();
   changed_ = true;
 }
@@ -248,7 +251,7 @@ void cOxWpDataSection::pushLocked(unsigned int index, double x, double y, bool r
   if (!separateX_ && index == 1) {
     // The common axis grows with variable 1 only: push every variable once
     // per sample time.
-    variables_[0].pushDataLocked(x, x);
+    variables_[0].pushAxisTimeLocked(x);
   }
   if (reduce && separateX_) {
     variables_[index].pushDataAndReduceLocked(x, y);

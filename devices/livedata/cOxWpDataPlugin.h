@@ -73,6 +73,11 @@ class cOxWpDataRingBuffer {
   const T& newest() const { return storage_[newestSlot()]; }
   const T& oldest() const { return storage_[oldestSlot()]; }
 
+  // Adds `by` to every sample held; their order stays.
+  void addToEach(T by) {
+    for (unsigned int i = 0; i < count_; ++i) storage_[i] += by;
+  }
+
   // The oldest min(size, maxCount) samples in time order; returns the count.
   unsigned int copyInOrder(T* target, unsigned int maxCount) const {
     unsigned int copied = 0;
@@ -112,14 +117,12 @@ class cOxWpDataVariable {
   void setUnits(ox_wp_unit_type x, const std::string& yText);
 
   void pushDataLocked(double x, double y);
+  // The sweep variable "time" of a common axis, whose values are the times.
+  void pushAxisTimeLocked(double t);
   // A run of equal y values keeps only its first and last sample: the last
   // one moves forward in x. NaN never equals anything, so gaps are kept.
   void pushDataAndReduceLocked(double x, double y);
   void replaceLastValueLocked(double x, double y);
-  // A sample stamped before the newest one comes from a clock stepped back:
-  // the samples after it leave, so that the curve stays in time order and
-  // goes on from the clock's new time (its range is oldest to newest).
-  void dropSamplesAfterLocked(double x);
   // x is left unchanged for type 9.
   bool getLastValueLocked(double& x, double& y) const;
   // The newest x among the values the viewer took at its last copy of the
@@ -131,6 +134,13 @@ class cOxWpDataVariable {
   bool getMinMaxXLocked(double& first, double& last) const;
   bool getMinMaxYLocked(double& first, double& last) const;
   static bool getMinMax(const cOxWpDataRingBuffer<double>& buffer, double& first, double& last);
+  // A time before the newest one the curve holds comes from a clock set
+  // back: every time it holds moves back by as much, so that the curve
+  // keeps all its samples in time order, its newest at the new time, and
+  // reads in the wall clock's time as the clock reads now. Readers rely on
+  // the order: the range is oldest to newest, and a time is looked up in
+  // order. The viewer takes the moved curve at its next copy.
+  void followClockSetBackLocked(double x);
 
   // Values in time order into `target`: type 9 the y values; type 15 the x
   // values into the first half of `bytes` and the y values into the second.
@@ -142,6 +152,8 @@ class cOxWpDataVariable {
   void resizeLocked(unsigned int samples);
 
  private:
+  void moveTimesBack(cOxWpDataRingBuffer<double>& times, double x);
+
   std::string name_;
   ox_wp_data_type dataType_;
   cOxWpDataRingBuffer<double> xBuffer_;

@@ -110,11 +110,14 @@ TEST_F(cOxWpDataSectionTest, ThinningKeepsFirstAndLastPointOfAnEqualRun) {
       {"NaN never thinned", 10, {{1, kNaN}, {2, kNaN}, {3, kNaN}}, {{1, kNaN}, {2, kNaN}, {3, kNaN}}},
       // After the wrap the newest and the one before it straddle slot 0.
       {"run across the wrap", 3, {{1, 1}, {2, 5}, {3, 5}, {4, 6}, {5, 6}, {6, 6}}, {{3, 5}, {4, 6}, {6, 6}}},
-      // A clock stepped back: the samples stamped after the new time leave
-      // and the curve goes on in time order from there, an equal run too.
-      {"clock stepped back", 10, {{10, 1}, {20, 2}, {30, 3}, {15, 4}, {16, 5}}, {{10, 1}, {15, 4}, {16, 5}}},
-      {"stepped back in a run", 10, {{10, 5}, {20, 5}, {30, 5}, {25, 5}, {26, 5}}, {{10, 5}, {26, 5}}},
-      {"stepped back before all", 4, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {0.5, 9}}, {{0.5, 9}}},
+      // A clock set back: the samples held move back by as much and the
+      // curve goes on in time order from the new time, an equal run too;
+      // only the ring's capacity lets the oldest go.
+      {"clock set back", 10, {{10, 1}, {20, 2}, {30, 3}, {15, 4}, {16, 5}},
+       {{-5, 1}, {5, 2}, {15, 3}, {15, 4}, {16, 5}}},
+      {"set back in a run", 10, {{10, 5}, {20, 5}, {30, 5}, {25, 5}, {26, 5}}, {{5, 5}, {26, 5}}},
+      {"set back before all", 4, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {0.5, 9}},
+       {{-1.5, 3}, {-0.5, 4}, {0.5, 5}, {0.5, 9}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -123,6 +126,60 @@ TEST_F(cOxWpDataSectionTest, ThinningKeepsFirstAndLastPointOfAnEqualRun) {
     for (const auto& [x, y] : c.pushed) section.lockAndPushDataAndReduce(index, x, y);
     EXPECT_TRUE(sameSamples(c.kept, readBack(section, index)));
   }
+}
+
+// A time server sets the clock back an hour, and later forward to where
+// it was: a curve keeps every sample in time order, the samples from before
+// the step back moved back with the clock so that its newest stands at the
+// clock's time, and a step forward leaves the samples where they are (as a
+// pause of the readings would). A curve of its own x, pushed plain or
+// thinned, and a common axis alike.
+TEST_F(cOxWpDataSectionTest, ACurveKeepsEverySampleInTimeOrderAcrossClockSteps) {
+  constexpr double kHour = 3600;
+  constexpr double t0 = 1.7e9;
+  // One reading a second; the clock goes back after the third and forward
+  // again after the fifth.
+  const std::vector<double> pushed = {t0, t0 + 1, t0 + 2, t0 + 3 - kHour, t0 + 4 - kHour, t0 + 5, t0 + 6};
+  const std::vector<double> kept = {t0 + 1 - kHour, t0 + 2 - kHour, t0 + 3 - kHour, t0 + 3 - kHour,
+                                    t0 + 4 - kHour, t0 + 5,         t0 + 6};
+  Samples expected;
+  for (size_t i = 0; i < kept.size(); ++i) expected.emplace_back(kept[i], double(i));
+
+  for (const bool thinned : {false, true}) {
+    SCOPED_TRACE(thinned ? "thinned" : "plain");
+    cOxWpDataSection& section = separateSection(thinned ? "thinned" : "plain");
+    const unsigned int index = addVariable(section, "Vmeas[0]", 100);
+    for (size_t i = 0; i < pushed.size(); ++i) {
+      if (thinned) {
+        section.lockAndPushDataAndReduce(index, pushed[i], double(i));
+      } else {
+        section.lockAndPushData(index, pushed[i], double(i));
+      }
+    }
+    EXPECT_TRUE(sameSamples(expected, readBack(section, index))) << testing::PrintToString(readBack(section, index));
+    ox3::cOxScopedLock lock(section.mutex());
+    double first = 0, last = 0;
+    ASSERT_TRUE(section.variables()[index].getMinMaxXLocked(first, last));
+    EXPECT_EQ(kept.front(), first);
+    EXPECT_EQ(kept.back(), last);
+  }
+
+  cOxWpDataSection& common = commonXSection();
+  const unsigned int first = addVariable(common, "Pterm", 100);
+  const unsigned int second = addVariable(common, "Paux", 100);
+  for (size_t i = 0; i < pushed.size(); ++i) {
+    common.lockAndPushData(first, pushed[i], double(i));
+    common.lockAndPushData(second, pushed[i], -double(i));
+  }
+  Samples axis, values, others;
+  for (size_t i = 0; i < kept.size(); ++i) {
+    axis.emplace_back(0.0, kept[i]);
+    values.emplace_back(0.0, double(i));
+    others.emplace_back(0.0, -double(i));
+  }
+  EXPECT_TRUE(sameSamples(axis, readBack(common, 0))) << testing::PrintToString(readBack(common, 0));
+  EXPECT_TRUE(sameSamples(values, readBack(common, first)));
+  EXPECT_TRUE(sameSamples(others, readBack(common, second)));
 }
 
 TEST_F(cOxWpDataSectionTest, CommonAxisGrowsWithTheFirstCurveOnly) {
@@ -161,7 +218,8 @@ TEST_F(cOxWpDataSectionTest, CommonAxisGrowsWithTheFirstCurveOnly) {
 
 // What the viewer took at its last copy: the newest time of the values it
 // read, for a curve of its own x and one of the common axis; a clear or a
-// clock stepped back leaves it nothing taken until its next copy.
+// clock set back, which moves the times it took, leaves it nothing taken
+// until its next copy.
 TEST_F(cOxWpDataSectionTest, TheNewestTimeTheViewerTookIsKeptUntilTheValuesAreReplaced) {
   const auto taken = [](cOxWpDataSection& section, unsigned int index) {
     ox3::cOxScopedLock lock(section.mutex());
