@@ -13,10 +13,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <exception>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
+
+#include "tests/support/oxTestChildJob.h"
 
 namespace ox3::test {
 
@@ -50,62 +52,152 @@ inline void giveToTheDialoutGroup(const std::string& port) {
   ::chmod(port.c_str(), S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP);
 }
 
-// Makes this process (a forked child) the user: nobody in the dialout group
-// for the plain user. Its descriptor table stays readable to that user, as
-// a started program's is. False, with errno, when that cannot be done.
-inline bool become(cPortUser user) {
-  if (::geteuid() != 0) return user == cPortUser::plain;
-  if (user == cPortUser::root) return true;
-  const passwd* nobody = ::getpwnam("nobody");
-  const uid_t uid = nobody != nullptr ? nobody->pw_uid : kNobodyUser;
-  const gid_t gid = nobody != nullptr ? nobody->pw_gid : kNobodyGroup;
-  const gid_t groups[] = {dialoutGroup()};
-  return ::setgroups(1, groups) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0 &&
-         ::prctl(PR_SET_DUMPABLE, 1) == 0;
-}
+// What a fresh process needs to be `user`: nobody in the dialout group for
+// the plain user; nothing to change for root, or for a test a plain user
+// runs. Read before the fork, where the child may no longer allocate.
+struct cUserCredentials {
+  explicit cUserCredentials(cPortUser user) {
+    change = user == cPortUser::plain && ::geteuid() == 0;
+    if (!change) return;
+    const passwd* nobody = ::getpwnam("nobody");
+    uid = nobody != nullptr ? nobody->pw_uid : kNobodyUser;
+    gid = nobody != nullptr ? nobody->pw_gid : kNobodyGroup;
+    group = dialoutGroup();
+  }
+  // Only system calls: it runs in the child between fork and exec. Its
+  // descriptor table stays readable to that user, as a started program's is.
+  bool take() const {
+    return !change || (::setgroups(1, &group) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0 &&
+                       ::prctl(PR_SET_DUMPABLE, 1) == 0);
+  }
+  bool change = false;
+  uid_t uid = kNobodyUser;
+  gid_t gid = kNobodyGroup;
+  gid_t group = kDialoutGroup;
+};
 
-// Runs `work` in a child process that becomes `user` and gives back the
-// text work returned; when the child cannot become the user, or does not
-// finish within the wait, a text that says so.
-inline std::string runAs(cPortUser user, const std::function<std::string()>& work,
-                         std::chrono::milliseconds wait = std::chrono::seconds(30)) {
-  int result[2];
-  if (::pipe(result) != 0) return "no pipe to the child";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(result[0]);
-    // The child never goes back into the test program: an exception would
-    // otherwise run the rest of the tests a second time in it.
+// A child job (tests/support/oxTestChildJob.h) of this test program in a
+// fresh process of its own that is `user`, as a program the user starts:
+// it has this program's environment, its standard output goes to this
+// process, and of the descriptors it has only `passed`, as 3, 4, ... in
+// their order. The process ends with the object, killed if it still runs.
+class cProcessAs {
+ public:
+  cProcessAs(cPortUser user, const std::string& job, const std::vector<std::string>& arguments,
+             const std::vector<int>& passed = {})
+      : user_(user) {
+    std::vector<std::string> words = {"/proc/self/exe", kChildJobOption, job};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const cUserCredentials credentials(user);
+    int output[2];
+    if (::pipe(output) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      // Between fork and exec the child makes no call that allocates: a
+      // thread of this program may hold the allocator's lock at the fork.
+      if (::dup2(output[1], STDOUT_FILENO) < 0) ::_exit(kCouldNotStart);
+      int next = kFirstPassed;
+      for (const int descriptor : passed) {
+        if (::dup2(descriptor, next++) < 0) ::_exit(kCouldNotStart);
+      }
+      ::close_range(static_cast<unsigned>(next), ~0U, 0);
+      if (!credentials.take()) ::_exit(kCouldNotBecome);
+      ::execv(argv[0], argv.data());
+      ::_exit(kCouldNotStart);
+    }
+    ::close(output[1]);
+    output_ = output[0];
+  }
+  ~cProcessAs() { kill(); }
+  cProcessAs(const cProcessAs&) = delete;
+  cProcessAs& operator=(const cProcessAs&) = delete;
+
+  bool started() const { return pid_ > 0; }
+
+  // What the job printed up to its first line end, that line end included,
+  // or all it printed when it ended before one.
+  std::string firstLine(std::chrono::milliseconds wait) {
+    return readUntil(wait, [](const std::string& text) { return text.find('\n') != std::string::npos; });
+  }
+
+  // All the job printed, once it ended; with what went wrong when it could
+  // not become the user, did not end within the wait or ended otherwise
+  // than with 0.
+  std::string everything(std::chrono::milliseconds wait) {
+    std::string text = readUntil(wait, [](const std::string&) { return false; });
+    if (!ended_) {
+      kill();
+      return text + " (the child as " + nameOf(user_) + " did not finish)";
+    }
+    return text + endedAs(reap());
+  }
+
+  // Ends it where it stands, as a crash does, and reaps it.
+  void kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    reap();
+  }
+
+ private:
+  static constexpr int kFirstPassed = 3;
+  static constexpr int kCouldNotStart = 126;
+  static constexpr int kCouldNotBecome = 125;
+
+  std::string readUntil(std::chrono::milliseconds wait, const std::function<bool(const std::string&)>& enough) {
     std::string text;
-    try {
-      text = become(user) ? work() : std::string("could not become ") + nameOf(user) + ": " + std::strerror(errno);
-    } catch (const std::exception& thrown) {
-      text = std::string("the child as ") + nameOf(user) + " threw: " + thrown.what();
-    } catch (...) {
-      text = std::string("the child as ") + nameOf(user) + " threw";
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (output_ >= 0 && !enough(text)) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      pollfd watched{output_, POLLIN, 0};
+      if (left.count() <= 0 || ::poll(&watched, 1, static_cast<int>(left.count())) <= 0) break;
+      char buffer[512];
+      const ssize_t n = ::read(output_, buffer, sizeof buffer);
+      if (n <= 0) {
+        ended_ = true;
+        ::close(output_);
+        output_ = -1;
+        break;
+      }
+      text.append(buffer, static_cast<size_t>(n));
     }
-    [[maybe_unused]] const ssize_t told = ::write(result[1], text.data(), text.size());
-    ::_exit(0);
+    return text;
   }
-  ::close(result[1]);
-  std::string text;
-  const auto deadline = std::chrono::steady_clock::now() + wait;
-  for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    pollfd watched{result[0], POLLIN, 0};
-    if (left.count() <= 0 || ::poll(&watched, 1, static_cast<int>(left.count())) <= 0) {
-      text += " (the child as " + std::string(nameOf(user)) + " did not finish)";
-      if (child > 0) ::kill(child, SIGKILL);
-      break;
-    }
-    char buffer[512];
-    const ssize_t n = ::read(result[0], buffer, sizeof buffer);
-    if (n <= 0) break;
-    text.append(buffer, static_cast<size_t>(n));
+  int reap() {
+    int status = 0;
+    if (pid_ > 0) ::waitpid(pid_, &status, 0);
+    pid_ = -pid_;
+    if (output_ >= 0) ::close(output_);
+    output_ = -1;
+    return status;
   }
-  ::close(result[0]);
-  if (child > 0) ::waitpid(child, nullptr, 0);
-  return child > 0 ? text : "no child";
+  std::string endedAs(int status) const {
+    const std::string child = " (the child as " + std::string(nameOf(user_));
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return "";
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCouldNotBecome) return child + " could not become the user)";
+    if (WIFEXITED(status)) return child + " ended with " + std::to_string(WEXITSTATUS(status)) + ")";
+    return child + " ended by signal " + std::to_string(WTERMSIG(status)) + ")";
+  }
+
+  cPortUser user_;
+  pid_t pid_ = -1;
+  int output_ = -1;
+  bool ended_ = false;
+};
+
+// Runs the child job as `user` and gives back the text it printed; when
+// the child cannot become the user, does not finish within the wait or
+// fails, the text says so.
+inline std::string runAs(cPortUser user, const std::string& job, const std::vector<std::string>& arguments,
+                         std::chrono::milliseconds wait = std::chrono::seconds(30),
+                         const std::vector<int>& passed = {}) {
+  cProcessAs child(user, job, arguments, passed);
+  if (!child.started()) return "no child";
+  return child.everything(wait);
 }
 
 }  // namespace ox3::test

@@ -145,6 +145,30 @@ TEST_F(cZelConnectionLineEditTest, ImmediateModeMakesNothingOfATextOfWhichNoDevi
   EXPECT_EQ(status.st_size, 0);
 }
 
+// The field as a user outside the group that owns serial ports has it, in
+// a start of the user's own: types "serial:<port>" and presses Return; the
+// requests it sent, a line each.
+class cZelConnectionLineEditAsUser : public cZelConnectionLineEditTest {
+ public:
+  std::string typeAndReturn(const std::string& port) {
+    SetUp();
+    if (IsSkipped()) return "no display for GTK";
+    edit->setFlagImmediatelyConnect(true);
+    edit->setText(ox3::cOxString("serial:" + port));
+    edit->handleReturnPressed();
+    std::string lines;
+    for (const cZelAction& action : owner.requests)
+      lines += std::to_string(action.type) + " " + action.getStringArgument(0) + "\n";
+    TearDown();
+    return lines;
+  }
+  void TestBody() override {}
+};
+
+const ox3::test::cChildJob kTypedByAPlainUser{"connectionLineEdit.typedByAPlainUser", [](const auto& arguments) {
+  return cZelConnectionLineEditAsUser().typeAndReturn(arguments.at(0));
+}};
+
 // A user outside the group that owns serial ports types one: nothing is
 // sent and not a byte reaches the line.
 TEST_F(cZelConnectionLineEditTest, ImmediateModeLeavesASerialPortTheUserMayNotOpenAlone) {
@@ -156,19 +180,7 @@ TEST_F(cZelConnectionLineEditTest, ImmediateModeLeavesASerialPortTheUserMayNotOp
     ASSERT_EQ(::chown(pty.slaveName.c_str(), 0, 0), 0);
   }
   ASSERT_EQ(::chmod(pty.slaveName.c_str(), ::geteuid() == 0 ? S_IRUSR | S_IWUSR : 0), 0);
-  edit->setFlagImmediatelyConnect(true);
-  edit->setText(ox3::cOxString("serial:" + pty.slaveName));
-  const std::string said = ox3::test::runAs(ox3::test::cPortUser::plain, [&] {
-    ::close(pty.masterFd);
-    ::close(pty.slaveFd);
-    owner.requests.clear();
-    edit->handleReturnPressed();
-    std::string lines;
-    for (const cZelAction& action : owner.requests)
-      lines += std::to_string(action.type) + " " + action.getStringArgument(0) + "\n";
-    return lines;
-  });
-  EXPECT_EQ(said, "");
+  EXPECT_EQ(ox3::test::runAs(ox3::test::cPortUser::plain, "connectionLineEdit.typedByAPlainUser", {pty.slaveName}), "");
   EXPECT_EQ(pty.receive(), "");
 }
 

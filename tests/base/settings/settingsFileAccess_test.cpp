@@ -1,7 +1,7 @@
 // Settings files and folders as a plain user meets them when a run as
 // root made them: which the user cannot read or write, whose they are and
-// with which permissions, as ls(1) shows them. The user is a child process
-// that became nobody; root's files are made by the test.
+// with which permissions, as ls(1) shows them. The user is a fresh process
+// of the test program started as nobody; root's files are made by the test.
 #include "base/settings/settingsFileAccess.h"
 
 #include <sys/stat.h>
@@ -24,12 +24,16 @@ namespace access = ox3::settingsFileAccess;
 
 // What the plain user finds: "-" when nothing is foreign, else
 // "<r or -><w or -> <owner>, with the permissions ...".
+const ox3::test::cChildJob kForeignFile{"settingsFileAccess.foreignFile", [](const auto& arguments) {
+  const auto file = access::foreignFile(arguments.at(0));
+  if (!file) return std::string("-");
+  return std::string(file->readable ? "r" : "-") + (file->writable ? "w" : "-") + " " + access::ownerText(*file);
+}};
+const ox3::test::cChildJob kRunningUser{"settingsFileAccess.runningUser",
+                                        [](const auto&) { return access::runningUser(); }};
+
 std::string asThePlainUser(const std::string& path) {
-  return ox3::test::runAs(cPortUser::plain, [&] {
-    const auto file = access::foreignFile(path);
-    if (!file) return std::string("-");
-    return std::string(file->readable ? "r" : "-") + (file->writable ? "w" : "-") + " " + access::ownerText(*file);
-  });
+  return ox3::test::runAs(cPortUser::plain, "settingsFileAccess.foreignFile", {path});
 }
 
 TEST(settingsFileAccess, RootsFilesAreForeignToAPlainUserAsTheirPermissionsSay) {
@@ -61,7 +65,7 @@ TEST(settingsFileAccess, RootsFilesAreForeignToAPlainUserAsTheirPermissionsSay) 
     EXPECT_FALSE(access::foreignFile(path.string())) << "root's own file is foreign to root";
   }
   EXPECT_EQ(asThePlainUser((home / "missing.db").string()), "-");
-  EXPECT_EQ(ox3::test::runAs(cPortUser::plain, [] { return access::runningUser(); }), "nobody");
+  EXPECT_EQ(ox3::test::runAs(cPortUser::plain, "settingsFileAccess.runningUser", {}), "nobody");
 }
 
 }  // namespace settingsFileAccessTest

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,7 +24,6 @@
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
 #include "tests/support/oxTestTempDirectory.h"
-#include "tests/support/oxTestKilledWriter.h"
 #include "tests/support/oxTestPortUser.h"
 
 namespace ox3 {
@@ -106,26 +107,47 @@ const cHold kHolds[] = {
      }},
 };
 
-// A program that uses the port has no part of the line's far end.
-void leaveTheFarEnd(const cPtyPair& line) {
-  ::close(line.masterFd);
-  ::close(line.slaveFd);
-}
+// A start of this program: "opened" when the port is ours alone (locked
+// against a second open, with no mark on it), else why not.
+const test::cChildJob kStartOfThisProgram{"serialPortDevice.start", [](const auto& arguments) {
+  const std::string& name = arguments.at(0);
+  cSerialPortDevice port;
+  if (!port.openSerial(name)) return cSerialPortDevice::openFailureReason(name, port.getOpenError());
+  std::string opened = "opened";
+  if (exclusiveMarkSet(port.getDescriptor())) opened += ", marked";
+  if (!cSerialPortDevice::checkHeldByAnotherProgram(name)) opened += ", open to a second open";
+  port.closeSerial();
+  return opened;
+}};
 
-// A start of this program as `user`: "opened" when the port is ours alone
-// (locked against a second open, with no mark on it), else why not.
+// Another program, which takes the port as the hold of that name does,
+// says "held" and keeps it until it is killed.
+const test::cChildJob kHoldingProgram{"serialPortDevice.hold", [](const auto& arguments) {
+  const auto hold = std::find_if(std::begin(kHolds), std::end(kHolds),
+                                 [&](const cHold& each) { return arguments.at(1) == each.how; });
+  if (hold == std::end(kHolds) || !hold->take(arguments.at(0))) return std::string("not held\n");
+  std::fputs("held\n", stdout);
+  std::fflush(stdout);
+  for (;;) ::pause();
+}};
+
+// That other program as `user`, holding the port once it is ready.
+class cHoldingProgram {
+ public:
+  cHoldingProgram(test::cPortUser user, const std::string& port, const cHold& hold)
+      : process_(user, "serialPortDevice.hold", {port, hold.how}),
+        ready_(process_.firstLine(std::chrono::seconds(30)) == "held\n") {}
+  bool ready() const { return ready_; }
+  void kill() { process_.kill(); }
+
+ private:
+  test::cProcessAs process_;
+  bool ready_;
+};
+
+// A start of this program as `user`, in a fresh process as a start is.
 std::string startAs(test::cPortUser user, const cPtyPair& line) {
-  return test::runAs(user, [&] {
-    leaveTheFarEnd(line);
-    cSerialPortDevice port;
-    if (!port.openSerial(line.slaveName))
-      return cSerialPortDevice::openFailureReason(line.slaveName, port.getOpenError());
-    std::string opened = "opened";
-    if (exclusiveMarkSet(port.getDescriptor())) opened += ", marked";
-    if (!cSerialPortDevice::checkHeldByAnotherProgram(line.slaveName)) opened += ", open to a second open";
-    port.closeSerial();
-    return opened;
-  });
+  return test::runAs(user, "serialPortDevice.start", {line.slaveName});
 }
 
 // Another program, run as the same user, holds the port in a child process
@@ -142,11 +164,8 @@ void checkStartsAfterAKilledHolder(test::cPortUser user) {
     ASSERT_TRUE(line.ok());
     const std::string name = line.slaveName;
     test::giveToTheDialoutGroup(name);
-    test::oxTestKilledWriter holder([&](const std::function<void()>& holding) {
-      leaveTheFarEnd(line);
-      if (test::become(user) && hold.take(name)) holding();
-    });
-    ASSERT_TRUE(holder.started()) << "the other program did not take the port";
+    cHoldingProgram holder(user, name, hold);
+    ASSERT_TRUE(holder.ready()) << "the other program did not take the port";
     EXPECT_EQ(exclusiveMarkSet(line.slaveFd), hold.marks);
     EXPECT_EQ(startAs(user, line), name + " is in use by another program");
 
@@ -228,11 +247,8 @@ TEST_F(cSerialPortDeviceTest, APortRootsProgramHoldsIsSaidToAPlainUserAsInUse) {
     ASSERT_TRUE(line.ok());
     const std::string name = line.slaveName;
     test::giveToTheDialoutGroup(name);
-    test::oxTestKilledWriter holder([&](const std::function<void()>& holding) {
-      leaveTheFarEnd(line);
-      if (hold.take(name)) holding();
-    });
-    ASSERT_TRUE(holder.started()) << "root's program did not take the port";
+    const cHoldingProgram holder(test::cPortUser::root, name, hold);
+    ASSERT_TRUE(holder.ready()) << "root's program did not take the port";
     EXPECT_EQ(startAs(test::cPortUser::plain, line),
               name + " is in use by another program" + (hold.locks ? "" : kLeftMarkClause));
   }

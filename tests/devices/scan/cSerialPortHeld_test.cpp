@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -31,7 +32,6 @@
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
 #include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
-#include "tests/support/oxTestKilledWriter.h"
 #include "tests/support/oxTestPortUser.h"
 
 namespace ox3 {
@@ -63,32 +63,30 @@ bool exclusiveMarkSet(int fd) {
   return ::ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
 }
 
-// A program that uses the port has no part of the line's far end.
-void leaveTheFarEnd(const test::cPtyPair& line) {
-  ::close(line.masterFd);
-  ::close(line.slaveFd);
-}
+// Another program of the user's, in a process of its own, holding the
+// port by "flock" or by the "mark" alone until it is killed.
+const test::cChildJob kHold{"serialPortHeld.hold", [](const auto& arguments) {
+  const std::string& port = arguments.at(0);
+  const int fd = ::open(port.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  const bool held = fd >= 0 && (arguments.at(1) == "flock" ? ::flock(fd, LOCK_EX | LOCK_NB) == 0
+                                                           : ::ioctl(fd, TIOCEXCL) == 0);
+  if (!held) return std::string("not held\n");
+  std::fputs("held\n", stdout);
+  std::fflush(stdout);
+  for (;;) ::pause();
+}};
 
-// Another program of the user's, in a child process, holding the port by
-// "flock" or by the "mark" alone until it is killed.
 class cHolder {
  public:
   cHolder(const test::cPtyPair& line, cPortUser user, const std::string& how)
-      : process_([&](const std::function<void()>& holding) {
-          leaveTheFarEnd(line);
-          if (test::become(user) && take(line.slaveName, how)) holding();
-        }) {}
-  bool ready() const { return process_.started(); }
+      : process_(user, "serialPortHeld.hold", {line.slaveName, how}),
+        ready_(process_.firstLine(std::chrono::seconds(30)) == "held\n") {}
+  bool ready() const { return ready_; }
   void kill() { process_.kill(); }
 
  private:
-  static bool take(const std::string& port, const std::string& how) {
-    const int fd = ::open(port.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return false;
-    return how == "flock" ? ::flock(fd, LOCK_EX | LOCK_NB) == 0 : ::ioctl(fd, TIOCEXCL) == 0;
-  }
-
-  test::oxTestKilledWriter process_;
+  test::cProcessAs process_;
+  bool ready_;
 };
 
 // What went wrong in a child, where no assertion reaches the test: each
@@ -100,6 +98,19 @@ class cFindings {
   }
   std::string text;
 };
+
+// A child's checks end with this line, so that checks cut short show.
+constexpr const char* kFinished = "finished\n";
+using cArguments = test::cChildJob::cArguments;
+
+// A child job of checks: its findings, then kFinished.
+test::cChildJob::cWork checks(std::function<void(const cArguments& arguments, cFindings& findings)> run) {
+  return [run = std::move(run)](const cArguments& arguments) {
+    cFindings findings;
+    run(arguments, findings);
+    return findings.text + kFinished;
+  };
+}
 
 std::string printed(const std::vector<std::string>& texts) { return testing::PrintToString(texts); }
 
@@ -164,24 +175,51 @@ class cSerialPortHeldWallClockTest : public ::testing::TestWithParam<cPortUser> 
     test::giveToTheDialoutGroup(line.slaveName);
     return line.slaveName;
   }
-  // Runs the checks in a program of the user's, which has no part of the
-  // line's far end; what went wrong, empty when nothing did.
-  std::string checkAs(const test::cPtyPair& line, const std::function<void(cFindings&)>& checks) const {
-    constexpr const char* kFinished = "finished\n";
-    const std::string text = test::runAs(
-        user(),
-        [&] {
-          leaveTheFarEnd(line);
-          cFindings findings;
-          checks(findings);
-          return findings.text + kFinished;
-        },
-        kChildWait);
+  // Runs the checks of that job in a program of the user's, which has no
+  // part of the line's far end; what went wrong, empty when nothing did.
+  std::string checkAs(const std::string& job, const cArguments& arguments,
+                      const std::vector<int>& passed = {}) const {
+    const std::string text = test::runAs(user(), job, arguments, kChildWait, passed);
     const size_t end = text.size() - std::min(text.size(), std::string(kFinished).size());
     if (text.compare(end, std::string::npos, kFinished) != 0) return text + " (the checks did not finish)";
     return text.substr(0, end);
   }
 };
+
+void checkWhileHeld(const cArguments& arguments, cFindings& findings) {
+  const std::string& port = arguments.at(0);
+  const std::string inUse = port + " is in use by another program";
+  findings.check(cSerialPortDevice::checkHeldByAnotherProgram(port), "not seen held");
+  bool found = false;
+  const std::vector<std::string> messages = scanPort(port, findings, found);
+  findings.check(countOf(messages, inUse) == 1, "the scan said " + printed(messages));
+  findings.check(!found, "the scan found a module on a held port");
+  const std::string failed = "Failed to open serial port " + port + ": " + inUse + ".";
+  checkConnectionFails<cQuarnZozSerialDevice>(port, zel::interface_zoz, failed, true, findings);
+  // A serial-to-CAN adapter's connection too, and an SCPI module's
+  // serial line in its own failure line.
+  checkConnectionFails<cQuarnDudiSerialCanDevice>(port, zel::interface_serial_can_dudi_125k, failed, false,
+                                                  findings);
+  const std::string scpiFailed = "Failed to connect to serial:" + port + ": " + inUse + ".\n";
+  checkConnectionFails<cQuarnScpiSerialDevice>(port, zel::interface_zav, scpiFailed, false, findings);
+}
+const test::cChildJob kWhileHeld{"serialPortHeld.whileHeld", checks(checkWhileHeld)};
+
+// Arguments: the port, and "taken back" when the scan takes the port back.
+void checkAfterTheKill(const cArguments& arguments, cFindings& findings) {
+  const std::string& port = arguments.at(0);
+  const std::string leftMark = port + " is in use by another program" +
+                               ", or marked for exclusive use by one that has ended (only root can take it back)";
+  bool found = false;
+  const std::vector<std::string> messages = scanPort(port, findings, found);
+  if (arguments.at(1) == "taken back") {
+    findings.check(found, "the free port was not probed: " + printed(messages));
+  } else {
+    findings.check(!found, "the scan found a module on a marked port");
+    findings.check(countOf(messages, leftMark) == 1, "the scan said " + printed(messages));
+  }
+}
+const test::cChildJob kAfterTheKill{"serialPortHeld.afterTheKill", checks(checkAfterTheKill)};
 
 // Held either way, the port gets no byte of a scan or of a connection, and
 // both name it. A lock goes with its killed holder: the next scan finds the
@@ -194,45 +232,17 @@ TEST_P(cSerialPortHeldWallClockTest, APortAnotherProgramHoldsIsLeftAloneUntilIts
     cZozLine line;
     ASSERT_TRUE(line.pty.ok());
     const std::string port = portOf(line.pty);
-    const std::string inUse = port + " is in use by another program";
     cHolder holder(line.pty, user(), how);
     ASSERT_TRUE(holder.ready()) << "the other program did not take the port";
     ASSERT_EQ(exclusiveMarkSet(line.pty.slaveFd), how == "mark");
 
-    const auto whileHeld = [&](cFindings& findings) {
-      findings.check(cSerialPortDevice::checkHeldByAnotherProgram(port), "not seen held");
-      bool found = false;
-      const std::vector<std::string> messages = scanPort(port, findings, found);
-      findings.check(countOf(messages, inUse) == 1, "the scan said " + printed(messages));
-      findings.check(!found, "the scan found a module on a held port");
-      const std::string failed = "Failed to open serial port " + port + ": " + inUse + ".";
-      checkConnectionFails<cQuarnZozSerialDevice>(port, zel::interface_zoz, failed, true, findings);
-      // A serial-to-CAN adapter's connection too, and an SCPI module's
-      // serial line in its own failure line.
-      checkConnectionFails<cQuarnDudiSerialCanDevice>(port, zel::interface_serial_can_dudi_125k, failed, false,
-                                                      findings);
-      const std::string scpiFailed = "Failed to connect to serial:" + port + ": " + inUse + ".\n";
-      checkConnectionFails<cQuarnScpiSerialDevice>(port, zel::interface_zav, scpiFailed, false, findings);
-    };
-    EXPECT_EQ(checkAs(line.pty, whileHeld), "");
+    EXPECT_EQ(checkAs("serialPortHeld.whileHeld", {port}), "");
     EXPECT_TRUE(line.far.requests().empty()) << "bytes reached a port another program holds";
 
     holder.kill();
     ASSERT_EQ(exclusiveMarkSet(line.pty.slaveFd), how == "mark") << "the killed program's mark went by itself";
     const bool takenBack = how == "flock" || user() == cPortUser::root;
-    const std::string leftMark =
-        inUse + ", or marked for exclusive use by one that has ended (only root can take it back)";
-    const auto afterTheKill = [&](cFindings& findings) {
-      bool found = false;
-      const std::vector<std::string> messages = scanPort(port, findings, found);
-      if (takenBack) {
-        findings.check(found, "the free port was not probed: " + printed(messages));
-      } else {
-        findings.check(!found, "the scan found a module on a marked port");
-        findings.check(countOf(messages, leftMark) == 1, "the scan said " + printed(messages));
-      }
-    };
-    EXPECT_EQ(checkAs(line.pty, afterTheKill), "");
+    EXPECT_EQ(checkAs("serialPortHeld.afterTheKill", {port, takenBack ? "taken back" : "left marked"}), "");
     EXPECT_EQ(exclusiveMarkSet(line.pty.slaveFd), !takenBack);
     if (!takenBack) {
       EXPECT_TRUE(line.far.requests().empty()) << "bytes reached a port with another program's mark";
@@ -240,18 +250,8 @@ TEST_P(cSerialPortHeldWallClockTest, APortAnotherProgramHoldsIsLeftAloneUntilIts
   }
 }
 
-// Every scan says a port another program holds, or one that is missing,
-// in the same two lines: "Failed to open serial port <port>." (severity 2)
-// and its reason from the failed open itself (severity 4), after the
-// port's progress line where the scan has one for it. The combined scan's
-// serial SCPI probe opens the port deep inside its identification, after
-// which errno tells of later calls.
-TEST_P(cSerialPortHeldWallClockTest, EveryScanSaysAPortThatDoesNotOpenInOneForm) {
-  cZozLine line;
-  ASSERT_TRUE(line.pty.ok());
-  const std::string held = portOf(line.pty);
-  cHolder holder(line.pty, user(), "flock");
-  ASSERT_TRUE(holder.ready()) << "the other program did not take the port";
+void checkEveryScan(const cArguments& arguments, cFindings& findings) {
+  const std::string& held = arguments.at(0);
   const std::string missing = "/dev/ox-missing-port-77";
 
   using cScanPort = std::function<bool(const std::string& port, cRecordingCallBack& callBack)>;
@@ -314,9 +314,49 @@ TEST_P(cSerialPortHeldWallClockTest, EveryScanSaysAPortThatDoesNotOpenInOneForm)
       }
     }
   };
-  EXPECT_EQ(checkAs(line.pty, everyScan), "");
+  everyScan(findings);
+}
+const test::cChildJob kEveryScan{"serialPortHeld.everyScan", checks(checkEveryScan)};
+
+// Every scan says a port another program holds, or one that is missing,
+// in the same two lines: "Failed to open serial port <port>." (severity 2)
+// and its reason from the failed open itself (severity 4), after the
+// port's progress line where the scan has one for it. The combined scan's
+// serial SCPI probe opens the port deep inside its identification, after
+// which errno tells of later calls.
+TEST_P(cSerialPortHeldWallClockTest, EveryScanSaysAPortThatDoesNotOpenInOneForm) {
+  cZozLine line;
+  ASSERT_TRUE(line.pty.ok());
+  const std::string held = portOf(line.pty);
+  cHolder holder(line.pty, user(), "flock");
+  ASSERT_TRUE(holder.ready()) << "the other program did not take the port";
+  EXPECT_EQ(checkAs("serialPortHeld.everyScan", {held}), "");
   EXPECT_TRUE(line.far.requests().empty()) << "bytes reached a port another program holds";
 }
+
+void checkAmplifier(const cArguments& arguments, cFindings& findings) {
+  const std::string& port = arguments.at(0);
+  cRecordingCallBack connected;
+  cZelCurveData curves;
+  cVorlekHa51Device amplifier(curves);
+  amplifier.mCallBack = &connected;
+  amplifier.mPortName = port;
+  amplifier.mInterfaceType = zel::interface_do51r;
+  findings.check(amplifier.deviceVirtualStartReadingOfData(), "the connection did not start");
+  const std::string failed = "Failed to open serial port " + port + ": " + port + " is in use by another program.";
+  const auto said = [&] { return printed(connected.texts(kCrateLog)); };
+  const auto saidRead = [&] {
+    return countOf(connected.texts(kCrateLog), "Failed to read data from serial interface.") != 0;
+  };
+  findings.check(test::eventually([&] { return countOf(connected.texts(kCrateLog), failed) != 0; }),
+                 "no failure line in " + said());
+  findings.check(!test::eventually(saidRead, std::chrono::seconds(2)), "a failed read in " + said());
+  amplifier.deviceVirtualStopReadingOfData();
+  findings.check(test::eventually([&] { return amplifier.deviceVirtualCheckCanBeRemoved(); }),
+                 "the connection did not end");
+  findings.check(!saidRead(), "a failed read in " + said());
+}
+const test::cChildJob kAmplifier{"serialPortHeld.amplifier", checks(checkAmplifier)};
 
 // A DO51R amplifier on a port another program holds says so in its one
 // failure line, without a failed read beside it.
@@ -326,30 +366,22 @@ TEST_P(cSerialPortHeldWallClockTest, AnAmplifierOnAHeldPortSaysOnlyThatItIsHeld)
   const std::string port = portOf(pty);
   cHolder holder(pty, user(), "flock");
   ASSERT_TRUE(holder.ready()) << "the other program did not take the port";
-  const auto connect = [&](cFindings& findings) {
-    cRecordingCallBack connected;
-    cZelCurveData curves;
-    cVorlekHa51Device amplifier(curves);
-    amplifier.mCallBack = &connected;
-    amplifier.mPortName = port;
-    amplifier.mInterfaceType = zel::interface_do51r;
-    findings.check(amplifier.deviceVirtualStartReadingOfData(), "the connection did not start");
-    const std::string failed = "Failed to open serial port " + port + ": " + port + " is in use by another program.";
-    const auto said = [&] { return printed(connected.texts(kCrateLog)); };
-    const auto saidRead = [&] {
-      return countOf(connected.texts(kCrateLog), "Failed to read data from serial interface.") != 0;
-    };
-    findings.check(test::eventually([&] { return countOf(connected.texts(kCrateLog), failed) != 0; }),
-                   "no failure line in " + said());
-    findings.check(!test::eventually(saidRead, std::chrono::seconds(2)), "a failed read in " + said());
-    amplifier.deviceVirtualStopReadingOfData();
-    findings.check(test::eventually([&] { return amplifier.deviceVirtualCheckCanBeRemoved(); }),
-                   "the connection did not end");
-    findings.check(!saidRead(), "a failed read in " + said());
-  };
-  EXPECT_EQ(checkAs(pty, connect), "");
+  EXPECT_EQ(checkAs("serialPortHeld.amplifier", {port}), "");
   EXPECT_TRUE(pty.receive(std::chrono::milliseconds(20)).empty()) << "bytes reached a port another program holds";
 }
+
+void checkHeldByRoot(const cArguments& arguments, cFindings& findings) {
+  const std::string& port = arguments.at(0);
+  const std::string inUse = port + " is in use by another program";
+  bool found = false;
+  const std::vector<std::string> messages = scanPort(port, findings, found);
+  findings.check(countOf(messages, inUse) == 1, "the scan said " + printed(messages));
+  findings.check(!found, "the scan found a module on a held port");
+  checkConnectionFails<cQuarnZozSerialDevice>(port, zel::interface_zoz,
+                                              "Failed to open serial port " + port + ": " + inUse + ".", true,
+                                              findings);
+}
+const test::cChildJob kHeldByRoot{"serialPortHeld.heldByRoot", checks(checkHeldByRoot)};
 
 // Root's program locks the port (a copy started with sudo): a plain
 // user's scan and connections cannot see its opens, but its lock, and say
@@ -360,19 +392,9 @@ TEST_P(cSerialPortHeldWallClockTest, APortRootsProgramLocksIsSaidInUseToAPlainUs
   cZozLine line;
   ASSERT_TRUE(line.pty.ok());
   const std::string port = portOf(line.pty);
-  const std::string inUse = port + " is in use by another program";
   cHolder holder(line.pty, cPortUser::root, "flock");
   ASSERT_TRUE(holder.ready()) << "root's program did not take the port";
-  const auto whileHeld = [&](cFindings& findings) {
-    bool found = false;
-    const std::vector<std::string> messages = scanPort(port, findings, found);
-    findings.check(countOf(messages, inUse) == 1, "the scan said " + printed(messages));
-    findings.check(!found, "the scan found a module on a held port");
-    checkConnectionFails<cQuarnZozSerialDevice>(port, zel::interface_zoz,
-                                                "Failed to open serial port " + port + ": " + inUse + ".", true,
-                                                findings);
-  };
-  EXPECT_EQ(checkAs(line.pty, whileHeld), "");
+  EXPECT_EQ(checkAs("serialPortHeld.heldByRoot", {port}), "");
   EXPECT_TRUE(line.far.requests().empty()) << "bytes reached a port another program holds";
 }
 
@@ -405,14 +427,52 @@ class cRootsLock {
     ::close(letGo_[1]);
     if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
   }
-  // From this process or a child of it: the holder ends, and its lock with it.
-  void letGo() const { [[maybe_unused]] const ssize_t told = ::write(letGo_[1], "g", 1); }
+  // A word on this descriptor, from this process or one it hands it to,
+  // ends the holder, and its lock with it.
+  int letGoDescriptor() const { return letGo_[1]; }
   bool taken = false;
 
  private:
   int letGo_[2] = {-1, -1};
   pid_t pid_ = -1;
 };
+
+// Arguments: the port and "ZOZ" or "ZUZ"; root's lock is told to let go
+// through the child's descriptor 3.
+void checkStartHeld(const cArguments& arguments, cFindings& findings) {
+  const std::string& port = arguments.at(0);
+  const zel::device_interface_type kind = arguments.at(1) == "ZUZ" ? zel::interface_zuz : zel::interface_zoz;
+  const auto letGo = [] { [[maybe_unused]] const ssize_t told = ::write(3, "g", 1); };
+  cRecordingCallBack said;
+  cZelCurveData curves;
+  cQuarnZozSerialDevice device(curves);
+  device.mCallBack = &said;
+  device.mPortName = port;
+  device.mInterfaceType = kind;
+  const std::string failed = "Failed to open serial port " + port + ": " + port + " is in use by another program.";
+  const auto status = [&] {
+    cDeviceProperty row(deviceProperty::type_crate);
+    device.deviceVirtualUpdateData(row);
+    return row.status;
+  };
+  findings.check(device.deviceVirtualStartReadingOfData(), "the connection did not start");
+  findings.check(test::eventually([&] { return countOf(said.texts(kCrateLog), failed) == 1; }),
+                 "no \"" + failed + "\" in " + printed(said.texts(kCrateLog)));
+  findings.check(!device.deviceVirtualCheckLinkIsUp(), "connected on a held port");
+  findings.check(status() == deviceProperty::status_connecting, "not shown connecting while held");
+  letGo();
+  findings.check(test::eventually([&] { return countOf(said.texts(kChannelLog), "Connection established.") == 1; },
+                                  std::chrono::seconds(20)),
+                 "not connected once the lock went: " + printed(said.texts(kChannelLog)) + " " +
+                     printed(said.texts(kCrateLog)));
+  findings.check(device.deviceVirtualCheckLinkIsUp(), "the link is not up");
+  findings.check(status() != deviceProperty::status_connecting, "still shown connecting");
+  findings.check(countOf(said.texts(kCrateLog), failed) == 1, "not said once: " + printed(said.texts(kCrateLog)));
+  device.deviceVirtualStopReadingOfData();
+  findings.check(test::eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }),
+                 "the connection did not end");
+}
+const test::cChildJob kStartHeld{"serialPortHeld.startHeld", checks(checkStartHeld)};
 
 // A stored ZOZ module whose port root's program locks when the reading
 // starts: the device says the port in use once and shows itself connecting
@@ -428,37 +488,7 @@ TEST_P(cSerialPortHeldWallClockTest, APortLockedAtTheStartIsTakenOnceTheLockGoes
     const std::string port = portOf(line.pty);
     cRootsLock lock(port);
     ASSERT_TRUE(lock.taken) << "root's program did not lock the port";
-    const auto startHeld = [&](cFindings& findings) {
-      cRecordingCallBack said;
-      cZelCurveData curves;
-      cQuarnZozSerialDevice device(curves);
-      device.mCallBack = &said;
-      device.mPortName = port;
-      device.mInterfaceType = kind;
-      const std::string failed = "Failed to open serial port " + port + ": " + port + " is in use by another program.";
-      const auto status = [&] {
-        cDeviceProperty row(deviceProperty::type_crate);
-        device.deviceVirtualUpdateData(row);
-        return row.status;
-      };
-      findings.check(device.deviceVirtualStartReadingOfData(), "the connection did not start");
-      findings.check(test::eventually([&] { return countOf(said.texts(kCrateLog), failed) == 1; }),
-                     "no \"" + failed + "\" in " + printed(said.texts(kCrateLog)));
-      findings.check(!device.deviceVirtualCheckLinkIsUp(), "connected on a held port");
-      findings.check(status() == deviceProperty::status_connecting, "not shown connecting while held");
-      lock.letGo();
-      findings.check(test::eventually([&] { return countOf(said.texts(kChannelLog), "Connection established.") == 1; },
-                                      std::chrono::seconds(20)),
-                     "not connected once the lock went: " + printed(said.texts(kChannelLog)) + " " +
-                         printed(said.texts(kCrateLog)));
-      findings.check(device.deviceVirtualCheckLinkIsUp(), "the link is not up");
-      findings.check(status() != deviceProperty::status_connecting, "still shown connecting");
-      findings.check(countOf(said.texts(kCrateLog), failed) == 1, "not said once: " + printed(said.texts(kCrateLog)));
-      device.deviceVirtualStopReadingOfData();
-      findings.check(test::eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }),
-                     "the connection did not end");
-    };
-    EXPECT_EQ(checkAs(line.pty, startHeld), "");
+    EXPECT_EQ(checkAs("serialPortHeld.startHeld", {port, name}, {lock.letGoDescriptor()}), "");
     EXPECT_FALSE(line.far.requests().empty()) << "the module got no request once the lock went";
   }
 }

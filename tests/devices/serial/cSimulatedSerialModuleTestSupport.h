@@ -15,7 +15,6 @@
 #include "devices/serial/cSerialDevice.h"
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/deviceLogsTestSupport.h"
-#include "tests/support/oxTestForkQuiet.h"
 
 namespace ox3::test {
 
@@ -28,8 +27,7 @@ inline bool containsText(const std::vector<std::string>& texts, const std::strin
 // Plain ZOZ/ZUZ and DIZ framing sends the echo with the answer; mirrored
 // framing echoes each byte on its own as it comes, then answers at the
 // line end; the DO51R framing answers without echo. Declare it after the
-// pty and the module, so that it stops first. It answers beside the
-// children a test forks, and so answers in passes a fork waits for.
+// pty and the module, so that it stops first.
 class cSimulatedSerialModule {
  public:
   // plainEcho: the module's handler writes the echo itself (ZOZ/ZUZ);
@@ -106,7 +104,6 @@ class cSimulatedSerialModule {
   // Reads what the line has and answers every request it completes; false
   // when nothing could be read.
   bool takeWhatCame(std::string& pending) {
-    const cForkQuiet::cPass pass(forkQuiet_);
     char buffer[256];
     const ssize_t n = ::read(pty_.masterFd, buffer, sizeof buffer);
     if (n <= 0) return false;
@@ -160,7 +157,6 @@ class cSimulatedSerialModule {
   std::atomic<bool> writesUnanswered_{false};
   std::atomic<size_t> bytesRead_{0};
   std::atomic<bool> stop_{false};
-  cForkQuiet& forkQuiet_ = cForkQuiet::forThisProcess();
   std::thread worker_;
 };
 
