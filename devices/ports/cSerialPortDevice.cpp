@@ -109,7 +109,16 @@ bool cSerialPortDevice::checkHeldByAnotherProgram(const std::string& name) {
   return checkOpenError(name) == EBUSY;
 }
 
+bool cSerialPortDevice::checkHeldByThisProgram(const std::string& name) {
+  struct stat port{};
+  return ::stat(name.c_str(), &port) == 0 && S_ISCHR(port.st_mode) &&
+         serialPortOpeners::checkFlockedByThisProcess(port);
+}
+
 std::string cSerialPortDevice::inUseText(const std::string& name) {
+  // A connection or a search of this program holds it: the user looks at
+  // this program's connections, not for another program.
+  if (checkHeldByThisProgram(name)) return name + " is in use by this program's own connection to it";
   const std::string inUse = name + " is in use by another program";
   // What a user who is not root meets: an open refused by a mark, with no
   // holder in sight, is another user's program that marks without locking,

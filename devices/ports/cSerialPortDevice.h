@@ -60,9 +60,15 @@ class cSerialPortDevice {
   static int checkOpenError(const std::string& name);
   // Whether another program holds the port; nothing is written to it.
   static bool checkHeldByAnotherProgram(const std::string& name);
+  // Whether this program itself holds the port's lock (one of its
+  // connections, or a search's probe); looks at the system's list of
+  // locks, opens nothing.
+  static bool checkHeldByThisProgram(const std::string& name);
 
   // --- the words for a port that does not open, from the open's own error ---
-  // "/dev/ttyUSB97 is in use by another program". When no program this
+  // "/dev/ttyUSB97 is in use by this program's own connection to it" when
+  // this program holds its lock, else "/dev/ttyUSB97 is in use by another
+  // program". When no program this
   // process may look at has the port open and no program holds its flock
   // (root's included), the refusal may be a mark that a program which ended
   // left, and the words say so: "/dev/pts/7 is in use by another program,

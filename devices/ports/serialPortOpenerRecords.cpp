@@ -66,12 +66,33 @@ std::optional<sLockedFile> readLockedFile(std::string_view field) {
   return sLockedFile{*major, *minor, *inode};
 }
 
-bool isFlockOn(std::string_view line, const sLockedFile& file) {
+// A flock the line names on the file, and its holder when the line gives a
+// number for it.
+struct cFlockOn {
+  bool held = false;
+  std::optional<pid_t> holder;
+};
+
+cFlockOn flockOn(std::string_view line, const sLockedFile& file) {
   for (int field = 0; field < kFieldsBeforeType; ++field) nextField(line);
-  if (nextField(line) != kFlockType) return false;
-  for (int field = 1; field < kFieldsFromTypeToFile; ++field) nextField(line);
+  if (nextField(line) != kFlockType) return {};
+  for (int field = 1; field < kFieldsFromTypeToFile - 1; ++field) nextField(line);
+  const std::optional<pid_t> holder = readNumber<pid_t>(nextField(line));
   const std::optional<sLockedFile> locked = readLockedFile(nextField(line));
-  return locked && locked->major == file.major && locked->minor == file.minor && locked->inode == file.inode;
+  if (!locked || locked->major != file.major || locked->minor != file.minor || locked->inode != file.inode) return {};
+  return {true, holder};
+}
+
+// Whether a line of the list holds a flock on the file that `wanted` takes.
+template <typename Wanted>
+bool checkAnyFlockOn(std::string_view locks, const sLockedFile& file, Wanted wanted) {
+  while (!locks.empty()) {
+    const size_t end = locks.find('\n');
+    const cFlockOn lock = flockOn(locks.substr(0, end), file);
+    if (lock.held && wanted(lock.holder)) return true;
+    locks = end == std::string_view::npos ? std::string_view() : locks.substr(end + 1);
+  }
+  return false;
 }
 
 }  // namespace
@@ -90,12 +111,11 @@ std::optional<long> readPtyIndex(std::string_view fdinfo) {
 }
 
 bool checkFlockHeld(std::string_view locks, const sLockedFile& file) {
-  while (!locks.empty()) {
-    const size_t end = locks.find('\n');
-    if (isFlockOn(locks.substr(0, end), file)) return true;
-    locks = end == std::string_view::npos ? std::string_view() : locks.substr(end + 1);
-  }
-  return false;
+  return checkAnyFlockOn(locks, file, [](const std::optional<pid_t>&) { return true; });
+}
+
+bool checkFlockHeldBy(std::string_view locks, const sLockedFile& file, pid_t process) {
+  return checkAnyFlockOn(locks, file, [process](const std::optional<pid_t>& holder) { return holder == process; });
 }
 
 }  // namespace ox3::serialPortOpenerRecords

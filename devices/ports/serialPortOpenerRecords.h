@@ -34,6 +34,8 @@ struct sLockedFile {
 // <major>:<minor>:<inode> ...", the device numbers in hex. A waiter's line
 // ("<n>: -> FLOCK ...") and a lock of another type hold no flock.
 bool checkFlockHeld(std::string_view locks, const sLockedFile& file);
+// The same for a flock that the process holds.
+bool checkFlockHeldBy(std::string_view locks, const sLockedFile& file, pid_t process);
 
 }  // namespace ox3::serialPortOpenerRecords
 

@@ -101,4 +101,9 @@ bool checkFlockedByAnyProcess(const struct stat& file) {
   return serialPortOpenerRecords::checkFlockHeld(fileText("/proc/locks"), locked);
 }
 
+bool checkFlockedByThisProcess(const struct stat& file) {
+  const serialPortOpenerRecords::sLockedFile locked{::major(file.st_dev), ::minor(file.st_dev), file.st_ino};
+  return serialPortOpenerRecords::checkFlockHeldBy(fileText("/proc/locks"), locked, ::getpid());
+}
+
 }  // namespace ox3::serialPortOpeners

@@ -24,6 +24,8 @@ bool checkOpenInAnyProcess(dev_t device);
 // locks tells every user, another user's processes included. Nothing is
 // opened but that list.
 bool checkFlockedByAnyProcess(const struct stat& file);
+// Whether this process holds a flock on the file, as that list tells.
+bool checkFlockedByThisProcess(const struct stat& file);
 
 }  // namespace ox3::serialPortOpeners
 

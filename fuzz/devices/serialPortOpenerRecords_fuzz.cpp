@@ -6,7 +6,8 @@
 // of the fdinfo text changes nothing. Whether the list holds a flock on a
 // file does not change with a line put in front of it that holds another
 // lock on the file, or behind it for a waiter; a flock on the file behind
-// it is held.
+// it is held. A flock held by one process is held, and so is one of that
+// process's behind the list; another process's leaves it as it was.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,6 +22,7 @@ namespace records = ox3::serialPortOpenerRecords;
 namespace {
 
 constexpr records::sLockedFile kFile{0x0, 0x19, 4242};
+constexpr pid_t kHolder = 77;
 
 void checkLocks(std::string_view text) {
   const bool held = records::checkFlockHeld(text, kFile);
@@ -29,6 +31,14 @@ void checkLocks(std::string_view text) {
   if (records::checkFlockHeld(list + "\n2: -> FLOCK  ADVISORY  WRITE 8 00:19:4242 0 EOF\n", kFile) != held)
     std::abort();
   if (!records::checkFlockHeld(list + "\n3: FLOCK  ADVISORY  WRITE 9 00:19:4242 0 EOF\n", kFile)) std::abort();
+  // A flock one process holds is one the list holds; another process's
+  // flock on the file is not that process's.
+  const bool heldBy = records::checkFlockHeldBy(text, kFile, kHolder);
+  if (heldBy && !held) std::abort();
+  if (records::checkFlockHeldBy(list + "\n4: FLOCK  ADVISORY  WRITE 9 00:19:4242 0 EOF\n", kFile, kHolder) != heldBy)
+    std::abort();
+  if (!records::checkFlockHeldBy(list + "\n5: FLOCK  ADVISORY  WRITE 77 00:19:4242 0 EOF\n", kFile, kHolder))
+    std::abort();
 }
 
 }  // namespace

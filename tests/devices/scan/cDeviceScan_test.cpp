@@ -8,6 +8,7 @@
 
 #include "devices/model/cZelMainData.h"
 #include "devices/scpi/quarnScpiDevices.h"
+#include "tests/devices/cPortHolderTestSupport.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
 #include "tests/devices/cSerialCanAdapterTestSupport.h"
 #include "tests/devices/scan/cTtyTreeTestSupport.h"
@@ -183,6 +184,36 @@ TEST(cDeviceScanWallClockTest, ScpiScanSaysPerPortWhatCameBack) {
     EXPECT_TRUE(found.empty());
     EXPECT_EQ(callBack.texts(14), std::vector<std::string>{c.text});
   }
+}
+
+// The combined scan tries the port it is given: one this program holds
+// already is named as held by this program's own connection, and gets no
+// byte; one another program holds is named as that program's.
+TEST(cDeviceScanWallClockTest, APortThisProgramHoldsIsNamedAsItsOwn) {
+  test::cPtyPair line;
+  ASSERT_TRUE(line.ok());
+  test::cScpiSerialModule module(line);
+  const int held = cSerialPortDevice::openForExclusiveUse(line.slaveName);
+  ASSERT_GE(held, 0);
+  cRecordingCallBack callBack;
+  cDeviceScan scan(callBack);
+  scan.expectedInterfaceType = zel::interface_zav;
+  ASSERT_TRUE(scan.scan(line.slaveName));
+  ASSERT_TRUE(finished(scan));
+  cSerialPortDevice::releaseExclusiveUse(held);
+  EXPECT_EQ(callBack.texts(14), (std::vector<std::string>{"Failed to open serial port " + line.slaveName + ".",
+                                                          line.slaveName + " is in use by this program's own connection to it"}));
+  EXPECT_TRUE(module.lines().empty()) << "a byte reached the port this program holds";
+
+  test::cPortHolder other(line.slaveName, "flock");
+  ASSERT_TRUE(other.ready) << "the other program did not take the port";
+  cRecordingCallBack otherCallBack;
+  cDeviceScan otherScan(otherCallBack);
+  otherScan.expectedInterfaceType = zel::interface_zav;
+  ASSERT_TRUE(otherScan.scan(line.slaveName));
+  ASSERT_TRUE(finished(otherScan));
+  EXPECT_EQ(otherCallBack.texts(14), (std::vector<std::string>{"Failed to open serial port " + line.slaveName + ".",
+                                                               line.slaveName + " is in use by another program"}));
 }
 
 // One "*" octet stands for 256 addresses, probed one after the other; only

@@ -236,6 +236,41 @@ TEST(cSerialScanWallClockTest, PortInUseAndInterrupt) {
   EXPECT_EQ(types.back(), 239u);
 }
 
+// Ports this program holds, as its connections do: the one the owner put in
+// the ports-in-use set is passed over without a line; the one it did not
+// (a connection still closing, a probe of its own) is named as this
+// program's own, never as another program's. Not a byte reaches either.
+TEST(cSerialScanWallClockTest, PortsThisProgramHoldsAreSkippedOrNamedAsItsOwn) {
+  cZozLine listed;
+  cZozLine unlisted;
+  ASSERT_TRUE(listed.pty.ok() && unlisted.pty.ok());
+  const int heldListed = cSerialPortDevice::openForExclusiveUse(listed.pty.slaveName);
+  const int heldUnlisted = cSerialPortDevice::openForExclusiveUse(unlisted.pty.slaveName);
+  ASSERT_GE(heldListed, 0);
+  ASSERT_GE(heldUnlisted, 0);
+  test::cTtyTree tree;
+  tree.addEntry(fs::path(listed.pty.slaveName).filename().string(), "pty");
+  tree.addEntry(fs::path(unlisted.pty.slaveName).filename().string(), "pty");
+  cRecordingCallBack callBack;
+  cSerialScan scan(callBack);
+  tree.pointAt(scan.portCandidates, fs::path(listed.pty.slaveName).parent_path().string() + "/");
+  scan.curveData.lockAndSetFlagOptionScpiIsAvailable(false);
+  scan.expectedInterfaceType = zel::interface_serial_port;
+  scan.portsAlreadyInUse = {listed.pty.slaveName};
+  ASSERT_TRUE(scan.scan());
+  ASSERT_TRUE(finished(scan));
+  cSerialPortDevice::releaseExclusiveUse(heldListed);
+  cSerialPortDevice::releaseExclusiveUse(heldUnlisted);
+
+  const std::vector<std::string> said = callBack.texts(14);
+  EXPECT_EQ(said, (std::vector<std::string>{"Failed to open serial port " + unlisted.pty.slaveName + ".",
+                                            unlisted.pty.slaveName + " is in use by this program's own connection to it"}));
+  for (const std::string& line : callBack.texts(16))
+    EXPECT_EQ(line.find(listed.pty.slaveName), std::string::npos) << line;
+  EXPECT_TRUE(listed.far.requests().empty());
+  EXPECT_TRUE(unlisted.far.requests().empty());
+}
+
 // A port that stays silent, reached by a link whose name is Latin-1 bytes,
 // and one that answers every line with bytes no module sends: each is
 // named with what came back, the name and the line's bytes as they are

@@ -17,6 +17,7 @@
 #include "base/dateAndTime.h"
 #include "devices/livedata/cZelCurveData.h"
 #include "devices/model/cZelMainData.h"
+#include "tests/devices/cPortHolderTestSupport.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
 #include "tests/devices/deviceLogsTestSupport.h"
 #include "tests/devices/scpi/scpiTestSupport.h"
@@ -784,14 +785,13 @@ TEST(cQuarnScpiDeviceWallClockTest, ASerialLineThatDoesNotOpenIsSaidOncePerOutag
   EXPECT_EQ(said(missing), 1u) << "said at every attempt";
 
   // Held before the link names it, so the module's side never opens it first.
-  const int holder = ::open(line.slaveName.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  ASSERT_GE(holder, 0);
-  ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+  test::cPortHolder holder(line.slaveName, "flock");
+  ASSERT_TRUE(holder.ready) << "the other program did not take the port";
   std::filesystem::create_symlink(line.slaveName, port);
   ASSERT_TRUE(eventually([&] { return said(held) == 1; }));
   ASSERT_TRUE(attempts(5));
   EXPECT_EQ(said(held), 1u);
-  ::close(holder);
+  holder.letGo();
   ASSERT_TRUE(eventually([&] { return contains(callBack.texts(kChannelLog), "Connection established."); },
                          std::chrono::seconds(20)));
 
