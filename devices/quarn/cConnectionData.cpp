@@ -92,6 +92,11 @@ void cConnectionData::clearNotWrittenLocked(uint32_t slot, uint32_t channel) {
   notWrittenNotices_.erase({slot, channel});
 }
 
+void cConnectionData::forgetModulesLocked() {
+  moduleList.clear();
+  notWrittenNotices_.clear();
+}
+
 // A write to one channel answers that channel's notice; any other write
 // (all channels, the module, the connection) those of every channel it
 // may reach.

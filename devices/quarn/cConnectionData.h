@@ -54,6 +54,10 @@ class cConnectionData {
   // The module's read-back showed the write taken after all: the channel
   // shows the module's word again.
   void clearNotWrittenLocked(uint32_t slot, uint32_t channel);
+  // Another module answers where the listed ones did: the list is emptied
+  // for it, and its rows show none of the notices said of the modules that
+  // went.
+  void forgetModulesLocked();
 
   // --- write queue; true means accepted, not sent; each write is the
   // user's answer to the channels' not-written notices it reaches ---

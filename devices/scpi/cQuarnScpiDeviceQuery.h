@@ -547,7 +547,8 @@ bool cQuarnScpiDevice<Interface>::analyzeQuarnIdString(cOxString& answer) {
     if (isKnownModuleLocked(model, serialNumber)) {
       ++this->mValueUpdateIndex;
     } else {
-      mConnectionData.moduleList.clear();
+      mConnectionData.forgetModulesLocked();
+      mLostWrites.clear();
       mConnectionData.moduleList.emplace_back();
       ++this->mStructureUpdateIndex;
     }

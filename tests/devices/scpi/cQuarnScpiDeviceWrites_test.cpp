@@ -190,6 +190,53 @@ TEST(cQuarnScpiDeviceWritesWallClockTest, WritesLostInAStallAreSaidAsNotWritten)
   EXPECT_EQ(line.rowStatus(kSwitchedChannel), line.notWritten("Switch off"));
 }
 
+// While the link is down another module takes the first one's place: an
+// 8-channel module of another serial number answers once the link is back.
+// It is identified anew, and its rows show none of the notices said of the
+// module that went; the module that came back the same keeps them (above).
+TEST(cQuarnScpiDeviceWritesWallClockTest, AModuleIdentifiedAnewShowsNoneOfTheEarlierModulesNotices) {
+  constexpr int kOtherSerial = 5230099;
+  constexpr size_t kOtherChannels = 8;
+  cStalledModule line;
+  startAndWaitForTheModule(line);
+  line.proxy.stall(true, lateBytes::swallowed, true);
+  line.queueWrites();
+  ASSERT_TRUE(eventually([&] { return line.count("Connection lost.") >= 1; }, std::chrono::seconds(30)));
+  ASSERT_TRUE(eventually([&] { return line.said(kVsetChannel, line.notWritten("Output voltage 333 V")); }));
+  ASSERT_TRUE(eventually([&] { return line.said(kSwitchedChannel, line.notWritten("Switch off")); }));
+  ASSERT_EQ(line.rowStatus(kSwitchedChannel), line.notWritten("Switch off"));
+  {
+    cOxScopedLock lock(line.module.agent.mMutex);
+    cDevicePropertyCollection& other = line.module.agent.modules()[0];
+    ASSERT_GT(other.channels.size(), kOtherChannels) << "the simulated module has too few channels";
+    other.channels.resize(kOtherChannels);
+    other.createPropertyIntegerValue(deviceProperty::type_serial_number_525, kOtherSerial);
+    other.createPropertyIntegerValue(deviceProperty::type_firmware_release, 2);
+  }
+  const auto identified = [&] {
+    cOxScopedLock lock(line.device.mMutex);
+    const auto& modules = line.device.mConnectionData.moduleList;
+    int serial = 0;
+    return modules.size() == 1 && modules.front().channels.size() == kOtherChannels &&
+           modules.front().getPropertyValueAsInteger(deviceProperty::type_serial_number_525, serial) &&
+           serial == kOtherSerial;
+  };
+  line.proxy.stall(false);
+  ASSERT_TRUE(eventually(identified, std::chrono::seconds(30))) << "the other module was not identified";
+  for (unsigned channel = 0; channel < kOtherChannels; ++channel) {
+    SCOPED_TRACE(channel);
+    const std::string status = line.rowStatus(channel);
+    EXPECT_NE(status, "(no status)");
+    EXPECT_EQ(status.find("was not written"), std::string::npos) << status;
+  }
+  const unsigned asked = line.proxy.requests();
+  ASSERT_TRUE(eventually([&] { return line.proxy.requests() > asked + 60; }, std::chrono::seconds(30)));
+  EXPECT_EQ(line.rowStatus(kSwitchedChannel).find("was not written"), std::string::npos)
+      << "a read-back brought the old module's notice back";
+  EXPECT_FALSE(line.said(kSwitchedChannel, "Switched off (taken by the module after the link came back)."));
+  EXPECT_EQ(line.linesTaken(kSwitchOffLine), 0u) << "the old module's write reached the new one";
+}
+
 // A stall shorter than the give-up time whose late answers then come: the
 // write handed to the link before the stall reached the module, and its
 // success line waits for the module's answer; the next write waits until
