@@ -57,11 +57,29 @@ cLineSplitter::line_kind cLineSplitter::next(std::string& line) {
   return lk_command;
 }
 
+namespace {
+
+// A client reads one reply a line: each line break inside a result (LF,
+// CR LF or a lone CR) goes as one blank.
+void appendOnOneLine(std::string& reply, const std::string& result) {
+  for (size_t at = 0; at < result.size(); ++at) {
+    const char c = result[at];
+    if (c == '\r' && at + 1 < result.size() && result[at + 1] == '\n') ++at;
+    reply += c == '\r' || c == '\n' ? ' ' : c;
+  }
+}
+
+}  // namespace
+
 std::string replyLine(int code, const std::vector<std::string>& results) {
   if (code == 11) return "2\n";
   if (code != 0) return "1\n";
   std::string reply = "0";
-  for (const std::string& result : results) reply += " \"" + result + "\"";
+  for (const std::string& result : results) {
+    reply += " \"";
+    appendOnOneLine(reply, result);
+    reply += '"';
+  }
   return reply + "\n";
 }
 

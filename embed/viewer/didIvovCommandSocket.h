@@ -50,7 +50,8 @@ class cLineSplitter {
 
 // The one-line answer to a command: "2" queued (11), "1" any other
 // failure, "0" followed by a blank and each result line in double quotes
-// (quotes inside are sent as they are); always ended by one line feed.
+// (quotes inside are sent as they are, a line break inside as one blank);
+// always ended by one line feed, the only one in the reply.
 std::string replyLine(int code, const std::vector<std::string>& results);
 
 // Text for a log line: printable ASCII and well-formed UTF-8 of printable

@@ -79,6 +79,10 @@ TEST(didIvovCommandSocketTest, ReplyLines) {
   EXPECT_EQ(didIvovCommandSocket::replyLine(11, {"x"}), "2\n");
   EXPECT_EQ(didIvovCommandSocket::replyLine(1, {"x"}), "1\n");
   EXPECT_EQ(didIvovCommandSocket::replyLine(2, {}), "1\n");
+  // Each line break inside a result is one blank; every other byte goes as it is.
+  const std::string others("g\0\t\x85", 4);
+  EXPECT_EQ(didIvovCommandSocket::replyLine(0, {"a\nb", "c\r\nd", "e\rf", "\n\n", "\r\r\n", others}),
+            "0 \"a b\" \"c d\" \"e f\" \"  \" \"  \" \"" + others + "\"\n");
 }
 
 TEST(didIvovCommandSocketTest, LoggedTextShowsNoRawBytes) {

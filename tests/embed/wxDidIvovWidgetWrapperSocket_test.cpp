@@ -278,6 +278,33 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, EveryCrLfLineGetsItsAnswerAndABareEmpty
   }
 }
 
+// A file's names hold line breaks (a TecPlot file's quoted names may run
+// over lines): each reply that tells one is still one line, its breaks as
+// blanks, so the replies after it answer their own lines.
+TEST_F(wxDidIvovWidgetWrapperSocketTest, ANameWithLineBreaksIsAnsweredOnOneLine) {
+  const std::string file = (dir / "lines.dat").string();
+  std::ofstream(file) << "VARIABLES = \"Zeit\" \"Spannung\n[V]\" \"Strom\r\n[A]\" \"Last\rR\"\n"
+                      << "ZONE F=POINT\n0 1 2 3\n1 4 5 6\n";
+  ASSERT_EQ(gtk_didivov_execute_command(id, ("open_file \"" + file + "\"").c_str()), 0);
+  ASSERT_TRUE(gtkPumpUntil([&] {
+    return gtk_didivov_execute_command(id, "get_number_of_sections") == 0 &&
+           viewer().commandResults() == std::vector<std::string>{"1"};
+  }));
+  std::string lines = "get_section_name 0\n";
+  for (int curve = 0; curve < 4; ++curve) lines += "get_curve_name lines.dat " + std::to_string(curve) + "\n";
+  lines += "get_number_of_sections\n";
+  socketServer server(dir, {{"read", "", 1}, {"send", lines}, {"read", "", 6}, {"quiet", "", 0.3}});
+  ASSERT_EQ(start(server.port), 11);
+  const std::vector<std::string> expected = {
+      "0",                                                     // greeting
+      "0 \"lines.dat\"",    "0 \"Zeit\"",                          //
+      "0 \"Spannung [V]\"", "0 \"Strom [A]\"", "0 \"Last R\"",    // LF, CR LF, a lone CR
+      "0 \"1\"",            "<quiet>",                             // the last line's own answer, and no more
+  };
+  EXPECT_EQ(server.finish(), expected);
+  EXPECT_EQ(waitForStatus(), 0);
+}
+
 // A wait holds the lines after it: one answered 2 is not carried out later
 // (the client sends it again), and the status stays the result of the last
 // command that ran, during the wait and after it.
