@@ -6,25 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "app/core/gtkTuvoMainFrame.h"
 #include "devices/dudi/quarnDudiDevices.h"
-#include "gui/backend/gtkApplicationRoot.h"
 #include "tests/app/connections/loggingTestSupport.h"
+#include "tests/app/core/dudiGatewayWindowTestSupport.h"
 #include "tests/app/core/mainFrameEndsTestSupport.h"
 #include "tests/devices/dudi/dudiTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
-#include "tests/support/oxTestEnvironment.h"
-#include "tests/support/oxTestTempDirectory.h"
 
 namespace dudiEndTest {
 
-using ox3::test::oxTestEnvironment;
-using ox3::test::oxTestTempDirectory;
 
 using cEnd = ox3::test::cMainFrameEnd;
 
@@ -44,29 +39,11 @@ const std::vector<cVset>& vsets() {
 }
 
 // The program of the Tuvo LV|HV edition reading the gateway's module.
-class cDudiRun {
+class cDudiRun : public ox3::test::cDudiGatewayWindow {
  public:
-  cDudiRun() { environment_.set("HOME", home_.string()); }
-  ~cDudiRun() {
-    window_.reset();
-    root_.reset();
-  }
-
   void startPolling() {
-    root_ = std::make_unique<gtkApplicationRoot>();
-    window_ = std::make_unique<gtkTuvoMainFrame>(*root_, nullptr);
-    gtk_widget_show_all(window_->getGtkWidget());
-    cZelGuiMainData& data = window_->getMainData();
-    std::unique_ptr<ox3::cDevice> made = data.createNewDevice(zel::interface_network_can_dudi);
-    ASSERT_NE(made, nullptr);
-    auto* dudi = dynamic_cast<ox3::cQuarnDudiNetworkCanDevice*>(made.get());
-    ASSERT_NE(dudi, nullptr);
-    dudi->mIpAddress = ox3::cIpAddress("127.0.0.2");
-    dudi->mPort = gateway.sendPort();
-    dudi->mSecondPort = gateway.receivePort;
-    device_ = data.appendManagedDevice(std::move(made));
-    dudi_ = dudi;
-    ASSERT_TRUE(device_->deviceVirtualStartReadingOfData());
+    showWindow();
+    ASSERT_NO_FATAL_FAILURE(addTheGatewaysModule());
     ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return identified(); }, 60000)) << "the module was never read";
   }
   void queueWrites() {
@@ -88,9 +65,6 @@ class cDudiRun {
 
   bool end(const cEnd& how, std::string* asked) { return ox3::test::runUntilTheEnd(*window_, how, asked); }
   std::vector<std::string> messages() { return ox3::test::mainFrameMessages(*window_); }
-
-  ox3::test::cSimulatedGateway gateway{24, 5};
-
  private:
   bool identified() {
     ox3::cOxScopedLock lock(dudi_->mMutex);
@@ -100,13 +74,6 @@ class cDudiRun {
            dudi_->modules()[0].getPropertyValueAsString(ox3::deviceProperty::type_description_529, description) &&
            !description.empty();
   }
-
-  oxTestTempDirectory home_;
-  oxTestEnvironment environment_;
-  std::unique_ptr<gtkApplicationRoot> root_;
-  std::unique_ptr<gtkTuvoMainFrame> window_;
-  ox3::cDevice* device_ = nullptr;
-  ox3::cQuarnDudiNetworkCanDevice* dudi_ = nullptr;
 };
 
 bool holds(const std::vector<std::string>& texts, const std::string& text) {

@@ -8,54 +8,33 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/core/gtkTuvoMainFrame.h"
 #include "devices/dudi/quarnDudiDevices.h"
-#include "gui/backend/gtkApplicationRoot.h"
 #include "tests/app/connections/profileTestSupport.h"
+#include "tests/app/core/dudiGatewayWindowTestSupport.h"
 #include "tests/app/core/mainFrameEndsTestSupport.h"
 #include "tests/devices/dudi/dudiTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
-#include "tests/support/oxTestEnvironment.h"
-#include "tests/support/oxTestTempDirectory.h"
 
 namespace dudiSwapTest {
 
 using ox3::test::gtkPumpUntil;
-using ox3::test::oxTestEnvironment;
-using ox3::test::oxTestTempDirectory;
 
 constexpr const char* kQuestion = "Please Confirm";
 
 // The Tuvo LV|HV edition's window reading the gateway's module, asking
 // before every write.
-class cDudiSwapRun {
+class cDudiSwapRun : public ox3::test::cDudiGatewayWindow {
  public:
-  cDudiSwapRun() { environment_.set("HOME", home_.string()); }
-  ~cDudiSwapRun() {
-    window_.reset();
-    root_.reset();
-  }
-
   void startPolling() {
-    root_ = std::make_unique<gtkApplicationRoot>();
-    window_ = std::make_unique<gtkTuvoMainFrame>(*root_, nullptr);
-    gtk_widget_show_all(window_->getGtkWidget());
+    showWindow();
     cZelGuiMainData& data = window_->getMainData();
     ASSERT_TRUE(gtkPumpUntil([&] { return data.mFlagStarted; })) << "the window never started";
     data.mFlagConfirmWrites = true;
-    std::unique_ptr<ox3::cDevice> made = data.createNewDevice(zel::interface_network_can_dudi);
-    ASSERT_NE(made, nullptr);
-    dudi_ = dynamic_cast<ox3::cQuarnDudiNetworkCanDevice*>(made.get());
-    ASSERT_NE(dudi_, nullptr);
-    dudi_->mIpAddress = ox3::cIpAddress("127.0.0.2");
-    dudi_->mPort = gateway.sendPort();
-    dudi_->mSecondPort = gateway.receivePort;
-    data.appendManagedDevice(std::move(made));
-    ASSERT_TRUE(dudi_->deviceVirtualStartReadingOfData());
+    ASSERT_NO_FATAL_FAILURE(addTheGatewaysModule());
     ASSERT_TRUE(gtkPumpUntil([&] { return knownSerial() == moduleSerial(); }, 60000)) << "the module was never read";
   }
 
@@ -129,15 +108,6 @@ class cDudiSwapRun {
     const std::vector<std::string> all = messages();
     return std::any_of(all.begin(), all.end(), [&](const std::string& m) { return m.find(text) != std::string::npos; });
   }
-
-  ox3::test::cSimulatedGateway gateway{24, 5};
-
- private:
-  oxTestTempDirectory home_;
-  oxTestEnvironment environment_;
-  std::unique_ptr<gtkApplicationRoot> root_;
-  std::unique_ptr<gtkTuvoMainFrame> window_;
-  ox3::cQuarnDudiNetworkCanDevice* dudi_ = nullptr;
 };
 
 // Confirmed with the module asked about still in its slot, a Vset reaches
