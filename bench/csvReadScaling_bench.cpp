@@ -1,12 +1,15 @@
-// Numeric CSV files of 10 columns, about 249 MB and 995 MB (kept in the
-// bench build folder, written once), opened as waveform files in a child
-// process, each time being the read's own from the open to the curves in
-// memory and the best of three turns taken alternately with the peer:
-// - on one thread, the 995 MB read takes at most 4.4 times the 249 MB one
-//   ("ratio") and its peak resident memory less the values' doubles is at
-//   most 0.5 per file byte ("ours_peak_ratio" beside);
-// - at 995 MB, on one core, at most polars' time on one thread, and on
-//   every core at most polars' time with its default threads ("ratio"),
+// Numeric CSV files of two shapes, a quarter and the whole of about a
+// gigabyte each: 10 columns (249 MB and 995 MB) and 300 columns (233 MB
+// and 930 MB, 74.4 million values), kept in the bench build folder, written
+// once, opened as waveform files in a child process, each time being the
+// read's own from the open to the curves in memory and the best of three
+// turns taken alternately with the peer:
+// - on one thread, the whole file's read takes at most 4.2 times its
+//   quarter's ("ratio") and its peak resident memory less the values'
+//   doubles is at most 0.5 per file byte ("ours_peak_ratio" beside);
+// - for the whole file, on one core, at most polars' time on one thread,
+//   and on every core at most polars' time with its default threads
+//   ("ratio"),
 //   polars printed beside ("polars_ms", "polars_peak_MB"; numpy.loadtxt's
 //   time and peak on one core too). Without polars
 //   (OX_BENCH_NODE_MODULES, see scripts/bench.sh) these two are skipped.
@@ -27,20 +30,29 @@
 
 namespace {
 
-constexpr int kColumns = 10;
-constexpr long kSmallRows = 2'075'000;
-constexpr long kLargeRows = 8'300'000;
+// A file's shape: its columns and the rows of its quarter; the whole file
+// has four times the rows.
+struct cShape {
+  int columns;
+  long quarterRows;
+  long wholeRows() const { return 4 * quarterRows; }
+};
+constexpr cShape kNarrow{10, 2'075'000};
+constexpr cShape kWide{300, 62'000};
+cShape shapeOf(int64_t columns) { return columns == kWide.columns ? kWide : kNarrow; }
 constexpr int kTurns = 3;
-constexpr double kGrowthBound = 4.4;
+constexpr double kGrowthBound = 4.2;
 constexpr double kPeakBound = 0.5;
 constexpr double kPolarsBound = 1.0;
 
-// The file of that many rows, written line by line the first time it is
-// asked for (under a temporary name, so that a file cut short by an
-// interrupted run is never taken).
-std::string inputFile(long rows) {
+// The file of that many rows and columns, written line by line the first
+// time it is asked for (under a temporary name, so that a file cut short by
+// an interrupted run is never taken).
+std::string inputFile(int columns, long rows) {
   const std::filesystem::path folder = std::filesystem::path(OX_BENCH_DATA_DIR);
-  const std::filesystem::path path = folder / ("numbers_" + std::to_string(rows) + ".csv");
+  const std::string name = columns == kNarrow.columns ? "numbers_" + std::to_string(rows)
+                                                      : "numbers_" + std::to_string(columns) + "x" + std::to_string(rows);
+  const std::filesystem::path path = folder / (name + ".csv");
   if (std::filesystem::exists(path)) return path.string();
   std::filesystem::create_directories(folder);
   const std::filesystem::path partial = path.string() + ".partial";
@@ -50,7 +62,7 @@ std::string inputFile(long rows) {
   std::uniform_real_distribution<double> value(-1000.0, 1000.0);
   for (long row = 0; row < rows; ++row) {
     std::fprintf(out, "%.6e", 1e-6 * static_cast<double>(row));
-    for (int c = 1; c < kColumns; ++c) std::fprintf(out, c % 2 ? ",%.6f" : ",%.5e", value(random));
+    for (int c = 1; c < columns; ++c) std::fprintf(out, c % 2 ? ",%.6f" : ",%.5e", value(random));
     std::fputc('\n', out);
   }
   if (std::fclose(out) != 0) return std::string();
@@ -109,7 +121,9 @@ void keepBest(ox3::bench::cPeerRead& best, const ox3::bench::cPeerRead& read) {
 }
 
 void BM_csvReadGrowth(benchmark::State& state) {
-  const std::string small = inputFile(kSmallRows), large = inputFile(kLargeRows);
+  const cShape shape = shapeOf(state.range(0));
+  const std::string small = inputFile(shape.columns, shape.quarterRows);
+  const std::string large = inputFile(shape.columns, shape.wholeRows());
   if (small.empty() || large.empty()) return state.SkipWithError("the input files cannot be written");
   for (auto _ : state) {
     cOurRead smallRead, largeRead;
@@ -119,27 +133,34 @@ void BM_csvReadGrowth(benchmark::State& state) {
     const double bytes = static_cast<double>(std::filesystem::file_size(large));
     const double ratio = largeRead.ms / smallRead.ms;
     const double peakRatio = (largeRead.peakKiB * 1024.0 - 8.0 * largeRead.values) / bytes;
-    state.counters["ours_ms_249MB"] = smallRead.ms;
-    state.counters["ours_ms_995MB"] = largeRead.ms;
+    state.counters["ours_ms_quarter"] = smallRead.ms;
+    state.counters["ours_ms_whole"] = largeRead.ms;
+    state.counters["whole_MB"] = bytes / 1e6;
     state.counters["ours_peak_MB"] = largeRead.peakKiB / 1024.0;
     state.counters["ours_peak_ratio"] = peakRatio;
     state.counters["ratio"] = ratio;
     state.counters["bound"] = kGrowthBound;
     state.counters["met"] = ratio <= kGrowthBound && peakRatio <= kPeakBound &&
-                                    largeRead.values == double{kColumns} * kLargeRows
+                                    largeRead.values == static_cast<double>(shape.columns) * static_cast<double>(shape.wholeRows())
                                 ? 1.0
                                 : 0.0;
   }
 }
-BENCHMARK(BM_csvReadGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_csvReadGrowth)
+    ->ArgName("columns")
+    ->Arg(kNarrow.columns)
+    ->Arg(kWide.columns)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
-// Ours against polars at 995 MB: on the caller's cores against polars on
-// one thread, or on every core against polars' default.
+// Ours against polars on the whole file: on the caller's cores against
+// polars on one thread, or on every core against polars' default.
 void BM_csvReadAgainstPolars(benchmark::State& state) {
-  const bool everyCore = state.range(0) != 0;
+  const cShape shape = shapeOf(state.range(0));
+  const bool everyCore = state.range(1) != 0;
   const std::string missing = ox3::bench::polarsMissing();
   if (!missing.empty()) return state.SkipWithError(("polars skipped: " + missing).c_str());
-  const std::string large = inputFile(kLargeRows);
+  const std::string large = inputFile(shape.columns, shape.wholeRows());
   if (large.empty()) return state.SkipWithError("the input file cannot be written");
   for (auto _ : state) {
     cOurRead ours;
@@ -164,6 +185,10 @@ void BM_csvReadAgainstPolars(benchmark::State& state) {
     state.counters["met"] = ratio <= kPolarsBound ? 1.0 : 0.0;
   }
 }
-BENCHMARK(BM_csvReadAgainstPolars)->ArgName("every_core")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_csvReadAgainstPolars)
+    ->ArgNames({"columns", "every_core"})
+    ->ArgsProduct({{kNarrow.columns, kWide.columns}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

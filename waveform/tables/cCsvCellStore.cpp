@@ -79,19 +79,24 @@ void cCsvCellStore::arrangeInColumns(size_t width) {
   // it comes, whatever the width.
   const size_t rows = std::max(mReservedCells, n) / width;
   // The cells so far keep their words; rows to come may be plain.
-  mRowStarts.clear();
+  mRunStarts.clear();
   mRowPlain = false;
-  mPlainRows = mHasTextEnds && width <= kMaxPlainWidth;
-  if (mPlainRows && rows != 0) mRowStarts.reserve(rows + 1);
+  mPlainRows = mHasTextEnds;
   std::vector<Column> columns(width);
   if (rows != 0)
     for (Column& c : columns) c.reserve(rows + 1);
   for (size_t i = 0; i < n; ++i) columns[i % width].push_back(mReals[i]);
   std::vector<double>().swap(mReals);
   mColumns = std::move(columns);
-  mWidth = width;
-  mWidthInverse = ~uint64_t{0} / width + 1;
+  setWidth(width);
+  if (mPlainRows && rows != 0) mRunStarts.reserve(firstRunOf(rows + 1));
   mNextColumn = n % width;
+}
+
+void cCsvCellStore::setWidth(size_t width) {
+  mWidth = width;
+  mWidthInverse = width == 0 ? 0 : ~uint64_t{0} / width + 1;
+  mRunsPerRow = (width + kPlainRun - 1) >> kPlainRunShift;
 }
 
 void cCsvCellStore::gatherReals() {
@@ -102,7 +107,7 @@ void cCsvCellStore::gatherReals() {
   for (size_t i = 0; i < mRefs.size(); ++i) reals.push_back(real(i));
   mReals = std::move(reals);
   mColumns.clear();
-  mWidth = 0;
+  setWidth(0);
   mNextColumn = 0;
 }
 
@@ -123,19 +128,20 @@ void cCsvCellStore::lendRowsOf(cCsvCellStore& target, size_t firstRow, size_t ro
 
 void cCsvCellStore::reserveLentRows(size_t rows) {
   const size_t cells = rows * mWidth;
-  if (mPlainRows) mRowStarts.reserve(rows + 1);
+  if (mPlainRows) mRunStarts.reserve(firstRunOf(rows + 1));
   mRefs.reserve(cells);
   mSourceBases.reserve((cells >> kGroupShift) + 1);
 }
 
 void cCsvCellStore::handRowStartsOn() {
-  if (mRowsTarget == nullptr || mRowStarts.empty()) return;
-  cOxZeroFilledArray<uint32_t>& theirs = mRowsTarget->mRowStarts;
+  if (mRowsTarget == nullptr || mRunStarts.empty() || mRowsTarget->mRunsPerRow != mRunsPerRow) return;
+  cOxZeroFilledArray<uint32_t>& theirs = mRowsTarget->mRunStarts;
+  const size_t first = firstRunOf(mRowsTargetFirst);
   // Only the room beyond the target's rows is written: other blocks fill
   // their own rows of it at the same time, and the target grows into it
   // without clearing it.
-  if (theirs.capacity() < mRowsTargetFirst + mRowStarts.size() || theirs.size() > mRowsTargetFirst) return;
-  std::memcpy(theirs.room() + mRowsTargetFirst, mRowStarts.data(), mRowStarts.size() * sizeof(uint32_t));
+  if (theirs.capacity() < first + mRunStarts.size() || theirs.size() > first) return;
+  std::memcpy(theirs.room() + first, mRunStarts.data(), mRunStarts.size() * sizeof(uint32_t));
   mRowStartsHandedOn = true;
 }
 
@@ -151,11 +157,12 @@ void cCsvCellStore::appendBlock(const cCsvCellStore& block, size_t firstWord) {
       for (size_t r = 0; r < theirs.size(); ++r) ours.push_back(theirs.get(r));
     }
   }
-  if (!block.mRowStarts.empty()) {
+  if (!block.mRunStarts.empty()) {
     const bool inPlace = block.mRowStartsHandedOn && block.mRowsTarget == this && block.mRowsTargetFirst == rowBase;
-    mRowStarts.resize(rowBase + block.mRowStarts.size());
+    const size_t first = firstRunOf(rowBase);
+    mRunStarts.resize(first + block.mRunStarts.size());
     if (!inPlace)
-      std::memcpy(&mRowStarts[rowBase], block.mRowStarts.data(), block.mRowStarts.size() * sizeof(uint32_t));
+      std::memcpy(&mRunStarts[first], block.mRunStarts.data(), block.mRunStarts.size() * sizeof(uint32_t));
   }
   const uint64_t textBase = mTexts.size();
   mTexts.insert(mTexts.end(), block.mTexts.begin(), block.mTexts.end());
@@ -204,7 +211,7 @@ void cCsvCellStore::setTextEnds(const std::array<bool, 256>& ends) {
   if (mHasTextEnds && ends != mTextEnds) writeAllPlainRows();
   mTextEnds = ends;
   mHasTextEnds = true;
-  mPlainRows = mWidth != 0 && mWidth <= kMaxPlainWidth;
+  mPlainRows = mWidth != 0;
 }
 
 bool cCsvCellStore::startPlainRow(const char* text, size_t n) {
@@ -213,9 +220,9 @@ bool cCsvCellStore::startPlainRow(const char* text, size_t n) {
   if (mSource == nullptr || at >= mSourceSize || n == 0 || n > mSourceSize - at || !isTextEnd(text + n) ||
       at > 0xFFFFFFFFu)
     return false;
-  const size_t row = mRefs.size() / mWidth;
-  if (mRowStarts.size() <= row) mRowStarts.resize(row + 1);
-  mRowStarts[row] = static_cast<uint32_t>(at);
+  mPlainRowRuns = firstRunOf(mRefs.size() / mWidth);
+  if (mRunStarts.size() < mPlainRowRuns + mRunsPerRow) mRunStarts.resize(mPlainRowRuns + mRunsPerRow);
+  mRunStarts[mPlainRowRuns] = static_cast<uint32_t>(at);
   mPlainEnd = text + n;
   mRowPlain = true;
   return true;
@@ -223,10 +230,11 @@ bool cCsvCellStore::startPlainRow(const char* text, size_t n) {
 
 cCsvCellStore::Location cCsvCellStore::locatePlain(size_t i) const {
   const Place cell = place(i);
-  if (cell.row >= mRowStarts.size()) return Location{};
+  const size_t run = firstRunOf(cell.row) + (cell.col >> kPlainRunShift);
+  if (run >= mRunStarts.size()) return Location{};
   const char* const end = mSource + mSourceSize;
-  const char* p = mSource + mRowStarts[cell.row];
-  for (size_t c = 0;; ++c) {
+  const char* p = mSource + mRunStarts[run];
+  for (size_t c = cell.col & ~(kPlainRun - 1);; ++c) {
     const char* q = p;
     while (!isTextEnd(q)) ++q;
     if (c == cell.col) return Location{in_source, static_cast<uint64_t>(p - mSource), static_cast<uint64_t>(q - p)};
@@ -253,7 +261,7 @@ size_t cCsvCellStore::bytesReserved() const {
   size_t columns = 0;
   for (const Column& c : mColumns) columns += c.bytesReserved();
   return columns + mReals.capacity() * sizeof(double) + mRefs.capacity() * sizeof(uint32_t) +
-         mRowStarts.capacity() * sizeof(uint32_t) +
+         mRunStarts.capacity() * sizeof(uint32_t) +
          (mSourceBases.capacity() + mTextBases.capacity()) * sizeof(uint64_t) + mTexts.capacity() +
          mSide.capacity() * sizeof(SideCell);
 }
@@ -262,7 +270,7 @@ void cCsvCellStore::reserve(size_t n) {
   mReservedCells = std::max(mReservedCells, n);
   if (mWidth == 0) mReals.reserve(n);
   for (Column& c : mColumns) c.reserve(n / mWidth + 1);
-  if (mPlainRows) mRowStarts.reserve(n / mWidth + 1);
+  if (mPlainRows) mRunStarts.reserve(firstRunOf(n / mWidth + 1));
   mRefs.reserve(n);
   mSourceBases.reserve((n >> kGroupShift) + 1);
 }
@@ -270,10 +278,10 @@ void cCsvCellStore::reserve(size_t n) {
 void cCsvCellStore::clear() {
   mReals.clear();
   mColumns.clear();
-  mWidth = 0;
+  setWidth(0);
   mNextColumn = 0;
   mReservedCells = 0;
-  mRowStarts.clear();
+  mRunStarts.clear();
   mPlainRows = mRowPlain = false;
   mReleased = 0;
   mRefs.clear();
@@ -473,7 +481,8 @@ void cCsvCellStore::removeColumns(size_t width, const std::vector<bool>& removed
   const size_t rows = size() / width;
   if (kept.empty()) {
     mColumns.clear();
-    mWidth = mNextColumn = 0;
+    setWidth(0);
+    mNextColumn = 0;
     mPlainRows = false;
     return resize(0);
   }
@@ -487,11 +496,10 @@ void cCsvCellStore::removeColumns(size_t width, const std::vector<bool>& removed
     columns.back().truncate(rows);
   }
   mColumns = std::move(columns);
-  mWidth = kept.size();
-  mWidthInverse = ~uint64_t{0} / mWidth + 1;
+  setWidth(kept.size());
   mNextColumn = 0;
-  mRowStarts.clear();
-  mPlainRows = mHasTextEnds && mWidth <= kMaxPlainWidth;
+  mRunStarts.clear();
+  mPlainRows = mHasTextEnds;
 }
 
 }  // namespace ox3

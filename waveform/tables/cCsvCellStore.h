@@ -33,17 +33,17 @@ namespace ox3 {
 // values whole as a curve's array, without a copy (takeColumn).
 //
 // A plain row, the bulk of a large numeric table, keeps no word per cell,
-// only where its first text lies (4 bytes a row): all its cells are reals
-// whose texts lie in the source one after the other, one text end byte
-// apart (setTextEnds). Its texts are found again by scanning the row from
-// its first text, so rows of more than kMaxPlainWidth cells are never
-// plain.
+// only where the text of each run of kPlainRun cells of it starts (4 bytes
+// per run): all its cells are reals whose texts lie in the source one after
+// the other, one text end byte apart (setTextEnds). A text is found again
+// by scanning from the start of its run, so that a wide row costs no more
+// per cell than a narrow one.
 class cCsvCellStore {
  public:
   using Entry = cCsvParserTempDataEntry;
   using col_type = csvParserTempData::col_type;
 
-  static constexpr size_t kMaxPlainWidth = 32;
+  static constexpr size_t kPlainRun = 32;
 
   // Texts inside [begin, begin + size) are kept as spans of it; owner keeps
   // it alive as long as the store holds such a span.
@@ -95,8 +95,8 @@ class cCsvCellStore {
   // address-space lock, which the page faults of every other filling thread
   // then wait on.
   void reserveLentRows(size_t rows);
-  // Once filled, on the filling thread: where the plain rows start goes
-  // into the target's room too (when it has room reserved for them), so
+  // Once filled, on the filling thread: where the plain rows' runs start
+  // goes into the target's room too (when it has room reserved for them), so
   // that appendBlock finds them in place instead of copying them on the
   // joining thread.
   void handRowStartsOn();
@@ -311,7 +311,8 @@ class cCsvCellStore {
     if (mNextColumn == 0) return startPlainRow(text, n);
     if (!mRowPlain) return false;
     const char* const end = mSource + mSourceSize;
-    if (text == mPlainEnd + 1 && text < end && n <= static_cast<size_t>(end - text) && isTextEnd(text + n)) {
+    if (text == mPlainEnd + 1 && text < end && n <= static_cast<size_t>(end - text) && isTextEnd(text + n) &&
+        ((mNextColumn & (kPlainRun - 1)) != 0 || startPlainRun(text))) {
       mPlainEnd = text + n;
       return true;
     }
@@ -319,6 +320,17 @@ class cCsvCellStore {
     return false;
   }
   bool startPlainRow(const char* text, size_t n);
+  // Where the run of the row under way that starts with this text starts;
+  // false for a text too far into the source.
+  bool startPlainRun(const char* text) {
+    const auto at = static_cast<uintptr_t>(text - mSource);
+    if (at > 0xFFFFFFFFu) return false;
+    mRunStarts[mPlainRowRuns + (mNextColumn >> kPlainRunShift)] = static_cast<uint32_t>(at);
+    return true;
+  }
+  // The first run of a row of the column layout.
+  size_t firstRunOf(size_t row) const { return row * mRunsPerRow; }
+  void setWidth(size_t width);
   bool isTextEnd(const char* at) const {
     return at == mSource + mSourceSize || mTextEnds[static_cast<unsigned char>(*at)];
   }
@@ -390,15 +402,20 @@ class cCsvCellStore {
   // Cells reserved, shared out over the columns when they are made.
   size_t mReservedCells = 0;
   Words mRefs;
-  // Plain rows: where each row's first text lies (by row index; a row
-  // starting 4 GiB or more into the source is never plain), the state
-  // of the row under way, and cells given back, which read as empty.
+  // Plain rows: where each run of a row starts (mRunsPerRow runs a row, by
+  // row index; a run starting 4 GiB or more into the source is never
+  // plain), the state of the row under way, and cells given back, which
+  // read as empty.
+  static constexpr unsigned kPlainRunShift = 5;
+  static_assert(kPlainRun == size_t{1} << kPlainRunShift);
   bool mPlainRows = false;
   bool mHasTextEnds = false;
   std::array<bool, 256> mTextEnds{};
-  cOxZeroFilledArray<uint32_t> mRowStarts;
+  cOxZeroFilledArray<uint32_t> mRunStarts;
+  size_t mRunsPerRow = 0;
+  size_t mPlainRowRuns = 0;
   // The store and row the rows are lent from (lendRowsOf), and whether the
-  // row starts went there (handRowStartsOn).
+  // run starts went there (handRowStartsOn).
   cCsvCellStore* mRowsTarget = nullptr;
   size_t mRowsTargetFirst = 0;
   bool mRowStartsHandedOn = false;

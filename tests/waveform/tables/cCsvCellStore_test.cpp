@@ -277,6 +277,74 @@ TEST(cCsvCellStore, BlocksFilledOnThreadsJoinAsOneTable) {
   EXPECT_EQ(table.text(13), "14");
 }
 
+// Rows wider than a run of plain cells (70 cells: runs of 32, 32 and 6)
+// are plain too: every text reads back, in a row that a text breaks in
+// its second run, after a join of blocks and after removed columns.
+TEST(cCsvCellStore, WideRowsKeepEveryTextOfEveryRun) {
+  constexpr size_t kWidth = 70, kRows = 4;
+  std::vector<std::string> written;
+  std::string source;
+  for (size_t r = 0; r < kRows; ++r)
+    for (size_t c = 0; c < kWidth; ++c) {
+      written.push_back(r == 2 && c == 40 ? "x" : std::to_string(r * 1000 + c * 7) + (c % 3 ? ".5" : ""));
+      source += written.back() + (c + 1 == kWidth ? "\n" : ",");
+    }
+  std::array<bool, 256> ends{};
+  ends[','] = ends['\n'] = true;
+  const auto prepare = [&](cCsvCellStore& store) {
+    store.setSource(source.data(), source.size(), nullptr);
+    store.setTextEnds(ends);
+    store.arrangeInColumns(kWidth);
+  };
+  const auto fill = [&](cCsvCellStore& store, size_t firstRow, size_t rows) {
+    size_t at = 0;
+    for (size_t i = 0; i < firstRow * kWidth; ++i) at += written[i].size() + 1;
+    for (size_t i = firstRow * kWidth; i < (firstRow + rows) * kWidth; ++i) {
+      const std::string& text = written[i];
+      if (text == "x")
+        store.push_back(cCsvParserTempDataEntry(text));
+      else
+        store.emplaceReal(std::stod(text), source.data() + at, text.size());
+      at += text.size() + 1;
+    }
+  };
+  const auto expectTexts = [](const cCsvCellStore& store, const std::vector<std::string>& expected) {
+    ASSERT_EQ(store.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(store.text(i), expected[i]) << i;
+      EXPECT_EQ(store.type(i), expected[i] == "x" ? col_string : col_real) << i;
+      if (expected[i] != "x") {
+        EXPECT_EQ(store.real(i), std::stod(expected[i])) << i;
+      }
+    }
+  };
+  cCsvCellStore alone;
+  prepare(alone);
+  fill(alone, 0, kRows);
+  expectTexts(alone, written);
+  // Only the broken row keeps words of its own.
+  EXPECT_EQ(alone.nextWordCell(0), 2 * kWidth);
+
+  cCsvCellStore joined, first, second;
+  for (cCsvCellStore* store : {&joined, &first, &second}) prepare(*store);
+  joined.reserve(kRows * kWidth);
+  first.lendRowsOf(joined, 0, 2);
+  second.lendRowsOf(joined, 2, 2);
+  fill(first, 0, 2);
+  fill(second, 2, 2);
+  first.handRowStartsOn();
+  for (const cCsvCellStore* block : {&first, &second}) joined.appendBlock(*block, block->nextWordCell(0));
+  expectTexts(joined, written);
+
+  std::vector<bool> removed(kWidth);
+  removed[31] = removed[32] = removed[kWidth - 1] = true;
+  std::vector<std::string> kept;
+  for (size_t i = 0; i < written.size(); ++i)
+    if (!removed[i % kWidth]) kept.push_back(written[i]);
+  alone.removeColumns(kWidth, removed);
+  expectTexts(alone, kept);
+}
+
 // A column taken whole holds the column's reals in row order; the table's
 // cells of that column read as NaN afterwards, the others keep theirs.
 TEST(cCsvCellStore, ColumnsAreTakenWhole) {
