@@ -19,6 +19,25 @@ bool isRulerText(const std::string& text) {
   return text.find_first_not_of("#*+-=^_") == std::string::npos;
 }
 
+// The name a cell's text gives a column: each line break of a quoted cell
+// (a spreadsheet's header "Spannung", break, "[V]") reads as one blank, so
+// that a name is one line and a unit behind the break is its unit; blanks
+// around the name go.
+std::string nameOfCellText(const std::string& text) {
+  std::string name;
+  name.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!tableText::isLineEnd(text[i])) {
+      name += text[i];
+      continue;
+    }
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    name += ' ';
+  }
+  oxString::trim(name);
+  return name;
+}
+
 }  // namespace
 
 bool csvParserTempData::checkIsNumericType(col_type type) {
@@ -483,9 +502,7 @@ bool cCsvParserTempData::nameColumnsFromRow(unsigned row) {
     const cCsvParserTempDataEntry cell = getDataEntry(row, c);
     if (cell.mType == col_undefined) continue;
     if (cell.checkMakesSenseAsColName()) {
-      std::string name = cell.mText;
-      oxString::trim(name);
-      mCols[c].mName = name;
+      mCols[c].mName = nameOfCellText(cell.mText);
     } else {
       ok = false;
     }
@@ -510,9 +527,7 @@ bool cCsvParserTempData::defineColNamesFromCommentRowFromSecondCol(unsigned inde
   const unsigned row = mCommentLines[index].mRow;
   for (unsigned c = 1; c < mCols.size(); ++c) {
     if (!mCols[c].mName.empty()) continue;
-    std::string name = getDataEntry(row, c - 1).mText;
-    oxString::trim(name);
-    mCols[c].mName = name;
+    mCols[c].mName = nameOfCellText(getDataEntry(row, c - 1).mText);
   }
   return true;
 }

@@ -462,26 +462,30 @@ TEST_F(TabulatedDataTest, ByteOrderMarkIsNoPartOfTheFirstName) {
 }
 
 // A German spreadsheet's table as pandas writes it (';', decimal commas),
-// a column name and a text cell each holding a line break in quotes: the
-// names are the header's own, the break kept (the µ the transliteration
-// does not know read as '?', a unit in brackets taken as the column's
-// unit), the text column is one curve of texts, and every value is pandas'.
-TEST_F(TabulatedDataTest, QuotedLineBreaksKeepEveryColumnAndValue) {
+// column names and a text cell holding line breaks in quotes, one "\n",
+// one "\r\n": each break of a name reads as a blank, so that the unit in
+// brackets behind it is the column's unit ("Strom [A]" is "Strom" in
+// ampere, a unit the table does not know stays in the name), the text
+// keeps its break as one curve of texts, and every value is pandas'.
+TEST_F(TabulatedDataTest, LineBreaksInNamesReadAsBlanksAndTextsKeepThem) {
   const std::string path = (dir / "messung.csv").string();
   const std::vector<double> reference =
       numbersOf(runPython(dir.path(),
                           "import numpy as np, pandas as pd\n"
                           "t = np.arange(8) * 0.25\n"
-                          "pd.DataFrame({'Zeit': t, 'Strom\\n[µA]': np.round(np.sin(t) * 1e3, 4), "
-                          "'Spannung [V]': np.round(1 + t / 3, 6), "
-                          "'Notiz': ['an', 'Zeile 1\\nZeile 2', 'an', 'aus', 'aus', 'an', 'an', 'aus']})"
+                          "names = ['Zeit', 'Strom\\n[A]', 'Spannung\\r\\n[V]', 'Ladung\\n[µC]', 'Notiz']\n"
+                          "pd.DataFrame(dict(zip(names, [t, np.round(np.sin(t), 4), np.round(1 + t / 3, 6), "
+                          "np.round(t * 2e-3, 7), "
+                          "['an', 'Zeile 1\\nZeile 2', 'an', 'aus', 'aus', 'an', 'an', 'aus']])))"
                           ".to_csv('" + path + "', sep=';', decimal=',', index=False)\n"
                           "d = pd.read_csv('" + path + "', sep=';', decimal=',', float_precision='round_trip')\n"
-                          "assert list(d.columns) == ['Zeit', 'Strom\\n[µA]', 'Spannung [V]', 'Notiz']\n"
-                          "for x in d[['Zeit', 'Strom\\n[µA]', 'Spannung [V]']].to_numpy().T.ravel(): "
+                          "assert list(d.columns) == names, list(d.columns)\n"
+                          "for x in d[names[:4]].to_numpy().T.ravel(): "
                           "print(repr(float(x)))\n"));
-  ASSERT_EQ(reference.size(), 24u);
-  ASSERT_NE(readWholeFile(path).find("\"Strom\n[\xC2\xB5" "A]\""), std::string::npos);
+  ASSERT_EQ(reference.size(), 32u);
+  const std::string written = readWholeFile(path);
+  ASSERT_NE(written.find("\"Strom\n[A]\""), std::string::npos) << written;
+  ASSERT_NE(written.find("\"Spannung\r\n[V]\""), std::string::npos) << written;
   oxTestLoggerSink sink;
   parser.setLoggerCallBack(&sink);
   ASSERT_EQ(parse(path), rc_ok) << sink.all();
@@ -489,18 +493,21 @@ TEST_F(TabulatedDataTest, QuotedLineBreaksKeepEveryColumnAndValue) {
   const cCurvePlotDataSection& s = section(0);
   ASSERT_EQ(s.mSweepVariables.size(), 1u);
   EXPECT_EQ(s.mSweepVariables[0].name, "Zeit");
-  ASSERT_GE(s.mVariables.size(), 2u);
-  EXPECT_EQ(s.mVariables[0].name, "Strom\n[?A]");
+  ASSERT_EQ(s.mVariables.size(), 4u);
+  EXPECT_EQ(s.mVariables[0].name, "Strom");
+  EXPECT_EQ(s.mVariables[0].getUnitIdentifier(), curvePlotDataType::ampere);
   EXPECT_EQ(s.mVariables[1].name, "Spannung");
   EXPECT_EQ(s.mVariables[1].getUnitIdentifier(), curvePlotDataType::volt);
+  // The µ the transliteration does not know reads as '?'.
+  EXPECT_EQ(s.mVariables[2].name, "Ladung [?C]");
   EXPECT_EQ(valuesOf(s.mSweepVariables[0]), std::vector<double>(reference.begin(), reference.begin() + 8));
-  EXPECT_EQ(valuesOf(s.mVariables[0]), std::vector<double>(reference.begin() + 8, reference.begin() + 16));
-  EXPECT_EQ(valuesOf(s.mVariables[1]), std::vector<double>(reference.begin() + 16, reference.end()));
-  ASSERT_EQ(s.mVariables.size(), 3u);
-  EXPECT_EQ(s.mVariables[2].name, "Notiz");
-  EXPECT_EQ(s.mVariables[2].getDataType(), curvePlotProperties::discrete);
+  for (unsigned k = 0; k < 3; ++k)
+    EXPECT_EQ(valuesOf(s.mVariables[k]), std::vector<double>(reference.begin() + 8 * (k + 1), reference.begin() + 8 * (k + 2)))
+        << k;
+  EXPECT_EQ(s.mVariables[3].name, "Notiz");
+  EXPECT_EQ(s.mVariables[3].getDataType(), curvePlotProperties::discrete);
   std::vector<std::string> texts(3);
-  for (unsigned k = 0; k < texts.size(); ++k) s.mVariables[2].getEnumStringValue(k, texts[k]);
+  for (unsigned k = 0; k < texts.size(); ++k) s.mVariables[3].getEnumStringValue(k, texts[k]);
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Zeile 1\nZeile 2"), texts.end()) << testing::PrintToString(texts);
 }
 
