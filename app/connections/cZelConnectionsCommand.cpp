@@ -7,6 +7,7 @@
 #include "app/connections/zelFoundDevices.h"
 #include "app/connections/zelScannerForms.h"
 #include "app/core/zelBackgroundDisplay.h"
+#include "devices/model/cIpAddress.h"
 #include "gui/framework/cOxBoxSizer.h"
 
 cZelConnectionsCommand::cZelConnectionsCommand(gtkOxWidget* parent, cZelGuiMainData& mainData,
@@ -75,14 +76,37 @@ int cZelConnectionsCommand::executeAction(cZelAction& action) {
   return 0;
 }
 
+namespace {
+
+constexpr unsigned long long kFirstPort = 1;
+constexpr unsigned long long kLastPort = 65535;
+constexpr long long kRefusalSeverity = 2;
+
+bool isIpv4Address(const std::string& text) {
+  const ox3::cIpAddress address(text);
+  return address.getOctets().size() == 4 && address.checkIsValid();
+}
+
+// Why the fields name no range the scan can probe, naming what was typed;
+// empty when they name one. The scan takes its arguments as they come: a
+// text that is no address would be probed as some other address, and a
+// port beyond 16 bits as another port.
+std::string rangeFault(const std::string& first, const std::string& last, const std::string& portText,
+                       unsigned long long& port) {
+  if (!isIpv4Address(first)) return "No valid first IP address defined: \"" + first + "\" is no IPv4 address.";
+  if (!isIpv4Address(last)) return "No valid last IP address defined: \"" + last + "\" is no IPv4 address.";
+  if (!ox3::cOxString(portText).toUint64(port) || port < kFirstPort || port > kLastPort)
+    return "No valid SNMP port defined: \"" + portText + "\" is no port; ports run from 1 to 65535.";
+  return std::string();
+}
+
+}  // namespace
+
 void cZelConnectionsCommand::start() {
-  // The fields go to the scan as typed: the scan probes no address that a
-  // text which is none would stand for. Only a port field that is no number
-  // at all leaves nothing to scan.
   unsigned long long port = 0;
-  if (!port_->getText().toUint64(port)) {
-    tell(cZelAction(zel::act_status_message_request, "No valid SNMP port defined.", std::string(),
-                    2LL));
+  const std::string fault = rangeFault(first_->getText(), last_->getText(), port_->getText(), port);
+  if (!fault.empty()) {
+    tell(cZelAction(zel::act_status_message_request, fault, std::string(), kRefusalSeverity));
     return;
   }
   ox3::cIpScan::cRange range;

@@ -190,9 +190,6 @@ void cIpScan::scanImpl() {
     mFlagRunning = true;
   }
   cIpAddress current = first;
-  // A text that is no address (300.1.1.1, a host name) reads as no octets:
-  // probing it would send to address 0, this very host.
-  const bool addresses = first.getOctets().size() == 4 && last.getOctets().size() == 4;
   sendProgress("Starting network port scan.", 0);
 
   if (socket.checkIsOpen()) {
@@ -226,7 +223,7 @@ void cIpScan::scanImpl() {
       interrupted = checkInterrupted();
     };
 
-    while (addresses && !interrupted && !ranOut && current.checkLowerEqual(last)) {
+    while (!interrupted && !ranOut && current.checkLowerEqual(last)) {
       sendProgress("Scanning SNMP network port \"" + current.resolveWildcard() + ":" +
                        std::to_string(port) + "\"" + scan::position(sent + 1, count),
                    scan::percentage(sent, count));

@@ -156,62 +156,74 @@ TEST_F(cZelConnectionsCommandTest, ARealAgentThatAnswersIsListedAsFound) {
   EXPECT_EQ(severityOf(failed), 3);
 }
 
-// Only a port field that is no number at all leaves nothing to scan.
-TEST_F(cZelConnectionsCommandTest, APortThatIsNoNumberStartsNothing) {
-  for (const char* text : {"abc", "", "-1"}) {
-    SCOPED_TRACE(text);
-    owner.requests.clear();
-    setRange("127.0.19.30", "127.0.19.31", text, "zoth");
-    act(336);
-    EXPECT_EQ(owner.numbers(), (std::vector<unsigned>{14}));
-    EXPECT_EQ(severityOf("No valid SNMP port defined."), 2);
-    EXPECT_TRUE(fieldsEnabled());
-    EXPECT_FALSE(form->getScan().getFlagRunning());
-  }
-}
-
-// The form does not check the fields: each range below is scanned as
-// typed. One whose addresses are none (300.1.1.1, a host name) or whose
-// first comes after its last probes no address at all, so no agent on this
-// host hears a probe, and the scan ends completed with nothing found.
-TEST_F(cZelConnectionsCommandTest, ARangeThatIsNoRangeIsScannedAsNoOtherAddress) {
+// A Start whose fields name no range is refused with one line naming what
+// was typed: an address that is no IPv4 address, a port outside 1 to
+// 65535. No scan starts, nothing is probed, the buttons stay as they are,
+// the fields stay open and the saved settings stay as they were.
+TEST_F(cZelConnectionsCommandTest, AStartWithNoRangeOrNoPortIsRefusedNamingWhatWasTyped) {
   const uint16_t port = ox3::test::findFreePort();
   ox3::test::cUdpResponders here({"127.0.0.1"}, port);
   ASSERT_TRUE(here.ok());
-  const std::pair<const char*, const char*> ranges[] = {
-      {"300.1.1.1", "300.1.1.1"},   {"300.1.1.1", "127.0.19.31"},
-      {"127.0.19.30", "127.0.19"},  {"localhost", "localhost"},
-      {"127.0.0.1-127.0.0.12", "127.0.0.1-127.0.0.12"},
-      {"127.0.19.31", "127.0.19.30"},
+  const std::string free = std::to_string(port);
+  const auto noFirst = [](const std::string& typed) {
+    return "No valid first IP address defined: \"" + typed + "\" is no IPv4 address.";
   };
-  for (const auto& [first, last] : ranges) {
-    SCOPED_TRACE(first + std::string(" ") + last);
+  const auto noLast = [](const std::string& typed) {
+    return "No valid last IP address defined: \"" + typed + "\" is no IPv4 address.";
+  };
+  const auto noPort = [](const std::string& typed) {
+    return "No valid SNMP port defined: \"" + typed + "\" is no port; ports run from 1 to 65535.";
+  };
+  const struct {
+    std::string first, last, port, said;
+  } cases[] = {
+      {"300.1.1.1", "300.1.1.1", free, noFirst("300.1.1.1")},
+      {"300.1.1.1", "127.0.19.31", free, noFirst("300.1.1.1")},
+      {"localhost", "localhost", free, noFirst("localhost")},
+      {"127.0.0.1-127.0.0.12", "127.0.0.12", free, noFirst("127.0.0.1-127.0.0.12")},
+      {"127.0.0.*", "127.0.0.1", free, noFirst("127.0.0.*")},
+      {"", "127.0.0.1", free, noFirst("")},
+      {"127.0.19.30", "127.0.19", free, noLast("127.0.19")},
+      {"127.0.0.1", "localhost", free, noLast("localhost")},
+      {"127.0.0.1", "127.0.0.1", "70000", noPort("70000")},
+      {"127.0.0.1", "127.0.0.1", std::to_string(65536 + port), noPort(std::to_string(65536 + port))},
+      {"127.0.0.1", "127.0.0.1", "0", noPort("0")},
+      {"127.0.0.1", "127.0.0.1", "abc", noPort("abc")},
+      {"127.0.0.1", "127.0.0.1", "", noPort("")},
+      {"127.0.0.1", "127.0.0.1", "-1", noPort("-1")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first + " " + c.last + " " + c.port);
     owner.requests.clear();
-    setRange(first, last, std::to_string(port), "zoth");
+    setRange(c.first, c.last, c.port, "zoth");
     act(336);
-    EXPECT_EQ(texts(14).front(), "Staring SNMP port scan ...") << "the range was not handed to the scan";
-    ASSERT_TRUE(pumpUntilRecorded(14, "SNMP port scan completed.")) << testing::PrintToString(texts(14));
-    EXPECT_EQ(data->mScanFirstAddress, first);
-    EXPECT_EQ(data->mScanLastAddress, last);
-    EXPECT_TRUE(data->getFoundDevices().empty());
+    EXPECT_EQ(texts(14), std::vector<std::string>{c.said});
+    EXPECT_EQ(severityOf(c.said), 2);
+    EXPECT_EQ(owner.numbers(), (std::vector<unsigned>{14})) << "the found devices or the buttons were touched";
     EXPECT_TRUE(fieldsEnabled());
+    EXPECT_FALSE(form->getScan().getFlagRunning());
+    EXPECT_EQ(data->mScanFirstAddress, "192.168.0.0");
+    EXPECT_EQ(data->mSnmpPort, 161u);
+    EXPECT_FALSE(data->mFlagOptionsChanged);
   }
-  EXPECT_TRUE(here.requests().empty()) << "a probe reached an address that was not typed";
+  ox3::test::gtkPumpFor(50);
+  EXPECT_TRUE(recorded(150).empty()) << "a scan ended that was never to start";
+  EXPECT_TRUE(here.requests().empty()) << "a probe went out";
 }
 
-// A port beyond 16 bits is handed to the scan as typed, and no probe goes
-// to the port it would be cut to.
-TEST_F(cZelConnectionsCommandTest, APortBeyondSixteenBitsProbesNoOtherPort) {
+// A first address after the last is a range of no address: it is scanned
+// and ends completed at once, with nothing probed.
+TEST_F(cZelConnectionsCommandTest, ARangeWhoseFirstComesAfterItsLastProbesNothing) {
   const uint16_t port = ox3::test::findFreePort();
-  ox3::test::cUdpResponders cutTo({"127.0.19.41"}, port);
-  ASSERT_TRUE(cutTo.ok());
-  const unsigned long long typed = 65536ULL + port;
-  setRange("127.0.19.41", "127.0.19.41", std::to_string(typed), "zoth");
+  ox3::test::cUdpResponders agents({"127.0.19.30", "127.0.19.31"}, port);
+  ASSERT_TRUE(agents.ok());
+  setRange("127.0.19.31", "127.0.19.30", std::to_string(port), "zoth");
   act(336);
+  EXPECT_EQ(texts(14).front(), "Staring SNMP port scan ...");
   ASSERT_TRUE(pumpUntilRecorded(14, "SNMP port scan completed.")) << testing::PrintToString(texts(14));
-  EXPECT_EQ(data->mSnmpPort, typed);
-  EXPECT_TRUE(cutTo.requests().empty()) << "the probe went to port " << port;
   EXPECT_TRUE(data->getFoundDevices().empty());
+  EXPECT_TRUE(fieldsEnabled());
+  EXPECT_TRUE(agents.requests().empty());
 }
 
 // A Start pressed while the scan thread is inside its scan, held there as a
