@@ -98,13 +98,8 @@ void cZelConnectionButton<ButtonT>::takeNetworkScpi(zelConnectionText::cReading&
 
 template <class ButtonT>
 void cZelConnectionButton<ButtonT>::takeSerial(const zelConnectionText::cReading& reading) {
-  if (reading.serialPort.empty()) return;
-  if (immediate_) {
-    connectSerial(reading.serialPort);
-  } else {
-    // The field says it takes serial: texts, so the owner probes the port.
-    complete(kSerialPrefix + reading.serialPort);
-  }
+  if (reading.serialPort.empty() || !immediate_) return;
+  connectSerial(reading.serialPort);
 }
 
 template <class ButtonT>

@@ -17,8 +17,9 @@ class cDevice;
 // A one-line control in which the user types where a device is. On Return,
 // on leaving the control and (combo box) at the end of editing it reads its
 // text and either completes it into a canonical connection string and
-// tells its owner (act_connection_completed; complete-only mode; a serial port
-// completes as "serial:" and the port), or makes a device of it
+// tells its owner (act_connection_completed; complete-only mode, SNMP and
+// network SCPI texts only: a serial text completes nothing), or makes a
+// device of it (a serial text: the module on that port)
 // and asks the controller through the owner to take it under control
 // (act_remove_managed_devices then act_add_controlled_device; immediate mode).
 // Ports are kept as typed up to kLargestKeptPort, 0 among them; a larger
@@ -40,8 +41,6 @@ class cZelConnectionButton : public ButtonT, public cZelVirtual {
   static constexpr uint64_t kLargestKeptPort = 10000000;
   static constexpr uint64_t kDefaultSnmpPort = 161;
   static constexpr uint64_t kDefaultScpiPort = 10001;
-  // Leads a completed serial port ("serial:/dev/ttyUSB0").
-  static constexpr const char* kSerialPrefix = "serial:";
 
   // mainData and owner must outlive the control.
   cZelConnectionButton(gtkOxWidget* parent, cZelGuiMainData& mainData, cZelVirtual& owner,

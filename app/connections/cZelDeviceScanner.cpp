@@ -252,7 +252,6 @@ void cZelDeviceScanner::changeKind(unsigned action) {
   scannedConnection_.clear();
   send(cZelAction(zel::act_clear_found_devices));
   deviceScan_.expectedInterfaceType = row->kind;
-  serialTarget_ = false;
   lastScannedPort_.clear();
   namesListed_ = false;
   clearChoice();
@@ -306,11 +305,7 @@ bool cZelDeviceScanner::keepSearchWhileScanning(void (cZelDeviceScanner::*search
     (this->*search)();
   });
   if (!kept) return false;
-  if (device) {
-    deviceScan_.stop();
-    // A stopped scan of a typed serial port gives the form its kind back.
-    endSerialTarget();
-  }
+  if (device) deviceScan_.stop();
   if (network) ipScan_.stop();
   if (device || network)
     send(cZelAction(zel::act_status_message_request, std::string(zelScannerForms::kSearchTakenOverText),
@@ -357,26 +352,10 @@ void cZelDeviceScanner::connect(const std::string& completed) {
   }
   enable(false);
   scannedConnection_ = completed;
-  const std::string serialPrefix = cZelConnectionComboBox::kSerialPrefix;
-  if (completed.rfind(serialPrefix, 0) == 0)
-    startSerialTarget(completed.substr(serialPrefix.size()));
-  else if (getKind() == zel::interface_snmp)
+  if (getKind() == zel::interface_snmp)
     startNetworkScan(completed);
   else
     startDeviceScan(completed);
-}
-
-void cZelDeviceScanner::startSerialTarget(const std::string& port) {
-  kindAfterSerialTarget_ = deviceScan_.expectedInterfaceType;
-  serialTarget_ = true;
-  deviceScan_.expectedInterfaceType = zel::interface_zav;
-  startDeviceScan(port);
-}
-
-void cZelDeviceScanner::endSerialTarget() {
-  if (!serialTarget_) return;
-  serialTarget_ = false;
-  deviceScan_.expectedInterfaceType = kindAfterSerialTarget_;
 }
 
 void cZelDeviceScanner::startDeviceScan(const std::string& target) {
@@ -392,7 +371,6 @@ void cZelDeviceScanner::startNetworkScan(const std::string& connection) {
 }
 
 void cZelDeviceScanner::scanRefused(const std::string& why) {
-  endSerialTarget();
   send(zelScannerForms::scanRefusedMessage(why));
   enable(true);
 }
@@ -496,7 +474,6 @@ void cZelDeviceScanner::executeCallBackActionFromThread(cZelAction& action) {
       break;
     case zel::act_device_scan_over:
       if (!turns_.takeEnd(kDeviceScan)) break;
-      endSerialTarget();
       if (deviceScan_.getFlagCompleted()) enable(true);
       if (!deviceScan_.getFlagInterrupted())
         send(cZelAction(zel::act_progress_request, std::string("Scan complete."), 100LL));

@@ -80,11 +80,6 @@ class cZelDeviceScanner : public gtkOxWidget, public cZelVirtual {
   // Scans a connection the editor completed. While a scan runs, one other
   // than the scan's own is not scanned, and a line naming it says so.
   void connect(const std::string& completed);
-  // A serial port typed into the connection field is probed as a chosen
-  // port of the serial SCPI kind is; the form's kind comes back when that
-  // scan is over.
-  void startSerialTarget(const std::string& port);
-  void endSerialTarget();
   // A Search (search) while a scan runs, or while a stopped scan's end is
   // still to come, stops the running scans at once, their probes included,
   // says so in a line and is kept for the last of their ends; true then.
@@ -121,10 +116,8 @@ class cZelDeviceScanner : public gtkOxWidget, public cZelVirtual {
   cDeviceScan deviceScan_;
   cIpScan ipScan_;
   bool enabled_ = true;
-  bool serialTarget_ = false;  // a typed serial port is being probed
   std::string connectionAtStart_;  // confirmed before the program started; empty: none
   std::string scannedConnection_;  // of the form's last scan of a confirmed connection
-  zel::device_interface_type kindAfterSerialTarget_ = zel::interface_not_identified;
   std::string lastScannedPort_;
   std::vector<std::string> ports_;
   std::vector<std::string> listedNames_;  // serial port names of the last UART test

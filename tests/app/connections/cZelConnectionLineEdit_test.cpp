@@ -81,8 +81,9 @@ TEST_F(cZelConnectionLineEditTest, CompleteOnlyModeCompletesValidHostsAndSaysNot
       {"127.0.0.101", "", false, ""},
       {"10.0.0.1", "snmp", false, ""},  // too short to be read
       {"network-can://127.0.0.1:41002:41001", "network-scpi", false, ""},
-      // The field takes serial: texts; its owner probes the port.
-      {"serial:/dev/ttyS0", "snmp", false, "serial:/dev/ttyS0"},
+      // Complete-only mode completes no serial text: its owner is told nothing.
+      {"serial:/dev/ttyS0", "snmp", false, ""},
+      {"serial:/dev/ttyS0", "network-scpi", true, ""},
       {"serial:", "network-scpi", false, ""},
       {"serial-can:/dev/ttyUSB0", "network-scpi", false, ""},
       {"serial:/dev/a:b", "network-scpi", false, ""},

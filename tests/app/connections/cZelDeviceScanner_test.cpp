@@ -171,32 +171,23 @@ TEST_F(cZelDeviceScannerTest, AnAddressNoConnectionReachesIsNamedWithItsReason) 
   EXPECT_EQ(texts(14), (std::vector<std::string>{"Nothing found: no module answered at any of the 256 addresses."}));
 }
 
-// The field says it takes serial: texts: a typed serial port is probed as
-// a chosen serial SCPI port is, and one that does not open is named.
-TEST_F(cZelDeviceScannerTest, ATypedSerialPortIsProbedAndOneThatDoesNotOpenIsNamed) {
-  build();
-  act(169);
-  owner.requests.clear();
-  startWith("serial:/dev/ttyUSB91");
-  ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete."));
-  EXPECT_TRUE(form->getFlagEnabled());
-  EXPECT_EQ(texts(14), (std::vector<std::string>{"Failed to open serial port /dev/ttyUSB91.",
-                                                 "2 - No such file or directory"}));
-  EXPECT_EQ(form->getKind(), zel::interface_network_scpi) << "the form keeps its kind";
-
+// A serial text typed into the connection field completes nothing there:
+// a Start of it scans nothing, and not a byte reaches the port.
+TEST_F(cZelDeviceScannerTest, ATypedSerialPortStartsNoScan) {
   ox3::test::cPtyPair pty;
   ASSERT_TRUE(pty.ok());
   ox3::test::cScpiSerialModule module(pty);
+  build();
+  act(169);
   owner.requests.clear();
   startWith("serial:" + pty.slaveName);
-  ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete.", 30000));
-  const std::vector<cZelAction> added = recorded(236);
-  ASSERT_EQ(added.size(), 1u);
-  ox3::cDevice* found = data->findCrate(static_cast<unsigned>(added[0].getIntArgument(0)));
-  ASSERT_NE(found, nullptr);
-  EXPECT_EQ(found->mPortName, pty.slaveName);
-  EXPECT_EQ(texts(14), (std::vector<std::string>{"Found " + found->getDeviceName() + "."}));
-  EXPECT_FALSE(module.lines().empty()) << "the module was asked";
+  ox3::test::gtkPumpFor(200);
+  EXPECT_TRUE(form->getFlagEnabled());
+  EXPECT_FALSE(form->getDeviceScan().getFlagRunning());
+  EXPECT_TRUE(recorded(236).empty());
+  EXPECT_TRUE(texts(15).empty()) << "a scan ran";
+  EXPECT_EQ(form->getKind(), zel::interface_network_scpi);
+  EXPECT_TRUE(module.lines().empty()) << "the module was asked";
 }
 
 // Every agent that answers the probe, at one address or in a range, is
@@ -404,35 +395,33 @@ TEST_F(cZelDeviceScannerTest, NothingIsSentBeforeTheApplicationHasStartedAndACon
 
 namespace {
 
-// A Search pressed while the scan's probe waits on a silent serial line
-// stops that scan at once, probe and all, and starts its own, as in the
-// bus forms: the page is told the Search was taken, the stopped probe
-// says nothing of the line, and only the new scan's end completes it.
+// A Search pressed while the scan's probe waits on a silent module stops
+// that scan at once, probe and all, and starts its own, as in the bus
+// forms: the page is told the Search was taken, the stopped probe says
+// nothing of the module, and only the new scan's end completes it.
 TEST_F(cZelDeviceScannerTest, ASearchDuringAScanStopsItAndStartsItsOwn) {
-  ox3::test::cPtyPair silent;
-  ASSERT_TRUE(silent.ok());
+  ox3::test::cScpiTcpModule silent(ox3::test::cScpiTcpModule::behaviour::silent);
+  const std::string connection = "network-scpi://127.0.0.1:" + std::to_string(silent.port);
   build();
   act(169);
-  std::string heard;
-  const auto querying = [&] {
-    return gtkPumpUntil([&] {
-      heard += silent.receive(std::chrono::milliseconds(5));
-      return heard.find("*IDN?") != std::string::npos;
-    }, 30000);
+  const auto asked = [&] {
+    const std::vector<std::string> lines = silent.lines();
+    return static_cast<size_t>(std::count(lines.begin(), lines.end(), "*IDN?"));
   };
-  startWith("serial:" + silent.slaveName);
-  ASSERT_TRUE(querying());
+  const auto querying = [&](size_t before) { return gtkPumpUntil([&] { return asked() > before; }, 30000); };
+  startWith(connection);
+  ASSERT_TRUE(querying(0));
   owner.requests.clear();
-  heard.clear();
-  startWith("serial:" + silent.slaveName);
+  const size_t before = asked();
+  startWith(connection);
   EXPECT_EQ(texts(14), (std::vector<std::string>{"New search started: the running scan was stopped."}));
-  ASSERT_TRUE(querying()) << "the new scan asks the line";
+  ASSERT_TRUE(querying(before)) << "the new scan asks the module";
   ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete.", 60000));
   // The new scan starts at the stopped one's end: both ends are in.
   EXPECT_EQ(form->count(zel::act_device_scan_over), 2u);
   EXPECT_EQ(texts(15), (std::vector<std::string>{"Scan complete."})) << "the old scan's end is no completion";
   const std::vector<std::string> said = texts(14);
-  EXPECT_EQ(std::count(said.begin(), said.end(), "Nothing found: no answer from " + silent.slaveName + "."), 1)
+  EXPECT_EQ(std::count(said.begin(), said.end(), "Nothing found: no answer from " + connection + "."), 1)
       << testing::PrintToString(said);
   EXPECT_TRUE(form->getFlagEnabled());
 }

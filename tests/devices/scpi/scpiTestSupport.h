@@ -56,10 +56,10 @@ class cScpiSerialModule {
 
 // A module over TCP on 127.0.0.1: answers each line without an echo. It can
 // misbehave: drop every connection at its first line, claim an absurd
-// channel count, or name another maker.
+// channel count, name another maker, or take every line and answer none.
 class cScpiTcpModule {
  public:
-  enum class behaviour { normal, dropConnection, absurdChannels, unknownMaker, brontavelMaker };
+  enum class behaviour { normal, dropConnection, absurdChannels, unknownMaker, brontavelMaker, silent };
 
   explicit cScpiTcpModule(behaviour how = behaviour::normal) : how_(how) {
     cOxScopedLock lock(agent.mMutex);
@@ -96,6 +96,7 @@ class cScpiTcpModule {
     if (listener) listener(line);
     const behaviour how = how_;
     if (how == behaviour::dropConnection) return {std::string(), true};
+    if (how == behaviour::silent) return {std::string(), false};
     if (how == behaviour::absurdChannels && line == ":READ:MOD:CHAN?") return {"4000000000\r\n", false};
     if (how == behaviour::unknownMaker && line == "*IDN?") return {"acme,box,1,2\r\n", false};
     if (how == behaviour::brontavelMaker && line == "*IDN?")
