@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/embed/embedTestSupport.h"
@@ -97,6 +98,60 @@ TEST_F(gtkDidIvovWidgetStoredConfigurationTest, EachChangeOfTheHostIsWrittenBack
   ASSERT_EQ(gtk_didivov_execute_command(id, "set_option export_precision 5"), 0);
   EXPECT_EQ(gtk_didivov_end_session(id), 0);
   EXPECT_EQ(storedPrecision(), 5);
+}
+
+// The viewer retries a save that fails every second; each failure is said
+// once on the host's messages and on standard error, again only when its
+// reason changes or after a save went through.
+class gtkDidIvovWidgetSettingsSaveWallClockTest : public gtkDidIvovWidgetStoredConfigurationTest {
+ protected:
+  // How often the host and standard error heard the text.
+  size_t heard(const std::string& text) {
+    viewer().handleNotifications();
+    size_t count = 0;
+    for (const auto& n : host.of(ox_didivov_notify_logger_message)) count += n.text == text;
+    return count;
+  }
+  // A change the timer saves, or tries to.
+  void change(int precision) {
+    ASSERT_EQ(gtk_didivov_execute_command(id, ("set_option export_precision " + std::to_string(precision)).c_str()),
+              0);
+  }
+  // Until the host heard the text that often, then for two retries more.
+  void heardForTwoRetries(const std::string& text, size_t times) {
+    ASSERT_TRUE(gtkPumpUntil([&] { return heard(text) >= times; }, 10000)) << text;
+    gtkPumpFor(2500);
+    EXPECT_EQ(heard(text), times) << text;
+  }
+  const std::filesystem::path folder = settings.parent_path();
+};
+
+TEST_F(gtkDidIvovWidgetSettingsSaveWallClockTest, AFailingSaveIsSaidOnceAReasonAndAgainAfterASave) {
+  const std::string path = settings.string();
+  const std::string noFolder = "Could not save configuration to " + path + " (unable to open database file).";
+  const std::string noDatabase = "Could not save configuration to " + path + " (file is not a database).";
+  testing::internal::CaptureStderr();
+  std::ofstream(folder) << "a file where the settings folder should be";
+  change(3);
+  heardForTwoRetries(noFolder, 1);
+
+  // Another reason: said as well, once.
+  std::filesystem::remove(folder);
+  std::filesystem::create_directory(folder);
+  std::ofstream(settings) << std::string(4096, 'x');
+  heardForTwoRetries(noDatabase, 1);
+
+  std::filesystem::remove(settings);
+  ASSERT_TRUE(pumpUntilStored(3)) << storedPrecision();
+  // The first reason once more, after the save that went through.
+  std::filesystem::remove_all(folder);
+  std::ofstream(folder) << "a file where the settings folder should be";
+  change(4);
+  heardForTwoRetries(noFolder, 2);
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(errors, noFolder + "\n" + noDatabase + "\n" + noFolder + "\n");
+  // The end leaves the folder to the next start.
+  std::filesystem::remove(folder);
 }
 
 }  // namespace

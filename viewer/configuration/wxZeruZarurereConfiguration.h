@@ -9,6 +9,7 @@
 
 #include "base/cOxLogger.h"
 #include "base/files/cOxProtectedFiles.h"
+#include "base/settings/cSettingsSaveWarning.h"
 #include "gui/treegrid/wxTreeGridProperties.h"
 #include "viewer/commands/wxZeruZarurereCommandFileGeneration.h"
 #include "viewer/configuration/wxBrowserConfiguration.h"
@@ -491,6 +492,8 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   std::string startedMainRecord;
   std::string startedPostProcessRecord;
   std::string startedBrowserRecord;
+  // The save is retried every second: its failure is said once.
+  ox3::cSettingsSaveWarning saveFailureWarning;
   bool updatesSuspended = false;
   bool drawDeltaLabels = true;
   bool useGraphInsteadOfPlot = false;
@@ -612,7 +615,8 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   // transaction: only the values this copy changed since it loaded (or
   // last saved) are its own, every other value stays as another copy of
   // the program may have saved it meanwhile. A failure logs "Could not
-  // save configuration to <path>.", leaves the file as it was and keeps
+  // save configuration to <path> (<reason>).", once until a save goes
+  // through or the reason changes, leaves the file as it was and keeps
   // the flags of the records not written.
   bool saveToConfig(ox3::cOxLogger& logger);
   // One load attempt from confFileLocation; false when none may be made.

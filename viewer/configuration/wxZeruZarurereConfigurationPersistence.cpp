@@ -363,9 +363,10 @@ bool wxZeruZarurereConfiguration::saveToConfig(ox3::cOxLogger& logger) {
     transaction.commit();
     store.close();
   } catch (const std::exception& error) {
-    ox3::settingsSaveFailure::report(logger, path, ox3::settingsSaveFailure::reasonOf(store, error));
+    saveFailureWarning.failed(logger, path, ox3::settingsSaveFailure::reasonOf(store, error));
     return false;
   }
+  saveFailureWarning.succeeded();
   if (mainChanged) {
     startedMainRecord = main;
     setFlagConfigChanged(false);
