@@ -129,8 +129,10 @@ bool wxSinglePlotWidgetImpl::zoomToSlidingWindow(bool force) {
   }
   double x0 = xAxis.boundingBoxMin, x1 = xAxis.boundingBoxMax;
   fixBBoxValues(x0, x1);
+  // The newest value left of the window: a clock set back has moved the
+  // live curves back with it, and the window follows them.
   const bool outside =
-      x1 > xAxis.maxValue || y1Axis.boundingBoxMin < y1Axis.minValue || y1Axis.boundingBoxMax > y1Axis.maxValue ||
+      x1 > xAxis.maxValue || x1 < xAxis.minValue || y1Axis.boundingBoxMin < y1Axis.minValue || y1Axis.boundingBoxMax > y1Axis.maxValue ||
       (y2Axis.flagUsed &&
        (y2Axis.boundingBoxMin < y2Axis.minValue || y2Axis.boundingBoxMax > y2Axis.maxValue));
   if (!force && !outside) return false;

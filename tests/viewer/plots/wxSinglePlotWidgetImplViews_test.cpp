@@ -439,6 +439,14 @@ TEST_F(singlePlotViewsWallClockTest, SlidingWindowFollowsDataAndItsPauseAlwaysEn
   EXPECT_FALSE(plot->flagSlidingWindowSuspended);
   EXPECT_TRUE(plot->zoomToSlidingWindow(false));
   EXPECT_DOUBLE_EQ(plot->xAxis.minValue, 495);
+  // The data's newest value falls left of the window (live curves moved
+  // back with a clock set back): the window follows it.
+  plot->setBoundingBox(0, 200, 0, 1, 0, 1);
+  EXPECT_TRUE(plot->zoomToSlidingWindow(false));
+  EXPECT_DOUBLE_EQ(plot->xAxis.minValue, 195);
+  EXPECT_DOUBLE_EQ(plot->xAxis.maxValue, 205);
+  plot->setBoundingBox(0, 500, 0, 1, 0, 1);
+  EXPECT_TRUE(plot->zoomToSlidingWindow(false));
   // A width of 0 switches the window off and keeps the view.
   plot->defineSlidingWindow(0, 0);
   EXPECT_FALSE(plot->flagSlidingWindow);
