@@ -1,6 +1,6 @@
 // Numeric CSV files of two shapes, a quarter and the whole of about a
-// gigabyte each: 10 columns (249 MB and 995 MB) and 300 columns (233 MB
-// and 930 MB, 74.4 million values), kept in the bench build folder, written
+// gigabyte each: 10 columns (249 MB and 995 MB) and 300 columns (241 MB
+// and 963 MB, 74.4 million values), kept in the bench build folder, written
 // once, opened as waveform files in a child process, each time being the
 // read's own from the open to the curves in memory and the best of three
 // turns taken alternately with the peer:
@@ -30,15 +30,16 @@
 
 namespace {
 
-// A file's shape: its columns and the rows of its quarter; the whole file
-// has four times the rows.
+// A file's shape: its columns, the rows of its quarter (the whole file has
+// four times the rows) and the digits after the point of its values.
 struct cShape {
   int columns;
   long quarterRows;
+  int digits;
   long wholeRows() const { return 4 * quarterRows; }
 };
-constexpr cShape kNarrow{10, 2'075'000};
-constexpr cShape kWide{300, 62'000};
+constexpr cShape kNarrow{10, 2'075'000, 6};
+constexpr cShape kWide{300, 62'000, 7};
 cShape shapeOf(int64_t columns) { return columns == kWide.columns ? kWide : kNarrow; }
 constexpr int kTurns = 3;
 constexpr double kGrowthBound = 4.2;
@@ -48,10 +49,13 @@ constexpr double kPolarsBound = 1.0;
 // The file of that many rows and columns, written line by line the first
 // time it is asked for (under a temporary name, so that a file cut short by
 // an interrupted run is never taken).
-std::string inputFile(int columns, long rows) {
+std::string inputFile(const cShape& shape, long rows) {
+  const int columns = shape.columns;
   const std::filesystem::path folder = std::filesystem::path(OX_BENCH_DATA_DIR);
-  const std::string name = columns == kNarrow.columns ? "numbers_" + std::to_string(rows)
-                                                      : "numbers_" + std::to_string(columns) + "x" + std::to_string(rows);
+  const std::string name =
+      "numbers_" + (columns == kNarrow.columns ? std::to_string(rows)
+                                               : std::to_string(columns) + "x" + std::to_string(rows) + "_" +
+                                                     std::to_string(shape.digits));
   const std::filesystem::path path = folder / (name + ".csv");
   if (std::filesystem::exists(path)) return path.string();
   std::filesystem::create_directories(folder);
@@ -62,7 +66,8 @@ std::string inputFile(int columns, long rows) {
   std::uniform_real_distribution<double> value(-1000.0, 1000.0);
   for (long row = 0; row < rows; ++row) {
     std::fprintf(out, "%.6e", 1e-6 * static_cast<double>(row));
-    for (int c = 1; c < columns; ++c) std::fprintf(out, c % 2 ? ",%.6f" : ",%.5e", value(random));
+    for (int c = 1; c < columns; ++c)
+      std::fprintf(out, c % 2 ? ",%.*f" : ",%.*e", c % 2 ? shape.digits : shape.digits - 1, value(random));
     std::fputc('\n', out);
   }
   if (std::fclose(out) != 0) return std::string();
@@ -122,8 +127,8 @@ void keepBest(ox3::bench::cPeerRead& best, const ox3::bench::cPeerRead& read) {
 
 void BM_csvReadGrowth(benchmark::State& state) {
   const cShape shape = shapeOf(state.range(0));
-  const std::string small = inputFile(shape.columns, shape.quarterRows);
-  const std::string large = inputFile(shape.columns, shape.wholeRows());
+  const std::string small = inputFile(shape, shape.quarterRows);
+  const std::string large = inputFile(shape, shape.wholeRows());
   if (small.empty() || large.empty()) return state.SkipWithError("the input files cannot be written");
   for (auto _ : state) {
     cOurRead smallRead, largeRead;
@@ -160,7 +165,7 @@ void BM_csvReadAgainstPolars(benchmark::State& state) {
   const bool everyCore = state.range(1) != 0;
   const std::string missing = ox3::bench::polarsMissing();
   if (!missing.empty()) return state.SkipWithError(("polars skipped: " + missing).c_str());
-  const std::string large = inputFile(shape.columns, shape.wholeRows());
+  const std::string large = inputFile(shape, shape.wholeRows());
   if (large.empty()) return state.SkipWithError("the input file cannot be written");
   for (auto _ : state) {
     cOurRead ours;
