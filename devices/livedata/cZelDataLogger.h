@@ -207,9 +207,10 @@ class cZelCsvLogger {
   void writeTimeColumns(const rowTime& time, fileType form);
   void printRow(const rowTime& time, fileType form, const std::vector<cDeviceProperty>& values);
   void writeValue(const cDeviceProperty& value);
-  // A cycle that ended before the start, or one whose values were read in
-  // part before it, gives no row: the first row waits for the first cycle
-  // that ends after the start, so it never repeats a reading of another.
+  // A cycle that ended before the start gives no row: the first row waits
+  // for the first cycle that ends after the start (one running at the
+  // start counts), so a cycle still running is not logged once at the
+  // start and again when it ends.
   void awaitCyclesEndingAfterStart();
   // A pass at `now` on the steady clock, its rows with the time columns of
   // `time`.
