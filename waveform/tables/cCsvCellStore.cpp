@@ -245,8 +245,18 @@ cCsvCellStore::Location cCsvCellStore::locatePlain(size_t i) const {
 
 void cCsvCellStore::writePlainRow() {
   mRowPlain = false;
-  for (size_t i = mRefs.size() - mNextColumn; i < mRefs.size(); ++i)
-    mRefs.set(i, packLocation(i, csvParserTempData::col_real, locatePlain(i)));
+  // One walk over the row's texts, so that a wide row that a text ends
+  // costs a pass over its bytes, not one per cell.
+  const char* const end = mSource + mSourceSize;
+  const char* p = mSource + mRunStarts[mPlainRowRuns];
+  for (size_t i = mRefs.size() - mNextColumn; i < mRefs.size(); ++i) {
+    const char* q = p;
+    while (!isTextEnd(q)) ++q;
+    const Location at{in_source, static_cast<uint64_t>(p - mSource), static_cast<uint64_t>(q - p)};
+    mRefs.set(i, packLocation(i, csvParserTempData::col_real, at));
+    if (q == end) break;
+    p = q + 1;
+  }
 }
 
 void cCsvCellStore::writeAllPlainRows() {
