@@ -16,11 +16,11 @@ namespace ox3::test {
 // A plot image drawn through the y-up memory context, like cPlotImage but
 // on a bitmap of a widget, so that texts are laid out and measured by the
 // widget's Pango context with real font metrics. Rows are y-up.
-class cDecorationImage {
+class cDecorationImage : public cYUpImage {
  public:
   cDecorationImage(gtkApplicationRoot& root, gtkOxWidget& widget, int width, int height,
                    unsigned background = colourWords::white)
-      : root_(root), width_(width), height_(height), background_(background) {
+      : cYUpImage(width, height, background), root_(root) {
     bitmap_.createBitmap(&widget, width, height);
   }
   // One paint as the widget does it: height, font and its ascent set,
@@ -40,24 +40,6 @@ class cDecorationImage {
     paint(dc);
   }
   gtkOxDrawableBitmap& bitmap() { return bitmap_; }
-  unsigned pixel(int column, int row) const {
-    const int device = height_ - row;
-    if (column < 0 || column >= width_ || device < 0 || device >= height_) return background_;
-    cairo_surface_t* surface = bitmap_.getSurface();
-    cairo_surface_flush(surface);
-    const unsigned char* line =
-        cairo_image_surface_get_data(surface) + device * cairo_image_surface_get_stride(surface);
-    const unsigned v = reinterpret_cast<const uint32_t*>(line)[column];
-    return ((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16);
-  }
-  bool ink(int column, int row) const { return pixel(column, row) != background_; }
-  // Inked pixels of columns column0 ... column1 - 1 and rows row0 ... row1 - 1.
-  int inkCount(int column0, int column1, int row0, int row1) const {
-    int n = 0;
-    for (int c = column0; c < column1; ++c)
-      for (int r = row0; r < row1; ++r) n += ink(c, r);
-    return n;
-  }
   // Red ink, also blended into the background, within reach.
   bool redNear(int column, int row, int reach) const {
     for (int c = column - reach; c <= column + reach; ++c)
@@ -70,9 +52,6 @@ class cDecorationImage {
 
  private:
   gtkApplicationRoot& root_;
-  gtkOxDrawableBitmap bitmap_;
-  int width_, height_;
-  unsigned background_;
   bool painted_ = false;
 };
 

@@ -23,10 +23,10 @@ namespace ox3::test {
 // A plot image as cPlotImage keeps it, on a bitmap bound to a widget, so
 // that texts are laid out and measured with the widget's Pango context as
 // in the plot. Rows are y-up (row r is device row height - r).
-class cWidgetPlotImage {
+class cWidgetPlotImage : public cYUpImage {
  public:
   cWidgetPlotImage(gtkApplicationRoot& root, gtkOxWidget& widget, int width, int height, unsigned background = white)
-      : root_(root), width_(width), height_(height), background_(background) {
+      : cYUpImage(width, height, background), root_(root) {
     bitmap_.createBitmap(&widget, width, height);
     gtkOxMemoryDrawContextInverted dc(root_, bitmap_);
     dc.setHeight(height_);
@@ -45,31 +45,6 @@ class cWidgetPlotImage {
     dc.textColour = black;
     paint(dc);
   }
-  unsigned pixel(int column, int row) const {
-    const int device = height_ - row;
-    if (column < 0 || column >= width_ || device < 0 || device >= height_) return background_;
-    cairo_surface_t* surface = bitmap_.getSurface();
-    cairo_surface_flush(surface);
-    const unsigned char* line =
-        cairo_image_surface_get_data(surface) + device * cairo_image_surface_get_stride(surface);
-    const unsigned v = reinterpret_cast<const uint32_t*>(line)[column];
-    return ((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16);
-  }
-  bool ink(int column, int row) const { return pixel(column, row) != background_; }
-  // Ink within `reach` pixels of (column, row).
-  bool inkNear(int column, int row, int reach = 1) const {
-    for (int c = column - reach; c <= column + reach; ++c)
-      for (int r = row - reach; r <= row + reach; ++r)
-        if (ink(c, r)) return true;
-    return false;
-  }
-  // Inked pixels of columns column0 ... column1 - 1 and rows row0 ... row1 - 1.
-  int inkCount(int column0, int column1, int row0, int row1) const {
-    int n = 0;
-    for (int c = column0; c < column1; ++c)
-      for (int r = row0; r < row1; ++r) n += ink(c, r);
-    return n;
-  }
   // Every pixel, column by column, for comparing two paintings.
   std::vector<unsigned> pixels() const {
     std::vector<unsigned> all;
@@ -80,9 +55,6 @@ class cWidgetPlotImage {
 
  private:
   gtkApplicationRoot& root_;
-  gtkOxDrawableBitmap bitmap_;
-  int width_, height_;
-  unsigned background_;
 };
 
 // A data section built in memory (the sweep "t" and curves over it), the

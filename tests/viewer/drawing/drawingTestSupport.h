@@ -48,26 +48,11 @@ inline void showLogAxis(wxSinglePlotWidgetAxis& axis, double min, double max, in
   axis.computeMinMaxUpdate(startPixel, endPixel);
 }
 
-// A plot image on an image surface, drawn through the memory draw context
-// with y counted upward from the bottom edge, read back per pixel. Rows
-// here are y-up: row r is device row height - r, so rows 1 ... height lie
-// in the image.
-class cPlotImage {
+// A y-up image on a bitmap, read back per pixel: row r is device row
+// height - r, so rows 1 ... height lie in the image, and a pixel outside
+// reads as the background.
+class cYUpImage {
  public:
-  cPlotImage(gtkApplicationRoot& root, int width, int height, unsigned background = white)
-      : root_(root), width_(width), height_(height), background_(background) {
-    bitmap_.createBitmap(static_cast<GdkDrawable*>(nullptr), width, height);
-    draw([](gtkOxMemoryDrawContextInverted&) {});
-  }
-  // One painting as the widget does it: height stored, brush transparent.
-  void draw(const std::function<void(gtkOxMemoryDrawContextInverted&)>& paint, bool clear = false) {
-    gtkOxMemoryDrawContextInverted dc(root_, bitmap_);
-    dc.setHeight(height_);
-    if (clear || !painted_) dc.initWithColour(background_);
-    painted_ = true;
-    dc.setDcBrushTransparent();
-    paint(dc);
-  }
   int width() const { return width_; }
   int height() const { return height_; }
   unsigned pixel(int column, int row) const {
@@ -94,14 +79,8 @@ class cPlotImage {
         if (pixel(c, r) == colour) return true;
     return false;
   }
-  // Lowest and highest inked row of a column; false without ink.
-  bool inkRange(int column, int& low, int& high) const {
-    low = height_, high = -1;
-    for (int r = 1; r <= height_; ++r)
-      if (ink(column, r)) low = std::min(low, r), high = std::max(high, r);
-    return high >= 0;
-  }
-  // Inked pixels of columns column0 ... column1 - 1 and rows row0 ... row1 - 1.
+  // Inked pixels of columns column0 ... column1 - 1 and rows row0 ... row1 - 1
+  // (a negative end: the image's).
   int inkCount(int column0 = 0, int column1 = -1, int row0 = 1, int row1 = -1) const {
     if (column1 < 0) column1 = width_;
     if (row1 < 0) row1 = height_ + 1;
@@ -111,11 +90,44 @@ class cPlotImage {
     return n;
   }
 
- private:
-  gtkApplicationRoot& root_;
+ protected:
+  cYUpImage(int width, int height, unsigned background) : width_(width), height_(height), background_(background) {}
+
   gtkOxDrawableBitmap bitmap_;
   int width_, height_;
   unsigned background_;
+};
+
+// A plot image on an image surface, drawn through the memory draw context
+// with y counted upward from the bottom edge, read back per pixel. Rows
+// here are y-up: row r is device row height - r, so rows 1 ... height lie
+// in the image.
+class cPlotImage : public cYUpImage {
+ public:
+  cPlotImage(gtkApplicationRoot& root, int width, int height, unsigned background = white)
+      : cYUpImage(width, height, background), root_(root) {
+    bitmap_.createBitmap(static_cast<GdkDrawable*>(nullptr), width, height);
+    draw([](gtkOxMemoryDrawContextInverted&) {});
+  }
+  // One painting as the widget does it: height stored, brush transparent.
+  void draw(const std::function<void(gtkOxMemoryDrawContextInverted&)>& paint, bool clear = false) {
+    gtkOxMemoryDrawContextInverted dc(root_, bitmap_);
+    dc.setHeight(height_);
+    if (clear || !painted_) dc.initWithColour(background_);
+    painted_ = true;
+    dc.setDcBrushTransparent();
+    paint(dc);
+  }
+  // Lowest and highest inked row of a column; false without ink.
+  bool inkRange(int column, int& low, int& high) const {
+    low = height_, high = -1;
+    for (int r = 1; r <= height_; ++r)
+      if (ink(column, r)) low = std::min(low, r), high = std::max(high, r);
+    return high >= 0;
+  }
+
+ private:
+  gtkApplicationRoot& root_;
   bool painted_ = false;
 };
 
