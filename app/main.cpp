@@ -100,6 +100,11 @@ int main(int argc, char** argv) {
   window->noteSettingsLock(lock);
   gtk_widget_show_all(window->getGtkWidget());
   gtk_main();
+  // Another client may have destroyed a window of ours as the end came: the
+  // windows' own destruction here then meets it gone, which ends nothing.
+  gdk_error_trap_push();
   delete window;
+  gdk_flush();
+  gdk_error_trap_pop();
   return 0;
 }

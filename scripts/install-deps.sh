@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev sqlite3 zlib1g-dev libpcre2-dev libtinyxml2-dev
   libgtk2.0-dev libfribidi-dev libfreetype-dev libboost-math-dev dpkg-dev
-  libusb-1.0-0-dev xvfb xauth locales iproute2 net-tools
+  libusb-1.0-0-dev xvfb xauth openbox locales iproute2 net-tools
   python3 libxml2-utils libxtst-dev fonts-dejavu-core fonts-glyphicons-halflings fonts-font-awesome snmpd snmp ngspice gnucap gnucap-default-plugins0
   python3-numpy python3-scipy python3-pandas gtkwave xclip tzdata faketime
   # The host tests link the distribution's single-precision KISS FFT beside

@@ -32,9 +32,11 @@ gtkTuvoMainFrame::gtkTuvoMainFrame(gtkApplicationRoot& root, GtkWidget* parent,
   mEndSignals = std::make_unique<gtkTuvoEndSignals>(
       [this](const std::string& signalName) { endWithoutQuestions(signalName); });
   mLostDisplay = std::make_unique<gtkTuvoLostDisplay>([this](const std::string&) { endOnLostDisplay(); });
+  mOutsideDestroy = std::make_unique<gtkTuvoOutsideDestroy>(getGtkWidget(), [this] { endOnOutsideDestroy(); });
 }
 
 gtkTuvoMainFrame::~gtkTuvoMainFrame() {
+  mOutsideDestroy.reset();
   mLostDisplay.reset();
   mEndSignals.reset();
   if (mEndRetrySource != 0) g_source_remove(mEndRetrySource);
@@ -76,10 +78,7 @@ bool gtkTuvoMainFrame::on_close() {
   mEnded = true;
   sendQueuedWrites(true);
   mController->closing(width, height);
-  insertCommandEvent(kEndMainLoop);
-  // The window stays, hidden, so that the event reaches the loop even when
-  // the close comes before the loop runs; main deletes it afterwards.
-  hideWidget();
+  endTheLoop();
   return true;
 }
 
@@ -95,14 +94,21 @@ bool gtkTuvoMainFrame::zelVirtualCallBack(cZelAction& action) {
 }
 
 void gtkTuvoMainFrame::endWithoutQuestions(const std::string& signalName) {
+  endWithoutQuestionsOn("Ending on " + signalName);
+}
+
+void gtkTuvoMainFrame::endOnOutsideDestroy() {
+  endWithoutQuestionsOn("Ending as the main window was destroyed from outside");
+}
+
+void gtkTuvoMainFrame::endWithoutQuestionsOn(const std::string& cause) {
   if (mEnded) return;
-  if (mEndSignalName.empty()) {
-    mEndSignalName = signalName;
+  if (mEndCause.empty()) {
+    mEndCause = cause;
     // Settings kept as they were found are not said as saved.
-    const std::string text = "Ending on " + signalName +
-                             (mMainData.configUnreadableReason().empty()
-                                  ? ": saving the settings and closing the devices."
-                                  : ": closing the devices; the settings of this session are not saved.");
+    const std::string text = cause + (mMainData.configUnreadableReason().empty()
+                                          ? ": saving the settings and closing the devices."
+                                          : ": closing the devices; the settings of this session are not saved.");
     getRoot().warnMsg(text);
     std::cerr << text << std::endl;
   }
@@ -112,7 +118,7 @@ void gtkTuvoMainFrame::endWithoutQuestions(const std::string& signalName) {
   if (g_main_depth() > 1) {
     answerOpenDialogs();
     endTheViewersSession();
-    endOnceTheDialogsAreAnswered(signalName);
+    endOnceTheDialogsAreAnswered();
     return;
   }
   mEnded = true;
@@ -121,8 +127,24 @@ void gtkTuvoMainFrame::endWithoutQuestions(const std::string& signalName) {
   getTopWidgetSize(width, height);
   mController->saveSettingsWithoutQuestions(width, height);
   mController->closing(width, height);
-  insertCommandEvent(kEndMainLoop);
-  hideWidget();
+  endTheLoop();
+}
+
+void gtkTuvoMainFrame::endTheLoop() {
+  if (getGtkWidget() != nullptr) {
+    insertCommandEvent(kEndMainLoop);
+    // The window stays, hidden, so that the event reaches the loop even when
+    // the end comes before the loop runs; main deletes it afterwards.
+    hideWidget();
+    return;
+  }
+  // A window GTK let go takes no events: the loop ends all the same.
+  g_idle_add(
+      [](gpointer) -> gboolean {
+        gtk_main_quit();
+        return G_SOURCE_REMOVE;
+      },
+      nullptr);
 }
 
 void gtkTuvoMainFrame::answerOpenDialogs() {
@@ -145,16 +167,15 @@ void gtkTuvoMainFrame::endTheViewersSession() {
   if (viewer != nullptr && viewer->getWrapper() != nullptr) viewer->getWrapper()->endSession();
 }
 
-void gtkTuvoMainFrame::endOnceTheDialogsAreAnswered(const std::string& signalName) {
+void gtkTuvoMainFrame::endOnceTheDialogsAreAnswered() {
   if (mEndRetrySource != 0) return;
   constexpr unsigned kRetryMilliseconds = 50;
-  mEndSignalName = signalName;
   mEndRetrySource = g_timeout_add(
       kRetryMilliseconds,
       [](gpointer data) -> gboolean {
         auto* frame = static_cast<gtkTuvoMainFrame*>(data);
         frame->mEndRetrySource = 0;
-        frame->endWithoutQuestions(frame->mEndSignalName);
+        frame->endWithoutQuestionsOn(frame->mEndCause);
         return G_SOURCE_REMOVE;
       },
       this);

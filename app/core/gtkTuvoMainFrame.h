@@ -14,6 +14,7 @@
 #include "app/core/cZelVirtualWithTreadQueue.h"
 #include "app/core/gtkTuvoEndSignals.h"
 #include "app/core/gtkTuvoLostDisplay.h"
+#include "app/core/gtkTuvoOutsideDestroy.h"
 #include "gui/backend/gtkOxTopWidget.h"
 
 using cZelController = cZelVirtualWithTreadQueue<cZelMainPageCommon<cTuvoMainFrame>>;
@@ -28,9 +29,10 @@ using cZelController = cZelVirtualWithTreadQueue<cZelMainPageCommon<cTuvoMainFra
 // close, then both settings files are written,
 // the devices and the file logger shut down and the loop ended. At every
 // end the writes still queued for the devices are sent first, within a
-// bound, and each one not sent is named. The loss of the X server ends the
-// program at once, after the writes, the settings and the devices' reading
-// threads, and without touching the display.
+// bound, and each one not sent is named. The main window destroyed by
+// another X client ends the program as a signal does. The loss of the X
+// server ends the program at once, after the writes, the settings and the
+// devices' reading threads, and without touching the display.
 class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
  public:
   static constexpr long kEndMainLoop = 10100;
@@ -63,6 +65,8 @@ class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
   void endWithoutQuestions(const std::string& signalName);
   // The end when the X server has gone: nothing may reach the display.
   void endOnLostDisplay();
+  // The end when another X client destroyed the main window, as a signal's.
+  void endOnOutsideDestroy();
 
   cZelGuiMainData& getMainData() { return mMainData; }
   cZelController* getController() const { return mController; }
@@ -79,7 +83,12 @@ class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
   // own, as a dialog does, and may wait for hours: the viewer's session
   // ends at once, which stops the file and writes the viewer's settings.
   void endTheViewersSession();
-  void endOnceTheDialogsAreAnswered(const std::string& signalName);
+  // cause: what ends the program, for the log ("Ending on SIGTERM").
+  void endWithoutQuestionsOn(const std::string& cause);
+  void endOnceTheDialogsAreAnswered();
+  // Ends the main loop, running or yet to run, whether or not the window
+  // still takes events; a window still there is hidden.
+  void endTheLoop();
   // False when the user keeps the program running rather than leave the
   // writes still queued to the end's bound.
   bool confirmQueuedWrites();
@@ -90,10 +99,11 @@ class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
   cZelGuiMainData mMainData;
   cZelController* mController = nullptr;
   bool mEnded = false;
-  std::string mEndSignalName;
+  std::string mEndCause;
   unsigned mEndRetrySource = 0;
   std::unique_ptr<gtkTuvoEndSignals> mEndSignals;
   std::unique_ptr<gtkTuvoLostDisplay> mLostDisplay;
+  std::unique_ptr<gtkTuvoOutsideDestroy> mOutsideDestroy;
 };
 
 #endif  // OX_APP_CORE_GTKTUVOMAINFRAME_H

@@ -31,29 +31,46 @@ inline bool programEventually(const std::function<bool()>& done, std::chrono::mi
   return true;
 }
 
-// The top-level window of that process (_NET_WM_PID) with that title; this
-// test program's own windows of earlier tests may still be listed.
-inline Window findProgramWindow(cXTestClient& x, pid_t pid, const std::string& title) {
-  Display* display = x.display();
-  Window root = DefaultRootWindow(display), parent, *children = nullptr;
+// The windows in the tree below parent, down to depth levels: a window
+// manager puts each client's window into a frame of its own.
+inline void programWindowsBelow(Display* display, Window parent, int depth, std::vector<Window>& windows) {
+  Window root, above, *children = nullptr;
   unsigned count = 0;
-  Window found = 0;
-  if (!XQueryTree(display, root, &root, &parent, &children, &count)) return 0;
+  if (depth <= 0 || !XQueryTree(display, parent, &root, &above, &children, &count)) return;
+  for (unsigned i = 0; i < count; ++i) {
+    windows.push_back(children[i]);
+    programWindowsBelow(display, children[i], depth - 1, windows);
+  }
+  if (children != nullptr) XFree(children);
+}
+
+// The top-level window of that process (_NET_WM_PID) with that title, on
+// the root or in a window manager's frame; this test program's own windows
+// of earlier tests may still be listed.
+inline Window findProgramWindow(cXTestClient& x, pid_t pid, const std::string& title) {
+  // The root's children, the frames' and what a frame may lay between.
+  constexpr int kFrameDepth = 3;
+  Display* display = x.display();
+  std::vector<Window> windows;
+  {
+    // A frame may go while it is looked at.
+    cXTestClient::cIgnoreErrors ignore(display);
+    programWindowsBelow(display, DefaultRootWindow(display), kFrameDepth, windows);
+  }
   const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-  for (unsigned i = 0; i < count && found == 0; ++i) {
+  for (const Window window : windows) {
+    cXTestClient::cIgnoreErrors ignore(display);
     Atom type;
     int format;
     unsigned long items, after;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &items, &after, &data) == Success &&
-        data != nullptr && items == 1 && static_cast<pid_t>(*reinterpret_cast<long*>(data)) == pid &&
-        x.windowTitle(children[i]) == title)
-      found = children[i];
+    const bool ours = XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                                         &after, &data) == Success &&
+                      data != nullptr && items == 1 && static_cast<pid_t>(*reinterpret_cast<long*>(data)) == pid;
     if (data != nullptr) XFree(data);
+    if (ours && x.windowTitle(window) == title) return window;
   }
-  if (children != nullptr) XFree(children);
-  return found;
+  return 0;
 }
 
 // The program as a child process with its own HOME on the test's display,

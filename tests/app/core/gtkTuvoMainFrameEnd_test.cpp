@@ -321,6 +321,30 @@ TEST_F(gtkTuvoMainFrameEnd, ASignalDuringTheExitQuestionEndsTheProgram) {
   EXPECT_FALSE(window_->getMainData().mFlagStarted) << "the devices were not shut down";
 }
 
+// A window GTK let go (destroyed through GTK, as GTK does with a top-level
+// window whose X window another client destroyed when nothing keeps it)
+// takes no command events: a SIGTERM still shuts the devices down and
+// ends the main loop.
+TEST_F(gtkTuvoMainFrameEnd, ASignalEndsTheLoopAfterGtkLetTheWindowGo) {
+  open();
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return window_->getMainData().mFlagStarted; }));
+  gtk_widget_destroy(window_->getGtkWidget());
+  ASSERT_EQ(nullptr, window_->getGtkWidget());
+  g_idle_add(
+      [](gpointer) -> gboolean {
+        ::kill(::getpid(), SIGTERM);
+        return FALSE;
+      },
+      nullptr);
+  bool expired = false;
+  const guint limit = loopLimit(20000, &expired);
+  gtk_main();
+  if (!expired) g_source_remove(limit);
+  EXPECT_FALSE(expired) << "the main loop was never ended";
+  EXPECT_FALSE(window_->getMainData().mFlagStarted) << "the devices were not shut down";
+  EXPECT_TRUE(std::filesystem::exists(settings())) << "no settings written at the end";
+}
+
 // A stored device list that does not read (10 MB of random bytes) is said
 // at the start where the person waits, the Messages page and the status
 // bar, with its reason; the ticks and the end leave it byte for byte.
