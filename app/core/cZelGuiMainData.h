@@ -18,6 +18,7 @@
 #include "base/cOxTmpBuffer.h"
 #include "base/settings/cDataBaseInterface.h"
 #include "base/settings/cDataBaseSerializer.h"
+#include "base/settings/cSettingsSaveWarning.h"
 #include "devices/model/cDeviceProperty.h"
 #include "devices/model/cDeviceValueTypes.h"
 #include "devices/model/cZelMainData.h"
@@ -106,6 +107,10 @@ class cZelGuiMainData : public zelGuiMainData::cFlags,
   // Why the last saveToConfig failed ("file is not a database"); empty
   // after a save that succeeded.
   const std::string& lastSaveFailure() const { return mLastSaveFailure; }
+  // Every save's failure to write the file, the background's among them,
+  // is told through this one: a save retried at every chance says a
+  // failure once, again after a save went through or for another reason.
+  ox3::cSettingsSaveWarning& saveWarning() { return mSaveWarning; }
   // Why the configuration file, there at the start, could not be read;
   // empty when it was read or missing.
   const std::string& configUnreadableReason() const { return mConfigUnreadableReason; }
@@ -207,6 +212,7 @@ class cZelGuiMainData : public zelGuiMainData::cFlags,
 
   std::string mConfigUnreadableReason;
   std::string mLastSaveFailure;
+  ox3::cSettingsSaveWarning mSaveWarning;
   std::string mSettingsUnguardedText;
   // Held by each writer of the configuration file for its whole write: the
   // save at the end waits for a save thread still writing instead of

@@ -161,7 +161,15 @@ bool cZelGuiMainData::refuseToWriteOverUnreadable(ox3::cOxLogger& log) {
 }
 
 void cZelGuiMainData::removeLeftoverTemporaries() {
-  ox3::cOxReplacingFile::removeLeftovers(getConfigFileName());
+  // A user may keep files in the settings folder too: of an older build's
+  // unmarked temporaries there, only those of the files the program keeps
+  // there go (every edition's settings, the viewer's, the last profile).
+  std::vector<std::string> ownFiles = {std::filesystem::path(ox3::getConfigFileName(std::string(), std::string()))
+                                           .filename()
+                                           .string(),
+                                       std::filesystem::path(mSavedProfileFileName).filename().string()};
+  for (const std::string& edition : editionNames()) ownFiles.push_back(settingsFileOf(edition));
+  ox3::cOxReplacingFile::removeLeftoversOf(getConfigFileName(), ownFiles);
   // Saved profiles lie in the home folder by default.
   ox3::cOxReplacingFile::removeLeftoversOfKind(mSavedProfileFileName);
 }
@@ -231,10 +239,11 @@ bool cZelGuiMainData::writeBothRecords(ox3::cOxLogger& log) {
     if (!store.transactionUndone() && ox3::cZelMainData::saveToConfig(store, log)) saved = true;
     store.commit();
     store.close();
+    if (mLastSaveFailure.empty()) mSaveWarning.succeeded();
   } catch (const std::exception& error) {
     saved = false;
     mLastSaveFailure = ox3::settingsSaveFailure::reasonOf(store, error);
-    ox3::settingsSaveFailure::report(log, getConfigFileName(), mLastSaveFailure);
+    mSaveWarning.failed(log, getConfigFileName(), mLastSaveFailure);
   }
   return saved;
 }
@@ -250,9 +259,10 @@ bool cZelGuiMainData::saveOptionsToConfig(ox3::cOxLogger& log) {
     openForWriting(store, getConfigFileName());
     saved = saveToConfig(store, log);
     store.close();
+    if (mLastSaveFailure.empty()) mSaveWarning.succeeded();
   } catch (const std::exception& error) {
     mLastSaveFailure = ox3::settingsSaveFailure::reasonOf(store, error);
-    ox3::settingsSaveFailure::report(log, getConfigFileName(), mLastSaveFailure);
+    mSaveWarning.failed(log, getConfigFileName(), mLastSaveFailure);
   }
   return saved;
 }
@@ -265,7 +275,7 @@ bool cZelGuiMainData::saveToConfig(ox3::cDataBaseInterface& store, ox3::cOxLogge
   } catch (const std::exception& error) {
     // The changed mark stays, so the next chance saves again.
     mLastSaveFailure = ox3::settingsSaveFailure::reasonOf(store, error);
-    ox3::settingsSaveFailure::report(log, getConfigFileName(), mLastSaveFailure);
+    mSaveWarning.failed(log, getConfigFileName(), mLastSaveFailure);
     return false;
   }
   mFlagOptionsChanged = false;

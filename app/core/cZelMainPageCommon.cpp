@@ -4,7 +4,6 @@
 
 #include "app/connections/cZelRestoreDevicesDialog.h"
 #include "app/core/cTuvoMainFrame.h"
-#include "base/settings/settingsSaveFailure.h"
 #include "devices/model/cDevice.h"
 #include "gui/backend/gtkApplicationRoot.h"
 #include "gui/backend/gtkGenericDialog.h"
@@ -230,9 +229,8 @@ void cZelMainPageCommon<T>::backgroundSaveFailed(const cZelAction& answer) {
   else
     this->mMainData.setDevicesChanged(true);
   const std::string reason = answer.getStringArgument(0);
-  if (reason.empty() || reason == mLastToldSaveFailure) return;
-  mLastToldSaveFailure = reason;
-  ox3::settingsSaveFailure::report(this->getRoot(), this->mMainData.getConfigFileName(), reason);
+  if (reason.empty()) return;
+  this->mMainData.saveWarning().failed(this->getRoot(), this->mMainData.getConfigFileName(), reason);
 }
 
 template <class T>
@@ -464,7 +462,7 @@ void cZelMainPageCommon<T>::executeCallBackActionFromThread(cZelAction& action) 
     case zel::act_save_done:
     case zel::act_configuration_save_done:
       finishSave();
-      mLastToldSaveFailure.clear();
+      this->mMainData.saveWarning().succeeded();
       break;
     case zel::act_options_save_done:
     case zel::act_devices_save_done: backgroundSaveFailed(action); break;

@@ -145,7 +145,6 @@ class cZelMainPageCommon : public T, public ox3::cOxLoggerCallBack, public wxCus
   bool mFlagReconnectDone = false;
   wxCustomStatusBarImpl* mStatusBar = nullptr;
   unsigned mSaveTickCounter = 0;
-  std::string mLastToldSaveFailure;
   std::atomic<bool> mActionInterrupted{false};
   ox3::cOxThreadLauncher<cZelMainPageCommon<T>> mSaveThread{"configuration save"};
 };

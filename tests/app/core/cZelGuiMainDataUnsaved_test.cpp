@@ -74,4 +74,42 @@ TEST(ZelGuiMainDataUnsaved, AHomeWhereNoFolderCanBeMadeIsTold) {
   EXPECT_EQ(report.standardError, report.warnings[0] + "\n");
 }
 
+// Saves retried at every chance on a home where the folder cannot be made:
+// the failure is told once, told again after a save went through, and told
+// for another reason.
+TEST(ZelGuiMainDataUnsaved, AFailureIsToldOnceUntilASaveGoesThroughOrItsReasonChanges) {
+  ox3::test::oxTestTempDirectory temp;
+  const std::filesystem::path home = temp / "home", folder = home / ".Marnel";
+  std::filesystem::create_directory(home);
+  std::ofstream(folder) << "a file where the settings folder should be";
+  oxTestEnvironment environment;
+  environment.set("HOME", home.string());
+  oxTestLoggerSink sink;
+  ox3::cOxLogger log(7);
+  log.setLoggerCallBack(&sink);
+  cZelGuiMainData data;
+  const std::string file = data.getConfigFileName();
+  const std::string noFolder = "Could not save configuration to " + file + " (unable to open database file).";
+  const std::string noDatabase = "Could not save configuration to " + file + " (file is not a database).";
+  const auto saveTwice = [&](bool saved) {
+    for (int i = 0; i < 2; ++i) {
+      data.mFlagOptionsChanged = true;
+      EXPECT_EQ(data.saveToConfig(log), saved);
+    }
+  };
+  testing::internal::CaptureStderr();
+  saveTwice(false);
+  std::filesystem::remove(folder);
+  std::filesystem::create_directory(folder);
+  std::ofstream(file) << std::string(4096, 'x');
+  saveTwice(false);
+  std::filesystem::remove(file);
+  saveTwice(true);
+  std::filesystem::remove_all(folder);
+  std::ofstream(folder) << "a file where the settings folder should be";
+  saveTwice(false);
+  EXPECT_EQ(sink.textsAt(3), (std::vector<std::string>{noFolder, noDatabase, noFolder}));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), noFolder + "\n" + noDatabase + "\n" + noFolder + "\n");
+}
+
 }  // namespace
