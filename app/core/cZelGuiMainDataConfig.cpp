@@ -161,7 +161,15 @@ bool cZelGuiMainData::refuseToWriteOverUnreadable(ox3::cOxLogger& log) {
 }
 
 void cZelGuiMainData::removeLeftoverTemporaries() {
-  ox3::cOxReplacingFile::removeLeftovers(getConfigFileName());
+  // A user may keep files in the settings folder too: of an older build's
+  // unmarked temporaries there, only those of the files the program keeps
+  // there go (every edition's settings, the viewer's, the last profile).
+  std::vector<std::string> ownFiles = {std::filesystem::path(ox3::getConfigFileName(std::string(), std::string()))
+                                           .filename()
+                                           .string(),
+                                       std::filesystem::path(mSavedProfileFileName).filename().string()};
+  for (const std::string& edition : editionNames()) ownFiles.push_back(settingsFileOf(edition));
+  ox3::cOxReplacingFile::removeLeftoversOf(getConfigFileName(), ownFiles);
   // Saved profiles lie in the home folder by default.
   ox3::cOxReplacingFile::removeLeftoversOfKind(mSavedProfileFileName);
 }

@@ -130,11 +130,17 @@ std::string cFlags::getEditionName() const {
   return "hv_control";
 }
 
+const std::vector<std::string>& cFlags::editionNames() {
+  static const std::vector<std::string> names = {"data_logger", "quarn_zoz_zuz_control", "tuvo_lv_hv",
+                                                 "vorlek_amp_control", "hv_control"};
+  return names;
+}
+
 std::string cFlags::getConfigFileName() {
   if (mConfigFileName.empty()) {
     const std::string edition = getEditionName();
     const std::string maker = mFlagUsedInQuarnZozZuzControl ? "quarn-hv" : "Marnel";
-    mConfigFileName = ox3::getConfigFileDirImpl(std::string(), maker, edition) + edition + "_conf.db";
+    mConfigFileName = ox3::getConfigFileDirImpl(std::string(), maker, edition) + settingsFileOf(edition);
   }
   return mConfigFileName;
 }

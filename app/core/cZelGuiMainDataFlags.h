@@ -43,6 +43,10 @@ class cFlags {
   // "data_logger", "quarn_zoz_zuz_control", "tuvo_lv_hv",
   // "vorlek_amp_control" or "hv_control": the first set edition flag wins.
   std::string getEditionName() const;
+  // Every edition's name as getEditionName gives it.
+  static const std::vector<std::string>& editionNames();
+  // The name of an edition's settings file, without its folder.
+  static std::string settingsFileOf(const std::string& edition) { return edition + "_conf.db"; }
   // Computed once, at the first call, from the edition: choose the edition
   // before asking.
   std::string getConfigFileName();

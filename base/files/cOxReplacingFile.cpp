@@ -151,6 +151,11 @@ void cOxReplacingFile::removeLeftovers(const std::string& fileInFolder) {
   writerTemporaries::removeLeftoversIn(directoryOf(resolvedTarget(fileInFolder)));
 }
 
+void cOxReplacingFile::removeLeftoversOf(const std::string& fileInFolder, const std::vector<std::string>& targets) {
+  if (fileInFolder.empty()) return;
+  writerTemporaries::removeLeftoversNamed(directoryOf(resolvedTarget(fileInFolder)), targets);
+}
+
 void cOxReplacingFile::removeLeftoversOfKind(const std::string& fileInFolder) {
   if (fileInFolder.empty()) return;
   writerTemporaries::removeLeftoversOfKind(resolvedTarget(fileInFolder));

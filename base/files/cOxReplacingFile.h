@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace ox3 {
 
@@ -66,6 +67,10 @@ class cOxReplacingFile {
   // made beside them; never a running writer's, never a file of another
   // name, kind or owner. Nothing for an empty name. Any thread.
   static void removeLeftovers(const std::string& fileInFolder);
+  // The same in a folder of the program's own where a user may keep files
+  // too (the settings folder): there an older build's unmarked temporaries
+  // go only of the targets named (file names without a folder).
+  static void removeLeftoversOf(const std::string& fileInFolder, const std::vector<std::string>& targets);
   // The same in a folder that may be a user's (saved profiles in the home
   // folder): there an older build's unmarked temporaries go only where
   // their target has fileInFolder's ending (writerTemporaries.h).

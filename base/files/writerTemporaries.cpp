@@ -251,6 +251,12 @@ void removeLeftoversIn(const std::string& folder) {
   removeLeftovers(folder, [](const std::string&) { return true; });
 }
 
+void removeLeftoversNamed(const std::string& folder, const std::vector<std::string>& targets) {
+  removeLeftovers(folder, [&](const std::string& name) {
+    return std::find(targets.begin(), targets.end(), name) != targets.end();
+  });
+}
+
 void removeLeftoversBeside(const std::string& target) {
   const std::filesystem::path path(target);
   const std::string targetName = path.filename().string();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ox3::writerTemporaries {
 
@@ -96,6 +97,12 @@ bool mayStillWrite(pid_t writer, const timespec& changed);
 // machine, whose writers this one cannot see. A name without a machine is
 // taken for this machine's. Any thread, any number of processes at once.
 void removeLeftoversIn(const std::string& folder);
+
+// Removes in folder, a folder of the program's own where a user may keep
+// files too, the same as removeLeftoversIn but of the unmarked form only
+// those of the targets named (file names without a folder): a user's
+// ".thesis.2019.backup" there stays.
+void removeLeftoversNamed(const std::string& folder, const std::vector<std::string>& targets);
 
 // Removes in the folder of target, which may be any user's folder, the
 // same as removeLeftoversIn but of the unmarked form only those of

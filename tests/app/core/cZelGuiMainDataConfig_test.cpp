@@ -1,4 +1,6 @@
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "app/connections/cZelSavedProfile.h"
 #include "app/core/cZelGuiMainData.h"
 #include "base/files/cOxReplacingFile.h"
+#include "base/files/writerTemporaries.h"
 #include "base/settings/cDataBaseInterface.h"
 #include "tests/support/oxTestEnvironment.h"
 #include "tests/support/oxTestKilledWriter.h"
@@ -456,6 +459,54 @@ TEST_F(ZelGuiMainDataConfig, AStartUpRemovesWhatKilledWritersLeft) {
   EXPECT_EQ(live.size(), before.size() + 1);
   cZelGuiMainData read;
   EXPECT_TRUE(read.loadFromConfig(log_));
+}
+
+// The id of a process that has ended: one that only ran /bin/true.
+pid_t anEndedProcess() {
+  pid_t child = 0;
+  char* const arguments[] = {const_cast<char*>("true"), nullptr};
+  if (::posix_spawn(&child, "/bin/true", nullptr, nullptr, arguments, environ) != 0) return 0;
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// The settings folder holds a user's files too: a start removes in it the
+// older builds' unmarked temporaries of the files the program keeps there
+// (every edition's settings, the viewer's, the saved profile's, each with
+// its journal) and the marked ones of any name, and keeps every other
+// file of that shape, the user's, ".db" files' look-alikes too.
+TEST_F(ZelGuiMainDataConfig, AStartKeepsAUsersDotFilesInTheSettingsFolder) {
+  cZelGuiMainData data;
+  ASSERT_TRUE(data.saveToConfig(log_));
+  // In the home folder, as by default: the settings folder is no profiles'
+  // folder, whose rule takes the temporaries of every ".db" there.
+  data.mSavedProfileFileName = (home_ / "bench.db").string();
+  const pid_t ended = anEndedProcess();
+  ASSERT_GT(ended, 0);
+  const std::string id = "." + std::to_string(ended) + ".";
+  const std::filesystem::path folder = home_ / ".Marnel";
+  const std::vector<std::string> programs = {
+      ".hv_control_conf.db" + id + "abcdef",
+      ".hv_control_conf.db" + id + "abcdef-journal",
+      ".data_logger_conf.db" + id + "Zx09Qa",
+      ".quarn_zoz_zuz_control_conf.db" + id + "qwerty",
+      ".conf.db" + id + "ghijkl",
+      ".bench.db" + id + "mnopqr",
+      ".notes.txt.oxtmp" + id + "stuvwx",
+      ".thesis.oxtmp@" + ox3::writerTemporaries::thisMachine() + id + "backup"};
+  const std::vector<std::string> users = {".thesis.2019.backup",
+                                          ".thesis" + id + "backup",
+                                          ".notes.db" + id + "abcdef",
+                                          ".hv_control_conf.db.old" + id + "abcdef",
+                                          ".Conf.db" + id + "abcdef"};
+  for (const auto& names : {programs, users})
+    for (const std::string& name : names) std::ofstream(folder / name) << "left";
+  data.removeLeftoverTemporaries();
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) left.insert(entry.path().filename());
+  std::set<std::string> expected(users.begin(), users.end());
+  expected.insert("hv_control_conf.db");
+  EXPECT_EQ(expected, left);
 }
 
 }  // namespace
