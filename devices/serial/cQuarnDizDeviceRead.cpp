@@ -120,20 +120,16 @@ bool cQuarnDizDevice::serialDeviceVirtualReadData(unsigned& step, unsigned& chan
       cOxScopedLock lock(mMutex);
       unidentified = serialNumber.empty();
     }
-    if (unidentified && !getFlagOptionScpiIsAvailable()) {
-      logCrateFailureOnce(2, "Failed to read data from SCPI device.");
-      return false;
-    }
   } else {
     known = knowWhoAnswers();
   }
+  // A write is for the module it was given to and goes out in this pass,
+  // or is said at once: it never waits for a module in doubt.
   cDeviceProperty entry;
-  bool haveEntry = false;
-  // A write is for the module it was given to: while the line's module is
-  // in doubt it waits.
-  if (known) {
-    cOxScopedLock lock(mMutex);
-    haveEntry = takeNextWriteLocked(entry);
+  const bool haveEntry = takeWriteForPass(known, !unidentified, entry);
+  if (unidentified && !getFlagOptionScpiIsAvailable()) {
+    logCrateFailureOnce(2, "Failed to read data from SCPI device.");
+    return false;
   }
   channel = 0;
   step = step + 1 >= stepCount ? read_step_first : step + 1;

@@ -33,15 +33,17 @@ bool cQuarnZozSerialDevice::serialDeviceVirtualReadData(unsigned& index, unsigne
   bool known = true;
   if (unidentified) identifyInPass();
   else known = knowWhoAnswers();
-
+  {
+    cOxScopedLock lock(mMutex);
+    unidentified = serialNumber.empty();
+  }
+  // A write is for the module it was given to and goes out in this pass,
+  // or is said at once: it never waits for a module in doubt.
   cDeviceProperty entry;
-  bool haveEntry = false;
+  const bool haveEntry = takeWriteForPass(known, !unidentified, entry);
   unsigned count;
   {
     cOxScopedLock lock(mMutex);
-    // A write is for the module it was given to: while the line's module
-    // is in doubt it waits.
-    if (known) haveEntry = takeNextWriteLocked(entry);
     count = channelCountLocked();
   }
   if (channel < count) {

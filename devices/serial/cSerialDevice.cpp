@@ -4,6 +4,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -20,6 +21,8 @@ namespace ox3 {
 namespace {
 
 const char* const kUnidentifiedName = "Serial Device";
+// Failed queries in a row beyond which the line counts as lost.
+constexpr unsigned kFailuresBeforeLost = 5;
 
 }  // namespace
 
@@ -101,8 +104,8 @@ bool cSerialDevice::openSerial() {
   return initSerial(fd, mInterfaceType);
 }
 
-void cSerialDevice::openSerialInPass() {
-  if (checkPortIsOpen()) return;
+bool cSerialDevice::openSerialInPass() {
+  if (checkPortIsOpen()) return false;
   const bool failedBefore = mOpenFailed;
   const bool opened = openSerial();
   if (!checkPortIsOpen()) {
@@ -111,10 +114,11 @@ void cSerialDevice::openSerialInPass() {
   }
   // A port that stays missing is tried at the reading loop's pace, said
   // once and without a new structure each time.
-  if (!opened && failedBefore) return;
+  if (!opened && failedBefore) return false;
   if (!opened && mOpenFailed) logCrateMessage(2, cSerialPortDevice::openFailureLine(mPortName, mOpenError));
   cOxScopedLock lock(mMutex);
   ++mStructureUpdateIndex;
+  return checkPortIsOpen();
 }
 
 bool cSerialDevice::openSerial(const std::string& port) {
@@ -202,7 +206,10 @@ bool cSerialDevice::deviceVirtualCheckLinkIsUp() {
 
 bool cSerialDevice::serialDeviceVirtualReadData(unsigned&, unsigned&) { return false; }
 
-void cSerialDevice::serialDeviceVirtualCarryOutWrite(const cDeviceProperty&, unsigned&) {}
+// A device of no family knows no module's commands.
+void cSerialDevice::serialDeviceVirtualCarryOutWrite(const cDeviceProperty& write, unsigned&) {
+  reportNotSent(write, noModuleReason());
+}
 
 void cSerialDevice::serialDeviceVirtualHandleAgentRequest(const cOxString&, cOxString& answer,
                                                           bool) {
@@ -247,35 +254,47 @@ void cSerialDevice::sendQueuedWriteOnly(unsigned& step) {
   });
 }
 
-void cSerialDevice::dropWritesWhileThePortIsGone() {
-  if (mSendOnlyQueuedWrites) return;
-  std::list<cDeviceProperty> gone;
-  {
-    cOxScopedLock lock(mMutex);
-    gone.swap(pendingWrites);
-    if (!gone.empty()) mFlagUpdating = false;
-  }
-  for (const cDeviceProperty& write : gone) {
-    if (write.type == deviceProperty::type_undefined) continue;
-    reportNotWritten(write);
-    mWriteOutcomes.countFor(write.writeTag, false);
-  }
-}
+void cSerialDevice::dropWritesWhileThePortIsGone() { refuseQueuedWrites(lineDownReason()); }
 
 void cSerialDevice::dropWritesOfTheReplacedModule(const std::string& replaced) {
+  std::string why = replaced;
+  if (!why.empty() && why.back() == '.') why.pop_back();
+  dropQueuedWrites(why);
+}
+
+void cSerialDevice::refuseQueuedWrites(const std::string& why) {
+  if (!mSendOnlyQueuedWrites) dropQueuedWrites(why);
+}
+
+void cSerialDevice::dropQueuedWrites(const std::string& why) {
   std::list<cDeviceProperty> dropped;
   {
     cOxScopedLock lock(mMutex);
     dropped.swap(pendingWrites);
     if (!dropped.empty()) mFlagUpdating = false;
   }
-  std::string why = replaced;
-  if (!why.empty() && why.back() == '.') why.pop_back();
   for (const cDeviceProperty& write : dropped) {
     if (write.type == deviceProperty::type_undefined) continue;
     logChannelMessage(writeLogSlot(), write.channelIndex, 3, describeWrite(write) + " was not written: " + why + ".");
     mWriteOutcomes.countFor(write.writeTag, false);
   }
+}
+
+std::string cSerialDevice::lineDownReason() const { return "the link to " + getConnectionAsString() + " is down"; }
+
+std::string cSerialDevice::noModuleReason() const { return "no module is identified on " + mPortName; }
+
+bool cSerialDevice::takeWriteForPass(bool known, bool identified, cDeviceProperty& write) {
+  if (!known) refuseQueuedWrites(lineDownReason());
+  else if (!identified) refuseQueuedWrites(noModuleReason());
+  if (!known || !identified) return false;
+  cOxScopedLock lock(mMutex);
+  return takeNextWriteLocked(write);
+}
+
+void cSerialDevice::noteNotTheFamilysModule() {
+  errorCount = std::max(errorCount, kFailuresBeforeLost + 1);
+  mIdentityInDoubt = true;
 }
 
 void cSerialDevice::deviceVirtualRefuseWritesForReplacedModule(const std::vector<cDeviceProperty>& writes) {
@@ -342,8 +361,7 @@ std::string cSerialDevice::describeWrite(const cDeviceProperty& write) const {
 
 void cSerialDevice::reportNotWritten(const cDeviceProperty& write) {
   logChannelMessage(writeLogSlot(), write.channelIndex, 3,
-                    describeWrite(write) + " was not written: the link to " + getConnectionAsString() +
-                        " is down.");
+                    describeWrite(write) + " was not written: " + lineDownReason() + ".");
 }
 
 void cSerialDevice::reportNoCommand(const cDeviceProperty& write) {
@@ -494,11 +512,11 @@ bool cSerialDevice::logCrateFailureOnce(unsigned severity, const std::string& te
 const char* cSerialDevice::takeConnectionChangeLocked(unsigned& severity) {
   const char* message = nullptr;
   severity = 1;
-  if (errorCount > 5 && mFlagConnected) {
+  if (errorCount > kFailuresBeforeLost && mFlagConnected) {
     mFlagConnected = false;
     message = "Connection lost.";
     severity = 2;
-  } else if (errorCount <= 5 && !mFlagConnected && checkPortIsOpen()) {
+  } else if (errorCount <= kFailuresBeforeLost && !mFlagConnected && checkPortIsOpen()) {
     // Only a port that opened can have a connection.
     mFlagConnected = true;
     message = "Connection established.";
@@ -508,7 +526,7 @@ const char* cSerialDevice::takeConnectionChangeLocked(unsigned& severity) {
 }
 
 void cSerialDevice::closeLostLineLocked() {
-  if (mFlagConnected || errorCount <= 5 || !checkPortIsOpen()) return;
+  if (mFlagConnected || errorCount <= kFailuresBeforeLost || !checkPortIsOpen()) return;
   mLine.closeSerial();
   mIdentityInDoubt = true;
 }

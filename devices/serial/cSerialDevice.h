@@ -43,9 +43,11 @@ class cZelCurveData;
 // value comes only from its own answer.
 //
 // The GUI's writes wait in pendingWrites; the reading thread sends one per
-// pass. A write given while the port is gone (it cannot be opened) is said
-// as not written and dropped, never sent by itself later; one given while
-// the line is merely stalled is sent. A write whose bytes went out but
+// pass, or says it at once as not written and drops it: while the port is
+// gone (it cannot be opened), while the module that answers is in doubt and
+// does not say who it is, and while no module is identified on the port. So
+// no write is held across a quiet line to go out minutes later, and none
+// reaches a module it was not given for. A write whose bytes went out but
 // whose acknowledgement did not come is named with its value as not
 // confirmed; the module may still take it, and the family's read-backs
 // decide (cLateWrites): its outcome is awaited until they do, and a
@@ -90,8 +92,9 @@ class cSerialDevice : public cReadingThreadDevice {
   bool openSerial();
   bool openSerial(const std::string& port);
   // The reading pass's open: a closed port, or one whose open failed, is
-  // opened by its name and the structure index rises.
-  void openSerialInPass();
+  // opened by its name and the structure index rises. True when the port
+  // opened in this call: the module behind it may be another one.
+  bool openSerialInPass();
   // Raw 8N1 at the kind's speed; the settings found are restored on close.
   // False when they cannot be applied (the descriptor stays stored).
   bool initSerial(int fd, zel::device_interface_type kind);
@@ -270,6 +273,13 @@ class cSerialDevice : public cReadingThreadDevice {
   // "<write> was not written: <why>." on the write's channel, counted as
   // not taken.
   void reportNotSent(const cDeviceProperty& write, const std::string& why);
+  // The pass's write (reading thread only). While the module that answers
+  // is in doubt (`known` false) or none is `identified`, every queued write
+  // is said as not written, "... the link to <connection> is down." or
+  // "... no module is identified on <port>.", and dropped (never during
+  // the end, which names them), and none is taken. Else the oldest becomes
+  // the one being sent; false with none.
+  bool takeWriteForPass(bool known, bool identified, cDeviceProperty& write);
 
   // --- writes the module may take late (reading thread only) ---
   // Counts the outcome of the write being sent, which failed: not taken;
@@ -294,6 +304,12 @@ class cSerialDevice : public cReadingThreadDevice {
   // plugged in its place. The family asks the module who it is before it
   // takes a reading from it again.
   bool checkIdentityInDoubt() const { return mIdentityInDoubt; }
+  // The family asked the module who it is and it named itself.
+  void settleIdentityDoubt() { mIdentityInDoubt = false; }
+  // What answered did not name itself as the family's module: its answers
+  // count as failed queries, so that the connection is said lost and the
+  // port opened anew, and the module that answers next is in doubt.
+  void noteNotTheFamilysModule();
   enum class identityCheck { unanswered, same, replaced };
   // Asks the module its serial number with `askSerial`, which changes
   // nothing the GUI reads. None came: unanswered, and the doubt stays. The
@@ -384,6 +400,16 @@ class cSerialDevice : public cReadingThreadDevice {
   // replaced are said as not written ("<write> was not written: <replaced>")
   // and dropped, never sent to the new one.
   void dropWritesOfTheReplacedModule(const std::string& replaced);
+  // No module can take the queued writes: each is said as "<write> was not
+  // written: <why>." on its channel, dropped and counted as not taken;
+  // never during the end, which names them.
+  void refuseQueuedWrites(const std::string& why);
+  // Every queued write said so and dropped, the end or not.
+  void dropQueuedWrites(const std::string& why);
+  // "the link to <connection> is down"
+  std::string lineDownReason() const;
+  // "no module is identified on <port>"
+  std::string noModuleReason() const;
   // --- answers in step with their questions ---
   // What the line holds before a question is written: the late answer of
   // an earlier one. Logged as received and dropped.

@@ -174,44 +174,22 @@ void cVorlekHa51Device::queryFailed(unsigned index) {
 // --- reading thread ---
 
 bool cVorlekHa51Device::serialDeviceVirtualReadData(unsigned& index, unsigned&) {
-  openSerialInPass();
+  const bool openedAnew = openSerialInPass();
   // A port that did not open has said why; there is nothing to read yet.
   if (!checkPortIsOpen()) return false;
-  bool unidentified;
-  {
+  // After a quiet line or on a port opened anew another module may answer
+  // here: it is asked who it is before an action goes out to it.
+  if (openedAnew || checkIdentityInDoubt()) {
     cOxScopedLock lock(mMutex);
-    unidentified = moduleType.empty();
-  }
-  if (unidentified) {
-    cOxString answer;
-    const zel::device_interface_type kind = getVorlekModuleType(answer);
-    {
-      cOxScopedLock lock(mMutex);
-      unidentified = moduleType.empty();
-    }
-    if (unidentified) {
-      logCrateFailureOnce(2, "Failed to read data from serial interface.");
-      return false;
-    }
-    forgetReadFailure();
-    {
-      cOxScopedLock lock(mMutex);
-      setInterfaceKindLocked(kind);
-    }
-    createCurves();
-    cOxScopedLock lock(mMutex);
-    ++mStructureUpdateIndex;
-    if (curveSection != nullptr) {
-      cOxScopedLock sectionLock(curveSection->mutex());
-      curveSection->setNameLocked(serialNumber.empty() ? moduleName : moduleName + " - " + serialNumber);
-    }
+    moduleType.clear();
   }
   cDeviceProperty entry;
-  bool haveEntry = false;
-  {
-    cOxScopedLock lock(mMutex);
-    haveEntry = takeNextWriteLocked(entry);
+  if (!identifyInPass()) {
+    takeWriteForPass(true, false, entry);
+    updateConnectionState();
+    return false;
   }
+  const bool haveEntry = takeWriteForPass(true, true, entry);
   index = index + 1 >= query_step_count ? query_step_first : index + 1;
   queryFailureCounts.clear();
   if (haveEntry) {
@@ -225,6 +203,39 @@ bool cVorlekHa51Device::serialDeviceVirtualReadData(unsigned& index, unsigned&) 
   const double t = serialDevice::wholeSecondsNow();
   if (checkQueryFunctionalityIsAvailable(index)) runQuery(index, t);
   updateConnectionState();
+  return true;
+}
+
+bool cVorlekHa51Device::identifyInPass() {
+  {
+    cOxScopedLock lock(mMutex);
+    if (!moduleType.empty()) return true;
+  }
+  cOxString answer;
+  const zel::device_interface_type kind = getVorlekModuleType(answer);
+  bool identified;
+  {
+    cOxScopedLock lock(mMutex);
+    identified = !moduleType.empty();
+    // The port keeps the amplifier's speed and the connection its kind.
+    setInterfaceKindLocked(identified ? kind : zel::interface_do51r);
+  }
+  if (!identified) {
+    logCrateFailureOnce(2, "Failed to read data from serial interface.");
+    // Something that answers but is no amplifier leaves the connection
+    // without one.
+    if (!answer.empty()) noteNotTheFamilysModule();
+    return false;
+  }
+  settleIdentityDoubt();
+  forgetReadFailure();
+  createCurves();
+  cOxScopedLock lock(mMutex);
+  ++mStructureUpdateIndex;
+  if (curveSection != nullptr) {
+    cOxScopedLock sectionLock(curveSection->mutex());
+    curveSection->setNameLocked(serialNumber.empty() ? moduleName : moduleName + " - " + serialNumber);
+  }
   return true;
 }
 

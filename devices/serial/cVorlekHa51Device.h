@@ -151,6 +151,10 @@ class cVorlekHa51Device : public cSerialDevice {
   // Stores under the mutex and pushes the sample of curve `curve` (0-based).
   void applyValue(double cVorlekHa51Device::*field, double value, int curve, double t);
   void runQuery(unsigned index, double t);
+  // Asks the amplifier who it is while its model text is empty; false,
+  // with "Failed to read data from serial interface." said once, when no
+  // amplifier named itself.
+  bool identifyInPass();
   void carryOutAction(const cDeviceProperty& entry, unsigned& index);
   // How the status word shows a switch that went out unanswered; none for
   // an action no bit shows.

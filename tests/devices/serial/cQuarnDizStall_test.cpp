@@ -107,8 +107,9 @@ TEST(cQuarnDizStallWallClockTest, AnswersReleasedAfterAStallFeedNoOtherQuestion)
 
 // A Vset whose line a silent module records and does not answer: "Writing
 // failed." and it is named as not confirmed. The line's module is then in
-// doubt: an Ibound and an Iset given meanwhile wait, and go once the same
-// module answers again, each said set. The module takes the Vset later,
+// doubt: an Ibound and an Iset given meanwhile are said at once as not
+// written, and never go, not even once the same module answers again. The
+// module takes the Vset later,
 // after its read-backs have shown the old value: it is said taken at the
 // read-back that shows it, once, and its outcome waits for the read-backs
 // meanwhile.
@@ -148,14 +149,18 @@ TEST(cQuarnDizStallWallClockTest, WritesTheModuleTakesLateAreSaidTakenWhenItsRea
   device.deviceVirtualWriteData({onChannel(deviceProperty::type_ibound, 0.002, 2),
                                  onChannel(deviceProperty::type_iset, 0.0015, 3)},
                                 device::cWriteDataOptions());
+  const std::string down = " was not written: the link to " + device.getConnectionAsString() + " is down.";
+  EXPECT_TRUE(said("Ibound 2 mA for channel 2" + down)) << testing::PrintToString(callBack.texts(kChannelLog));
+  EXPECT_TRUE(said("Iset 1.5 mA for channel 3" + down)) << testing::PrintToString(callBack.texts(kChannelLog));
+  EXPECT_TRUE(device.deviceVirtualDescribeQueuedWrites().empty());
   const size_t asked = far.requests().size();
   ASSERT_TRUE(eventually([&] { return far.requests().size() > asked + 2; }, kWait));
   const std::vector<std::string> inDoubt = far.requests();
   for (size_t k = asked; k < inDoubt.size(); ++k) EXPECT_EQ(inDoubt[k], "*IDN?") << "asked while in doubt";
   far.setSilent(false);
-  EXPECT_TRUE(said("Current bound set to 2 mA.")) << testing::PrintToString(callBack.texts(kChannelLog));
-  EXPECT_TRUE(said("Output current set to 1.5 mA.")) << testing::PrintToString(callBack.texts(kChannelLog));
   ASSERT_TRUE(afterACycle());
+  for (const std::string& request : far.requests())
+    EXPECT_TRUE(request.rfind(":CURR", 0) != 0) << "sent after it was said as not written: " << request;
   ASSERT_TRUE(afterACycle());
   EXPECT_TRUE(device.mWriteOutcomes.awaiting());
 
@@ -165,11 +170,11 @@ TEST(cQuarnDizStallWallClockTest, WritesTheModuleTakesLateAreSaidTakenWhenItsRea
   ASSERT_TRUE(afterACycle());
   const std::vector<std::string> messages = callBack.texts(kChannelLog);
   EXPECT_EQ(std::count(messages.begin(), messages.end(), taken), 1);
-  EXPECT_EQ(device.mWriteOutcomes.read().taken, before.taken + 3);
+  EXPECT_EQ(device.mWriteOutcomes.read().taken, before.taken + 1);
   device.deviceVirtualStopReadingOfData();
   ASSERT_TRUE(readingEnds(device));
   EXPECT_FALSE(device.mWriteOutcomes.awaiting());
-  EXPECT_EQ(device.mWriteOutcomes.read().notTaken, before.notTaken);
+  EXPECT_EQ(device.mWriteOutcomes.read().notTaken, before.notTaken + 2);
 }
 
 }  // namespace

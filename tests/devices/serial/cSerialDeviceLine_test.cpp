@@ -292,9 +292,9 @@ TEST(cSerialDeviceLineWallClockTest, APortHeldAtTheStartIsTakenOnceItsHolderLets
 // Each write's outcome is counted as the line gives it: taken when the
 // module answered it; one that went unanswered is not taken once the
 // module's read-backs can no longer show it (its reading ended), and is
-// awaited until then. The counts are in once the queue is empty and none is
-// awaited. (A ZOZ's confirmations are no values of their own and are left
-// out of its counts.)
+// awaited until then; one said as not written is not taken. The counts are
+// in once the queue is empty and none is awaited. (A ZOZ's confirmations
+// are no values of their own and are left out of its counts.)
 TEST(cSerialDeviceLineWallClockTest, EachWritesOutcomeIsCountedByTheLine) {
   for (const cFamily& family : families()) {
     if (std::string(family.name) == "ZOZ") continue;
@@ -310,32 +310,82 @@ TEST(cSerialDeviceLineWallClockTest, EachWritesOutcomeIsCountedByTheLine) {
     };
     line.device->deviceVirtualWriteData(family.writes, device::cWriteDataOptions());
     countedOnceEmpty({n, 0});
-    // In a silence the first write goes out unanswered and the line's module
-    // is then in doubt, the others waiting for it; or a poll already went
-    // unanswered, and every write waits. Which of the two comes first is the
-    // reading thread's: both are the line's rule.
+    // In a silence the first write may go out unanswered; the line's module
+    // is then in doubt, and every write after it is said as not written at
+    // once. None waits for the module to come back.
     line.far->clearRequests();
     line.far->setSilent(true);
     line.device->deviceVirtualWriteData(family.writes, device::cWriteDataOptions());
-    const auto unansweredWrite = [&] {
-      return line.device->mWriteOutcomes.read().notTaken + (line.device->mWriteOutcomes.awaiting() ? 1 : 0) == 1 &&
-             line.device->deviceVirtualDescribeQueuedWrites().size() == n - 1;
-    };
-    const auto allHeld = [&] {
-      return line.device->mWriteOutcomes.read().notTaken == 0 && !line.device->mWriteOutcomes.awaiting() &&
-             line.device->deviceVirtualDescribeQueuedWrites().size() == n && line.far->requests().size() >= 2;
-    };
-    EXPECT_TRUE(eventually([&] { return unansweredWrite() || allHeld(); }, std::chrono::milliseconds(60000)))
-        << "sent while in doubt";
-    const bool oneWentOut = unansweredWrite();
+    EXPECT_TRUE(eventually([&] { return line.device->deviceVirtualDescribeQueuedWrites().empty(); },
+                           std::chrono::milliseconds(30000)))
+        << "held in the silence";
+    size_t sent = 0;
+    for (const std::string& command : family.commands) sent += containsText(line.far->requests(), command) ? 1 : 0;
+    EXPECT_LE(sent, 1u) << "sent while in doubt: " << testing::PrintToString(line.far->requests());
     line.device->deviceVirtualStopReadingOfData();
     EXPECT_TRUE(test::readingEnds(*line.device)) << "the reading thread did not end";
     EXPECT_FALSE(line.device->mWriteOutcomes.awaiting());
-    EXPECT_EQ(line.device->mWriteOutcomes.read().taken, n);
-    if (oneWentOut) {
-      EXPECT_GE(line.device->mWriteOutcomes.read().notTaken, 1u);
-    }
+    EXPECT_EQ(line.device->mWriteOutcomes.read(), (cWriteOutcomes::cCounts{n, n}));
     line.far->setSilent(false);
+  }
+}
+
+// A write given while the line is quiet goes out at the next pass or is
+// said at once as not written; it never waits for the module to come back,
+// and once the module answers again it is never sent. (The amplifier is
+// asked who it is after a quiet spell; no answer leaves none identified.)
+TEST(cSerialDeviceLineWallClockTest, AWriteOnAQuietLineIsSaidAtOnceAndNeverSentLater) {
+  for (const cFamily& family : families()) {
+    SCOPED_TRACE(family.name);
+    cReplugLine line(family);
+    line.startAndWaitUntilConnected();
+    line.far->clearRequests();
+    line.far->setSilent(true);
+    // A question went unanswered and the next is under way.
+    ASSERT_TRUE(eventually([&] { return line.far->requests().size() >= 2; }));
+    line.device->deviceVirtualWriteData(family.writes.front(), device::cWriteDataOptions());
+    const std::string why = std::string(family.name) == "DO51R"
+                                ? "no module is identified on " + line.link
+                                : "the link to " + line.device->getConnectionAsString() + " is down";
+    const std::string notWritten = family.named.front() + " was not written: " + why + ".";
+    ASSERT_TRUE(eventually([&] { return line.said(notWritten) == 1; }, std::chrono::milliseconds(15000)))
+        << testing::PrintToString(line.callBack.texts(kChannelLog));
+    EXPECT_TRUE(line.device->deviceVirtualDescribeQueuedWrites().empty());
+
+    line.far->setSilent(false);
+    ASSERT_TRUE(eventually([&] { return line.linkIsUp(); }));
+    const size_t from = line.far->requests().size();
+    ASSERT_TRUE(eventually([&] { return line.far->requests().size() > from + 30; }));
+    EXPECT_FALSE(containsText(line.far->requests(), family.commands.front()))
+        << "sent after it was said as not written";
+    EXPECT_EQ(line.said(notWritten), 1u);
+    line.device->deviceVirtualStopReadingOfData();
+  }
+}
+
+// No module answers on the port from the start: a write is said at once
+// as not written, naming the port, and nothing of it reaches the line; one
+// given once the end began is named by the end.
+TEST(cSerialDeviceLineWallClockTest, AWriteWithNoModuleIdentifiedIsSaidAtOnceAndNamedAtTheEnd) {
+  for (const cFamily& family : families()) {
+    SCOPED_TRACE(family.name);
+    cReplugLine line(family);
+    line.far->setSilent(true);
+    ASSERT_TRUE(line.device->deviceVirtualStartReadingOfData());
+    line.device->deviceVirtualWriteData(family.writes.front(), device::cWriteDataOptions());
+    const std::string notWritten = family.named.front() + " was not written: no module is identified on " + line.link + ".";
+    ASSERT_TRUE(eventually([&] { return line.said(notWritten) == 1; }, std::chrono::milliseconds(15000)))
+        << testing::PrintToString(line.callBack.texts(kChannelLog));
+    EXPECT_TRUE(line.device->deviceVirtualDescribeQueuedWrites().empty());
+    EXPECT_EQ(line.device->mWriteOutcomes.read(), (cWriteOutcomes::cCounts{0, 1}));
+
+    line.device->deviceVirtualSetSendOnlyQueuedWrites(true);
+    line.device->deviceVirtualWriteData(family.writes.back(), device::cWriteDataOptions());
+    EXPECT_EQ(endWithin(*line.device, std::chrono::milliseconds(500)), std::vector<std::string>{family.named.back()});
+    line.device->deviceVirtualStopReadingOfData();
+    EXPECT_TRUE(test::readingEnds(*line.device));
+    for (const std::string& command : family.commands)
+      EXPECT_FALSE(containsText(line.far->requests(), command)) << command << " reached the line";
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "devices/livedata/cZelCurveData.h"
 #include "devices/serial/cQuarnDizDevice.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
+#include "devices/serial/cVorlekHa51Device.h"
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
 #include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
@@ -46,7 +48,10 @@ class cSwappedLine {
     far_.reset();
   }
 
-  void plug(Device& module) { far_ = std::make_unique<cSimulatedSerialModule>(pty, module, framing_); }
+  // A module of another family speaks its own framing.
+  void plug(cSerialDevice& module, std::optional<cSimulatedSerialModule::Framing> framing = std::nullopt) {
+    far_ = std::make_unique<cSimulatedSerialModule>(pty, module, framing.value_or(framing_));
+  }
   bool asked(const std::string& request, size_t times = 1) {
     return eventually(
         [&] {
@@ -58,7 +63,8 @@ class cSwappedLine {
   // The module stops answering for a few questions; `next` (or the same
   // module) then answers on the line. `meanwhile` runs over and over while
   // the line is silent.
-  void unplugFor(size_t questions, Device& next, const std::function<void()>& meanwhile = [] {}) {
+  void unplugFor(size_t questions, cSerialDevice& next, const std::function<void()>& meanwhile = [] {},
+                 std::optional<cSimulatedSerialModule::Framing> framing = std::nullopt) {
     far_->clearRequests();
     far_->setSilent(true);
     ASSERT_TRUE(eventually(
@@ -68,7 +74,7 @@ class cSwappedLine {
         },
         kSwapWait));
     far_.reset();
-    plug(next);
+    plug(next, framing);
   }
   std::vector<std::string> crateLines() { return callBack.texts(kCrateLog); }
   std::vector<std::string> requests() { return far_->requests(); }
@@ -196,12 +202,12 @@ TEST(cSerialModuleSwapWallClockTest, AZuzReplacedByAZozIsKnownAsTheZoz) {
   }
 }
 
-// A write given while the line is quiet and its module in doubt waits;
-// another module answering in its place never gets it: the write is said as
-// not written, naming both modules, and the new module keeps its own value.
+// A write given while the line is quiet and its module in doubt is said
+// at once as not written; another module answering in its place never gets
+// it, and keeps its own value.
 template <class Device>
 void aWriteQueuedInTheQuietGoesNowhere(Device& before, Device& after, cSimulatedSerialModule::Framing framing,
-                                       uint32_t channel, const std::string& replaced, const std::string& notWritten,
+                                       uint32_t channel, const std::string& replaced,
                                        const std::function<double(Device&)>& setVoltageOf) {
   cSwappedLine<Device> line(framing);
   line.plug(before);
@@ -218,10 +224,12 @@ void aWriteQueuedInTheQuietGoesNowhere(Device& before, Device& after, cSimulated
     queued = true;
   });
   ASSERT_TRUE(queued);
+  const std::string notWritten =
+      "Vset 1234 V for channel 1 was not written: the link to " + line.device.getConnectionAsString() + " is down.";
+  EXPECT_TRUE(containsText(line.callBack.texts(test::kChannelLog), notWritten))
+      << "not said while the line was quiet: " << testing::PrintToString(line.callBack.texts(test::kChannelLog));
   ASSERT_TRUE(eventually([&] { return containsText(line.crateLines(), replaced); }, kSwapWait))
       << testing::PrintToString(line.crateLines());
-  ASSERT_TRUE(eventually([&] { return containsText(line.callBack.texts(test::kChannelLog), notWritten); }, kSwapWait))
-      << testing::PrintToString(line.callBack.texts(test::kChannelLog));
   // A whole cycle of the new module's: the write would have gone by now.
   const size_t asked = line.requests().size();
   ASSERT_TRUE(eventually([&] { return line.requests().size() > asked + 30; }, kSwapWait));
@@ -241,7 +249,6 @@ TEST(cSerialModuleSwapWallClockTest, AWriteQueuedForTheModuleTakenOutNeverReache
     aWriteQueuedInTheQuietGoesNowhere<cQuarnDizDevice>(
         six, sixteen, cSimulatedSerialModule::Framing::echoThenAnswer, 1,
         "quarn DIZ - 930020 was replaced by quarn DIZ - 930116.",
-        "Vset 1234 V for channel 1 was not written: quarn DIZ - 930020 was replaced by quarn DIZ - 930116.",
         [](cQuarnDizDevice& diz) { return diz.channels[1].setVoltage; });
   }
   {
@@ -255,7 +262,6 @@ TEST(cSerialModuleSwapWallClockTest, AWriteQueuedForTheModuleTakenOutNeverReache
     aWriteQueuedInTheQuietGoesNowhere<cQuarnZozSerialDevice>(
         zuz, other, cSimulatedSerialModule::Framing::plainEcho, 0,
         "quarn ZUZ - 484377 was replaced by quarn ZUZ - 484391.",
-        "Vset 1234 V for channel 1 was not written: quarn ZUZ - 484377 was replaced by quarn ZUZ - 484391.",
         [](cQuarnZozSerialDevice& zoz) { return zoz.channels[0].setVoltage; });
   }
 }
@@ -292,6 +298,56 @@ TEST(cSerialModuleSwapWallClockTest, TheSameModuleComingBackIsKnownAsTheSame) {
   size_t countAfter = 0;
   EXPECT_EQ(line.curveSections(countAfter), sections);
   EXPECT_EQ(countAfter, curveCount);
+}
+
+// A DO51R connection whose port comes to hold a DIZ, after a quiet spell
+// or found so as the port is opened anew (a scan had found a DO51R there),
+// asks who answers before any action: the DIZ
+// is sent no action frame, the failed identification is said, and an action
+// given meanwhile is said as not written, naming the port, never as
+// refused by a DO51R.
+TEST(cSerialModuleSwapWallClockTest, ADo51rConnectionSendsNoActionToTheDizInItsPlace) {
+  using Framing = cSimulatedSerialModule::Framing;
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "port opened anew" : "after a quiet spell");
+    cZelCurveData moduleCurves;
+    cVorlekHa51Device amplifier(moduleCurves);
+    amplifier.createAgent(zel::zel_agent_device_do51r);
+    cQuarnDizDevice diz(moduleCurves);
+    presetDiz(diz, 6, "930020", 100.0);
+    cSwappedLine<cVorlekHa51Device> line(Framing::noEcho);
+    if (reopened) {
+      line.device.copyData(amplifier);
+      ASSERT_FALSE(line.device.moduleType.empty());
+      line.plug(diz, Framing::echoThenAnswer);
+      ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+    } else {
+      line.plug(amplifier);
+      ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+      ASSERT_TRUE(eventually([&] { return line.device.deviceVirtualCheckLinkIsUp(); }, kSwapWait));
+      line.unplugFor(2, diz, [] {}, Framing::echoThenAnswer);
+    }
+    ASSERT_TRUE(line.asked("$YID"));
+    line.device.deviceVirtualWriteData(cDeviceProperty(deviceProperty::type_switch_channel_on),
+                                       device::cWriteDataOptions());
+    ASSERT_TRUE(eventually([&] { return line.device.deviceVirtualDescribeQueuedWrites().empty(); }, kSwapWait));
+    ASSERT_TRUE(line.asked("$YID", 3));
+    ASSERT_TRUE(eventually(
+        [&] { return containsText(line.crateLines(), "Failed to read data from serial interface."); }, kSwapWait))
+        << testing::PrintToString(line.crateLines());
+    const std::vector<std::string> said = line.callBack.texts(test::kChannelLog);
+    EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                            [&](const std::string& text) {
+                              return text.ends_with(" was not written: no module is identified on " +
+                                                    line.pty.slaveName + ".");
+                            }),
+              1)
+        << testing::PrintToString(said);
+    for (const std::string& text : said) EXPECT_EQ(text.find("Vorlek DO51R on"), std::string::npos) << text;
+    for (const std::string& request : line.requests())
+      EXPECT_EQ(request, "$YID") << "a frame other than the question who answers reached the DIZ";
+    EXPECT_TRUE(line.device.moduleType.empty());
+  }
 }
 
 }  // namespace

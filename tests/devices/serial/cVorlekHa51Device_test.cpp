@@ -272,8 +272,9 @@ TEST(cVorlekHa51DeviceTest, TheCrateSwitchOfTheChannelListReachesTheAmplifier) {
 // HV on whose line a silent amplifier records and does not answer:
 // "Writing failed." and the switch named as not confirmed. Once the
 // amplifier's status word shows HV on, the switch is said taken, once, and
-// its outcome counted taken; the setpoint switch no status word shows
-// taken stays not taken when the reading ends.
+// its outcome counted taken. The setpoint switch given behind it finds the
+// amplifier asked who it is and no answer: it is said at once as not
+// written and never sent, not even once the amplifier answers again.
 TEST(cVorlekHa51DeviceWallClockTest, ASwitchTheAmplifierTakesLateIsSaidTakenWhenTheStatusWordShowsIt) {
   cDo51rOnPty line;
   ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
@@ -291,7 +292,9 @@ TEST(cVorlekHa51DeviceWallClockTest, ASwitchTheAmplifierTakesLateIsSaidTakenWhen
   EXPECT_TRUE(said(kChannelLog, "Switch crate on was not confirmed: no acknowledgement came from " +
                                     line.pty.slaveName + "."))
       << testing::PrintToString(line.callBack.texts(kChannelLog));
-  EXPECT_TRUE(line.sawRequest("$YES0"));
+  EXPECT_TRUE(said(kChannelLog, cDeviceProperty(deviceProperty::type_switch_setpoint_off).getWriteSubject() +
+                                    " was not written: no module is identified on " + line.pty.slaveName + "."))
+      << testing::PrintToString(line.callBack.texts(kChannelLog));
   line.far->setSilent(false);
   line.far->clearRequests();
   ASSERT_TRUE(line.sawRequest("$YRV"));
@@ -307,6 +310,7 @@ TEST(cVorlekHa51DeviceWallClockTest, ASwitchTheAmplifierTakesLateIsSaidTakenWhen
   const std::vector<std::string> lines = line.callBack.texts(kCrateLog);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), taken), 1);
   EXPECT_EQ(line.device.mWriteOutcomes.read().taken, before.taken + 1);
+  EXPECT_FALSE(containsText(line.far->requests(), "$YES0")) << "sent after it was said as not written";
   line.device.deviceVirtualStopReadingOfData();
   ASSERT_TRUE(readingEnds(line.device));
   EXPECT_FALSE(line.device.mWriteOutcomes.awaiting());
