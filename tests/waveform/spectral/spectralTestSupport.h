@@ -12,19 +12,14 @@
 #include <vector>
 
 #include "tests/support/oxTestPython.h"
+#include "tests/waveform/postprocess/curveTestSupport.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotVariable.h"
 
 namespace ox3::test::spectral {
 
-// A curve's x values and y values; complex ones as real part, imaginary
-// part in turn.
-struct cValues {
-  std::vector<double> x;
-  std::vector<double> y;
-  bool complex = false;
-};
+using cValues = cCurveValues;
 
 // A root with one data section of read curves and one result section.
 class cSpectralFixture : public ::testing::Test {
@@ -94,26 +89,7 @@ class cSpectralFixture : public ::testing::Test {
     return i;
   }
 
-  static cValues valuesOf(const cCurvePlotVariable& curve) {
-    cValues values;
-    const double *xd = nullptr, *yd = nullptr;
-    const float *xf = nullptr, *yf = nullptr;
-    const double_complex* ydc = nullptr;
-    const float_complex* yfc = nullptr;
-    unsigned n = 0;
-    derivedCurveFunction::value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
-    curve.computeDataVectorsParameterized(xd, xf, yd, yf, ydc, yfc, n, monotony);
-    values.complex = ydc != nullptr || yfc != nullptr;
-    for (unsigned k = 0; k < n; ++k) {
-      if (xd) values.x.push_back(xd[k]);
-      if (xf) values.x.push_back(xf[k]);
-      if (yd) values.y.push_back(yd[k]);
-      if (yf) values.y.push_back(yf[k]);
-      if (ydc) values.y.insert(values.y.end(), {ydc[k].re, ydc[k].im});
-      if (yfc) values.y.insert(values.y.end(), {double(yfc[k].re), double(yfc[k].im)});
-    }
-    return values;
-  }
+  static cValues valuesOf(const cCurvePlotVariable& curve) { return cCurveBuilder::valuesOf(curve); }
 
   cCurvePlotDataFile root;
   cCurvePlotDataSection& data;
