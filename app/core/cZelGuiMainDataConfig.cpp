@@ -8,6 +8,7 @@
 
 #include "app/core/cZelGuiMainData.h"
 #include "app/core/zelSettingsRecords.h"
+#include "app/core/zelWriteProtectionPassword.h"
 #include "base/cBaseInfoCommon.h"
 #include "base/files/cOxReplacingFile.h"
 #include "base/settings/settingsSaveFailure.h"
@@ -328,6 +329,5 @@ void cZelGuiMainData::loadWriteProtectionPassword() {
   const std::string maker = mFlagUsedInQuarnZozZuzControl ? "quarn-hv" : "Marnel";
   std::ifstream file(ox3::getConfigFileDirImpl(std::string(), maker, edition) + edition +
                      "_write_protection_password");
-  std::string line;
-  if (file && std::getline(file, line) && !line.empty()) mWriteProtectionPassword = line;
+  if (const std::optional<std::string> password = zelPasswordOfFile(file)) mWriteProtectionPassword = *password;
 }

@@ -31,11 +31,9 @@ bool processEnded(pid_t pid) {
 
 }  // namespace
 
-bool zelDemoProcessHoldsLock(const std::string& file, pid_t pid) {
-  struct stat status {};
-  if (::stat(file.c_str(), &status) != 0) return false;
-  const std::string inode = ":" + std::to_string(status.st_ino);
-  std::ifstream locks("/proc/locks");
+bool zelDemoLocksListHolds(std::istream& locks, unsigned long long inode, pid_t pid) {
+  const std::string inodeEnd = ":" + std::to_string(inode);
+  const std::string holderId = std::to_string(pid);
   // "1: FLOCK  ADVISORY  WRITE 4242 08:02:131 0 EOF"; a waiter's line has
   // "->" after the number.
   for (std::string line; std::getline(locks, line);) {
@@ -44,11 +42,19 @@ bool zelDemoProcessHoldsLock(const std::string& file, pid_t pid) {
     words >> number >> kind;
     if (kind == "->") words >> kind;
     words >> advisory >> access >> holder >> where;
-    if (kind != "FLOCK" || holder != std::to_string(pid)) continue;
-    if (where.size() > inode.size() && where.compare(where.size() - inode.size(), inode.size(), inode) == 0)
+    if (kind != "FLOCK" || holder != holderId) continue;
+    if (where.size() > inodeEnd.size() &&
+        where.compare(where.size() - inodeEnd.size(), inodeEnd.size(), inodeEnd) == 0)
       return true;
   }
   return false;
+}
+
+bool zelDemoProcessHoldsLock(const std::string& file, pid_t pid) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return false;
+  std::ifstream locks("/proc/locks");
+  return zelDemoLocksListHolds(locks, status.st_ino, pid);
 }
 
 cZelDemoStartGate::cZelDemoStartGate(const std::string& settingsFile, const std::function<void()>& onWait)

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <istream>
 #include <string>
 
 // One demo launcher at a time between its look at the settings and its
@@ -49,5 +50,8 @@ class cZelDemoStartGate {
 // The process `pid` holds an advisory lock of the whole-file kind (flock)
 // on the file `file`, as the system's list of locks (/proc/locks) says.
 bool zelDemoProcessHoldsLock(const std::string& file, pid_t pid);
+// The same read from a list of locks in the form of /proc/locks: a line of
+// the whole-file kind held by pid on a file of that inode number.
+bool zelDemoLocksListHolds(std::istream& locks, unsigned long long inode, pid_t pid);
 
 #endif  // OX_APP_DEMO_CZELDEMOSTARTGATE_H
