@@ -6,8 +6,8 @@
 
 #include "app/connections/zelFoundDevices.h"
 #include "app/connections/zelScannerForms.h"
+#include "app/connections/zelSnmpRangeFields.h"
 #include "app/core/zelBackgroundDisplay.h"
-#include "devices/model/cIpAddress.h"
 #include "gui/framework/cOxBoxSizer.h"
 
 cZelConnectionsCommand::cZelConnectionsCommand(gtkOxWidget* parent, cZelGuiMainData& mainData,
@@ -78,46 +78,22 @@ int cZelConnectionsCommand::executeAction(cZelAction& action) {
 
 namespace {
 
-constexpr unsigned long long kFirstPort = 1;
-constexpr unsigned long long kLastPort = 65535;
 constexpr long long kRefusalSeverity = 2;
-
-bool isIpv4Address(const std::string& text) {
-  const ox3::cIpAddress address(text);
-  return address.getOctets().size() == 4 && address.checkIsValid();
-}
-
-// Why the fields name no range the scan can probe, naming what was typed;
-// empty when they name one. The scan takes its arguments as they come: a
-// text that is no address would be probed as some other address, and a
-// port beyond 16 bits as another port.
-std::string rangeFault(const std::string& first, const std::string& last, const std::string& portText,
-                       unsigned long long& port) {
-  if (!isIpv4Address(first)) return "No valid first IP address defined: \"" + first + "\" is no IPv4 address.";
-  if (!isIpv4Address(last)) return "No valid last IP address defined: \"" + last + "\" is no IPv4 address.";
-  if (!ox3::cOxString(portText).toUint64(port) || port < kFirstPort || port > kLastPort)
-    return "No valid SNMP port defined: \"" + portText + "\" is no port; ports run from 1 to 65535.";
-  return std::string();
-}
 
 }  // namespace
 
 void cZelConnectionsCommand::start() {
-  unsigned long long port = 0;
-  const std::string fault = rangeFault(first_->getText(), last_->getText(), port_->getText(), port);
+  ox3::cIpScan::cRange range;
+  const std::string fault = zelSnmpRangeFields::read(
+      {first_->getText(), last_->getText(), port_->getText(), community_->getText()}, range);
   if (!fault.empty()) {
     tell(cZelAction(zel::act_status_message_request, fault, std::string(), kRefusalSeverity));
     return;
   }
-  ox3::cIpScan::cRange range;
-  range.firstAddress = first_->getText();
-  range.lastAddress = last_->getText();
-  range.port = static_cast<unsigned>(port);
-  range.community = community_->getText();
   mainData_.mScanFirstAddress = range.firstAddress;
   mainData_.mScanLastAddress = range.lastAddress;
   mainData_.mSnmpCommunity = range.community;
-  mainData_.mSnmpPort = port;
+  mainData_.mSnmpPort = range.port;
   mainData_.mFlagOptionsChanged = true;
   if (keepWhileScanning(range)) return;
   startScan(range);

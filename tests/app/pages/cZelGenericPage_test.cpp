@@ -1,6 +1,7 @@
 #include "app/pages/cZelGenericPage.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <memory>
@@ -19,6 +20,7 @@ using ox3::test::gtkPumpUntil;
 using property_type = ox3::deviceProperty::property_type;
 
 constexpr unsigned kOutputModes = 16;
+constexpr int kDoubleClickMarginMs = 100;
 
 // A module that offers the tool-bar menu of a channel whose output can be
 // reconfigured: switch on and off, "Output Configuration" with two
@@ -488,6 +490,48 @@ class ZelGenericPageWallClockTest : public ZelGenericPage {
     xClient.button(1, false);
   }
 
+  // Moves the pointer onto the bar's button of that id and clicks it.
+  void pressButton(cZelGenericPage& page, long id) {
+    oxBitmapButton* button = page.getButtonBar()->findButton(id);
+    ASSERT_NE(nullptr, button);
+    ASSERT_TRUE(gtkPumpUntil([&] {
+      int x = 0, y = 0;
+      button->getWidgetPosition(x, y);
+      return y > 0;
+    }));
+    int barX = 0, barY = 0, x = 0, y = 0, w = 0, h = 0;
+    page.getButtonBar()->getWidgetScreenPosition(barX, barY);
+    button->getWidgetPosition(x, y);
+    button->getSizeWH(w, h);
+    // Into the bar first: entering a window is no motion inside it.
+    xClient.moveTo(barX + x + w / 2, barY + y + h + 6);
+    ox3::test::gtkPumpFor(50);
+    xClient.moveTo(barX + x + w / 2, barY + y + h / 2);
+    ASSERT_TRUE(gtkPumpUntil([&] { return button->getFlagMouseOver(); }));
+    xClient.button(1, true);
+    xClient.button(1, false);
+  }
+  // GTK takes a press soon after the last one for the second click of a
+  // double click, which a button does not take as a press of its own.
+  void waitOutDoubleClick() {
+    gint doubleClickMs = 0;
+    g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &doubleClickMs, nullptr);
+    ox3::test::gtkPumpFor(doubleClickMs + kDoubleClickMarginMs);
+  }
+  // Clicks into the field, selects what it holds and types the text over
+  // it, key by key (digits and dots).
+  void typeInto(gtkOxSingleLineEdit& field, const std::string& text) {
+    int x = 0, y = 0, w = 0, h = 0;
+    field.getWidgetScreenPosition(x, y);
+    field.getSizeWH(w, h);
+    xClient.click(x + w / 2, y + h / 2);
+    ox3::test::gtkPumpFor(50);
+    xClient.type(XK_a, {XK_Control_L});
+    for (const char c : text) xClient.type(static_cast<KeySym>(static_cast<unsigned char>(c)));
+    ASSERT_TRUE(gtkPumpUntil([&] { return std::string(field.getText()) == text; }))
+        << "the field holds \"" << std::string(field.getText()) << "\"";
+  }
+
   ox3::test::cXTestClient xClient;
 };
 
@@ -501,27 +545,53 @@ TEST_F(ZelGenericPageWallClockTest, TheConnectionPageSwitchesBetweenItsKindsOfCo
   const std::vector<long> shown = shownIds(*page);
   for (long id : {10132L, 10133L}) EXPECT_NE(std::find(shown.begin(), shown.end(), id), shown.end()) << id;
   ASSERT_FALSE(page->getContents()->checkNetworkConnectionIsShown());
-  auto press = [&](long id) {
-    oxBitmapButton* button = page->getButtonBar()->findButton(id);
-    ASSERT_NE(nullptr, button);
-    ASSERT_TRUE(gtkPumpUntil([&] {
-      int x = 0, y = 0;
-      button->getWidgetPosition(x, y);
-      return y > 0;
-    }));
-    int barX = 0, barY = 0, x = 0, y = 0, w = 0, h = 0;
-    page->getButtonBar()->getWidgetScreenPosition(barX, barY);
-    button->getWidgetPosition(x, y);
-    button->getSizeWH(w, h);
-    xClient.moveTo(barX + x + w / 2, barY + y + h / 2);
-    ASSERT_TRUE(gtkPumpUntil([&] { return button->getFlagMouseOver(); }));
-    xClient.button(1, true);
-    xClient.button(1, false);
-  };
-  press(10133);
+  pressButton(*page, 10133);
   EXPECT_TRUE(gtkPumpUntil([&] { return page->getContents()->checkNetworkConnectionIsShown(); }));
-  press(10132);
+  pressButton(*page, 10132);
   EXPECT_TRUE(gtkPumpUntil([&] { return !page->getContents()->checkNetworkConnectionIsShown(); }));
+  delete page;
+}
+
+// A user types a range that is none, or a port that is none, into "Add SNMP
+// Network Device" and presses "Start Search For Devices": one line names
+// what was typed, no scan starts and the fields stay open for the next try.
+TEST_F(ZelGenericPageWallClockTest, TheSnmpRangeFormRefusesAStartOfNoRangeNamingWhatWasTyped) {
+  ASSERT_TRUE(xClient.valid());
+  cZelGenericPage* page = makePage(10, 0);
+  showWindow();
+  pressButton(*page, 10133);
+  ASSERT_TRUE(gtkPumpUntil([&] { return page->getContents()->checkNetworkConnectionIsShown(); }));
+  auto& form = *page->getContents()->getSnmpForm();
+  const struct {
+    const char* first;
+    const char* port;
+    const char* said;
+  } cases[] = {
+      {"300.1.1.1", "161", "No valid first IP address defined: \"300.1.1.1\" is no IPv4 address."},
+      {"127.0.0.1", "70000", "No valid SNMP port defined: \"70000\" is no port; ports run from 1 to 65535."},
+      {"127.0.0.1", "0", "No valid SNMP port defined: \"0\" is no port; ports run from 1 to 65535."},
+  };
+  ASSERT_NO_FATAL_FAILURE(typeInto(form.getLastAddressField(), "127.0.0.1"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    ASSERT_NO_FATAL_FAILURE(typeInto(form.getFirstAddressField(), c.first));
+    ASSERT_NO_FATAL_FAILURE(typeInto(form.getPortField(), c.port));
+    owner.requests.clear();
+    waitOutDoubleClick();
+    ASSERT_NO_FATAL_FAILURE(pressButton(*page, 10120));
+    ASSERT_TRUE(gtkPumpUntil([&] {
+      return std::any_of(owner.requests.begin(), owner.requests.end(),
+                         [](const cZelAction& a) { return a.type == zel::act_status_message_request; });
+    })) << "nothing was said";
+    std::vector<std::string> said;
+    for (const cZelAction& a : owner.requests) {
+      EXPECT_NE(a.type, zel::act_clear_found_devices) << "the found devices were emptied for no scan";
+      if (a.type == zel::act_status_message_request) said.push_back(a.getStringArgument(0));
+    }
+    EXPECT_EQ(said, std::vector<std::string>{c.said});
+    EXPECT_FALSE(form.getScan().getFlagRunning());
+    EXPECT_TRUE(form.getFirstAddressField().checkWidgetIsEnabled());
+  }
   delete page;
 }
 

@@ -152,17 +152,23 @@ void startAndWaitForTheModule(cStalledModule& line) {
   ASSERT_TRUE(line.moduleSwitchedOn());
 }
 
-// The link stalls both ways: the lines handed to the socket never reach the
-// module. The writes are said as not written once the link is given up,
-// on their channels, and nothing is sent again once the link is back.
-TEST(cQuarnScpiDeviceWritesWallClockTest, WritesLostInAStallAreSaidAsNotWritten) {
-  cStalledModule line;
-  startAndWaitForTheModule(line);
+// The link stalls both ways, the writes are given and the program gives the
+// link up: each write is said as not written on its channel.
+void loseTheWritesInAStall(cStalledModule& line) {
+  ASSERT_NO_FATAL_FAILURE(startAndWaitForTheModule(line));
   line.proxy.stall(true, lateBytes::swallowed, true);
   line.queueWrites();
   ASSERT_TRUE(eventually([&] { return line.count("Connection lost.") >= 1; }, std::chrono::seconds(30)));
   ASSERT_TRUE(eventually([&] { return line.said(kVsetChannel, line.notWritten("Output voltage 333 V")); }));
   ASSERT_TRUE(eventually([&] { return line.said(kSwitchedChannel, line.notWritten("Switch off")); }));
+}
+
+// The link stalls both ways: the lines handed to the socket never reach the
+// module. The writes are said as not written once the link is given up,
+// on their channels, and nothing is sent again once the link is back.
+TEST(cQuarnScpiDeviceWritesWallClockTest, WritesLostInAStallAreSaidAsNotWritten) {
+  cStalledModule line;
+  ASSERT_NO_FATAL_FAILURE(loseTheWritesInAStall(line));
   line.proxy.stall(false);
   ASSERT_TRUE(eventually([&] { return line.established() >= 2; }, std::chrono::seconds(30)));
   const unsigned asked = line.proxy.requests();
@@ -198,12 +204,7 @@ TEST(cQuarnScpiDeviceWritesWallClockTest, AModuleIdentifiedAnewShowsNoneOfTheEar
   constexpr int kOtherSerial = 5230099;
   constexpr size_t kOtherChannels = 8;
   cStalledModule line;
-  startAndWaitForTheModule(line);
-  line.proxy.stall(true, lateBytes::swallowed, true);
-  line.queueWrites();
-  ASSERT_TRUE(eventually([&] { return line.count("Connection lost.") >= 1; }, std::chrono::seconds(30)));
-  ASSERT_TRUE(eventually([&] { return line.said(kVsetChannel, line.notWritten("Output voltage 333 V")); }));
-  ASSERT_TRUE(eventually([&] { return line.said(kSwitchedChannel, line.notWritten("Switch off")); }));
+  ASSERT_NO_FATAL_FAILURE(loseTheWritesInAStall(line));
   ASSERT_EQ(line.rowStatus(kSwitchedChannel), line.notWritten("Switch off"));
   {
     cOxScopedLock lock(line.module.agent.mMutex);
