@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <ostream>
@@ -187,6 +188,31 @@ class cProcessAs {
   pid_t pid_ = -1;
   int output_ = -1;
   bool ended_ = false;
+};
+
+// Another program that holds something (a port, a lock) until it is
+// killed: the child job of that name as `user`, which calls holdUntilKilled
+// once it holds. Ready when it said so within the wait.
+class cHolderAs {
+ public:
+  cHolderAs(cPortUser user, const std::string& job, const std::vector<std::string>& arguments,
+            std::chrono::milliseconds wait = std::chrono::seconds(30))
+      : process_(user, job, arguments), ready_(process_.firstLine(wait) == kHeld) {}
+  bool ready() const { return ready_; }
+  void kill() { process_.kill(); }
+
+  // The job's side: says that it holds, then waits for its end.
+  [[noreturn]] static void holdUntilKilled() {
+    std::fputs(kHeld, stdout);
+    std::fflush(stdout);
+    for (;;) ::pause();
+  }
+
+ private:
+  static constexpr const char* kHeld = "held\n";
+
+  cProcessAs process_;
+  bool ready_;
 };
 
 // Runs the child job as `user` and gives back the text it printed; when

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <iterator>
 #include <filesystem>
 #include <fstream>
@@ -126,23 +125,14 @@ const test::cChildJob kHoldingProgram{"serialPortDevice.hold", [](const auto& ar
   const auto hold = std::find_if(std::begin(kHolds), std::end(kHolds),
                                  [&](const cHold& each) { return arguments.at(1) == each.how; });
   if (hold == std::end(kHolds) || !hold->take(arguments.at(0))) return std::string("not held\n");
-  std::fputs("held\n", stdout);
-  std::fflush(stdout);
-  for (;;) ::pause();
+  test::cHolderAs::holdUntilKilled();
 }};
 
 // That other program as `user`, holding the port once it is ready.
-class cHoldingProgram {
+class cHoldingProgram : public test::cHolderAs {
  public:
   cHoldingProgram(test::cPortUser user, const std::string& port, const cHold& hold)
-      : process_(user, "serialPortDevice.hold", {port, hold.how}),
-        ready_(process_.firstLine(std::chrono::seconds(30)) == "held\n") {}
-  bool ready() const { return ready_; }
-  void kill() { process_.kill(); }
-
- private:
-  test::cProcessAs process_;
-  bool ready_;
+      : cHolderAs(user, "serialPortDevice.hold", {port, hold.how}) {}
 };
 
 // A start of this program as `user`, in a fresh process as a start is.

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -71,22 +70,13 @@ const test::cChildJob kHold{"serialPortHeld.hold", [](const auto& arguments) {
   const bool held = fd >= 0 && (arguments.at(1) == "flock" ? ::flock(fd, LOCK_EX | LOCK_NB) == 0
                                                            : ::ioctl(fd, TIOCEXCL) == 0);
   if (!held) return std::string("not held\n");
-  std::fputs("held\n", stdout);
-  std::fflush(stdout);
-  for (;;) ::pause();
+  test::cHolderAs::holdUntilKilled();
 }};
 
-class cHolder {
+class cHolder : public test::cHolderAs {
  public:
   cHolder(const test::cPtyPair& line, cPortUser user, const std::string& how)
-      : process_(user, "serialPortHeld.hold", {line.slaveName, how}),
-        ready_(process_.firstLine(std::chrono::seconds(30)) == "held\n") {}
-  bool ready() const { return ready_; }
-  void kill() { process_.kill(); }
-
- private:
-  test::cProcessAs process_;
-  bool ready_;
+      : cHolderAs(user, "serialPortHeld.hold", {line.slaveName, how}) {}
 };
 
 // What went wrong in a child, where no assertion reaches the test: each
