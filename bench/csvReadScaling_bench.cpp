@@ -9,9 +9,8 @@
 //   doubles is at most 0.5 per file byte ("ours_peak_ratio" beside);
 // - for the whole file, on one core, at most polars' time on one thread,
 //   and on every core at most polars' time with its default threads
-//   ("ratio"),
-//   polars printed beside ("polars_ms", "polars_peak_MB"; numpy.loadtxt's
-//   time and peak on one core too). Without polars
+//   ("ratio"), polars printed beside ("polars_ms", "polars_peak_MB";
+//   numpy.loadtxt's time and peak on one core too). Without polars
 //   (OX_BENCH_NODE_MODULES, see scripts/bench.sh) these two are skipped.
 
 #include <benchmark/benchmark.h>

@@ -32,6 +32,16 @@ char* adviseMapping(void* block, size_t bytes) {
 
 void cOxValueBlock::adviseHugePages() { ox3::adviseHugePages(mData, mCapacity, kHugePage); }
 
+void cOxValueBlock::adviseSmallPages() {
+  if (mData == nullptr) return;
+  // A mapping takes the advice whole, as adviseMapping gives it.
+  if (mCapacity >= kMappedBytes) {
+    ::madvise(mData, mappedLength(mCapacity), MADV_NOHUGEPAGE);
+    return;
+  }
+  memoryPages::adviseSmallInside(mData, mCapacity);
+}
+
 char* valueBlock::allocate(size_t bytes) {
   if (bytes >= kMappedBytes) {
     void* block = ::mmap(nullptr, mappedLength(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

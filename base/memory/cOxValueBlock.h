@@ -58,6 +58,12 @@ class cOxValueBlock {
   // Whole huge pages inside the array are advised as such, whatever its
   // size (a hint), for an array about to be filled front to back.
   void adviseHugePages();
+  // The array's pages are taken 4 KiB at a time (a hint, undone by the
+  // next growth): a huge page is a 2 MiB block the system keeps free whole,
+  // which a virtual machine that hands free memory back to its host has
+  // most likely handed back, so that each of its first touches costs the
+  // host a fault as well; small pages come from memory at hand.
+  void adviseSmallPages();
   // Gives back the room beyond `bytes`, the contents up to it kept.
   void cutTo(size_t bytes) {
     if (bytes >= mCapacity) return;

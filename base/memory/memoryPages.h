@@ -29,6 +29,15 @@ inline void adviseHugeInside(const void* block, size_t bytes, size_t from) {
   if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
+// The whole pages inside [block, block + bytes) are taken 4 KiB at a time
+// (a hint).
+inline void adviseSmallInside(const void* block, size_t bytes) {
+  const uintptr_t page = pageSize();
+  const uintptr_t from = (reinterpret_cast<uintptr_t>(block) + page - 1) & ~(page - 1);
+  const uintptr_t to = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(page - 1);
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_NOHUGEPAGE);
+}
+
 // The whole pages inside [begin, end) go back to the system; they read as
 // zero afterwards.
 inline void releaseInside(const void* begin, const void* end) {

@@ -38,7 +38,10 @@ void cCsvCellStore::Column::grow(size_t n) {
 
 void cCsvCellStore::Column::setRoom(size_t room) {
   mBlock.reserve(room * sizeof(double));
-  mBlock.adviseHugePages();
+  // The values of a large read are most of the memory it takes: on small
+  // pages its time grows with its rows alone, on huge pages it doubles
+  // whenever the system has just handed free memory back to its host.
+  mBlock.adviseSmallPages();
   if (mLent != nullptr) {
     if (mCount != 0) std::memcpy(mBlock.data(), mLent, mCount * sizeof(double));
     mLent = nullptr;

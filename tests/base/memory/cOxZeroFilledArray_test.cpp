@@ -82,6 +82,28 @@ TEST(cOxValueBlock, GrowsCutsAndHandsOnItsArray) {
   valueBlock::release(taken, capacity);
 }
 
+// Advised onto small pages, a block in the heap and a mapping still grow
+// with their bytes kept: the mapping takes the advice whole, so that it
+// stays one piece that mremap moves.
+TEST(cOxValueBlock, GrowsAfterSmallPageAdvice) {
+  for (const size_t first : {size_t{9} << 20, size_t{40} << 20}) {
+    cOxValueBlock block;
+    block.reserve(first);
+    block.adviseSmallPages();
+    auto* values = reinterpret_cast<double*>(block.data());
+    const size_t n = first / sizeof(double);
+    values[0] = 1.0;
+    values[n - 1] = 2.0;
+    block.reserve(2 * first + 12345);
+    block.adviseSmallPages();
+    values = reinterpret_cast<double*>(block.data());
+    EXPECT_EQ(values[0], 1.0) << first;
+    EXPECT_EQ(values[n - 1], 2.0) << first;
+    block.reserve(4 * first);
+    EXPECT_EQ(reinterpret_cast<double*>(block.data())[n - 1], 2.0) << first;
+  }
+}
+
 // Populating takes exactly the whole pages inside the range: they are
 // resident and read as zero, and a range short of a whole page is no error.
 TEST(memoryPages, PopulatedPagesAreResident) {
