@@ -67,7 +67,7 @@ class cHostWalk : public ::testing::Test {
     ASSERT_TRUE(user.valid()) << "no X display";
     std::ofstream(deck()) << kCircuit;
     const std::string simulate = "cd '" + folder.string() + "' && ngspice -b -o rc.log -r rc.raw rc.cir >/dev/null 2>&1";
-    ASSERT_EQ(std::system(simulate.c_str()), 0) << "ngspice failed:\n" << hostFileText(folder / "rc.log");
+    ASSERT_EQ(std::system(simulate.c_str()), 0) << "ngspice failed:\n" << fileText(folder / "rc.log");
     ASSERT_TRUE(waitForFile(raw())) << "ngspice wrote no raw file";
     host = std::make_unique<cHostProcess>(folder.path(), OX_WALK_C_HOST_FILE, std::vector<std::string>{raw(), deck()});
     window = user.waitForWindow(kHostTitle);

@@ -115,22 +115,19 @@ class tCanGatewayWalk : public tFixture {
         "", false, (scratch / "stderr.txt").string());
     main = user.waitForWindow(kTuvoTitle);
     ASSERT_NE(main, 0u) << "the main window did not come";
-    Display* display = user.x().display();
-    XMoveResizeWindow(display, main, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
-    XFlush(display);
-    ASSERT_TRUE(programEventually(
-        [&] {
-          frame = user.geometry(main);
-          restPointerInWindow();
-          buttons = user.iconsInBand(toolBarBand());
-          return frame.height == DisplayHeight(display, 0) && buttons.size() == kTuvoButtons;
-        },
-        kWindowWait))
+    ASSERT_TRUE(user.fillTheScreen(main, frame, [&] { return toolBarShown(); }))
         << buttons.size() << " icons in the tool bar of a window of " << frame.width << "x" << frame.height;
     ASSERT_TRUE(user.waitUntilConnected(frame)) << "the gateway never showed as connected: " << farEnd.describe();
   }
 
   cScreenRect toolBarBand() const { return {frame.x, frame.y + 8, frame.width, 28}; }
+  // The tool bar's icons as the user finds them, the pointer resting in
+  // the window off them; true when all of them are there.
+  bool toolBarShown() {
+    restPointerInWindow();
+    buttons = user.iconsInBand(toolBarBand());
+    return buttons.size() == kTuvoButtons;
+  }
   // Below the live plot: the notebook's page, its list under the page's
   // head and the list's own head, above the spot at the bottom right where
   // notices pop up for a while.
@@ -168,6 +165,22 @@ class tCanGatewayWalk : public tFixture {
     size_t count = 0;
     for (unsigned p : user.area(r)) count += (p & 0xFF) + ((p >> 8) & 0xFF) + ((p >> 16) & 0xFF) < 200 ? 1 : 0;
     return count;
+  }
+  cScreenRect vsetCell(const cScreenRect& row) const { return {frame.x + 488, row.y - 2, 88, row.height + 4}; }
+  // The channel of the first module shows its values.
+  bool channelFresh(size_t channel) {
+    const std::vector<cScreenRect> rows = listRows();
+    return rows.size() > kFirstModuleRow + 1 + channel &&
+           blackPixels(valueCells(rows[kFirstModuleRow + 1 + channel])) >= 30;
+  }
+  // Types the value into the Vset cell of the first module's channel and
+  // answers "Please Confirm" with Return, at once, without waiting for the
+  // module.
+  bool writeVset(size_t channel, const std::string& value) {
+    const std::vector<cScreenRect> rows = listRows();
+    if (rows.size() <= kFirstModuleRow + 1 + channel) return false;
+    const cScreenRect target = vsetCell(rows[kFirstModuleRow + 1 + channel]);
+    return user.typeIntoCellAndConfirm(target, value);
   }
 
   // --- the "Messages" page ---

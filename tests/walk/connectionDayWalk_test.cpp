@@ -191,22 +191,6 @@ bool violetIcon(cWalkUser& user, const cScreenRect& icon) {
   return violet > 10;
 }
 
-// White runs at least 15 rows high down a column from `top` to `bottom`:
-// the enabled text fields of a page, top to bottom.
-std::vector<cScreenRect> whiteFields(cWalkUser& user, int column, int top, int bottom) {
-  std::vector<cScreenRect> fields;
-  int start = -1;
-  for (int y = top; y <= bottom; ++y) {
-    const bool white = y < bottom && user.x().screenPixel(column, y) == 0xFFFFFF;
-    if (white && start < 0) start = y;
-    if (!white && start >= 0) {
-      if (y - start >= 15) fields.push_back({column, start, 1, y - start});
-      start = -1;
-    }
-  }
-  return fields;
-}
-
 // --- the Tuvo LV|HV edition's connection forms ---
 
 // A scan kind of the Add Connection page: how far its chooser's list goes
@@ -631,22 +615,9 @@ class connectionDayDataLoggerWalk : public ::testing::Test {
     main = user.waitForWindow(title);
     ASSERT_NE(main, 0u) << "the window did not come: " << fileText(folder / "stderr.txt");
     if (offersReconnect) {
-      const Window reconnect = user.waitForWindow("Reconnect");
-      ASSERT_NE(reconnect, 0u) << "the stored connection was not offered";
-      ASSERT_TRUE(user.waitUntilSettled(reconnect));
-      user.x().focusWindow(reconnect);
-      user.x().type(XK_Return);
-      ASSERT_TRUE(user.waitUntilGone("Reconnect")) << "the offer of the stored connection was not taken";
+      ASSERT_TRUE(user.takeTheReconnectOffer());
     }
-    Display* display = user.x().display();
-    XMoveResizeWindow(display, main, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
-    XFlush(display);
-    ASSERT_TRUE(programEventually(
-        [&] {
-          frame = user.geometry(main);
-          return frame.height == DisplayHeight(display, 0);
-        },
-        kWindowWait));
+    ASSERT_TRUE(user.fillTheScreen(main, frame));
     user.parkPointer();
   }
   // The launcher's 6-channel DIZ (with `peerOptions` besides) in the data
@@ -715,7 +686,7 @@ TEST_F(connectionDayDataLoggerWalk, TheLivePlotHoldsEveryChannelOfTheModuleAdded
   ASSERT_NO_FATAL_FAILURE(reconnectTheStoredDiz({"--second=" + std::to_string(kSecondChannels)}));
 
   ASSERT_TRUE(pressTab("File Logger")) << "the File Logger's tab did not open";
-  const std::vector<cScreenRect> fields = whiteFields(user, frame.x + 700, frame.y + 420, frame.y + frame.height - 10);
+  const std::vector<cScreenRect> fields = user.whiteFields(frame.x + 700, frame.y + 420, frame.y + frame.height - 10);
   ASSERT_FALSE(fields.empty()) << "no connection field on the File Logger";
   const cScreenRect connection = fields.front();
   user.pressAt(connection.x, connection.centreY());
@@ -906,7 +877,7 @@ class connectionDayRightToLeftWalk : public tTuvoFormsWalk<::testing::TestWithPa
       // "Data Log Output File" (empty), "Fixed Sample Interval (seconds)",
       // "Floating Point Resolution", "Maximum File Size (Mb)".
       int n = 0;
-      for (const cScreenRect& f : whiteFields(user, frame.x + 700, frame.y + 395, frame.y + 700))
+      for (const cScreenRect& f : user.whiteFields(frame.x + 700, frame.y + 395, frame.y + 700))
         numbers.places.emplace_back("File Logger field " + std::to_string(n++),
                                     reader.inkAt({frame.x + 320, f.y + 2, frame.width - 340, f.height - 4}));
     }

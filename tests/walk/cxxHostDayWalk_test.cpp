@@ -62,7 +62,7 @@ class cxxHostDayWalk : public ::testing::Test {
     std::ofstream(folder / "sine.cir") << kSine;
     const std::string simulate =
         "cd '" + folder.path().string() + "' && ngspice -b -o sine.log -r sine.raw sine.cir >/dev/null 2>&1";
-    ASSERT_EQ(std::system(simulate.c_str()), 0) << "ngspice failed:\n" << hostFileText(folder / "sine.log");
+    ASSERT_EQ(std::system(simulate.c_str()), 0) << "ngspice failed:\n" << fileText(folder / "sine.log");
   }
   void TearDown() override {
     if (host == nullptr) return;
@@ -194,7 +194,7 @@ TEST_F(cxxHostDayWalk, AHostOfItsOwnNamesAndKissFftLivesADayWithTheViewer) {
                          "X = d[:, 1] + 1j * d[:, 2]\n"
                          "print(n, bool(np.all(np.abs(X - F) <= 5e-3 * np.abs(F) + 1e-3)))\n"),
             std::to_string(kViewerFftPoints) + " True\n")
-      << hostFileText(fft);
+      << fileText(fft);
   // The next viewer made with 64 exports with the option its host changed
   // before: three digits, ngspice's values rounded so.
   EXPECT_EQ(pythonOutput("import csv\nimport numpy as np\n" + pythonRawColumns(raw()) + pythonCsvRows(sine) +
@@ -202,7 +202,7 @@ TEST_F(cxxHostDayWalk, AHostOfItsOwnNamesAndKissFftLivesADayWithTheViewer) {
                          "digits = max(len(s.lstrip('-').replace('.', '').split('e')[0].lstrip('0')) for s in w)\n"
                          "print(digits, bool(np.allclose(d[:, 1], np.interp(d[:, 0], t, v), rtol=5e-3, atol=1e-6)))\n"),
             "3 True\n")
-      << hostFileText(sine);
+      << fileText(sine);
   // The settings file, read with sqlite3, holds the viewer's records.
   EXPECT_GE(timesInViewerSettings(settings(), raw().string()), 1) << "the file has no record of sine.raw";
 }

@@ -20,13 +20,6 @@ const std::string kMainTitle = "Marnel - Tuvo";
 // The main tool bar's buttons in the "Complete" style, left to right.
 enum mainButton : size_t { kExit, kWaveformViewer = 5, kMainButtons = 8 };
 
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // A deck with what a designer's decks hold: a title, comments, a
 // subcircuit, its instance and a control block.
 const std::string kDeck =

@@ -107,25 +107,10 @@ class endsAfterAddWalk : public tCanGatewayWalk<::testing::Test> {
                                                "", false, errorOutput().string());
     main = user.waitForWindow(kTuvoTitle);
     ASSERT_NE(main, 0u) << "start " << starts << ": the main window did not come: " << fileText(errorOutput());
-    Display* display = user.x().display();
-    XMoveResizeWindow(display, main, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
-    XFlush(display);
-    ASSERT_TRUE(programEventually(
-        [&] {
-          frame = user.geometry(main);
-          restPointerInWindow();
-          buttons = user.iconsInBand(toolBarBand());
-          return frame.height == DisplayHeight(display, 0) && buttons.size() == kTuvoButtons;
-        },
-        kWindowWait))
+    ASSERT_TRUE(user.fillTheScreen(main, frame, [&] { return toolBarShown(); }))
         << buttons.size() << " icons in the tool bar";
     if (!offered) return;
-    const Window reconnect = user.waitForWindow("Reconnect");
-    ASSERT_NE(reconnect, 0u) << "start " << starts << ": the stored connection was not offered";
-    ASSERT_TRUE(user.waitUntilSettled(reconnect));
-    user.x().focusWindow(reconnect);
-    user.x().type(XK_Return);
-    ASSERT_TRUE(user.waitUntilGone("Reconnect")) << "the offer of the stored connection was not taken";
+    ASSERT_TRUE(user.takeTheReconnectOffer()) << "start " << starts;
   }
 
   // --- the "Connection" page ---
@@ -233,16 +218,10 @@ class endsAfterAddWalk : public tCanGatewayWalk<::testing::Test> {
         [&] { return user.colouredPixels(badge(), 0x00FF00) == 0 && user.colouredPixels(badge(), 0x0000FF) > 100; },
         kWindowWait);
   }
-  cScreenRect plot() const { return {frame.x + 70, frame.y + 128, frame.width - 170, 160}; }
-  bool ticksSeen(int ticks) {
-    for (int tick = 0; tick < ticks; ++tick)
-      if (!user.waitForChange(plot(), user.area(plot()))) return false;
-    return true;
-  }
   bool reach(const cEnd& end) {
     if (!(end.step == eStep::add ? shownConnected() : shownWithout())) return false;
     if (end.moment == eMoment::settled) return user.waitUntilSettled(main);
-    return ticksSeen(end.ticks);
+    return user.ticksSeen(livePlotIn(frame), end.ticks);
   }
   int endBy(eEndKind kind) {
     switch (kind) {

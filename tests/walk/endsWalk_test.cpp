@@ -69,16 +69,9 @@ class endsWalk : public ::testing::Test {
     frame = user.geometry(main);
   }
   bool shownConnected() { return user.waitUntilConnected(user.geometry(main)); }
-  // The live plot without its axes' labels, which steps on as time goes.
-  cScreenRect plot() const { return {frame.x + 70, frame.y + 128, frame.width - 170, 160}; }
-  bool ticksSeen(int ticks) {
-    for (int tick = 0; tick < ticks; ++tick)
-      if (!user.waitForChange(plot(), user.area(plot()))) return false;
-    return true;
-  }
   bool reach(const cEnd& end) {
     if (end.moment == eMoment::windowShows) return true;
-    return shownConnected() && ticksSeen(end.ticks);
+    return shownConnected() && user.ticksSeen(livePlotIn(frame), end.ticks);
   }
   // The end as the case gives it; the launcher's exit status, which is
   // the program's.

@@ -22,13 +22,6 @@
 
 namespace ox3::test {
 
-inline std::string hostFileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 inline std::vector<std::string> hostLinesOf(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -74,8 +67,8 @@ class cHostProcess {
   cHostProcess(const cHostProcess&) = delete;
   cHostProcess& operator=(const cHostProcess&) = delete;
 
-  std::vector<std::string> lines() const { return hostLinesOf(hostFileText(out_)); }
-  std::string errors() const { return hostFileText(err_); }
+  std::vector<std::string> lines() const { return hostLinesOf(fileText(out_)); }
+  std::string errors() const { return fileText(err_); }
   // Waits until the host has printed that line.
   bool waitForLine(const std::string& line, std::chrono::milliseconds limit = kChangeWait) const {
     return programEventually(

@@ -83,24 +83,8 @@ class loggerWalk : public ::testing::Test {
   // White runs at least 15 rows high down a column of the page: its
   // enabled text fields, top to bottom.
   std::vector<cScreenRect> whiteFields(int column) {
-    std::vector<cScreenRect> fields;
     const cScreenRect page = pageArea();
-    int start = -1;
-    for (int y = page.y - 10; y <= page.y + page.height; ++y) {
-      const bool white = y < page.y + page.height && user.x().screenPixel(column, y) == 0xFFFFFF;
-      if (white && start < 0) start = y;
-      if (!white && start >= 0) {
-        if (y - start >= 15) fields.push_back({column, start, 1, y - start});
-        start = -1;
-      }
-    }
-    return fields;
-  }
-  // Presses into the field and types the text over what it holds.
-  void typeInto(const cScreenRect& field, const std::string& text) {
-    user.pressAt(field.x, field.centreY());
-    user.x().type(XK_a, {XK_Control_L});
-    user.typeText(text);
+    return user.whiteFields(column, page.y - 10, page.y + page.height);
   }
 
   // Starts the File Logger writing the log every second, as a user does:
@@ -115,8 +99,8 @@ class loggerWalk : public ::testing::Test {
     // Interval (seconds)", "Floating Point Resolution", "Maximum File Size (Mb)".
     const std::vector<cScreenRect> fields = whiteFields(frame.x + 700);
     ASSERT_EQ(fields.size(), 5u) << "not the File Logger page";
-    typeInto(fields[1], log.string());
-    typeInto(fields[2], "1");
+    user.typeInto(fields[1], log.string());
+    user.typeInto(fields[2], "1");
     // "Start Data Logger" and "Stop Data Logger" down the page's left side.
     user.parkPointer();
     ASSERT_TRUE(user.waitUntilStill(pageArea()));
@@ -137,8 +121,8 @@ class loggerWalk : public ::testing::Test {
             if (whiteFields(frame.x + 700).size() != 5) (void)pressFileLoggerTab();
             const std::vector<cScreenRect> now = whiteFields(frame.x + 700);
             if (pressed && now.size() == 5) {
-              typeInto(now[1], log.string());
-              typeInto(now[2], "1");
+              user.typeInto(now[1], log.string());
+              user.typeInto(now[2], "1");
               user.parkPointer();
               user.waitUntilStill(pageArea(), 5);
             }

@@ -92,21 +92,8 @@ class loggingNightWalk : public ::testing::Test {
     }
     main = user.waitForWindow(kTitle);
     ASSERT_NE(main, 0u) << "the window did not come: " << fileText(folder / "stderr.txt");
-    const Window reconnect = user.waitForWindow("Reconnect");
-    ASSERT_NE(reconnect, 0u) << "the stored connection was not offered";
-    ASSERT_TRUE(user.waitUntilSettled(reconnect));
-    user.x().focusWindow(reconnect);
-    user.x().type(XK_Return);
-    ASSERT_TRUE(user.waitUntilGone("Reconnect")) << "the offer of the stored connection was not taken";
-    Display* display = user.x().display();
-    XMoveResizeWindow(display, main, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
-    XFlush(display);
-    ASSERT_TRUE(programEventually(
-        [&] {
-          frame = user.geometry(main);
-          return frame.height == DisplayHeight(display, 0);
-        },
-        kWindowWait));
+    ASSERT_TRUE(user.takeTheReconnectOffer());
+    ASSERT_TRUE(user.fillTheScreen(main, frame));
     user.parkPointer();
     // Under the module's name and firmware, the crate's badge: "HV" on
     // green while the module answers.
@@ -134,23 +121,7 @@ class loggingNightWalk : public ::testing::Test {
   // White runs at least 15 rows high down the page at x = 700: its enabled
   // text fields, top to bottom.
   std::vector<cScreenRect> whiteFields() {
-    std::vector<cScreenRect> fields;
-    const int column = frame.x + 700, bottom = frame.y + frame.height - 10;
-    int start = -1;
-    for (int y = frame.y + 420; y <= bottom; ++y) {
-      const bool white = y < bottom && user.x().screenPixel(column, y) == 0xFFFFFF;
-      if (white && start < 0) start = y;
-      if (!white && start >= 0) {
-        if (y - start >= 15) fields.push_back({column, start, 1, y - start});
-        start = -1;
-      }
-    }
-    return fields;
-  }
-  void typeInto(const cScreenRect& field, const std::string& text) {
-    user.pressAt(field.x, field.centreY());
-    user.x().type(XK_a, {XK_Control_L});
-    user.typeText(text);
+    return user.whiteFields(frame.x + 700, frame.y + 420, frame.y + frame.height - 10);
   }
   // "Hardware Connection Parameters", "Data Log Output File", "Fixed Sample
   // Interval (seconds)", "Floating Point Resolution", "Maximum File Size
@@ -173,8 +144,8 @@ class loggingNightWalk : public ::testing::Test {
           if (!dataRows(log()).empty()) return true;
           if (std::chrono::steady_clock::now() < nextPress) return false;
           if ((fields = whiteFields()).size() == kIdleFields) {
-            typeInto(fields[1], log().string());
-            typeInto(fields[2], "1");
+            user.typeInto(fields[1], log().string());
+            user.typeInto(fields[2], "1");
             user.parkPointer();
             user.waitUntilStill(pageArea(), 5);
             user.pressAt(tools[0].centreX(), tools[0].centreY());

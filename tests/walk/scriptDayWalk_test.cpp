@@ -18,20 +18,12 @@
 #include <thread>
 #include <vector>
 
+#include "tests/walk/scriptWalkTestSupport.h"
 #include "tests/walk/walkCommandServer.h"
 #include "tests/walk/walkTestSupport.h"
 
 namespace ox3::test::scriptDayWalkTest {
 namespace {
-
-const std::string kMainTitle = "Marnel - Tuvo";
-
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 size_t count(const std::string& text, const std::string& word) {
   size_t n = 0;
@@ -39,26 +31,8 @@ size_t count(const std::string& text, const std::string& word) {
   return n;
 }
 
-// The engineer's own RC step, written by ngspice as an ASCII raw file so that
-// the values can be read back here without a binary reader.
-bool simulateRc(const std::filesystem::path& folder) {
-  std::ofstream(folder / "rc.cir") << "* rc step\n"
-                                      "V1 in 0 PULSE(0 1 1u 10n 10n 50u 100u)\n"
-                                      "R1 in out 1k\n"
-                                      "C1 out 0 1n\n"
-                                      ".control\n"
-                                      "set filetype=ascii\n"
-                                      "tran 10n 20u\n"
-                                      "write " +
-                                          (folder / "rc.raw").string() +
-                                          " v(in) v(out)\n"
-                                          "quit\n"
-                                          ".endc\n"
-                                          ".end\n";
-  const std::string line =
-      "ngspice -b " + (folder / "rc.cir").string() + " > " + (folder / "ngspice.log").string() + " 2>&1";
-  return std::system(line.c_str()) == 0 && std::filesystem::exists(folder / "rc.raw");
-}
+// The engineer's own RC step.
+const cRcCircuit kRc = {"rc step", "0 1 1u 10n 10n 50u 100u", "1n", "10n 20u"};
 
 // v(out) of each point of the ASCII raw file (time, v(in), v(out)).
 std::vector<std::pair<double, double>> simulatedOut(const std::filesystem::path& path) {
@@ -84,23 +58,9 @@ std::vector<std::pair<double, double>> exportedRows(const std::filesystem::path&
   return rows;
 }
 
-class scriptDayWalk : public ::testing::Test {
+class scriptDayWalk : public cScriptWalk {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(user.valid()) << "no X display";
-    if (!simulateRc(folder.path())) GTEST_SKIP() << "ngspice is not installed";
-  }
-  void TearDown() override {
-    if (!program) return;
-    EXPECT_EQ(program->terminate(), 0);
-    EXPECT_TRUE(user.waitUntilGone(kMainTitle));
-    program.reset();
-  }
-  std::filesystem::path log() const { return folder / "viewer.log"; }
-
-  cWalkUser user;
-  oxTestTempDirectory folder{"oxwalkday"};
-  std::unique_ptr<cWalkProgram> program;
+  scriptDayWalk() : cScriptWalk("oxwalkday", kRc) {}
 };
 
 // Each mistake names its file, its line and why; the lines around it still
@@ -124,7 +84,7 @@ TEST_F(scriptDayWalk, EveryMistakeOfAScriptNamesItsLineAndTheRestStillRuns) {
                                        "export_as_data P ~/day.csv\n";
   program = std::make_unique<cWalkProgram>(
       std::vector<std::string>{"--command_file=day.cmd", "--log", log().string()}, folder.path());
-  ASSERT_NE(user.waitForWindow(kMainTitle), 0u) << "the main window did not come";
+  ASSERT_NE(user.waitForWindow(kTuvoMainTitle), 0u) << "the main window did not come";
   const std::filesystem::path exported = program->home().path() / "day.csv";
   ASSERT_TRUE(waitForFile(exported, kWindowWait)) << "no export in the home folder; the log says:\n"
                                                   << fileText(log());
@@ -169,7 +129,7 @@ TEST_F(scriptDayWalk, ADialogueRunsAFileCountsItsPlotsAndOutlivesTheViewersClose
 
   program = std::make_unique<cWalkProgram>(
       std::vector<std::string>{"--socket", "127.0.0.1", server.port(), "--log", log().string()}, folder.path());
-  ASSERT_NE(user.waitForWindow(kMainTitle), 0u) << "the main window did not come";
+  ASSERT_NE(user.waitForWindow(kTuvoMainTitle), 0u) << "the main window did not come";
   ASSERT_TRUE(server.acceptProgram()) << "the viewer did not connect";
   EXPECT_EQ(server.answer(), "0") << "no greeting";
   EXPECT_EQ(server.ask("open_file " + (folder / "rc.raw").string()), "0");

@@ -15,41 +15,15 @@
 #include <thread>
 #include <vector>
 
+#include "tests/walk/scriptWalkTestSupport.h"
 #include "tests/walk/walkCommandServer.h"
 #include "tests/walk/walkTestSupport.h"
 
 namespace ox3::test::scriptingWalkTest {
 namespace {
 
-const std::string kMainTitle = "Marnel - Tuvo";
-
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// An RC low-pass charged by a pulse, simulated by ngspice in batch mode and
-// written as an ASCII raw file: time, v(in), v(out).
-bool simulateRc(const std::filesystem::path& folder) {
-  std::ofstream(folder / "rc.cir") << "* rc transient\n"
-                                      "V1 in 0 PULSE(0 1 10u 1u 1u 100u 200u)\n"
-                                      "R1 in out 1k\n"
-                                      "C1 out 0 10n\n"
-                                      ".control\n"
-                                      "set filetype=ascii\n"
-                                      "tran 0.5u 300u\n"
-                                      "write " +
-                                          (folder / "rc.raw").string() +
-                                          " v(in) v(out)\n"
-                                          "quit\n"
-                                          ".endc\n"
-                                          ".end\n";
-  const std::string line = "ngspice -b " + (folder / "rc.cir").string() + " > " + (folder / "ngspice.log").string() +
-                           " 2>&1";
-  return std::system(line.c_str()) == 0 && std::filesystem::exists(folder / "rc.raw");
-}
+// An RC low-pass charged by a pulse.
+const cRcCircuit kRc = {"rc transient", "0 1 10u 1u 1u 100u 200u", "10n", "0.5u 300u"};
 
 // The points of an ASCII raw file, one row of all variables per point.
 std::vector<std::vector<double>> rawPoints(const std::filesystem::path& path) {
@@ -83,23 +57,9 @@ std::vector<std::vector<double>> csvRows(const std::filesystem::path& path) {
   return rows;
 }
 
-class scriptingWalk : public ::testing::Test {
+class scriptingWalk : public cScriptWalk {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(user.valid()) << "no X display";
-    if (!simulateRc(folder.path())) GTEST_SKIP() << "ngspice is not installed";
-  }
-  void TearDown() override {
-    if (!program) return;
-    EXPECT_EQ(program->terminate(), 0);
-    EXPECT_TRUE(user.waitUntilGone(kMainTitle));
-    program.reset();
-  }
-  std::filesystem::path log() const { return folder / "viewer.log"; }
-
-  cWalkUser user;
-  oxTestTempDirectory folder{"oxwalkscript"};
-  std::unique_ptr<cWalkProgram> program;
+  scriptingWalk() : cScriptWalk("oxwalkscript", kRc) {}
 };
 
 // The command file of a plot export as the README starts it: every command
@@ -122,7 +82,7 @@ TEST_F(scriptingWalk, ACommandFileExportsThePlottedCurveWithTheSimulatorsValues)
                                        "export_as_data S end.csv\n";
   program = std::make_unique<cWalkProgram>(
       std::vector<std::string>{"--command_file=run.cmd", "--log", log().string()}, folder.path());
-  ASSERT_NE(user.waitForWindow(kMainTitle), 0u) << "the main window did not come";
+  ASSERT_NE(user.waitForWindow(kTuvoMainTitle), 0u) << "the main window did not come";
 
   EXPECT_TRUE(programEventually(
       [&] { return fileText(log()).find("run.cmd:9: set_x_axis_label NOPE \"t\": The plot \"NOPE\" does not exist") !=
@@ -156,7 +116,7 @@ TEST_F(scriptingWalk, ACommandDialogueClosesOnePlotAndEndsWithoutAnError) {
 
   program = std::make_unique<cWalkProgram>(
       std::vector<std::string>{"--socket", "127.0.0.1", server.port(), "--log", log().string()}, folder.path());
-  const Window main = user.waitForWindow(kMainTitle);
+  const Window main = user.waitForWindow(kTuvoMainTitle);
   ASSERT_NE(main, 0u) << "the main window did not come";
   ASSERT_TRUE(server.acceptProgram()) << "the viewer did not connect";
   EXPECT_EQ(server.answer(), "0") << "no greeting";

@@ -28,13 +28,6 @@ inline std::vector<std::string> fileLines(const std::filesystem::path& path) {
   return lines;
 }
 
-inline std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // One line to a FIFO whose reader is there; false when none reads it.
 inline bool writeFifoLine(const std::filesystem::path& fifo, const std::string& line) {
   const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/walk/relayWalkTestSupport.h"
 #include "tests/walk/walkTestSupport.h"
 
 namespace ox3::test::slowLinkWalkTest {
@@ -36,15 +37,8 @@ constexpr std::chrono::milliseconds kAnswerDelay{500};
 class cDelayRelay {
  public:
   explicit cDelayRelay(int modulePort) : modulePort_(modulePort) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listener_, 16) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-      return;
-    port_ = ntohs(address.sin_port);
+    listener_ = listenOnLoopback(port_);
+    if (listener_ < 0) return;
     thread_ = std::thread([this] { run(); });
   }
   ~cDelayRelay() {
@@ -73,15 +67,8 @@ class cDelayRelay {
     }
   }
   void relay(int program) {
-    const int module = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(modulePort_));
-    if (module < 0 || ::connect(module, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-      if (module >= 0) ::close(module);
-      return;
-    }
+    const int module = connectToLoopback(modulePort_);
+    if (module < 0) return;
     std::deque<std::pair<clock::time_point, std::string>> late;
     char buffer[4096];
     bool moduleOpen = true;
@@ -123,36 +110,6 @@ class cDelayRelay {
   std::thread thread_;
 };
 
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The launcher writes the module's port into the stored connection: in its
-// text and, a little further on, as a number of four bytes.
-int storedPort(const std::string& settings) {
-  const std::string prefix = "network-scpi://127.0.0.1:";
-  const size_t at = settings.find(prefix);
-  return at == std::string::npos ? 0 : std::atoi(settings.c_str() + at + prefix.size());
-}
-
-std::string replacedPort(std::string settings, int from, int to) {
-  const std::string oldText = "127.0.0.1:" + std::to_string(from), newText = "127.0.0.1:" + std::to_string(to);
-  std::string oldNumber(4, '\0'), newNumber(4, '\0');
-  for (int i = 0; i < 4; ++i) {
-    oldNumber[size_t(i)] = char((from >> (8 * i)) & 0xFF);
-    newNumber[size_t(i)] = char((to >> (8 * i)) & 0xFF);
-  }
-  for (size_t at = settings.find(oldText); at != std::string::npos; at = settings.find(oldText, at)) {
-    settings.replace(at, oldText.size(), newText);
-    const size_t number = settings.find(oldNumber, at);
-    if (number != std::string::npos && number < at + 120) settings.replace(number, 4, newNumber);
-  }
-  return settings;
-}
-
 class slowLinkWalk : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(user.valid()) << "no X display"; }
@@ -168,29 +125,8 @@ class slowLinkWalk : public ::testing::Test {
   // is turned to the relay; then the program takes the stand-in's place,
   // its standard error kept where the user's terminal would show it.
   void startThroughRelay() {
-    const std::filesystem::path ready = scratch / "ready", go = scratch / "go", standIn = scratch / "program";
-    {
-      std::ofstream script(standIn);
-      script << "#!/bin/sh\n: > '" << ready.string() << "'\nwhile [ ! -e '" << go.string()
-             << "' ]; do sleep 0.05; done\nexec '" << OX_PROGRAM_FILE << "' \"$@\" 2> '" << errorOutput().string()
-             << "'\n";
-    }
-    std::filesystem::permissions(standIn, std::filesystem::perms::owner_all);
-    process = std::make_unique<programProcess>(OX_DEMO_FILE, home.string(), std::vector<std::string>{standIn.string()},
-                                               "", false);
-    ASSERT_TRUE(programEventually([&] { return std::filesystem::exists(ready); }, kWindowWait))
-        << "the launcher did not start the program";
-    const std::string settings = fileText(settingsFile());
-    const int modulePort = storedPort(settings);
-    ASSERT_GT(modulePort, 0) << "no stored connection to the simulated module";
-    relay = std::make_unique<cDelayRelay>(modulePort);
-    ASSERT_EQ(std::to_string(relay->port()).size(), std::to_string(modulePort).size())
-        << "the relay's port " << relay->port() << " does not take the module's place " << modulePort;
-    {
-      std::ofstream out(settingsFile(), std::ios::binary | std::ios::trunc);
-      out << replacedPort(settings, modulePort, relay->port());
-    }
-    std::ofstream(go).put('\n');
+    ASSERT_NO_FATAL_FAILURE(
+        startBehindARelay(home.path(), scratch.path(), settingsFile(), errorOutput(), process, relay));
     main = user.waitForWindow(kMainTitle);
     ASSERT_NE(main, 0u) << "the main window did not come";
     user.parkPointer();

@@ -295,30 +295,6 @@ class stormCanWalk : public tCanGatewayWalk<::testing::TestWithParam<cLostWrite>
   // in sight, and the badge "Connected".
   void start() { startWithGateway(kDudiModules, 0); }
 
-  // --- the channel list ---
-  cScreenRect vsetCell(const cScreenRect& row) const { return {frame.x + 488, row.y - 2, 88, row.height + 4}; }
-  bool channelFresh(size_t channel) {
-    const std::vector<cScreenRect> rows = listRows();
-    return rows.size() > kFirstModuleRow + 1 + channel &&
-           blackPixels(valueCells(rows[kFirstModuleRow + 1 + channel])) >= 30;
-  }
-  // Types the value into the channel's Vset cell and answers "Please
-  // Confirm" with Return.
-  bool writeVset(size_t channel, const std::string& value) {
-    const std::vector<cScreenRect> rows = listRows();
-    if (rows.size() <= kFirstModuleRow + 1 + channel) return false;
-    const cScreenRect target = vsetCell(rows[kFirstModuleRow + 1 + channel]);
-    const std::vector<unsigned> before = user.area(target);
-    user.pressAt(target.centreX(), target.centreY());
-    if (!user.waitForChange(target, before)) return false;
-    user.typeText(value + "\n");
-    const Window confirm = user.waitForWindow("Please Confirm", kChangeWait);
-    if (confirm == 0 || !user.waitUntilSettled(confirm)) return false;
-    user.x().focusWindow(confirm);
-    user.x().type(XK_Return);
-    return user.waitUntilGone("Please Confirm", kChangeWait);
-  }
-
   // --- the "Messages" page ---
   cScreenRect icon(const cScreenRect& line) const { return {frame.x + 66, line.y - 3, 24, line.height + 6}; }
   // An information's icon is a violet disc; a warning's an orange cross.

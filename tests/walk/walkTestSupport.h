@@ -8,6 +8,7 @@
 // Nothing here reaches into the program. Every wait polls with a generous
 // limit, for a sanitized build on two busy cores; none sleeps a fixed time.
 #include <X11/XKBlib.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -40,6 +41,20 @@ struct cScreenRect {
   int centreY() const { return y + height / 2; }
   bool contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
 };
+
+// A file's bytes, none when it cannot be read.
+inline std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The main window's live plot without its axes' labels, which steps on as
+// time goes, in the window's frame on the screen.
+inline cScreenRect livePlotIn(const cScreenRect& frame) {
+  return {frame.x + 70, frame.y + 128, frame.width - 170, 160};
+}
 
 // One user at the display of the test: windows, pointer, keys, pixels.
 class cWalkUser {
@@ -106,6 +121,47 @@ class cWalkUser {
   }
   bool waitUntilGone(const std::string& title, std::chrono::milliseconds limit = kWindowWait) {
     return programEventually([&] { return windowsTitled(title).empty(); }, limit);
+  }
+  // Takes the offer of the stored connection as a user does: Return in the
+  // "Reconnect" question once it stands, then the question is gone.
+  ::testing::AssertionResult takeTheReconnectOffer() {
+    const Window reconnect = waitForWindow("Reconnect");
+    if (reconnect == 0) return ::testing::AssertionFailure() << "the stored connection was not offered";
+    if (!waitUntilSettled(reconnect)) return ::testing::AssertionFailure() << "the offer did not come to rest";
+    x_.focusWindow(reconnect);
+    x_.type(XK_Return);
+    if (!waitUntilGone("Reconnect"))
+      return ::testing::AssertionFailure() << "the offer of the stored connection was not taken";
+    return ::testing::AssertionSuccess();
+  }
+  // Presses into a table's cell and, once it shows the press, types the
+  // value and Return, then answers "Please Confirm" with Return once it
+  // stands; true when the question went.
+  bool typeIntoCellAndConfirm(const cScreenRect& cell, const std::string& value) {
+    const std::vector<unsigned> before = area(cell);
+    pressAt(cell.centreX(), cell.centreY());
+    if (!waitForChange(cell, before)) return false;
+    typeText(value + "\n");
+    const Window confirm = waitForWindow("Please Confirm", kChangeWait);
+    if (confirm == 0 || !waitUntilSettled(confirm)) return false;
+    x_.focusWindow(confirm);
+    x_.type(XK_Return);
+    return waitUntilGone("Please Confirm", kChangeWait);
+  }
+  // Makes the main window as large as the screen, as a user maximises it,
+  // and waits until it is and `ready` holds (asked at each look, after
+  // `frame` took the window's place and size).
+  bool fillTheScreen(Window main, cScreenRect& frame, const std::function<bool()>& ready = [] { return true; }) {
+    Display* display = x_.display();
+    XMoveResizeWindow(display, main, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
+    XFlush(display);
+    return programEventually(
+        [&] {
+          frame = geometry(main);
+          const bool isReady = ready();
+          return frame.height == DisplayHeight(display, 0) && isReady;
+        },
+        kWindowWait);
   }
   // Waits until the main window's connection badge, left under the
   // connection line, shows "Connected" on green: the program has started up
@@ -180,6 +236,12 @@ class cWalkUser {
   }
   // Moves the pointer onto a spot of the root window no window covers.
   void parkPointer() { x_.moveTo(DisplayWidth(x_.display(), 0) - 2, DisplayHeight(x_.display(), 0) - 2); }
+  // Presses into the text field and types the text over what it holds.
+  void typeInto(const cScreenRect& field, const std::string& text) {
+    pressAt(field.x, field.centreY());
+    x_.type(XK_a, {XK_Control_L});
+    typeText(text);
+  }
   // Types plain text, shifting the characters the keyboard shifts.
   void typeText(const std::string& text) {
     for (char c : text) {
@@ -209,6 +271,29 @@ class cWalkUser {
           return !now.empty() && now != before;
         },
         limit);
+  }
+  // Waits for `ticks` changes of the region one after the other, as a
+  // live plot steps on with time.
+  bool ticksSeen(const cScreenRect& r, int ticks) {
+    for (int tick = 0; tick < ticks; ++tick)
+      if (!waitForChange(r, area(r))) return false;
+    return true;
+  }
+  // White runs of 15 pixels or more in the screen's column from top down
+  // to bottom: the text fields a page shows there, top to bottom.
+  std::vector<cScreenRect> whiteFields(int column, int top, int bottom) {
+    constexpr int kFieldHeight = 15;
+    std::vector<cScreenRect> fields;
+    int start = -1;
+    for (int y = top; y <= bottom; ++y) {
+      const bool white = y < bottom && x_.screenPixel(column, y) == 0xFFFFFF;
+      if (white && start < 0) start = y;
+      if (!white && start >= 0) {
+        if (y - start >= kFieldHeight) fields.push_back({column, start, 1, y - start});
+        start = -1;
+      }
+    }
+    return fields;
   }
   // The share of pixels two shots of one region differ in, 1 when they
   // cannot be compared.
