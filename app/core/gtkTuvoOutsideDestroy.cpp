@@ -44,7 +44,8 @@ gtkTuvoOutsideDestroy::gtkTuvoOutsideDestroy(GtkWidget* window, cHandler handler
   mDestroySignal = g_signal_connect(window, "destroy-event", G_CALLBACK(onDestroyEvent), this);
   gdk_window_add_filter(nullptr, noteDestruction, this);
   installed().watch.store(this);
-  installed().previous = XSetErrorHandler(onXError);
+  const XErrorHandler before = XSetErrorHandler(onXError);
+  if (before != onXError) installed().previous = before;
 }
 
 gtkTuvoOutsideDestroy::~gtkTuvoOutsideDestroy() {
@@ -53,8 +54,9 @@ gtkTuvoOutsideDestroy::~gtkTuvoOutsideDestroy() {
     gdk_flush();
     gdk_error_trap_pop();
   }
+  // The handler before stays known: a handler put back by code that took
+  // this one for the one before still passes every error on.
   XSetErrorHandler(installed().previous);
-  installed().previous = nullptr;
   installed().watch.store(nullptr);
   gdk_window_remove_filter(nullptr, noteDestruction, this);
   if (mWindow == nullptr) return;
