@@ -148,6 +148,8 @@ int wxZeruZarurereWidgetImpl::saveConfigurationFileCommand(wxZeruZarurereCommand
   if (!command.fileName.empty()) configuration.confFileLocation = command.fileName;
   keepStdOutTerminalPlace();
   configuration.setFlagConfigChanged(true);
+  // A save asked for says why it failed, whatever the retries said before.
+  configuration.saveFailureWarning = ox3::cSettingsSaveWarning();
   if (configuration.saveToConfig(logger())) return ox3::rc_ok;
   startEventTimer(timerSaveConfiguration, 1000, true);
   return ox3::rc_failed;

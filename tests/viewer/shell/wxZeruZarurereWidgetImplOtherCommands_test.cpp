@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -131,6 +133,19 @@ TEST_F(otherCommandsWallClockTest, TheConfigurationFileIsSavedAndReadByCommandUn
   EXPECT_TRUE(readBytes(other).empty());
   EXPECT_EQ(answer("get_configuration_file_name"), missing);
   configuration.saveAutomatically = false;
+
+  // Each save asked for that fails says why, though the retries between
+  // say it once.
+  std::ofstream(path("plain")) << "a file where a folder would be";
+  const std::string below = path("plain/conf.db");
+  const std::string failed = "Could not save configuration to " + below + " (unable to open database file).";
+  for (int time = 0; time < 2; ++time) EXPECT_EQ(fromThread("save_configuration_file " + below), 3);
+  const std::vector<std::string> errors = host.logged(3);
+  const std::string commandFailed = "save_configuration_file " + below + "\" failed: " + failed;
+  EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                          [&](const std::string& line) { return line.find(commandFailed) != std::string::npos; }),
+            2)
+      << ::testing::PrintToString(errors);
 }
 
 TEST_F(otherCommandsWallClockTest, StatusBarCommandsAlwaysSucceedAndProgressStaysInItsRange) {
