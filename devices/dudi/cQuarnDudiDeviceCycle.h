@@ -455,8 +455,6 @@ void cQuarnDudiDevice<Bus>::pollModule(cDevicePropertyCollection& module, unsign
   if (resendAwaitedWrite(module, index, now)) return;
   // From the end's start only the writes and their read-backs go out.
   if (this->mSendOnlyQueuedWrites) return;
-  // A serial number that cannot be read leaves the module known as it was.
-  if (!module.checkPropertyIsAvailable(dudi::poll_serial_number)) mModulesInDoubt.erase(index);
   sendStep(module, index, address, chooseStep(module, now, owed.unanswered > 0, checkInDoubtLocked(index)), now);
 }
 

@@ -474,72 +474,90 @@ size_t vsetWritesOf(const std::vector<cQuarnDudiCanFrame>& frames, unsigned chan
 // A module is taken out while the bus loses its writes, and another one
 // logs on at its address. A Vset said as not confirmed for the old module
 // is never said taken from the new one's values, though it holds that very
-// value; a Vset given before the new module's serial number came waits, is
-// never sent, and is said as not written, naming both modules.
+// value; a Vset given before the new module's serial number came (its
+// answers lost, its read given up as one the module cannot answer or not)
+// waits, is never sent, and is said as not written, naming both modules.
 TEST(cQuarnDudiDeviceSwapWallClockTest, WritesForTheModuleTakenOutNeverReachTheOneInItsPlace) {
-  test::cRecordingCallBack callBack;
-  test::cSimulatedGateway gateway(24, 5);
-  cQuarnDudiNetworkCanDevice device;
-  test::connectToGateway(device, gateway, &callBack);
-  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
-  ASSERT_TRUE(eventually([&] { return identified(device); }));
-  const int oldSerial = heldSerialNumber(device);
-  ASSERT_GT(oldSerial, 0);
+  for (const bool givenUp : {false, true}) {
+    SCOPED_TRACE(givenUp ? "its serial number's read given up" : "its serial number's answers lost");
+    test::cRecordingCallBack callBack;
+    test::cSimulatedGateway gateway(24, 5);
+    cQuarnDudiNetworkCanDevice device;
+    test::connectToGateway(device, gateway, &callBack);
+    ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+    ASSERT_TRUE(eventually([&] { return identified(device); }));
+    const int oldSerial = heldSerialNumber(device);
+    ASSERT_GT(oldSerial, 0);
 
-  gateway.dropWrites = 1000;
-  queueVset(device, 7, 275);
-  const std::string notConfirmed = "Vset 275 V was not confirmed: sent twice, no answer of the module showed it.";
-  ASSERT_TRUE(eventually([&] { return count(callBack.texts(kChannelLog), notConfirmed) == 1; }))
-      << testing::PrintToString(callBack.texts(kChannelLog));
-  gateway.dropWrites = 0;
+    gateway.dropWrites = 1000;
+    queueVset(device, 7, 275);
+    const std::string notConfirmed = "Vset 275 V was not confirmed: sent twice, no answer of the module showed it.";
+    ASSERT_TRUE(eventually([&] { return count(callBack.texts(kChannelLog), notConfirmed) == 1; }))
+        << testing::PrintToString(callBack.texts(kChannelLog));
+    gateway.dropWrites = 0;
 
-  // The new module holds the value written to the old one; its serial
-  // number's answers are lost for a while.
-  gateway.dropAnswersOf = 0x1200;
-  const int newSerial = oldSerial + 1;
-  {
-    cOxScopedLock lock(gateway.agent.mMutex);
-    cDevicePropertyCollection& module = gateway.agent.modules()[0];
-    module.createPropertyIntegerValue(deviceProperty::type_serial_number_525, newSerial);
-    module.createPropertyIntegerValue(deviceProperty::type_connection_status, 3);
-  }
-  const auto serialReads = [&] {
-    const std::vector<cQuarnDudiCanFrame> frames = gateway.received();
-    return std::count_if(frames.begin(), frames.end(), [](const cQuarnDudiCanFrame& frame) {
-      return (frame.identifier & 1) != 0 && frame.length == 2 && frame.data[0] == 0x12 && frame.data[1] == 0x00;
-    });
-  };
-  const auto readsBefore = serialReads();
-  ASSERT_TRUE(eventually([&] { return serialReads() > readsBefore; }));
-  // Until it is known, no reading of the module taken out is shown live.
-  for (unsigned c = 0; c < 16; ++c) EXPECT_TRUE(device.checkReadingIsStale(0, c)) << "channel " << c;
-  {
-    cOxScopedLock lock(gateway.agent.mMutex);
-    gateway.agent.modules()[0].createSubPropertyDoubleValue(7, deviceProperty::type_vset, 275.0);
-  }
-  queueVset(device, 3, 333);
-  ASSERT_TRUE(eventually([&] { return serialReads() > readsBefore + 3; }));
-  EXPECT_EQ(vsetWritesOf(gateway.received(), 3, 333.0f), 0u) << "sent while the module was in doubt";
+    // The new module holds the value written to the old one; its serial
+    // number's answers are lost for a while.
+    gateway.dropAnswersOf = 0x1200;
+    const int newSerial = oldSerial + 1;
+    {
+      cOxScopedLock lock(gateway.agent.mMutex);
+      cDevicePropertyCollection& module = gateway.agent.modules()[0];
+      module.createPropertyIntegerValue(deviceProperty::type_serial_number_525, newSerial);
+      module.createPropertyIntegerValue(deviceProperty::type_connection_status, 3);
+    }
+    const auto serialReads = [&] {
+      const std::vector<cQuarnDudiCanFrame> frames = gateway.received();
+      return std::count_if(frames.begin(), frames.end(), [](const cQuarnDudiCanFrame& frame) {
+        return (frame.identifier & 1) != 0 && frame.length == 2 && frame.data[0] == 0x12 && frame.data[1] == 0x00;
+      });
+    };
+    const auto readsBefore = serialReads();
+    // A log-on clears what the schedule gave up: the read is given up again
+    // at every look.
+    const auto giveUpTheSerialRead = [&] {
+      if (!givenUp) return;
+      cOxScopedLock lock(device.mMutex);
+      device.mConnectionData.moduleList[0].setPropertyIsAvailable(dudi::poll_serial_number, false);
+    };
+    ASSERT_TRUE(eventually([&] {
+      giveUpTheSerialRead();
+      return serialReads() > readsBefore;
+    }));
+    // Until it is known, no reading of the module taken out is shown live.
+    for (unsigned c = 0; c < 16; ++c) EXPECT_TRUE(device.checkReadingIsStale(0, c)) << "channel " << c;
+    {
+      cOxScopedLock lock(gateway.agent.mMutex);
+      gateway.agent.modules()[0].createSubPropertyDoubleValue(7, deviceProperty::type_vset, 275.0);
+    }
+    queueVset(device, 3, 333);
+    ASSERT_TRUE(eventually([&] {
+      giveUpTheSerialRead();
+      return serialReads() > readsBefore + 3;
+    }));
+    EXPECT_EQ(vsetWritesOf(gateway.received(), 3, 333.0f), 0u) << "sent while the module was in doubt";
 
-  gateway.dropAnswersOf = 0;
-  const std::string replaced = " - " + std::to_string(oldSerial) + " was replaced by ";
-  const std::string notWritten = "Vset 333 V was not written: ";
-  const auto saidOnce = [&](const std::string& part) {
+    gateway.dropAnswersOf = 0;
+    const std::string replaced = " - " + std::to_string(oldSerial) + " was replaced by ";
+    const std::string notWritten = "Vset 333 V was not written: ";
+    const auto saidOnce = [&](const std::string& part) {
+      const std::vector<std::string> texts = callBack.texts(kChannelLog);
+      return std::count_if(texts.begin(), texts.end(), [&](const std::string& text) {
+               return text.find(part) != std::string::npos && text.find(replaced) != std::string::npos &&
+                      text.find(" - " + std::to_string(newSerial) + ".") != std::string::npos;
+             }) == 1;
+    };
+    ASSERT_TRUE(eventually([&] { return saidOnce(notWritten); })) << testing::PrintToString(callBack.texts(kChannelLog));
+    // A round of the new module's reads every channel's Vset.
+    cVsetCells vsetCell(device);
+    ASSERT_TRUE(eventually([&] { return vsetCell(7) == 275.0; }, std::chrono::seconds(60)));
     const std::vector<std::string> texts = callBack.texts(kChannelLog);
-    return std::count_if(texts.begin(), texts.end(), [&](const std::string& text) {
-             return text.find(part) != std::string::npos && text.find(replaced) != std::string::npos &&
-                    text.find(" - " + std::to_string(newSerial) + ".") != std::string::npos;
-           }) == 1;
-  };
-  ASSERT_TRUE(eventually([&] { return saidOnce(notWritten); })) << testing::PrintToString(callBack.texts(kChannelLog));
-  // A round of the new module's reads every channel's Vset.
-  cVsetCells vsetCell(device);
-  ASSERT_TRUE(eventually([&] { return vsetCell(7) == 275.0; }, std::chrono::seconds(60)));
-  const std::vector<std::string> texts = callBack.texts(kChannelLog);
-  EXPECT_EQ(count(texts, "Vset set to 275 V (taken by the module after the link came back)."), 0u)
-      << testing::PrintToString(texts);
-  EXPECT_EQ(vsetWritesOf(gateway.received(), 3, 333.0f), 0u);
-  EXPECT_TRUE(test::readingEnds(device));
+    EXPECT_EQ(count(texts, "Vset set to 275 V (taken by the module after the link came back)."), 0u)
+        << testing::PrintToString(texts);
+    EXPECT_EQ(vsetWritesOf(gateway.received(), 3, 333.0f), 0u);
+    device.deviceVirtualStopReadingOfData();
+    EXPECT_TRUE(test::readingEnds(device));
+  }
 }
 
 }  // namespace dudiLastValueTest
