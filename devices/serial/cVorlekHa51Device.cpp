@@ -202,6 +202,11 @@ bool cVorlekHa51Device::serialDeviceVirtualReadData(unsigned& index, unsigned&) 
   }
   const double t = serialDevice::wholeSecondsNow();
   if (checkQueryFunctionalityIsAvailable(index)) runQuery(index, t);
+  // The data logger writes a row for each cycle that ends.
+  if (index == query_step_last) {
+    cOxScopedLock lock(mMutex);
+    setFlagCycleIsCompleteLocked(true);
+  }
   updateConnectionState();
   return true;
 }

@@ -216,6 +216,20 @@ TEST(cVorlekHa51DeviceTest, IdentifiesReadsAndSwitches) {
   }
 }
 
+// The data logger clears the cycle-complete flag when it takes a row and
+// writes the next row when a cycle has ended since.
+TEST(cVorlekHa51DeviceTest, EveryReadCycleThatEndsIsMarkedComplete) {
+  cDo51rOnPty line;
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(line.sawRequest("$YRV"));
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    line.device.deviceVirtualSetFlagCycleIsComplete(false);
+    line.far->clearRequests();
+    ASSERT_TRUE(line.sawRequest("$YRV"));
+    EXPECT_TRUE(eventually([&] { return line.device.deviceVirtualGetFlagCycleIsComplete(); })) << "cycle " << cycle;
+  }
+}
+
 // The channel list's switch of the crate row and the Properties page's
 // switch buttons hand the amplifier its crate main switch: each reaches it
 // as HV and amplifier on or off, and the row shows the switch the status
