@@ -20,8 +20,11 @@ namespace ox3 {
 // out first in a pass (the channel list's crate switch and the Properties
 // page's switch buttons are HV and amplifier on or off); a write without a
 // command of the amplifier's is said as not written. A switch said as
-// failed is said taken when the status word later shows it. Values in V, A
-// and deg C; NaN = not read.
+// failed is said taken when the status word later shows it. After a quiet
+// line or on a port opened anew the amplifier is asked who it is ("ID")
+// before an action goes out: while nothing names itself an amplifier no
+// action frame is sent and the queued actions are said as not written.
+// Values in V, A and deg C; NaN = not read.
 //
 // Every field is guarded by the device mutex; the reading thread never
 // holds it while it talks to the amplifier.
