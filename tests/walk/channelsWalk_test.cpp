@@ -28,9 +28,7 @@ class channelsWalk : public ::testing::Test {
     EXPECT_TRUE(user.waitUntilGone(kMainTitle));
   }
   // Below the plot of live values and the tabs: the page in front.
-  cScreenRect pageArea() const {
-    return {frame.x + 60, frame.y + frame.height * 55 / 100, frame.width - 80, frame.height * 40 / 100};
-  }
+  cScreenRect pageArea() const { return pageAreaIn(frame); }
 
   // The module's channel rows lie 21 pixels apart under the list's head,
   // the first at "Channel 0"; a cell's inside misses its grid lines.
@@ -39,15 +37,7 @@ class channelsWalk : public ::testing::Test {
   }
   static constexpr int kVset = 0, kVmeas = 2;
   // Ready once the list is in front and at rest.
-  bool channelListAtRest() {
-    return programEventually(
-               [&] {
-                 frame = user.geometry(main);
-                 return user.textLines(pageArea()).size() >= 10;
-               },
-               kWindowWait) &&
-           user.waitUntilStill(pageArea());
-  }
+  bool channelListAtRest() { return user.channelListAtRest(main, frame); }
   // A Vset cell shows what the module was set to and Vmeas, in the same
   // row and font, what it measures: at rest both show the same number, so
   // the same pixels.

@@ -163,9 +163,7 @@ class foreignHomeWalk : public ::testing::Test {
   }
   std::filesystem::path errors() const { return scratch / "stderr.txt"; }
 
-  cScreenRect pageArea() const {
-    return {frame.x + 60, frame.y + frame.height * 55 / 100, frame.width - 80, frame.height * 40 / 100};
-  }
+  cScreenRect pageArea() const { return pageAreaIn(frame); }
   void restPointerInWindow() { user.x().moveTo(frame.x + frame.width - 30, frame.y + 100); }
   // The File Logger's tab, the fourth of the fixed pages, by its label.
   bool pressFileLoggerTab() {

@@ -47,9 +47,7 @@ class labDayWalk : public ::testing::Test {
     EXPECT_TRUE(user.waitUntilGone(kMainTitle));
   }
   // Below the plot of live values and the tabs: the page in front.
-  cScreenRect pageArea() const {
-    return {frame.x + 60, frame.y + frame.height * 55 / 100, frame.width - 80, frame.height * 40 / 100};
-  }
+  cScreenRect pageArea() const { return pageAreaIn(frame); }
   // The list's rows lie 21 pixels apart under its head: the connection's
   // row, the module's, then "Channel 0", "Channel 1", … A row's name cell
   // and a channel's value cells, inside their grid lines.
@@ -58,15 +56,7 @@ class labDayWalk : public ::testing::Test {
   cScreenRect cell(int channel, int column) const {
     return {frame.x + 430 + 100 * column, frame.y + 493 + 21 * channel, 94, 16};
   }
-  bool channelListAtRest() {
-    return programEventually(
-               [&] {
-                 frame = user.geometry(main);
-                 return user.textLines(pageArea()).size() >= 10;
-               },
-               kWindowWait) &&
-           user.waitUntilStill(pageArea());
-  }
+  bool channelListAtRest() { return user.channelListAtRest(main, frame); }
   // Down the page's side bar: the curves, the spreadsheet, the switch, the
   // profiles' menu and the actions' menu.
   cScreenRect switchButton() {

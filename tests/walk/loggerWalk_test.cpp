@@ -50,9 +50,7 @@ class loggerWalk : public ::testing::Test {
   virtual std::vector<std::string> arguments() const { return {}; }
 
   // Below the plot of live values and its tab strip: the notebook's page.
-  cScreenRect pageArea() const {
-    return {frame.x + 60, frame.y + frame.height * 55 / 100, frame.width - 80, frame.height * 40 / 100};
-  }
+  cScreenRect pageArea() const { return pageAreaIn(frame); }
   void restPointerInWindow() { user.x().moveTo(frame.x + frame.width - 30, frame.y + 100); }
 
   // The tab strip right above the page, inside the notebook's frame: the

@@ -68,9 +68,7 @@ class oxtuvoWalk : public ::testing::Test {
 
   cScreenRect toolBarBand() const { return {frame.x, frame.y + 8, frame.width, 28}; }
   // Below the plot of live values: the notebook's current page.
-  cScreenRect pageArea() const {
-    return {frame.x + 60, frame.y + frame.height * 55 / 100, frame.width - 80, frame.height * 40 / 100};
-  }
+  cScreenRect pageArea() const { return pageAreaIn(frame); }
   // A blank spot of the main window, right of the connection state.
   void restPointerInWindow() { user.x().moveTo(frame.x + frame.width - 30, frame.y + 100); }
 

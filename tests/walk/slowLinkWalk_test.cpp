@@ -132,9 +132,7 @@ class slowLinkWalk : public ::testing::Test {
     user.parkPointer();
   }
 
-  cScreenRect pageArea() const {
-    return {frame.x + 60, frame.y + frame.height * 55 / 100, frame.width - 80, frame.height * 40 / 100};
-  }
+  cScreenRect pageArea() const { return pageAreaIn(frame); }
   // The channel rows lie 21 pixels apart under the list's head, the first
   // at "Channel 0"; the module's row stands right above it.
   cScreenRect cell(int channel, int column) const {

@@ -136,24 +136,14 @@ class stallWalk : public ::testing::Test {
     user.parkPointer();
   }
 
-  cScreenRect pageArea() const {
-    return {frame.x + 60, frame.y + frame.height * 55 / 100, frame.width - 80, frame.height * 40 / 100};
-  }
+  cScreenRect pageArea() const { return pageAreaIn(frame); }
   // The channel rows lie 21 pixels apart under the list's head; the Status
   // column comes before Vset, Iset and Vmeas.
   cScreenRect cell(int channel, int column) const {
     return {frame.x + 330 + 100 * column, frame.y + 493 + 21 * channel, 94, 16};
   }
   static constexpr int kStatus = 0, kVset = 1, kVmeas = 3;
-  bool channelListAtRest() {
-    return programEventually(
-               [&] {
-                 frame = user.geometry(main);
-                 return user.textLines(pageArea()).size() >= 10;
-               },
-               kWindowWait) &&
-           user.waitUntilStill(pageArea());
-  }
+  bool channelListAtRest() { return user.channelListAtRest(main, frame); }
   // Types the value into the channel's Vset cell and answers "Please
   // Confirm" with Return.
   bool writeVset(int channel, const std::string& value) {

@@ -50,6 +50,11 @@ inline std::string fileText(const std::filesystem::path& path) {
   return text.str();
 }
 
+// Below the main window's live plot and its tabs: the page in front.
+inline cScreenRect pageAreaIn(const cScreenRect& frame) {
+  return {frame.x + 60, frame.y + frame.height * 55 / 100, frame.width - 80, frame.height * 40 / 100};
+}
+
 // The main window's live plot without its axes' labels, which steps on as
 // time goes, in the window's frame on the screen.
 inline cScreenRect livePlotIn(const cScreenRect& frame) {
@@ -147,6 +152,18 @@ class cWalkUser {
     x_.focusWindow(confirm);
     x_.type(XK_Return);
     return waitUntilGone("Please Confirm", kChangeWait);
+  }
+  // Waits until the main window's page in front shows the channel list's
+  // rows and holds still; `frame` takes the window's place and size.
+  bool channelListAtRest(Window main, cScreenRect& frame) {
+    constexpr size_t kListRows = 10;
+    return programEventually(
+               [&] {
+                 frame = geometry(main);
+                 return textLines(pageAreaIn(frame)).size() >= kListRows;
+               },
+               kWindowWait) &&
+           waitUntilStill(pageAreaIn(frame));
   }
   // Makes the main window as large as the screen, as a user maximises it,
   // and waits until it is and `ready` holds (asked at each look, after
