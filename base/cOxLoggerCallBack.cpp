@@ -90,6 +90,7 @@ void cOxFileLogger::loggerCallBackVirtualLogMessage(unsigned level, const std::s
 }
 
 void cOxFileLogger::writeFileLine(unsigned level, const std::string& text) {
+  const std::lock_guard<std::mutex> lock(m_fileMutex);
   if (level > m_fileLevel || !m_file.is_open()) return;
   printLogMessage(m_file, level, text, true);
   m_file << std::endl;
@@ -98,6 +99,7 @@ void cOxFileLogger::writeFileLine(unsigned level, const std::string& text) {
 bool cOxFileLogger::enableFileLogger(int level, const std::string& fileName) {
   // The name may be our own (clearFileLogger), which is forgotten below.
   const std::string requested = fileName;
+  const std::lock_guard<std::mutex> lock(m_fileMutex);
   if (m_file.is_open()) m_file.close();
   m_fileName.clear();
   m_fileLevel = static_cast<uint32_t>(level);
@@ -113,13 +115,17 @@ bool cOxFileLogger::enableFileLogger(int level, const std::string& fileName) {
 }
 
 void cOxFileLogger::disableFileLogger() {
+  const std::lock_guard<std::mutex> lock(m_fileMutex);
   if (m_file.is_open()) m_file.close();
   m_fileName.clear();
 }
 
 void cOxFileLogger::clearFileLogger() { enableFileLogger(static_cast<int>(m_fileLevel), m_fileName); }
 
-bool cOxFileLogger::checkFileLoggerIsEnabled() const { return m_file.is_open(); }
+bool cOxFileLogger::checkFileLoggerIsEnabled() const {
+  const std::lock_guard<std::mutex> lock(m_fileMutex);
+  return m_file.is_open();
+}
 
 void cOxBufferedLogger::loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) {
   if (m_hold) {

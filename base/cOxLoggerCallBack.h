@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -86,7 +87,8 @@ class cOxStringLogger : public cOxLoggerCallBack {
 };
 
 // Console sink that also writes log lines with the absolute time to a file,
-// flushed line by line.
+// flushed line by line. Lines may come from any thread (a viewer's parse
+// logs from its worker) while the GUI thread opens another file.
 class cOxFileLogger : public cOxConsoleLogger {
  public:
   cOxFileLogger();
@@ -112,6 +114,8 @@ class cOxFileLogger : public cOxConsoleLogger {
   std::ofstream m_file;
   uint32_t m_fileLevel;
   std::string m_fileName;
+  // Guards m_file and m_fileLevel.
+  mutable std::mutex m_fileMutex;
 };
 
 // File sink that can hold messages back while its hold flag is set and

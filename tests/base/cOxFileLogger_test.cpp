@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/cOxLogger.h"
@@ -181,6 +184,28 @@ TEST_F(FileLoggerTest, FileNameGoesThroughThePathRules) {
   EXPECT_TRUE(variableOpened);
   EXPECT_EQ(variableName, (dir / "var.log").string());
   EXPECT_TRUE(fs::exists(dir / "var.log"));
+}
+
+// A worker logs while the GUI thread switches the log to other files, as a
+// host's "--log" does during a parse: every line lands whole in one of the
+// files, and no write meets a file being closed.
+TEST_F(FileLoggerTest, LinesFromAnotherThreadMeetNoSwitchOfTheFile) {
+  constexpr int kLines = 2000, kSwitches = 200;
+  ox3::cOxFileLogger sink;
+  ASSERT_TRUE(sink.enableFileLogger(3, (dir / "0.log").string()));
+  std::thread worker([&] {
+    for (int line = 0; line < kLines; ++line) sink.loggerCallBackVirtualLogMessage(3, "line " + std::to_string(line));
+  });
+  for (int file = 1; file <= kSwitches; ++file)
+    sink.enableFileLogger(3, (dir / (std::to_string(file % 4) + ".log")).string());
+  worker.join();
+  sink.disableFileLogger();
+  const std::regex whole(R"(^ - E - .+ - line \d+$)");
+  for (int file = 0; file < 4; ++file) {
+    std::istringstream lines(readWholeFile(dir / (std::to_string(file) + ".log")));
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_TRUE(std::regex_match(line, whole)) << line;
+  }
 }
 
 TEST_F(FileLoggerTest, HoldingSinkKeepsMessagesUntilDumped) {
