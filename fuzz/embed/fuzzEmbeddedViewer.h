@@ -17,6 +17,30 @@
 #include "embed/viewer/gtkDidIvovWidgetInterface.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 
+// Whether the viewer waits for commands with no job of its worker running:
+// a file's parse started by one input has reported back, so it neither runs
+// on into the next input nor holds memory when libFuzzer looks for leaks
+// after the input.
+inline bool fuzzEmbeddedViewerIdle(gtkDidIvovWidget& viewer) {
+  wxZeruZarurereWidgetImpl* explorer = viewer.getExplorer();
+  return explorer != nullptr && explorer->flagStartupDone && explorer->flagReloadEnabled &&
+         explorer->flagQueueReleased && !viewer.getConfiguration().applicationBusy && explorer->filesToOpen.empty() &&
+         explorer->launcher.getThreadState() != ox3::oxThread::thread_running;
+}
+
+// Runs the main loop until the viewer is idle, within the limit; false when
+// it is not by then.
+inline bool fuzzPumpUntilEmbeddedViewerIdle(gtkDidIvovWidget& viewer, std::chrono::seconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!fuzzEmbeddedViewerIdle(viewer)) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    // gtk_main_iteration_do answers whether a gtk_main() was quit, and TRUE
+    // where none runs: it cannot tell an idle loop, which would spin a core.
+    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+  }
+  return true;
+}
+
 inline gtkDidIvovWidget* fuzzStartEmbeddedViewer(const std::filesystem::path& home, GtkWidget** id = nullptr) {
   std::filesystem::create_directories(home);
   ::setenv("HOME", home.c_str(), 1);
@@ -32,19 +56,9 @@ inline gtkDidIvovWidget* fuzzStartEmbeddedViewer(const std::filesystem::path& ho
   gtk_container_add(GTK_CONTAINER(window), made);
   gtk_widget_show_all(window);
   gtkDidIvovWidget* viewer = gtkDidIvovWidgetMemory().find(made);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (std::chrono::steady_clock::now() < end) {
-    wxZeruZarurereWidgetImpl* explorer = viewer == nullptr ? nullptr : viewer->getExplorer();
-    if (explorer != nullptr && explorer->flagStartupDone && explorer->flagReloadEnabled &&
-        explorer->flagQueueReleased && !viewer->getConfiguration().applicationBusy) {
-      if (id != nullptr) *id = made;
-      return viewer;
-    }
-    // gtk_main_iteration_do answers whether a gtk_main() was quit, and TRUE
-    // where none runs: it cannot tell an idle loop, which would spin a core.
-    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
-  }
-  return nullptr;
+  if (viewer == nullptr || !fuzzPumpUntilEmbeddedViewerIdle(*viewer, std::chrono::seconds(20))) return nullptr;
+  if (id != nullptr) *id = made;
+  return viewer;
 }
 
 #endif  // OX_FUZZ_EMBED_FUZZEMBEDDEDVIEWER_H

@@ -7,7 +7,8 @@
 // queries (w_run). A dialogue always goes to a port of 127.0.0.1 that was
 // just closed, so it fails at once; a command file that is the log being
 // written is not run. "get_status" tells 11 while the worker or the viewer
-// is busy, then 0, 1 or 2.
+// is busy, then 0, 1 or 2; each input ends once the viewer's own worker has
+// no parse left either.
 //
 // The viewer is made once, in a window on the display the environment
 // names; without one the harness does nothing.
@@ -114,6 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (status != ox_wp_ok && status != ox_wp_error && status != ox_wp_file_not_found && status != ox_wp_queued)
     std::abort();
+  // "get_status" speaks for the commands: the parse of a file the line
+  // named may still run on the viewer's worker.
+  fuzzPumpUntilEmbeddedViewerIdle(*host.viewer, std::chrono::seconds(10));
   host.viewer->handleNotifications();
   viewerPumpOnce();
   host.removeWrittenFiles();
