@@ -266,10 +266,19 @@ TEST_F(ZelGuiMainDataConfig, ADamagedFileGivesTheDefaultsAndAMessage) {
 
 TEST_F(ZelGuiMainDataConfig, WriteProtectionPasswordIsAnInstallationSetting) {
   std::filesystem::create_directories(home_ / ".Marnel");
-  std::ofstream(home_ / ".Marnel/hv_control_write_protection_password") << "bench-7\n";
-  cZelGuiMainData data;
-  data.loadFromConfig(log_);
-  EXPECT_EQ("bench-7", data.mWriteProtectionPassword);
+  // Files as a Unix and a Windows editor save them, a last line with no line
+  // end, and a first line empty but for its carriage return.
+  const struct {
+    const char* file;
+    std::string password;
+  } cases[] = {{"bench-7\n", "bench-7"}, {"bench-7\r\nsecond\r\n", "bench-7"},
+               {"be\rnch 7", "be\rnch 7"}, {"\r\nbench-7\n", cZelGuiMainData::kDefaultWriteProtectionPassword}};
+  for (const auto& c : cases) {
+    std::ofstream(home_ / ".Marnel/hv_control_write_protection_password", std::ios::binary | std::ios::trunc) << c.file;
+    cZelGuiMainData data;
+    data.loadFromConfig(log_);
+    EXPECT_EQ(c.password, data.mWriteProtectionPassword) << testing::PrintToString(std::string(c.file));
+  }
 }
 
 TEST_F(ZelGuiMainDataConfig, AFailedFirstSaveIsReportedAndKeepsTheMark) {
