@@ -6,11 +6,13 @@
 // peer's launcher as the connection of the last run. The files the
 // launcher keeps there (its far-end report, its control FIFO, the
 // program's standard error), and the quarn ZOZ/ZUZ control's window as its
-// user reads it: the crate's badge and the channel list's cells.
+// user reads it: the crate's badge, the channel list's cells and the lines
+// of "Messages".
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "tests/walk/walkTestSupport.h"
+#include "tests/walk/walkTextReaderSupport.h"
 
 namespace ox3::test {
 
@@ -107,10 +110,44 @@ class tSerialChannelListWalk : public tFixture {
     return user.waitForChange(crateRowName(), before);
   }
 
+  // --- the notebook under the live plot ---
+  cScreenRect tabStrip() const { return {frame.x + 2, frame.y + 372, frame.width - 4, 28}; }
+  cScreenRect notebookPage() const { return {frame.x + 10, frame.y + 405, frame.width - 20, 200}; }
+  // Presses the tab that says the word, once it is found; true once its
+  // page is in front and at rest.
+  bool showPage(const std::string& word) {
+    cScreenRect tab;
+    if (!programEventually([&] { return (tab = reader.find(tabStrip(), word)).width > 0; }, kChangeWait))
+      return false;
+    const std::vector<unsigned> before = user.area(notebookPage());
+    user.pressAt(tab.centreX(), tab.centreY());
+    user.parkPointer();
+    return user.waitForChange(notebookPage(), before) && user.waitUntilStill(notebookPage(), 5);
+  }
+  // "Messages": one line a message in the message column, top to bottom,
+  // above the corner where the program's notice of a moment stands.
+  std::vector<cScreenRect> messageLines() {
+    return user.textLines({frame.x + 220, frame.y + 432, frame.width - 240, frame.height - 480});
+  }
+  // A line of "Messages" holds each of the pieces. A piece matches where
+  // its ink differs from the screen's in few cells, so words that differ in
+  // a digit alone can pass for one another: a piece that tells one write
+  // from another is kept short and differs in its width.
+  bool messagesSay(const std::vector<std::string>& pieces) {
+    for (const cScreenRect& line : messageLines()) {
+      const cScreenRect strip{line.x, line.y - 3, frame.width - 240, line.height + 6};
+      if (std::all_of(pieces.begin(), pieces.end(),
+                      [&](const std::string& piece) { return reader.find(strip, piece).width > 0; }))
+        return true;
+    }
+    return false;
+  }
+
   static constexpr unsigned kStatusGreen = 0x00FF00;  // 0x00BBGGRR
   static constexpr size_t kFilledCell = 100;
 
   cWalkUser user;
+  cReader reader{user};
   Window main = 0;
   cScreenRect frame;
   int statusLeft = 0;

@@ -160,11 +160,12 @@ TEST_F(serialLineWalk, TheStoredModuleIsWrittenAndComesBackAfterItsAdapterIsRepl
       << "the replugged module is not shown connected: " << describeRows();
 }
 
-// The module stalls; a Vset for each channel is typed, and waits while the
-// line's module is in doubt (only a write already going out as the line
-// stalled is sent); SIGTERM then ends the program. Within the end's bound
-// each write reached the module or standard error names it as not sent,
-// never both.
+// The module stalls; a Vset for each channel is typed. Only a write already
+// going out as the line stalled is sent; one given after that is said on
+// "Messages" as not written at the next pass, which asks who answers and
+// hears nothing, and one still queued when SIGTERM comes before that pass
+// is named on standard error as not sent, within the end's bound. Each
+// write meets one of the three, never two.
 TEST_F(serialLineWalk, WritesQueuedForAStalledModuleReachItOrAreNamedAtSigterm) {
   ASSERT_TRUE(programEventually([&] { return shownConnected(); }, kWindowWait))
       << "the stored module never showed connected: " << describeRows() << "; far end: " << lastFarEndLines(5);
@@ -172,9 +173,32 @@ TEST_F(serialLineWalk, WritesQueuedForAStalledModuleReachItOrAreNamedAtSigterm) 
 
   ASSERT_TRUE(typeVset(1, "1501")) << "channel 1's Vset did not open for typing: " << user.describePointer();
   const std::vector<unsigned> untyped = user.area(cell(2, kVset));
-  ASSERT_TRUE(typeVset(2, "1601")) << "channel 2's Vset did not open for typing: " << user.describePointer();
+  ASSERT_TRUE(typeVset(2, "16")) << "channel 2's Vset did not open for typing: " << user.describePointer();
   ASSERT_TRUE(selectCrateRow()) << "the crate's row did not take the selection: " << user.describePointer();
   EXPECT_NE(user.area(cell(2, kVset)), untyped) << "channel 2's Vset does not show the value typed";
+
+  // Each write's command on the line, its words at the end, and the words
+  // that tell its line on "Messages" from the other's: values of unlike
+  // widths.
+  struct cWrite {
+    std::string command, named, value;
+    bool reached = false, saidNotWritten = false, namedNotSent = false;
+  };
+  std::vector<cWrite> writes{{"D1=1501.00", "Vset 1501 V for channel 1", "Vset 1501 V"},
+                             {"D2=0016.00", "Vset 16 V for channel 2", "Vset 16 V"}};
+  ASSERT_TRUE(showPage("Messages")) << "\"Messages\" did not come to the front";
+  // SIGTERM comes once each write has reached the module or been said as
+  // not written, or once that has been waited for in vain.
+  programEventually(
+      [&] {
+        bool settled = true;
+        for (cWrite& write : writes) {
+          write.saidNotWritten = write.saidNotWritten || messagesSay({write.value, "was not written: the link to"});
+          settled = settled && (write.saidNotWritten || saidByFarEnd("request " + write.command) == 1);
+        }
+        return settled;
+      },
+      kChangeWait);
 
   const auto signalled = std::chrono::steady_clock::now();
   ::kill(process->pid(), SIGTERM);
@@ -183,20 +207,16 @@ TEST_F(serialLineWalk, WritesQueuedForAStalledModuleReachItOrAreNamedAtSigterm) 
   const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - signalled);
 
   const std::string said = fileText(errorOutput());
-  // Each write's command on the line and its words at the end.
-  struct cWrite {
-    std::string command, named;
-  };
-  const std::vector<cWrite> writes{{"D1=1501.00", "Vset 1501 V for channel 1"},
-                                   {"D2=1601.00", "Vset 1601 V for channel 2"}};
-  for (const cWrite& write : writes) {
-    const bool reached = saidByFarEnd("request " + write.command) == 1;
-    const bool named = said.find("Not sent before the end: " + write.named + " of " + connection() + ".") !=
-                       std::string::npos;
-    EXPECT_TRUE(reached || named) << write.command << " neither reached the module nor was named after "
-                                  << took.count() << " ms; standard error: " << said;
-    EXPECT_FALSE(reached && named) << write.command << " reached the module but was named as not sent: " << said;
-    if (named) {
+  for (cWrite& write : writes) {
+    write.reached = saidByFarEnd("request " + write.command) == 1;
+    write.namedNotSent = said.find("Not sent before the end: " + write.named + " of " + connection() + ".") !=
+                         std::string::npos;
+    const int outcomes = int(write.reached) + int(write.saidNotWritten) + int(write.namedNotSent);
+    EXPECT_EQ(outcomes, 1) << write.command << " reached the module: " << write.reached
+                           << ", was said as not written on \"Messages\": " << write.saidNotWritten
+                           << ", was named as not sent after " << took.count() << " ms: " << write.namedNotSent
+                           << "; standard error: " << said;
+    if (write.namedNotSent) {
       EXPECT_LT(said.find("queued write"), said.find("Not sent before the end: " + write.named))
           << "a write was named before the end said it sends the queued writes: " << said;
     }

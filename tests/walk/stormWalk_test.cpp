@@ -176,12 +176,14 @@ TEST_F(stormSerialWalk, HeldAnswersReleasedAtOnceShowNoValueOfAnotherQuestion) {
 }
 
 // A Vset typed while the module's answers are held, once a question went
-// unanswered, waits for the module to be known again: it never goes out on
-// the line, the end's signal names it as not sent, never as sent and not
-// confirmed, and the end keeps within its bound.
+// unanswered, never goes out on the line: the next pass asks who answers
+// and, when nothing does, "Messages" says the write as not written; an end's
+// signal that comes before that pass names it as not sent. It is said one
+// way or the other, never both, never as sent and not confirmed, and the
+// end keeps within its bound.
 class stormSerialEndWalk : public stormSerialWalk, public ::testing::WithParamInterface<int> {};
 
-TEST_P(stormSerialEndWalk, AWriteGivenDuringAStallWaitsAndIsNamedNotSent) {
+TEST_P(stormSerialEndWalk, AWriteGivenDuringAStallIsSaidNotWrittenAndNeverSent) {
   const int signal = GetParam();
   ASSERT_TRUE(farEndDid("hold", "held")) << "the launcher did not hold the module's answers";
   // A question asked after the first one held: that one went unanswered.
@@ -189,6 +191,11 @@ TEST_P(stormSerialEndWalk, AWriteGivenDuringAStallWaitsAndIsNamedNotSent) {
       << "the module was not asked on; far end: " << lastFarEndLines(5);
   ASSERT_TRUE(typeVsetAndSelectCrateRow(1, "1801"))
       << "channel 1's Vset did not open for typing: " << user.describePointer();
+  ASSERT_TRUE(showPage("Messages")) << "\"Messages\" did not come to the front";
+  // The signal comes once "Messages" says the write, or once it has waited
+  // in vain; either way nothing is left to be said between the two.
+  const bool saidNotWritten = programEventually(
+      [&] { return messagesSay({"Vset 1801 V for channel 1", "was not written: the link to"}); }, kChangeWait);
 
   const auto signalled = std::chrono::steady_clock::now();
   ::kill(process->pid(), signal);
@@ -201,8 +208,11 @@ TEST_P(stormSerialEndWalk, AWriteGivenDuringAStallWaitsAndIsNamedNotSent) {
 
   const std::string said = fileText(errorOutput());
   const std::string named = "Vset 1801 V for channel 1 of " + connection() + ".";
-  EXPECT_NE(said.find("Not sent before the end: " + named), std::string::npos)
-      << "the write held back was not named as not sent: " << said;
+  const bool namedNotSent = said.find("Not sent before the end: " + named) != std::string::npos;
+  EXPECT_TRUE(saidNotWritten || namedNotSent)
+      << "the write was neither said as not written on \"Messages\" nor named as not sent: " << said;
+  EXPECT_FALSE(saidNotWritten && namedNotSent)
+      << "the write said as not written was still named as not sent at the end: " << said;
   EXPECT_EQ(said.find("Sent but not confirmed before the end: " + named), std::string::npos)
       << "the write held back was named as sent: " << said;
   EXPECT_EQ(countOf("request D1=1801.00"), 0u) << "the write went out while the module was in doubt";
