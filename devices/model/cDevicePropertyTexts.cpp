@@ -108,6 +108,9 @@ const char* actionWords(int kind) {
     case type_clear_events_of_all_channels: return "Clear events of all channels";
     case type_confirm_channel_voltage_settings: return "Confirm voltage setting";
     case type_confirm_all_voltage_settings: return "Confirm all voltage settings";
+    case type_switch_setpoint_on: return "Switch setpoint on";
+    case type_switch_setpoint_off: return "Switch setpoint off";
+    case type_shutdown_request: return "Shutdown request";
     default: return nullptr;
   }
 }

@@ -140,6 +140,28 @@ TEST(DevicePropertyTexts, CratesModulesChannelsAndGroupsAreNamedByIndex) {
   EXPECT_EQ(channel.getTypeAsString(), "Anode");
 }
 
+// Every switch the DO51R's menu and Properties page give is named in a
+// line about its write as the menu names it, in the words of the other
+// actions ("Switch crate on"); a kind with no words is named by its number.
+TEST(DevicePropertyTexts, TheDo51rsWritesAreNamedAsItsMenuNamesThem) {
+  const struct {
+    cDeviceProperty write;
+    const char* subject;
+  } cases[] = {
+      {cDeviceProperty(type_switch_channel_on), "Switch on"},
+      {cDeviceProperty(type_switch_channel_off), "Switch off"},
+      {cDeviceProperty(type_crate_main_switch, 1), "Switch crate on"},
+      {cDeviceProperty(type_crate_main_switch, 0), "Switch crate off"},
+      {cDeviceProperty(type_switch_setpoint_on), "Switch setpoint on"},
+      {cDeviceProperty(type_switch_setpoint_off), "Switch setpoint off"},
+      {cDeviceProperty(type_shutdown_request), "Shutdown request"},
+      {cDeviceProperty(type_clear_events_of_all_modules), "Clear events of all modules"},
+      {cDeviceProperty(type_channel_clear_events), "Clear events"},
+      {cDeviceProperty(type_snmp_walk), "Write of kind 130"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.write.getWriteSubject(), c.subject) << c.write.type;
+}
+
 TEST(DevicePropertyTexts, ShortNamesFallBackToLongNames) {
   const struct {
     int kind;
