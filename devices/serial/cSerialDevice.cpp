@@ -217,6 +217,10 @@ void cSerialDevice::serialDeviceVirtualHandleAgentRequest(const cOxString&, cOxS
 }
 
 void cSerialDevice::readingStep(unsigned& step, unsigned& channel) {
+  {
+    cOxScopedLock lock(mMutex);
+    mWritesGivenBeforePass = pendingWrites.size();
+  }
   if (mSendOnlyQueuedWrites) sendQueuedWriteOnly(step);
   else serialDeviceVirtualReadData(step, channel);
   if (!mLateWrites.empty()) endLateWrites(mLateWrites.takeSettledAsNotTaken(cReadingFreshness::nowMs()));
@@ -263,7 +267,17 @@ void cSerialDevice::dropWritesOfTheReplacedModule(const std::string& replaced) {
 }
 
 void cSerialDevice::refuseQueuedWrites(const std::string& why) {
-  if (!mSendOnlyQueuedWrites) dropQueuedWrites(why);
+  if (mSendOnlyQueuedWrites) return;
+  std::list<cDeviceProperty> dropped;
+  {
+    cOxScopedLock lock(mMutex);
+    const size_t given = std::min(mWritesGivenBeforePass, pendingWrites.size());
+    dropped.splice(dropped.end(), pendingWrites, pendingWrites.begin(),
+                   std::next(pendingWrites.begin(), static_cast<std::ptrdiff_t>(given)));
+    mWritesGivenBeforePass = 0;
+    if (pendingWrites.empty()) mFlagUpdating = false;
+  }
+  sayNotWritten(dropped, why);
 }
 
 void cSerialDevice::dropQueuedWrites(const std::string& why) {
@@ -271,8 +285,13 @@ void cSerialDevice::dropQueuedWrites(const std::string& why) {
   {
     cOxScopedLock lock(mMutex);
     dropped.swap(pendingWrites);
+    mWritesGivenBeforePass = 0;
     if (!dropped.empty()) mFlagUpdating = false;
   }
+  sayNotWritten(dropped, why);
+}
+
+void cSerialDevice::sayNotWritten(const std::list<cDeviceProperty>& dropped, const std::string& why) {
   for (const cDeviceProperty& write : dropped) {
     if (write.type == deviceProperty::type_undefined) continue;
     logChannelMessage(writeLogSlot(), write.channelIndex, 3, describeWrite(write) + " was not written: " + why + ".");

@@ -233,6 +233,10 @@ class cSerialDevice : public cReadingThreadDevice {
   // The GUI's writes not taken by the reading thread yet, oldest first;
   // under the device mutex.
   std::list<cDeviceProperty> pendingWrites;
+  // How many of pendingWrites were given before the pass under way began
+  // (under the device mutex): a write given while the pass asks its
+  // question waits for the next pass, which asks again.
+  size_t mWritesGivenBeforePass = 0;
 
   // One module answers on the line, whatever the writes' slots.
   unsigned long deviceVirtualModuleReplacements(const std::vector<cDeviceProperty>&) const override {
@@ -400,12 +404,13 @@ class cSerialDevice : public cReadingThreadDevice {
   // replaced are said as not written ("<write> was not written: <replaced>")
   // and dropped, never sent to the new one.
   void dropWritesOfTheReplacedModule(const std::string& replaced);
-  // No module can take the queued writes: each is said as "<write> was not
-  // written: <why>." on its channel, dropped and counted as not taken;
-  // never during the end, which names them.
+  // No module can take the writes given before this pass: each is said as
+  // "<write> was not written: <why>." on its channel, dropped and counted as
+  // not taken; never during the end, which names them.
   void refuseQueuedWrites(const std::string& why);
   // Every queued write said so and dropped, the end or not.
   void dropQueuedWrites(const std::string& why);
+  void sayNotWritten(const std::list<cDeviceProperty>& dropped, const std::string& why);
   // "the link to <connection> is down"
   std::string lineDownReason() const;
   // "no module is identified on <port>"

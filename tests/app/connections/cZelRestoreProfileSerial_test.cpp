@@ -185,8 +185,8 @@ class RestoreProfileSerialWallClockTest : public testing::Test {
   std::vector<std::unique_ptr<cLineModule>> modules;
 };
 
-// A profile applied while the ZUZ's line is stalled is said at the bound,
-// as taken by none, with the module named; once
+// A profile applied while the ZUZ's line is stalled is said at once, as
+// taken by none, with the module named; once
 // the line answers again the same profile is said as taken whole, and the
 // far end holds its set voltages.
 TEST_F(RestoreProfileSerialWallClockTest, TheSummaryOfAProfileAppliedDuringAnOutageSaysWhatTheModuleTook) {
@@ -208,14 +208,13 @@ TEST_F(RestoreProfileSerialWallClockTest, TheSummaryOfAProfileAppliedDuringAnOut
   const std::string stalled = waitForMessage("The profile was applied", 180000);
   ASSERT_FALSE(stalled.empty()) << ::testing::PrintToString(messages());
   EXPECT_TRUE(stalled.rfind("The profile was applied to 0 of 1 devices: ", 0) == 0) << stalled;
-  // Said at the bound: the late watch may still find each write taken.
-  EXPECT_NE(stalled.find(" took 0 of " + std::to_string(channels) + " values (" + std::to_string(channels) +
-                         " not confirmed within 60 s)."),
-            std::string::npos)
-      << stalled;
+  // Each write was said as not written when the next pass found the line
+  // silent: none is left for a late watch to find taken.
+  EXPECT_NE(stalled.find(" took 0 of " + std::to_string(channels) + " values."), std::string::npos) << stalled;
+  EXPECT_EQ(countContaining("was not written: the link to serial:"), channels) << ::testing::PrintToString(messages());
   EXPECT_NE(stalled.find("484378"), std::string::npos) << "the module is named: " << stalled;
-  // The writes given once the line is in doubt wait for its module, so none
-  // reaches the far end while it is silent.
+  // None of them is held for the module to come back, nor reaches the far
+  // end while it is silent.
   EXPECT_EQ(zuz.held(&cChannel::setVoltage), std::vector<double>(channels, 42.0));
 
   // A profile file that is gone is refused by name on "Messages" too.
