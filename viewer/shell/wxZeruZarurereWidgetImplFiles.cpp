@@ -32,6 +32,11 @@ void wxZeruZarurereWidgetImpl::checkForToFilesToOpen(bool first) {
     if (!first) zeruZarurereVirtualLogProgress("Parsing file \"%%\".", "", 100, false);
     return;
   }
+  // The GUI thread takes each result of a batch in, the new sections into
+  // the browser among them, once the worker is free again: a parse started
+  // meanwhile would make and drop records while they are read. A name
+  // joins the running batch instead; the result before it starts it.
+  if (first && batchRunning_) return;
   const std::string name = filesToOpen.front();
   if (first) {
     batchRunning_ = true;
@@ -91,7 +96,13 @@ ox3::returnCode wxZeruZarurereWidgetImpl::openSingleFile(std::string name) {
     return ox3::rc_failed;
   }
   insertThreadEvent(threadBusy);
-  startJob(jobParseFile, name);
+  if (!startJob(jobParseFile, name)) {
+    // No result comes to end the batch: the names after it would wait for
+    // one for ever.
+    batchRunning_ = false;
+    logger().errorMsg("The file \"" + name + "\" was not parsed: the viewer's worker did not start.");
+    return ox3::rc_failed;
+  }
   return jobResult;
 }
 
