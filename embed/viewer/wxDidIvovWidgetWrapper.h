@@ -372,8 +372,10 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // the dialogue that runs it when one does ("the command file "f" of the
   // dialogue with the socket ( ip = h port = p )"), else workerJobName().
   std::string runningJobName() const;
-  // "save_configuration_file" in a record of its own: the line of a file
-  // that the end cuts short may still be in the command member.
+  // The end's save without create flag 64, all records as
+  // "save_configuration_file" lays them; none for a session that changed
+  // nothing on a file that is there. No command anybody gave: a failure is
+  // said as the timed retries say it, once for one path and reason.
   int saveSettingsAtHostEnd();
   // "start_interactive_socket": refused with its reason inside a command
   // file, since one worker runs either a file or a dialogue.

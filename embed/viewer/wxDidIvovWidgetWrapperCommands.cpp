@@ -154,13 +154,11 @@ int wxDidIvovWidgetWrapper::saveSettingsAtHostEnd() {
   // is, byte for byte, settings of the program that shares it included.
   if (!configuration_.checkChangedSinceNoted() && ox3::cOxFilePath(configuration_.confFileLocation).exists())
     return ox_wp_ok;
-  wxZeruZarurereCommand save;
-  save.parseCommandString("save_configuration_file", logger());
-  save.road = wxZeruZarurereCommand::road_host;
   // Commands held while the viewer is busy never run after the end: the
-  // save goes past them. A failure has said why in the dispatcher's error
-  // line.
-  return commandsMapCode(explorer_->executeCommandAhead(save));
+  // save goes past them. A failure the retries said already is not said
+  // again.
+  configuration_.setFlagConfigChanged(true);
+  return configuration_.saveToConfig(logger()) ? ox_wp_ok : ox_wp_error;
 }
 
 bool wxDidIvovWidgetWrapper::checkCommandsRunNow() {

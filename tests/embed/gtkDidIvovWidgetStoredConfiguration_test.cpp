@@ -39,7 +39,8 @@ class gtkDidIvovWidgetStoredConfigurationTest : public embedViewerFixture {
     embedViewerFixture::TearDown();
     ::setenv("HOME", savedHome.c_str(), 1);
   }
-  static GtkWidget* create() { return gtk_didivov_create_widget(0, 0, 100, 100, storedConfigurationFlags); }
+  virtual int flags() const { return storedConfigurationFlags; }
+  GtkWidget* create() const { return gtk_didivov_create_widget(0, 0, 100, 100, flags()); }
 
   // The export precision the file's main record holds, read as the next
   // viewer reads it; -1 without a record.
@@ -151,6 +152,32 @@ TEST_F(gtkDidIvovWidgetSettingsSaveWallClockTest, AFailingSaveIsSaidOnceAReasonA
   const std::string errors = testing::internal::GetCapturedStderr();
   EXPECT_EQ(errors, noFolder + "\n" + noDatabase + "\n" + noFolder + "\n");
   // The end leaves the folder to the next start.
+  std::filesystem::remove(folder);
+}
+
+// The program's own viewer (flags 39, no 64) saves when its host says so
+// and at its host's end, and retries a failed save every second. Only the
+// host's own command says the failure again; the retries and the end's
+// save have nothing new to say.
+class gtkDidIvovWidgetHostSavesSettingsWallClockTest : public gtkDidIvovWidgetSettingsSaveWallClockTest {
+ protected:
+  int flags() const override { return 39; }
+};
+
+TEST_F(gtkDidIvovWidgetHostSavesSettingsWallClockTest, OnlyTheHostsCommandSaysAFailureAgain) {
+  const std::string noFolder =
+      "Could not save configuration to " + settings.string() + " (unable to open database file).";
+  const std::string commandFailed = "Interactive Mode: the command \"save_configuration_file\" failed: " + noFolder;
+  testing::internal::CaptureStderr();
+  std::ofstream(folder) << "a file where the settings folder should be";
+  EXPECT_EQ(gtk_didivov_execute_command(id, "save_configuration_file"), 1);
+  heardForTwoRetries(commandFailed, 1);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "save_configuration_file"), 1);
+  heardForTwoRetries(commandFailed, 2);
+  EXPECT_EQ(heard(noFolder), 0u);
+
+  EXPECT_EQ(gtk_didivov_end_session(id), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), noFolder + "\n" + noFolder + "\n");
   std::filesystem::remove(folder);
 }
 
