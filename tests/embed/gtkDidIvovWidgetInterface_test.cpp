@@ -174,12 +174,12 @@ TEST_F(gtkDidIvovWidgetInterfaceViewerTest, ResultArrayIsSharedAndOverwrittenByT
 
 // A host's own wait holds the commands after it: each answers 11 and runs,
 // in the order sent, once the wait has passed and the main loop runs;
-// get_status says 11 until the last has run.
+// get_status says 11 from the wait on until the last has run.
 TEST_F(gtkDidIvovWidgetInterfaceViewerTest, AHostsWaitHoldsTheCommandsAfterItUntilItEnds) {
   ASSERT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections"), 0);
   const int before = std::stoi(results(id).at(0));
   EXPECT_EQ(gtk_didivov_execute_command(id, "wait 0.5"), 0);
-  EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), 0);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), 11);
   EXPECT_EQ(gtk_didivov_execute_command(id, "add_section \"held one\""), 11);
   EXPECT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections"), 11);
   EXPECT_EQ(results(id), std::vector<std::string>{});

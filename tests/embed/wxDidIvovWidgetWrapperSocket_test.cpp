@@ -306,9 +306,10 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, ANameWithLineBreaksIsAnsweredOnOneLine)
 }
 
 // A wait holds the lines after it: one answered 2 is not carried out later
-// (the client sends it again), and the status stays the result of the last
-// command that ran, during the wait and after it.
-TEST_F(wxDidIvovWidgetWrapperSocketTest, ALineAnsweredBusyIsNotRunAndTheStatusKeepsTheLastResult) {
+// (the client sends it again). The status is busy (2) for the whole wait,
+// so a client that polls it goes on after the wait; then it is the result
+// of the last command that ran.
+TEST_F(wxDidIvovWidgetWrapperSocketTest, ALineAnsweredBusyIsNotRunAndTheStatusIsBusyForTheWholeWait) {
   const std::string missing = (dir / "nonexistent.cmd").string();
   socketServer server(dir, {
                                {"read", "", 1},
@@ -323,9 +324,9 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, ALineAnsweredBusyIsNotRunAndTheStatusKe
   const std::vector<std::string> expected = {
       "0",            // greeting
       "0", "1",       // the wait, the missing file
-      "1", "1",       // the file's result, asked twice during the wait
-      "2", "1",       // busy: not run, and the status is still the file's
-      "1", "0 \"0\"",  // after the wait: the same, and no section was added
+      "2", "2",       // the status, asked twice during the wait
+      "2", "2",       // busy: not run, and the status still busy
+      "1", "0 \"0\"",  // after the wait: the file's result, and no section was added
   };
   EXPECT_EQ(server.finish(), expected);
   EXPECT_EQ(waitForStatus(), 0);

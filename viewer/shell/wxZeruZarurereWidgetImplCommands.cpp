@@ -34,9 +34,9 @@ int wxZeruZarurereWidgetImpl::executeCommandImpl(wxZeruZarurereCommand& command,
     }
   }
   if (flagWaiting) {
-    // A wait holds the commands after it, not the result of the one
-    // before it: with nothing held, that result is the status.
-    if (number == cmd_get_status) return commandQueue.empty() ? int(lastStatus) : int(ox3::rc_queued);
+    // A client that polls the status until it is no longer 27 goes on
+    // only once the wait and what it held have run.
+    if (number == cmd_get_status) return ox3::rc_queued;
     commandQueue.push_back(command);
     return ox3::rc_queued;
   }
