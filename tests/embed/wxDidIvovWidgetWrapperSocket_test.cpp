@@ -279,8 +279,9 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, EveryCrLfLineGetsItsAnswerAndABareEmpty
 }
 
 // A file's names hold line breaks (a TecPlot file's quoted names may run
-// over lines): each reply that tells one is still one line, its breaks as
-// blanks, so the replies after it answer their own lines.
+// over lines): the reader takes each break as a blank, so a known unit
+// after it becomes the curve's unit, and each reply is one line, so the
+// replies after it answer their own lines.
 TEST_F(wxDidIvovWidgetWrapperSocketTest, ANameWithLineBreaksIsAnsweredOnOneLine) {
   const std::string file = (dir / "lines.dat").string();
   std::ofstream(file) << "VARIABLES = \"Zeit\" \"Spannung\n[V]\" \"Strom\r\n[A]\" \"Last\rR\"\n"
@@ -292,14 +293,16 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, ANameWithLineBreaksIsAnsweredOnOneLine)
   }));
   std::string lines = "get_section_name 0\n";
   for (int curve = 0; curve < 4; ++curve) lines += "get_curve_name lines.dat " + std::to_string(curve) + "\n";
+  lines += "get_curve_y_unit lines.dat Spannung\nget_curve_y_unit lines.dat Strom\n";
   lines += "get_number_of_sections\n";
-  socketServer server(dir, {{"read", "", 1}, {"send", lines}, {"read", "", 6}, {"quiet", "", 0.3}});
+  socketServer server(dir, {{"read", "", 1}, {"send", lines}, {"read", "", 8}, {"quiet", "", 0.3}});
   ASSERT_EQ(start(server.port), 11);
   const std::vector<std::string> expected = {
-      "0",                                                     // greeting
-      "0 \"lines.dat\"",    "0 \"Zeit\"",                          //
-      "0 \"Spannung [V]\"", "0 \"Strom [A]\"", "0 \"Last R\"",    // LF, CR LF, a lone CR
-      "0 \"1\"",            "<quiet>",                             // the last line's own answer, and no more
+      "0",                                                  // greeting
+      "0 \"lines.dat\"",  "0 \"Zeit\"",                       //
+      "0 \"Spannung\"",   "0 \"Strom\"",  "0 \"Last R\"",     // LF, CR LF, a lone CR
+      "0 \"Volt\"",       "0 \"Ampere\"",                     // the units after the breaks
+      "0 \"1\"",          "<quiet>",                          // the last line's own answer, and no more
   };
   EXPECT_EQ(server.finish(), expected);
   EXPECT_EQ(waitForStatus(), 0);

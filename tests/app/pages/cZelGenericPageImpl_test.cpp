@@ -174,11 +174,14 @@ TEST_F(ZelGenericPageImpl, ConnectionPagesShowTheSerialFormOrInTheTuvoEditionOnl
 
 // "Start Search For Devices" (336) starts a search in the form shown, as
 // an interrupt would reach it: the network form hands its fields to the
-// scan as typed, port 70000 too, and says the scan starts; nothing reports
-// an interrupt that nobody asked for.
+// scan as typed, a port other than the default too, and says the scan
+// starts; nothing reports an interrupt that nobody asked for.
 TEST_F(ZelGenericPageImpl, StartingASearchStartsItInTheShownForm) {
   data->mFlagStarted = true;
-  data->mSnmpPort = 70000;
+  // The scan really asks the range: loopback only.
+  data->mScanFirstAddress = "127.0.0.1";
+  data->mScanLastAddress = "127.0.0.1";
+  data->mSnmpPort = 1161;
   cZelGenericPageImpl* page = makeContents(10);
   cZelAction network(159);
   page->executeAction(network);
