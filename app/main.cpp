@@ -65,6 +65,8 @@ void tellAnotherCopyRuns(const cZelSettingsLock& lock) {
     const cQuestionTimeout timeout(box, kAnotherCopyQuestionSeconds);
     gtk_dialog_run(GTK_DIALOG(box));
   }
+  // Answered, it ends the copy, which no further signal cuts short.
+  gtkTuvoEndSignals::ignoreToTheExit();
   gtk_widget_destroy(box);
 }
 
@@ -100,6 +102,9 @@ int main(int argc, char** argv) {
   window->noteSettingsLock(lock);
   gtk_widget_show_all(window->getGtkWidget());
   gtk_main();
+  // The end runs on to the exit through the windows' destruction, which
+  // takes down the window's own catch of the signals.
+  gtkTuvoEndSignals::ignoreToTheExit();
   // Another client may have destroyed a window of ours as the end came: the
   // windows' own destruction here then meets it gone, which ends nothing.
   gdk_error_trap_push();

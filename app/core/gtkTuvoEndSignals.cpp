@@ -40,3 +40,17 @@ gtkTuvoEndSignals::~gtkTuvoEndSignals() {
   for (unsigned source : mSources)
     if (source != 0) g_source_remove(source);
 }
+
+void gtkTuvoEndSignals::ignoreFurther() const {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  for (const endSignal& end : kEndSignals) sigaction(end.number, &ignore, nullptr);
+}
+
+void gtkTuvoEndSignals::ignoreToTheExit() {
+  // GLib puts a signal's default back when its last source goes: one that
+  // never goes keeps the signals as this sets them.
+  static const gtkTuvoEndSignals* const kNeverGone = new gtkTuvoEndSignals([](const std::string&) {});
+  kNeverGone->ignoreFurther();
+}

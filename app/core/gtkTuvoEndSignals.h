@@ -9,9 +9,10 @@
 // turned into a call on the GTK main loop: GLib's signal sources catch
 // them (their handler only wakes the loop), and the call runs later as
 // any other event, where settings may be written and devices shut down.
-// A signal while the call is not ready yet waits for the loop; the
-// signal's default end applies again once the object goes.
-// GUI thread only; one object of the kind at a time.
+// A signal while the call is not ready yet waits for the loop. Each object
+// alive has its call made for a signal; the signal's default end applies
+// again once the last of them goes.
+// GUI thread only.
 class gtkTuvoEndSignals {
  public:
   // signalName: "SIGTERM", "SIGINT" or "SIGHUP".
@@ -21,6 +22,14 @@ class gtkTuvoEndSignals {
   ~gtkTuvoEndSignals();
   gtkTuvoEndSignals(const gtkTuvoEndSignals&) = delete;
   gtkTuvoEndSignals& operator=(const gtkTuvoEndSignals&) = delete;
+
+  // An end has begun and runs on its own: a further end signal is discarded
+  // as it comes, calling nothing and interrupting no wait of the end, until
+  // the last object goes.
+  void ignoreFurther() const;
+  // The same to the process's exit, whatever object goes meanwhile: for the
+  // end's last part, where the objects themselves are taken down.
+  static void ignoreToTheExit();
 
  private:
   struct cCaught;

@@ -76,6 +76,7 @@ bool gtkTuvoMainFrame::on_close() {
   getTopWidgetSize(width, height);
   if (!mController->saveSettingsBeforeClosing(width, height)) return false;
   mEnded = true;
+  mEndSignals->ignoreFurther();
   sendQueuedWrites(true);
   mController->closing(width, height);
   endTheLoop();
@@ -105,6 +106,7 @@ void gtkTuvoMainFrame::endWithoutQuestionsOn(const std::string& cause) {
   if (mEnded) return;
   if (mEndCause.empty()) {
     mEndCause = cause;
+    mEndSignals->ignoreFurther();
     // Settings kept as they were found are not said as saved.
     const std::string text = cause + (mMainData.configUnreadableReason().empty()
                                           ? ": saving the settings and closing the devices."
@@ -212,6 +214,7 @@ void gtkTuvoMainFrame::sendQueuedWrites(bool windowThere) {
 
 void gtkTuvoMainFrame::endOnLostDisplay() {
   mEnded = true;
+  mEndSignals->ignoreFurther();
   sendQueuedWrites(false);
   // The pages' logger would reach for the display.
   ox3::cOxLogger quiet;

@@ -27,7 +27,8 @@ using cZelController = cZelVirtualWithTreadQueue<cZelMainPageCommon<cTuvoMainFra
 // end it as Exit does without its questions: a pop-up menu still open
 // goes without a choice, a dialog still open is answered as its window's
 // close, then both settings files are written,
-// the devices and the file logger shut down and the loop ended. At every
+// the devices and the file logger shut down and the loop ended. Once any
+// end has begun, a further one of these signals is discarded. At every
 // end the writes still queued for the devices are sent first, within a
 // bound, and each one not sent is named. The main window destroyed by
 // another X client ends the program as a signal does. The loss of the X

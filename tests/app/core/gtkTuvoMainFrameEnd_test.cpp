@@ -3,6 +3,7 @@
 // owner-only, and a file it could not read told at the start and kept.
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -90,6 +91,57 @@ TEST(TuvoEndSignalsWallClockTest, EachEndSignalWritesTheSettingsAndEndsTheProgra
     EXPECT_FALSE(savedBefore) << "the background save came first: the end proved nothing";
     EXPECT_TRUE(settingsRead(home));
     EXPECT_EQ(0600u, permissionsOf(settings));
+  }
+}
+
+// The process has ended, its exit status not yet taken.
+bool ended(pid_t pid) {
+  siginfo_t info{};
+  return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+}
+
+struct sFirstEnd {
+  const char* name;
+  bool outsideDestroy;
+  const char* line;
+};
+
+// Once an end has begun, a SIGTERM sent again and again through all of it,
+// down to the process's exit, is one more request to end: the end runs to
+// its exit code 0 and its settings, whatever part of it a signal meets.
+TEST(TuvoEndSignalsWallClockTest, SigtermsThroughTheWholeEndLeaveItsExitCodeAndSettings) {
+  OX_REQUIRE_DISPLAY();
+  ox3::test::cXTestClient x;
+  ASSERT_TRUE(x.valid());
+  constexpr auto kBetweenSignals = 2ms;
+  for (const sFirstEnd& first :
+       {sFirstEnd{"SIGTERM", false, "Ending on SIGTERM: saving the settings and closing the devices."},
+        sFirstEnd{"outside destroy", true,
+                  "Ending as the main window was destroyed from outside: saving the settings and closing the "
+                  "devices."}}) {
+    SCOPED_TRACE(first.name);
+    oxTestTempDirectory home;
+    const auto errors = home / "program.err";
+    programProcess program(OX_PROGRAM_FILE, home.string(), {"--hv_control"}, "", true, errors.string());
+    Window window = 0;
+    ASSERT_TRUE(eventually([&] { return (window = findProgramWindow(x, program.pid(), "Marnel - Tuvo")) != 0; }, 60s));
+    if (first.outsideDestroy) {
+      XDestroyWindow(x.display(), window);
+      XSync(x.display(), False);
+    } else {
+      ASSERT_EQ(0, ::kill(program.pid(), SIGTERM));
+    }
+    ASSERT_TRUE(eventually([&] { return bytesOf(errors).find(first.line) != std::string::npos; }, 60s))
+        << bytesOf(errors);
+    const auto limit = std::chrono::steady_clock::now() + 60s;
+    unsigned sent = 0;
+    while (!ended(program.pid()) && std::chrono::steady_clock::now() < limit) {
+      ASSERT_EQ(0, ::kill(program.pid(), SIGTERM));
+      ++sent;
+      std::this_thread::sleep_for(kBetweenSignals);
+    }
+    EXPECT_EQ(0, program.waitForExit(1s)) << sent << " signals after the first end; it said:\n" << bytesOf(errors);
+    EXPECT_TRUE(settingsRead(home));
   }
 }
 
