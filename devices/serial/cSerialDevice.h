@@ -192,6 +192,10 @@ class cSerialDevice : public cReadingThreadDevice {
   // Whether any byte came back since the last getModuleType(fd, kind) began.
   bool checkHeardAnswer() const { return mBytesHeard > 0; }
   // SCPI (when the option allows), then ZOZ/ZUZ plain, then mirrored.
+  // Each probe stores the kind it found and leaves the kind as it was when
+  // no module named itself: a family's device stays of its stored kind
+  // while its module does not answer, so the pages give it their writes
+  // (to be said as not written) and its next probe speaks the kind's dialogue.
   zel::device_interface_type getModuleType();
   zel::device_interface_type getScpiModuleType(cOxString& answer);
   zel::device_interface_type getZuzModuleType(cOxString& answer);

@@ -90,12 +90,8 @@ zel::device_interface_type cSerialDevice::getModuleType() {
 }
 
 zel::device_interface_type cSerialDevice::getScpiModuleType(cOxString& answer) {
-  {
-    cOxScopedLock lock(mMutex);
-    setInterfaceKindLocked(zel::interface_not_identified);
-  }
-  if (!getFlagOptionScpiIsAvailable()) return mInterfaceType;
-  if (analyzeQuarnIdString(answer)) return mInterfaceType;
+  if (!getFlagOptionScpiIsAvailable()) return zel::interface_not_identified;
+  if (analyzeQuarnIdString(answer)) return zel::interface_diz;
   cOxString lower = answer;
   lower.lowerCase();
   if (lower.contains(kVendor)) {
@@ -105,11 +101,11 @@ zel::device_interface_type cSerialDevice::getScpiModuleType(cOxString& answer) {
       if (instrument != "dudi") {
         cOxString ignored;
         query("*INSTR,DUDI", ignored);
-        analyzeQuarnIdString(answer);
+        if (analyzeQuarnIdString(answer)) return zel::interface_diz;
       }
     }
   }
-  return mInterfaceType;
+  return zel::interface_not_identified;
 }
 
 bool cSerialDevice::analyzeQuarnIdString(cOxString& answer) {
@@ -117,9 +113,11 @@ bool cSerialDevice::analyzeQuarnIdString(cOxString& answer) {
   logCrateMessage(kIdStringSeverity, idStringMessage(answer));
   std::vector<cOxString> fields;
   answer.splitString(fields, ',');
+  bool named = false;
   if (fields.size() == 4) {
     double number = 0.0;
     if (isQuarnMakerField(fields[0]) && fields[2].toDouble(number) && fields[3].toDouble(number)) {
+      named = true;
       std::vector<cOxString> words;
       fields[1].splitStringToWords(words);
       cOxScopedLock lock(mMutex);
@@ -131,7 +129,7 @@ bool cSerialDevice::analyzeQuarnIdString(cOxString& answer) {
       mDeviceStatus = deviceProperty::status_ok;
     }
   }
-  if (mInterfaceType == zel::interface_not_identified) return false;
+  if (!named) return false;
   cOxString firmware;
   if (query(":READ:FIRM:NAME?", firmware) == zel::serial_read_ok) {
     std::string release = firmware;
@@ -170,10 +168,6 @@ bool parseZozIdentity(const cDevice& device, const cOxString& answer, cZozIdenti
 }  // namespace
 
 zel::device_interface_type cSerialDevice::getZuzModuleType(cOxString& answer) {
-  {
-    cOxScopedLock lock(mMutex);
-    setInterfaceKindLocked(zel::interface_not_identified);
-  }
   if (query("#\r\n", answer) != zel::serial_read_ok) return zel::interface_not_identified;
   logCrateMessage(kIdStringSeverity, idStringMessage(answer));
   cZozIdentity identity;
@@ -204,10 +198,6 @@ zel::device_interface_type cSerialDevice::getZuzModuleType(cOxString& answer) {
 
 zel::device_interface_type cSerialDevice::getZuzModuleTypeMirroredCommunication(
     cOxString& answer) {
-  {
-    cOxScopedLock lock(mMutex);
-    setInterfaceKindLocked(zel::interface_not_identified);
-  }
   zel::serial_read_type result = queryWaitForMirroredByte("#\r\n", answer);
   if (result > zel::serial_read_ok) result = queryWaitForMirroredByte("#\r\n", answer);
   if (result != zel::serial_read_ok) return zel::interface_not_identified;
@@ -273,10 +263,9 @@ cSerialDevice::identityCheck cSerialDevice::askIdentityAgain(
   std::string replaced;
   {
     cOxScopedLock lock(mMutex);
-    // Every identification starts from an unidentified kind and leaves one
-    // only when the module named itself.
-    if (mInterfaceType == zel::interface_not_identified || serialNumber.empty() ||
-        serialNumber == before.serialNumber) {
+    // An identification that found no module leaves the serial number as
+    // it was.
+    if (serialNumber.empty() || serialNumber == before.serialNumber) {
       restoreIdentityLocked(before);
       mIdentityInDoubt = true;
       return identityCheck::unanswered;
@@ -317,10 +306,6 @@ void cSerialDevice::dropCurveSectionLocked() {
 }
 
 zel::device_interface_type cSerialDevice::getVorlekModuleType(cOxString& answer) {
-  {
-    cOxScopedLock lock(mMutex);
-    setInterfaceKindLocked(zel::interface_not_identified);
-  }
   if (waitUnlessStopRequested(100)) return zel::interface_not_identified;
   if (queryVorlek("ID", answer) != zel::serial_read_ok) return zel::interface_not_identified;
   logCrateMessage(kIdStringSeverity, idStringMessage(answer));

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -382,6 +383,48 @@ TEST(cSerialDeviceLineWallClockTest, AWriteWithNoModuleIdentifiedIsSaidAtOnceAnd
     line.device->deviceVirtualSetSendOnlyQueuedWrites(true);
     line.device->deviceVirtualWriteData(family.writes.back(), device::cWriteDataOptions());
     EXPECT_EQ(endWithin(*line.device, std::chrono::milliseconds(500)), std::vector<std::string>{family.named.back()});
+    line.device->deviceVirtualStopReadingOfData();
+    EXPECT_TRUE(test::readingEnds(*line.device));
+    for (const std::string& command : family.commands)
+      EXPECT_FALSE(containsText(line.far->requests(), command)) << command << " reached the line";
+  }
+}
+
+// The page that takes a write gives it only to a device that drives a
+// serial line: a module that never names itself leaves the connection's
+// kind as stored through every pass's question of who answers, so each
+// write given meanwhile reaches the device and is said once as not written,
+// nothing of it on the line and nothing left for the end to name.
+TEST(cSerialDeviceLineWallClockTest, AModuleThatNeverNamesItselfKeepsTheStoredKindAndItsWritesAreSaid) {
+  const std::map<std::string, zel::device_interface_type> storedKinds = {
+      {"ZOZ", zel::interface_zoz}, {"DIZ", zel::interface_diz}, {"DO51R", zel::interface_do51r}};
+  for (const cFamily& family : families()) {
+    SCOPED_TRACE(family.name);
+    const zel::device_interface_type stored = storedKinds.at(family.name);
+    cReplugLine line(family);
+    line.device->mInterfaceType = stored;
+    line.far->setSilent(true);
+    ASSERT_TRUE(line.device->deviceVirtualStartReadingOfData());
+    bool keptAsStored = true;
+    const auto saidOnceKeepingTheKind = [&](const std::string& text) {
+      return eventually(
+          [&] {
+            keptAsStored = keptAsStored && line.device->mInterfaceType == stored;
+            return line.said(text) == 1;
+          },
+          std::chrono::milliseconds(15000));
+    };
+    const std::string first = family.named.front() + " was not written: no module is identified on " + line.link + ".";
+    const std::string last = family.named.back() + " was not written: no module is identified on " + line.link + ".";
+    line.device->deviceVirtualWriteData(family.writes.front(), device::cWriteDataOptions());
+    ASSERT_TRUE(saidOnceKeepingTheKind(first)) << testing::PrintToString(line.callBack.texts(kChannelLog));
+    // A later pass says the next write, and the first is not said again.
+    line.device->deviceVirtualWriteData(family.writes.back(), device::cWriteDataOptions());
+    ASSERT_TRUE(saidOnceKeepingTheKind(last)) << testing::PrintToString(line.callBack.texts(kChannelLog));
+    EXPECT_EQ(line.said(first), 1u);
+    EXPECT_TRUE(keptAsStored) << "the kind left " << stored << " while a pass asked who answers";
+    EXPECT_TRUE(line.device->checkIsSerialInterface());
+    EXPECT_TRUE(endWithin(*line.device, std::chrono::milliseconds(500)).empty());
     line.device->deviceVirtualStopReadingOfData();
     EXPECT_TRUE(test::readingEnds(*line.device));
     for (const std::string& command : family.commands)
