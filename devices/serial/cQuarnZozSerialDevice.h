@@ -139,7 +139,8 @@ class cQuarnZozSerialDevice : public cSerialDevice {
   void readMicroRangeTripEndingCycle(unsigned channel, const std::string& n, bool zuz);
   void moveReducedCycle(unsigned& index, unsigned& channel);
   void blankChannel(unsigned channel);
-  void updateConnectionState();
+  // Said established only under a module that named itself.
+  void updateConnectionState(bool moduleNamed);
   void identifyInPass();
   // The identification of the module's dialogue (mirrored or plain).
   void askIdentity();

@@ -67,12 +67,14 @@ bool cQuarnZozSerialDevice::serialDeviceVirtualReadData(unsigned& index, unsigne
   }
   if (haveEntry) writeHandled();
   if (checkSendOnlyQueuedWrites()) {
-    updateConnectionState();
+    updateConnectionState(!unidentified);
     return false;
   }
   // A write the module left unacknowledged puts it in doubt at once: the
-  // rest of the pass takes no reading under its name either.
+  // rest of the pass takes no reading under its name either. A module that
+  // has not named itself has no reading of its own at all.
   if (haveEntry && checkIdentityInDoubt()) known = false;
+  if (unidentified) known = false;
   if (known) {
     runReadCommand(index, channel);
     ++channel;
@@ -81,7 +83,7 @@ bool cQuarnZozSerialDevice::serialDeviceVirtualReadData(unsigned& index, unsigne
     cOxScopedLock lock(mMutex);
     if (pendingWrites.empty()) mFlagUpdating = false;
   }
-  updateConnectionState();
+  updateConnectionState(!unidentified);
   return known;
 }
 
@@ -475,12 +477,14 @@ void cQuarnZozSerialDevice::moveReducedCycle(unsigned& index, unsigned& channel)
 
 // --- connection ---
 
-void cQuarnZozSerialDevice::updateConnectionState() {
-  updateConnectionStateWith([this](bool changed) {
-    if (!changed) return;
-    fullCycleDone = false;
-    connectionChanged = true;
-  });
+void cQuarnZozSerialDevice::updateConnectionState(bool moduleNamed) {
+  updateConnectionStateWith(
+      [this](bool changed) {
+        if (!changed) return;
+        fullCycleDone = false;
+        connectionChanged = true;
+      },
+      moduleNamed);
 }
 
 }  // namespace ox3

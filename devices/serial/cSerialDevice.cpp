@@ -528,14 +528,14 @@ bool cSerialDevice::logCrateFailureOnce(unsigned severity, const std::string& te
   return true;
 }
 
-const char* cSerialDevice::takeConnectionChangeLocked(unsigned& severity) {
+const char* cSerialDevice::takeConnectionChangeLocked(unsigned& severity, bool mayEstablish) {
   const char* message = nullptr;
   severity = 1;
   if (errorCount > kFailuresBeforeLost && mFlagConnected) {
     mFlagConnected = false;
     message = "Connection lost.";
     severity = 2;
-  } else if (errorCount <= kFailuresBeforeLost && !mFlagConnected && checkPortIsOpen()) {
+  } else if (mayEstablish && errorCount <= kFailuresBeforeLost && !mFlagConnected && checkPortIsOpen()) {
     // Only a port that opened can have a connection.
     mFlagConnected = true;
     message = "Connection established.";

@@ -361,14 +361,15 @@ class cSerialDevice : public cReadingThreadDevice {
   // disconnected the port is closed after each pass, so that the next one
   // opens the port by its name: a line replugged is a new one.
   // `locked(changed)` runs under the same hold of the device mutex, for the
-  // device's own bookkeeping.
+  // device's own bookkeeping. Without `mayEstablish` (no module named
+  // itself) a connection is never said established.
   template <class Locked>
-  void updateConnectionStateWith(Locked locked) {
+  void updateConnectionStateWith(Locked locked, bool mayEstablish = true) {
     const char* message = nullptr;
     unsigned severity = 1;
     {
       cOxScopedLock lock(mMutex);
-      message = takeConnectionChangeLocked(severity);
+      message = takeConnectionChangeLocked(severity, mayEstablish);
       closeLostLineLocked();
       locked(message != nullptr);
     }
@@ -446,7 +447,7 @@ class cSerialDevice : public cReadingThreadDevice {
   bool pollWait() const;
   zel::serial_read_type classifyZozAnswer(const cOxString& answer) const;
   // The change of updateConnectionStateWith: its text and severity, or null.
-  const char* takeConnectionChangeLocked(unsigned& severity);
+  const char* takeConnectionChangeLocked(unsigned& severity, bool mayEstablish);
   void closeLostLineLocked();
   // Posts such a text outside the mutex; nothing for null.
   void logConnectionChange(const char* message, unsigned severity);

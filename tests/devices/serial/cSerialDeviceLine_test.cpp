@@ -429,6 +429,12 @@ TEST(cSerialDeviceLineWallClockTest, AModuleThatNeverNamesItselfKeepsTheStoredKi
     EXPECT_TRUE(test::readingEnds(*line.device));
     for (const std::string& command : family.commands)
       EXPECT_FALSE(containsText(line.far->requests(), command)) << command << " reached the line";
+    // A ZOZ/ZUZ that never named itself has no connection nor reading of its own.
+    if (std::string(family.name) != "ZOZ") continue;
+    EXPECT_EQ(line.said("Connection established."), 0u);
+    EXPECT_EQ(line.saidOnCrate("Connection established."), 0u);
+    for (const char* read : {"T1", "S1", "T2", "U1", "I1"})
+      EXPECT_FALSE(containsText(line.far->requests(), read)) << read << " reached the line";
   }
 }
 
