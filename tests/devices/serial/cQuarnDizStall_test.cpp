@@ -136,7 +136,9 @@ TEST(cQuarnDizStallWallClockTest, WritesTheModuleTakesLateAreSaidTakenWhenItsRea
   ASSERT_TRUE(afterACycle());
   const cWriteOutcomes::cCounts before = device.mWriteOutcomes.read();
 
-  far.setSilent(true);
+  // The line stalls as the Vset goes out, so that the Vset is sent, whatever
+  // the moment of the pass it was given in.
+  far.setSilentFrom(":VOLT ");
   const auto onChannel = [](deviceProperty::property_type type, double value, uint32_t channel) {
     cDeviceProperty write(type, value);
     write.channelIndex = channel;

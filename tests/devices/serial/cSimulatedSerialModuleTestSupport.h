@@ -59,6 +59,14 @@ class cSimulatedSerialModule {
   }
   // While set, requests are recorded but not answered.
   void setSilent(bool silent) { silent_ = silent; }
+  // The line goes silent at the first request that starts with `prefix`
+  // (that one unanswered too), as a line that stalls just as a write goes
+  // out: the reads before it are answered, so nothing is in doubt when the
+  // write is sent. setSilent(false) ends the silence.
+  void setSilentFrom(const std::string& prefix) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    silentFrom_ = prefix;
+  }
   // While set, the module's writes (a request holding '=') are recorded but
   // neither answered nor taken, and its reads are answered: an acknowledgement
   // lost on a line that stays up, with no read of the cycle failing first.
@@ -127,6 +135,10 @@ class cSimulatedSerialModule {
       std::string request = line;
       while (!request.empty() && (request.back() == '\n' || request.back() == '\r')) request.pop_back();
       requests_.push_back(request);
+      if (!silentFrom_.empty() && request.rfind(silentFrom_, 0) == 0) {
+        silentFrom_.clear();
+        silent_ = true;
+      }
       if (silent_) return;
       if (writesUnanswered_ && request.find('=') != std::string::npos) return;
       if (holding_) {
@@ -152,6 +164,7 @@ class cSimulatedSerialModule {
   std::mutex mutex_;
   std::vector<std::string> requests_;
   bool holding_ = false;            // under mutex_
+  std::string silentFrom_;          // under mutex_
   std::vector<std::string> held_;  // under mutex_
   std::atomic<bool> silent_{false};
   std::atomic<bool> writesUnanswered_{false};
