@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <iterator>
 #include <limits>
 #include <locale>
@@ -18,6 +19,7 @@
 #include "devices/model/cDevice.h"
 #include "devices/model/cDeviceValueTypes.h"
 #include "devices/model/cZelMainData.h"
+#include "base/cOxLoggerCallBack.h"
 #include "base/localeNumbers.h"
 
 namespace ox3 {
@@ -143,8 +145,14 @@ namespace zelCsvLogger {
 uint64_t cClock::wallMs() const { return get_time_stamp_ms_precision(); }
 
 uint64_t cClock::steadyMs() const {
-  const auto since = std::chrono::steady_clock::now().time_since_epoch();
-  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+  // The boot clock runs on while the machine sleeps, so the elapsed column
+  // counts a suspend as the wall clock does; it never steps.
+  timespec now {};
+  if (::clock_gettime(CLOCK_BOOTTIME, &now) != 0) {
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+  }
+  return static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
 }
 
 namespace {
@@ -275,6 +283,7 @@ bool cZelCsvLogger::initializeDataLoggerImpl(std::list<cDevice*> devices, unsign
   m_writtenTime = m_middleTime = m_previousTime = kNoTime;
   m_previousRow = rowTime{};
   m_latestStamp = 0;
+  m_clockOffset = static_cast<int64_t>(m_startTime - m_startSteady);
   m_clockBehind = false;
   m_intervalType = m_settings.intervalType > zelCsvLogger::interval_variable_with_compression
                        ? zelCsvLogger::interval_fixed
@@ -329,6 +338,7 @@ bool cZelCsvLogger::openFile(char decimalSeparator) {
   m_text.imbue(std::locale(std::locale::classic(), new cZelCsvLoggerCommaFacet<char>(decimalSeparator)));
   m_header.clear();
   m_wroteRows = false;
+  m_saidMovedTo.clear();
   return true;
 }
 
@@ -575,18 +585,57 @@ void cZelCsvLogger::closeDataRow() {
   m_text << '\n';
   // Each row goes to the file whole, so the file is readable while logging
   // goes on.
-  if (!writeFormatted()) stopAfterFailedWrite();
+  if (!writeFormatted() && m_file.isOpen()) stopAfterFailedWrite();
 }
 
 bool cZelCsvLogger::writeFormatted() {
   if (!m_file.isOpen()) return false;
   std::string bytes = m_text.str();
   m_text.str(std::string());
-  // A rotation that copied the log and emptied it leaves a file that starts
-  // again: it gets the header, so it reads as a log of its own.
-  if (m_wroteRows && m_file.size() == 0) bytes.insert(0, m_header);
+  if (!followFileUnderItsName(bytes)) return false;
   if (!m_file.append(bytes)) return false;
   m_wroteRows = true;
+  return true;
+}
+
+bool cZelCsvLogger::followFileUnderItsName(std::string& bytes) {
+  using fate = cZelLogFile::fate;
+  const std::string& name = m_file.openedName();
+  switch (m_file.whatBecameOfIt()) {
+    case fate::kept: return true;
+    case fate::emptied:
+      // A rotation that copied the log and emptied it leaves a file that
+      // starts again: it gets the header, so it reads as a log of its own.
+      bytes.insert(0, m_header);
+      report(kActionMessage, "The log file \"" + name + "\" was emptied while logging: it starts again with its header.",
+             oxLogLevel::log_warning);
+      return true;
+    case fate::moved: {
+      const std::string where = m_file.currentPath();
+      if (where == m_saidMovedTo) return true;
+      m_saidMovedTo = where;
+      report(kActionMessage,
+             "The log file \"" + name + "\" was moved to \"" + where + "\" while logging: the rows go on there.",
+             oxLogLevel::log_warning);
+      return true;
+    }
+    case fate::deleted: return writeAnewUnderItsName(bytes, "was deleted while logging: the rows go on in a new file of that name.");
+    case fate::replaced:
+      return writeAnewUnderItsName(bytes, "was replaced by another file while logging: the rows go on at its end.");
+  }
+  return true;
+}
+
+bool cZelCsvLogger::writeAnewUnderItsName(std::string& bytes, const std::string& what) {
+  const std::string name = m_file.openedName();
+  if (const int error = m_file.reopenAppending(); error != 0) {
+    stopWithFailure("Data logging to \"" + name + "\" stops: the file was taken away and cannot be created again (" +
+                    systemReason(error) + ").");
+    return false;
+  }
+  m_saidMovedTo.clear();
+  if (m_file.size() == 0) bytes.insert(0, m_header);
+  report(kActionMessage, "The log file \"" + name + "\" " + what, oxLogLevel::log_high_warning);
   return true;
 }
 
@@ -642,7 +691,10 @@ void cZelCsvLogger::checkForUpdatesForDataLogger(uint64_t now) {
   runPass(now, {now, now >= m_startTime ? now - m_startTime : 0});
 }
 
-void cZelCsvLogger::noteClockStep(uint64_t stamp) {
+void cZelCsvLogger::noteClockStep(uint64_t stamp, uint64_t steady) {
+  const int64_t offset = static_cast<int64_t>(stamp - steady);
+  const int64_t offsetBefore = m_clockOffset;
+  m_clockOffset = offset;
   if (stamp >= m_latestStamp) {
     m_latestStamp = stamp;
     m_clockBehind = false;
@@ -650,7 +702,12 @@ void cZelCsvLogger::noteClockStep(uint64_t stamp) {
   }
   if (m_clockBehind) return;
   m_clockBehind = true;
-  const uint64_t back = m_latestStamp - stamp;
+  // The step is what the wall clock lost against the clock that never
+  // steps; a time given by the caller counts as both clocks, and shows
+  // only how far the stamps went back.
+  const bool clocksShowIt = offsetBefore > offset;
+  const uint64_t back = clocksShowIt ? static_cast<uint64_t>(offsetBefore - offset) : m_latestStamp - stamp;
+  const uint64_t before = stamp + back;
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.3f", static_cast<double>(back) / 1000.0);
   // The elapsed column counts on the clock that never steps.
@@ -658,7 +715,7 @@ void cZelCsvLogger::noteClockStep(uint64_t stamp) {
                                                  : "the rows go on at their interval, each with the time the clock reads.";
   report(kActionMessage,
          "The system clock went back by " + std::string(seconds) + " s (from " +
-             getFormatedTimeAndDate(m_latestStamp / 1000, "%Y-%m-%d ") + get_time_of_day_ms_precision_as_string(m_latestStamp) +
+             getFormatedTimeAndDate(before / 1000, "%Y-%m-%d ") + get_time_of_day_ms_precision_as_string(before) +
              " to " + getFormatedTimeAndDate(stamp / 1000, "%Y-%m-%d ") + get_time_of_day_ms_precision_as_string(stamp) +
              ") while logging to \"" + m_file.currentPath() + "\": " + rows,
          kFailure);
@@ -670,7 +727,7 @@ void cZelCsvLogger::runPass(uint64_t now, const rowTime& time) {
     return d.device != nullptr && d.device->deviceVirtualGetFlagCycleIsComplete();
   });
   if (!due) return;
-  noteClockStep(time.stamp);
+  noteClockStep(time.stamp, now);
 
   const bool variable = m_intervalType == zelCsvLogger::interval_variable_with_compression;
   bool write = false;
@@ -767,8 +824,10 @@ std::string cZelCsvLogger::failedWriteText(const std::string& verb, int error, b
          ")" + (rowCut ? cutRowNote() : std::string()) + ".";
 }
 
-void cZelCsvLogger::stopAfterFailedWrite() {
-  m_failure = failedWriteText("stops", m_file.error(), true);
+void cZelCsvLogger::stopAfterFailedWrite() { stopWithFailure(failedWriteText("stops", m_file.error(), true)); }
+
+void cZelCsvLogger::stopWithFailure(const std::string& text) {
+  m_failure = text;
   // The rows still waiting would meet the same refusal: the file is closed
   // as it stands and the devices are released.
   m_file.close();

@@ -59,7 +59,9 @@ std::string getEditionTitle(edition_type edition);
 // step (a time server, a daylight-saving change done by hand); the steady
 // clock spaces them and counts the elapsed-time column, and never steps,
 // so a clock set back neither holds the rows back nor turns the elapsed
-// time back.
+// time back. The system's steady clock is the boot clock, which counts the
+// time the machine sleeps, so the elapsed column keeps pace with the
+// stamps across a suspend.
 class cClock {
  public:
   virtual ~cClock() = default;
@@ -221,13 +223,25 @@ class cZelCsvLogger {
   // Variable mode: the row of the last sample still on the line, when
   // `write`, and the next line's samples.
   void printVariableRow(uint64_t now, bool write);
-  // Says a wall clock that went back behind the latest stamp, once a step.
-  void noteClockStep(uint64_t stamp);
+  // Says a wall clock that went back behind the latest stamp, once a step:
+  // how far it stepped against the steady clock (`steady`, read with
+  // `stamp`), and the wall clock's time before and after the step.
+  void noteClockStep(uint64_t stamp, uint64_t steady);
   bool checkSizeExceeded();
   // The text formatted since the last write goes to the file; false when
   // the file refused it.
   bool writeFormatted();
+  // Before a row: a file deleted or replaced under its name is opened
+  // anew under it, appending, with the header where it is new or empty; a
+  // file moved goes on where it is, and one emptied gets its header again.
+  // Each is said on the Messages page, a move once for each place. False,
+  // said and stopped, when the name cannot be opened again.
+  bool followFileUnderItsName(std::string& bytes);
+  bool writeAnewUnderItsName(std::string& bytes, const std::string& what);
   void stopAfterFailedWrite();
+  // Closes the file as it stands, releases the devices and says `text` as
+  // the failure (Messages, status bar, action 377).
+  void stopWithFailure(const std::string& text);
   // The file in double quotes where it is now, and the name it was opened
   // under when it was moved.
   std::string fileNamed() const;
@@ -258,6 +272,7 @@ class cZelCsvLogger {
   std::ostringstream m_text;
   std::string m_header;      // what a file emptied under the logger starts with again
   bool m_wroteRows = false;  // the file held rows after its header
+  std::string m_saidMovedTo;  // where the file was said to have moved
   std::string m_failure;
   double m_maximumFileSizeMb = 100.0;
   uint32_t m_fileFormat = 3;
@@ -270,6 +285,7 @@ class cZelCsvLogger {
   uint64_t m_previousTime = kNoTime;    // the latest sample
   rowTime m_previousRow;                // its time columns
   uint64_t m_latestStamp = 0;           // the latest wall-clock time a pass read
+  int64_t m_clockOffset = 0;             // wall clock less steady clock at the latest pass with a row due
   bool m_clockBehind = false;           // the wall clock is behind m_latestStamp, and that was said
   bool m_localeUsesComma = false;
   // Taken from the layout at start, so a layout change cannot mix

@@ -17,14 +17,41 @@ int cZelLogFile::open(const std::string& name) {
   m_reached = 0;
   const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0666);
   if (fd < 0) return m_error = errno;
-  struct stat status {};
-  if (::fstat(fd, &status) == 0) {
-    m_device = status.st_dev;
-    m_inode = status.st_ino;
-  }
   m_fd = fd;
   m_name = name;
+  noteWritten();
   return 0;
+}
+
+int cZelLogFile::reopenAppending() {
+  const int fd = ::open(m_name.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  if (m_fd >= 0) ::close(m_fd);
+  m_fd = fd;
+  m_error = 0;
+  m_reached = 0;
+  noteWritten();
+  return 0;
+}
+
+void cZelLogFile::noteWritten() {
+  struct stat status {};
+  if (m_fd < 0 || ::fstat(m_fd, &status) != 0) return;
+  m_device = status.st_dev;
+  m_inode = status.st_ino;
+  m_writtenSize = static_cast<long long>(status.st_size);
+}
+
+cZelLogFile::fate cZelLogFile::whatBecameOfIt() const {
+  struct stat open {};
+  if (m_fd < 0 || ::fstat(m_fd, &open) != 0) return fate::kept;
+  struct stat named {};
+  const bool nameHolds = ::stat(m_name.c_str(), &named) == 0;
+  if (nameHolds && named.st_dev == open.st_dev && named.st_ino == open.st_ino) {
+    return static_cast<long long>(open.st_size) < m_writtenSize ? fate::emptied : fate::kept;
+  }
+  if (open.st_nlink > 0) return fate::moved;
+  return nameHolds ? fate::replaced : fate::deleted;
 }
 
 bool cZelLogFile::append(const std::string& bytes) {
@@ -48,6 +75,7 @@ bool cZelLogFile::append(const std::string& bytes) {
     }
     m_reached += static_cast<size_t>(written);
   }
+  noteWritten();
   return true;
 }
 

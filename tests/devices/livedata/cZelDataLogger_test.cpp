@@ -828,27 +828,32 @@ TEST_F(DataLoggerTest, ANewStartFinishesTheRunningLog) {
 }
 
 
-// The system clock as a time server sets it: the test steps it, while the
-// rows are spaced by the real steady clock.
-class cSteppedWallClock : public zelCsvLogger::cClock {
- public:
-  uint64_t wallMs() const override { return wall; }
-  uint64_t wall = kMorning;
-};
-
 std::string fileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Logging at a short interval, the clock is set back ten minutes and then
-// forward again past where it was, and later back by a second: a row
-// comes every interval all the while, each with the time the clock reads
-// then, and each step back is said once on the Messages page.
+// Both clocks as the test sets them: the wall clock as a time server
+// steps it, the steady one only forward.
+class cSetClocks : public zelCsvLogger::cClock {
+ public:
+  uint64_t wallMs() const override { return wall; }
+  uint64_t steadyMs() const override { return steady; }
+  uint64_t wall = kMorning;
+  uint64_t steady = 7000;
+};
+
+// Logging at a short interval, a second passing between rows on the clock
+// that never steps, the wall clock is set back ten minutes and then forward
+// again past where it was, and later back by two seconds: a row comes
+// every interval all the while, each with the time the clock reads then,
+// and each step back is said once on the Messages page with the step the
+// two clocks show and the wall clock's time before and after it, not the
+// last row's stamp.
 TEST_F(DataLoggerTest, AClockSetBackHoldsNoRowBackAndEachStepBackIsSaidOnce) {
   settings.interval = 0.02;
   crate.modules = {{"M", "", true, {{"0", 0, 1.0, 0.0}}}};
-  cSteppedWallClock clock;
+  cSetClocks clock;
   cZelCsvLogger logger(settings, registry, recorder);
   logger.setClock(clock);
   logger.setFileFormat(3);
@@ -860,13 +865,9 @@ TEST_F(DataLoggerTest, AClockSetBackHoldsNoRowBackAndEachStepBackIsSaidOnce) {
   std::vector<std::string> expected;
   for (uint64_t wall : walls) {
     clock.wall = wall;
-    const size_t before = dataRows(lines()).size();
-    // Read cycles complete one after the other until this interval's row.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (dataRows(lines()).size() == before && std::chrono::steady_clock::now() < deadline) {
-      crate.completeCycle();
-      logger.checkForUpdatesForDataLogger();
-    }
+    clock.steady += 1000;
+    crate.completeCycle();
+    logger.checkForUpdatesForDataLogger();
     char row[64];
     std::snprintf(row, sizeof row, "%llu.%03u,1.000e+00,0.000e+00", static_cast<unsigned long long>(wall / 1000),
                   static_cast<unsigned>(wall % 1000));
@@ -883,21 +884,11 @@ TEST_F(DataLoggerTest, AClockSetBackHoldsNoRowBackAndEachStepBackIsSaidOnce) {
   const std::string tail = ") while logging to \"" + settings.fileName +
                            "\": the rows go on at their interval, each with the time the clock reads. | 2";
   EXPECT_EQ(said, (std::vector<std::string>{
-                      "The system clock went back by 599.000 s (from 2021-03-04 07:06:08.005 to "
+                      "The system clock went back by 600.000 s (from 2021-03-04 07:06:09.005 to "
                       "2021-03-04 06:56:09.005" + tail,
-                      "The system clock went back by 1.000 s (from 2021-03-04 07:06:13.005 to "
+                      "The system clock went back by 2.000 s (from 2021-03-04 07:06:14.005 to "
                       "2021-03-04 07:06:12.005" + tail}));
 }
-
-// Both clocks as the test sets them: the wall clock as a time server
-// steps it, the steady one only forward.
-class cSetClocks : public zelCsvLogger::cClock {
- public:
-  uint64_t wallMs() const override { return wall; }
-  uint64_t steadyMs() const override { return steady; }
-  uint64_t wall = kMorning;
-  uint64_t steady = 7000;
-};
 
 // pandas' reading of the time column of a log, one number a line.
 std::vector<double> pandasTimes(const std::string& file, char column, char point) {
@@ -1022,6 +1013,116 @@ TEST_F(DataLoggerTest, ALogEmptiedUnderTheLoggerGoesOnAtItsNewEndWithItsHeader) 
             std::vector<std::string>(before.begin(), before.begin() + header));
   EXPECT_EQ(after[header].substr(0, 15), "1614834369.005,");
   EXPECT_EQ(after[header + 1].substr(0, 15), "1614834370.005,");
+}
+
+// What the shell's tools do to the log under the running logger, each
+// taking-away said on the Messages page once, at the next row, and no row
+// lost: a file deleted or replaced is opened anew under its name,
+// appending after what another program put there, with the header where
+// it starts empty; a moved file is written on where it is, and the line
+// names where; an emptied one starts again with its header.
+TEST_F(DataLoggerTest, ALogFileTakenAwayUnderTheLoggerIsSaidOnceAndLosesNoRow) {
+  struct takingAway {
+    const char* name;
+    std::string command;   // run by the shell, {F} the log's name, {M} another
+    std::string said;      // the Messages line
+    unsigned severity;
+    std::string lead;      // what the log holds before its new rows
+    bool header;           // the new rows follow a header
+    bool movedToM;         // the rows go on in M
+  };
+  const std::string F = settings.fileName;
+  const std::string M = (fs::canonical(dir) / "log.csv.1").string();
+  const takingAway cases[] = {
+      {"deleted", "rm {F}", "The log file \"{F}\" was deleted while logging: the rows go on in a new file of that name.",
+       4, "", true, false},
+      {"replaced", "printf 'other\\n' > {F}.new && mv {F}.new {F}",
+       "The log file \"{F}\" was replaced by another file while logging: the rows go on at its end.", 4, "other\n",
+       false, false},
+      {"replaced by an empty file", ": > {F}.new && mv {F}.new {F}",
+       "The log file \"{F}\" was replaced by another file while logging: the rows go on at its end.", 4, "", true,
+       false},
+      {"moved", "mv {F} {M}", "The log file \"{F}\" was moved to \"{M}\" while logging: the rows go on there.", 5, "", false,
+       true},
+      {"emptied", "truncate -s 0 {F}",
+       "The log file \"{F}\" was emptied while logging: it starts again with its header.", 5, "", true, false},
+      {"rotated by copying and emptying", "cp {F} {M} && truncate -s 0 {F}",
+       "The log file \"{F}\" was emptied while logging: it starts again with its header.", 5, "", true, false},
+  };
+  const auto named = [&](std::string text) {
+    for (const auto& [mark, name] : {std::pair{std::string("{F}"), F}, std::pair{std::string("{M}"), M}}) {
+      for (size_t at = 0; (at = text.find(mark, at)) != std::string::npos; at += name.size()) text.replace(at, mark.size(), name);
+    }
+    return text;
+  };
+  settings.interval = 0.0;
+  crate.modules = {{"M", "", true, {{"0", 0, 1.0, 0.0}}}};
+  for (const takingAway& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(F);
+    fs::remove(M);
+    cActionRecorder said;
+    cZelCsvLogger logger(settings, registry, said);
+    logger.setFileFormat(3);
+    ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+    sample(logger, kMorning);
+    sample(logger, kMorning + 1000);
+    const std::vector<std::string> before = lines();
+    ASSERT_EQ(std::system(named(c.command).c_str()), 0) << named(c.command);
+    for (uint64_t k = 2; k < 5; ++k) sample(logger, kMorning + 1000 * k);
+    ASSERT_TRUE(logger.checkIsLogging());
+    logger.stopLogging();
+
+    std::vector<std::string> lines;
+    for (const cZelAction& a : said.actions) {
+      if (a.type == 13 && a.getStringArgument(0).rfind("The log file", 0) == 0)
+        lines.push_back(a.getStringArgument(0) + " | " + std::to_string(a.getIntArgument(0)));
+    }
+    EXPECT_EQ(lines, std::vector<std::string>{named(c.said) + " | " + std::to_string(c.severity)});
+
+    const std::vector<std::string> header(before.begin(), before.end() - 2);
+    const std::vector<std::string> newRows = {"1614834369.005,1.000e+00,0.000e+00", "1614834370.005,1.000e+00,0.000e+00",
+                                              "1614834371.005,1.000e+00,0.000e+00"};
+    std::vector<std::string> expected;
+    if (c.movedToM) expected = before;
+    if (!c.lead.empty()) expected.push_back(c.lead.substr(0, c.lead.size() - 1));
+    if (c.header) expected.insert(expected.end(), header.begin(), header.end());
+    expected.insert(expected.end(), newRows.begin(), newRows.end());
+    EXPECT_EQ(readLines(c.movedToM ? M : F), expected);
+  }
+}
+
+// The log's folder goes with it: no file of its name can be made again,
+// and the log stops saying why, on the Messages page and the status bar.
+TEST_F(DataLoggerTest, ALogWhoseNameCannotBeOpenedAgainStopsSayingWhy) {
+  fs::create_directory(dir + "/sub");
+  settings.fileName = dir + "/sub/log.csv";
+  settings.interval = 0.0;
+  cZelCsvLogger logger(settings, registry, recorder);
+  logger.setFileFormat(3);
+  ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+  sample(logger, kMorning);
+  fs::remove_all(dir + "/sub");
+  sample(logger, kMorning + 1000);
+  EXPECT_FALSE(logger.checkIsLogging());
+  const std::string expected = "Data logging to \"" + settings.fileName +
+                               "\" stops: the file was taken away and cannot be created again (No such file or directory).";
+  EXPECT_EQ(logger.getFailure(), expected);
+  EXPECT_TRUE(recorder.has(13, expected, 2));
+  EXPECT_FALSE(crate.lockAndGetFlagVetoClosingOfDevice());
+}
+
+// The steady clock is the boot clock, which counts a suspend: read
+// between two readings of it by Python.
+TEST(DataLoggerClock, TheSteadyClockIsTheBootClock) {
+  const auto boot = [] {
+    return test::pythonNumbers("import time\nprint(time.clock_gettime_ns(time.CLOCK_BOOTTIME) // 1000000)\n").at(0);
+  };
+  const double before = boot();
+  const double read = static_cast<double>(zelCsvLogger::cClock().steadyMs());
+  const double after = boot();
+  EXPECT_LE(before, read);
+  EXPECT_LE(read, after);
 }
 
 // The log is moved away (a rotation by renaming) and a new empty file
