@@ -277,25 +277,69 @@ I cParser<H, I>::endOfWholeRows(const I& begin, const I& end) {
     const char* last = end.data();
     const unsigned columns = mTable.getNbOfCols();
     if (columns == 0 || first == last || tableText::isLineEnd(last[-1])) return end;
-    const char* rowStart = last;
-    while (rowStart > first && !tableText::isLineEnd(rowStart[-1])) --rowStart;
+    const char* lineStart = last;
+    while (lineStart > first && !tableText::isLineEnd(lineStart[-1])) --lineStart;
+    const char* rowStart = lastRowStart(first, lineStart, last);
     if (rowStart == first) return end;
     // The row alone, read as the read would, into a table of as many
     // columns, counting its cells.
-    cCsvParserTempData rowTable(mTable.mLogger);
-    rowTable.mFlagChecks = false;
-    rowTable.resizeCols(columns);
-    cParser row(rowTable);
-    row.takeSettingsOf(*this);
-    row.mShortCells = false;
-    row.mValidityRowInterval = 10000000;
-    I pos(end.getDataStart(), rowStart);
-    row.parseData(pos, end);
-    if (rowTable.mNbEntries == 0 || !rowTable.mCommentLines.empty()) return end;
-    if (rowTable.mNbEntries >= columns && !mFlagLeaveOutUnendedLine) return end;
-    mCutRowCells = rowTable.mNbEntries;
+    struct cRow {
+      uint32_t begun = 0;  // cells the text holds a byte of
+      uint32_t cells = 0;
+      bool oneRow = true;
+      bool comment = false;
+      bool insideQuote = false;
+    };
+    const auto readRow = [&](const char* from) {
+      cCsvParserTempData rowTable(mTable.mLogger);
+      rowTable.mFlagChecks = false;
+      rowTable.resizeCols(columns);
+      cParser row(rowTable);
+      row.takeSettingsOf(*this);
+      row.mShortCells = false;
+      row.mValidityRowInterval = 10000000;
+      I pos(end.getDataStart(), from);
+      row.parseData(pos, end);
+      // The empty cell after a separator that ends the text holds no byte
+      // of it; the end of the text ends the row's line as a line end would.
+      const bool separatorLast = checkIsSeparator(last[-1]) && !row.mFlagTextEndsInQuote;
+      const uint32_t cells = rowTable.mNbEntries;
+      return cRow{separatorLast && cells > 0 ? cells - 1 : cells, cells, rowTable.mRowIndex <= 1,
+                  !rowTable.mCommentLines.empty(), row.mFlagTextEndsInQuote};
+    };
+    cRow tail = readRow(rowStart);
+    // Quotes that did not pair as cells do: the row is the last line.
+    if (!tail.oneRow && rowStart != lineStart) {
+      rowStart = lineStart;
+      tail = readRow(rowStart);
+    }
+    if (tail.begun == 0 || tail.comment) return end;
+    // A quoted cell the text ends inside is not whole, whatever the count.
+    if (tail.cells >= columns && !tail.insideQuote && !mFlagLeaveOutUnendedLine) return end;
+    mCutRowCells = tail.begun;
     return I(end.getDataStart(), rowStart);
   }
+}
+
+// A line end with an odd count of double quotes after it lies inside a
+// quoted cell that closes further on, so the row goes on before it. A quote
+// inside a plain cell upsets the count: no look goes further back than
+// kLastRowLookBack bytes, and one that finds no line end with an even count
+// takes the last line end.
+template <class H, class I>
+const char* cParser<H, I>::lastRowStart(const char* first, const char* lineStart, const char* last) {
+  const char* limit = last - std::min<ptrdiff_t>(last - first, kLastRowLookBack);
+  size_t quotes = static_cast<size_t>(std::count(lineStart, last, '"'));
+  const char* rowStart = lineStart;
+  while (quotes % 2 != 0 && rowStart != first) {
+    const char* before = rowStart;
+    while (before > first && tableText::isLineEnd(before[-1])) --before;
+    while (before > first && !tableText::isLineEnd(before[-1])) --before;
+    if (before < limit) return lineStart;
+    quotes += static_cast<size_t>(std::count(before, rowStart, '"'));
+    rowStart = before;
+  }
+  return quotes % 2 == 0 ? rowStart : lineStart;
 }
 
 template <class H, class I>
@@ -517,6 +561,16 @@ bool cParser<H, I>::parseData(I& pos, const I& end) {
     ++pos;
     if (mTable.mFlagCommentRow && mSeparator == sep_space)
       while (pos < end && checkIsSeparator(*pos)) ++pos;
+    // A separator that ends the text ends a cell too, the row's last and
+    // empty, and the row's line with it.
+    if (!(pos < end)) {
+      mTable.addEmptyValue();
+      if (mLineNumber == mRowLimit) {
+        mFlagRowLimitReached = true;
+        return mTable.checkDataFitsExpectations(0, mValidityRatio1, mValidityRatio2);
+      }
+      return endOfLine(pos, end, commentLine);
+    }
   }
   return true;
 }
@@ -800,7 +854,10 @@ bool cParser<H, I>::parseQuotedDataString(I& pos, const I& end, std::string& tex
       return false;
     }
   }
-  if (!cut) return true;
+  if (!cut) {
+    mFlagTextEndsInQuote = true;
+    return true;
+  }
   mNoClosingQuoteFrom = cut->at;
   mFlagQuotedCellCut = true;
   pos = cut->at;
@@ -814,7 +871,7 @@ bool cParser<H, I>::parsePlainNumber(I& pos, const I& end, double& value, bool a
                                      bool& commaUsed) const {
   commaUsed = false;
   if (mFlagAllowUnits)
-    return this->parseDoubleWithUnits(pos, end, value, false, allowComma, commaUsed, false);
+    return this->parseDoubleWithUnits(pos, end, value, false, allowComma, commaUsed, true);
   return this->parseDoubleNoUnits(pos, end, value, false, allowComma, commaUsed);
 }
 

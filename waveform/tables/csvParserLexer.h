@@ -1,6 +1,7 @@
 #ifndef OX_WAVEFORM_TABLES_CSVPARSERLEXER_H
 #define OX_WAVEFORM_TABLES_CSVPARSERLEXER_H
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -191,10 +192,15 @@ class cParser : public cBase, public cParserBase<Iterator> {
   // read on one thread would have there.
   bool readInBlocks(const Iterator& begin, const Iterator& end);
   // Where the whole rows of the text end: before a last row that has no
-  // line end and fewer cells than the columns (a file still being written,
-  // cut inside a cell), or no line end at all in a text that grew, else at
-  // the end. Sets mCutRowCells.
+  // line end and fewer cells than the columns or ends inside a quoted cell
+  // (a file still being written, cut inside a cell), or no line end at all
+  // in a text that grew, else at the end. Sets mCutRowCells.
   Iterator endOfWholeRows(const Iterator& begin, const Iterator& end);
+  // Where the row that holds the end of the mapped text starts: after the
+  // last line end outside a double-quoted cell (lineStart: after the last
+  // line end of all).
+  static const char* lastRowStart(const char* first, const char* lineStart, const char* last);
+  static constexpr ptrdiff_t kLastRowLookBack = ptrdiff_t{1} << 20;
   // The trailer line of one circuit simulator's print output.
   bool isSimulatorTrailer(const std::string& text, Iterator cellStart, const Iterator& end) const;
 
@@ -214,6 +220,9 @@ class cParser : public cBase, public cParserBase<Iterator> {
   // its own ends where the text goes on: its read is no read of the whole
   // text when this is set.
   mutable bool mFlagQuotedCellCut = false;
+  // Set when the text ends inside a double-quoted cell that holds no line
+  // end: a cell still being written.
+  mutable bool mFlagTextEndsInQuote = false;
 };
 
 template <>

@@ -123,6 +123,22 @@ TEST_F(CsvParserTest, CellForms) {
   }
 }
 
+// With unit suffixes a number takes every engineering prefix, atto among
+// them ('a' or 'A' is atto, not ampere), and at most one unit letter after
+// it.
+TEST_F(CsvParserTest, NumbersWithUnitsTakeEveryPrefix) {
+  parser.mFlagAllowUnits = true;
+  ASSERT_EQ(read("1a,1A,3f,2k,5m,1V,1aA\n2meg,4%,7u,1.5e3k,3Hz,2n,6p\n", 1), 0);
+  const double expected[2][7] = {{1e-18, 1e-18, 3e-15, 2e3, 5e-3, 1, 1e-18},
+                                 {2e6, 4e-2, 7e-6, 1.5e6, 3, 2e-9, 6e-12}};
+  for (unsigned r = 0; r < 2; ++r)
+    for (unsigned c = 0; c < 7; ++c) {
+      const cCsvParserTempDataEntry e = parser.tempData().getDataEntry(r, c);
+      EXPECT_EQ(e.mType, col_real) << r << "," << c;
+      EXPECT_DOUBLE_EQ(e.mReal, expected[r][c]) << r << "," << c;
+    }
+}
+
 // Every cell's text as read, row by row, joined by '|'.
 std::vector<std::string> texts(const cCsvParserTempData& t) {
   std::vector<std::string> out;
@@ -335,6 +351,70 @@ TEST_F(CsvParserTest, QuotedCellsEndAtTheirClosingQuoteOrTheirLineEnd) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(read(c.text, c.separator), 0);
     EXPECT_EQ(rows(parser.tempData()), c.expected);
+  }
+}
+
+// A last row without its line end is read when it is whole, a quoted line
+// break or empty last cells in it as in any row, cell for cell as pandas
+// reads the file; one the text ends inside (short of cells, or inside a
+// quoted cell) is left out, the rows before it read as pandas reads them
+// without it, and its begun cells counted.
+TEST_F(CsvParserTest, LastRowWithoutItsLineEndIsReadWhenWhole) {
+  struct cCase {
+    const char* name;
+    const char* rows;  // whole rows, each with its line end
+    const char* tail;  // the last row, without one
+    char separator;
+    unsigned cutCells;  // 0: the tail is whole
+  } cases[] = {
+      {"quotedbreak.csv", "time,volts,note\n1,5,a\n", "2,6,\"b\nc\"", ',', 0},
+      {"twobreaks.csv", "a,b,c\n1,2,3\n", "4,\"x\ny\",\"p\r\nq\"", ',', 0},
+      {"emptycells.csv", "a,b,c\n1,2,3\n", "4,,", ',', 0},
+      {"emptylast.csv", "a;b;c\n1;2;3\n", "4;\"x\r\ny\";", ';', 0},
+      {"inchmark.csv", "a,b,c\n1,2,3\n", "4,5,6\"", ',', 0},
+      {"short.csv", "a,b,c\n1,2,3\n", "4,5", ',', 2},
+      {"openquote.csv", "a,b,c\n1,\"x\ny\",3\n", "4,5,\"ab", ',', 3},
+  };
+  const std::string dir = scratch.string();
+  std::string program = "import pandas as pd\n";
+  for (const cCase& c : cases) {
+    const std::string text = std::string(c.rows) + c.tail;
+    test::writeFile(scratch / c.name, text);
+    test::writeFile(scratch / ("ref_" + std::string(c.name)), c.cutCells == 0 ? text : c.rows);
+    program += "print('" + std::string(c.name) + "')\n"
+               "for row in pd.read_csv('ref_" + c.name + "', sep='" + c.separator +
+               "', header=None, dtype=str, keep_default_na=False).itertuples(index=False):\n"
+               "    print('|'.join(('-' if x == '' else ('r:%g' % float(x)) if x.lstrip('-').replace('.', '', 1)"
+               ".isdigit() else 's:' + x) for x in row).encode('unicode_escape').decode())\n";
+  }
+  int status = -1;
+  const std::string printed =
+      test::runCommand("cd '" + dir + "' && " + std::string(test::kPython) + " - <<'PY'\n" + program + "PY\n", &status);
+  ASSERT_EQ(status, 0) << printed;
+  std::map<std::string, Rows> pandas;
+  std::istringstream lines(printed);
+  std::string file;
+  for (std::string l; std::getline(lines, l);) {
+    if (l.find(".csv") != std::string::npos && l.find('|') == std::string::npos) {
+      file = l;
+      continue;
+    }
+    std::string row;
+    for (size_t i = 0; i < l.size(); ++i) {
+      if (l[i] == '\\' && i + 1 < l.size() && (l[i + 1] == 'n' || l[i + 1] == 'r')) {
+        row += l[++i] == 'n' ? '\n' : '\r';
+      } else {
+        row += l[i];
+      }
+    }
+    pandas[file].push_back(row);
+  }
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    parser.setSeparator(c.separator == ',' ? csvParser::sep_comma : csvParser::sep_semicolon);
+    EXPECT_EQ(parser.parseCsvFile(dir + "/" + c.name), c.cutCells == 0 ? 0 : 15);
+    EXPECT_EQ(rows(parser.tempData()), pandas[c.name]);
+    EXPECT_EQ(parser.mLastCutRowCells, c.cutCells);
   }
 }
 
