@@ -461,13 +461,9 @@ void cQuarnDizDevice::createCurves() {
   cZelCurveData* store = mCurveData;
   if (curveSection != nullptr || store == nullptr) return;
   const double t = static_cast<double>(get_time_stamp_ms_precision() / 1000);
-  cOxWpDataSection* section = store->lockAndFindOrPushSection(moduleName + " - " + serialNumber);
-  if (section == nullptr) return;
-  {
-    cOxScopedLock sectionLock(section->mutex());
-    section->setClosedLocked(false);
-  }
+  cOxWpDataSection* section = claimCurveSectionLocked(*store, moduleName + " - " + serialNumber);
   curveSection = section;
+  dropCurveDefinitionsLocked();
   const unsigned capacity = store->getCurveBufferSize();
   auto variable = [&](const std::string& name, ox_wp_unit_type unit) {
     const unsigned index = section->lockAndFindOrPushTimeVariable(name, capacity, unit);
@@ -486,6 +482,11 @@ void cQuarnDizDevice::createCurves() {
     }
   }
   temperatureVariable = variable("Temperature", ox_wp_degree_centigrade);
+}
+
+void cQuarnDizDevice::dropCurveDefinitionsLocked() {
+  for (cQuarnChannel& channel : channels) channel.curves.clear();
+  temperatureVariable = 0xFFFFFFFFu;
 }
 
 }  // namespace ox3

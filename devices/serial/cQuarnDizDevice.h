@@ -91,8 +91,10 @@ class cQuarnDizDevice : public cSerialDevice {
                                    device::cDeviceFlags& flags) override;
   void deviceVirtualGetAssociatedCurves(const cDeviceProperty& parent,
                                         std::vector<zel::cCurveDefinition>& curves) override;
-  // Section "<name> - <serial>" with Vmeas<n>, Imeas<n> and "Temperature"; once.
+  // Section "<name> - <serial>" with Vmeas<n>, Imeas<n> and "Temperature",
+  // of this connection alone; once.
   void createCurves();
+  void dropCurveDefinitionsLocked() override;
 
   // --- reading thread ---
   bool serialDeviceVirtualReadData(unsigned& step, unsigned& channel) override;

@@ -80,7 +80,6 @@ bool cQuarnDizDevice::knowWhoAnswers() {
     module = cQuarnModule();
     module.deviceKind = zel::interface_diz;
     queryFailures.clear();
-    temperatureVariable = 0xFFFFFFFFu;
     dropCurveSectionLocked();
   }
   learnChannels();
@@ -97,10 +96,7 @@ void cQuarnDizDevice::learnChannels() {
   }
   cOxScopedLock lock(mMutex);
   ++mStructureUpdateIndex;
-  if (curveSection != nullptr) {
-    cOxScopedLock sectionLock(curveSection->mutex());
-    curveSection->setNameLocked(moduleName + " - " + serialNumber);
-  }
+  renameCurveSectionLocked(moduleName + " - " + serialNumber);
 }
 
 bool cQuarnDizDevice::serialDeviceVirtualReadData(unsigned& step, unsigned& channel) {

@@ -69,8 +69,10 @@ class cQuarnZozSerialDevice : public cSerialDevice {
                                     std::vector<cDeviceProperty>& rows,
                                     const cDataTreeOptions& options);
   // The live-curve section "<name> - <serial>" with Vmeas/Imeas per
-  // channel; nothing while a section is set or without a curve store.
+  // channel, of this connection alone; nothing while a section is set or
+  // without a curve store.
   void createCurves();
+  void dropCurveDefinitionsLocked() override;
 
   // --- reading thread ---
   bool serialDeviceVirtualReadData(unsigned& index, unsigned& channel) override;

@@ -139,10 +139,7 @@ void cQuarnZozSerialDevice::takeIdentifiedLayout() {
     currentExponent = -9;
   }
   ++mStructureUpdateIndex;
-  if (curveSection != nullptr) {
-    cOxScopedLock sectionLock(curveSection->mutex());
-    curveSection->setNameLocked(moduleName + " - " + serialNumber);
-  }
+  renameCurveSectionLocked(moduleName + " - " + serialNumber);
 }
 
 // --- queries of the cycle ---

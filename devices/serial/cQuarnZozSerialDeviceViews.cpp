@@ -420,14 +420,10 @@ void cQuarnZozSerialDevice::createCurves() {
   cZelCurveData* store = mCurveData;
   if (curveSection != nullptr || store == nullptr) return;
   const double t = static_cast<double>(get_time_stamp_ms_precision() / 1000);
-  cOxWpDataSection* section = store->lockAndFindOrPushSection(moduleName + " - " + serialNumber);
-  if (section == nullptr) return;
-  {
-    cOxScopedLock sectionLock(section->mutex());
-    section->setSeparateXValuesLocked(true);
-  }
+  cOxWpDataSection* section = claimCurveSectionLocked(*store, moduleName + " - " + serialNumber);
   curveSection = section;
   const unsigned capacity = store->getCurveBufferSize();
+  dropCurveDefinitionsLocked();
   for (unsigned k = 0; k < channelCountLocked(); ++k) {
     for (property_type type : {type_vmeas, type_imeas}) {
       const std::string name = cDeviceProperty::getTypeAsShortString(type) + std::to_string(k + 1);
@@ -442,6 +438,10 @@ void cQuarnZozSerialDevice::createCurves() {
       section->lockAndPushData(variable, t, std::nan(""));
     }
   }
+}
+
+void cQuarnZozSerialDevice::dropCurveDefinitionsLocked() {
+  for (cChannel& channel : channels) channel.curves.clear();
 }
 
 bool cQuarnZozSerialDevice::deviceVirtualStartReadingOfData() {

@@ -183,8 +183,7 @@ unsigned cSerialDevice::getExpectedBaudRate(zel::device_interface_type kind) {
 bool cSerialDevice::deviceVirtualStopReadingOfData() {
   {
     cOxScopedLock lock(mMutex);
-    if (curveSection != nullptr) curveSection->lockAndCloseSection();
-    curveSection = nullptr;
+    dropCurveSectionLocked();
   }
   return cReadingThreadDevice::deviceVirtualStopReadingOfData();
 }

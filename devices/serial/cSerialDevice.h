@@ -332,9 +332,20 @@ class cSerialDevice : public cReadingThreadDevice {
   // "*IDN?" answer; none without a well-formed answer.
   std::optional<std::string> askZozSerialNumber();
   std::optional<std::string> askDizSerialNumber();
-  // Mutex held: the old module's curve section is closed and let go, so
-  // that the family's createCurves makes the new module's own.
+  // Mutex held: the old module's curve section is closed and let go with
+  // the family's curves in it (dropCurveDefinitionsLocked), so that the
+  // family's createCurves makes the new module's own.
   void dropCurveSectionLocked();
+  // Mutex held: a new section of the store, named `name` or, while another
+  // connection fills an open section of that name (the same module seen on
+  // two ports, or simulated ones alike), `name` and " (2)", " (3)" ... Each
+  // connection fills a section of its own: another one's module leaving
+  // closes only that one's, which the viewer's next reload frees.
+  cOxWpDataSection* claimCurveSectionLocked(cZelCurveData& store, const std::string& name);
+  // Mutex held: curveSection takes the module's name, as the claim gives it.
+  void renameCurveSectionLocked(const std::string& name);
+  // Mutex held: the family forgets every curve of the section let go.
+  virtual void dropCurveDefinitionsLocked() {}
   // The program's end began: a pass that was under way reads nothing more.
   bool checkSendOnlyQueuedWrites() const { return mSendOnlyQueuedWrites; }
   // The channel as the family names it to the user, in a queued write's line.

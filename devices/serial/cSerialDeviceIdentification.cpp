@@ -6,6 +6,7 @@
 
 #include "base/cOxLoggerCallBack.h"
 #include "devices/livedata/cOxWpDataPlugin.h"
+#include "devices/livedata/cZelCurveData.h"
 #include "devices/serial/cSerialDevice.h"
 
 namespace ox3 {
@@ -303,6 +304,39 @@ std::optional<std::string> cSerialDevice::askDizSerialNumber() {
 void cSerialDevice::dropCurveSectionLocked() {
   if (curveSection != nullptr) curveSection->lockAndCloseSection();
   curveSection = nullptr;
+  dropCurveDefinitionsLocked();
+}
+
+namespace {
+
+// Store mutex held: `name`, or the first of "name (2)", "name (3)" ... that
+// no open section other than `own` carries.
+std::string freeSectionNameLocked(cOxWpDataFile& file, const std::string& name, const cOxWpDataSection* own) {
+  std::string candidate = name;
+  for (unsigned n = 2;; ++n) {
+    const cOxWpDataSection* found = nullptr;
+    for (const cOxWpDataSection& section : file.sections())
+      if (&section != own && !section.isClosedLocked() && section.name() == candidate) found = &section;
+    if (found == nullptr) return candidate;
+    candidate = name + " (" + std::to_string(n) + ")";
+  }
+}
+
+}  // namespace
+
+cOxWpDataSection* cSerialDevice::claimCurveSectionLocked(cZelCurveData& store, const std::string& name) {
+  cOxScopedLock lock(store.mutex());
+  if (store.files().empty()) store.pushFileLocked(store.fakeFileNameLocked());
+  cOxWpDataFile& file = store.files().front();
+  cOxWpDataSection& section = file.pushSectionLocked(freeSectionNameLocked(file, name, nullptr));
+  section.setSeparateXValuesLocked(true);
+  return &section;
+}
+
+void cSerialDevice::renameCurveSectionLocked(const std::string& name) {
+  if (curveSection == nullptr) return;
+  cOxScopedLock lock(curveSection->mutex());
+  curveSection->setNameLocked(freeSectionNameLocked(curveSection->file(), name, curveSection));
 }
 
 zel::device_interface_type cSerialDevice::getVorlekModuleType(cOxString& answer) {

@@ -140,12 +140,7 @@ void cVorlekHa51Device::createCurves() {
   if (curveSection != nullptr || store == nullptr) return;
   const double t = serialDevice::wholeSecondsNow();
   const std::string name = serialNumber.empty() ? moduleName : moduleName + " - " + serialNumber;
-  cOxWpDataSection* section = store->lockAndFindOrPushSection(name);
-  if (section == nullptr) return;
-  {
-    cOxScopedLock sectionLock(section->mutex());
-    section->setSeparateXValuesLocked(true);
-  }
+  cOxWpDataSection* section = claimCurveSectionLocked(*store, name);
   curveSection = section;
   const unsigned capacity = store->getCurveBufferSize();
   for (unsigned k = 0; k < curveCount; ++k) {
@@ -237,10 +232,7 @@ bool cVorlekHa51Device::identifyInPass() {
   createCurves();
   cOxScopedLock lock(mMutex);
   ++mStructureUpdateIndex;
-  if (curveSection != nullptr) {
-    cOxScopedLock sectionLock(curveSection->mutex());
-    curveSection->setNameLocked(serialNumber.empty() ? moduleName : moduleName + " - " + serialNumber);
-  }
+  renameCurveSectionLocked(serialNumber.empty() ? moduleName : moduleName + " - " + serialNumber);
   return true;
 }
 

@@ -98,8 +98,10 @@ class cVorlekHa51Device : public cSerialDevice {
                                         std::vector<zel::cCurveDefinition>& curves) override;
   // Nothing: the simulated amplifier's values stay at their presets.
   void deviceVirtualUpdateTimerEvent() override;
-  // The section "<name>[ - <serial>]" with its fifteen variables; once.
+  // The section "<name>[ - <serial>]" with its fifteen variables, of this
+  // connection alone; once.
   void createCurves();
+  void dropCurveDefinitionsLocked() override { curveVariables.fill(-1); }
 
   // --- reading thread ---
   bool serialDeviceVirtualReadData(unsigned& index, unsigned& channel) override;

@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "devices/livedata/cOxWpDataPlugin.h"
+#include "devices/model/cDeviceValueTypes.h"
 #include "devices/livedata/cZelCurveData.h"
 #include "devices/serial/cQuarnDizDevice.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
@@ -34,11 +37,14 @@ using test::kCrateLog;
 constexpr auto kSwapWait = std::chrono::seconds(60);
 
 // Our device on the slave side of a pty; the module at the far end can go
-// silent and be taken away, and another put in its place.
+// silent and be taken away, and another put in its place. The device keeps
+// its live curves in a store of its own, or in the program's one that
+// every connection shares.
 template <class Device>
 class cSwappedLine {
  public:
-  explicit cSwappedLine(cSimulatedSerialModule::Framing framing) : device(curves), framing_(framing) {
+  explicit cSwappedLine(cSimulatedSerialModule::Framing framing, cZelCurveData* shared = nullptr)
+      : device(shared != nullptr ? *shared : curves), framing_(framing) {
     device.mPortName = pty.slaveName;
     device.mCallBack = &callBack;
   }
@@ -65,6 +71,12 @@ class cSwappedLine {
   // the line is silent.
   void unplugFor(size_t questions, cSerialDevice& next, const std::function<void()>& meanwhile = [] {},
                  std::optional<cSimulatedSerialModule::Framing> framing = std::nullopt) {
+    goQuiet(questions, meanwhile);
+    far_.reset();
+    plug(next, framing);
+  }
+  // The module stops answering; back once `questions` went unanswered.
+  void goQuiet(size_t questions, const std::function<void()>& meanwhile = [] {}) {
     far_->clearRequests();
     far_->setSilent(true);
     ASSERT_TRUE(eventually(
@@ -73,6 +85,9 @@ class cSwappedLine {
           return far_->requests().size() >= questions;
         },
         kSwapWait));
+  }
+  // Another module answers on the line from now on.
+  void replaceWith(cSerialDevice& next, std::optional<cSimulatedSerialModule::Framing> framing = std::nullopt) {
     far_.reset();
     plug(next, framing);
   }
@@ -347,6 +362,167 @@ TEST(cSerialModuleSwapWallClockTest, ADo51rConnectionSendsNoActionToTheDizInItsP
     for (const std::string& request : line.requests())
       EXPECT_EQ(request, "$YID") << "a frame other than the question who answers reached the DIZ";
     EXPECT_TRUE(line.device.moduleType.empty());
+  }
+}
+
+// The viewer and the pages over the program's live curves while every
+// connection is polled: each section the viewer meets is numbered and each
+// reload removes the sections their devices let go, as the viewer's reload
+// does; the pages ask each device for its tree and its curves over and over.
+class cProgramLooksOn {
+ public:
+  cProgramLooksOn(cZelCurveData& store, std::vector<cDevice*> devices)
+      : store_(store), devices_(std::move(devices)), worker_([this] { run(); }) {}
+  ~cProgramLooksOn() {
+    stop_ = true;
+    worker_.join();
+  }
+  cProgramLooksOn(const cProgramLooksOn&) = delete;
+  cProgramLooksOn& operator=(const cProgramLooksOn&) = delete;
+
+ private:
+  void run() {
+    uint64_t numbered = 0;
+    while (!stop_) {
+      {
+        cOxScopedLock lock(store_.mutex());
+        for (cOxWpDataFile& file : store_.files()) {
+          for (cOxWpDataSection& section : file.sections())
+            if (section.getSectionIdentifier() == 0) section.setSectionIdentifier(++numbered);
+          file.reloadFile();
+        }
+      }
+      for (cDevice* device : devices_) {
+        std::vector<cDeviceProperty> tree;
+        device->deviceVirtualGenerateDataTree(cDeviceProperty(deviceProperty::type_crate), tree, cDataTreeOptions());
+        std::vector<zel::cCurveDefinition> curves;
+        device->deviceVirtualGetAssociatedCurves(cDeviceProperty(deviceProperty::type_crate), curves);
+        for (zel::cCurveDefinition& curve : curves) curve.getSectionId();
+      }
+      std::this_thread::yield();
+    }
+  }
+
+  cZelCurveData& store_;
+  const std::vector<cDevice*> devices_;
+  std::atomic<bool> stop_{false};
+  std::thread worker_;
+};
+
+// What the page of a connection shows of its live curves: each in a
+// section of the program's store that is open and listed, named after the
+// module, with the count of samples it holds.
+struct cCurvesShown {
+  size_t curves = 0;
+  std::set<const cOxWpDataSection*> sections;
+  std::set<std::string> names;
+  bool allListedAndOpen = true;
+  unsigned samples = 0;
+};
+
+template <class Device>
+cCurvesShown curvesShown(cZelCurveData& store, Device& device) {
+  std::vector<zel::cCurveDefinition> curves;
+  device.deviceVirtualGetAssociatedCurves(cDeviceProperty(deviceProperty::type_crate), curves);
+  cCurvesShown shown;
+  shown.curves = curves.size();
+  cOxScopedLock lock(store.mutex());
+  for (const zel::cCurveDefinition& curve : curves) {
+    const bool listed = std::any_of(store.files().begin(), store.files().end(),
+                                    [&](const cOxWpDataFile& file) { return file.holdsSection(curve.mSection); });
+    // Nothing of a section that is not listed is read: it may be gone.
+    if (!listed || curve.mSection->isClosedLocked()) {
+      shown.allListedAndOpen = false;
+      continue;
+    }
+    shown.sections.insert(curve.mSection);
+    shown.names.insert(curve.mSection->name());
+    shown.samples += curve.mSection->variables()[static_cast<size_t>(curve.mVariableIndex)].getNumberOfValues();
+  }
+  return shown;
+}
+
+// Two ZOZ/ZUZ lines go quiet and their modules change places, each found
+// on the other line: a one-channel ZOZ and a two-channel ZUZ. Meanwhile two
+// more ZOZ/ZUZ lines and a DIZ are polled, the pages ask every device for
+// its curves and the viewer reloads the live curves. Each connection keeps
+// curves of its own for each channel of the module it names, in a section
+// that stays listed, and goes on filling them.
+TEST(cSerialModuleSwapWallClockTest, ModulesChangingPlacesBetweenLinesPolledSideBySideKeepTheirCurvesWhole) {
+  using Framing = cSimulatedSerialModule::Framing;
+  using Zoz = cQuarnZozSerialDevice;
+  cZelCurveData moduleCurves;
+  Zoz oneChannelZoz(moduleCurves), twoChannelZuz(moduleCurves), otherZoz(moduleCurves), otherZuz(moduleCurves);
+  oneChannelZoz.createAgent(4);  // ZOZ of one channel, rejecting "D2"
+  oneChannelZoz.serialNumber = "484162";
+  twoChannelZuz.createAgent(zel::zel_agent_device_zuz);
+  otherZoz.createAgent(zel::zel_agent_device_zoz);
+  otherZoz.serialNumber = "484391";
+  otherZuz.createAgent(zel::zel_agent_device_zuz);
+  otherZuz.serialNumber = "484500";
+  cQuarnDizDevice diz(moduleCurves);
+  presetDiz(diz, 6, "930020", 100.0);
+
+  cZelCurveData program;
+  cSwappedLine<Zoz> first(Framing::plainEcho, &program), second(Framing::plainEcho, &program);
+  cSwappedLine<Zoz> third(Framing::plainEcho, &program), fourth(Framing::plainEcho, &program);
+  cSwappedLine<cQuarnDizDevice> fifth(Framing::echoThenAnswer, &program);
+  first.plug(oneChannelZoz);
+  second.plug(twoChannelZuz);
+  third.plug(otherZoz);
+  fourth.plug(otherZuz);
+  fifth.plug(diz);
+  for (cDevice* device : std::initializer_list<cDevice*>{&first.device, &second.device, &third.device,
+                                                          &fourth.device, &fifth.device})
+    ASSERT_TRUE(device->deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(first.asked("U1"));
+  ASSERT_TRUE(second.asked("U2"));
+  cProgramLooksOn lookingOn(program, {&first.device, &second.device, &third.device, &fourth.device, &fifth.device});
+
+  first.goQuiet(2);
+  second.goQuiet(2);
+  // The ZUZ is found on the first line while its own line is still quiet,
+  // and the ZOZ on the second one after.
+  first.replaceWith(twoChannelZuz);
+  ASSERT_TRUE(eventually(
+      [&] { return containsText(first.crateLines(), "quarn ZOZ - 484162 was replaced by quarn ZUZ - 484377."); },
+      kSwapWait))
+      << testing::PrintToString(first.crateLines());
+  ASSERT_TRUE(first.asked("U2"));
+  second.replaceWith(oneChannelZoz);
+  ASSERT_TRUE(eventually(
+      [&] { return containsText(second.crateLines(), "quarn ZUZ - 484377 was replaced by quarn ZOZ - 484162."); },
+      kSwapWait))
+      << testing::PrintToString(second.crateLines());
+  ASSERT_TRUE(second.asked("U1"));
+
+  struct cExpected {
+    const char* line;
+    std::function<cCurvesShown()> shown;
+    std::function<std::string()> name;
+    size_t curves;
+  };
+  const std::vector<cExpected> expected = {
+      {"first", [&] { return curvesShown(program, first.device); }, [&] { return first.shownName(); }, 4},
+      {"second", [&] { return curvesShown(program, second.device); }, [&] { return second.shownName(); }, 2},
+      {"third", [&] { return curvesShown(program, third.device); }, [&] { return third.shownName(); }, 4},
+      {"fourth", [&] { return curvesShown(program, fourth.device); }, [&] { return fourth.shownName(); }, 4},
+      {"fifth", [&] { return curvesShown(program, fifth.device); }, [&] { return fifth.shownName(); }, 12},
+  };
+  std::set<const cOxWpDataSection*> everySection;
+  for (const cExpected& line : expected) {
+    SCOPED_TRACE(line.line);
+    const cCurvesShown before = line.shown();
+    EXPECT_TRUE(before.allListedAndOpen) << "a curve of a section its device let go";
+    EXPECT_EQ(before.curves, line.curves);
+    // Named after the module; while another connection still fills a
+    // section of that name, with a number after it.
+    ASSERT_EQ(before.names.size(), 1u);
+    EXPECT_TRUE(before.names.begin()->starts_with(line.name())) << *before.names.begin();
+    ASSERT_EQ(before.sections.size(), 1u);
+    EXPECT_TRUE(everySection.insert(*before.sections.begin()).second) << "a section another connection fills";
+    // Filled on: samples come in after the swap.
+    EXPECT_TRUE(eventually([&] { return line.shown().samples > before.samples; }, kSwapWait));
   }
 }
 
