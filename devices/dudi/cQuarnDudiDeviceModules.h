@@ -23,7 +23,12 @@ constexpr unsigned short kLogOnObject = 0x12A0;
 // Width of a written or answered channel value.
 enum class width { ui8, ui16, real };
 
-inline uint64_t nowMs() { return get_time_stamp_ms_precision(); }
+// The bus's limits (a module silent for 1000 ms, a bus for 3000 ms, the
+// measurement interval, the waits for answers and read-backs) count on the
+// clock that never steps: a wall clock set forward or back by a time
+// server loses no module and resets no bus. The times a user sees (the
+// live curves, the log) stay on the wall clock.
+inline uint64_t nowMs() { return get_steady_time_ms(); }
 
 }  // namespace dudi
 

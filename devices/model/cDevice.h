@@ -328,7 +328,7 @@ class cDevice {
   int32_t mStructureUpdateIndex = 1;
   int32_t mValueUpdateIndex = 0;
   bool mFlagConnected = false;
-  uint64_t mLastActivityTime = 0;  // milliseconds
+  uint64_t mLastActivityTime = 0;  // milliseconds on the clock that never steps
   bool mFlagUpdating = false;
   bool mFlagCycleIsComplete = true;
   device::cDeviceFlags mDeviceFlags;

@@ -74,7 +74,7 @@ bool cNetworkSerialInterface::openSerialBus() {
 
 bool cNetworkSerialInterface::connect(const std::string& host, unsigned long long port) {
   const bool connected = !host.empty() && mSocket.connectToSocket(host, port) == rc_ok;
-  mLastConnectionAttemptTime = get_time_stamp_ms_precision();
+  mLastConnectionAttemptTime = get_steady_time_ms();
   if (connected) {
     mFailedConnectionAttempts = 0;
   } else {
@@ -84,7 +84,7 @@ bool cNetworkSerialInterface::connect(const std::string& host, unsigned long lon
 }
 
 bool cNetworkSerialInterface::checkNextConnectionAttemptIsAuthorized() const {
-  return get_time_stamp_ms_precision() > mLastConnectionAttemptTime + connectionAttemptIntervalMs;
+  return get_steady_time_ms() > mLastConnectionAttemptTime + connectionAttemptIntervalMs;
 }
 
 bool cNetworkSerialInterface::closeSerialBusLocked() {

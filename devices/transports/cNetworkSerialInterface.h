@@ -86,7 +86,7 @@ class cNetworkSerialInterface : public cReadingThreadDevice {
   void copySocketSettings(const cNetworkSerialInterface& other);
 
   uint32_t mFailedConnectionAttempts = 0;
-  uint64_t mLastConnectionAttemptTime = 0;  // milliseconds since 1970
+  uint64_t mLastConnectionAttemptTime = 0;  // milliseconds on the clock that never steps
 };
 
 }  // namespace ox3
