@@ -313,6 +313,11 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // <connection> is down." on its channel (also as the channel's status),
   // module or connection.
   void reportNotWritten(const cDeviceProperty& action);
+  // A write queued for a module that has left the bus (silent, its page
+  // "Connecting") goes nowhere, now or when the module answers again: it
+  // leaves the queue said as "<what> was not written: the link to
+  // <connection> is down.", as on a bus that is down.
+  void refuseWritesForSilentModulesLocked();
   // Writes the channel's switch object, reads it back and logs the message.
   void switchChannel(const cActionTarget& target, unsigned short object, unsigned short value,
                      const char* message);

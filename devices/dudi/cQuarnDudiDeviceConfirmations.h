@@ -269,7 +269,9 @@ template <typename Bus>
 bool cQuarnDudiDevice<Bus>::resendAwaitedWrite(cDevicePropertyCollection& module, unsigned index,
                                                uint64_t now) {
   // A module in doubt may be another one: it is sent nothing meant for the old.
-  if (checkInDoubtLocked(index)) return false;
+  // One that left the bus is sent nothing again: its read-back is still
+  // watched for, should it come back having taken the write.
+  if (checkInDoubtLocked(index) || !module.moduleResponding) return false;
   for (cAwaitedWrite& write : mAwaitedWrites) {
     if (write.slot != index || write.resent || now < write.sentAt + writeConfirmWaitMs)
       continue;

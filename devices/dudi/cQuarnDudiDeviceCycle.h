@@ -156,6 +156,7 @@ bool cQuarnDudiDevice<Bus>::canDeviceVirtualReadData(unsigned&, unsigned&) {
   std::list<cDeviceProperty> actions;
   {
     cOxScopedLock lock(this->mMutex);
+    if (connected) refuseWritesForSilentModulesLocked();
     mConnectionData.getExecutableActionsFromQueueLocked(actions);
     if (connected) {
       holdBackActionsInDoubtLocked(actions);
@@ -325,6 +326,21 @@ void cQuarnDudiDevice<Bus>::carryOutWhileOffline(const std::list<cDeviceProperty
       this->mWriteOutcomes.countFor(action.writeTag, false);
     }
   }
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::refuseWritesForSilentModulesLocked() {
+  std::list<cDeviceProperty>& queue = mConnectionData.actionQueue;
+  std::list<cDeviceProperty> refused;
+  for (auto it = queue.begin(); it != queue.end();) {
+    const cDevicePropertyCollection* module = mConnectionData.findModule(*it);
+    if (module != nullptr && !module->moduleResponding) refused.splice(refused.end(), queue, it++);
+    else ++it;
+  }
+  if (refused.empty()) return;
+  const std::string reason = " was not written: the link to " + this->getConnectionAsString() + " is down.";
+  for (const cDeviceProperty& action : refused) sayNotWrittenLocked(action, dudi::notWrittenSubject(action) + reason);
+  ++this->mValueUpdateIndex;
 }
 
 template <typename Bus>

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/deviceLogsTestSupport.h"
 #include "tests/devices/dudi/dudiTestSupport.h"
 
 // Modules behind a gateway that loses frames, goes away or sends garbage
@@ -235,6 +236,67 @@ TEST(cQuarnDudiDeviceLossyBusWallClockTest, AModuleThatAnswersAgainIsSaidOkAtOnc
       << "said \"Ok\" only many measured reads after it answered again";
   EXPECT_NE(channelStatus(device, slot, 0), deviceProperty::status_connecting);
   gateway.dropPercent = 0;
+  stop(device);
+}
+
+// A module leaves the bus while another keeps it alive: once its page says
+// "Connecting", a Vset and a switch given on it are said at once as not
+// written, leave nothing queued or awaited, and none of their frames reaches
+// the bus, neither while it is gone nor once it answers again.
+TEST(cQuarnDudiDeviceLossyBusWallClockTest, AWriteForAModuleThatLeftTheBusIsSaidAtOnceAndNeverSent) {
+  constexpr int kLeaving = 3;
+  const std::vector<int> addresses = {kLeaving, 5};
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, addresses, "127.0.0.2", 0, test::findFreePort());
+  cQuarnDudiNetworkCanDevice device;
+  device.mCallBack = &callBack;
+  aimAt(device, "127.0.0.2", gateway.sendPort(), gateway.receivePort);
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return allIdentified(device, addresses.size()); }));
+  const int slot = slotOf(device, kLeaving);
+  ASSERT_GE(slot, 0);
+  gateway.silentAddress = kLeaving;
+  ASSERT_TRUE(eventually([&] { return !viewOf(device, static_cast<unsigned>(slot)).responding; }));
+  ASSERT_EQ(channelStatus(device, static_cast<unsigned>(slot), 0), deviceProperty::status_connecting);
+  const size_t sentBefore = gateway.received().size();
+
+  cDeviceProperty vset(deviceProperty::type_vset, 356.0);
+  vset.slotIndex = static_cast<unsigned>(slot);
+  vset.channelIndex = 0;
+  cDeviceProperty on(deviceProperty::type_switch_channel_on);
+  on.slotIndex = static_cast<unsigned>(slot);
+  on.channelIndex = 1;
+  ASSERT_TRUE(device.deviceVirtualWriteData(vset, device::cWriteDataOptions()));
+  ASSERT_TRUE(device.deviceVirtualWriteData(on, device::cWriteDataOptions()));
+  const std::string down = " was not written: the link to " + device.getConnectionAsString() + " is down.";
+  const std::vector<std::string> said = {cDeviceProperty::getTypeAsString(deviceProperty::type_vset) + " 356 V" + down,
+                                         "Switch channel on" + down};
+  const auto saidOnItsChannel = [&](unsigned channel, const std::string& text) {
+    for (const cZelAction& action : callBack.all())
+      if (action.type == test::kChannelLog && action.getIntArgument(1) == slot &&
+          action.getIntArgument(2) == static_cast<int64_t>(channel) && action.getStringArgument(0) == text)
+        return true;
+    return false;
+  };
+  ASSERT_TRUE(eventually([&] { return saidOnItsChannel(0, said[0]) && saidOnItsChannel(1, said[1]); }))
+      << testing::PrintToString(callBack.texts(test::kChannelLog));
+  EXPECT_FALSE(viewOf(device, static_cast<unsigned>(slot)).responding) << "said only once the module was back";
+  EXPECT_TRUE(device.deviceVirtualDescribeQueuedWrites().empty())
+      << testing::PrintToString(device.deviceVirtualDescribeQueuedWrites());
+
+  gateway.silentAddress = -1;
+  ASSERT_TRUE(eventually([&] { return viewOf(device, static_cast<unsigned>(slot)).responding; },
+                         std::chrono::seconds(60)));
+  // A few of its measurement rounds: writes go before a module's next request.
+  const size_t reads = countReads(gateway.received(), 0x6102, kLeaving);
+  ASSERT_TRUE(eventually([&] { return countReads(gateway.received(), 0x6102, kLeaving) >= reads + 3; }));
+  const std::vector<cQuarnDudiCanFrame> sent = gateway.received();
+  const auto writesToIt = std::count_if(sent.begin() + static_cast<long>(sentBefore), sent.end(), [](const auto& f) {
+    return test::isModuleWrite(f) && static_cast<int>(f.moduleAddress()) == kLeaving;
+  });
+  EXPECT_EQ(writesToIt, 0) << "a write for the module that left went on the bus";
+  for (const std::string& text : said)
+    EXPECT_EQ(count(callBack.texts(test::kChannelLog), text), 1u) << text;
   stop(device);
 }
 
