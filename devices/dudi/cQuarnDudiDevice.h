@@ -239,8 +239,10 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // --- the data logger ---
   // A channel's Vmeas or Imeas came in its cycle when it answered the
   // module's last measurement round of it (cQuarnDudiMeasurementRounds) on
-  // a connected bus, the module responding; other readings as a device's.
+  // a connected bus, the module responding, and its answer came since the
+  // module's last logged row; other readings as a device's.
   bool deviceVirtualUpdateLoggedReadings(std::vector<cDeviceProperty>& readings) override;
+  void deviceVirtualNoteLoggedRow() override;
 
   // --- members the reading side calls (mutex held) ---
   // Status lines are changes from the status said before: the first reading
@@ -529,6 +531,8 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // collection outside the module list gets a scratch entry.
   cQuarnDudiMeasurementRounds& measurementRoundsOf(const cDevicePropertyCollection& module);
   bool readingCameInItsCycleLocked(const cDeviceProperty& reading);
+  bool cameForRowLocked(const cDevicePropertyCollection& module, cQuarnDudiMeasurementRounds::reading kind,
+                        unsigned channel);
   cQuarnDudiMeasurementRounds mNoModuleRounds;
   // By module index, forgotten with the owed requests at a line reset: the
   // readings from before it came in no round of the modules logged on anew.

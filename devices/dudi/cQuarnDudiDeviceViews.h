@@ -50,12 +50,23 @@ bool cQuarnDudiDevice<Bus>::readingCameInItsCycleLocked(const cDeviceProperty& r
   if (!module.moduleResponding) return false;
   using measured = cQuarnDudiMeasurementRounds::reading;
   switch (static_cast<unsigned>(reading.type)) {
-    case deviceProperty::type_vmeas:
-      return measurementRoundsOf(module).cameInLastRound(measured::voltage, reading.channelIndex);
-    case deviceProperty::type_imeas:
-      return measurementRoundsOf(module).cameInLastRound(measured::current, reading.channelIndex);
+    case deviceProperty::type_vmeas: return cameForRowLocked(module, measured::voltage, reading.channelIndex);
+    case deviceProperty::type_imeas: return cameForRowLocked(module, measured::current, reading.channelIndex);
     default: return !this->checkReadingIsStale(reading.slotIndex);
   }
+}
+
+template <typename Bus>
+bool cQuarnDudiDevice<Bus>::cameForRowLocked(const cDevicePropertyCollection& module,
+                                             cQuarnDudiMeasurementRounds::reading kind, unsigned channel) {
+  const cQuarnDudiMeasurementRounds& rounds = measurementRoundsOf(module);
+  return rounds.cameInLastRound(kind, channel) && rounds.cameSinceLastRow(kind, channel);
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::deviceVirtualNoteLoggedRow() {
+  cOxScopedLock lock(this->mMutex);
+  for (cQuarnDudiMeasurementRounds& rounds : mMeasurementRounds) rounds.rowTaken();
 }
 
 template <typename Bus>

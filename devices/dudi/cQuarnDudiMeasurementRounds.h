@@ -32,12 +32,20 @@ class cQuarnDudiMeasurementRounds {
   // The channel's answer of the reading came.
   void answered(reading kind, unsigned channel);
   bool cameInLastRound(reading kind, unsigned channel) const;
+  // Whether the channel's answer of the reading came since the module's
+  // last logged row (since it was first asked, before any row): a row
+  // never gives the reading of the row before as new.
+  bool cameSinceLastRow(reading kind, unsigned channel) const;
+  // The logger wrote a row of the module's readings.
+  void rowTaken();
 
  private:
   struct cRound {
     uint64_t number = 0;  // rounds begun; 0: none yet
     bool underWay = false;
     std::vector<uint64_t> answeredIn;  // by channel, the round of its last answer; 0: none
+    std::vector<uint64_t> answers;     // by channel, the answers that came
+    std::vector<uint64_t> answersAtRow;  // by channel, those that came before the last row
   };
   static constexpr size_t kReadings = 2;
   static size_t slot(reading kind) { return kind == reading::voltage ? 0 : 1; }

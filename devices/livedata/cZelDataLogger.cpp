@@ -754,6 +754,7 @@ bool cZelCsvLogger::sampleDevices(uint64_t now, const rowTime& time, bool& write
   for (cDeviceData& data : m_devices) {
     if (data.device == nullptr) continue;
     data.device->deviceVirtualSetFlagCycleIsComplete(false);
+    const bool samples = variable || now > m_nextSampleTime;
     if (!variable) {
       if (now > m_nextSampleTime && data.device->deviceVirtualUpdateLoggedReadings(data.properties)) {
         write = true;
@@ -771,6 +772,7 @@ bool cZelCsvLogger::sampleDevices(uint64_t now, const rowTime& time, bool& write
         write = true;
       }
     }
+    if (samples) data.device->deviceVirtualNoteLoggedRow();
     if (checkSizeExceeded()) {
       stopLogging();
       report(kActionStatus, "File logging stops (maximum file size exceeded).", kFailure);

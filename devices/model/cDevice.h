@@ -204,6 +204,10 @@ class cDevice {
   // so that no row presents it as new. Base: NaN for the readings of a
   // module whose readings are stale. Never with the mutex held.
   virtual bool deviceVirtualUpdateLoggedReadings(std::vector<cDeviceProperty>& readings);
+  // The data logger took a row (a sample) of those readings: one whose
+  // answer does not come again before the next row is no longer new there.
+  // Base: nothing. Never with the mutex held.
+  virtual void deviceVirtualNoteLoggedRow() {}
 
   // --- names (ask deviceVirtualUpdateData; never call with the mutex held) ---
   std::string getDeviceName();

@@ -70,5 +70,25 @@ TEST(cQuarnDudiMeasurementRoundsTest, AReadingCameInTheLastRoundThatEndedOrInThe
   }
 }
 
+// A row takes each reading once: the next row gives it only when another
+// answer of it came in between, of that channel and that reading.
+TEST(cQuarnDudiMeasurementRoundsTest, ARowGivesAReadingOnlyWhenItsAnswerCameSinceTheRowBefore) {
+  cQuarnDudiMeasurementRounds rounds;
+  EXPECT_FALSE(rounds.cameSinceLastRow(reading::voltage, 3)) << "never answered";
+  rounds.requestSent(reading::voltage);
+  rounds.answered(reading::voltage, 3);
+  EXPECT_TRUE(rounds.cameSinceLastRow(reading::voltage, 3)) << "answered before the first row";
+  rounds.rowTaken();
+  EXPECT_FALSE(rounds.cameSinceLastRow(reading::voltage, 3)) << "taken by the row before";
+  EXPECT_TRUE(rounds.cameInLastRound(reading::voltage, 3)) << "still of the last round";
+  rounds.answered(reading::current, 3);
+  rounds.answered(reading::voltage, 4);
+  EXPECT_FALSE(rounds.cameSinceLastRow(reading::voltage, 3)) << "another reading or channel answered";
+  EXPECT_TRUE(rounds.cameSinceLastRow(reading::current, 3));
+  EXPECT_TRUE(rounds.cameSinceLastRow(reading::voltage, 4));
+  rounds.answered(reading::voltage, 3);
+  EXPECT_TRUE(rounds.cameSinceLastRow(reading::voltage, 3)) << "answered again";
+}
+
 }  // namespace
 }  // namespace ox3
