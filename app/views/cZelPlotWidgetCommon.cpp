@@ -27,11 +27,14 @@ double inTimeOrder(const cOxWpDataRingBuffer<double>& buffer, unsigned place) {
 }
 
 // True when the curve has a value at t as the viewer finds it: t on a
-// sample, or between two, of numbers, among the samples the viewer has
-// taken (it copies the live curves on its own refresh, so the newest
-// readings may not be its yet). Where the device gave no reading the
-// curve holds NaN, and the viewer places no annotation there. The section's
-// mutex is held by the caller.
+// sample, or on the line between two samples one after the other, of
+// numbers, among the samples the viewer has taken (it copies the live
+// curves on its own refresh, so the newest readings may not be its yet).
+// Where the device gave no reading the curve holds NaN, and the viewer
+// places no annotation there. Each sample keeps the time it was read at,
+// so after a clock set back the newer samples lie left of the older ones:
+// no order of the times is relied on. The section's mutex is held by the
+// caller.
 bool curveHasValueAt(const cOxWpDataSection& section, int32_t variable, double t) {
   const auto& variables = section.variables();
   if (variable < 0 || static_cast<size_t>(variable) >= variables.size()) return false;
@@ -41,15 +44,16 @@ bool curveHasValueAt(const cOxWpDataSection& section, int32_t variable, double t
   const cOxWpDataRingBuffer<double>& times =
       section.hasSeparateXValuesLocked() ? curve.xBuffer() : variables.front().yBuffer();
   if (values.empty() || times.size() != values.size()) return false;
-  double taken = curve.handedOverNewestXLocked();
-  if (!section.hasSeparateXValuesLocked()) taken = std::min(taken, variables.front().handedOverNewestXLocked());
-  if (!(t <= taken)) return false;
-  for (unsigned i = 0; i < values.size(); ++i) {
+  unsigned taken = curve.handedOverSamplesLocked();
+  if (!section.hasSeparateXValuesLocked()) taken = std::min(taken, variables.front().handedOverSamplesLocked());
+  for (unsigned i = 0; i < taken; ++i) {
     const double x = inTimeOrder(times, i);
-    if (x < t) continue;
     const double y = inTimeOrder(values, i);
-    if (x == t) return !std::isnan(y);
-    return i > 0 && !std::isnan(y) && !std::isnan(inTimeOrder(values, i - 1));
+    if (std::isnan(y)) continue;
+    if (x == t) return true;
+    if (i == 0 || std::isnan(inTimeOrder(values, i - 1))) continue;
+    const double before = inTimeOrder(times, i - 1);
+    if (std::min(before, x) < t && t < std::max(before, x)) return true;
   }
   return false;
 }

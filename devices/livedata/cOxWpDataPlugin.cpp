@@ -67,25 +67,21 @@ void cOxWpDataVariable::setUnits(ox_wp_unit_type x, const std::string& yText) {
 }
 
 void cOxWpDataVariable::pushDataLocked(double x, double y) {
-  if (hasOwnXValues()) {
-    followClockSetBackLocked(x);
-    xBuffer_.push(x);
-  }
+  if (hasOwnXValues()) xBuffer_.push(x);
   yBuffer_.push(y);
+  ++pushes_;
   changed_ = true;
 }
 
-void cOxWpDataVariable::pushAxisTimeLocked(double t) {
-  moveTimesBack(yBuffer_, t);
-  pushDataLocked(t, t);
-}
+void cOxWpDataVariable::pushAxisTimeLocked(double t) { pushDataLocked(t, t); }
 
 void cOxWpDataVariable::pushDataAndReduceLocked(double x, double y) {
-  if (hasOwnXValues()) followClockSetBackLocked(x);
   if (hasOwnXValues() && yBuffer_.size() >= 2) {
     const unsigned int last = yBuffer_.newestSlot();
     const unsigned int before = yBuffer_.previousSlot(last);
-    if (y == yBuffer_.slot(last) && y == yBuffer_.slot(before)) {
+    // A time before the run's end (a clock set back) starts a sample of its
+    // own: the run keeps the times it was read at.
+    if (y == yBuffer_.slot(last) && y == yBuffer_.slot(before) && !(x < xBuffer_.slot(last))) {
       xBuffer_.slot(last) = x;
       changed_ = true;
       return;
@@ -94,15 +90,10 @@ void cOxWpDataVariable::pushDataAndReduceLocked(double x, double y) {
   pushDataLocked(x, y);
 }
 
-void cOxWpDataVariable::followClockSetBackLocked(double x) {
-  if (hasOwnXValues()) moveTimesBack(xBuffer_, x);
-}
-
-void cOxWpDataVariable::moveTimesBack(cOxWpDataRingBuffer<double>& times, double x) {
-  if (times.empty() || !std::isfinite(x) || !(times.newest() > x)) return;
-  times.addToEach(x - times.newest());
-  handedOverNewestX_ = -std::numeric_limits<double>::infinity();
-  changed_ = true;
+unsigned int cOxWpDataVariable::handedOverSamplesLocked() const {
+  const uint64_t since = pushes_ - handedOverPushes_;
+  const unsigned int held = yBuffer_.size();
+  return since >= held ? 0 : held - static_cast<unsigned int>(since);
 }
 
 void cOxWpDataVariable::replaceLastValueLocked(double x, double y) {
@@ -164,14 +155,14 @@ int cOxWpDataVariable::copyDataLocked(ox_wp_data_type type, void* target, unsign
 void cOxWpDataVariable::clearLocked() {
   xBuffer_.clear();
   yBuffer_.clear();
-  handedOverNewestX_ = -std::numeric_limits<double>::infinity();
+  pushes_ = handedOverPushes_ = 0;
   changed_ = true;
 }
 
 void cOxWpDataVariable::resizeLocked(unsigned int samples) {
   yBuffer_.resize(samples);
   if (hasOwnXValues()) xBuffer_.resize(samples);
-  handedOverNewestX_ = -std::numeric_limits<double>::infinity();
+  pushes_ = handedOverPushes_ = 0;
   changed_ = true;
 }
 
@@ -344,9 +335,7 @@ int cOxWpDataSection::copyVariableDataLocked(unsigned int index, ox_wp_data_type
   if (target == nullptr || bytes == 0 || index >= variables_.size()) return 1;
   const cOxWpDataVariable& variable = variables_[index];
   const int result = variable.copyDataLocked(type, target, bytes);
-  // A curve of the common axis has its times in variable 0.
-  const cOxWpDataRingBuffer<double>& times = variable.hasOwnXValues() ? variable.xBuffer() : variables_[0].yBuffer();
-  if (result == 0 && !times.empty()) variable.markHandedOverLocked(times.newest());
+  if (result == 0) variable.markHandedOverLocked();
   return result;
 }
 

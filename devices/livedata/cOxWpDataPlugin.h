@@ -73,11 +73,6 @@ class cOxWpDataRingBuffer {
   const T& newest() const { return storage_[newestSlot()]; }
   const T& oldest() const { return storage_[oldestSlot()]; }
 
-  // Adds `by` to every sample held; their order stays.
-  void addToEach(T by) {
-    for (unsigned int i = 0; i < count_; ++i) storage_[i] += by;
-  }
-
   // The oldest min(size, maxCount) samples in time order; returns the count.
   unsigned int copyInOrder(T* target, unsigned int maxCount) const {
     unsigned int copied = 0;
@@ -125,22 +120,18 @@ class cOxWpDataVariable {
   void replaceLastValueLocked(double x, double y);
   // x is left unchanged for type 9.
   bool getLastValueLocked(double& x, double& y) const;
-  // The newest x among the values the viewer took at its last copy of the
-  // curve, -infinity before its first or once the values were replaced:
-  // the viewer shows nothing newer until it copies again.
-  double handedOverNewestXLocked() const { return handedOverNewestX_; }
-  void markHandedOverLocked(double newestX) const { handedOverNewestX_ = newestX; }
+  // How many of the samples held, oldest first, the viewer took at its
+  // last copy of the curve: none before its first copy or once the values
+  // were cleared; the viewer shows nothing newer until it copies again.
+  unsigned int handedOverSamplesLocked() const;
+  void markHandedOverLocked() const { handedOverPushes_ = pushes_; }
   // Oldest and newest value of a buffer: the covered range for growing x.
+  // Every sample keeps the time it was read at, as the data logger stamps
+  // it: after a wall clock set back the newer samples lie left of the older
+  // ones, so a range of every sample is their smallest and largest x.
   bool getMinMaxXLocked(double& first, double& last) const;
   bool getMinMaxYLocked(double& first, double& last) const;
   static bool getMinMax(const cOxWpDataRingBuffer<double>& buffer, double& first, double& last);
-  // A time before the newest one the curve holds comes from a clock set
-  // back: every time it holds moves back by as much, so that the curve
-  // keeps all its samples in time order, its newest at the new time, and
-  // reads in the wall clock's time as the clock reads now. Readers rely on
-  // the order: the range is oldest to newest, and a time is looked up in
-  // order. The viewer takes the moved curve at its next copy.
-  void followClockSetBackLocked(double x);
 
   // Values in time order into `target`: type 9 the y values; type 15 the x
   // values into the first half of `bytes` and the y values into the second.
@@ -152,14 +143,13 @@ class cOxWpDataVariable {
   void resizeLocked(unsigned int samples);
 
  private:
-  void moveTimesBack(cOxWpDataRingBuffer<double>& times, double x);
-
   std::string name_;
   ox_wp_data_type dataType_;
   cOxWpDataRingBuffer<double> xBuffer_;
   cOxWpDataRingBuffer<double> yBuffer_;
   bool changed_ = true;
-  mutable double handedOverNewestX_ = -std::numeric_limits<double>::infinity();
+  uint64_t pushes_ = 0;  // samples pushed since the last clear
+  mutable uint64_t handedOverPushes_ = 0;
   ox_wp_unit_type xUnit_ = ox_wp_no_unit;
   ox_wp_unit_type yUnit_ = ox_wp_no_unit;
   std::string yUnitText_;

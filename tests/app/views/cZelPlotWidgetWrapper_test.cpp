@@ -370,6 +370,17 @@ TEST_F(ZelPlotWidgetWrapper, AnnotationsLandWhereThePlotHoldsTheCurveAndItHasDat
   crate_->handOver();
   run(trip(346, 40000));
   EXPECT_EQ(controller_.take(), lines{"251 Plot 1 Trip 40000"});
+  // The clock set back: the next reading keeps the time it was read at,
+  // 25 s, left of the older ones, and the line back to it is a place like
+  // any other once the viewer has taken it.
+  crate_->pushReading(25.0, 4.0);
+  run(trip(346, 25000));
+  EXPECT_TRUE(controller_.take().empty()) << "annotated a reading the viewer does not have";
+  crate_->handOver();
+  for (const long long milliseconds : {25000LL, 35000LL}) {
+    run(trip(346, milliseconds));
+    EXPECT_EQ(controller_.take(), lines{"251 Plot 1 Trip " + std::to_string(milliseconds)});
+  }
   // A message that ends its own line goes as one line of text.
   cZelAction connected(346, id, 1, 2, 15000LL);
   connected.setStringArgument("Connected to serial:/dev/ttyUSB0.\n", 0);

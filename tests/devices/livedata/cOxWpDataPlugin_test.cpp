@@ -110,14 +110,15 @@ TEST_F(cOxWpDataSectionTest, ThinningKeepsFirstAndLastPointOfAnEqualRun) {
       {"NaN never thinned", 10, {{1, kNaN}, {2, kNaN}, {3, kNaN}}, {{1, kNaN}, {2, kNaN}, {3, kNaN}}},
       // After the wrap the newest and the one before it straddle slot 0.
       {"run across the wrap", 3, {{1, 1}, {2, 5}, {3, 5}, {4, 6}, {5, 6}, {6, 6}}, {{3, 5}, {4, 6}, {6, 6}}},
-      // A clock set back: the samples held move back by as much and the
-      // curve goes on in time order from the new time, an equal run too;
-      // only the ring's capacity lets the oldest go.
+      // A clock set back: every sample keeps the time it was read at, and
+      // a run's end never moves back to an earlier time: the sample read
+      // after the step starts a run of its own; only the ring's capacity
+      // lets the oldest go.
       {"clock set back", 10, {{10, 1}, {20, 2}, {30, 3}, {15, 4}, {16, 5}},
-       {{-5, 1}, {5, 2}, {15, 3}, {15, 4}, {16, 5}}},
-      {"set back in a run", 10, {{10, 5}, {20, 5}, {30, 5}, {25, 5}, {26, 5}}, {{5, 5}, {26, 5}}},
+       {{10, 1}, {20, 2}, {30, 3}, {15, 4}, {16, 5}}},
+      {"set back in a run", 10, {{10, 5}, {20, 5}, {30, 5}, {25, 5}, {26, 5}}, {{10, 5}, {30, 5}, {26, 5}}},
       {"set back before all", 4, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {0.5, 9}},
-       {{-1.5, 3}, {-0.5, 4}, {0.5, 5}, {0.5, 9}}},
+       {{3, 3}, {4, 4}, {5, 5}, {0.5, 9}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -129,19 +130,18 @@ TEST_F(cOxWpDataSectionTest, ThinningKeepsFirstAndLastPointOfAnEqualRun) {
 }
 
 // A time server sets the clock back an hour, and later forward to where
-// it was: a curve keeps every sample in time order, the samples from before
-// the step back moved back with the clock so that its newest stands at the
-// clock's time, and a step forward leaves the samples where they are (as a
-// pause of the readings would). A curve of its own x, pushed plain or
-// thinned, and a common axis alike.
-TEST_F(cOxWpDataSectionTest, ACurveKeepsEverySampleInTimeOrderAcrossClockSteps) {
+// it was: a curve keeps every sample at the time it was read at, as the
+// data logger stamps it, so its samples after the step back lie left of
+// the older ones and the step forward leaves a jump. Its oldest and newest
+// x stay the first and the last pushed. A curve of its own x, pushed plain
+// or thinned, and a common axis alike.
+TEST_F(cOxWpDataSectionTest, ACurveKeepsEverySampleAtItsReadingTimeAcrossClockSteps) {
   constexpr double kHour = 3600;
   constexpr double t0 = 1.7e9;
   // One reading a second; the clock goes back after the third and forward
   // again after the fifth.
   const std::vector<double> pushed = {t0, t0 + 1, t0 + 2, t0 + 3 - kHour, t0 + 4 - kHour, t0 + 5, t0 + 6};
-  const std::vector<double> kept = {t0 + 1 - kHour, t0 + 2 - kHour, t0 + 3 - kHour, t0 + 3 - kHour,
-                                    t0 + 4 - kHour, t0 + 5,         t0 + 6};
+  const std::vector<double>& kept = pushed;
   Samples expected;
   for (size_t i = 0; i < kept.size(); ++i) expected.emplace_back(kept[i], double(i));
 
@@ -216,37 +216,39 @@ TEST_F(cOxWpDataSectionTest, CommonAxisGrowsWithTheFirstCurveOnly) {
   EXPECT_EQ(ox_wp_watt, section.variables()[1].yUnit());
 }
 
-// What the viewer took at its last copy: the newest time of the values it
-// read, for a curve of its own x and one of the common axis; a clear or a
-// clock set back, which moves the times it took, leaves it nothing taken
-// until its next copy.
-TEST_F(cOxWpDataSectionTest, TheNewestTimeTheViewerTookIsKeptUntilTheValuesAreReplaced) {
+// What the viewer took at its last copy: how many of the samples held,
+// oldest first, for a curve of its own x and one of the common axis; a
+// sample read after a clock set back, whose time lies before those taken,
+// is not taken until the next copy; a clear leaves nothing taken.
+TEST_F(cOxWpDataSectionTest, TheSamplesTheViewerTookAreCountedUntilTheValuesAreCleared) {
   const auto taken = [](cOxWpDataSection& section, unsigned int index) {
     ox3::cOxScopedLock lock(section.mutex());
-    return section.variables()[index].handedOverNewestXLocked();
+    return section.variables()[index].handedOverSamplesLocked();
   };
-  const double none = -std::numeric_limits<double>::infinity();
   cOxWpDataSection& own = separateSection();
   const unsigned int v = addVariable(own, "Vmeas[0]", 8);
-  EXPECT_EQ(none, taken(own, v));
+  EXPECT_EQ(0u, taken(own, v));
   for (int t = 1; t <= 3; ++t) own.lockAndPushData(v, t, 10 * t);
+  EXPECT_EQ(0u, taken(own, v)) << "nothing copied yet";
   (void)readBack(own, v);
   own.lockAndPushData(v, 4, 40);
-  EXPECT_EQ(3.0, taken(own, v)) << "a value pushed after the copy counts as taken";
+  EXPECT_EQ(3u, taken(own, v)) << "a value pushed after the copy is not taken";
   own.lockAndPushData(v, 2.5, 25);
-  EXPECT_EQ(none, taken(own, v)) << "the clock stepped back";
+  EXPECT_EQ(3u, taken(own, v)) << "the clock stepped back";
   (void)readBack(own, v);
-  EXPECT_EQ(2.5, taken(own, v));
+  EXPECT_EQ(5u, taken(own, v));
+  for (int t = 5; t <= 12; ++t) own.lockAndPushData(v, t, 10 * t);
+  EXPECT_EQ(0u, taken(own, v)) << "every sample taken has left the ring";
   own.lockAndClearData();
-  EXPECT_EQ(none, taken(own, v));
+  EXPECT_EQ(0u, taken(own, v));
 
   cOxWpDataSection& common = commonXSection();
   const unsigned int p = addVariable(common, "Pterm", 8);
   common.lockAndPushData(p, 10.0, 1.5);
   common.lockAndPushData(p, 11.0, 1.5);
   (void)readBack(common, p);
-  EXPECT_EQ(11.0, taken(common, p)) << "the curve's times are those of the axis";
-  EXPECT_EQ(none, taken(common, 0)) << "the axis was not read";
+  EXPECT_EQ(2u, taken(common, p));
+  EXPECT_EQ(0u, taken(common, 0)) << "the axis was not read";
 }
 
 TEST_F(cOxWpDataSectionTest, LastValueRangeAndReplace) {
