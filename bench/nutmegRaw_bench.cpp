@@ -2,8 +2,8 @@
 // header whatever its size; the first curve loads from the mapping against
 // memcpy of the same bytes; a text file parses against the bare lexing of
 // its numbers. A 435 MB file of 68 interleaved vectors, opened and every
-// curve loaded in one pass over its records, takes at most 0.7 times the
-// process wall time of `ngspice -b` loading it, and adds at most 1.15
+// curve loaded in one pass over its records, takes at most 0.3 times the
+// process wall time of `ngspice -b` loading it, and adds at most 1.02
 // times the curves' own doubles to the peak resident size of its process
 // (printed ratios, measured in child processes).
 
@@ -290,7 +290,7 @@ ox3::bench::cProcessFigures ngspiceEveryCurve() {
 }
 
 // Process wall time of our open and load of every vector against
-// `ngspice -b` loading the same file, held to 0.7.
+// `ngspice -b` loading the same file, held to 0.3.
 void BM_EveryCurveAgainstNgspice(benchmark::State& state) {
   if (!ox3::bench::programInstalled("ngspice")) {
     state.SkipWithError("ngspice is not installed (apt-get install ngspice)");
@@ -308,12 +308,12 @@ void BM_EveryCurveAgainstNgspice(benchmark::State& state) {
   state.counters["ngspice_ms"] = t.baselineMs;
   state.counters["ngspice_peak_MB"] = static_cast<double>(theirs.peakKiB) / 1024.0;
   state.counters["ours_peak_MB"] = static_cast<double>(ours.peakKiB) / 1024.0;
-  ox3::bench::reportTimeRatio(state, t, 0.7);
+  ox3::bench::reportTimeRatio(state, t, 0.3);
 }
 BENCHMARK(BM_EveryCurveAgainstNgspice)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The peak resident size that loading every vector adds to a process,
-// against the vectors' own doubles, held to 1.15; ngspice's whole peak is
+// against the vectors' own doubles, held to 1.02; ngspice's whole peak is
 // printed beside it.
 void BM_EveryCurvePeakResident(benchmark::State& state) {
   wideBinaryFile();
@@ -328,8 +328,8 @@ void BM_EveryCurvePeakResident(benchmark::State& state) {
     state.counters["ngspice_peak_MB"] = static_cast<double>(ngspiceEveryCurve().peakKiB) / 1024.0;
   }
   state.counters["ratio"] = ratio;
-  state.counters["bound"] = 1.15;
-  state.counters["met"] = ratio <= 1.15 ? 1.0 : 0.0;
+  state.counters["bound"] = 1.02;
+  state.counters["met"] = ratio <= 1.02 ? 1.0 : 0.0;
 }
 BENCHMARK(BM_EveryCurvePeakResident)->Unit(benchmark::kMillisecond)->Iterations(1);
 

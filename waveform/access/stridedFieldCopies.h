@@ -35,9 +35,12 @@ struct cFieldCopy {
 };
 
 // Copies every field in one pass over the records, a slice of records at
-// a time, and lets the pages of each slice go once every field has been
-// copied from it: reading many curves of a block then holds about one
-// slice of the file resident beside the curves, not the whole block.
+// a time: a mapped file's slice is read into a buffer of its own (the
+// mapping's pages are read from only where that read fails), any other
+// mapping's pages of a slice are let go once every field has been copied
+// from it. Reading many curves of a block then holds about one slice of
+// the file resident beside the curves, not the whole block. The curves'
+// pages are given their memory before the pass, in one run.
 // Fields of different mappings or strides, or of records that are not the
 // same (two blocks), are passed over in groups of their own.
 void copyFieldsTogether(std::vector<cFieldCopy> copies);

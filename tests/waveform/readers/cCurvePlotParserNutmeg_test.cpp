@@ -1096,11 +1096,14 @@ const char* const ladderCircuit =
 
 // Every curve of a section read in one pass over the records holds what
 // ngspice wrote, byte for byte: real, complex, cut short inside a record,
-// and with curves already loaded one by one beforehand.
+// with curves already loaded one by one beforehand, and only curves of
+// the middle of each record, whose last record ends before the file does.
 TEST_F(cCurvePlotParserNutmegTest, EveryCurveOfASectionInOnePass) {
   SKIP_WITHOUT_NGSPICE();
-  struct Case { const char* circuit; size_t cut; bool oneLoadedFirst; };
-  for (const Case& c : {Case{ladderCircuit, 0, false}, Case{acCircuit, 0, false}, Case{ladderCircuit, 29, true}}) {
+  struct Case { const char* circuit; size_t cut; bool oneLoadedFirst; bool middleOnly; };
+  for (const Case& c : {Case{ladderCircuit, 0, false, false}, Case{acCircuit, 0, false, false},
+                        Case{ladderCircuit, 29, true, false}, Case{ladderCircuit, 0, false, true},
+                        Case{acCircuit, 13, false, true}}) {
     std::string bytes = simulate(c.circuit, false);
     if (c.cut != 0) bytes.resize(bytes.size() - c.cut);
     const std::string name = path("together" + std::to_string(c.cut) + ".raw");
@@ -1112,8 +1115,16 @@ TEST_F(cCurvePlotParserNutmegTest, EveryCurveOfASectionInOnePass) {
     cCurvePlotDataSection& s = *fresh.getDataSectionFromIndex(0);
     ASSERT_EQ(s.mVariables.size() + 1, plot.names.size());
     if (c.oneLoadedFirst) load(s.mVariables[1]);
-    ASSERT_TRUE(s.loadAllCurvesFromDb(nullptr));
-    for (size_t v = 0; v < plot.names.size(); ++v) {
+    const size_t firstChecked = c.middleOnly ? 2 : 0, lastChecked = plot.names.size() - (c.middleOnly ? 1 : 0);
+    ASSERT_GT(lastChecked, firstChecked);
+    if (c.middleOnly) {
+      std::vector<unsigned> middle;
+      for (size_t v = firstChecked; v < lastChecked; ++v) middle.push_back(static_cast<unsigned>(v - 1));
+      ASSERT_TRUE(s.loadCurvesFromDb(nullptr, middle, false));
+    } else {
+      ASSERT_TRUE(s.loadAllCurvesFromDb(nullptr));
+    }
+    for (size_t v = firstChecked; v < lastChecked; ++v) {
       const cCurvePlotVariable& curve = v == 0 ? s.mSweepVariables[0] : s.mVariables[v - 1];
       const size_t doubles = plot.values[v].size() / (plot.complex && v == 0 ? 2 : 1);
       ASSERT_EQ(curve.usedBytes, doubles * 8) << curve.name;
