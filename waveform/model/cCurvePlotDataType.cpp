@@ -305,8 +305,12 @@ void cCurvePlotDataType::createEnumStringMap(std::map<std::string, unsigned>& ma
   map.emplace(std::string(), unsigned{curveValue::kNoLevel});
 }
 
+static_assert(cCurvePlotDataType::kMaxEnumTexts == curveValue::kNoLevel,
+              "every position of an enumeration string is a stored value other than the one of no text");
+
 void cCurvePlotDataType::getEnumStringValue(unsigned position, std::string& text) const {
-  text = position < enumStrings.size() ? enumStrings[position] : std::string();
+  const bool named = position < enumStrings.size() && position != curveValue::kNoLevel;
+  text = named ? enumStrings[position] : std::string();
 }
 
 cCurvePlotDataType::enum_keyword_type cCurvePlotDataType::checkIsKeyword(const std::string& text) const {
@@ -376,6 +380,7 @@ bool cCurvePlotDataType::extendIfPossibleAndNecessary(const std::set<std::string
   if (setOnOff != ownOnOff || setOpenClosed != ownOpenClosed) return false;
   for (const std::string& known : enumStrings) texts.erase(known);
   const size_t k = values.size() - texts.size();
+  if (enumStrings.size() + texts.size() > kMaxEnumTexts) return false;
   if (texts.empty() || k == enumStrings.size() || 2 * k >= values.size()) {
     enumStrings.insert(enumStrings.end(), texts.begin(), texts.end());
     return true;

@@ -92,15 +92,19 @@ class cCurvePlotDataType {
   unsigned findSubTypePosition(const std::string& text) const;
 
   // ---- enumeration strings
+  // A stored value is one byte whose 255 holds no text, so a type never
+  // holds more texts than the positions 0 to 254 name.
+  static constexpr size_t kMaxEnumTexts = 255;
   // Text to position; the empty text maps to 255 unless it is a string.
   void createEnumStringMap(std::map<std::string, unsigned>& map) const;
-  // Empty text past the end.
+  // Empty text past the end and for 255, the value that holds no text.
   void getEnumStringValue(unsigned position, std::string& text) const;
   // Keyword pairs first ("closed"/"open", "off"/"on"), then the texts.
   void addDiscreteValues(const std::set<std::string>& values);
   // Whether the strings are a prefix of the list or the list of them.
   bool checkTypeEnumCanBeExtended(std::vector<std::string>& strings) const;
-  // Appends new texts when the set mostly agrees with the strings.
+  // Appends new texts when the set mostly agrees with the strings; false,
+  // the type unchanged, when the strings would pass kMaxEnumTexts.
   bool extendIfPossibleAndNecessary(const std::set<std::string>& values);
 
   // ---- keywords

@@ -102,6 +102,9 @@ class cCurvePlotParserTabulatedData : public cCurveParserIntermediate {
   void addStepParameter(const cTable& table, unsigned row, unsigned col);
   // Sizes the buffer of fill-order entry k for n cells of column col.
   void prepareColumn(const cTable& table, unsigned k, unsigned col, unsigned n);
+  // The byte of a discrete value at the position; 255 (no text) for one
+  // no byte of 0 to 254 names.
+  static unsigned char enumCode(double position);
   // Stores a cell into fill-order entry k; `row` counts data rows of the
   // section for sparse records.
   void storeCell(unsigned k, const cCsvCellStore& cells, size_t at, unsigned long long row);

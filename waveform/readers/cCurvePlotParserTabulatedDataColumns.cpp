@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "waveform/model/cCurvePlotDataFile.h"
+#include "waveform/model/curveValueNotSet.h"
 #include "waveform/readers/cCurvePlotParserTabulatedData.h"
 
 namespace ox3 {
@@ -182,6 +183,14 @@ void cCurvePlotParserTabulatedData::prepareColumn(const cTable& table, unsigned 
   }
 }
 
+// A position the byte cannot hold is stored as no text, never as the
+// text whose position its low byte is.
+unsigned char cCurvePlotParserTabulatedData::enumCode(double position) {
+  const double t = std::trunc(position);
+  if (!(t >= 0 && t < curveValue::kNoLevel)) return curveValue::kNoLevel;
+  return static_cast<unsigned char>(t);
+}
+
 void cCurvePlotParserTabulatedData::storeCell(unsigned k, const cCsvCellStore& cells, size_t at,
                                               unsigned long long row) {
   cCurvePlotVariable& v = *mFillOrder[k];
@@ -213,16 +222,11 @@ void cCurvePlotParserTabulatedData::storeCell(unsigned k, const cCsvCellStore& c
     case data_float_complex_sweep_matrix: storeComplex(k, cells.real(at), std::isnan(cells.imag(at)) ? 0.0 : cells.imag(at)); return;
     case data_double_complex:
     case data_double_complex_sweep_matrix: storeComplex(k, cells.real(at), std::isnan(cells.imag(at)) ? 0.0 : cells.imag(at)); return;
-    case discrete: {
-      const double t = std::trunc(cells.real(at));
-      v.pushBackValue(static_cast<unsigned char>(std::isfinite(t) ? static_cast<long long>(t) & 0xff : 0xff));
-      return;
-    }
+    case discrete: v.pushBackValue(enumCode(cells.real(at))); return;
     case sparse_discrete: {
       const double value = cells.real(at);
       if (value == fill.lastSparse && !std::isnan(value)) return;
-      const double t = std::trunc(value);
-      v.pushBackSparseValuePair(row, static_cast<unsigned char>(std::isfinite(t) ? static_cast<long long>(t) & 0xff : 0xff));
+      v.pushBackSparseValuePair(row, enumCode(value));
       fill.lastSparse = value;
       return;
     }

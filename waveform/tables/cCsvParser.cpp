@@ -59,6 +59,19 @@ void cCsvParser::reportCutRow(const std::string& what) {
               std::to_string(countRowsOfValues()) + " rows read.");
 }
 
+// The table warns of each cell beyond its columns where only a debugging
+// eye looks; a person opening the file hears once that values were left
+// out, beside the first such warning.
+void cCsvParser::reportSurplusCells(const std::string& what) {
+  const uint64_t cells = mTempData.mNbWarnedSurplusCells;
+  if (cells == 0) return;
+  std::string first = mTempData.mFirstSurplusWarning;
+  while (!first.empty() && (first.back() == '\n' || first.back() == '\r')) first.pop_back();
+  const unsigned columns = mTempData.getNbOfCols();
+  highWarnMsg(first + " " + what + " leaves out " + std::to_string(cells) + (cells == 1 ? " cell" : " cells") +
+              " beyond its " + std::to_string(columns) + (columns == 1 ? " column." : " columns."));
+}
+
 // A first row of names holds no values.
 unsigned cCsvParser::countRowsOfValues() const {
   const unsigned rows = mTempData.getNbOfRows();
@@ -82,6 +95,7 @@ int cCsvParser::parseCsvFile(const std::string& path) {
     auto mapped = std::make_shared<cParserBaseMappedIteratorHandler>();
     if (mapped->openFile(path) == rc_ok) {
       const int result = runMapped(std::move(mapped));
+      reportSurplusCells("The file \"" + path + "\"");
       reportCutRow("The file \"" + path + "\"");
       return result;
     }
@@ -89,7 +103,9 @@ int cCsvParser::parseCsvFile(const std::string& path) {
   cParserBaseFileIteratorHandler blocks;
   if (blocks.openBinaryFile(path, 0) != rc_ok) return rc_failed;
   mTempData.mEntries.setSource(nullptr, 0, nullptr);
-  return runLexer<cParserBaseFileIteratorHandler, cParserBaseFileIterator>(blocks);
+  const int result = runLexer<cParserBaseFileIteratorHandler, cParserBaseFileIterator>(blocks);
+  reportSurplusCells("The file \"" + path + "\"");
+  return result;
 }
 
 int cCsvParser::parseCsvString(const std::string& text) {
@@ -97,6 +113,7 @@ int cCsvParser::parseCsvString(const std::string& text) {
   mapped->copyStringData(text);
   mLastCutRowCells = 0;
   const int result = runMapped(std::move(mapped));
+  reportSurplusCells("The text");
   reportCutRow("The text");
   return result;
 }

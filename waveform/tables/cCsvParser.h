@@ -78,6 +78,9 @@ class cCsvParser : public cOxLogger {
   int runMapped(std::shared_ptr<cParserBaseMappedIteratorHandler> mapped);
   // The line that says a cut last row was left out, of the named text.
   void reportCutRow(const std::string& what);
+  // The line that says how many cells beyond the columns the last read
+  // left out, beside the first of the table's warnings of them.
+  void reportSurplusCells(const std::string& what);
   unsigned countRowsOfValues() const;
 
   SepT mSeparator = csvParser::sep_automatic;

@@ -96,6 +96,8 @@ void cCsvParserTempData::clear() {
   mCurrentCol = mRowIndex = 0;
   mNbEntries = mNbEmptyEntries = mNbNumericOrEmptyEntries = 0;
   mNbRowsTooLong = mNbRowsIncomplete = mLastRowTooLong = 0;
+  mNbWarnedSurplusCells = 0;
+  mFirstSurplusWarning.clear();
   mFlagCommentRow = false;
   mFlagChecks = true;
   resizeCols(0);
@@ -138,6 +140,7 @@ bool cCsvParserTempData::storeEntry(cCsvParserTempDataEntry&& entry, Describe de
     std::ostringstream text;
     describe(text);
     text << " exceeds the number of defined columns.\n";
+    if (mNbWarnedSurplusCells++ == 0) mFirstSurplusWarning = text.str();
     if (mBlockRecord != nullptr)
       mBlockRecord->warnings.push_back(text.str());
     else
@@ -346,6 +349,8 @@ void cCsvParserTempData::appendBlock(const cCsvParserTempData& block, size_t fir
   mNbRowsTooLong += block.mNbRowsTooLong;
   mNbRowsIncomplete += block.mNbRowsIncomplete;
   mLastRowTooLong = std::max(mLastRowTooLong, block.mLastRowTooLong);
+  if (mNbWarnedSurplusCells == 0) mFirstSurplusWarning = block.mFirstSurplusWarning;
+  mNbWarnedSurplusCells += block.mNbWarnedSurplusCells;
 }
 
 // ---- queries ----

@@ -230,6 +230,10 @@ class cCsvParserTempData {
   uint32_t mNbRowsTooLong = 0;
   uint32_t mNbRowsIncomplete = 0;
   uint32_t mLastRowTooLong = 0;
+  // The cells dropped with a warning, and the first of those warnings, so
+  // that a reader can say once what the table left out.
+  uint64_t mNbWarnedSurplusCells = 0;
+  std::string mFirstSurplusWarning;
   cCsvSweepColInformation mSweepColInfo;
   uint32_t mDateType = 0;
 

@@ -444,14 +444,12 @@ void cCsvParserTempData::removeColumns(const std::vector<bool>& remove) {
   const size_t nbCols = mCols.size();
   if (nbCols == 0) return;
   auto flagged = [&](size_t c) { return c < remove.size() && remove[c]; };
+  // Named columns keep their names whatever the removed ones are called:
+  // values shown under another column's name would be plainly wrong. Only
+  // where a kept column has no name do the names stay by position.
   bool namesMove = true;
-  for (size_t c = 0; c < nbCols && namesMove; ++c) {
-    const std::string& name = mCols[c].mName;
-    if (flagged(c))
-      namesMove = name.empty() || oxString::to_lower_copy(name) == "index";
-    else
-      namesMove = !name.empty();
-  }
+  for (size_t c = 0; c < nbCols && namesMove; ++c)
+    if (!flagged(c)) namesMove = !mCols[c].mName.empty();
   std::vector<std::string> names;
   if (!namesMove)
     for (const cCsvCol& col : mCols) names.push_back(col.mName);

@@ -94,6 +94,22 @@ TEST(cCurvePlotDataTypeTest, EnumerationStrings) {
   EXPECT_FALSE(onOff.extendIfPossibleAndNecessary({"x"}));
   EXPECT_FALSE(digits.extendIfPossibleAndNecessary({"on", "a"}));
   EXPECT_FALSE(cCurvePlotDataType().extendIfPossibleAndNecessary({}));
+  // Positions 0 to 254 name texts, 255 none: a type takes its 255th text
+  // but never a 256th.
+  strings many;
+  for (int i = 0; i < 254; ++i) many.push_back("t" + std::to_string(1000 + i));
+  cCurvePlotDataType full("s", discrete, no_unit, many);
+  EXPECT_TRUE(full.extendIfPossibleAndNecessary({"t1000", "t1001", "u"}));
+  EXPECT_EQ(full.enumStrings.size(), 255u);
+  EXPECT_FALSE(full.extendIfPossibleAndNecessary({"t1000", "t1001", "v"}));
+  EXPECT_EQ(full.enumStrings.size(), 255u);
+  EXPECT_TRUE(full.extendIfPossibleAndNecessary({"t1000", "u"}));
+  std::string last;
+  full.getEnumStringValue(254, last);
+  EXPECT_EQ(last, "u");
+  full.enumStrings.push_back("w");
+  full.getEnumStringValue(255, last);
+  EXPECT_EQ(last, "");
 
   cCurvePlotDataType repeated("s", discrete, no_unit, strings{"a", "b", "a"});
   std::map<std::string, unsigned> map;

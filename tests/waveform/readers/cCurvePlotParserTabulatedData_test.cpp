@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <sstream>
 
 #include "tests/support/oxTestFiles.h"
@@ -279,6 +280,88 @@ TEST_F(TabulatedDataTest, StyleRowsEnumerationsAndTextColumnOffsets) {
   EXPECT_EQ(label.getUint32StringValue(0), "t0");
   EXPECT_EQ(label.getUint32StringValue(123), "t123");
   EXPECT_EQ(label.getUint32StringValue(249), "t249");
+}
+
+// Text columns of files read one after another into one model, each half
+// of its texts those of the file before: every cell reads its own file's
+// text as pandas reads it, and an empty cell no text, however many texts
+// the files hold between them.
+TEST_F(TabulatedDataTest, TextsOfFilesReadOneAfterAnotherStayTheirOwn) {
+  constexpr int files = 5;
+  const std::string printed = runPython(dir.path(),
+                                        "import pandas as pd\n"
+                                        "for f in range(" + std::to_string(files) + "):\n"
+                                        "    texts = ['Q,run %d' % j for j in range(60 * f, 60 * f + 120)]\n"
+                                        "    note = ['' if i % 13 == 5 else texts[(7 * i) % 120] for i in range(260)]\n"
+                                        "    name = '" + dir.path().string() + "/texts%d.csv' % f\n"
+                                        "    pd.DataFrame({'t': range(260), 'note': note}).to_csv(name, index=False)\n"
+                                        "    for x in pd.read_csv(name, keep_default_na=False)['note']: print(x)\n");
+  std::vector<std::string> pandas;
+  std::istringstream lines(printed);
+  for (std::string l; std::getline(lines, l);) pandas.push_back(l);
+  ASSERT_EQ(pandas.size(), 260u * files) << printed;
+  for (int f = 0; f < files; ++f) {
+    SCOPED_TRACE(f);
+    ASSERT_EQ(parse((dir / ("texts" + std::to_string(f) + ".csv")).string()), rc_ok);
+    ASSERT_EQ(file.sectionCount, unsigned(f + 1));
+    const cCurvePlotVariable& note = section(f).mVariables.at(0);
+    ASSERT_EQ(note.getDataType(), curvePlotProperties::discrete);
+    ASSERT_EQ(note.size(), 260u);
+    EXPECT_LE(note.type->enumStrings.size(), 255u);
+    std::vector<std::string> read(260);
+    for (unsigned i = 0; i < 260; ++i) note.getEnumStringValue(note.uint8Values()[i], read[i]);
+    EXPECT_EQ(read, std::vector<std::string>(pandas.begin() + 260 * f, pandas.begin() + 260 * (f + 1)));
+  }
+}
+
+// Every curve holds the values pandas reads under its name: a named column
+// empty on every row takes its name along, and the cells beyond the columns
+// a short first row of values gives the table (the name of the column it
+// lacks among them) are said once, counted, beside the first cell's own
+// warning.
+TEST_F(TabulatedDataTest, EveryNameOnItsOwnValuesAndEveryDroppedCellSaid) {
+  struct cCase {
+    const char* name;
+    const char* text;
+    std::vector<std::string> curves;
+    const char* said;  // after the file's name, or empty
+  } cases[] = {
+      {"emptycol.csv", "a,b,c,d\n1,,2,3\n3,,4,5\n4,,5,6\n", {"c", "d"}, ""},
+      {"emptyfirst.csv", "x,y,z\n0,,7\n1,,8\n2,,9\n", {"z"}, ""},
+      {"shortrow.csv", "a,b,c\n1,2\n3,4,5\n6,7,8\n", {"b"},
+       "CSV Parser : The entry c in row 0 exceeds the number of defined columns. The file \"%\" leaves out 3 cells "
+       "beyond its 2 columns."},
+  };
+  std::string program = "import pandas as pd\n";
+  for (const cCase& c : cases) {
+    const std::string path = write(c.name, c.text);
+    for (const std::string& curve : c.curves)
+      program += "print(' '.join(repr(float(x)) for x in pd.read_csv('" + path + "')['" + curve + "']))\n";
+  }
+  std::istringstream printed(runPython(dir.path(), program));
+  oxTestLoggerSink sink;
+  parser.setLoggerCallBack(&sink);
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    cCurvePlotDataFile model;
+    sink.messages.clear();
+    const std::string path = (dir / c.name).string();
+    ASSERT_EQ(parser.parse(model, path, curvePlotParser::by_extension), rc_ok) << sink.all();
+    const cCurvePlotDataSection& s = *model.getDataSectionFromIndex(0);
+    ASSERT_EQ(s.mVariables.size(), c.curves.size()) << sink.all();
+    for (size_t k = 0; k < c.curves.size(); ++k) {
+      std::string line;
+      std::getline(printed, line);
+      EXPECT_EQ(s.mVariables[k].name, c.curves[k]);
+      std::vector<double> pandas = numbersOf(std::regex_replace(line, std::regex(" "), "\n"));
+      EXPECT_EQ(valuesOf(s.mVariables[k]), pandas) << c.curves[k];
+    }
+    std::string said = c.said;
+    if (const size_t at = said.find('%'); at != std::string::npos) said.replace(at, 1, path);
+    if (!said.empty()) {
+      EXPECT_TRUE(sink.has(4, said)) << sink.all();
+    }
+  }
 }
 
 TEST_F(TabulatedDataTest, SweepMatrixFromTwoNestedSweepColumns) {

@@ -302,6 +302,18 @@ TEST_F(TableTest, RemovingColumns) {
   ASSERT_EQ(u.getNbOfCols(), 2u);
   EXPECT_EQ(u.mCols[0].mName, "r1");
   EXPECT_EQ(u.getDataEntry(2, 1).mReal, 6.0);
+
+  // A named column empty on every row takes its name along: every kept
+  // column is named, whatever the removed one is called.
+  cCsvParserTempData v(logger);
+  v.resizeCols(4);
+  for (const char* name : {"a", "b", "c", "d"}) v.mCols[name[0] - 'a'].mName = name;
+  for (int i = 0; i < 3; ++i) addRow(v, {std::to_string(i + 1), "", std::to_string(i + 2), std::to_string(i + 3)});
+  EXPECT_EQ(v.removeEmptyColumns(false, false), 1u);
+  ASSERT_EQ(v.getNbOfCols(), 3u);
+  EXPECT_EQ(v.mCols[1].mName, "c");
+  EXPECT_EQ(v.mCols[2].mName, "d");
+  EXPECT_EQ(v.getDataEntry(2, 1).mReal, 4.0);
 }
 
 TEST_F(TableTest, NestedSweepColumns) {
