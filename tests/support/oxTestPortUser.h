@@ -1,6 +1,7 @@
 #ifndef OX_TESTS_SUPPORT_OXTESTPORTUSER_H
 #define OX_TESTS_SUPPORT_OXTESTPORTUSER_H
 
+#include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
 #include <pwd.h>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <ostream>
@@ -77,11 +79,40 @@ struct cUserCredentials {
   gid_t group = kDialoutGroup;
 };
 
+// The environment a program the user starts from a login of its own has:
+// HOME from the user's entry in the user list, the system's PATH, the
+// user's names; none of this program's (root's HOME, TMPDIR). The display
+// and the sanitizers' options are the test run's, as the session's. Built
+// before the fork, where the child may no longer allocate.
+class cUserEnvironment {
+ public:
+  explicit cUserEnvironment(uid_t uid) {
+    const passwd* entry = ::getpwuid(uid);
+    const std::string name = entry != nullptr ? entry->pw_name : std::to_string(uid);
+    texts_ = {"HOME=" + std::string(entry != nullptr ? entry->pw_dir : "/"), std::string("PATH=") + kSystemPath,
+              "USER=" + name, "LOGNAME=" + name};
+    for (const char* kept : {"DISPLAY", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+      if (const char* value = ::getenv(kept)) texts_.push_back(std::string(kept) + "=" + value);
+    for (std::string& text : texts_) pointers_.push_back(text.data());
+    pointers_.push_back(nullptr);
+  }
+  cUserEnvironment(const cUserEnvironment&) = delete;
+  cUserEnvironment& operator=(const cUserEnvironment&) = delete;
+  char* const* envp() const { return pointers_.data(); }
+
+ private:
+  static constexpr const char* kSystemPath = "/usr/local/bin:/usr/bin:/bin";
+  std::vector<std::string> texts_;
+  std::vector<char*> pointers_;
+};
+
 // A child job (tests/support/oxTestChildJob.h) of this test program in a
 // fresh process of its own that is `user`, as a program the user starts:
-// it has this program's environment, its standard output goes to this
-// process, and of the descriptors it has only `passed`, as 3, 4, ... in
-// their order. The process ends with the object, killed if it still runs.
+// it has that user's environment (cUserEnvironment), its standard output
+// goes to this process, and of the descriptors it has only `passed`, as
+// 3, 4, ... in their order, whatever their numbers here. The process ends
+// with the object, killed if it still runs, and with this program however
+// it ends: a crashed test leaves no child holding a port or a lock.
 class cProcessAs {
  public:
   cProcessAs(cPortUser user, const std::string& job, const std::vector<std::string>& arguments,
@@ -93,20 +124,31 @@ class cProcessAs {
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     const cUserCredentials credentials(user);
+    const cUserEnvironment environment(credentials.change ? credentials.uid : ::geteuid());
+    // Sources are first copied above every target, so that placing one
+    // never overwrites another still to be placed (a source may be 3).
+    std::vector<int> sources(passed.size() + 1, -1);
+    const int firstFree = kFirstPassed + static_cast<int>(passed.size());
+    const pid_t parent = ::getpid();
     int output[2];
     if (::pipe(output) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
       // Between fork and exec the child makes no call that allocates: a
       // thread of this program may hold the allocator's lock at the fork.
-      if (::dup2(output[1], STDOUT_FILENO) < 0) ::_exit(kCouldNotStart);
-      int next = kFirstPassed;
-      for (const int descriptor : passed) {
-        if (::dup2(descriptor, next++) < 0) ::_exit(kCouldNotStart);
-      }
-      ::close_range(static_cast<unsigned>(next), ~0U, 0);
+      sources[0] = ::fcntl(output[1], F_DUPFD, firstFree);
+      for (size_t i = 0; i < passed.size(); ++i) sources[i + 1] = ::fcntl(passed[i], F_DUPFD, firstFree);
+      for (const int source : sources)
+        if (source < 0) ::_exit(kCouldNotStart);
+      if (::dup2(sources[0], STDOUT_FILENO) < 0) ::_exit(kCouldNotStart);
+      for (size_t i = 0; i < passed.size(); ++i)
+        if (::dup2(sources[i + 1], kFirstPassed + static_cast<int>(i)) < 0) ::_exit(kCouldNotStart);
+      ::close_range(static_cast<unsigned>(firstFree), ~0U, 0);
       if (!credentials.take()) ::_exit(kCouldNotBecome);
-      ::execv(argv[0], argv.data());
+      // After the change of user, which clears the signal; a parent that
+      // ended before it was asked for leaves the child to init.
+      if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(kCouldNotStart);
+      ::execve(argv[0], argv.data(), environment.envp());
       ::_exit(kCouldNotStart);
     }
     ::close(output[1]);
@@ -117,6 +159,8 @@ class cProcessAs {
   cProcessAs& operator=(const cProcessAs&) = delete;
 
   bool started() const { return pid_ > 0; }
+  // Its process id while it runs, as its user's tools see it.
+  pid_t pid() const { return pid_; }
 
   // What the job printed up to its first line end, that line end included,
   // or all it printed when it ended before one.
@@ -199,6 +243,7 @@ class cHolderAs {
             std::chrono::milliseconds wait = std::chrono::seconds(30))
       : process_(user, job, arguments), ready_(process_.firstLine(wait) == kHeld) {}
   bool ready() const { return ready_; }
+  pid_t pid() const { return process_.pid(); }
   void kill() { process_.kill(); }
 
   // The job's side: says that it holds, then waits for its end.
