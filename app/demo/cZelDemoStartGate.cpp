@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,11 +11,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <system_error>
 #include <thread>
 
 #include "app/core/cZelSettingsLock.h"
+#include "devices/ports/serialPortOpenerRecords.h"
 
 namespace {
 
@@ -31,30 +33,15 @@ bool processEnded(pid_t pid) {
 
 }  // namespace
 
-bool zelDemoLocksListHolds(std::istream& locks, unsigned long long inode, pid_t pid) {
-  const std::string inodeEnd = ":" + std::to_string(inode);
-  const std::string holderId = std::to_string(pid);
-  // "1: FLOCK  ADVISORY  WRITE 4242 08:02:131 0 EOF"; a waiter's line has
-  // "->" after the number.
-  for (std::string line; std::getline(locks, line);) {
-    std::istringstream words(line);
-    std::string number, kind, advisory, access, holder, where;
-    words >> number >> kind;
-    if (kind == "->") words >> kind;
-    words >> advisory >> access >> holder >> where;
-    if (kind != "FLOCK" || holder != holderId) continue;
-    if (where.size() > inodeEnd.size() &&
-        where.compare(where.size() - inodeEnd.size(), inodeEnd.size(), inodeEnd) == 0)
-      return true;
-  }
-  return false;
-}
-
 bool zelDemoProcessHoldsLock(const std::string& file, pid_t pid) {
   struct stat status {};
   if (::stat(file.c_str(), &status) != 0) return false;
+  // The inode alone names a file of every file system that has that number.
+  const ox3::serialPortOpenerRecords::sLockedFile locked{::major(status.st_dev), ::minor(status.st_dev),
+                                                         status.st_ino};
   std::ifstream locks("/proc/locks");
-  return zelDemoLocksListHolds(locks, status.st_ino, pid);
+  const std::string text((std::istreambuf_iterator<char>(locks)), std::istreambuf_iterator<char>());
+  return ox3::serialPortOpenerRecords::checkFlockHeldBy(text, locked, pid);
 }
 
 cZelDemoStartGate::cZelDemoStartGate(const std::string& settingsFile, const std::function<void()>& onWait)

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <functional>
-#include <istream>
 #include <string>
 
 // One demo launcher at a time between its look at the settings and its
@@ -48,10 +47,8 @@ class cZelDemoStartGate {
 };
 
 // The process `pid` holds an advisory lock of the whole-file kind (flock)
-// on the file `file`, as the system's list of locks (/proc/locks) says.
+// on the file `file` (its file system's device and its inode), as the
+// system's list of locks (/proc/locks) says; a waiter holds none.
 bool zelDemoProcessHoldsLock(const std::string& file, pid_t pid);
-// The same read from a list of locks in the form of /proc/locks: a line of
-// the whole-file kind held by pid on a file of that inode number.
-bool zelDemoLocksListHolds(std::istream& locks, unsigned long long inode, pid_t pid);
 
 #endif  // OX_APP_DEMO_CZELDEMOSTARTGATE_H
