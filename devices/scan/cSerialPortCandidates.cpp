@@ -1,22 +1,13 @@
 #include "devices/scan/cSerialPortCandidates.h"
 
-#include "base/files/cOxFilePath.h"
-#include "base/files/cOxFilePathIterator.h"
 #include "devices/ports/cSerialPortDeviceScan.h"
 
 namespace ox3 {
 
 void cSerialPortCandidates::getCandidates(std::list<std::string>& ports) const {
-  cOxFilePath root(ttyClassRoot);
-  if (!root.exists()) return;
-  const cOxFilePathIterator end;
-  for (cOxFilePathIterator it(root); it != end; ++it) {
-    cOxFilePath driver = it.path();
-    driver /= "device";
-    driver /= "driver";
-    driver.resolveSymbolicLinks();
-    if (driver.exists()) ports.push_back(deviceRoot + it.entryName());
-  }
+  const std::vector<std::string> found = cSerialPortDeviceScan::listPorts(
+      cSerialPortDeviceScan::readTtyEntries(ttyClassRoot), deviceRoot, {}, [](const std::string&) { return true; });
+  ports.insert(ports.end(), found.begin(), found.end());
 }
 
 void cSerialPortCandidates::getAvailableSerialPorts(
