@@ -150,6 +150,10 @@ class cOxFilePath : public cOxLogger {
   void createFileLists(std::set<std::string>& directories, std::set<std::string>& files);
   // Mount points of the "/dev/" lines of /etc/mtab that are directories.
   static void getDriveNames(std::vector<std::string>& mountPoints);
+  // From the text of such a table alone: the second field of every line
+  // that starts with "/dev/" and has three fields at least (split at each
+  // blank, each trimmed), in the table's order.
+  static std::vector<std::string> readMountPoints(const std::string& table);
   // The existing files named by a dropped or pasted text, one a line, with
   // or without "file://"; true when any was found.
   static bool parseStringDefiningFileNames(const std::string& text,

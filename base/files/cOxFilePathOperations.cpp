@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "base/files/cOxFilePath.h"
 #include "base/files/cOxFilePathIterator.h"
@@ -251,19 +253,25 @@ void cOxFilePath::createFileLists(std::set<std::string>& directories, std::set<s
   }
 }
 
-void cOxFilePath::getDriveNames(std::vector<std::string>& mountPoints) {
-  mountPoints.clear();
-  std::ifstream table("/etc/mtab");
-  char line[1024];
-  while (table.good()) {
-    if (!table.getline(line, sizeof(line))) break;
+std::vector<std::string> cOxFilePath::readMountPoints(const std::string& table) {
+  std::vector<std::string> mountPoints;
+  std::istringstream lines(table);
+  for (std::string line; std::getline(lines, line);) {
     const cOxString text(line);
     if (!text.startsWith("/dev/")) continue;
     std::vector<cOxString> fields;
     text.splitString(fields, ' ');
-    if (fields.size() < 3) continue;
-    if (isDirectoryImpl(fields[1])) mountPoints.push_back(fields[1]);
+    if (fields.size() >= 3) mountPoints.push_back(fields[1]);
   }
+  return mountPoints;
+}
+
+void cOxFilePath::getDriveNames(std::vector<std::string>& mountPoints) {
+  mountPoints.clear();
+  std::ifstream file("/etc/mtab");
+  const std::string table((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  for (const std::string& point : readMountPoints(table))
+    if (isDirectoryImpl(point)) mountPoints.push_back(point);
 }
 
 bool cOxFilePath::parseStringDefiningFileNames(const std::string& text,
