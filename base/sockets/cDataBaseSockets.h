@@ -173,6 +173,14 @@ class cDataBaseSockets : public cDataBaseSerializer, public cOxLogger {
   // Interface names found once by getAdresses and reused afterwards.
   std::set<std::string> interfaceNames;
 
+  // What the interface names are read from, from bytes alone: an entry of
+  // /sys/class/net names an interface unless it is empty, the loopback
+  // ("lo") or a virtual machine's ("vbox..."); in the interface-listing
+  // program's output, the first word of each line that starts with no
+  // blank does, without a ":" at its end, unless it is the loopback.
+  static bool checkIsListedInterface(const std::string& entryName);
+  static std::set<std::string> readInterfaceListing(const std::string& output);
+
  private:
   bool hasTimeOut() const { return timeOutSeconds != 0 || timeOutMicroseconds != 0; }
   bool waitForSelect(bool forWrite);

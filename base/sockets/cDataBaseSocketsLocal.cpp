@@ -133,26 +133,14 @@ returnCode cDataBaseSockets::getAdresses(std::set<std::string>& hardware, std::s
   return rc_ok;
 }
 
-void cDataBaseSockets::fillInterfaceNames() {
-  cOxFilePath directory("/sys/class/net");
-  const cOxFilePathIterator end;
-  for (cOxFilePathIterator entry(directory); entry != end; ++entry) {
-    const std::string name = entry.path().fileName();
-    if (name.empty() || name == "lo" || name.compare(0, 4, "vbox") == 0) continue;
-    interfaceNames.insert(name);
-  }
-  if (!interfaceNames.empty()) return;
+bool cDataBaseSockets::checkIsListedInterface(const std::string& entryName) {
+  return !entryName.empty() && entryName != "lo" && entryName.compare(0, 4, "vbox") != 0;
+}
 
-  // Without the directory, the first word of each unindented line of the
-  // interface-listing program names an interface.
-  cExecuteWrapperLauncher launcher;
-  launcher.idleTimeoutSeconds = 1;
-  launcher.mergeErrorOutput = true;
-  if (launcher.launch("ifconfig") != rc_ok) return;
-  launcher.waitForCompletion();
-  launcher.closePipes();
+std::set<std::string> cDataBaseSockets::readInterfaceListing(const std::string& output) {
+  std::set<std::string> names;
   std::vector<std::string> lines;
-  cOxString(launcher.collectedOutput).splitString(lines);
+  cOxString(output).splitString(lines);
   for (const std::string& line : lines) {
     if (line.empty() || line[0] == ' ' || line[0] == '\t') continue;
     std::vector<cOxString> words;
@@ -162,8 +150,28 @@ void cDataBaseSockets::fillInterfaceNames() {
     name.trim();
     // Newer listings end the name with ":".
     if (!name.empty() && name.back() == ':') name.pop_back();
-    if (!name.empty() && name != "lo") interfaceNames.insert(name);
+    if (!name.empty() && name != "lo") names.insert(name);
   }
+  return names;
+}
+
+void cDataBaseSockets::fillInterfaceNames() {
+  cOxFilePath directory("/sys/class/net");
+  const cOxFilePathIterator end;
+  for (cOxFilePathIterator entry(directory); entry != end; ++entry) {
+    const std::string name = entry.path().fileName();
+    if (checkIsListedInterface(name)) interfaceNames.insert(name);
+  }
+  if (!interfaceNames.empty()) return;
+
+  // Without the directory, the interface-listing program names them.
+  cExecuteWrapperLauncher launcher;
+  launcher.idleTimeoutSeconds = 1;
+  launcher.mergeErrorOutput = true;
+  if (launcher.launch("ifconfig") != rc_ok) return;
+  launcher.waitForCompletion();
+  launcher.closePipes();
+  interfaceNames = readInterfaceListing(launcher.collectedOutput);
 }
 
 returnCode cDataBaseSockets::getAdresses(std::set<std::string>& ipv4, std::set<std::string>& names) {
