@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <string>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <thread>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "app/demo/cZelDemoModule.h"
 #include "app/demo/cZelDemoStartGate.h"
 #include "app/demo/zelDemoHome.h"
+#include "app/demo/zelDemoRunLimit.h"
 #include "app/demo/zelDemoSettings.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
 
@@ -132,14 +134,11 @@ int main(int argc, char** argv) {
   int status = 0;
   if (child < 0) return 1;
   gate.openOnceHeld(child, kProgramStartLimit);
-  if (const char* seconds = std::getenv("OX_DEMO_SECONDS")) {
-    const long limitSeconds = std::strtol(seconds, nullptr, 10);
-    if (limitSeconds > 0) {
-      std::thread([child, limitSeconds] {
-        std::this_thread::sleep_for(std::chrono::seconds(limitSeconds));
-        ::kill(child, SIGTERM);
-      }).detach();
-    }
+  if (const std::optional<std::chrono::seconds> limit = zelDemoRunLimit(std::getenv("OX_DEMO_SECONDS"))) {
+    std::thread([child, limit] {
+      std::this_thread::sleep_for(*limit);
+      ::kill(child, SIGTERM);
+    }).detach();
   }
   while (::waitpid(child, &status, 0) < 0)
     if (errno != EINTR) return 1;
