@@ -242,8 +242,11 @@ BENCHMARK(BM_StdMerge)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A value change dump of 300 real curves over 200,000 time steps, each
 // curve changing every 15th step (4M changes in all), against a bare loop
-// that formats the same change records ("#t" lines, "r<value> <id>" lines)
-// with std::to_chars into a buffer and writes it; held to 2.
+// that writes the same file byte for byte: our definitions, then the
+// change records ("#t" lines, "r<value> <id>" lines, the first step's
+// inside "$dumpvars") formatted with std::to_chars into a buffer of the
+// same size, written whenever a line takes it to 64 KiB; held to 1.1, and
+// to the two files being the same.
 constexpr unsigned kVcdSteps = 200000;
 constexpr unsigned kVcdCurves = 300;
 
@@ -299,10 +302,25 @@ VcdChanges vcdChanges() {
   return changes;
 }
 
+std::string fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The header of a dump, up to its line "$enddefinitions $end".
+std::string vcdDefinitions(const std::string& path) {
+  const std::string bytes = fileBytes(path);
+  const std::string last = "$enddefinitions $end\n";
+  const size_t at = bytes.find(last);
+  return at == std::string::npos ? std::string() : bytes.substr(0, at + last.size());
+}
+
 void BM_VcdExportRatio(benchmark::State& state) {
   Grids& g = grids();
   static VcdGrid vcd;
   cCurveFileExporterCommonOptions options;
+  // One date for every dump, so that they can be compared whole.
+  options.creationDate = "Sun Jan  3 12:00:00 2027";
   auto exportOnce = [&] {
     options.vcdTimeScale = "1ns";
     std::ofstream out(g.path("changes.vcd"), std::ios::binary);
@@ -313,15 +331,19 @@ void BM_VcdExportRatio(benchmark::State& state) {
   std::vector<std::string> codes;
   for (unsigned c = 0; c < kVcdCurves; ++c) codes.push_back(cCurveParserVcdCodeArray::indexToCode(c));
   const int precision = static_cast<int>(options.precision);
+  exportOnce();
+  const std::string definitions = vcdDefinitions(g.path("changes.vcd"));
   auto bare = [&] {
     FILE* out = std::fopen(g.path("bare.vcd").c_str(), "wb");
     std::string buffer;
     buffer.reserve((1 << 16) + 256);
+    buffer += definitions;
     char number[64];
     for (unsigned r = 0; r < kVcdSteps; ++r) {
       buffer += '#';
       buffer.append(number, std::to_chars(number, number + sizeof number, r).ptr);
       buffer += '\n';
+      if (r == 0) buffer += "$dumpvars\n";
       for (size_t k = changes.stepStarts[r]; k < changes.stepStarts[r + 1]; ++k) {
         const auto& [curve, value] = changes.records[k];
         buffer += 'r';
@@ -335,13 +357,16 @@ void BM_VcdExportRatio(benchmark::State& state) {
           buffer.clear();
         }
       }
+      if (r == 0) buffer += "$end\n";
     }
     std::fwrite(buffer.data(), 1, buffer.size(), out);
     std::fclose(out);
   };
   bench::cRatioTimes t;
-  for (auto _ : state) t = bench::timeAlternately(exportOnce, bare, 3);
+  for (auto _ : state) t = bench::timeAlternately(exportOnce, bare, 5);
+  const bool same = fileBytes(g.path("changes.vcd")) == fileBytes(g.path("bare.vcd"));
   state.counters["changes"] = static_cast<double>(changes.records.size());
+  state.counters["same_file"] = same ? 1.0 : 0.0;
   // The same changes written by fst2vcd from an FST file made of our dump.
   if (bench::programInstalled("vcd2fst") && bench::programInstalled("fst2vcd") &&
       bench::runProgram({"vcd2fst", g.path("changes.vcd"), g.path("changes.fst")}).ok) {
@@ -349,7 +374,8 @@ void BM_VcdExportRatio(benchmark::State& state) {
         bench::runProgram({"fst2vcd", "-f", g.path("changes.fst"), "-o", g.path("fst2vcd.vcd")});
     if (fst.ok) state.counters["fst2vcd_ms"] = fst.wallMs;
   }
-  bench::reportTimeRatio(state, t, 2.0);
+  bench::reportTimeRatio(state, t, 1.1);
+  if (!same) state.counters["met"] = 0.0;
 }
 BENCHMARK(BM_VcdExportRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -178,6 +179,47 @@ TEST_F(cGridVcdExport, TheFirstRowIsDumpedAndTheStopEndsTheChanges) {
   options.exportStart = 9;
   const cVcdDump last = readVcd(readWholeFile(writeVcd()));
   EXPECT_EQ(last.changes.at("v"), (Changes{{4, "4.0e+00"}}));
+}
+
+// Long runs of plain reals, over several blocks of rows: a value equal in
+// every bit to the last one, NaN, and a value whose text at the precision
+// is the last text write nothing; every other value writes its text as
+// printf's "%.*e" gives it, short texts and long ones alike.
+TEST_F(cGridVcdExport, LongRunsOfRealsWriteEveryChangedText) {
+  constexpr int kRows = 9000;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<double> x, steps, close, gaps;
+  for (int r = 0; r < kRows; ++r) {
+    x.push_back(r * 1e-9);
+    steps.push_back((r / 7) * 0.25 - 40);
+    // Bits that differ every row, a text that differs every 500 rows.
+    close.push_back(1.0 + (r / 500) + (r % 2) * 1e-12);
+    gaps.push_back(r % 1000 == 999 ? nan : (r / 3000) * 1e100);
+  }
+  const std::map<std::string, const std::vector<double>*> curves = {{"steps", &steps}, {"close", &close},
+                                                                   {"gaps", &gaps}};
+  cCurvePlotDataSection& s = data.section("p");
+  data.sweep(s, x);
+  for (const auto& [name, values] : curves) add(s, data.doubles(s, name, *values));
+  build();
+  for (const int precision : {3, 30}) {
+    SCOPED_TRACE(precision);
+    options.vcdTimeScale = "1ns";
+    options.precision = static_cast<unsigned>(precision);
+    const cVcdDump dump = readVcd(readWholeFile(writeVcd()));
+    for (const auto& [name, values] : curves) {
+      Changes expected;
+      std::string last;
+      for (int r = 0; r < kRows; ++r) {
+        if (std::isnan((*values)[r])) continue;
+        char text[128];
+        std::snprintf(text, sizeof text, "%.*e", precision, (*values)[r]);
+        if (text != last) expected.emplace_back(r, text);
+        last = text;
+      }
+      EXPECT_EQ(dump.changes.at(name), expected) << name;
+    }
+  }
 }
 
 TEST_F(cGridVcdExport, Refusals) {
