@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "app/connections/zelConnectionText.h"
 #include "devices/model/cDevice.h"
 #include "devices/ports/cSerialPortDevice.h"
@@ -17,16 +19,25 @@ constexpr zel::device_interface_type kNetworkScpiKind = zel::interface_network_s
 constexpr zel::device_interface_type kSerialKind = zel::interface_serial_port;
 constexpr zel::device_interface_type kUnknownKind = zel::interface_not_identified;
 
+// The severity of the line a stored connection gives for a port that does
+// not open.
+constexpr unsigned kOpenFailedSeverity = 2;
+
 // A typed path is opened only when it is a terminal: writing query text
 // into a regular file or some other device would do harm. It is opened for
 // this program alone, as the serial scan does, so that a port another
-// program holds gets no byte. -1 otherwise.
-int openTerminal(const std::string& path) {
+// program holds gets no byte. -1 otherwise, with `error` the reason: EBUSY
+// for a held port, ENOTTY for one that is no terminal.
+int openTerminal(const std::string& path, int& error) {
   const int fd = cSerialPortDevice::openForExclusiveUse(path);
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    error = errno;
+    return -1;
+  }
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISCHR(status.st_mode) || !::isatty(fd)) {
     cSerialPortDevice::releaseExclusiveUse(fd);
+    error = ENOTTY;
     return -1;
   }
   ::fcntl(fd, F_SETFD, FD_CLOEXEC);
@@ -121,12 +132,25 @@ void cZelConnectionButton<ButtonT>::connectSerial(const std::string& port) {
   prototype.mInterfaceType = kSerialKind;
   prototype.mPortName = port;
   if (mainData_.checkDeviceAlreadyExists(prototype)) return;
-  const int fd = openTerminal(port);
-  if (fd < 0) return;
+  // The editor is the prototype's call-back while it probes, so what the
+  // module's line says reaches the owner as a connection's lines do.
   prototype.mCallBack = this;
-  prototype.mInterfaceType = prototype.getModuleType(fd, kSerialKind);
+  int error = 0;
+  const int fd = openTerminal(port, error);
+  if (fd < 0) {
+    prototype.logCrateMessage(kOpenFailedSeverity, cSerialPortDevice::openFailureLine(port, error));
+    prototype.mInterfaceType = kUnknownKind;
+  } else {
+    prototype.mInterfaceType = prototype.getModuleType(fd, kSerialKind);
+  }
   prototype.closeFileDesciptor();
   prototype.mCallBack = nullptr;
+  // A port typed is a connection asked for: the others close whatever
+  // the probe found.
+  if (prototype.mInterfaceType == kUnknownKind) {
+    owner_.zelVirtualCallBack(kCloseAllAction);
+    return;
+  }
   reconnectToDevice(prototype);
 }
 

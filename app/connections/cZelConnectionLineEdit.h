@@ -25,9 +25,12 @@ class cDevice;
 // Ports are kept as typed up to kLargestKeptPort, 0 among them; a larger
 // one, or none, is the scheme's default. The control shows no message of
 // its own: a text of which no connection comes (too short, no valid
-// address, a kind it does not take, a serial port that does not open or
-// on which no module answers) completes nothing, sends nothing and closes
-// nothing.
+// address, a kind it does not take) completes nothing, sends nothing and
+// closes nothing. A serial port typed in immediate mode is probed with the
+// editor as the module's call-back: a port that does not open is said by
+// the line a stored connection gives ("Failed to open serial port …"),
+// and a port typed closes the other connections (act_remove_managed_devices)
+// whether or not a module answered on it.
 //
 // GUI thread only: the serial probe of immediate mode runs synchronously
 // inside updateConnection.

@@ -406,6 +406,17 @@ void cZelFileLogger::setSelection(zel::zel_page_type level, long long crate, lon
   mSelection.mChannel = static_cast<int32_t>(channel);
 }
 
+void cZelFileLogger::takeShownSelection(zel::zel_page_type level, long long crate, long long slot,
+                                        long long channel) {
+  const zel::cPageContents before = mSelection;
+  setSelection(level, crate, slot, channel);
+  if (before.mPageType == mSelection.mPageType && before.mCrate == mSelection.mCrate &&
+      before.mSlot == mSelection.mSlot && before.mChannel == mSelection.mChannel)
+    return;
+  mHost.zelVirtualCallBack(zel::act_refresh_page_header);
+  mHost.zelVirtualCallBack(zel::act_refresh_page_buttons);
+}
+
 bool cZelFileLogger::checkHasTarget() const {
   if (mSelection.mPageType == zel::page_system) return !mData.getManagedDevices().empty();
   if (mSelection.mPageType >= zel::page_crate && mSelection.mPageType <= zel::page_channel)
@@ -465,15 +476,15 @@ int cZelFileLogger::executeAction(cZelAction& action) {
       break;
     case zel::act_show_system_details:
     case zel::act_system_shown:
-      if (tuvo && !running) setSelection(4, -1, -1, -1);
+      if (tuvo && !running) takeShownSelection(4, -1, -1, -1);
       break;
     case zel::act_show_crate_details:
     case zel::act_show_crate_on_fixed_pages:
       if (tuvo) {
-        if (!running) setSelection(5, argument(0), -1, -1);
+        if (!running) takeShownSelection(5, argument(0), -1, -1);
       } else {
         if (!mReapplying) stopLogging();
-        setSelection(5, argument(0), -1, -1);
+        takeShownSelection(5, argument(0), -1, -1);
         showConnection(argument(0));
       }
       break;
@@ -481,17 +492,17 @@ int cZelFileLogger::executeAction(cZelAction& action) {
       // The crate shown while a fixed page is in front: it is what a start
       // logs, and a log that runs goes on.
       if (!running) {
-        setSelection(5, argument(0), -1, -1);
+        takeShownSelection(5, argument(0), -1, -1);
         showConnection(argument(0));
       }
       break;
     case zel::act_show_module_details:
     case zel::act_module_shown:
-      if (tuvo && !running) setSelection(6, argument(0), argument(1), -1);
+      if (tuvo && !running) takeShownSelection(6, argument(0), argument(1), -1);
       break;
     case zel::act_show_channel_details:
     case zel::act_channel_shown:
-      if (tuvo && !running) setSelection(7, argument(0), argument(1), argument(2));
+      if (tuvo && !running) takeShownSelection(7, argument(0), argument(1), argument(2));
       break;
     case zel::act_file_logger_define_file:
     case zel::act_file_logger_define_file_button: defineExportFileName(); break;

@@ -83,6 +83,10 @@ class cZelFileLogger : public gtkOxWidget, public cZelVirtual {
 
  private:
   void setSelection(zel::zel_page_type level, long long crate, long long slot, long long channel);
+  // What the window shows becomes what the next start logs: a changed
+  // selection is named in the page's header at once, and the host's
+  // buttons follow it.
+  void takeShownSelection(zel::zel_page_type level, long long crate, long long slot, long long channel);
   // Outside the Tuvo LV|HV edition the page is told of a crate only while
   // a fixed page is in front: while nothing it knows is selected, the only
   // controlled device is the one logged, and none is chosen between many.

@@ -786,6 +786,8 @@ void cZelTabs::on_notebookPageChanged(int, int newIndex) {
           case zel::page_system: selection = cZelAction(zel::act_select_system_request); break;
           case zel::page_crate:
             selection = cZelAction(zel::act_select_crate_request, c.mCrate);
+            // A crate's tab brought to the front shows that crate.
+            showCrateInFileLogger(zel::page_crate, cZelAction(zel::act_show_crate_details, c.mCrate));
             break;
           case zel::page_module:
             selection = cZelAction(zel::act_select_module_request, c.mCrate, c.mSlot);

@@ -118,27 +118,57 @@ TEST_F(cZelConnectionLineEditTest, ImmediateModeAddsTheDeviceFirstThenClosesAndC
 }
 
 // Immediate mode: a text of which no device comes adds nothing, closes
-// nothing and says nothing; a typed serial port that does not open, missing
-// or no terminal, or on which no module answers, is one of them, and a file
-// that is no terminal gets no byte.
+// nothing and says nothing.
 TEST_F(cZelConnectionLineEditTest, ImmediateModeMakesNothingOfATextOfWhichNoDeviceComes) {
-  ox3::test::oxTestTempDirectory folder("oxconnedit");
-  const std::string notes = folder.string() + "/notes.txt";
-  std::ofstream(notes) << "";
-  ox3::test::cPtyPair silent;
-  ASSERT_TRUE(silent.ok());
   const std::string texts[] = {
       "snmp://127.0.0.*",          "snmp://127.*.0.1:161:public",     "snmp://127.0.0.300",
       "snmp://300.1.1.1",          "network-scpi://nowhere.invalid", "serial-can:/dev/ttyUSB0",
       "network-can://127.0.0.1:41002:41001",
-      "serial:" + folder.string() + "/missing", "serial:" + notes, "serial:/dev/null",
-      "serial:" + folder.string(), "serial:" + silent.slaveName,
   };
   edit->setFlagImmediatelyConnect(true);
   edit->setFlagAcceptWildcardOnIpLastPosition(true);
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
     EXPECT_TRUE(enter(text).empty());
+  }
+  EXPECT_TRUE(data->getFoundDevices().empty());
+}
+
+// The requests of a reading, a line each: the action's number and text.
+std::string said(const std::vector<cZelAction>& requests) {
+  std::string lines;
+  for (const cZelAction& action : requests)
+    lines += std::to_string(action.type) + " " + action.getStringArgument(0) + "\n";
+  return lines;
+}
+
+// Immediate mode: a typed serial port that does not open (missing, a
+// folder, a file or a device that is no terminal) is said in the line a
+// stored connection gives, through the probe's module, and closes the other
+// connections; so does one on which no module answers, without a line. A
+// file that is no terminal gets no byte, and no device is added.
+TEST_F(cZelConnectionLineEditTest, ImmediateModeSaysATypedSerialPortThatDoesNotOpen) {
+  ox3::test::oxTestTempDirectory folder("oxconnedit");
+  const std::string notes = folder.string() + "/notes.txt";
+  std::ofstream(notes) << "";
+  ox3::test::cPtyPair silent;
+  ASSERT_TRUE(silent.ok());
+  const std::string missing = folder.string() + "/missing";
+  const std::pair<std::string, std::string> cases[] = {
+      {missing, "215 Failed to open serial port " + missing + " (2 - No such file or directory).\n259 \n"},
+      {notes, "215 Failed to open serial port " + notes + " (25 - Inappropriate ioctl for device).\n259 \n"},
+      {"/dev/null", "215 Failed to open serial port /dev/null (25 - Inappropriate ioctl for device).\n259 \n"},
+      {folder.string(), "215 Failed to open serial port " + folder.string() + " (21 - Is a directory).\n259 \n"},
+      {silent.slaveName, "259 \n"},
+  };
+  edit->setFlagImmediatelyConnect(true);
+  for (const auto& [port, lines] : cases) {
+    SCOPED_TRACE(port);
+    enter("serial:" + port);
+    EXPECT_EQ(said(owner.requests), lines);
+    if (owner.requests.size() == 2) {
+      EXPECT_EQ(owner.requests.front().getIntArgument(1), 2) << "the severity of a connection's failed open";
+    }
   }
   EXPECT_TRUE(data->getFoundDevices().empty());
   struct stat status {};
@@ -157,9 +187,7 @@ class cZelConnectionLineEditAsUser : public cZelConnectionLineEditTest {
     edit->setFlagImmediatelyConnect(true);
     edit->setText(ox3::cOxString("serial:" + port));
     edit->handleReturnPressed();
-    std::string lines;
-    for (const cZelAction& action : owner.requests)
-      lines += std::to_string(action.type) + " " + action.getStringArgument(0) + "\n";
+    const std::string lines = said(owner.requests);
     TearDown();
     return lines;
   }
@@ -170,8 +198,8 @@ const ox3::test::cChildJob kTypedByAPlainUser{"connectionLineEdit.typedByAPlainU
   return cZelConnectionLineEditAsUser().typeAndReturn(arguments.at(0));
 }};
 
-// A user outside the group that owns serial ports types one: nothing is
-// sent and not a byte reaches the line.
+// A user outside the group that owns serial ports types one: the refused
+// open is said as a connection says it, and not a byte reaches the line.
 TEST_F(cZelConnectionLineEditTest, ImmediateModeLeavesASerialPortTheUserMayNotOpenAlone) {
   ox3::test::cPtyPair pty;
   ASSERT_TRUE(pty.ok());
@@ -181,19 +209,23 @@ TEST_F(cZelConnectionLineEditTest, ImmediateModeLeavesASerialPortTheUserMayNotOp
     ASSERT_EQ(::chown(pty.slaveName.c_str(), 0, 0), 0);
   }
   ASSERT_EQ(::chmod(pty.slaveName.c_str(), ::geteuid() == 0 ? S_IRUSR | S_IWUSR : 0), 0);
-  EXPECT_EQ(ox3::test::runAs(ox3::test::cPortUser::plain, "connectionLineEdit.typedByAPlainUser", {pty.slaveName}), "");
+  EXPECT_EQ(ox3::test::runAs(ox3::test::cPortUser::plain, "connectionLineEdit.typedByAPlainUser", {pty.slaveName}),
+            "215 Failed to open serial port " + pty.slaveName + " (13 - Permission denied).\n259 \n");
   EXPECT_EQ(pty.receive(), "");
 }
 
-// A typed serial port another program holds by flock: nothing is added or
-// sent, and not a byte reaches the line.
+// A typed serial port another program holds by flock: nothing is added,
+// the port is said to be in use by another program, and not a byte
+// reaches the line.
 TEST_F(cZelConnectionLineEditTest, ImmediateModeLeavesASerialPortAnotherProgramHoldsAlone) {
   ox3::test::cPtyPair pty;
   ASSERT_TRUE(pty.ok());
   ox3::test::cPortHolder holder(pty.slaveName, "flock");
   ASSERT_TRUE(holder.ready) << "the other program did not take the port";
   edit->setFlagImmediatelyConnect(true);
-  EXPECT_TRUE(enter("serial:" + pty.slaveName).empty());
+  enter("serial:" + pty.slaveName);
+  EXPECT_EQ(said(owner.requests), "215 Failed to open serial port " + pty.slaveName + ": " + pty.slaveName +
+                                      " is in use by another program.\n259 \n");
   EXPECT_TRUE(data->getFoundDevices().empty());
   EXPECT_EQ(pty.receive(), "");
 }

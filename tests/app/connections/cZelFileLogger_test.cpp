@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/connections/cZelConnectionLineEdit.h"
 #include "gui/backend/gtkOxChoice.h"
 #include "gui/backend/gtkOxEdit.h"
 #include "devices/zel/zelActionNumbers.h"
@@ -356,6 +357,7 @@ TEST_F(cZelFileLoggerTest, AFullDiskStopsLoggingAndSaysWhyAndWhereTheFileEnds) {
   data->mLogFileName = file;
   makePage();
   selectCrate();
+  const size_t buttonRefreshes = host.count(271);
   edit("Fixed Sample Interval (seconds)")->setText(ox3::cOxString("0"));
   ASSERT_TRUE(act(376));
   ASSERT_TRUE(disk.fill());
@@ -367,7 +369,7 @@ TEST_F(cZelFileLoggerTest, AFullDiskStopsLoggingAndSaysWhyAndWhereTheFileEnds) {
   }
   ASSERT_FALSE(page->checkLoggerIsRunning());
   EXPECT_TRUE(edit("Floating Point Resolution")->checkWidgetIsEnabled());
-  EXPECT_EQ(host.count(271), 1u);
+  EXPECT_EQ(host.count(271), buttonRefreshes + 1);
 
   std::ifstream in(file, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -447,6 +449,7 @@ TEST_F(cZelFileLoggerTest, RemovingTheSelectedCrateClearsTheSelection) {
   makePage();
   selectCrate();
   ASSERT_TRUE(startFlag());
+  const size_t refreshes = host.count(70);
   cZelAction other(333, static_cast<long long>(crate->mDeviceId + 1));
   page->executeAction(other);
   EXPECT_TRUE(startFlag());
@@ -454,7 +457,49 @@ TEST_F(cZelFileLoggerTest, RemovingTheSelectedCrateClearsTheSelection) {
   page->executeAction(removed);
   EXPECT_FALSE(startFlag());
   EXPECT_EQ(page->getSelection().mPageType, 0u);
-  EXPECT_EQ(host.count(70), 1u);
+  EXPECT_EQ(host.count(70), refreshes + 1);
+}
+
+// A crate shown in the window (its details, or the crate in front of a
+// fixed page) is what the next start logs: the header is refreshed at
+// once and the host's buttons follow; showing it again changes nothing.
+TEST_F(cZelFileLoggerTest, ACrateShownIsNamedInTheHeaderAtOnce) {
+  cMemoryCrate* second = adoptMemoryCrate(*data, "Crate B");
+  makePage();
+  for (const unsigned show : {279u, 283u, 284u}) {
+    SCOPED_TRACE(show);
+    for (cMemoryCrate* shown : {crate, second}) {
+      const size_t headers = host.count(70), buttons = host.count(271);
+      cZelAction action(show, static_cast<long long>(shown->mDeviceId));
+      page->executeAction(action);
+      EXPECT_EQ(page->getSelection().mPageType, 5u);
+      EXPECT_EQ(page->getSelection().mCrate, static_cast<int32_t>(shown->mDeviceId));
+      EXPECT_GT(host.count(70), headers);
+      EXPECT_GT(host.count(271), buttons);
+    }
+    const size_t headers = host.count(70);
+    cZelAction again(show, static_cast<long long>(second->mDeviceId));
+    page->executeAction(again);
+    EXPECT_EQ(host.count(70), headers);
+  }
+}
+
+// A serial port typed into "Hardware Connection Parameters" that does not
+// open is said as its stored connection says it, and the field's request
+// to close the other connections goes to the host.
+TEST_F(cZelFileLoggerTest, ATypedSerialPortThatDoesNotOpenIsSaid) {
+  makePage();
+  gtkOxSingleLineEdit* field = edit("Hardware Connection Parameters");
+  ASSERT_NE(field, nullptr);
+  const std::string port = folder.string() + "/ttyUSB150";
+  field->setText(ox3::cOxString("serial:" + port));
+  host.requests.clear();
+  dynamic_cast<cZelConnectionLineEdit*>(field)->handleReturnPressed();
+  EXPECT_EQ(host.messages(215),
+            (std::vector<std::pair<std::string, long long>>{
+                {"Failed to open serial port " + port + " (2 - No such file or directory).", 0}}));
+  EXPECT_EQ(host.count(259), 1u);
+  EXPECT_EQ(host.count(244), 0u);
 }
 
 // Outside the Tuvo LV|HV edition no tree tells the page what to log while

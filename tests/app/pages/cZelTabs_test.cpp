@@ -213,11 +213,32 @@ TEST_F(cZelTabsTest, TheFileLoggerLogsTheCrateShownOnADetailsPage) {
   EXPECT_TRUE(logger->whyNothingIsLogged().empty());
   const std::string header = page->getPageHeader()->getHeader();
   EXPECT_EQ(header, shown->generateDevicePrefix(shown->mDeviceId, cDeviceProperty::noIndex, cDeviceProperty::noIndex));
-  // A crate whose details page is there already is taken as well.
+  // A crate whose details page is there already is taken as well, and
+  // the header names each crate shown at once.
+  const auto named = [](cMemoryCrate* c) {
+    return c->generateDevicePrefix(c->mDeviceId, cDeviceProperty::noIndex, cDeviceProperty::noIndex);
+  };
   cZelAction other(279, static_cast<long long>(crates[4]->mDeviceId));
   tabs->executeAction(other);
+  EXPECT_EQ(logger->getSelection().mCrate, static_cast<int32_t>(crates[4]->mDeviceId));
+  EXPECT_EQ(page->getPageHeader()->getHeader(), named(crates[4]));
   tabs->executeAction(crate);
   EXPECT_EQ(logger->getSelection().mCrate, static_cast<int32_t>(shown->mDeviceId));
+  EXPECT_EQ(page->getPageHeader()->getHeader(), named(shown));
+  // Bringing the other crate's tab to the front shows that crate.
+  data->mFlagStarted = true;
+  int otherTab = -1;
+  for (int i = 0; i < tabs->getNbOfNotebookPages(); ++i) {
+    auto* listed = dynamic_cast<cZelGenericPage*>(tabs->getNotebookPage(i));
+    if (listed != nullptr && listed->getPageType() == zel::page_crate && listed->contents() != nullptr &&
+        listed->contents()->mCrate == static_cast<int32_t>(crates[4]->mDeviceId))
+      otherTab = i;
+  }
+  ASSERT_GE(otherTab, 0) << "no tab of the other crate";
+  tabs->switchToNotebookTab(otherTab);
+  EXPECT_EQ(logger->getSelection().mCrate, static_cast<int32_t>(crates[4]->mDeviceId));
+  EXPECT_EQ(page->getPageHeader()->getHeader(), named(crates[4]));
+  data->mFlagStarted = false;
 }
 
 // The disk fills while the File Logger logs: its header says why the log
