@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "app/connections/zelConnectionText.h"
+#include "base/text/cOxString.h"
 #include "devices/model/cDevice.h"
 #include "devices/ports/cSerialPortDevice.h"
 #include "devices/serial/cSerialDevice.h"
@@ -42,6 +43,22 @@ int openTerminal(const std::string& path, int& error) {
   }
   ::fcntl(fd, F_SETFD, FD_CLOEXEC);
   return fd;
+}
+
+// The module on the port the field opened: a line end first, so that bytes
+// an earlier program left in the module's input end there, its answer
+// awaited as a question's answer is; then the families' questions, each
+// answer awaited as the connection's own identification awaits it. A
+// module whose answers a slow line holds so answers every question in its
+// turn, and none is taken for the answer to the next.
+zel::device_interface_type identify(cSerialDevice& prototype, int fd) {
+  if (!prototype.setFileDesciptor(fd, kSerialKind)) return kUnknownKind;
+  constexpr unsigned kLinesOfAnAnswer = 2;  // the echo and the answer
+  if (prototype.writeToFd("\r\n") == 2) {
+    cOxString answer;
+    prototype.readSerialImpl(answer, kLinesOfAnAnswer);
+  }
+  return prototype.getModuleType();
 }
 
 }  // namespace
@@ -141,7 +158,7 @@ void cZelConnectionButton<ButtonT>::connectSerial(const std::string& port) {
     prototype.logCrateMessage(kOpenFailedSeverity, cSerialPortDevice::openFailureLine(port, error));
     prototype.mInterfaceType = kUnknownKind;
   } else {
-    prototype.mInterfaceType = prototype.getModuleType(fd, kSerialKind);
+    prototype.mInterfaceType = identify(prototype, fd);
   }
   prototype.closeFileDesciptor();
   prototype.mCallBack = nullptr;

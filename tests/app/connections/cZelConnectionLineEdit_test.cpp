@@ -4,11 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <poll.h>
+
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <random>
+#include <thread>
 #include <string>
 #include <utility>
 
 #include "devices/model/cDevice.h"
+#include "devices/livedata/cZelCurveData.h"
+#include "devices/serial/cQuarnZozSerialDevice.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
 #include "tests/app/connections/connectionsTestSupport.h"
 #include "tests/devices/cPortHolderTestSupport.h"
@@ -228,6 +236,81 @@ TEST_F(cZelConnectionLineEditTest, ImmediateModeLeavesASerialPortAnotherProgramH
                                       " is in use by another program.\n259 \n");
   EXPECT_TRUE(data->getFoundDevices().empty());
   EXPECT_EQ(pty.receive(), "");
+}
+
+// A simulated ZUZ module at the far end of a pty as a slow line gives it:
+// each answer held 50 to 1,500 ms, then sent at 1,200 baud (8 ms a byte),
+// one request after the other.
+class cHeldAnswersZuz {
+ public:
+  explicit cHeldAnswersZuz(unsigned seed) : random_(seed), worker_([this] { run(); }) {
+    module_.createAgent(zel::zel_agent_device_zuz);
+  }
+  ~cHeldAnswersZuz() {
+    stop_ = true;
+    worker_.join();
+  }
+  cHeldAnswersZuz(const cHeldAnswersZuz&) = delete;
+  cHeldAnswersZuz& operator=(const cHeldAnswersZuz&) = delete;
+  const std::string& port() const { return pty_.slaveName; }
+  bool ok() const { return pty_.ok(); }
+
+ private:
+  void run() {
+    std::string pending;
+    while (!stop_) {
+      pollfd watched{pty_.masterFd, POLLIN, 0};
+      if (::poll(&watched, 1, 5) <= 0) continue;
+      char buffer[256];
+      const ssize_t n = ::read(pty_.masterFd, buffer, sizeof buffer);
+      for (ssize_t i = 0; i < n; ++i) {
+        pending += buffer[i];
+        if (buffer[i] != '\n') continue;
+        answer(pending);
+        pending.clear();
+      }
+    }
+  }
+  void answer(const std::string& line) {
+    ox3::cOxString reply;
+    module_.serialDeviceVirtualHandleAgentRequest(ox3::cOxString(line), reply, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(50, 1500)(random_)));
+    for (char c : std::string(reply)) {
+      if (stop_) return;
+      pty_.send(std::string(1, c));
+      std::this_thread::sleep_for(std::chrono::milliseconds(8));
+    }
+  }
+
+  ox3::test::cPtyPair pty_;
+  ox3::cZelCurveData curves_;
+  ox3::cQuarnZozSerialDevice module_{curves_};
+  std::mt19937 random_;
+  std::atomic<bool> stop_{false};
+  std::thread worker_;
+};
+
+// A ZUZ whose answers a slow line holds is named a ZUZ, as its own
+// connection names it, whatever the moments its answers come at.
+TEST_F(cZelConnectionLineEditTest, ImmediateModeNamesAZuzWhoseAnswersAreHeld) {
+  edit->setFlagImmediatelyConnect(true);
+  for (const unsigned seed : {1u, 2u}) {
+    SCOPED_TRACE(seed);
+    cHeldAnswersZuz zuz(seed);
+    ASSERT_TRUE(zuz.ok());
+    data->removeAllDevices();
+    std::vector<unsigned> sent = enter("serial:" + zuz.port());
+    // The lines the module's answers give ("Received Id String …") aside.
+    std::erase(sent, zel::act_crate_message_request);
+    EXPECT_EQ(sent, (std::vector<unsigned>{259, 244}));
+    ASSERT_EQ(data->getFoundDevices().size(), 1u);
+    ox3::cDevice& found = *data->getFoundDevices().front();
+    EXPECT_TRUE(found.mInterfaceType == zel::interface_zuz || found.mInterfaceType == zel::interface_zuz_2)
+        << found.mInterfaceType;
+    auto* serial = dynamic_cast<ox3::cSerialDevice*>(&found);
+    ASSERT_NE(serial, nullptr);
+    EXPECT_EQ(serial->moduleName, "quarn ZUZ");
+  }
 }
 
 TEST_F(cZelConnectionLineEditTest, ImmediateModeSendsNothingForAnSnmpCrateAlreadyRegistered) {

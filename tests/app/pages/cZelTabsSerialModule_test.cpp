@@ -475,5 +475,29 @@ TEST_F(cZelTabsSerialModule, TheDataLoggerLivePlotHoldsEveryChannelOfTheModuleAd
   EXPECT_EQ(refused, "");
 }
 
+// A port typed into the File Logger's connection field that does not open
+// is said on "Messages" with the line its stored connection gives, and the
+// connection the program had closes ("Closed all connections."), as for
+// any port typed.
+TEST_F(cZelTabsSerialModule, APortTypedIntoTheFileLoggerThatDoesNotOpenIsSaid) {
+  cModuleLine<cQuarnDizDevice> line(zel::zel_agent_device_diz, cSimulatedSerialModule::Framing::echoThenAnswer);
+  static constexpr const char* kArgs[] = {"oxtuvo", "--data_logger"};
+  const cZelProgramCommandLine edition(2, kArgs);
+  ASSERT_TRUE(seedSerialSettings(edition, zel::interface_diz, line.pty.slaveName, zel::style_complete));
+  answerReconnectWithOk();
+  start(edition);
+  ASSERT_NE(waitForDevice(), nullptr);
+  cZelGuiMainData& data = window->getMainData();
+  auto* field = dynamic_cast<cZelConnectionLineEdit*>(fileLoggerFieldWidget(tabs(), "Hardware Connection Parameters"));
+  ASSERT_NE(field, nullptr) << "the File Logger's connection field";
+  const std::string missing = home.string() + "/ttyUSB150";
+  field->setText("serial:" + missing);
+  field->handleReturnPressed();
+  const std::string said = "Failed to open serial port " + missing + " (2 - No such file or directory).";
+  EXPECT_TRUE(gtkPumpUntil([&] { return !messagesWith(data, said).empty(); }, 15000)) << said;
+  EXPECT_TRUE(gtkPumpUntil([&] { return !messagesWith(data, "Closed all connections.").empty(); }, 15000));
+  EXPECT_TRUE(data.getManagedDevices().empty());
+}
+
 }  // namespace
 }  // namespace ox3::test::tabsSerialModule
