@@ -55,10 +55,10 @@ inline std::string polarsMissing() {
   return std::string();
 }
 
-// polars' read of `csv`; threads 0 leaves the count to polars. `cores`
-// true lets the process run on every online core, whatever the caller's
-// affinity.
-inline cPeerRead polarsRead(const std::string& csv, unsigned threads, bool cores) {
+// polars' read of `csv`; threads 0 leaves the count to polars. `core`
+// 0 or more runs the process on that core alone, whatever the caller's
+// affinity; -1 leaves it the caller's cores.
+inline cPeerRead polarsRead(const std::string& csv, unsigned threads, int core) {
   const std::string modules = polarsModules();
   if (modules.empty()) return cPeerRead{};
   const std::string script = csv + ".polars.js";
@@ -69,7 +69,7 @@ inline cPeerRead polarsRead(const std::string& csv, unsigned threads, bool cores
                            "console.log(df.height * df.width, ms, process.resourceUsage().maxRSS);\n";
   std::string command = "node '" + script + "' '" + modules + "' '" + csv + "' 2>/dev/null";
   if (threads != 0) command = "env POLARS_MAX_THREADS=" + std::to_string(threads) + " " + command;
-  if (cores) command = "taskset -c 0-" + std::to_string(::sysconf(_SC_NPROCESSORS_ONLN) - 1) + " " + command;
+  if (core >= 0) command = "taskset -c " + std::to_string(core) + " " + command;
   return peerRead(command);
 }
 
@@ -86,12 +86,24 @@ inline cPeerRead numpyRead(const std::string& csv) {
   return peerRead("/usr/bin/python3 '" + script + "' '" + csv + "' 2>/dev/null");
 }
 
-// This process (a child about to read) may run on every online core.
-inline void useEveryCore() {
-  cpu_set_t all;
-  CPU_ZERO(&all);
-  for (long c = 0; c < ::sysconf(_SC_NPROCESSORS_ONLN) && c < CPU_SETSIZE; ++c) CPU_SET(c, &all);
-  ::sched_setaffinity(0, sizeof all, &all);
+// The first of the cores this process may run on, or -1 when the system
+// does not say.
+inline int firstAllowedCore() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0) return -1;
+  for (int c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &allowed)) return c;
+  return -1;
+}
+
+// This process (a child about to read) runs on `core` alone.
+inline void useOneCore(int core) {
+  if (core < 0) return;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(core, &one);
+  ::sched_setaffinity(0, sizeof one, &one);
 }
 
 }  // namespace ox3::bench

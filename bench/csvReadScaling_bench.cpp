@@ -7,11 +7,13 @@
 // - on one thread, the whole file's read takes at most 4.2 times its
 //   quarter's ("ratio") and its peak resident memory less the values'
 //   doubles is at most 0.5 per file byte ("ours_peak_ratio" beside);
-// - for the whole file, on one core, at most polars' time on one thread,
-//   and on every core at most polars' time with its default threads
-//   ("ratio"), polars printed beside ("polars_ms", "polars_peak_MB";
-//   numpy.loadtxt's time and peak on one core too). Without polars
-//   (OX_BENCH_NODE_MODULES, see scripts/bench.sh) these two are skipped.
+// - for the whole file, on one core (the first of the caller's), at most
+//   0.7 of polars' time on one thread there, and on the caller's cores
+//   (two, say, as `taskset -c 6,7`) at most 0.8 of polars' time with its
+//   default threads there ("ratio"), polars printed beside ("polars_ms",
+//   "polars_peak_MB"; numpy.loadtxt's time and peak on one core too).
+//   Without polars (OX_BENCH_NODE_MODULES, see scripts/bench.sh) these two
+//   are skipped.
 
 #include <benchmark/benchmark.h>
 
@@ -43,7 +45,8 @@ cShape shapeOf(int64_t columns) { return columns == kWide.columns ? kWide : kNar
 constexpr int kTurns = 3;
 constexpr double kGrowthBound = 4.2;
 constexpr double kPeakBound = 0.5;
-constexpr double kPolarsBound = 1.0;
+constexpr double kPolarsOneCoreBound = 0.7;
+constexpr double kPolarsCoresBound = 0.8;
 
 // The file of that many rows and columns, written line by line the first
 // time it is asked for (under a temporary name, so that a file cut short by
@@ -81,12 +84,13 @@ struct cOurRead {
   double values = 0;
 };
 
-// Our open of `path` in a child, on every online core or on the caller's.
-cOurRead ourRead(const std::string& path, bool everyCore) {
+// Our open of `path` in a child, on `core` alone, or on the caller's cores
+// when it is -1.
+cOurRead ourRead(const std::string& path, int core) {
   long out[4] = {};
   const bool ok = ox3::bench::inChild(
       [&](long (&values)[4]) {
-        if (everyCore) ox3::bench::useEveryCore();
+        ox3::bench::useOneCore(core);
         const auto start = std::chrono::steady_clock::now();
         ox3::cCurvePlotDataFile file;
         ox3::cCurvePlotParser driver;
@@ -131,8 +135,9 @@ void BM_csvReadGrowth(benchmark::State& state) {
   if (small.empty() || large.empty()) return state.SkipWithError("the input files cannot be written");
   for (auto _ : state) {
     cOurRead smallRead, largeRead;
-    bestInTurns([&] { keepBest(smallRead, ourRead(small, false)); },
-                [&] { keepBest(largeRead, ourRead(large, false)); });
+    const int core = ox3::bench::firstAllowedCore();
+    bestInTurns([&] { keepBest(smallRead, ourRead(small, core)); },
+                [&] { keepBest(largeRead, ourRead(large, core)); });
     if (!smallRead.ok || !largeRead.ok) return state.SkipWithError("read failed");
     const double bytes = static_cast<double>(std::filesystem::file_size(large));
     const double ratio = largeRead.ms / smallRead.ms;
@@ -157,11 +162,12 @@ BENCHMARK(BM_csvReadGrowth)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// Ours against polars on the whole file: on the caller's cores against
-// polars on one thread, or on every core against polars' default.
+// Ours against polars on the whole file: on one core against polars on
+// one thread there, or on the caller's cores against polars' default.
 void BM_csvReadAgainstPolars(benchmark::State& state) {
   const cShape shape = shapeOf(state.range(0));
-  const bool everyCore = state.range(1) != 0;
+  const bool callersCores = state.range(1) != 0;
+  const int core = callersCores ? -1 : ox3::bench::firstAllowedCore();
   const std::string missing = ox3::bench::polarsMissing();
   if (!missing.empty()) return state.SkipWithError(("polars skipped: " + missing).c_str());
   const std::string large = inputFile(shape, shape.wholeRows());
@@ -169,8 +175,8 @@ void BM_csvReadAgainstPolars(benchmark::State& state) {
   for (auto _ : state) {
     cOurRead ours;
     ox3::bench::cPeerRead polars;
-    bestInTurns([&] { keepBest(ours, ourRead(large, everyCore)); },
-                [&] { keepBest(polars, ox3::bench::polarsRead(large, everyCore ? 0 : 1, everyCore)); });
+    bestInTurns([&] { keepBest(ours, ourRead(large, core)); },
+                [&] { keepBest(polars, ox3::bench::polarsRead(large, callersCores ? 0 : 1, core)); });
     if (!ours.ok) return state.SkipWithError("read failed");
     if (!polars.ok) return state.SkipWithError("polars skipped: its read failed");
     const double ratio = ours.ms / polars.ms;
@@ -179,18 +185,19 @@ void BM_csvReadAgainstPolars(benchmark::State& state) {
     state.counters["polars_ms"] = polars.ms;
     state.counters["polars_peak_MB"] = polars.peakKiB / 1024.0;
     // numpy's one read, on one core, is printed beside.
-    if (!everyCore)
+    if (!callersCores)
       if (const ox3::bench::cPeerRead numpy = ox3::bench::numpyRead(large); numpy.ok) {
         state.counters["numpy_ms"] = numpy.ms;
         state.counters["numpy_peak_MB"] = numpy.peakKiB / 1024.0;
       }
     state.counters["ratio"] = ratio;
-    state.counters["bound"] = kPolarsBound;
-    state.counters["met"] = ratio <= kPolarsBound ? 1.0 : 0.0;
+    const double bound = callersCores ? kPolarsCoresBound : kPolarsOneCoreBound;
+    state.counters["bound"] = bound;
+    state.counters["met"] = ratio <= bound ? 1.0 : 0.0;
   }
 }
 BENCHMARK(BM_csvReadAgainstPolars)
-    ->ArgNames({"columns", "every_core"})
+    ->ArgNames({"columns", "callers_cores"})
     ->ArgsProduct({{kNarrow.columns, kWide.columns}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
