@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/cOxLogger.h"
 #include "base/cOxMutex.h"
 #include "devices/livedata/cOxWpDataPlugin.h"
@@ -63,6 +65,49 @@ TEST(cCurvePlotParserPluginLiveCurves, SamplesArriveAsCurvesAndGrowOnReload) {
   ASSERT_EQ(grown.size(), 8u);
   EXPECT_EQ(grown.doubleValues()[7], 7);
   EXPECT_EQ(grown.doubleValues()[15], 107);
+  root.unregisterAllPlugins(&logger);
+}
+
+// A live curve keeps every sample at the time it was read: after the wall
+// clock went back, its newer samples lie left of its older ones. The viewer
+// reads them as they are, and the curve's range runs from its smallest time
+// to its largest, so no sample falls outside the plot.
+TEST(cCurvePlotParserPluginLiveCurves, ACurveWhoseClockWentBackSpansItsSmallestToItsLargestTime) {
+  test::oxTestLoggerSink sink;
+  cOxLogger logger(7);
+  logger.setLoggerCallBack(&sink);
+  cOxWpDataPlugin live;
+  _ox_wp_plugin_functions_type table{};
+  table.version = ox_wp_plugin_interface_version;
+  ASSERT_TRUE(live.initialize(&table));
+  {
+    cOxScopedLock lock(live.mutex());
+    live.setFakeFileNameLocked("hv_control");
+  }
+  cOxWpDataSection* module = live.lockAndFindOrPushSection("module");
+  unsigned vmeas = 0;
+  {
+    cOxScopedLock lock(module->mutex());
+    vmeas = module->findOrPushVariableLocked("Vmeas[0]", 16);
+  }
+  // Read at 100, 101 and 102 s, then at 40 and 41 s, the clock a minute back.
+  const std::vector<double> times = {100, 101, 102, 40, 41};
+  for (size_t i = 0; i < times.size(); ++i) module->lockAndPushDataAndReduce(vmeas, times[i], 200.0 + double(i));
+
+  cCurvePlotDataFile root;
+  ASSERT_TRUE(root.registerPlugin(&logger, &table));
+  cCurvePlotParser parser;
+  parser.setLoggerCallBack(&sink);
+  ASSERT_EQ(parser.parse(root, "hv_control", curvePlotParser::by_extension), rc_ok) << sink.all();
+  cCurvePlotDataSection* section = root.getDataSectionFromIndex(0);
+  ASSERT_NE(section, nullptr);
+  cCurvePlotVariable& curve = section->mVariables.at(0);
+  ASSERT_EQ(curve.loadDataFromDb(&logger, *section, 0, false), rc_ok) << sink.all();
+  ASSERT_EQ(curve.size(), times.size());
+  EXPECT_EQ(std::vector<double>(curve.doubleValues(), curve.doubleValues() + times.size()), times);
+  curve.computeMinMaxValues();
+  EXPECT_EQ(curve.getMinXAxisValue(), 40.0);
+  EXPECT_EQ(curve.getMaxXAxisValue(), 102.0);
   root.unregisterAllPlugins(&logger);
 }
 
