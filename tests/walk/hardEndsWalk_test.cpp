@@ -180,7 +180,7 @@ class hardEndsSettingsWalk : public ::testing::TestWithParam<cKillPoint> {
       return false;
     }
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (watch < 0 || ::inotify_add_watch(watch, settings().c_str(), IN_CREATE) < 0) {
+    if (watch < 0 || ::inotify_add_watch(watch, settings().c_str(), IN_CREATE | IN_DELETE) < 0) {
       why = "the settings folder cannot be watched";
       return false;
     }
@@ -188,7 +188,10 @@ class hardEndsSettingsWalk : public ::testing::TestWithParam<cKillPoint> {
     int made = 0;
     ::kill(program, SIGTERM);
     // The watch wakes at each new file, so that the kill comes inside the
-    // transaction the journal belongs to.
+    // transaction the journal belongs to. It takes the deletions too: the
+    // kernel folds two like events that wait unread into one, so on a busy
+    // machine two journals made one after the other with only their
+    // creations watched would count as one.
     const auto deadline = std::chrono::steady_clock::now() + kChangeWait;
     while (made < point.journal && std::chrono::steady_clock::now() < deadline && !programOf(program).empty()) {
       pollfd ready{watch, POLLIN, 0};
@@ -197,7 +200,7 @@ class hardEndsSettingsWalk : public ::testing::TestWithParam<cKillPoint> {
       const ssize_t n = ::read(watch, events, sizeof events);
       for (ssize_t at = 0; at < n && made < point.journal;) {
         const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-        if (event->len > 0 && journal == event->name && ++made == point.journal) ::kill(program, SIGKILL);
+        if (event->len > 0 && (event->mask & IN_CREATE) && journal == event->name && ++made == point.journal) ::kill(program, SIGKILL);
         at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
       }
     }
