@@ -129,8 +129,9 @@ bool wxSinglePlotWidgetImpl::zoomToSlidingWindow(bool force) {
   }
   double x0 = xAxis.boundingBoxMin, x1 = xAxis.boundingBoxMax;
   fixBBoxValues(x0, x1);
-  // The newest value left of the window: a clock set back has moved the
-  // live curves back with it, and the window follows them.
+  // The data's end left of the window as well as right of it: curves
+  // cleared or replaced by shorter ones leave the window over nothing, and
+  // it follows them back.
   const bool outside =
       x1 > xAxis.maxValue || x1 < xAxis.minValue || y1Axis.boundingBoxMin < y1Axis.minValue || y1Axis.boundingBoxMax > y1Axis.maxValue ||
       (y2Axis.flagUsed &&

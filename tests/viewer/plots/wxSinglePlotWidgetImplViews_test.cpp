@@ -439,8 +439,8 @@ TEST_F(singlePlotViewsWallClockTest, SlidingWindowFollowsDataAndItsPauseAlwaysEn
   EXPECT_FALSE(plot->flagSlidingWindowSuspended);
   EXPECT_TRUE(plot->zoomToSlidingWindow(false));
   EXPECT_DOUBLE_EQ(plot->xAxis.minValue, 495);
-  // The data's newest value falls left of the window (live curves moved
-  // back with a clock set back): the window follows it.
+  // The data's end falls left of the window (curves replaced by shorter
+  // ones): the window follows it.
   plot->setBoundingBox(0, 200, 0, 1, 0, 1);
   EXPECT_TRUE(plot->zoomToSlidingWindow(false));
   EXPECT_DOUBLE_EQ(plot->xAxis.minValue, 195);
