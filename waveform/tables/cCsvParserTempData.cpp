@@ -19,21 +19,11 @@ bool isRulerText(const std::string& text) {
   return text.find_first_not_of("#*+-=^_") == std::string::npos;
 }
 
-// The name a cell's text gives a column: each line break of a quoted cell
-// (a spreadsheet's header "Spannung", break, "[V]") reads as one blank, so
-// that a name is one line and a unit behind the break is its unit; blanks
-// around the name go.
+// The name a cell's text gives a column: blanks, tabs and line breaks
+// around it go, those inside it stay (a spreadsheet's header "Spannung",
+// break, "[V]" names the column so).
 std::string nameOfCellText(const std::string& text) {
-  std::string name;
-  name.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (!tableText::isLineEnd(text[i])) {
-      name += text[i];
-      continue;
-    }
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    name += ' ';
-  }
+  std::string name = text;
   oxString::trim(name);
   return name;
 }

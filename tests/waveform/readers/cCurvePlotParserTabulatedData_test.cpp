@@ -546,11 +546,9 @@ TEST_F(TabulatedDataTest, ByteOrderMarkIsNoPartOfTheFirstName) {
 
 // A German spreadsheet's table as pandas writes it (';', decimal commas),
 // column names and a text cell holding line breaks in quotes, one "\n",
-// one "\r\n": each break of a name reads as a blank, so that the unit in
-// brackets behind it is the column's unit ("Strom [A]" is "Strom" in
-// ampere, a unit the table does not know stays in the name), the text
-// keeps its break as one curve of texts, and every value is pandas'.
-TEST_F(TabulatedDataTest, LineBreaksInNamesReadAsBlanksAndTextsKeepThem) {
+// one "\r\n": a name keeps the breaks inside it, as pandas reads it, the
+// text keeps its break as one curve of texts, and every value is pandas'.
+TEST_F(TabulatedDataTest, LineBreaksInNamesAndTextsAreKept) {
   const std::string path = (dir / "messung.csv").string();
   const std::vector<double> reference =
       numbersOf(runPython(dir.path(),
@@ -577,12 +575,12 @@ TEST_F(TabulatedDataTest, LineBreaksInNamesReadAsBlanksAndTextsKeepThem) {
   ASSERT_EQ(s.mSweepVariables.size(), 1u);
   EXPECT_EQ(s.mSweepVariables[0].name, "Zeit");
   ASSERT_EQ(s.mVariables.size(), 4u);
-  EXPECT_EQ(s.mVariables[0].name, "Strom");
-  EXPECT_EQ(s.mVariables[0].getUnitIdentifier(), curvePlotDataType::ampere);
-  EXPECT_EQ(s.mVariables[1].name, "Spannung");
-  EXPECT_EQ(s.mVariables[1].getUnitIdentifier(), curvePlotDataType::volt);
+  EXPECT_EQ(s.mVariables[0].name, "Strom\n[A]");
+  EXPECT_EQ(s.mVariables[1].name, "Spannung\r\n[V]");
   // The µ the transliteration does not know reads as '?'.
-  EXPECT_EQ(s.mVariables[2].name, "Ladung [?C]");
+  EXPECT_EQ(s.mVariables[2].name, "Ladung\n[?C]");
+  EXPECT_EQ(s.mVariables[0].getUnitIdentifier(), curvePlotDataType::ampere);
+  EXPECT_EQ(s.mVariables[1].getUnitIdentifier(), curvePlotDataType::volt);
   EXPECT_EQ(valuesOf(s.mSweepVariables[0]), std::vector<double>(reference.begin(), reference.begin() + 8));
   for (unsigned k = 0; k < 3; ++k)
     EXPECT_EQ(valuesOf(s.mVariables[k]), std::vector<double>(reference.begin() + 8 * (k + 1), reference.begin() + 8 * (k + 2)))
