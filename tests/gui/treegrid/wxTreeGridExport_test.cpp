@@ -77,7 +77,7 @@ TEST(wxTreeGridExportTest, TextExportReadsBackThroughPythonCsv) {
   const std::vector<std::vector<std::string>> expected = {{"Name", "Value", "On"},   {"plain", "1234.5", ""},
                                                           {"a b", "", ""},           {"say \"hi\"", "0.25", ""},
                                                           {"line\nbreak", "7", ""}, {"x,y", "1234.5", ""},
-                                                          {"", "2", ""}};
+                                                          {"-", "2", ""}};
   EXPECT_EQ(readBackCsv(dir, out.str(), ',', '"'), expected) << out.str();
 
   // Decimal comma: the separator becomes ";", numbers change, texts do not.

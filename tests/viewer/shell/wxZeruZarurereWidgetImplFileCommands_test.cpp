@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,87 @@ TEST_F(fileCommandsWallClockTest, ACsvFileOfPythonOpensWithTheColumnsPythonReads
   std::string names;
   for (const std::string& name : curveNames(section)) names += (names.empty() ? "" : ",") + name;
   EXPECT_EQ(names, header);
+}
+
+// Tables a user writes, opened one after another in one viewer, every curve
+// of each put on a spreadsheet and exported: each export holds, row for row,
+// what pandas reads from the table (its empty columns left out), numbers to
+// 12 digits, texts as they are. A whole last row without its line end is
+// there, every name on its own values, a text column's "-" written, an
+// atto prefix read, the texts of each file its own however many the files
+// hold, and the cells a short first row leaves beyond the table said in
+// the log.
+TEST_F(fileCommandsWallClockTest, TablesOpenedOneAfterAnotherExportAsPandasReadsThem) {
+  struct cCase {
+    std::string name, text;
+    std::vector<std::string> rows;  // where pandas reads no number
+  };
+  std::vector<cCase> cases = {
+      {"lastrow.csv", "time,volts,note\n1,5,a\n2,6,\"b\nc\"", {}},
+      {"emptycol.csv", "a,b,c,d\n1,,2,3\n3,,4,5\n4,,5,6\n", {}},
+      {"dash.csv", "t,mode,label\n0,on,n0\n1,-,-\n2,off,n2\n3,-,n3\n4,on,n4\n5,off,-\n6,-,n6\n", {}},
+      {"atto.csv", "t,v\n0,1a\n1,3f\n2,1A\n3,2k\n", {"0|1e-18", "1|3e-15", "2|1e-18", "3|2000"}},
+  };
+  for (int f = 0; f < 4; ++f) {
+    std::string text = "t,note\n";
+    for (int i = 0; i < 260; ++i)
+      text += std::to_string(i) + "," + (i % 13 == 5 ? "" : "\"Q,run " + std::to_string(60 * f + (7 * i) % 120) + "\"") +
+              "\n";
+    cases.push_back({"texts" + std::to_string(f) + ".csv", text, {}});
+  }
+  // Every data row of a table, cells joined by '|': numbers to 12 digits,
+  // texts as they are (line breaks escaped), empty columns left out.
+  const auto pandasRows = [&](const std::string& file) {
+    std::vector<std::string> rows;
+    std::istringstream lines(pythonOutput(
+        "import pandas as pd\n"
+        "d = pd.read_csv('" + file + "', dtype=str, keep_default_na=False)\n"
+        "d = d.loc[:, [c for c in d.columns if (d[c] != '').any()]]\n"
+        "def cell(x):\n"
+        "    try: return '%.12g' % float(x)\n"
+        "    except ValueError: return x\n"
+        "for r in d.itertuples(index=False): print('|'.join(cell(x) for x in r).encode('unicode_escape').decode())\n"));
+    for (std::string l; std::getline(lines, l);) rows.push_back(l);
+    return rows;
+  };
+  ASSERT_EQ(fromThread("set_option export_precision 15"), 0);
+  ASSERT_EQ(fromThread("set_option export_only_selected 0"), 0);
+  for (size_t k = 0; k < cases.size(); ++k) {
+    const cCase& c = cases[k];
+    SCOPED_TRACE(c.name);
+    const std::string file = path(c.name);
+    {
+      std::ofstream out(file, std::ios::binary);
+      out << c.text;
+    }
+    ASSERT_EQ(fromThread("open_file " + file), 0);
+    ASSERT_TRUE(settled());
+    const std::string section = answer("get_section_name " + std::to_string(k));
+    const std::string plot = "T" + std::to_string(k);
+    ASSERT_EQ(fromThread("add_plot " + plot + " spreadsheet"), 0);
+    // The first name is the x, which every spreadsheet row starts with.
+    const std::vector<std::string> names = curveNames(section);
+    for (size_t n = 1; n < names.size(); ++n)
+      ASSERT_EQ(fromThread("add_curve_to_plot_by_name " + plot + " \"" + section + "\" \"" + names[n] + "\" 0"), 0)
+          << host.logged(3).back();
+    const std::string exported = path("export_" + c.name);
+    ASSERT_EQ(fromThread("export_as_data " + plot + " " + exported), 0);
+    const std::vector<std::string> expected = c.rows.empty() ? pandasRows(file) : c.rows;
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(pandasRows(exported), expected) << readBytes(exported).substr(0, 120);
+  }
+  EXPECT_EQ(curveNames(answer("get_section_name 1")), (std::vector<std::string>{"a", "c", "d"}));
+  EXPECT_EQ(answer("get_number_of_sections"), std::to_string(cases.size()));
+
+  const std::string shortRow = path("shortrow.csv");
+  {
+    std::ofstream out(shortRow, std::ios::binary);
+    out << "a,b,c\n1,2\n3,4,5\n6,7,8\n";
+  }
+  ASSERT_EQ(fromThread("open_file " + shortRow), 0);
+  ASSERT_TRUE(settled());
+  EXPECT_TRUE(logged(4, "CSV Parser : The entry c in row 0 exceeds the number of defined columns. The file \"" +
+                            shortRow + "\" leaves out 3 cells beyond its 2 columns."));
 }
 
 TEST_F(fileCommandsWallClockTest, CompareFilesAgreesWithDiff) {

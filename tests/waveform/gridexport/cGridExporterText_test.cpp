@@ -243,6 +243,43 @@ TEST_F(cGridTextExport, CsvNumbersMatchTheirValues) {
   }
 }
 
+// A table read and exported: a text column's "-" is a text and is written,
+// cell for cell as pandas reads the table, while a real column's missing
+// value stays empty, whatever kind of text column holds the "-".
+TEST_F(cGridTextExport, ATextColumnsDashIsWrittenAndARealColumnsMissingValueStaysEmpty) {
+  std::string table = "t,mode,label,tag,v\n";
+  for (int r = 0; r < 24; ++r) {
+    const std::string mode = r % 3 == 1 ? "-" : (r % 3 ? "on" : "off");
+    const std::string label = r == 5 ? "-" : "n" + std::to_string(r);
+    const std::string tag = r % 7 == 2 ? "-" : "ab";
+    table += std::to_string(r) + "," + mode + "," + label + "," + tag + "," + (r == 9 ? "" : std::to_string(r * 0.5)) +
+             "\n";
+  }
+  std::ofstream(path("dash.csv"), std::ios::binary) << table;
+  cCurvePlotDataFile model;
+  cCurvePlotParser reader;
+  ASSERT_EQ(reader.parse(model, path("dash.csv"), curvePlotParser::by_extension), rc_ok);
+  cCurvePlotDataSection& section = *model.getDataSectionFromIndex(0);
+  ASSERT_EQ(section.mVariables.size(), 4u);
+  for (unsigned k = 0; k < section.mVariables.size(); ++k) add(section, k);
+  build();
+  ASSERT_TRUE(writeCsv(path("out.csv")));
+  const auto rows = [](const std::string& file) {
+    return pythonLines("import pandas as pd\n"
+                       "for r in pd.read_csv('" + file + "', dtype=str, keep_default_na=False).itertuples(index=False):\n"
+                       "  print('|'.join(r[1:]))\n");
+  };
+  Rows expected = rows(path("dash.csv")), written = rows(path("out.csv"));
+  ASSERT_EQ(expected.size(), 24u);
+  // The export writes the reals with its precision.
+  for (std::string& row : expected) row.erase(row.rfind('|') + 1);
+  for (std::string& row : written) row.erase(row.rfind('|') + 1);
+  EXPECT_EQ(written, expected);
+  const Rows whole = csvRows(path("out.csv"));
+  ASSERT_EQ(whole.size(), 25u);
+  EXPECT_EQ(whole[10].substr(whole[10].rfind('|')), "|");
+}
+
 // The viewer's own CSV export read back: its column names carry the units
 // ("time [s]", "v(out) [V]"), which the reader takes as units again, so the
 // curves keep their names, the values are those pandas reads from the
