@@ -187,6 +187,10 @@ void BM_ParseText(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseText)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A file whose header counts no points yet reads whole as one still being
+// written: partly read.
+bool readAsStillWritten(ox3::returnCode result) { return result == ox3::rc_partly_parsed; }
+
 // A text file of about 20 MB without a point count, as a running simulator
 // leaves it, grown by 1 % of its points: parsed anew (state 0) against
 // reloaded into the sections of the read before the append (state 1).
@@ -203,8 +207,10 @@ void BM_TextAfterOnePercentAppend(benchmark::State& state) {
     ox3::cCurvePlotDataFile root;
     ox3::cCurvePlotParser driver;
     driver.flagCreateCurveHierarchy = false;
-    if (state.range(0) == 1 && driver.parse(root, name, ox3::curvePlotParser::by_extension) != ox3::rc_ok)
+    if (state.range(0) == 1 && !readAsStillWritten(driver.parse(root, name, ox3::curvePlotParser::by_extension))) {
       state.SkipWithError("parse failed");
+      break;
+    }
     {
       std::ofstream out(name, std::ios::app);
       writeTextPoints(out, points, points / 100);
@@ -212,7 +218,10 @@ void BM_TextAfterOnePercentAppend(benchmark::State& state) {
     state.ResumeTiming();
     const ox3::returnCode result = state.range(0) == 1 ? driver.reloadFile(root, name, "")
                                                        : driver.parse(root, name, ox3::curvePlotParser::by_extension);
-    if (result != ox3::rc_ok) state.SkipWithError("read failed");
+    if (!readAsStillWritten(result)) {
+      state.SkipWithError("read failed");
+      break;
+    }
   }
 }
 BENCHMARK(BM_TextAfterOnePercentAppend)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
