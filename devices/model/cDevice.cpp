@@ -8,6 +8,7 @@
 #include "devices/zel/zelActionNumbers.h"
 #include "base/text/cOxString.h"
 #include "devices/livedata/cZelCurveData.h"
+#include "devices/model/writeWords.h"
 
 namespace ox3 {
 
@@ -219,6 +220,15 @@ bool cDevice::deviceVirtualWriteDataAllCrateModules(const std::vector<cDevicePro
 }
 
 void cDevice::deviceVirtualRefuseWritesForReplacedModule(const std::vector<cDeviceProperty>&) {}
+
+void cDevice::deviceVirtualRefuseWrites(const std::vector<cDeviceProperty>& writes, const std::string& why) {
+  for (const cDeviceProperty& write : writes) {
+    if (write.type == deviceProperty::type_undefined) continue;
+    logChannelMessage(write.slotIndex, write.channelIndex, 3,
+                      writeWords::subjectAndValue(write) + " was not written: " + why + ".");
+    mWriteOutcomes.countFor(write.writeTag, false);
+  }
+}
 
 void cDevice::deviceVirtualExtendDataToAllModuleChannels(const std::vector<cDeviceProperty>&,
                                                          std::vector<cDeviceProperty>&) {}

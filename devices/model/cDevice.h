@@ -94,6 +94,12 @@ class cDevice {
   // Says each of the writes as not written, naming the module it was
   // meant for and the one in its place, and counts them as not taken.
   virtual void deviceVirtualRefuseWritesForReplacedModule(const std::vector<cDeviceProperty>& writes);
+  // Says each of the writes, which never reached the device's queue, as
+  // not written, "<write> was not written: <why>." on its channel, the
+  // write named as the family's own lines name it, and counts them as not
+  // taken. Base: the write's words (writeWords::subjectAndValue) on the
+  // write's slot and channel.
+  virtual void deviceVirtualRefuseWrites(const std::vector<cDeviceProperty>& writes, const std::string& why);
   virtual void deviceVirtualExtendDataToAllModuleChannels(
       const std::vector<cDeviceProperty>& given, std::vector<cDeviceProperty>& extended);
   virtual void deviceVirtualExtendDataToAllCrateChannels(

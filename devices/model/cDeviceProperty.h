@@ -97,8 +97,10 @@ class cDeviceProperty {
   static std::string getTypeAsString(property_type kind);
   std::string getTypeAsString() const;
   // What a write of this property does, for a line that names it: the
-  // kind's name ("Vset"), the action's words for a kind without one
-  // ("Switch on"), else "Write of kind <number>"; never empty.
+  // action's words for an action ("Switch on"), whatever row's name it
+  // carries, else the kind's name ("Vset"), else "Write of kind <number>";
+  // never empty. A family whose menu names an action otherwise names its
+  // writes itself (the DO51R's "Enable HV and amplifier").
   std::string getWriteSubject() const;
   static std::string getTypeAsShortString(property_type kind, const std::string& text,
                                           unsigned index);

@@ -106,10 +106,12 @@ const char* actionWords(int kind) {
     case type_emergency_off_of_all_channels: return "Emergency off of all channels";
     case type_clear_emergency_of_all_channels: return "Clear emergency of all channels";
     case type_clear_events_of_all_channels: return "Clear events of all channels";
-    case type_confirm_channel_voltage_settings: return "Confirm voltage setting";
-    case type_confirm_all_voltage_settings: return "Confirm all voltage settings";
+    // As the ZOZ/ZUZ menu names both, on a channel's row and on the crate's.
+    case type_confirm_channel_voltage_settings: return "Confirm Voltage Settings (Start Ramping)";
+    case type_confirm_all_voltage_settings: return "Confirm Voltage Settings (Start Ramping)";
+    // The DO51R's own kinds, as its menu labels them (its spelling kept).
     case type_switch_setpoint_on: return "Switch setpoint on";
-    case type_switch_setpoint_off: return "Switch setpoint off";
+    case type_switch_setpoint_off: return "Swich setpoint off";
     case type_shutdown_request: return "Shutdown request";
     default: return nullptr;
   }
@@ -118,11 +120,13 @@ const char* actionWords(int kind) {
 }  // namespace
 
 std::string cDeviceProperty::getWriteSubject() const {
-  std::string subject = getTypeAsString(type, name, index);
-  if (!subject.empty()) return subject;
+  // An action given from a row's menu carries the row's name: the action is
+  // named by its words, never by the row's.
+  if (const char* words = actionWords(type)) return words;
   // The crate's main switch carries its state as its value.
   if (type == type_crate_main_switch) return integerValue != 0 ? "Switch crate on" : "Switch crate off";
-  if (const char* words = actionWords(type)) return words;
+  std::string subject = getTypeAsString(type, name, index);
+  if (!subject.empty()) return subject;
   return "Write of kind " + std::to_string(static_cast<int>(type));
 }
 

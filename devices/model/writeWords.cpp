@@ -12,8 +12,10 @@ bool carriesNumber(const cDeviceProperty& write) {
 
 }  // namespace
 
-std::string subjectAndValue(const cDeviceProperty& write) {
-  std::string words = write.getWriteSubject();
+std::string subjectAndValue(const cDeviceProperty& write) { return subjectAndValue(write.getWriteSubject(), write); }
+
+std::string subjectAndValue(const std::string& subject, const cDeviceProperty& write) {
+  std::string words = subject;
   if (!carriesNumber(write)) return words;
   const deviceProperty::property_unit_type unit =
       write.unit != deviceProperty::unit_none ? write.unit : cDeviceProperty::defineUnit(write.type);
@@ -22,7 +24,11 @@ std::string subjectAndValue(const cDeviceProperty& write) {
 }
 
 std::string describe(const cDeviceProperty& write, const std::string& where) {
-  const std::string words = subjectAndValue(write);
+  return describe(write.getWriteSubject(), write, where);
+}
+
+std::string describe(const std::string& subject, const cDeviceProperty& write, const std::string& where) {
+  const std::string words = subjectAndValue(subject, write);
   return where.empty() ? words : words + " for " + where;
 }
 

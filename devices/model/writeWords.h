@@ -21,6 +21,11 @@ std::string subjectAndValue(const cDeviceProperty& write);
 // of module 0"); the words alone when `where` is empty.
 std::string describe(const cDeviceProperty& write, const std::string& where);
 
+// The same with the family's own words for what the write does in place of
+// getWriteSubject's.
+std::string subjectAndValue(const std::string& subject, const cDeviceProperty& write);
+std::string describe(const std::string& subject, const cDeviceProperty& write, const std::string& where);
+
 }  // namespace ox3::writeWords
 
 #endif  // OX_DEVICES_MODEL_WRITEWORDS_H

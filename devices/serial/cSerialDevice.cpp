@@ -321,9 +321,15 @@ void cSerialDevice::deviceVirtualRefuseWritesForReplacedModule(const std::vector
     cOxScopedLock lock(mMutex);
     why = mLastReplacement;
   }
-  for (const cDeviceProperty& write : writes)
-    if (write.type != deviceProperty::type_undefined)
-      logChannelMessage(writeLogSlot(), write.channelIndex, 3, describeWrite(write) + " was not written: " + why + ".");
+  deviceVirtualRefuseWrites(writes, why);
+}
+
+void cSerialDevice::deviceVirtualRefuseWrites(const std::vector<cDeviceProperty>& writes, const std::string& why) {
+  for (const cDeviceProperty& write : writes) {
+    if (write.type == deviceProperty::type_undefined) continue;
+    logChannelMessage(writeLogSlot(), write.channelIndex, 3, describeWrite(write) + " was not written: " + why + ".");
+    mWriteOutcomes.countFor(write.writeTag, false);
+  }
 }
 
 // --- queued writes ---
@@ -373,8 +379,9 @@ void cSerialDevice::noteLineAnswered() {
 }
 
 std::string cSerialDevice::describeWrite(const cDeviceProperty& write) const {
-  if (write.channelIndex == serialDevice::kAllIndices) return writeWords::describe(write, std::string());
-  return writeWords::describe(write, queuedWriteChannelName(write.channelIndex));
+  const std::string subject = queuedWriteSubject(write);
+  if (write.channelIndex == serialDevice::kAllIndices) return writeWords::describe(subject, write, std::string());
+  return writeWords::describe(subject, write, queuedWriteChannelName(write.channelIndex));
 }
 
 void cSerialDevice::reportNotWritten(const cDeviceProperty& write) {

@@ -249,6 +249,8 @@ class cSerialDevice : public cReadingThreadDevice {
   // "<write> was not written: <name> - <serial> was replaced by <name> -
   // <serial>." on each write's channel, the last replacement named.
   void deviceVirtualRefuseWritesForReplacedModule(const std::vector<cDeviceProperty>& writes) override;
+  // Each on the write's channel as the family's own lines say it.
+  void deviceVirtualRefuseWrites(const std::vector<cDeviceProperty>& writes, const std::string& why) override;
 
  protected:
   // Mutex held: the oldest queued write becomes the one being sent; false
@@ -350,6 +352,9 @@ class cSerialDevice : public cReadingThreadDevice {
   bool checkSendOnlyQueuedWrites() const { return mSendOnlyQueuedWrites; }
   // The channel as the family names it to the user, in a queued write's line.
   virtual std::string queuedWriteChannelName(uint32_t channel) const;
+  // What the write does as the family's menus name it, in every line about
+  // it; the kind's words (getWriteSubject) unless the family has its own.
+  virtual std::string queuedWriteSubject(const cDeviceProperty& write) const { return write.getWriteSubject(); }
   // The slot of the family's channel lines about its writes.
   virtual unsigned writeLogSlot() const { return 0; }
   // Kind and status 8 under the device mutex, as a successful probe leaves them.

@@ -149,6 +149,10 @@ class cVorlekHa51Device : public cSerialDevice {
  private:
   // Its lines stand for the whole module.
   unsigned writeLogSlot() const override { return serialDevice::kAllIndices; }
+  // An action as its menu labels it ("Enable HV and amplifier", also for the
+  // crate's main switch, which it carries out as one), any other write as
+  // every family names it.
+  std::string queuedWriteSubject(const cDeviceProperty& write) const override;
   bool queryRead(const std::string& command, std::vector<cOxString>& fields);
   bool queryRead(const std::string& command, double& value);
   bool queryRead(const std::string& command, unsigned long long& value);

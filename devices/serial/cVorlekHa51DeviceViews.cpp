@@ -18,6 +18,8 @@ namespace {
 
 struct cAction {
   property_type type;
+  // The menu's label, which also names the action in every line about it.
+  const char* label;
   const char* command;
   const char* message;
   // The status bit that shows the switch taken and its state then; none
@@ -28,17 +30,20 @@ struct cAction {
 
 constexpr property_type kNotShown = type_undefined;
 
-// The amplifier's commands of the switching actions. "Reset shutdown" of
-// the menu (a channel's clear events) resets the shutdown as the clearing of
-// all modules' events does.
+// The amplifier's switching actions, in the order of its menu. "Reset
+// shutdown" (a channel's clear events) resets the shutdown as "Shutdown
+// reset" (the clearing of all modules' events) does.
 const cAction kActions[] = {
-    {type_switch_channel_on, "EN1", "HV and amplifier enabled.", vorlekHa51::kHvOnSetting, true},
-    {type_switch_channel_off, "EN0", "HV and amplifier disabled.", vorlekHa51::kHvOnSetting, false},
-    {type_clear_events_of_all_modules, "SR", "Shutdown reset.", kNotShown, false},
-    {type_channel_clear_events, "SR", "Shutdown reset.", kNotShown, false},
-    {type_switch_setpoint_on, "ES1", "Setpoint enabled.", vorlekHa51::kSetpointOnSetting, true},
-    {type_switch_setpoint_off, "ES0", "Setpoint disabled.", vorlekHa51::kSetpointOnSetting, false},
-    {type_shutdown_request, "SQ", "Shutdown.", kNotShown, false},
+    {type_shutdown_request, "Shutdown request", "SQ", "Shutdown.", kNotShown, false},
+    {type_clear_events_of_all_modules, "Shutdown reset", "SR", "Shutdown reset.", kNotShown, false},
+    {type_switch_channel_off, "Disable HV and amplifier", "EN0", "HV and amplifier disabled.",
+     vorlekHa51::kHvOnSetting, false},
+    {type_switch_channel_on, "Enable HV and amplifier", "EN1", "HV and amplifier enabled.", vorlekHa51::kHvOnSetting,
+     true},
+    {type_switch_setpoint_off, "Swich setpoint off", "ES0", "Setpoint disabled.", vorlekHa51::kSetpointOnSetting,
+     false},
+    {type_switch_setpoint_on, "Switch setpoint on", "ES1", "Setpoint enabled.", vorlekHa51::kSetpointOnSetting, true},
+    {type_channel_clear_events, "Reset shutdown", "SR", "Shutdown reset.", kNotShown, false},
 };
 
 // The action of a write: the crate's main switch of the channel list and
@@ -162,6 +167,11 @@ std::optional<cLateWrites::cLateWrite> cVorlekHa51Device::lateActionOf(property_
   return late;
 }
 
+std::string cVorlekHa51Device::queuedWriteSubject(const cDeviceProperty& write) const {
+  const cAction* action = actionOf(write);
+  return action != nullptr ? action->label : cSerialDevice::queuedWriteSubject(write);
+}
+
 // --- views ---
 
 bool cVorlekHa51Device::deviceVirtualGenerateDataTree(const cDeviceProperty& parent,
@@ -270,13 +280,7 @@ bool cVorlekHa51Device::deviceVirtualGetDeviceMenu(const cDeviceProperty& parent
                                                    const device::cDeviceMenuOptions& options) {
   menu.subEntries.clear();
   if (parent.type != type_crate || !options.forToolBar) return false;
-  menu.pushEntry(type_shutdown_request, "Shutdown request", true, false, false);
-  menu.pushEntry(type_clear_events_of_all_modules, "Shutdown reset", true, false, false);
-  menu.pushEntry(type_switch_channel_off, "Disable HV and amplifier", true, false, false);
-  menu.pushEntry(type_switch_channel_on, "Enable HV and amplifier", true, false, false);
-  menu.pushEntry(type_switch_setpoint_off, "Swich setpoint off", true, false, false);
-  menu.pushEntry(type_switch_setpoint_on, "Switch setpoint on", true, false, false);
-  menu.pushEntry(type_channel_clear_events, "Reset shutdown", true, false, false);
+  for (const cAction& action : kActions) menu.pushEntry(action.type, action.label, true, false, false);
   return true;
 }
 

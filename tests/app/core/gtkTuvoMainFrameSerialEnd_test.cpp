@@ -54,10 +54,10 @@ std::vector<cWrite> writes() {
   return {
       {onChannel(ox3::cDeviceProperty(type_vset, 1501.0)), "D1=1501.00", "Vset 1501 V for channel 1"},
       {onChannel(ox3::cDeviceProperty(type_confirm_channel_voltage_settings)), "G1",
-       "Confirm voltage setting for channel 1"},
+       "Confirm Voltage Settings (Start Ramping) for channel 1"},
       {onChannel(ox3::cDeviceProperty(type_vset, 1601.0)), "D1=1601.00", "Vset 1601 V for channel 1"},
       {onChannel(ox3::cDeviceProperty(type_confirm_channel_voltage_settings)), "G1",
-       "Confirm voltage setting for channel 1"},
+       "Confirm Voltage Settings (Start Ramping) for channel 1"},
   };
 }
 

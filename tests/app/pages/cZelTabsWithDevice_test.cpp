@@ -851,7 +851,7 @@ TEST_F(cZelTabsWithDevice, ThePageCommandsActOnThePagesSelectionWhateverRowIsSel
   answerNext("Ok");
   page.on_commandEvent(button_confirm_voltage_settings);
   ASSERT_TRUE(gtkPumpUntil([&] { return !questions.empty(); }, 5000)) << "no confirmation was asked";
-  const std::string noConfirm = "Confirm voltage setting was not written: the module has no command for it.";
+  const std::string noConfirm = "Confirm Voltage Settings (Start Ramping) was not written: the module has no command for it.";
   EXPECT_TRUE(gtkPumpUntil([&] { return countSaid(noConfirm) == 16; }, 15000))
       << countSaid(noConfirm) << " channels confirmed";
 

@@ -140,10 +140,16 @@ TEST(DevicePropertyTexts, CratesModulesChannelsAndGroupsAreNamedByIndex) {
   EXPECT_EQ(channel.getTypeAsString(), "Anode");
 }
 
-// Every switch the DO51R's menu and Properties page give is named in a
-// line about its write as the menu names it, in the words of the other
-// actions ("Switch crate on"); a kind with no words is named by its number.
-TEST(DevicePropertyTexts, TheDo51rsWritesAreNamedAsItsMenuNamesThem) {
+// An action is named by its words in a line about its write, also when it
+// carries the name of the row whose menu gave it ("Channel 2"); the ZOZ/ZUZ
+// confirmations as their menu names them, the DO51R's own kinds as its menu
+// does; a kind with no words is named by its number.
+TEST(DevicePropertyTexts, ActionsAreNamedByTheirWordsWhateverRowGaveThem) {
+  const auto fromRow = [](cDeviceProperty write, const char* row) {
+    write.name = row;
+    write.channelIndex = 1;
+    return write;
+  };
   const struct {
     cDeviceProperty write;
     const char* subject;
@@ -151,12 +157,16 @@ TEST(DevicePropertyTexts, TheDo51rsWritesAreNamedAsItsMenuNamesThem) {
       {cDeviceProperty(type_switch_channel_on), "Switch on"},
       {cDeviceProperty(type_switch_channel_off), "Switch off"},
       {cDeviceProperty(type_crate_main_switch, 1), "Switch crate on"},
-      {cDeviceProperty(type_crate_main_switch, 0), "Switch crate off"},
+      {fromRow(cDeviceProperty(type_crate_main_switch, 0), "Crate 1"), "Switch crate off"},
+      {fromRow(cDeviceProperty(type_confirm_channel_voltage_settings), "Channel 2"),
+       "Confirm Voltage Settings (Start Ramping)"},
+      {fromRow(cDeviceProperty(type_confirm_all_voltage_settings), "quarn ZUZ"),
+       "Confirm Voltage Settings (Start Ramping)"},
       {cDeviceProperty(type_switch_setpoint_on), "Switch setpoint on"},
-      {cDeviceProperty(type_switch_setpoint_off), "Switch setpoint off"},
+      {cDeviceProperty(type_switch_setpoint_off), "Swich setpoint off"},
       {cDeviceProperty(type_shutdown_request), "Shutdown request"},
       {cDeviceProperty(type_clear_events_of_all_modules), "Clear events of all modules"},
-      {cDeviceProperty(type_channel_clear_events), "Clear events"},
+      {fromRow(cDeviceProperty(type_channel_clear_events), "Channel 2"), "Clear events"},
       {cDeviceProperty(type_snmp_walk), "Write of kind 130"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.write.getWriteSubject(), c.subject) << c.write.type;

@@ -63,6 +63,13 @@ cDeviceProperty channelWrite(int type, unsigned channel) {
   return write;
 }
 
+// An action of a channel row's menu, which carries the row's name.
+cDeviceProperty channelMenuWrite(int type, unsigned channel) {
+  cDeviceProperty write = channelWrite(type, channel);
+  write.name = "Channel " + std::to_string(channel + 1);
+  return write;
+}
+
 template <class Device>
 std::unique_ptr<cSerialDevice> plain(cZelCurveData& curves) {
   return std::make_unique<Device>(curves);
@@ -79,10 +86,11 @@ std::vector<cFamily> families() {
   return {
       {"ZOZ", Framing::plainEcho, plain<cQuarnZozSerialDevice>,
        simulated<cQuarnZozSerialDevice, zel::zel_agent_device_zoz>,
-       {channelWrite(189, 0, 1501.0), channelWrite(454, 0), channelWrite(189, 0, 1601.0), channelWrite(454, 0)},
+       {channelWrite(189, 0, 1501.0), channelMenuWrite(454, 0), channelWrite(189, 0, 1601.0),
+        channelMenuWrite(454, 0)},
        {"D1=1501.00", "G1", "D1=1601.00", "G1"},
-       {"Vset 1501 V for channel 1", "Confirm voltage setting for channel 1", "Vset 1601 V for channel 1",
-        "Confirm voltage setting for channel 1"}},
+       {"Vset 1501 V for channel 1", "Confirm Voltage Settings (Start Ramping) for channel 1",
+        "Vset 1601 V for channel 1", "Confirm Voltage Settings (Start Ramping) for channel 1"}},
       {"DIZ", Framing::echoThenAnswer, plain<cQuarnDizDevice>, simulated<cQuarnDizDevice, zel::zel_agent_device_diz>,
        {channelWrite(189, 1, 1500.0), channelWrite(189, 1, 1600.0)},
        {":VOLT 1500,(@1)", ":VOLT 1600,(@1)"},
@@ -91,7 +99,7 @@ std::vector<cFamily> families() {
        simulated<cVorlekHa51Device, zel::zel_agent_device_do51r>,
        {cDeviceProperty(propertyType(94)), cDeviceProperty(propertyType(98))},
        {"$YEN1", "$YSR"},
-       {"Switch on", "Clear events"}},
+       {"Enable HV and amplifier", "Reset shutdown"}},
   };
 }
 
@@ -332,9 +340,10 @@ TEST(cSerialDeviceLineWallClockTest, EachWritesOutcomeIsCountedByTheLine) {
 }
 
 // A write given while the line is quiet goes out at the next pass or is
-// said at once as not written; it never waits for the module to come back,
-// and once the module answers again it is never sent. (The amplifier is
-// asked who it is after a quiet spell; no answer leaves none identified.)
+// said at once as not written, named once as its menu names it; it never
+// waits for the module to come back, and once the module answers again it
+// is never sent. (The amplifier is asked who it is after a quiet spell; no
+// answer leaves none identified.)
 TEST(cSerialDeviceLineWallClockTest, AWriteOnAQuietLineIsSaidAtOnceAndNeverSentLater) {
   for (const cFamily& family : families()) {
     SCOPED_TRACE(family.name);
@@ -344,12 +353,18 @@ TEST(cSerialDeviceLineWallClockTest, AWriteOnAQuietLineIsSaidAtOnceAndNeverSentL
     line.far->setSilent(true);
     // A question went unanswered and the next is under way.
     ASSERT_TRUE(eventually([&] { return line.far->requests().size() >= 2; }));
-    line.device->deviceVirtualWriteData(family.writes.front(), device::cWriteDataOptions());
+    line.device->deviceVirtualWriteData(family.writes, device::cWriteDataOptions());
     const std::string why = std::string(family.name) == "DO51R"
                                 ? "no module is identified on " + line.link
                                 : "the link to " + line.device->getConnectionAsString() + " is down";
-    const std::string notWritten = family.named.front() + " was not written: " + why + ".";
-    ASSERT_TRUE(eventually([&] { return line.said(notWritten) == 1; }, std::chrono::milliseconds(15000)))
+    std::vector<std::string> notWritten;
+    for (const std::string& named : family.named) notWritten.push_back(named + " was not written: " + why + ".");
+    const auto saidEach = [&](size_t times) {
+      return std::all_of(notWritten.begin(), notWritten.end(), [&](const std::string& text) {
+        return line.said(text) == times * static_cast<size_t>(std::count(notWritten.begin(), notWritten.end(), text));
+      });
+    };
+    ASSERT_TRUE(eventually([&] { return saidEach(1); }, std::chrono::milliseconds(15000)))
         << testing::PrintToString(line.callBack.texts(kChannelLog));
     EXPECT_TRUE(line.device->deviceVirtualDescribeQueuedWrites().empty());
 
@@ -357,9 +372,9 @@ TEST(cSerialDeviceLineWallClockTest, AWriteOnAQuietLineIsSaidAtOnceAndNeverSentL
     ASSERT_TRUE(eventually([&] { return line.linkIsUp(); }));
     const size_t from = line.far->requests().size();
     ASSERT_TRUE(eventually([&] { return line.far->requests().size() > from + 30; }));
-    EXPECT_FALSE(containsText(line.far->requests(), family.commands.front()))
-        << "sent after it was said as not written";
-    EXPECT_EQ(line.said(notWritten), 1u);
+    for (const std::string& command : family.commands)
+      EXPECT_FALSE(containsText(line.far->requests(), command)) << command << " sent after it was said as not written";
+    EXPECT_TRUE(saidEach(1));
     line.device->deviceVirtualStopReadingOfData();
   }
 }

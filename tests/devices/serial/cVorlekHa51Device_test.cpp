@@ -303,10 +303,10 @@ TEST(cVorlekHa51DeviceWallClockTest, ASwitchTheAmplifierTakesLateIsSaidTakenWhen
     return eventually([&] { return containsText(line.callBack.texts(log), text); }, std::chrono::seconds(60));
   };
   EXPECT_TRUE(said(kChannelLog, "Writing failed."));
-  EXPECT_TRUE(said(kChannelLog, "Switch crate on was not confirmed: no acknowledgement came from " +
+  EXPECT_TRUE(said(kChannelLog, "Enable HV and amplifier was not confirmed: no acknowledgement came from " +
                                     line.pty.slaveName + "."))
       << testing::PrintToString(line.callBack.texts(kChannelLog));
-  EXPECT_TRUE(said(kChannelLog, cDeviceProperty(deviceProperty::type_switch_setpoint_off).getWriteSubject() +
+  EXPECT_TRUE(said(kChannelLog, std::string("Swich setpoint off") +
                                     " was not written: no module is identified on " + line.pty.slaveName + "."))
       << testing::PrintToString(line.callBack.texts(kChannelLog));
   line.far->setSilent(false);
@@ -361,6 +361,42 @@ TEST(cVorlekHa51DeviceTest, FailedIdentificationIsReportedOnce) {
   EXPECT_TRUE(readingEnds(missing)) << "the reading thread of the port that did not open did not end";
 }
 
+// Each action of the amplifier's menu, given from its crate row (whose name
+// the write carries), and the crate switch of the channel list are named in
+// the lines about their writes as the menu labels them, also while no
+// amplifier answers on the line.
+TEST(cVorlekHa51DeviceTest, EveryWriteIsNamedAsItsMenuLabelsIt) {
+  cDo51rOnPty line;
+  line.far->setSilent(true);
+  device::cDeviceMenuEntry menu;
+  device::cDeviceMenuOptions menuOptions;
+  menuOptions.forToolBar = true;
+  ASSERT_TRUE(line.device.deviceVirtualGetDeviceMenu(cDeviceProperty(deviceProperty::type_crate), menu, menuOptions));
+  const std::vector<std::pair<int, std::string>> labelled = {
+      {153, "Shutdown request"},        {127, "Shutdown reset"},     {95, "Disable HV and amplifier"},
+      {94, "Enable HV and amplifier"},  {148, "Swich setpoint off"}, {147, "Switch setpoint on"},
+      {98, "Reset shutdown"}};
+  ASSERT_EQ(menu.subEntries.size(), labelled.size());
+  std::vector<std::pair<cDeviceProperty, std::string>> writes;
+  for (size_t k = 0; k < labelled.size(); ++k) {
+    EXPECT_EQ(menu.subEntries[k].action, labelled[k].first);
+    EXPECT_EQ(menu.subEntries[k].label, labelled[k].second);
+    cDeviceProperty write(menu.subEntries[k].action);
+    write.name = "Vorlek DO51R";
+    writes.emplace_back(write, menu.subEntries[k].label);
+  }
+  writes.emplace_back(cDeviceProperty(deviceProperty::type_crate_main_switch, 1), "Enable HV and amplifier");
+  writes.emplace_back(cDeviceProperty(deviceProperty::type_crate_main_switch, 0), "Disable HV and amplifier");
+  for (const auto& [write, label] : writes) line.device.deviceVirtualWriteData(write, device::cWriteDataOptions());
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  const std::string why = " was not written: no module is identified on " + line.pty.slaveName + ".";
+  ASSERT_TRUE(eventually([&] { return line.callBack.texts(kChannelLog).size() >= writes.size(); }))
+      << testing::PrintToString(line.callBack.texts(kChannelLog));
+  const std::vector<std::string> said = line.callBack.texts(kChannelLog);
+  for (size_t k = 0; k < writes.size(); ++k) EXPECT_EQ(said[k], writes[k].second + why);
+  line.device.deviceVirtualStopReadingOfData();
+}
+
 // HV on answered with bytes that are no acknowledgement (a garbled line):
 // the failure names the write, the amplifier and its port.
 TEST(cVorlekHa51DeviceTest, AWriteAnsweredWithGarbageNamesTheWriteAndTheModule) {
@@ -373,7 +409,7 @@ TEST(cVorlekHa51DeviceTest, AWriteAnsweredWithGarbageNamesTheWriteAndTheModule) 
                                      device::cWriteDataOptions());
   ASSERT_TRUE(line.sawRequest("$YEN1"));
   line.pty.send("#%&garbage\r\n");
-  const std::string failed = "Writing failed. Switch crate on was not taken by Vorlek DO51R on " +
+  const std::string failed = "Writing failed. Enable HV and amplifier was not taken by Vorlek DO51R on " +
                              line.pty.slaveName + ": its answer was no acknowledgement.";
   EXPECT_TRUE(eventually([&] { return containsText(line.callBack.texts(kChannelLog), failed); }))
       << testing::PrintToString(line.callBack.texts(kChannelLog));
