@@ -128,6 +128,18 @@ class cZelMainPageCommon : public T, public ox3::cOxLoggerCallBack, public wxCus
   // The first property whose crate field names a registered device.
   ox3::cDevice* findTargetDevice(const cZelAction& action) const;
   bool checkIsDirectlyDriven(const ox3::cDevice& device) const;
+  // Why a write the page holds does not reach the device: for a device it
+  // does not drive directly, "no module is identified on <port>" while no
+  // module named itself, else "the program does not write to
+  // <connection>"; for one that refused the write's queue, "the device on
+  // <connection> did not take it".
+  std::string notDrivenReason(ox3::cDevice& device) const;
+  std::string notTakenReason(ox3::cDevice& device) const;
+  std::string connectionWords(ox3::cDevice& device) const;
+  static std::string portOf(ox3::cDevice& device);
+  // A write whose properties name no registered device, said on "Messages"
+  // with the number it named.
+  void refuseWritesOfNoDevice(const cZelAction& action);
   void announceNewDevice(ox3::cDevice& device, bool triggerOthers);
   // executeActionCommon of an action carrying one identifier.
   void announce(unsigned number, uint32_t identifier);

@@ -9,6 +9,7 @@
 #include "app/core/cZelMainPageCommon.h"
 #include "app/core/zelDeviceLineNames.h"
 #include "devices/model/cDevice.h"
+#include "devices/model/writeWords.h"
 
 namespace {
 
@@ -66,19 +67,71 @@ ox3::cDevice* cZelMainPageCommon<T>::findTargetDevice(const cZelAction& action) 
   return nullptr;
 }
 
+// --- writes the page cannot give to a device, each said on its channel ---
+
+template <class T>
+std::string cZelMainPageCommon<T>::notDrivenReason(ox3::cDevice& device) const {
+  const std::string port = portOf(device);
+  if (device.mInterfaceType == zel::interface_not_identified)
+    return "no module is identified on " + (port.empty() ? std::string("its connection") : port);
+  return "the program does not write to " + connectionWords(device);
+}
+
+template <class T>
+std::string cZelMainPageCommon<T>::notTakenReason(ox3::cDevice& device) const {
+  return "the device on " + connectionWords(device) + " did not take it";
+}
+
+template <class T>
+std::string cZelMainPageCommon<T>::portOf(ox3::cDevice& device) {
+  ox3::cOxScopedLock lock(device.mMutex);
+  return device.mPortName;
+}
+
+template <class T>
+std::string cZelMainPageCommon<T>::connectionWords(ox3::cDevice& device) const {
+  const std::string connection = device.getConnectionAsStringWithoutCommunity();
+  if (!connection.empty()) return connection;
+  // A kind without a connection of its own: its number, its name, its port.
+  std::string words = "a device of kind " + std::to_string(static_cast<unsigned>(device.mInterfaceType));
+  const std::string name = device.getInterfaceTypeAsString();
+  if (!name.empty()) words += " (" + name + ")";
+  const std::string port = portOf(device);
+  if (!port.empty()) words += " on " + port;
+  return words;
+}
+
+template <class T>
+void cZelMainPageCommon<T>::refuseWritesOfNoDevice(const cZelAction& action) {
+  // No device to say it on: the line goes to "Messages" as the page's own.
+  for (const ox3::cDeviceProperty& write : action.mProperties) {
+    if (write.type == ox3::deviceProperty::type_undefined) continue;
+    const std::string text = ox3::writeWords::subjectAndValue(write) +
+                             " was not written: no device of this program has the number " +
+                             std::to_string(write.crateIndex) + ".";
+    cZelAction note(zel::act_log_message, text, static_cast<long long>(ox3::oxLogLevel::log_error));
+    executeActionCommon(note);
+  }
+}
+
 template <class T>
 bool cZelMainPageCommon<T>::writeDeviceData(cZelAction& action, bool skipConfirmation) {
   if (!confirmForTheSameModule(action, skipConfirmation)) return false;
   ox3::cDevice* device = findTargetDevice(action);
-  if (device == nullptr) return false;
+  if (device == nullptr) {
+    refuseWritesOfNoDevice(action);
+    return false;
+  }
   if (device->checkIsSnmpInterface()) {
     device->mFlagUpdating = false;
     action.convertToFwdAction();
     action.mDevice = device;
     this->mMainData.queueSnmpRequest(this, action, false);
-  } else if (checkIsDirectlyDriven(*device)) {
-    if (!device->deviceVirtualWriteData(action.mProperties, this->mMainData.mWriteOptions)) return false;
-  } else {
+  } else if (!checkIsDirectlyDriven(*device)) {
+    device->deviceVirtualRefuseWrites(action.mProperties, notDrivenReason(*device));
+    return false;
+  } else if (!device->deviceVirtualWriteData(action.mProperties, this->mMainData.mWriteOptions)) {
+    device->deviceVirtualRefuseWrites(action.mProperties, notTakenReason(*device));
     return false;
   }
   action.setIntReturnValue(true, 0);
@@ -96,15 +149,21 @@ bool cZelMainPageCommon<T>::writeExtended(cZelAction& action, bool skipConfirmat
   if (!confirmForTheSameModule(action, skipConfirmation)) return false;
   if (convertFirst) action.convertToFwdAction();
   ox3::cDevice* device = findTargetDevice(action);
-  if (device == nullptr) return false;
+  if (device == nullptr) {
+    refuseWritesOfNoDevice(action);
+    return false;
+  }
   if (device->checkIsSnmpInterface()) {
     cZelAction request(zel::act_write_device);
     request.mDevice = device;
     (device->*extend)(action.mProperties, request.mProperties);
     device->mFlagUpdating = false;
     this->mMainData.queueSnmpRequest(this, request, false);
-  } else if (!checkIsDirectlyDriven(*device) ||
-             !(device->*writeAll)(action.mProperties, this->mMainData.mWriteOptions)) {
+  } else if (!checkIsDirectlyDriven(*device)) {
+    device->deviceVirtualRefuseWrites(action.mProperties, notDrivenReason(*device));
+    return false;
+  } else if (!(device->*writeAll)(action.mProperties, this->mMainData.mWriteOptions)) {
+    device->deviceVirtualRefuseWrites(action.mProperties, notTakenReason(*device));
     return false;
   }
   action.setIntReturnValue(true, 0);

@@ -10,6 +10,8 @@
 #include "app/pages/cZelTabs.h"
 #include "app/views/cZelPlotWidgetWrapper.h"
 #include "devices/model/cDevice.h"
+#include "devices/serial/cQuarnZozSerialDevice.h"
+#include "devices/serial/cVorlekHa51Device.h"
 #include "gui/backend/gtkApplicationRoot.h"
 #include "gui/panels/wxCustomStatusBarImpl.h"
 #include "tests/gui/backend/xTestSupport.h"
@@ -29,6 +31,7 @@ class scriptedDevice : public ox3::cDevice {
   scriptedDevice() { mInterfaceType = static_cast<zel::device_interface_type>(18); }
   bool deviceVirtualWriteData(const std::vector<ox3::cDeviceProperty>& properties,
                               const ox3::device::cWriteDataOptions&) override {
+    if (refuses) return false;
     writes.push_back(properties);
     return true;
   }
@@ -51,6 +54,7 @@ class scriptedDevice : public ox3::cDevice {
 
   std::vector<std::vector<ox3::cDeviceProperty>> writes;
   bool reading = false;
+  bool refuses = false;  // its queue takes no write
 };
 
 // The first GTK window with that title, searched for a widget.
@@ -132,6 +136,11 @@ class ZelMainPageCommon : public testing::Test {
     return static_cast<scriptedDevice*>(data().appendManagedDevice(std::make_unique<scriptedDevice>()));
   }
   const cMessage& lastMessage() { return data().getMessages().back(); }
+  size_t said(const std::string& text) {
+    size_t count = 0;
+    for (const cMessage& message : data().getMessages()) count += message.mText == text;
+    return count;
+  }
   bool statusBarShows(const std::string& text, int timeoutMs = ox3::test::kGtkWaitMs) {
     return gtkPumpUntil([&] { return controller_->getStatusBar()->getCurrentMessage() == text; },
                         timeoutMs);
@@ -280,6 +289,74 @@ TEST_F(ZelMainPageCommon, WritesGoToTheNamedDeviceAndAllDevicesAfterOneConfirmat
   controller_->zelVirtualCallBack(unconfirmed);
   EXPECT_EQ(2, asked);
   EXPECT_EQ(3u, first->writes.size());
+}
+
+// A write the page cannot give to its device is said at once, on the
+// device's channel as its own lines say a write not written, with why: a
+// serial module of kind 10 (no module named itself on its port, whatever
+// made it so), a kind the program does not drive, a device whose queue
+// refuses it; a write naming no device is said on "Messages". Nothing of
+// them reaches a device, and the request's answer stays "not written".
+TEST_F(ZelMainPageCommon, AWriteThePageCannotGiveItsDeviceIsSaidWithTheDeviceAndWhy) {
+  using namespace ox3::deviceProperty;
+  data().mFlagConfirmWrites = false;
+  // The devices' lines reach the pages once the start-up made the
+  // controller their call-back, as in the program, where devices come after it.
+  ASSERT_TRUE(gtkPumpUntil([&] { return data().getCallBackPtr() != nullptr; }));
+  const auto unidentified = [&](std::unique_ptr<ox3::cDevice> device, const char* port) {
+    device->mPortName = port;
+    device->mInterfaceType = zel::interface_not_identified;
+    return data().appendManagedDevice(std::move(device))->mDeviceId;
+  };
+  const uint32_t zoz = unidentified(std::make_unique<ox3::cQuarnZozSerialDevice>(data().getCurveData()), "/dev/ttyUSB171");
+  const uint32_t do51r = unidentified(std::make_unique<ox3::cVorlekHa51Device>(data().getCurveData()), "/dev/ttyUSB172");
+  scriptedDevice* mpv = addDevice();
+  mpv->mInterfaceType = zel::interface_redaru_mpv;
+  mpv->mPortName = "/dev/ttyS3";
+  scriptedDevice* refusing = addDevice();
+  refusing->mPortName = "/dev/ttyS9";
+  refusing->refuses = true;
+  const uint32_t nobody = refusing->mDeviceId + 100;
+
+  ox3::cDeviceProperty vset(type_vset, 1500.0);
+  vset.channelIndex = 0;
+  ox3::cDeviceProperty crateOff(type_crate_main_switch, 0);
+  ox3::cDeviceProperty confirm(type_confirm_channel_voltage_settings);
+  confirm.channelIndex = 1;
+  confirm.name = "Channel 2";  // the row whose menu gave it
+  const struct {
+    unsigned request;
+    ox3::cDeviceProperty write;
+    uint32_t device;
+    std::string said;
+  } cases[] = {
+      {202, confirm, zoz,
+       "Confirm Voltage Settings (Start Ramping) for channel 2 was not written: no module is identified on "
+       "/dev/ttyUSB171."},
+      {202, vset, zoz, "Vset 1500 V for channel 1 was not written: no module is identified on /dev/ttyUSB171."},
+      {206, crateOff, do51r, "Disable HV and amplifier was not written: no module is identified on /dev/ttyUSB172."},
+      {202, vset, mpv->mDeviceId,
+       "Vset 1500 V was not written: the program does not write to a device of kind 24 (Redaru MPV) on /dev/ttyS3."},
+      {202, vset, refusing->mDeviceId, "Vset 1500 V was not written: the device on serial:/dev/ttyS9 did not take it."},
+      {202, vset, nobody,
+       "Vset 1500 V was not written: no device of this program has the number " + std::to_string(nobody) + "."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    cZelAction request(c.request, c.write);
+    for (ox3::cDeviceProperty& property : request.mProperties) property.crateIndex = c.device;
+    EXPECT_FALSE(controller_->zelVirtualCallBack(request));
+    EXPECT_FALSE(request.getIntReturnValueAsBool(0, false));
+    EXPECT_TRUE(gtkPumpUntil([&] { return said(c.said) == 1; })) << [&] {
+      std::string all;
+      for (const cMessage& message : data().getMessages()) all += message.mText + "\n";
+      return all;
+    }();
+  }
+  EXPECT_TRUE(mpv->writes.empty());
+  EXPECT_TRUE(refusing->writes.empty());
+  for (uint32_t serial : {zoz, do51r})
+    EXPECT_TRUE(data().findCrate(serial)->deviceVirtualDescribeQueuedWrites().empty());
 }
 
 TEST_F(ZelMainPageCommon, ProtectedWritesAskForThePassword) {
