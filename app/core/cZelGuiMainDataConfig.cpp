@@ -216,6 +216,7 @@ bool cZelGuiMainData::saveAtEnd(ox3::cOxLogger& log) {
   // written by a save thread after the end either.
   ox3::cOxScopedLock lock(mConfigFileMutex);
   mBackgroundSavesEnded = true;
+  mSaveWarning.endBegins();
   if (refuseToWriteOverUnreadable(log)) return false;
   if (!writeBothRecords(log)) return false;
   mFlagOptionsChanged = false;

@@ -375,7 +375,7 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // The end's save without create flag 64, all records as
   // "save_configuration_file" lays them; none for a session that changed
   // nothing on a file that is there. No command anybody gave: a failure is
-  // said as the timed retries say it, once for one path and reason.
+  // said as the timed retries say it, and always, since nothing retries it.
   int saveSettingsAtHostEnd();
   // "start_interactive_socket": refused with its reason inside a command
   // file, since one worker runs either a file or a dialogue.

@@ -138,6 +138,9 @@ int wxDidIvovWidgetWrapper::endHostSession() {
   shutDownSocket();
   explorer_->takeEndedParses();
   // A viewer that saves by itself writes what its timer has not written yet.
+  // Nothing retries the end's save: its failure is said whatever the
+  // retries said before.
+  configuration_.saveFailureWarning.endBegins();
   const int saved = configuration_.saveAutomatically ? saveStoredConfigurationNow() : saveSettingsAtHostEnd();
   flagExiting_ = true;
   flagHostEnded_ = true;
@@ -155,8 +158,7 @@ int wxDidIvovWidgetWrapper::saveSettingsAtHostEnd() {
   if (!configuration_.checkChangedSinceNoted() && ox3::cOxFilePath(configuration_.confFileLocation).exists())
     return ox_wp_ok;
   // Commands held while the viewer is busy never run after the end: the
-  // save goes past them. A failure the retries said already is not said
-  // again.
+  // save goes past them.
   configuration_.setFlagConfigChanged(true);
   return configuration_.saveToConfig(logger()) ? ox_wp_ok : ox_wp_error;
 }

@@ -156,15 +156,15 @@ TEST_F(gtkDidIvovWidgetSettingsSaveWallClockTest, AFailingSaveIsSaidOnceAReasonA
 }
 
 // The program's own viewer (flags 39, no 64) saves when its host says so
-// and at its host's end, and retries a failed save every second. Only the
-// host's own command says the failure again; the retries and the end's
-// save have nothing new to say.
+// and at its host's end, and retries a failed save every second. The
+// host's own command says the failure each time and the retries once; the
+// end's save, which nothing retries, says it again.
 class gtkDidIvovWidgetHostSavesSettingsWallClockTest : public gtkDidIvovWidgetSettingsSaveWallClockTest {
  protected:
   int flags() const override { return 39; }
 };
 
-TEST_F(gtkDidIvovWidgetHostSavesSettingsWallClockTest, OnlyTheHostsCommandSaysAFailureAgain) {
+TEST_F(gtkDidIvovWidgetHostSavesSettingsWallClockTest, TheHostsCommandAndTheEndSayAFailureAgain) {
   const std::string noFolder =
       "Could not save configuration to " + settings.string() + " (unable to open database file).";
   const std::string commandFailed = "Interactive Mode: the command \"save_configuration_file\" failed: " + noFolder;
@@ -176,8 +176,9 @@ TEST_F(gtkDidIvovWidgetHostSavesSettingsWallClockTest, OnlyTheHostsCommandSaysAF
   heardForTwoRetries(commandFailed, 2);
   EXPECT_EQ(heard(noFolder), 0u);
 
+  const std::string beforeTheEnd = noFolder + "\n" + noFolder + "\n";
   EXPECT_EQ(gtk_didivov_end_session(id), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), noFolder + "\n" + noFolder + "\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), beforeTheEnd + noFolder + "\n");
   std::filesystem::remove(folder);
 }
 

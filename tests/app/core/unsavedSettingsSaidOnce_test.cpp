@@ -1,7 +1,8 @@
 // The program on a home where its settings folder cannot be made (a file
 // stands where `.Marnel` would be): the program's background save and the
-// embedded viewer's save fail at every retry and at the end, and each says
-// so on standard error once.
+// embedded viewer's save fail at every retry and at the end. The retries
+// say each once on standard error; the end's own save, which nothing
+// retries, says its failure again, and the end still returns 0.
 #include <signal.h>
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ size_t timesIn(const std::filesystem::path& file, const std::string& line) {
   return count;
 }
 
-TEST(unsavedSettingsSaidOnceWallClockTest, EachSaveThatCannotMakeItsFolderIsSaidOnceUpToTheEnd) {
+TEST(unsavedSettingsSaidOnceWallClockTest, EachSaveThatCannotMakeItsFolderIsSaidOnceAndAgainByTheEnd) {
   OX_REQUIRE_DISPLAY();
   oxTestTempDirectory home("oxunsavedhome");
   const std::filesystem::path folder = home / ".Marnel";
@@ -53,9 +54,12 @@ TEST(unsavedSettingsSaidOnceWallClockTest, EachSaveThatCannotMakeItsFolderIsSaid
   EXPECT_EQ(program.waitForExit(60s), 0);
   const std::string said = ox3::test::readWholeFile(errors);
   EXPECT_NE(said.find("Ending on SIGTERM: saving the settings and closing the devices."), std::string::npos) << said;
-  // The end's save fails as the retries did: nothing new to say.
-  EXPECT_EQ(timesIn(errors, viewer), 1u) << said;
-  EXPECT_EQ(timesIn(errors, own), 1u) << said;
+  // After the end's announcement: the end's save of both, each once.
+  const std::string after = said.substr(said.find("Ending on SIGTERM"));
+  EXPECT_EQ(timesIn(errors, viewer), 2u) << said;
+  EXPECT_EQ(timesIn(errors, own), 2u) << said;
+  EXPECT_NE(after.find(viewer), std::string::npos) << said;
+  EXPECT_NE(after.find(own), std::string::npos) << said;
   EXPECT_TRUE(std::filesystem::is_regular_file(folder));
 }
 
