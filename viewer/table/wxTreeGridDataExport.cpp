@@ -150,6 +150,14 @@ bool wxTreeGridData::exportColumns(std::ostream& out, bool selectedOnly, bool ex
       setTotalColIsSelected(c, true);
     }
   }
+  // Given back also when a refused write ends the export half-way.
+  struct cSweepSelection {
+    wxTreeGridData& table;
+    const std::vector<bool>& selection;
+    ~cSweepSelection() {
+      for (unsigned c = 0; c < selection.size(); ++c) table.setTotalColIsSelected(c, selection[c]);
+    }
+  } restoreSelection{*this, sweepSelection};
   if (n > 1) xMin = -1e300, xMax = 1e300;
   // A copy keeps every x value apart, as a file does.
   wxTreeGridDataExactSweepTexts exact(gridList);
@@ -170,7 +178,6 @@ bool wxTreeGridData::exportColumns(std::ostream& out, bool selectedOnly, bool ex
     done = wxTreeGridImpl::exportColumns(out, selectedOnly, expandedOnly, format, commaDecimal,
                                          configuration.exportSeparator, configuration.exportTextDelimiter, xMin, xMax);
   }
-  for (unsigned c = 0; c < sweepSelection.size(); ++c) setTotalColIsSelected(c, sweepSelection[c]);
   return done;
 }
 
@@ -354,23 +361,26 @@ bool wxTreeGridData::exportFromDialog(double xMin, double xMax, const std::strin
       statusMessage(2, "Bad vcd time scale \"%%\".", configuration.exportTimeScale);
       return false;
     }
-    std::string failure;
+    std::string failure = "Failed to export to file \"%%\".";
     bool done = false;
-    if (configuration.dataFile != nullptr || configuration.checkIfCsvExportIsSelected() ||
-        configuration.checkIfHtmlExportIsSelected() ||
-        configuration.exportSelection >= zeruZarurereConfiguration::export_first_plugin) {
+    // The first write the disk refuses (a full disk, a file-size limit)
+    // ends the export there: nothing more is formatted for a file that
+    // cannot be written, and an end given meanwhile goes on at once.
+    out.exceptions(std::ios::badbit);
+    try {
       if (configuration.dataFile != nullptr) {
         done = exportFile(out, options, fileName, xMin, xMax, failure);
-      } else {
-        failure = "Failed to export to file \"%%\".";
+      } else if (configuration.checkIfCsvExportIsSelected() || configuration.checkIfHtmlExportIsSelected() ||
+                 configuration.exportSelection >= zeruZarurereConfiguration::export_first_plugin) {
         const TreeGridExportFormatType format =
             configuration.checkIfHtmlExportIsSelected() ? export_html_page : export_separated_text;
         done = exportColumns(out, false, configuration.exportOnlyVisible, format,
                              configuration.exportCommaDecimalSeparator, xMin, xMax);
       }
-    } else {
-      failure = "Failed to export to file \"%%\".";
+    } catch (const std::ios_base::failure&) {
+      done = false;
     }
+    out.exceptions(std::ios::goodbit);
     if (!done || !replacing.commit()) {
       replacing.discard();
       reportExportFailure(failure, fileName, replacing.failure());
