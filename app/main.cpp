@@ -11,11 +11,10 @@
 #include "app/core/cZelSettingsLock.h"
 #include "app/core/gtkTuvoEndSignals.h"
 #include "app/core/gtkTuvoMainFrame.h"
+#include "app/core/zelProgramExitCodes.h"
 #include "gui/backend/gtkApplicationRoot.h"
 
 namespace {
-
-constexpr int kAnotherCopyRuns = 3;
 // A script that started the copy (with a command file, a socket) waits for
 // its end: the question stays this long unless answered before.
 constexpr guint kAnotherCopyQuestionSeconds = 5;
@@ -79,7 +78,7 @@ int main(int argc, char** argv) {
   const cZelProgramCommandLine commandLine(argc, argv);
   if (!commandLine.error().empty()) {
     std::fprintf(stderr, "oxtuvo: %s\n%s", commandLine.error().c_str(), cZelProgramCommandLine::usage().c_str());
-    return 2;
+    return zelExitCode::kBadCommandLine;
   }
   if (commandLine.helpAsked()) {
     std::fputs(cZelProgramCommandLine::usage().c_str(), stdout);
@@ -94,7 +93,7 @@ int main(int argc, char** argv) {
   const cZelSettingsLock lock(edition.getConfigFileName());
   if (lock.takenByAnotherCopy()) {
     tellAnotherCopyRuns(lock);
-    return kAnotherCopyRuns;
+    return zelExitCode::kAnotherCopyRuns;
   }
   if (!lock.failure().empty()) std::fprintf(stderr, "oxtuvo: %s\n", lock.noLockText().c_str());
   gtkApplicationRoot root;
@@ -111,5 +110,5 @@ int main(int argc, char** argv) {
   delete window;
   gdk_flush();
   gdk_error_trap_pop();
-  return 0;
+  return zelExitCode::kEnded;
 }

@@ -385,7 +385,10 @@ bool cTuvoMainFrame::saveSettingsWithoutQuestions(int width, int height) {
 }
 
 bool cTuvoMainFrame::saveSettingsBeforeClosing(int width, int height) {
-  if (saveSettingsWithoutQuestions(width, height)) return true;
+  return saveSettingsWithoutQuestions(width, height) || askToEndWithoutTheSettings();
+}
+
+bool cTuvoMainFrame::askToEndWithoutTheSettings() {
   // The program is about to end: a message on its pages would go unread.
   oxDialogBoxes::cMessageBoxDialogData box;
   box.title = "Warning";

@@ -50,6 +50,9 @@ class cTuvoMainFrame : public gtkOxWidget, public cZelVirtual {
   // and standard error only. The file is written whether or not anything
   // changed since the last save; true when it was.
   bool saveSettingsWithoutQuestions(int width, int height);
+  // The question of saveSettingsBeforeClosing after a save that failed:
+  // true when the user lets the settings go, false keeps the program.
+  bool askToEndWithoutTheSettings();
   // Detaches and deletes the devices; saves what saveSettingsBeforeClosing
   // did not already save or give up.
   void closing(int width, int height);

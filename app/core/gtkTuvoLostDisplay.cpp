@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <iostream>
 
-namespace {
+#include "app/core/zelProgramExitCodes.h"
 
-constexpr int kLostDisplayExitStatus = 1;
+namespace {
 
 // Xlib's handler takes no user data: the one object that installed it.
 std::atomic<const gtkTuvoLostDisplay::cHandler*>& installedHandler() {
@@ -23,7 +23,7 @@ int onFatalIoError(Display* display) {
   // A second loss while the handler runs (a call that did reach the
   // display after all) ends at once.
   if (const gtkTuvoLostDisplay::cHandler* handler = installedHandler().exchange(nullptr)) (*handler)(name);
-  std::exit(kLostDisplayExitStatus);
+  std::exit(zelExitCode::kDisplayLost);
 }
 
 }  // namespace

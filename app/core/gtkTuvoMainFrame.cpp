@@ -74,11 +74,26 @@ bool gtkTuvoMainFrame::on_close() {
   if (request.handled) return false;
   int width = 0, height = 0;
   getTopWidgetSize(width, height);
-  if (!mController->saveSettingsBeforeClosing(width, height)) return false;
+  // The end's own steps are bounded from here; the question of a failed
+  // save holds the bound while the user answers it.
+  mEndBound.begin("Ending");
+  mEndBound.step(savingStep());
+  if (!mController->saveSettingsWithoutQuestions(width, height)) {
+    mEndBound.hold();
+    const bool letGo = mController->askToEndWithoutTheSettings();
+    mEndBound.release();
+    if (!letGo) {
+      mEndBound.cancel();
+      return false;
+    }
+  }
   mEnded = true;
   mEndSignals->ignoreFurther();
+  mEndBound.step("sending the writes still queued");
   sendQueuedWrites(true);
+  mEndBound.step("saving the viewer's settings and closing the devices");
   mController->closing(width, height);
+  mEndBound.step("closing the program's windows");
   endTheLoop();
   return true;
 }
@@ -123,14 +138,23 @@ void gtkTuvoMainFrame::endWithoutQuestionsOn(const std::string& cause) {
     endOnceTheDialogsAreAnswered();
     return;
   }
+  // Bounded from here: an export under way ran to its end before this
+  // handler, and the dialogs were answered.
   mEnded = true;
+  mEndBound.begin(mEndCause);
+  mEndBound.step("sending the writes still queued");
   sendQueuedWrites(true);
   int width = 0, height = 0;
   getTopWidgetSize(width, height);
+  mEndBound.step(savingStep());
   mController->saveSettingsWithoutQuestions(width, height);
+  mEndBound.step("saving the viewer's settings and closing the devices");
   mController->closing(width, height);
+  mEndBound.step("closing the program's windows");
   endTheLoop();
 }
+
+std::string gtkTuvoMainFrame::savingStep() { return "saving the settings to " + mMainData.getConfigFileName(); }
 
 void gtkTuvoMainFrame::endTheLoop() {
   if (getGtkWidget() != nullptr) {
@@ -215,12 +239,18 @@ void gtkTuvoMainFrame::sendQueuedWrites(bool windowThere) {
 void gtkTuvoMainFrame::endOnLostDisplay() {
   mEnded = true;
   mEndSignals->ignoreFurther();
+  mEndBound.begin("Ending as the X server went");
+  mEndBound.step("sending the writes still queued");
   sendQueuedWrites(false);
   // The pages' logger would reach for the display.
   ox3::cOxLogger quiet;
+  mEndBound.step(savingStep());
   mMainData.saveAtEnd(quiet);
   // Before the exit takes down what the reading threads use.
+  mEndBound.step("closing the devices");
   mMainData.setCallBackPtr(nullptr);
   mMainData.closeExecutionQueue();
   mMainData.deleteAllDevices();
+  // The exit follows at once.
+  mEndBound.finish();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/core/cTuvoMainFrame.h"
+#include "app/core/cZelEndBound.h"
 #include "app/core/cZelGuiMainData.h"
 #include "app/core/cZelMainPageCommon.h"
 #include "app/core/cZelProgramCommandLine.h"
@@ -33,7 +34,10 @@ using cZelController = cZelVirtualWithTreadQueue<cZelMainPageCommon<cTuvoMainFra
 // bound, and each one not sent is named. The main window destroyed by
 // another X client ends the program as a signal does. The loss of the X
 // server ends the program at once, after the writes, the settings and the
-// devices' reading threads, and without touching the display.
+// devices' reading threads, and without touching the display. Each end is
+// bounded (cZelEndBound) from its first own step to the window's deletion:
+// past the bound it says what it leaves undone and the process exits with
+// zelExitCode::kEndLeftUndone; within it the program returns 0.
 class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
  public:
   static constexpr long kEndMainLoop = 10100;
@@ -96,7 +100,11 @@ class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
   // Sends what is queued, saying it on standard error and, while the window
   // is there, on the status bar and the Messages page.
   void sendQueuedWrites(bool windowThere);
+  // "saving the settings to <file>", the step the bound names.
+  std::string savingStep();
 
+  // Destroyed last: the window's deletion is the end's last step.
+  cZelEndBound mEndBound;
   cZelGuiMainData mMainData;
   cZelController* mController = nullptr;
   bool mEnded = false;
