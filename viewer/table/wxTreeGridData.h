@@ -292,6 +292,15 @@ class wxTreeGridData : public wxTreeGridImpl, public wxTreeGridVirtual, public w
   void performUndoRedoActionAdd(wxTreeGridUndoBuffer::cEntry& entry);
   bool exportFile(std::ostream& out, ox3::cCurveFileExporterCommonOptions& options, const std::string& fileName,
                   double xMin, double xMax, std::string& failure);
+  // The dialog export's writers, each saying its failure or success
+  // (reportExportFailure): through an exporter plug-in (which says the
+  // success too), the PWF writer by name, and every other format through a
+  // replacing file's stream, which the first write its disk refuses ends.
+  bool exportThroughPlugin(ox3::cCurveFileExporterCommonOptions& options, const std::string& fileName,
+                           const std::string& name);
+  bool exportToPwfFile(ox3::cCurveFileExporterCommonOptions& options, const std::string& fileName);
+  bool exportToStreamFile(ox3::cCurveFileExporterCommonOptions& options, const std::string& fileName, double xMin,
+                          double xMax);
   // The status-bar text with %% for the file, and the same as a line of the
   // viewer's log with the reason.
   void reportExportFailure(const std::string& text, const std::string& fileName, const std::string& reason);

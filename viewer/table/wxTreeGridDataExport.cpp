@@ -318,77 +318,84 @@ bool wxTreeGridData::exportFromDialog(double xMin, double xMax, const std::strin
   unsigned pluginIndex = 0;
   if (configuration.checkIfPluginExportIsSelected(pluginIndex) && configuration.dataFile != nullptr) {
     const std::string name = configuration.dataFile->getPluginExporterName(pluginIndex);
-    if (!name.empty()) {
-      bool complexValues = false;
-      ox3::cCurvePlotParserPlugin* plugin = configuration.dataFile->findExporterPlugin(name, complexValues);
-      wxTreeGridExporter exporter(*configuration.dataFile, options, gridList);
-      if (plugin == nullptr || !exporter.exportToPlugin(*plugin, name, fileName, complexValues)) {
-        reportExportFailure("Failed to export the file \"%%\" through the exporter plug-in.", fileName,
-                            "the plug-in refused it");
-        return false;
-      }
-      reportExported(fileName, "the exporter plug-in \"" + name + "\"");
-      return true;
-    }
+    if (!name.empty()) return exportThroughPlugin(options, fileName, name);
   }
-
-  if (configuration.checkIfPwfExportIsSelected()) {
-    // The PWF writer opens (and so replaces) the file itself, only once it
-    // has something to write.
-    ox3::cOxReplacingFile replacing(fileName);
-    bool done = configuration.dataFile != nullptr && nbOfTotalCols > 0 && replacing.isOpen();
-    if (done) {
-      wxTreeGridExporter exporter(*configuration.dataFile, options, gridList);
-      std::string name = replacing.temporaryName();
-      done = exporter.exportToPwf(name, tablePageName) && replacing.commit();
-    }
-    if (!done) {
-      // A table without columns has nothing to export: an errno left by an
-      // earlier call is no cause of that.
-      const bool attempted = configuration.dataFile != nullptr && nbOfTotalCols > 0;
-      replacing.discard(attempted ? errno : 0);
-      reportExportFailure("Failed to export the pwf file \"%%\".", fileName, replacing.failure());
-      return false;
-    }
-  } else {
-    ox3::cOxReplacingFile replacing(fileName);
-    std::ostream& out = replacing.stream();
-    if (!replacing.isOpen()) {
-      reportExportFailure("Failed to open file \"%%\".", fileName, replacing.failure());
-      return false;
-    }
-    if (configuration.checkIfVcdExportIsSelected() && !options.parseVcdTimeScale(configuration.exportTimeScale)) {
-      statusMessage(2, "Bad vcd time scale \"%%\".", configuration.exportTimeScale);
-      return false;
-    }
-    std::string failure = "Failed to export to file \"%%\".";
-    bool done = false;
-    // The first write the disk refuses (a full disk, a file-size limit)
-    // ends the export there: nothing more is formatted for a file that
-    // cannot be written, and an end given meanwhile goes on at once.
-    out.exceptions(std::ios::badbit);
-    try {
-      if (configuration.dataFile != nullptr) {
-        done = exportFile(out, options, fileName, xMin, xMax, failure);
-      } else if (configuration.checkIfCsvExportIsSelected() || configuration.checkIfHtmlExportIsSelected() ||
-                 configuration.exportSelection >= zeruZarurereConfiguration::export_first_plugin) {
-        const TreeGridExportFormatType format =
-            configuration.checkIfHtmlExportIsSelected() ? export_html_page : export_separated_text;
-        done = exportColumns(out, false, configuration.exportOnlyVisible, format,
-                             configuration.exportCommaDecimalSeparator, xMin, xMax);
-      }
-    } catch (const std::ios_base::failure&) {
-      done = false;
-    }
-    out.exceptions(std::ios::goodbit);
-    if (!done || !replacing.commit()) {
-      replacing.discard();
-      reportExportFailure(failure, fileName, replacing.failure());
-      return false;
-    }
-  }
+  const bool done = configuration.checkIfPwfExportIsSelected() ? exportToPwfFile(options, fileName)
+                                                                : exportToStreamFile(options, fileName, xMin, xMax);
+  if (!done) return false;
   reportExported(fileName, writtenAs);
   return true;
+}
+
+bool wxTreeGridData::exportThroughPlugin(ox3::cCurveFileExporterCommonOptions& options, const std::string& fileName,
+                                         const std::string& name) {
+  bool complexValues = false;
+  ox3::cCurvePlotParserPlugin* plugin = configuration.dataFile->findExporterPlugin(name, complexValues);
+  wxTreeGridExporter exporter(*configuration.dataFile, options, gridList);
+  if (plugin == nullptr || !exporter.exportToPlugin(*plugin, name, fileName, complexValues)) {
+    reportExportFailure("Failed to export the file \"%%\" through the exporter plug-in.", fileName,
+                        "the plug-in refused it");
+    return false;
+  }
+  reportExported(fileName, "the exporter plug-in \"" + name + "\"");
+  return true;
+}
+
+bool wxTreeGridData::exportToPwfFile(ox3::cCurveFileExporterCommonOptions& options, const std::string& fileName) {
+  // The PWF writer opens (and so replaces) the file itself, only once it
+  // has something to write.
+  ox3::cOxReplacingFile replacing(fileName);
+  bool done = configuration.dataFile != nullptr && nbOfTotalCols > 0 && replacing.isOpen();
+  if (done) {
+    wxTreeGridExporter exporter(*configuration.dataFile, options, gridList);
+    std::string name = replacing.temporaryName();
+    done = exporter.exportToPwf(name, tablePageName) && replacing.commit();
+  }
+  if (done) return true;
+  // A table without columns has nothing to export: an errno left by an
+  // earlier call is no cause of that.
+  const bool attempted = configuration.dataFile != nullptr && nbOfTotalCols > 0;
+  replacing.discard(attempted ? errno : 0);
+  reportExportFailure("Failed to export the pwf file \"%%\".", fileName, replacing.failure());
+  return false;
+}
+
+bool wxTreeGridData::exportToStreamFile(ox3::cCurveFileExporterCommonOptions& options, const std::string& fileName,
+                                        double xMin, double xMax) {
+  ox3::cOxReplacingFile replacing(fileName);
+  std::ostream& out = replacing.stream();
+  if (!replacing.isOpen()) {
+    reportExportFailure("Failed to open file \"%%\".", fileName, replacing.failure());
+    return false;
+  }
+  if (configuration.checkIfVcdExportIsSelected() && !options.parseVcdTimeScale(configuration.exportTimeScale)) {
+    statusMessage(2, "Bad vcd time scale \"%%\".", configuration.exportTimeScale);
+    return false;
+  }
+  std::string failure = "Failed to export to file \"%%\".";
+  bool done = false;
+  // The first write the disk refuses (a full disk, a file-size limit)
+  // ends the export there: nothing more is formatted for a file that
+  // cannot be written, and an end given meanwhile goes on at once.
+  out.exceptions(std::ios::badbit);
+  try {
+    if (configuration.dataFile != nullptr) {
+      done = exportFile(out, options, fileName, xMin, xMax, failure);
+    } else if (configuration.checkIfCsvExportIsSelected() || configuration.checkIfHtmlExportIsSelected() ||
+               configuration.exportSelection >= zeruZarurereConfiguration::export_first_plugin) {
+      const TreeGridExportFormatType format =
+          configuration.checkIfHtmlExportIsSelected() ? export_html_page : export_separated_text;
+      done = exportColumns(out, false, configuration.exportOnlyVisible, format,
+                           configuration.exportCommaDecimalSeparator, xMin, xMax);
+    }
+  } catch (const std::ios_base::failure&) {
+    done = false;
+  }
+  out.exceptions(std::ios::goodbit);
+  if (done && replacing.commit()) return true;
+  replacing.discard();
+  reportExportFailure(failure, fileName, replacing.failure());
+  return false;
 }
 
 void wxTreeGridData::reportExported(const std::string& fileName, const std::string& format) {
