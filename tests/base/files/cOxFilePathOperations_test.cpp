@@ -345,6 +345,21 @@ TEST(cOxFilePathOperations, ListsDirectoryEntries) {
   EXPECT_TRUE(files.empty());
 }
 
+// The disks' lines of a mount table give their mount points in order;
+// other file systems, lines cut short and a line of any length around them
+// change nothing.
+TEST(cOxFilePathOperations, MountPointsAreReadFromTheDisksLinesOfTheTable) {
+  const std::string longOptions(2000, 'o');
+  const std::string table = "proc /proc proc rw,nosuid 0 0\n"
+                            "/dev/nvme0n1p2 / ext4 rw,relatime 0 0\n"
+                            "/dev/sdb1 /media/lab/MEASURE vfat rw," + longOptions + " 0 0\n"
+                            "/dev/sdc1 /short\n"
+                            "tmpfs /run/user/1000 tmpfs rw 0 0\n"
+                            "/dev/sdd1 /data ext4 rw 0 0";
+  EXPECT_EQ(cOxFilePath::readMountPoints(table), (std::vector<std::string>{"/", "/media/lab/MEASURE", "/data"}));
+  EXPECT_TRUE(cOxFilePath::readMountPoints("").empty());
+}
+
 TEST(cOxFilePathOperations, MountPointsAreDirectories) {
   std::vector<std::string> mountPoints = {"stale"};
   cOxFilePath::getDriveNames(mountPoints);

@@ -726,3 +726,34 @@ TEST_F(cDataBaseSocketsNamespace, NamesComeFromListingProgramWithoutDirectory) {
 }
 
 }  // namespace
+
+namespace {
+
+// The interface listing of the system's own tool names the interfaces
+// /sys/class/net has, as the names are looked up where that folder is
+// missing: both forms of its lines, the indented details skipped.
+TEST(cDataBaseSockets, TheInterfaceListingNamesTheInterfacesOfTheSystem) {
+  FILE* tool = ::popen("ifconfig -a 2>/dev/null", "r");
+  ASSERT_NE(tool, nullptr);
+  std::string output;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, tool)) > 0;) output.append(buffer, n);
+  if (::pclose(tool) != 0 || output.empty()) GTEST_SKIP() << "no interface-listing program";
+  std::set<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator("/sys/class/net"))
+    if (entry.path().filename() != "lo") entries.insert(entry.path().filename().string());
+  EXPECT_EQ(cDataBaseSockets::readInterfaceListing(output), entries) << output;
+
+  const std::string older =
+      "eth0      Link encap:Ethernet  HWaddr 00:1B:21:3A:4F:10\n"
+      "          inet addr:192.0.2.17  Bcast:192.0.2.255  Mask:255.255.255.0\n"
+      "\n"
+      "lo        Link encap:Local Loopback\n"
+      "wlan0:    flags=4099<UP,BROADCAST,MULTICAST>  mtu 1500\n";
+  EXPECT_EQ(cDataBaseSockets::readInterfaceListing(older), (std::set<std::string>{"eth0", "wlan0"}));
+  EXPECT_FALSE(cDataBaseSockets::checkIsListedInterface("lo"));
+  EXPECT_FALSE(cDataBaseSockets::checkIsListedInterface("vboxnet0"));
+  EXPECT_TRUE(cDataBaseSockets::checkIsListedInterface("enp3s0"));
+}
+
+}  // namespace
