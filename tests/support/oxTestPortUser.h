@@ -112,7 +112,9 @@ class cUserEnvironment {
 // goes to this process, and of the descriptors it has only `passed`, as
 // 3, 4, ... in their order, whatever their numbers here. The process ends
 // with the object, killed if it still runs, and with this program however
-// it ends: a crashed test leaves no child holding a port or a lock.
+// it ends: a crashed test leaves no child holding a port or a lock. The
+// system ends it when the thread that made it ends, so a test makes it on
+// its own thread.
 class cProcessAs {
  public:
   cProcessAs(cPortUser user, const std::string& job, const std::vector<std::string>& arguments,
