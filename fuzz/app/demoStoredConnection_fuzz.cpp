@@ -2,7 +2,7 @@
 // holds the connection it stored on its first run, whose port it moves to
 // the simulated module's new one. A file that reads is seeded again; then
 // the module it stores, when one was found, listens on the new port, and a
-// third run finds it there again. Nothing may throw.
+// third run finds it again. Nothing may throw.
 #include <unistd.h>
 
 #include <cstddef>
@@ -66,7 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (second.file != home.file) std::abort();
   if (!second) return 0;
   if (!second.moduleMissing && !storesTheModuleAt(home.file, kSecondPort)) std::abort();
+  // A file that lacks the record of the program's options but keeps its
+  // devices' reads no device, and the second run's save lets the next run
+  // read that record: a third run may find a module the second did not.
   const zelDemoSeeding third = zelSeedDemoSettings(kThirdRun);
-  if (!third || third.moduleMissing != second.moduleMissing) std::abort();
+  if (!third || (third.moduleMissing && !second.moduleMissing)) std::abort();
   return 0;
 }
