@@ -179,9 +179,11 @@ bool cVorlekHa51Device::serialDeviceVirtualReadData(unsigned& index, unsigned&) 
     moduleType.clear();
   }
   cDeviceProperty entry;
+  // Until the amplifier has named itself nothing else happens: no
+  // connection is said established and no state is shown.
   if (!identifyInPass()) {
     takeWriteForPass(true, false, entry);
-    updateConnectionState();
+    updateConnectionState(false);
     return false;
   }
   const bool haveEntry = takeWriteForPass(true, true, entry);
@@ -381,10 +383,10 @@ void cVorlekHa51Device::runQuery(unsigned index, double t) {
   }
 }
 
-void cVorlekHa51Device::updateConnectionState() {
+void cVorlekHa51Device::updateConnectionState(bool moduleNamed) {
   updateConnectionStateWith([this](bool) {
     if (pendingWrites.empty()) mFlagUpdating = false;
-  });
+  }, moduleNamed);
 }
 
 void cVorlekHa51Device::deviceVirtualUpdateTimerEvent() {}

@@ -168,7 +168,8 @@ class cVorlekHa51Device : public cSerialDevice {
   // How the status word shows a switch that went out unanswered; none for
   // an action no bit shows.
   static std::optional<cLateWrites::cLateWrite> lateActionOf(property_type shownBy, bool set, const char* message);
-  void updateConnectionState();
+  // Said established only under an amplifier that named itself.
+  void updateConnectionState(bool moduleNamed = true);
 };
 
 }  // namespace ox3

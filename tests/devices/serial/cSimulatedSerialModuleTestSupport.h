@@ -67,6 +67,13 @@ class cSimulatedSerialModule {
     const std::lock_guard<std::mutex> lock(mutex_);
     silentFrom_ = prefix;
   }
+  // Requests that start with `prefix` are recorded and never answered, the
+  // others as ever: a far end that answers everything but its identity
+  // question. An empty prefix answers all again.
+  void setUnanswered(const std::string& prefix) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    unanswered_ = prefix;
+  }
   // While set, the module's writes (a request holding '=') are recorded but
   // neither answered nor taken, and its reads are answered: an acknowledgement
   // lost on a line that stays up, with no read of the cycle failing first.
@@ -140,6 +147,7 @@ class cSimulatedSerialModule {
         silent_ = true;
       }
       if (silent_) return;
+      if (!unanswered_.empty() && request.rfind(unanswered_, 0) == 0) return;
       if (writesUnanswered_ && request.find('=') != std::string::npos) return;
       if (holding_) {
         held_.push_back(line);
@@ -165,6 +173,7 @@ class cSimulatedSerialModule {
   std::vector<std::string> requests_;
   bool holding_ = false;            // under mutex_
   std::string silentFrom_;          // under mutex_
+  std::string unanswered_;          // under mutex_
   std::vector<std::string> held_;  // under mutex_
   std::atomic<bool> silent_{false};
   std::atomic<bool> writesUnanswered_{false};

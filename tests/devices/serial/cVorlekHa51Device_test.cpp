@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devices/livedata/cOxWpDataPlugin.h"
@@ -395,6 +397,58 @@ TEST(cVorlekHa51DeviceTest, EveryWriteIsNamedAsItsMenuLabelsIt) {
   const std::vector<std::string> said = line.callBack.texts(kChannelLog);
   for (size_t k = 0; k < writes.size(); ++k) EXPECT_EQ(said[k], writes[k].second + why);
   line.device.deviceVirtualStopReadingOfData();
+}
+
+// An amplifier that never names itself: on a line that answers nothing, on
+// one that answers everything but the identity question, and on one that
+// comes to answer so after the amplifier was connected and the line went
+// quiet. No connection is said established while no amplifier has named
+// itself, and the row shows no state of one, only "Connecting".
+TEST(cVorlekHa51DeviceWallClockTest, NoConnectionIsSaidEstablishedBeforeTheAmplifierNamesItself) {
+  enum class Far { silent, allButTheIdentity, allButTheIdentityAfterAQuietSpell };
+  const std::pair<Far, const char*> cases[] = {
+      {Far::silent, "a line that answers nothing"},
+      {Far::allButTheIdentity, "a line that answers all but the identity question"},
+      {Far::allButTheIdentityAfterAQuietSpell, "the same after the amplifier was connected"},
+  };
+  constexpr auto kLong = std::chrono::milliseconds(60000);
+  for (const auto& [far, name] : cases) {
+    SCOPED_TRACE(name);
+    cDo51rOnPty line;
+    const auto said = [&](const std::string& text) {
+      const std::vector<std::string> texts = line.callBack.texts(kChannelLog);
+      return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
+    };
+    const auto identityAsked = [&] {
+      const std::vector<std::string> requests = line.far->requests();
+      return static_cast<size_t>(std::count(requests.begin(), requests.end(), "$YID"));
+    };
+    size_t established = 0;
+    if (far == Far::silent) line.far->setSilent(true);
+    if (far == Far::allButTheIdentity) line.far->setUnanswered("$YID");
+    ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+    if (far == Far::allButTheIdentityAfterAQuietSpell) {
+      ASSERT_TRUE(eventually([&] { return said("Connection established.") == 1; }));
+      established = 1;
+      line.far->setUnanswered("$YID");
+      line.far->clearRequests();
+      line.far->setSilent(true);
+      ASSERT_TRUE(eventually([&] { return line.far->requests().size() >= 2; }, kLong));
+      line.far->setSilent(false);
+      ASSERT_TRUE(eventually([&] { return said("Connection lost.") == 1; }, kLong));
+    }
+    line.far->clearRequests();
+    // Asked who answers pass after pass, and never told.
+    ASSERT_TRUE(eventually([&] { return identityAsked() >= 3; }, kLong));
+    EXPECT_EQ(said("Connection established."), established) << testing::PrintToString(line.callBack.texts(kChannelLog));
+    EXPECT_FALSE(line.device.deviceVirtualCheckLinkIsUp());
+    cDeviceProperty row(deviceProperty::type_crate);
+    line.device.deviceVirtualUpdateData(row);
+    EXPECT_EQ(row.status, deviceProperty::status_connecting);
+    for (const std::string& request : line.far->requests())
+      EXPECT_EQ(request, "$YID") << "a question to an amplifier that has not named itself";
+    line.device.deviceVirtualStopReadingOfData();
+  }
 }
 
 // HV on answered with bytes that are no acknowledgement (a garbled line):
