@@ -80,7 +80,8 @@ cDevice::cDevice(const cDevice& other)
       mCrateInformation(other.mCrateInformation),
       mFlagVetoClosing(other.mFlagVetoClosing),
       mFlagFoundByScan(other.mFlagFoundByScan),
-      mReadingFreshness(other.mReadingFreshness) {}
+      mReadingFreshness(other.mReadingFreshness),
+      mLastIdentifiedInterfaceType(other.mLastIdentifiedInterfaceType) {}
 
 cDevice& cDevice::operator=(const cDevice& other) {
   if (this == &other) return *this;
@@ -106,6 +107,7 @@ cDevice& cDevice::operator=(const cDevice& other) {
   mFlagVetoClosing = other.mFlagVetoClosing;
   mFlagFoundByScan = other.mFlagFoundByScan;
   mReadingFreshness = other.mReadingFreshness;
+  mLastIdentifiedInterfaceType = other.mLastIdentifiedInterfaceType;
   return *this;
 }
 
@@ -369,6 +371,7 @@ bool cDevice::lockAndGetFlagFoundByScan() {
 
 void cDevice::clear() {
   mInterfaceType = zel::interface_not_identified;
+  mLastIdentifiedInterfaceType = zel::interface_not_identified;
   mDeviceStatus = deviceProperty::status_undefined;
   mIpAddress.clear();
   mPort = 0;
@@ -589,13 +592,17 @@ std::string cDevice::getInterfaceTypeAsString() const {
 }
 
 std::string cDevice::getConnectionAsString() const {
-  return device::getConnectionAsString({mInterfaceType, mIpAddress.getText(), mPort, mSecondPort,
+  return device::getConnectionAsString({getConnectionKind(), mIpAddress.getText(), mPort, mSecondPort,
                                         mCommunity, mPortName});
 }
 
 std::string cDevice::getConnectionAsStringWithoutCommunity() const {
   return device::getConnectionAsStringWithoutCommunity(
-      {mInterfaceType, mIpAddress.getText(), mPort, mSecondPort, mCommunity, mPortName});
+      {getConnectionKind(), mIpAddress.getText(), mPort, mSecondPort, mCommunity, mPortName});
+}
+
+zel::device_interface_type cDevice::getConnectionKind() const {
+  return mInterfaceType == zel::interface_not_identified ? mLastIdentifiedInterfaceType : mInterfaceType;
 }
 
 void cDevice::initForNetworkScpi(const std::string& text) {

@@ -282,9 +282,14 @@ class cDevice {
   unsigned getCanBusBaudRate() const;
   static std::string getInterfaceTypeAsString(unsigned kind);
   std::string getInterfaceTypeAsString() const;
+  // The connection is that of the kind getConnectionKind gives.
   std::string getConnectionAsString() const;
   // The same without the SNMP community, for logs and messages.
   std::string getConnectionAsStringWithoutCommunity() const;
+  // The kind, or while no module is identified on the connection (kind 10)
+  // the kind of the module last identified on it: what the connection is
+  // named and stored as between a module and the next one.
+  zel::device_interface_type getConnectionKind() const;
   // Kind 71 with the host and port of "scheme://host:port".
   void initForNetworkScpi(const std::string& text);
 
@@ -347,6 +352,9 @@ class cDevice {
   bool mFlagFoundByScan = false;  // set by the scanner that reported the device
   cReadingFreshness mReadingFreshness;  // its own lock
   cWriteOutcomes mWriteOutcomes;        // lock-free; not copied
+  // Kind of the module last identified on the connection, kept while its
+  // identification runs again (kind 10); under the mutex.
+  zel::device_interface_type mLastIdentifiedInterfaceType = zel::interface_not_identified;
 
  private:
   // Posts action with the identifier first among its integers.

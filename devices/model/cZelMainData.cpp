@@ -509,11 +509,12 @@ void cZelMainData::serialize(cDataBaseSerializer& s) {
       cOxScopedLock lock(device->mMutex);
       connection = device->getConnectionAsString();
       portName = device->mPortName;
-      identified = device->mInterfaceType != zel::interface_not_identified;
+      identified = device->getConnectionKind() != zel::interface_not_identified;
     }
-    // A serial device between the steps of its identification names no
-    // kind, and would be written without its port: the entry it was
-    // restored from keeps its connection for the next start.
+    // A serial device on which no module was identified yet names no kind,
+    // and would be written without its port: the entry it was restored
+    // from keeps its connection for the next start. One whose module is
+    // identified again is stored as the kind of the module last identified.
     if (const zelMainData::cRestoreDevice* entry = identified ? nullptr : savedEntryOnPort(portName)) {
       if (firstTime(entry->getConnectionAsString())) stored.push_back({entry, nullptr});
     } else if (firstTime(connection)) {
@@ -557,7 +558,7 @@ void cZelMainData::serializeManagedDevice(cDataBaseSerializer& s, cDevice& devic
   const std::string identification = device.deviceVirtualUpdateData(crateName) ? crateName.name : std::string();
 
   cOxScopedLock lock(device.mMutex);
-  const unsigned int kind = device.mInterfaceType;
+  const unsigned int kind = device.getConnectionKind();
   s.ser(kind);
   s.ser(identification);
   if (kind == zel::interface_not_identified) return;

@@ -187,15 +187,23 @@ class cQuarnDizDevice : public cSerialDevice {
                                                             unsigned channel, unsigned count);
   // After a read step: the late writes its values show are said taken.
   void noteReadBacks(unsigned step);
+  // While no module is identified: the module's identity, its kind, its
+  // channels and curves; another module in place of one forgotten is taken
+  // as a replacement (takeAnotherModule).
   void identifyInPass();
   // After the line went quiet: whether the module answering is known,
-  // asked again. Another module in the old one's place is taken as it is:
-  // its own channels from ":READ:MOD:CHAN?", nothing of the old one's
-  // values, a curve section of its own.
+  // asked again. Another module in the old one's place is taken as it is;
+  // when no DIZ names itself the module is forgotten, and the next pass
+  // identifies anew.
   bool knowWhoAnswers();
+  // Nothing of the old module's stays: its own channels from
+  // ":READ:MOD:CHAN?", none of the old one's values, a curve section of
+  // its own.
+  void takeAnotherModule();
   // The channel count the module gives, its curves, and the section's name.
   void learnChannels();
-  void updateConnectionState();
+  // Said established only under a module that named itself.
+  void updateConnectionState(bool moduleNamed);
   void logAllChannels(unsigned severity, const std::string& text);
 };
 

@@ -50,6 +50,11 @@ void cQuarnDizDevice::identifyInPass() {
     if (serialNumber.empty()) return;
     setInterfaceKindLocked(kind);
   }
+  settleIdentityDoubt();
+  if (settleForgottenModule() == identityCheck::replaced) {
+    takeAnotherModule();
+    return;
+  }
   learnChannels();
 }
 
@@ -61,7 +66,10 @@ bool cQuarnDizDevice::knowWhoAnswers() {
     getScpiModuleType(answer);
   };
   switch (askIdentityAgain([this] { return askDizSerialNumber(); }, identify)) {
-    case identityCheck::unanswered: return false;
+    case identityCheck::unanswered:
+      // Whatever answers, if anything, is no module the page may name.
+      forgetModuleInDoubt();
+      return false;
     case identityCheck::same: {
       bool channelsKnown;
       {
@@ -74,6 +82,11 @@ bool cQuarnDizDevice::knowWhoAnswers() {
     }
     case identityCheck::replaced: break;
   }
+  takeAnotherModule();
+  return true;
+}
+
+void cQuarnDizDevice::takeAnotherModule() {
   {
     cOxScopedLock lock(mMutex);
     channels.clear();
@@ -83,7 +96,6 @@ bool cQuarnDizDevice::knowWhoAnswers() {
     dropCurveSectionLocked();
   }
   learnChannels();
-  return true;
 }
 
 void cQuarnDizDevice::learnChannels() {
@@ -110,14 +122,11 @@ bool cQuarnDizDevice::serialDeviceVirtualReadData(unsigned& step, unsigned& chan
   }
   // No reading is taken under the name of a module that may be gone.
   bool known = true;
-  if (unidentified) {
-    identifyInPass();
-    {
-      cOxScopedLock lock(mMutex);
-      unidentified = serialNumber.empty();
-    }
-  } else {
-    known = knowWhoAnswers();
+  if (unidentified) identifyInPass();
+  else known = knowWhoAnswers();
+  {
+    cOxScopedLock lock(mMutex);
+    unidentified = serialNumber.empty();
   }
   // A write is for the module it was given to and goes out in this pass,
   // or is said at once: it never waits for a module in doubt.
@@ -138,7 +147,7 @@ bool cQuarnDizDevice::serialDeviceVirtualReadData(unsigned& step, unsigned& chan
   // rest of the pass takes no reading under its name either.
   if (haveEntry && checkIdentityInDoubt() && getFlagOptionScpiIsAvailable()) known = false;
   if (checkSendOnlyQueuedWrites() || !known) {
-    updateConnectionState();
+    updateConnectionState(!unidentified);
     return false;
   }
   if (checkQueryFunctionalityIsAvailable(step)) {
@@ -151,7 +160,7 @@ bool cQuarnDizDevice::serialDeviceVirtualReadData(unsigned& step, unsigned& chan
     // The File Logger writes its rows after each whole cycle of queries.
     if (step == read_step_last_query) setFlagCycleIsCompleteLocked(true);
   }
-  updateConnectionState();
+  updateConnectionState(!unidentified);
   return true;
 }
 
@@ -228,10 +237,10 @@ void cQuarnDizDevice::readStep(unsigned step, bool& changed) {
                                   module.moduleTemperature);
 }
 
-void cQuarnDizDevice::updateConnectionState() {
+void cQuarnDizDevice::updateConnectionState(bool moduleNamed) {
   updateConnectionStateWith([this](bool) {
     if (pendingWrites.empty()) mFlagUpdating = false;
-  });
+  }, moduleNamed);
 }
 
 // --- writes ---

@@ -98,7 +98,14 @@ void cQuarnZozSerialDevice::resetReadCommandIndex(unsigned& index, unsigned& cha
 
 void cQuarnZozSerialDevice::askIdentity() {
   cOxString answer;
-  if (checkRequiresMirroredCommunication()) getZuzModuleTypeMirroredCommunication(answer);
+  bool mirrored;
+  {
+    cOxScopedLock lock(mMutex);
+    // A probe that found no module leaves kind 10; the next one speaks the
+    // dialogue of the module last identified on the line.
+    mirrored = checkRequiresMirroredCommunication(getConnectionKind());
+  }
+  if (mirrored) getZuzModuleTypeMirroredCommunication(answer);
   else getZuzModuleType(answer);
 }
 

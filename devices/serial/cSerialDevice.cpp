@@ -23,6 +23,8 @@ namespace {
 const char* const kUnidentifiedName = "Serial Device";
 // Failed queries in a row beyond which the line counts as lost.
 constexpr unsigned kFailuresBeforeLost = 5;
+const char* const kConnectionLost = "Connection lost.";
+constexpr unsigned kConnectionLostSeverity = 2;
 
 }  // namespace
 
@@ -70,6 +72,27 @@ void cSerialDevice::clear() {
   nominalCurrent = serialDevice::kNaN;
 }
 
+void cSerialDevice::forgetModuleInDoubt() {
+  bool wasConnected = false;
+  {
+    cOxScopedLock lock(mMutex);
+    if (serialNumber.empty()) return;
+    mForgottenIdentity = identityLocked();
+    moduleName = kUnidentifiedName;
+    moduleType.clear();
+    firmwareRelease.clear();
+    serialNumber.clear();
+    nominalVoltage = serialDevice::kNaN;
+    nominalCurrent = serialDevice::kNaN;
+    mIdentityInDoubt = true;
+    ++mStructureUpdateIndex;
+    ++mValueUpdateIndex;
+    wasConnected = mFlagConnected;
+    mFlagConnected = false;
+  }
+  if (wasConnected) logConnectionChange(kConnectionLost, kConnectionLostSeverity);
+}
+
 void cSerialDevice::copyData(const cSerialDevice& other) {
   moduleName = other.moduleName;
   moduleType = other.moduleType;
@@ -101,7 +124,9 @@ bool cSerialDevice::openSerial() {
   }
   mOpenFailed = false;
   mLine.adopt(fd);
-  return initSerial(fd, mInterfaceType);
+  // While no module is identified the port keeps the speed of the module
+  // last identified on it (a DO51R's 115200 bit/s).
+  return initSerial(fd, getConnectionKind());
 }
 
 bool cSerialDevice::openSerialInPass() {
@@ -510,6 +535,10 @@ void cSerialDevice::storeIdentifiedKind(zel::device_interface_type kind) {
 }
 
 void cSerialDevice::setInterfaceKindLocked(zel::device_interface_type kind) {
+  // A kind given from outside (a stored connection, a scan's find) is the
+  // module last identified too, until a probe finds another.
+  if (kind != zel::interface_not_identified) mLastIdentifiedInterfaceType = kind;
+  else if (mInterfaceType != zel::interface_not_identified) mLastIdentifiedInterfaceType = mInterfaceType;
   mInterfaceType = kind;
 }
 
@@ -539,8 +568,8 @@ const char* cSerialDevice::takeConnectionChangeLocked(unsigned& severity, bool m
   severity = 1;
   if (errorCount > kFailuresBeforeLost && mFlagConnected) {
     mFlagConnected = false;
-    message = "Connection lost.";
-    severity = 2;
+    message = kConnectionLost;
+    severity = kConnectionLostSeverity;
   } else if (mayEstablish && errorCount <= kFailuresBeforeLost && !mFlagConnected && checkPortIsOpen()) {
     // Only a port that opened can have a connection.
     mFlagConnected = true;

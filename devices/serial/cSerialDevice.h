@@ -192,10 +192,11 @@ class cSerialDevice : public cReadingThreadDevice {
   // Whether any byte came back since the last getModuleType(fd, kind) began.
   bool checkHeardAnswer() const { return mBytesHeard > 0; }
   // SCPI (when the option allows), then ZOZ/ZUZ plain, then mirrored.
-  // Each probe stores the kind it found and leaves the kind as it was when
-  // no module named itself: a family's device stays of its stored kind
-  // while its module does not answer, so the pages give it their writes
-  // (to be said as not written) and its next probe speaks the kind's dialogue.
+  // Each probe sets the kind to 10 at its start and stores the kind it
+  // found; when no module names itself the kind stays 10, while the
+  // connection keeps the kind of the module last identified on it
+  // (getConnectionKind): its name, what is stored of it and the dialogue
+  // its family's next probe speaks.
   zel::device_interface_type getModuleType();
   zel::device_interface_type getScpiModuleType(cOxString& answer);
   zel::device_interface_type getZuzModuleType(cOxString& answer);
@@ -321,6 +322,16 @@ class cSerialDevice : public cReadingThreadDevice {
   // port opened anew, and the module that answers next is in doubt.
   void noteNotTheFamilysModule();
   enum class identityCheck { unanswered, same, replaced };
+  // The module in doubt did not name itself as the one known: its identity
+  // is forgotten (kept aside, to tell the next module from it), so that
+  // the family identifies again; until a module names itself the page
+  // names none, and the connection is no longer established ("Connection
+  // lost." when it was).
+  void forgetModuleInDoubt();
+  // The family's identification named a module after one was forgotten:
+  // the same one again, or another, said as askIdentityAgain says a
+  // replacement; `same` with none forgotten, `unanswered` with none named.
+  identityCheck settleForgottenModule();
   // Asks the module its serial number with `askSerial`, which changes
   // nothing the GUI reads. None came: unanswered, and the doubt stays. The
   // one known: the same module. Another: the family's identification
@@ -359,7 +370,11 @@ class cSerialDevice : public cReadingThreadDevice {
   virtual unsigned writeLogSlot() const { return 0; }
   // Kind and status 8 under the device mutex, as a successful probe leaves them.
   void storeIdentifiedKind(zel::device_interface_type kind);
+  // The kind; the one it replaces, when kind 10 takes its place, stays the
+  // connection's kind (mLastIdentifiedInterfaceType).
   void setInterfaceKindLocked(zel::device_interface_type kind);
+  // Under the device mutex: kind 10, as every probe begins.
+  void beginProbe();
   // Posts a failed read on the channel unless the same text was the last
   // failure posted since a query succeeded, so a dead line does not flood.
   // None while the port did not open: its own failure line says why.
@@ -485,9 +500,16 @@ class cSerialDevice : public cReadingThreadDevice {
   };
   cIdentity identityLocked() const;
   void restoreIdentityLocked(const cIdentity& identity);
+  // Mutex held: the replacement of `before` counted; its line.
+  std::string noteReplacementLocked(const cIdentity& before);
+  // The replaced module's late writes end, the line is said on the crate and
+  // the writes queued for it are said as not written.
+  void endReplacedModule(const std::string& replaced);
 
   cLine mLine;
   bool mIdentityInDoubt = false;  // reading thread only
+  // The module forgotten while in doubt; reading thread only.
+  std::optional<cIdentity> mForgottenIdentity;
   std::atomic<unsigned long> mModuleReplacements{0};
   // "<name> - <serial> was replaced by <name> - <serial>", of the last
   // replacement; under the device mutex.

@@ -90,7 +90,13 @@ zel::device_interface_type cSerialDevice::getModuleType() {
   return kind;
 }
 
+void cSerialDevice::beginProbe() {
+  cOxScopedLock lock(mMutex);
+  setInterfaceKindLocked(zel::interface_not_identified);
+}
+
 zel::device_interface_type cSerialDevice::getScpiModuleType(cOxString& answer) {
+  beginProbe();
   if (!getFlagOptionScpiIsAvailable()) return zel::interface_not_identified;
   if (analyzeQuarnIdString(answer)) return zel::interface_diz;
   cOxString lower = answer;
@@ -169,6 +175,7 @@ bool parseZozIdentity(const cDevice& device, const cOxString& answer, cZozIdenti
 }  // namespace
 
 zel::device_interface_type cSerialDevice::getZuzModuleType(cOxString& answer) {
+  beginProbe();
   if (query("#\r\n", answer) != zel::serial_read_ok) return zel::interface_not_identified;
   logCrateMessage(kIdStringSeverity, idStringMessage(answer));
   cZozIdentity identity;
@@ -199,6 +206,7 @@ zel::device_interface_type cSerialDevice::getZuzModuleType(cOxString& answer) {
 
 zel::device_interface_type cSerialDevice::getZuzModuleTypeMirroredCommunication(
     cOxString& answer) {
+  beginProbe();
   zel::serial_read_type result = queryWaitForMirroredByte("#\r\n", answer);
   if (result > zel::serial_read_ok) result = queryWaitForMirroredByte("#\r\n", answer);
   if (result != zel::serial_read_ok) return zel::interface_not_identified;
@@ -271,17 +279,39 @@ cSerialDevice::identityCheck cSerialDevice::askIdentityAgain(
       mIdentityInDoubt = true;
       return identityCheck::unanswered;
     }
-    mLastReplacement =
-        before.moduleName + " - " + before.serialNumber + " was replaced by " + moduleName + " - " + serialNumber;
-    replaced = mLastReplacement + ".";
-    ++mModuleReplacements;
-    ++mStructureUpdateIndex;
-    ++mValueUpdateIndex;
+    replaced = noteReplacementLocked(before);
   }
+  endReplacedModule(replaced);
+  return identityCheck::replaced;
+}
+
+std::string cSerialDevice::noteReplacementLocked(const cIdentity& before) {
+  mLastReplacement =
+      before.moduleName + " - " + before.serialNumber + " was replaced by " + moduleName + " - " + serialNumber;
+  ++mModuleReplacements;
+  ++mStructureUpdateIndex;
+  ++mValueUpdateIndex;
+  return mLastReplacement + ".";
+}
+
+void cSerialDevice::endReplacedModule(const std::string& replaced) {
   // The old module's read-backs can no longer show them.
   endLateWrites(mLateWrites.takeAll());
   logCrateMessage(kReplacedSeverity, replaced);
   dropWritesOfTheReplacedModule(replaced);
+}
+
+cSerialDevice::identityCheck cSerialDevice::settleForgottenModule() {
+  std::string replaced;
+  {
+    cOxScopedLock lock(mMutex);
+    if (serialNumber.empty()) return identityCheck::unanswered;
+    const std::optional<cIdentity> before = std::move(mForgottenIdentity);
+    mForgottenIdentity.reset();
+    if (!before || before->serialNumber == serialNumber) return identityCheck::same;
+    replaced = noteReplacementLocked(*before);
+  }
+  endReplacedModule(replaced);
   return identityCheck::replaced;
 }
 
@@ -340,6 +370,7 @@ void cSerialDevice::renameCurveSectionLocked(const std::string& name) {
 }
 
 zel::device_interface_type cSerialDevice::getVorlekModuleType(cOxString& answer) {
+  beginProbe();
   if (waitUnlessStopRequested(100)) return zel::interface_not_identified;
   if (queryVorlek("ID", answer) != zel::serial_read_ok) return zel::interface_not_identified;
   logCrateMessage(kIdStringSeverity, idStringMessage(answer));

@@ -219,8 +219,9 @@ bool cVorlekHa51Device::identifyInPass() {
   {
     cOxScopedLock lock(mMutex);
     identified = !moduleType.empty();
-    // The port keeps the amplifier's speed and the connection its kind.
-    setInterfaceKindLocked(identified ? kind : zel::interface_do51r);
+    // Without an amplifier the kind stays 10; the port keeps the speed of
+    // the one last identified and the connection its kind.
+    if (identified) setInterfaceKindLocked(kind);
   }
   if (!identified) {
     logCrateFailureOnce(2, "Failed to read data from serial interface.");

@@ -9,11 +9,14 @@
 #include "app/core/gtkTuvoMainFrame.h"
 #include "app/pages/cZelTabs.h"
 #include "app/views/cZelPlotWidgetWrapper.h"
+#include "devices/livedata/cZelCurveData.h"
 #include "devices/model/cDevice.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
 #include "devices/serial/cVorlekHa51Device.h"
 #include "gui/backend/gtkApplicationRoot.h"
 #include "gui/panels/wxCustomStatusBarImpl.h"
+#include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/devices/cReadingThreadTestSupport.h"
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
@@ -357,6 +360,46 @@ TEST_F(ZelMainPageCommon, AWriteThePageCannotGiveItsDeviceIsSaidWithTheDeviceAnd
   EXPECT_TRUE(refusing->writes.empty());
   for (uint32_t serial : {zoz, do51r})
     EXPECT_TRUE(data().findCrate(serial)->deviceVirtualDescribeQueuedWrites().empty());
+}
+
+// A stored ZOZ connection on whose line no module names itself: each probe
+// leaves the kind at 10 while the connection keeps the ZOZ's name, and a
+// Vset given on its page is said once as not written, naming the port, on
+// "Messages".
+TEST_F(ZelMainPageCommon, AWriteOnASerialLineWhereNoModuleNamesItselfIsSaidAsNotWritten) {
+  data().mFlagConfirmWrites = false;
+  ASSERT_TRUE(gtkPumpUntil([&] { return data().getCallBackPtr() != nullptr; }));
+  ox3::test::cPtyPair line;  // nothing answers at its far end
+  auto zoz = std::make_unique<ox3::cQuarnZozSerialDevice>(data().getCurveData());
+  zoz->mInterfaceType = zel::interface_zoz;
+  zoz->mPortName = line.slaveName;
+  ox3::cDevice* device = data().appendManagedDevice(std::move(zoz));
+  ASSERT_NE(device, nullptr);
+  ASSERT_TRUE(device->deviceVirtualStartReadingOfData());
+  const auto kindIs10 = [&] {
+    ox3::cOxScopedLock lock(device->mMutex);
+    return device->mInterfaceType == zel::interface_not_identified;
+  };
+  ASSERT_TRUE(gtkPumpUntil(kindIs10, 15000));
+  EXPECT_EQ(device->getConnectionAsString(), "serial:" + line.slaveName);
+  ox3::cDeviceProperty property(ox3::deviceProperty::type_vset, 1501.0);
+  property.crateIndex = device->mDeviceId;
+  property.channelIndex = 0;
+  cZelAction vset(zel::act_write_device_request, property);
+  controller_->zelVirtualCallBack(vset);
+  const std::string said = "Vset 1501 V for channel 1 was not written: no module is identified on " + line.slaveName + ".";
+  const auto saidOnce = [&] {
+    size_t count = 0;
+    for (const cMessage& message : data().getMessages()) count += message.mText == said ? 1 : 0;
+    return count == 1;
+  };
+  EXPECT_TRUE(gtkPumpUntil(saidOnce, 15000)) << [&] {
+    std::string all;
+    for (const cMessage& message : data().getMessages()) all += message.mText + "\n";
+    return all;
+  }();
+  device->deviceVirtualStopReadingOfData();
+  EXPECT_TRUE(ox3::test::readingEnds(*device));
 }
 
 TEST_F(ZelMainPageCommon, ProtectedWritesAskForThePassword) {

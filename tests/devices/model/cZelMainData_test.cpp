@@ -543,6 +543,30 @@ TEST_F(cZelMainDataStore, EachStoredConnectionStaysStoredOnceOverStarts) {
   EXPECT_EQ(storedConnections(), all);
 }
 
+// A serial connection made in this run whose module is identified again
+// and found by no probe (kind 10) is stored as the kind of the module last
+// identified on its port, with its port, so that the next start opens it.
+TEST_F(cZelMainDataStore, AConnectionWhoseModuleIsBeingIdentifiedAgainIsStoredAsItsLastModule) {
+  cLoggedMessages log;
+  {
+    cZelMainData registry;
+    auto* serial = dynamic_cast<cSerialDevice*>(registry.appendManagedDevice(prototype(zel::interface_zoz, "/dev/ttyUSB42")));
+    ASSERT_NE(serial, nullptr);
+    cOxString answer;
+    // Its port is not open: the probe asks nothing and finds no module.
+    EXPECT_EQ(serial->getZuzModuleType(answer), zel::interface_not_identified);
+    EXPECT_EQ(serial->mInterfaceType, zel::interface_not_identified);
+    cDataBaseInterface db(path_, flagRecreate);
+    ASSERT_TRUE(registry.saveToConfig(db, log.logger));
+  }
+  cZelMainData next;
+  cDataBaseInterface db(path_, flagReadOnly);
+  ASSERT_TRUE(next.loadFromConfig(db, log.logger));
+  ASSERT_EQ(next.getSavedDevices().size(), 1u);
+  EXPECT_EQ(next.getSavedDevices().front().interfaceType, zel::interface_zoz);
+  EXPECT_EQ(next.getSavedDevices().front().getConnectionAsString(), "serial:/dev/ttyUSB42");
+}
+
 TEST_F(cZelMainDataStore, SaveFailureIsReported) {
   // A store that cannot be written, once without a record and once with one.
   for (bool withRecord : {false, true}) {

@@ -151,14 +151,27 @@ TEST(cQuarnDizStallWallClockTest, WritesTheModuleTakesLateAreSaidTakenWhenItsRea
   device.deviceVirtualWriteData({onChannel(deviceProperty::type_ibound, 0.002, 2),
                                  onChannel(deviceProperty::type_iset, 0.0015, 3)},
                                 device::cWriteDataOptions());
+  // The link is down while the module is asked who it is, and no module is
+  // identified once it is forgotten.
   const std::string down = " was not written: the link to " + device.getConnectionAsString() + " is down.";
-  EXPECT_TRUE(said("Ibound 2 mA for channel 2" + down)) << testing::PrintToString(callBack.texts(kChannelLog));
-  EXPECT_TRUE(said("Iset 1.5 mA for channel 3" + down)) << testing::PrintToString(callBack.texts(kChannelLog));
+  const std::string none = " was not written: no module is identified on " + pty.slaveName + ".";
+  const auto saidNotWritten = [&](const std::string& write) {
+    return eventually([&] {
+      const std::vector<std::string> texts = callBack.texts(kChannelLog);
+      return containsText(texts, write + down) || containsText(texts, write + none);
+    }, kWait);
+  };
+  EXPECT_TRUE(saidNotWritten("Ibound 2 mA for channel 2")) << testing::PrintToString(callBack.texts(kChannelLog));
+  EXPECT_TRUE(saidNotWritten("Iset 1.5 mA for channel 3")) << testing::PrintToString(callBack.texts(kChannelLog));
   EXPECT_TRUE(device.deviceVirtualDescribeQueuedWrites().empty());
   const size_t asked = far.requests().size();
   ASSERT_TRUE(eventually([&] { return far.requests().size() > asked + 2; }, kWait));
+  // The module is asked who it is; once it is forgotten the passes ask the
+  // cycle's questions of the channels they have, and send no write.
   const std::vector<std::string> inDoubt = far.requests();
-  for (size_t k = asked; k < inDoubt.size(); ++k) EXPECT_EQ(inDoubt[k], "*IDN?") << "asked while in doubt";
+  EXPECT_TRUE(containsText(inDoubt, "*IDN?"));
+  for (size_t k = asked; k < inDoubt.size(); ++k)
+    EXPECT_NE(inDoubt[k].find('?'), std::string::npos) << "sent while in doubt: " << inDoubt[k];
   far.setSilent(false);
   ASSERT_TRUE(afterACycle());
   for (const std::string& request : far.requests())

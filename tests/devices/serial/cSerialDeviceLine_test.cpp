@@ -343,7 +343,8 @@ TEST(cSerialDeviceLineWallClockTest, EachWritesOutcomeIsCountedByTheLine) {
 // said at once as not written, named once as its menu names it; it never
 // waits for the module to come back, and once the module answers again it
 // is never sent. (The amplifier is asked who it is after a quiet spell; no
-// answer leaves none identified.)
+// answer leaves none identified. So does a DIZ's, once its question of who
+// answers went unanswered.)
 TEST(cSerialDeviceLineWallClockTest, AWriteOnAQuietLineIsSaidAtOnceAndNeverSentLater) {
   for (const cFamily& family : families()) {
     SCOPED_TRACE(family.name);
@@ -354,15 +355,23 @@ TEST(cSerialDeviceLineWallClockTest, AWriteOnAQuietLineIsSaidAtOnceAndNeverSentL
     // A question went unanswered and the next is under way.
     ASSERT_TRUE(eventually([&] { return line.far->requests().size() >= 2; }));
     line.device->deviceVirtualWriteData(family.writes, device::cWriteDataOptions());
-    const std::string why = std::string(family.name) == "DO51R"
-                                ? "no module is identified on " + line.link
-                                : "the link to " + line.device->getConnectionAsString() + " is down";
-    std::vector<std::string> notWritten;
-    for (const std::string& named : family.named) notWritten.push_back(named + " was not written: " + why + ".");
+    const std::string noModule = "no module is identified on " + line.link;
+    const std::string down = "the link to " + line.device->getConnectionAsString() + " is down";
+    std::vector<std::string> reasons = {down};
+    if (std::string(family.name) == "DO51R") reasons = {noModule};
+    if (std::string(family.name) == "DIZ") reasons = {down, noModule};
+    // Each write said the given number of times, all with one of the reasons.
     const auto saidEach = [&](size_t times) {
-      return std::all_of(notWritten.begin(), notWritten.end(), [&](const std::string& text) {
-        return line.said(text) == times * static_cast<size_t>(std::count(notWritten.begin(), notWritten.end(), text));
-      });
+      for (const std::string& why : reasons) {
+        std::vector<std::string> notWritten;
+        for (const std::string& named : family.named) notWritten.push_back(named + " was not written: " + why + ".");
+        if (std::all_of(notWritten.begin(), notWritten.end(), [&](const std::string& text) {
+              return line.said(text) ==
+                     times * static_cast<size_t>(std::count(notWritten.begin(), notWritten.end(), text));
+            }))
+          return true;
+      }
+      return false;
     };
     ASSERT_TRUE(eventually([&] { return saidEach(1); }, std::chrono::milliseconds(15000)))
         << testing::PrintToString(line.callBack.texts(kChannelLog));
@@ -405,11 +414,11 @@ TEST(cSerialDeviceLineWallClockTest, AWriteWithNoModuleIdentifiedIsSaidAtOnceAnd
   }
 }
 
-// The page that takes a write gives it only to a device that drives a
-// serial line: a module that never names itself leaves the connection's
-// kind as stored through every pass's question of who answers, so each
-// write given meanwhile reaches the device and is said once as not written,
-// nothing of it on the line and nothing left for the end to name.
+// A module that never names itself: each pass's question of who answers
+// begins at kind 10 and, no module naming itself, leaves it there, while
+// the connection keeps the kind as stored, and its name; each write given
+// meanwhile is said once as not written, nothing of it on the line and
+// nothing left for the end to name.
 TEST(cSerialDeviceLineWallClockTest, AModuleThatNeverNamesItselfKeepsTheStoredKindAndItsWritesAreSaid) {
   const std::map<std::string, zel::device_interface_type> storedKinds = {
       {"ZOZ", zel::interface_zoz}, {"DIZ", zel::interface_diz}, {"DO51R", zel::interface_do51r}};
@@ -418,13 +427,16 @@ TEST(cSerialDeviceLineWallClockTest, AModuleThatNeverNamesItselfKeepsTheStoredKi
     const zel::device_interface_type stored = storedKinds.at(family.name);
     cReplugLine line(family);
     line.device->mInterfaceType = stored;
+    const std::string connection = line.device->getConnectionAsString();
     line.far->setSilent(true);
     ASSERT_TRUE(line.device->deviceVirtualStartReadingOfData());
     bool keptAsStored = true;
     const auto saidOnceKeepingTheKind = [&](const std::string& text) {
       return eventually(
           [&] {
-            keptAsStored = keptAsStored && line.device->mInterfaceType == stored;
+            cOxScopedLock lock(line.device->mMutex);
+            keptAsStored = keptAsStored && line.device->getConnectionKind() == stored &&
+                           line.device->getConnectionAsString() == connection;
             return line.said(text) == 1;
           },
           std::chrono::milliseconds(15000));
@@ -437,8 +449,9 @@ TEST(cSerialDeviceLineWallClockTest, AModuleThatNeverNamesItselfKeepsTheStoredKi
     line.device->deviceVirtualWriteData(family.writes.back(), device::cWriteDataOptions());
     ASSERT_TRUE(saidOnceKeepingTheKind(last)) << testing::PrintToString(line.callBack.texts(kChannelLog));
     EXPECT_EQ(line.said(first), 1u);
-    EXPECT_TRUE(keptAsStored) << "the kind left " << stored << " while a pass asked who answers";
-    EXPECT_TRUE(line.device->checkIsSerialInterface());
+    EXPECT_TRUE(keptAsStored) << "the connection's kind left " << stored << " while a pass asked who answers";
+    EXPECT_EQ(line.device->mInterfaceType, zel::interface_not_identified);
+    EXPECT_EQ(connection, "serial:" + line.link);
     EXPECT_TRUE(endWithin(*line.device, std::chrono::milliseconds(500)).empty());
     line.device->deviceVirtualStopReadingOfData();
     EXPECT_TRUE(test::readingEnds(*line.device));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -12,11 +13,12 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "devices/livedata/cOxWpDataPlugin.h"
-#include "devices/model/cDeviceValueTypes.h"
 #include "devices/livedata/cZelCurveData.h"
+#include "devices/model/cDeviceValueTypes.h"
 #include "devices/serial/cQuarnDizDevice.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
 #include "devices/serial/cVorlekHa51Device.h"
@@ -282,7 +284,9 @@ TEST(cSerialModuleSwapWallClockTest, AWriteQueuedForTheModuleTakenOutNeverReache
 }
 
 // The module goes quiet and comes back: it is asked who it is, known as the
-// same module, and read on with nothing said of a replacement.
+// same module, and read on with nothing said of a replacement. Meanwhile
+// the page names that module or, once its identity is in doubt, none; the
+// connection stays a DIZ's.
 TEST(cSerialModuleSwapWallClockTest, TheSameModuleComingBackIsKnownAsTheSame) {
   cZelCurveData moduleCurves;
   cQuarnDizDevice six(moduleCurves);
@@ -294,14 +298,14 @@ TEST(cSerialModuleSwapWallClockTest, TheSameModuleComingBackIsKnownAsTheSame) {
   size_t curveCount = 0;
   const std::set<std::string> sections = line.curveSections(curveCount);
 
-  // Asking who answers changes nothing the page shows meanwhile.
   std::set<std::string> namesShown;
   std::set<unsigned> kindsShown;
   line.unplugFor(2, six, [&] {
     namesShown.insert(line.shownName());
     cOxScopedLock lock(line.device.mMutex);
-    kindsShown.insert(line.device.mInterfaceType);
+    kindsShown.insert(line.device.getConnectionKind());
   });
+  namesShown.erase("Serial Device - " + line.pty.slaveName);
   EXPECT_EQ(namesShown, std::set<std::string>{"quarn DIZ - 930020"});
   EXPECT_EQ(kindsShown, std::set<unsigned>{zel::interface_diz});
   ASSERT_TRUE(line.asked("*IDN?"));
@@ -313,6 +317,74 @@ TEST(cSerialModuleSwapWallClockTest, TheSameModuleComingBackIsKnownAsTheSame) {
   size_t countAfter = 0;
   EXPECT_EQ(line.curveSections(countAfter), sections);
   EXPECT_EQ(countAfter, curveCount);
+}
+
+// A DIZ connection whose port comes to hold a ZOZ (which answers "*IDN?"
+// with "????"), a DO51R, or nothing at all: the DIZ that left is no longer
+// named on its page, nor shown live; the row shows "Connecting" and the
+// connection is said lost once. When the same DIZ answers again it is
+// named again, said established and known as the same, its curves kept.
+TEST(cSerialModuleSwapWallClockTest, ADizConnectionWhoseModuleLeftNamesNoModuleUntilOneNamesItself) {
+  using Framing = cSimulatedSerialModule::Framing;
+  enum class Far { zoz, do51r, nothing };
+  const std::pair<Far, const char*> cases[] = {{Far::zoz, "a ZOZ"}, {Far::do51r, "a DO51R"}, {Far::nothing, "nothing"}};
+  for (const auto& [far, name] : cases) {
+    SCOPED_TRACE(name);
+    cZelCurveData moduleCurves;
+    cQuarnDizDevice six(moduleCurves);
+    presetDiz(six, 6, "930020", 100.0);
+    cQuarnZozSerialDevice zoz(moduleCurves);
+    zoz.createAgent(zel::zel_agent_device_zoz);
+    cVorlekHa51Device amplifier(moduleCurves);
+    amplifier.createAgent(zel::zel_agent_device_do51r);
+    cSwappedLine<cQuarnDizDevice> line(Framing::echoThenAnswer);
+    line.plug(six);
+    ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+    ASSERT_TRUE(eventually([&] { return dizSetVoltages(line.device) == expectedVsets(6, 100.0); }, kSwapWait));
+    ASSERT_TRUE(eventually([&] { return line.device.deviceVirtualCheckLinkIsUp(); }, kSwapWait));
+    size_t curveCount = 0;
+    const std::set<std::string> sections = line.curveSections(curveCount);
+    const auto said = [&](const std::string& text) {
+      const std::vector<std::string> texts = line.callBack.texts(test::kChannelLog);
+      return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
+    };
+    const auto toolTip = [&] {
+      cDataTreeOptions options;
+      options.toolTipName = options.toolTipStatus = true;
+      return line.device.deviceVirtualGenerateToolTip(cDeviceProperty(deviceProperty::type_crate), options);
+    };
+    const auto rowStatus = [&] {
+      cDeviceProperty row(deviceProperty::type_crate);
+      line.device.deviceVirtualUpdateData(row);
+      return row.status;
+    };
+    if (far == Far::zoz) line.unplugFor(2, zoz, [] {}, Framing::plainEcho);
+    if (far == Far::do51r) line.unplugFor(2, amplifier, [] {}, Framing::noEcho);
+    if (far == Far::nothing) line.goQuiet(2);
+    ASSERT_TRUE(eventually([&] { return line.shownName().find("930020") == std::string::npos; }, kSwapWait))
+        << line.shownName();
+    // Pass after pass asks who answers and names none meanwhile.
+    ASSERT_TRUE(eventually([&] { return line.requests().size() >= 8; }, kSwapWait));
+    for (const std::string& shown : {line.shownName(), toolTip()})
+      EXPECT_EQ(shown.find("930020"), std::string::npos) << shown;
+    EXPECT_EQ(line.shownName(), "Serial Device - " + line.pty.slaveName);
+    EXPECT_EQ(rowStatus(), deviceProperty::status_connecting);
+    EXPECT_FALSE(line.device.deviceVirtualCheckLinkIsUp());
+    EXPECT_EQ(said("Connection lost."), 1u);
+    EXPECT_EQ(said("Connection established."), 1u) << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+    EXPECT_TRUE(containsText(line.requests(), "*IDN?")) << testing::PrintToString(line.requests());
+
+    line.replaceWith(six);
+    ASSERT_TRUE(eventually([&] { return line.shownName() == "quarn DIZ - 930020"; }, kSwapWait)) << line.shownName();
+    ASSERT_TRUE(eventually([&] { return said("Connection established.") == 2; }, kSwapWait));
+    EXPECT_NE(rowStatus(), deviceProperty::status_connecting);
+    for (const std::string& text : line.crateLines())
+      EXPECT_EQ(text.find("was replaced by"), std::string::npos) << text;
+    size_t countAfter = 0;
+    EXPECT_EQ(line.curveSections(countAfter), sections);
+    EXPECT_EQ(countAfter, curveCount);
+    EXPECT_EQ(dizSetVoltages(line.device), expectedVsets(6, 100.0));
+  }
 }
 
 // A DO51R connection whose port comes to hold a DIZ, after a quiet spell
