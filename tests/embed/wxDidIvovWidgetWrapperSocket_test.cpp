@@ -279,9 +279,9 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, EveryCrLfLineGetsItsAnswerAndABareEmpty
 }
 
 // A file's names hold line breaks (a TecPlot file's quoted names may run
-// over lines): the reader takes each break as a blank, so a known unit
-// after it becomes the curve's unit, and each reply is one line, so the
-// replies after it answer their own lines.
+// over lines): a name keeps the breaks inside it, and each reply is one
+// line, the break sent as a blank, so the replies after it answer their
+// own lines.
 TEST_F(wxDidIvovWidgetWrapperSocketTest, ANameWithLineBreaksIsAnsweredOnOneLine) {
   const std::string file = (dir / "lines.dat").string();
   std::ofstream(file) << "VARIABLES = \"Zeit\" \"Spannung\n[V]\" \"Strom\r\n[A]\" \"Last\rR\"\n"
@@ -300,8 +300,8 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, ANameWithLineBreaksIsAnsweredOnOneLine)
   const std::vector<std::string> expected = {
       "0",                                                  // greeting
       "0 \"lines.dat\"",  "0 \"Zeit\"",                       //
-      "0 \"Spannung\"",   "0 \"Strom\"",  "0 \"Last R\"",     // LF, CR LF, a lone CR
-      "0 \"Volt\"",       "0 \"Ampere\"",                     // the units after the breaks
+      "0 \"Spannung [V]\"", "0 \"Strom [A]\"", "0 \"Last R\"",  // LF, CR LF, a lone CR, each sent as a blank
+      "1",                "1",                            // a name keeps its breaks: its first line names no curve
       "0 \"1\"",          "<quiet>",                          // the last line's own answer, and no more
   };
   EXPECT_EQ(server.finish(), expected);
