@@ -542,13 +542,15 @@ bool cParser<H, I>::parseData(I& pos, const I& end) {
   std::string text;
   const bool shortCells = shortCellsApply(dates);
   while (pos < end) {
-    if (shortCells && !mTable.mFlagCommentRow) takeShortCells(pos, end);
-    if (*pos == ' ' || *pos == '\t') csvSkip(pos, end, true);
-    bool taken = dates && !mTable.mFlagCommentRow && takeDateCell(pos, end, dateCells, text);
-    if (!taken) taken = takePlainNumberCell(pos, end);
-    if (!taken) takeTextOrNumberCell(pos, end, text);
-    if (!mFlagSampling) releaseConsumed(pos);
-    if (end < pos) return true;
+    const bool rowTaken = shortCells && !mTable.mFlagCommentRow && takeShortCells(pos, end);
+    if (!rowTaken) {
+      if (*pos == ' ' || *pos == '\t') csvSkip(pos, end, true);
+      bool taken = dates && !mTable.mFlagCommentRow && takeDateCell(pos, end, dateCells, text);
+      if (!taken) taken = takePlainNumberCell(pos, end);
+      if (!taken) takeTextOrNumberCell(pos, end, text);
+      if (!mFlagSampling) releaseConsumed(pos);
+      if (end < pos) return true;
+    }
     if (!(pos < end) || tableText::isLineEnd(*pos)) {
       if (mLineNumber == mRowLimit) {
         mFlagRowLimitReached = true;
@@ -729,22 +731,28 @@ bool cParser<H, I>::shortCellsApply(bool dates) const {
 }
 
 template <class H, class I>
-void cParser<H, I>::takeShortCells(I& pos, const I& end) {
+bool cParser<H, I>::takeShortCells(I& pos, const I& end) {
   if constexpr (std::is_same_v<I, cParserBaseMappedIterator>) {
     const char* const stop = end.data();
     const char* at = pos.data();
+    bool rowEnds = false;
     while (stop - at >= parserBaseReals::kShortRealWindow) {
       const char* number = at;
       double value = 0.0;
       if (!parserBaseReals::scanShortReal(number, value, mFlagDecimalCommaAllowed)) break;
       const char separator = *number;
-      if (getByteClass(separator) != byte_separator || tableText::isBlankOrTab(separator) ||
-          tableText::isLineEnd(separator))
-        break;
+      // A line end closes the row's last cell just as the general path
+      // reads it: a number with nothing after it, units allowed or not.
+      rowEnds = tableText::isLineEnd(separator);
+      if (!rowEnds && (getByteClass(separator) != byte_separator || tableText::isBlankOrTab(separator))) break;
       mTable.addDoubleValue(value, at, static_cast<size_t>(number - at));
-      at = number + 1;
+      at = rowEnds ? number : number + 1;
+      if (rowEnds) break;
     }
     pos = I(pos.getDataStart(), at);
+    return rowEnds;
+  } else {
+    return false;
   }
 }
 

@@ -179,8 +179,9 @@ class cParser : public cBase, public cParserBase<Iterator> {
   // The run of short decimals each followed by a separator that is not a
   // blank, from pos on: each read as the general path reads it and its
   // separator passed, so that pos is left at the start of a cell that the
-  // general path reads (the row's last one, at the least).
-  void takeShortCells(Iterator& pos, const Iterator& end);
+  // general path reads, or, when the last of them closes its row, at the
+  // line end (true).
+  bool takeShortCells(Iterator& pos, const Iterator& end);
   bool parsePlainNumber(Iterator& pos, const Iterator& end, double& value, bool allowComma,
                         bool& commaUsed) const;
   bool endOfLine(Iterator& pos, const Iterator& end, bool& commentLine);
