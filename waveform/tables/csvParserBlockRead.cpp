@@ -1,15 +1,19 @@
 // The rows of a large mapped text read on several threads. Every row ends
 // at a run of line-end bytes, so a text cut right after such runs falls
-// into blocks of whole rows: each block is counted, then lexed by a lexer
-// of its own into a table of its own, its rows numbered from where the
-// block starts and its reals written straight into the columns of the
-// read's table. A quoted cell that holds a line end breaks that: it makes
-// its block's rows fewer than its runs, or, reaching past its block's end,
-// is cut there. The blocks are joined in order once every one of them
-// ended as the read on one thread would have there: at its end, with the
-// rows counted, no trailer, no quoted cell cut and every validity check
-// passed; otherwise the text is read again on one thread, so that whatever
-// stops a read stops it at the same row and column.
+// into blocks of whole rows, each lexed by a lexer of its own into a table
+// of its own, its rows numbered from where the block starts and its reals
+// written straight into the columns of the read's table. Where a block
+// starts comes from the rows of the blocks before it: the blocks of the
+// front are counted first and lexed in any order; the blocks of the tail,
+// a thread's share of the text, are lexed in order by one thread, each
+// from where the one before it ended, and never counted. A quoted cell
+// that holds a line end breaks that: it makes a counted block's rows fewer
+// than its runs, or, reaching past its block's end, is cut there. The
+// blocks are joined in order once every one of them ended as the read on
+// one thread would have there: at its end, with the rows counted, no
+// trailer, no quoted cell cut and every validity check passed; otherwise
+// the text is read again on one thread, so that whatever stops a read
+// stops it at the same row and column.
 
 #include <sched.h>
 #include <unistd.h>
@@ -39,11 +43,17 @@ namespace {
 constexpr unsigned kBlocksPerThread = 4;
 // Bytes counted per read of the file: well inside a core's cache.
 constexpr ptrdiff_t kCountChunk = ptrdiff_t{64} << 10;
+// The room the tail's rows get in the read's columns, beyond the rows its
+// bytes hold at the front's rows per byte: a tail of denser rows than that
+// is read again on one thread. Room never written takes no memory.
+constexpr double kTailRoomFactor = 1.5;
+constexpr uint64_t kTailRoomRows = 4096;
 
 struct cRowBlock {
   const char* begin = nullptr;
   const char* end = nullptr;
   uint64_t firstRow = 0;
+  // Counted, or for a block of the tail its room, then its rows once lexed.
   uint64_t rows = 0;
   std::unique_ptr<cCsvParserTempData> table;
   cCsvParserTempData::cBlockRecord record;
@@ -161,13 +171,13 @@ uint64_t countRows(const cOxMemoryFile& mapped, const char* begin, const char* e
   return rows;
 }
 
-// Every block done once, by `count` threads that each take the next block
-// not yet taken.
+// Every work item in [0, items) done once, by `count` threads besides the
+// caller that each take the next item not yet taken.
 template <class Work>
-void onThreads(std::vector<cRowBlock>& blocks, unsigned count, Work work) {
+void onThreads(size_t items, unsigned count, Work work) {
   std::atomic<size_t> next{0};
   auto takeBlocks = [&] {
-    for (size_t k = next++; k < blocks.size(); k = next++) work(blocks[k]);
+    for (size_t k = next++; k < items; k = next++) work(k);
   };
   std::vector<std::thread> threads;
   threads.reserve(count);
@@ -181,6 +191,11 @@ void onThreads(std::vector<cRowBlock>& blocks, unsigned count, Work work) {
   }
   takeBlocks();
   for (std::thread& t : threads) t.join();
+}
+
+template <class Work>
+void onThreads(std::vector<cRowBlock>& blocks, unsigned count, Work work) {
+  onThreads(blocks.size(), count, [&](size_t k) { work(blocks[k]); });
 }
 
 }  // namespace
@@ -198,21 +213,31 @@ bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readI
   if (blocks.size() < 2) return false;
   // The calling thread takes blocks too.
   const unsigned helpers = std::min<unsigned>(threads, static_cast<unsigned>(blocks.size())) - 1;
+  const size_t front = blocks.size() - blocks.size() / (helpers + 1);
 
-  onThreads(blocks, helpers, [&](cRowBlock& block) {
-    block.rows = countRows(*mMapped, block.begin, block.end, block.end == end.data());
+  onThreads(front, helpers, [&](size_t k) {
+    blocks[k].rows = countRows(*mMapped, blocks[k].begin, blocks[k].end, blocks[k].end == end.data());
   });
-  uint64_t rows = 0;
-  for (cRowBlock& block : blocks) {
-    block.firstRow = rows;
-    rows += block.rows;
+  uint64_t frontRows = 0;
+  for (size_t k = 0; k < front; ++k) {
+    blocks[k].firstRow = frontRows;
+    frontRows += blocks[k].rows;
   }
+  if (frontRows == 0) return false;
+  const double rowsPerByte = static_cast<double>(frontRows) / static_cast<double>(blocks[front].begin - begin.data());
+  for (size_t k = front; k < blocks.size(); ++k)
+    blocks[k].rows = static_cast<uint64_t>(rowsPerByte * static_cast<double>(blocks[k].end - blocks[k].begin)) + 1;
+  const auto tailRoom = static_cast<uint64_t>(
+      kTailRoomFactor * rowsPerByte * static_cast<double>(end.data() - blocks[front].begin) + kTailRoomRows);
+  const uint64_t room = frontRows + tailRoom;
   // Row indices are 32-bit.
-  if (rows * columns >= uint64_t{1} << 32) return false;
-  mTable.reserveEntries(static_cast<size_t>(rows * columns));
+  if (room * columns >= uint64_t{1} << 32) return false;
+  mTable.reserveEntries(static_cast<size_t>(room * columns));
 
   const char* const dataStart = begin.getDataStart();
-  onThreads(blocks, helpers, [&](cRowBlock& block) {
+  // A block of the tail gets the columns' room up to their end, its cells'
+  // own arrays the rows its bytes are likely to hold (block.rows before).
+  const auto lexBlock = [&](cRowBlock& block, bool counted) {
     try {
       block.table = std::make_unique<cCsvParserTempData>(mTable.mLogger);
       cCsvParserTempData& table = *block.table;
@@ -225,7 +250,8 @@ bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readI
       // table they join, whatever the read skipped in front (a byte-order
       // mark).
       table.mEntries.setSource(dataStart, static_cast<size_t>(end.data() - dataStart), nullptr);
-      table.mEntries.lendRowsOf(mTable.mEntries, block.firstRow, block.rows);
+      const uint64_t lent = counted ? block.rows : room - std::min(room, block.firstRow);
+      table.mEntries.lendRowsOf(mTable.mEntries, block.firstRow, lent);
       table.mEntries.reserveLentRows(block.rows);
       table.mRowIndex = static_cast<uint32_t>(block.firstRow);
       table.mFlagChecks = true;
@@ -243,15 +269,28 @@ bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readI
       // over many blocks that would add up to much of the text.
       mMapped->releasePages(lexer.mReleasedTo, static_cast<uint64_t>(block.end - mMapped->data));
       block.decimalComma = lexer.mFlagDecimalCommaSeen;
+      // The tail's rows are what its lexer found, within their room.
+      if (!counted) block.rows = table.mRowIndex - std::min<uint64_t>(table.mRowIndex, block.firstRow);
       block.asOnOneThread = read && pos == stop && !lexer.mFlagTrailerSeen && !lexer.mFlagQuotedCellCut &&
-                            table.mRowIndex == block.firstRow + block.rows && table.mCurrentCol == 0 &&
-                            table.mFlagPrnFile == mTable.mFlagPrnFile;
+                            table.mRowIndex == block.firstRow + block.rows && block.rows <= lent &&
+                            table.mCurrentCol == 0 && table.mFlagPrnFile == mTable.mFlagPrnFile;
       table.mBlockRecord = nullptr;
       block.firstWord = table.mEntries.nextWordCell(0);
       table.mEntries.handRowStartsOn();
     } catch (...) {
       // The read on one thread meets the same failure and reports it.
       block.asOnOneThread = false;
+    }
+  };
+  // The tail, the longest work, is taken first.
+  onThreads(front + 1, helpers, [&](size_t k) {
+    if (k != 0) return lexBlock(blocks[k - 1], true);
+    uint64_t row = frontRows;
+    for (size_t t = front; t < blocks.size(); ++t) {
+      blocks[t].firstRow = row;
+      lexBlock(blocks[t], false);
+      if (!blocks[t].asOnOneThread) return;
+      row += blocks[t].rows;
     }
   });
 

@@ -97,6 +97,15 @@ std::string quotedOverRowsText() {
   return text;
 }
 
+// Long rows, then many more short ones in the same bytes: the last blocks
+// hold more rows than the first ones' rows per byte give them room for.
+std::string denseTailText() {
+  std::string text;
+  for (int r = 0; r < 200; ++r) text += std::to_string(r) + "," + std::string(190, '5') + "\n";
+  for (int r = 0; r < 12000; ++r) text += "1,2\n";
+  return text;
+}
+
 std::vector<std::filesystem::path> corpusFiles() {
   const std::filesystem::path corpus =
       std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "fuzz" / "waveform" / "corpus";
@@ -125,6 +134,8 @@ TEST(CsvBlockRead, EveryTextReadsOnSeveralThreadsAsOnOne) {
   test::writeFile(files.back(), validityText());
   files.push_back(scratch / "quoted.csv");
   test::writeFile(files.back(), quotedOverRowsText());
+  files.push_back(scratch / "denseTail.csv");
+  test::writeFile(files.back(), denseTailText());
   for (const auto& file : files)
     for (const bool comments : {false, true})
       for (const bool validity : {false, true}) {
