@@ -27,6 +27,16 @@
 //                                   nowhere: the walk's user types its
 //                                   port; its requests go to
 //                                   <folder>/far-end-41
+//   --swap-to=zuz|zoz|diz           the module the swap puts on the line in
+//                                   place of the family's own choice: a
+//                                   ZUZ or ZOZ of serial number 484391, a
+//                                   DIZ of 16 channels, serial number 930116
+//   --beside=zuz|zoz|diz|do51r      a second module behind the link name
+//                                   <folder>/ttyUSB41, stored beside the
+//                                   first as a connection of the last run
+//                                   and polled side by side with it; the
+//                                   control lines leave it answering; its
+//                                   requests go to <folder>/far-end-41
 //
 // The walk drives the module's far end by lines written to the FIFO
 // <folder>/control:
@@ -43,7 +53,7 @@
 //            into the line in place of the first: a ZOZ of serial number
 //            484391 for a ZUZ, a ZUZ of that number for a ZOZ (every set
 //            voltage of either at 1247 V), the second DIZ (16 channels
-//            without --second) for a DIZ
+//            without --second) for a DIZ, or the module --swap-to names
 // and reads what happened in <folder>/far-end, one line each, in order:
 //   "plugged /dev/pts/N", "unplugged", "stalled", "normal", "held",
 //   "released" (once the last held byte went), "swapped",
@@ -63,8 +73,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/core/cZelGuiMainData.h"
@@ -231,9 +243,15 @@ class cAdapter {
 
 // What the options choose: the module and the edition whose settings
 // store it.
+struct cModuleKind {
+  zel::zel_agent_device_type agent = zel::zel_agent_device_zuz;
+  unsigned interface = zel::interface_zuz;
+};
 struct cChoice {
   zel::zel_agent_device_type agent = zel::zel_agent_device_zuz;
   unsigned interface = zel::interface_zuz;
+  std::optional<cModuleKind> swapTo;  // the family's own choice
+  std::optional<cModuleKind> beside;  // no module stored beside the first
   std::string edition = "quarn";
   size_t secondChannels = 0;  // no second module
   bool complete = false;       // the style "Complete"
@@ -256,13 +274,23 @@ bool choose(const std::string& option, cChoice& choice, std::string& why) {
     choice.interface = zel::interface_zoz;
     return true;
   }
-  if (option.rfind("--module=", 0) == 0) {
+  const auto kind = [&](const std::string& word) -> std::optional<cModuleKind> {
     for (const cModule& m : modules)
-      if (option.substr(9) == m.word) {
-        choice.agent = m.agent;
-        choice.interface = m.interface;
-        return true;
-      }
+      if (word == m.word) return cModuleKind{m.agent, m.interface};
+    return std::nullopt;
+  };
+  if (option.rfind("--module=", 0) == 0) {
+    if (const std::optional<cModuleKind> k = kind(option.substr(9))) {
+      choice.agent = k->agent;
+      choice.interface = k->interface;
+      return true;
+    }
+  } else if (option.rfind("--swap-to=", 0) == 0) {
+    choice.swapTo = kind(option.substr(10));
+    if (choice.swapTo && choice.swapTo->agent != zel::zel_agent_device_do51r) return true;
+  } else if (option.rfind("--beside=", 0) == 0) {
+    choice.beside = kind(option.substr(9));
+    if (choice.beside) return true;
   } else if (option == "--style=complete") {
     choice.complete = true;
     return true;
@@ -278,9 +306,10 @@ bool choose(const std::string& option, cChoice& choice, std::string& why) {
   return false;
 }
 
-// The first run of the chosen edition: the module behind the link as the
-// one device of the last run, reconnected on the first tick.
-std::string storeConnection(const std::string& link, const cChoice& choice) {
+// The first run of the chosen edition: the module behind the link (and the
+// one beside it behind `besideLink`) as the devices of the last run,
+// reconnected on the first tick.
+std::string storeConnection(const std::string& link, const std::string& besideLink, const cChoice& choice) {
   ox3::cOxLogger log;
   cZelGuiMainData data;
   if (choice.edition == "quarn") data.setFlagUsedInQuarnZozZuzControl(true);
@@ -292,12 +321,16 @@ std::string storeConnection(const std::string& link, const cChoice& choice) {
     data.mGuiStyle = zel::style_complete;
     data.mFlagOptionsChanged = true;
   }
-  std::unique_ptr<ox3::cDevice> device = data.createNewDevice(choice.interface);
-  if (!device) return "no device of interface " + std::to_string(choice.interface) + " could be made";
-  device->mPortName = link;
-  const std::string connection = device->getConnectionAsString();
-  data.appendManagedDevice(std::move(device));
-  data.pushPreviouslyConnectedDevice(connection);
+  std::vector<std::pair<unsigned, std::string>> stored{{choice.interface, link}};
+  if (choice.beside) stored.emplace_back(choice.beside->interface, besideLink);
+  for (const auto& [interface, port] : stored) {
+    std::unique_ptr<ox3::cDevice> device = data.createNewDevice(interface);
+    if (!device) return "no device of interface " + std::to_string(interface) + " could be made";
+    device->mPortName = port;
+    const std::string connection = device->getConnectionAsString();
+    data.appendManagedDevice(std::move(device));
+    data.pushPreviouslyConnectedDevice(connection);
+  }
   const bool saved = data.saveToConfig(log);
   data.removeAllDevices();
   data.deleteAllDevices();
@@ -306,7 +339,11 @@ std::string storeConnection(const std::string& link, const cChoice& choice) {
 
 // The module the swap puts in place of the chosen one: another of its family.
 void swapModule(cAdapter& adapter, const cChoice& choice) {
-  if (choice.agent == zel::zel_agent_device_diz) {
+  if (choice.swapTo) {
+    const bool diz = choice.swapTo->agent == zel::zel_agent_device_diz;
+    adapter.swap(choice.swapTo->agent, diz ? kSwappedDizChannels : 0, diz ? kSecondDizSerial : kSwappedZozSerial,
+                 diz ? kSecondDizOffset : 0);
+  } else if (choice.agent == zel::zel_agent_device_diz) {
     const size_t channels = choice.secondChannels > 0 ? choice.secondChannels : kSwappedDizChannels;
     adapter.swap(zel::zel_agent_device_diz, channels, kSecondDizSerial, kSecondDizOffset);
   } else if (choice.agent == zel::zel_agent_device_zuz) {
@@ -356,7 +393,7 @@ int main(int argc, char** argv) {
   }
   if (argc - first < 2) {
     std::fprintf(stderr,
-                 "usage: %s [--module=...] [--edition=...] [--style=complete] [--second=N] <folder> <program> "
+                 "usage: %s [--module=...] [--edition=...] [--style=complete] [--second=N] [--swap-to=...] [--beside=...] <folder> <program> "
                  "[arguments]\n",
                  argv[0]);
     return 2;
@@ -372,8 +409,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Could not make the module's terminal behind %s.\n", link.c_str());
     return 1;
   }
+  if (choice.secondChannels > 0 && choice.beside) {
+    std::fprintf(stderr, "--second and --beside both name the module behind ttyUSB41.\n");
+    return 2;
+  }
   std::unique_ptr<cAdapter> second;
-  if (choice.secondChannels > 0) {
+  if (choice.beside) {
+    second = std::make_unique<cAdapter>(folder / "ttyUSB41", folder / "far-end-41", choice.beside->agent);
+    if (!second->plug()) {
+      std::fprintf(stderr, "Could not make the module's terminal behind %s/ttyUSB41.\n", folder.c_str());
+      return 1;
+    }
+  } else if (choice.secondChannels > 0) {
     second = std::make_unique<cAdapter>(folder / "ttyUSB41", folder / "far-end-41", zel::zel_agent_device_diz,
                                         choice.secondChannels, kSecondDizSerial, kSecondDizOffset);
     if (!second->plug()) {
@@ -381,7 +428,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (const std::string failure = storeConnection(link.string(), choice); !failure.empty()) {
+  if (const std::string failure = storeConnection(link.string(), (folder / "ttyUSB41").string(), choice); !failure.empty()) {
     std::fprintf(stderr, "Could not store the connection: %s.\n", failure.c_str());
     return 1;
   }

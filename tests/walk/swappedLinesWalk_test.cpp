@@ -1,0 +1,244 @@
+// A lab engineer's bench of two serial modules polled side by side in the
+// HV control edition, the serial-line walk's launcher storing both as the
+// connections of the last run. One line goes quiet and another module
+// answers on it: a ZUZ where a ZOZ was, or a ZOZ where a DIZ was. The
+// program goes on polling the module beside it, and each module's page
+// names only the module that answers on its port, read as the engineer
+// reads it: the words of the page against the same words drawn by Pango.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/walk/serialLineTestSupport.h"
+#include "tests/walk/walkTextReaderSupport.h"
+
+namespace ox3::test::swappedLinesWalkTest {
+namespace {
+
+const std::string kHvControlTitle = "Marnel - Tuvo";
+
+class swappedLinesWalk : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(user.valid()) << "no X display"; }
+  void TearDown() override {
+    if (!process) return;
+    ::kill(process->pid(), SIGTERM);
+    EXPECT_GE(process->waitForExit(kWindowWait), 0);
+  }
+
+  // The launcher puts the module `module` on ttyUSB40 and `beside` on
+  // ttyUSB41 (the swap puts `swapTo` in the first one's place), stores both
+  // and starts the HV control edition, whose window then fills the screen.
+  void openBench(const std::string& module, const std::string& beside, const std::string& swapTo) {
+    const std::vector<std::string> arguments{"--module=" + module, "--beside=" + beside, "--swap-to=" + swapTo,
+                                             "--edition=hv_control", "--style=complete", folder.string(),
+                                             OX_PROGRAM_FILE, "--hv_control"};
+    process = std::make_unique<programProcess>(OX_SERIAL_LINE_PEER_FILE, home.string(), arguments, "", false,
+                                               (folder / "stderr.txt").string());
+    main = user.waitForWindow(kHvControlTitle);
+    ASSERT_NE(main, 0u) << "the window did not come: " << fileText(folder / "stderr.txt");
+    ASSERT_TRUE(user.fillTheScreen(main, frame));
+    user.parkPointer();
+    ASSERT_TRUE(programEventually([&] { return requests("far-end-41") > 0 && requests("far-end") > 0; }, kWindowWait))
+        << "the two stored modules were not both polled";
+  }
+
+  // --- the far ends ---
+  size_t requests(const std::string& report) {
+    const std::vector<std::string> lines = fileLines(folder / report);
+    return static_cast<size_t>(
+        std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("request ", 0) == 0; }));
+  }
+  // Requests that reached ttyUSB40's module since its far end said `mark`.
+  size_t requestsSince(const std::string& mark) {
+    size_t count = 0;
+    for (const std::string& line : fileLines(folder / "far-end")) {
+      if (line == mark) count = 0;
+      if (line.rfind("request ", 0) == 0) ++count;
+    }
+    return count;
+  }
+  bool farEndDid(const std::string& command, const std::string& report) {
+    const auto reports = [&] {
+      const std::vector<std::string> lines = fileLines(folder / "far-end");
+      return std::count(lines.begin(), lines.end(), report);
+    };
+    const auto before = reports();
+    return writeFifoLine(folder / "control", command) &&
+           programEventually([&] { return reports() > before; }, kChangeWait);
+  }
+  // ttyUSB40's module goes silent, is asked again, and another answers on
+  // its line in its place.
+  void swapTheModule() {
+    ASSERT_TRUE(farEndDid("stall", "stalled")) << "the launcher did not stall the module";
+    ASSERT_TRUE(programEventually([&] { return requestsSince("stalled") >= 2; }, kWindowWait))
+        << "the silent module was not asked again";
+    ASSERT_TRUE(farEndDid("swap", "swapped")) << "the launcher did not put another module on the line";
+  }
+
+  // --- the window ---
+  cScreenRect tabStrip() const { return {frame.x + 2, frame.y + 372, frame.width - 4, 32}; }
+  // The module's page: its name, serial number and state in the left
+  // column over the channel list, and the list's headings.
+  cScreenRect identity() const { return {frame.x + 70, frame.y + 408, 300, 56}; }
+  cScreenRect headings() const { return {frame.x + 300, frame.y + 476, 700, 24}; }
+  bool shows(const cScreenRect& strip, const std::string& text) { return reader.find(strip, text).width > 0; }
+  // Brings ttyUSB40's page to the front. Its tab is the first port's,
+  // right of "File Logger"'s: the two ports' names differ in a digit alone,
+  // too little to tell them apart as ink, so the tab is pressed by its place.
+  bool showFirstLinesPage() {
+    constexpr int kIntoTheNextTab = 140;
+    cScreenRect logger;
+    if (!programEventually([&] { return (logger = reader.find(tabStrip(), "File Logger")).width > 0; },
+                           kChangeWait))
+      return false;
+    const std::vector<unsigned> before = user.area(identity());
+    user.pressAt(logger.x + logger.width + kIntoTheNextTab, logger.centreY());
+    user.parkPointer();
+    user.waitForChange(identity(), before);
+    return user.waitUntilStill(identity(), 5);
+  }
+  // Types the Vset into the first channel's cell of the page in front and
+  // answers the edition's question before it writes; what did not come
+  // is said.
+  ::testing::AssertionResult typeFirstChannelsVset(const std::string& value) {
+    const cScreenRect cell{frame.x + 410, frame.y + 523, 90, 14};
+    const std::vector<unsigned> before = user.area(cell);
+    user.pressAt(cell.centreX(), cell.centreY());
+    if (!user.waitForChange(cell, before))
+      return ::testing::AssertionFailure() << "the Vset cell did not open: " << user.describePointer();
+    user.typeText(value + "\n");
+    const Window question = user.waitForWindow("Please Confirm", kChangeWait);
+    if (question == 0 || !user.waitUntilSettled(question))
+      return ::testing::AssertionFailure() << "the edition did not ask before writing: " << user.describePointer();
+    user.x().focusWindow(question);
+    user.x().type(XK_Return);
+    user.parkPointer();
+    if (!user.waitUntilGone("Please Confirm")) return ::testing::AssertionFailure() << "the question stayed";
+    return ::testing::AssertionSuccess();
+  }
+  // Presses the tab that says the word, once it is found.
+  bool showPage(const std::string& word) {
+    cScreenRect tab;
+    if (!programEventually([&] { return (tab = reader.find(tabStrip(), word)).width > 0; }, kChangeWait))
+      return false;
+    const cScreenRect page{frame.x + 10, frame.y + 410, frame.width - 20, 200};
+    const std::vector<unsigned> before = user.area(page);
+    user.pressAt(tab.centreX(), tab.centreY());
+    user.parkPointer();
+    return user.waitForChange(page, before) && user.waitUntilStill(page, 5);
+  }
+  // A line of "Messages" says the text.
+  bool messagesSay(const std::string& text) {
+    const cScreenRect list{frame.x + 200, frame.y + 440, frame.width - 210, frame.height - 460};
+    for (const cScreenRect& line : user.textLines(list))
+      if (reader.find({line.x, line.y - 3, frame.width - 210, line.height + 6}, text).width > 0) return true;
+    return false;
+  }
+  // The launcher reports "ended <status>" once the program has ended.
+  bool alive() {
+    const std::vector<std::string> lines = fileLines(folder / "far-end");
+    return std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("ended ", 0) == 0; });
+  }
+
+  cWalkUser user;
+  cReader reader{user};
+  oxTestTempDirectory home{"oxwalk"};
+  oxTestTempDirectory folder{"oxsw"};
+  std::unique_ptr<programProcess> process;
+  Window main = 0;
+  cScreenRect frame;
+};
+
+// A ZOZ beside a DIZ; the ZOZ's line goes quiet and a ZUZ of another
+// serial number answers on it. The program lives on and keeps polling the
+// DIZ, and the line's page names the ZUZ, with the ZUZ's two current
+// ranges in its channel list.
+TEST_F(swappedLinesWalk, AZozSwappedForAZuzIsShownAsTheZuzWhileTheModuleBesideIsPolled) {
+  ASSERT_NO_FATAL_FAILURE(openBench("zoz", "diz", "zuz"));
+  ASSERT_TRUE(showFirstLinesPage()) << "the ZOZ's page did not come to the front";
+  ASSERT_TRUE(programEventually([&] { return shows(identity(), "Name: quarn ZOZ"); }, kWindowWait))
+      << "the ZOZ's page does not name it";
+  ASSERT_NO_FATAL_FAILURE(swapTheModule());
+  const size_t besideBefore = requests("far-end-41");
+  EXPECT_TRUE(programEventually(
+      [&] {
+        return shows(identity(), "Name: quarn ZUZ") && shows(identity(), "Serial Number: 484391") &&
+               shows(headings(), "Iset_1 [mA]");
+      },
+      kWindowWait))
+      << "the line's page does not show the ZUZ that answers on it";
+  EXPECT_TRUE(programEventually([&] { return requests("far-end-41") > besideBefore; }, kWindowWait))
+      << "the module beside was not polled on after the swap";
+  EXPECT_TRUE(alive()) << "the program ended: " << fileText(folder / "stderr.txt");
+}
+
+// A DIZ beside a ZUZ; the DIZ's line goes quiet and a ZOZ answers on it,
+// which names no DIZ. The DIZ's page shows the port connecting and names
+// no DIZ, neither its name nor its serial number, while the ZUZ beside is
+// polled on.
+TEST_F(swappedLinesWalk, ADizPageWhoseLineAZozTookShowsNoDizAsLive) {
+  ASSERT_NO_FATAL_FAILURE(openBench("diz", "zuz", "zoz"));
+  ASSERT_TRUE(showFirstLinesPage()) << "the DIZ's page did not come to the front";
+  ASSERT_TRUE(programEventually(
+      [&] { return shows(identity(), "Name: quarn DIZ") && shows(identity(), "Serial Number: 930020"); },
+      kWindowWait))
+      << "the DIZ's page does not name it";
+  ASSERT_NO_FATAL_FAILURE(swapTheModule());
+  const size_t besideBefore = requests("far-end-41");
+  EXPECT_TRUE(programEventually(
+      [&] {
+        return shows(identity(), "Status: Connecting") && !shows(identity(), "quarn DIZ") &&
+               !shows(identity(), "930020");
+      },
+      kWindowWait))
+      << "the DIZ's page still names the DIZ after a ZOZ took its line";
+  EXPECT_TRUE(programEventually([&] { return requests("far-end-41") > besideBefore; }, kWindowWait))
+      << "the module beside was not polled on after the swap";
+  EXPECT_TRUE(alive()) << "the program ended: " << fileText(folder / "stderr.txt");
+}
+
+// A ZOZ beside a DIZ; the ZOZ's line goes quiet, and a Vset typed into
+// its channel list once a question went unanswered is said on "Messages"
+// as not written, without the module. The same module answering again
+// never gets it, however many passes it is polled for.
+TEST_F(swappedLinesWalk, AVsetOnAQuietLineIsSaidNotWrittenAndNeverSent) {
+  constexpr size_t kPassesWatched = 3;
+  ASSERT_NO_FATAL_FAILURE(openBench("zoz", "diz", "zuz"));
+  ASSERT_TRUE(showFirstLinesPage()) << "the ZOZ's page did not come to the front";
+  ASSERT_TRUE(programEventually([&] { return shows(identity(), "Name: quarn ZOZ"); }, kWindowWait))
+      << "the ZOZ's page does not name it";
+  ASSERT_TRUE(farEndDid("stall", "stalled")) << "the launcher did not stall the module";
+  ASSERT_TRUE(programEventually([&] { return requestsSince("stalled") >= 2; }, kWindowWait))
+      << "the silent module was not asked again";
+
+  ASSERT_TRUE(typeFirstChannelsVset("1501"));
+  ASSERT_TRUE(showPage("Messages")) << "\"Messages\" did not come to the front";
+  EXPECT_TRUE(programEventually([&] { return messagesSay("Vset 1501 V for channel 1 was not written"); }, kChangeWait))
+      << "\"Messages\" did not say the Vset as not written";
+
+  ASSERT_TRUE(farEndDid("normal", "normal")) << "the launcher did not make the module answer again";
+  const auto passes = [&] {
+    size_t count = 0;
+    for (const std::string& line : fileLines(folder / "far-end")) {
+      if (line == "normal") count = 0;
+      if (line == "request U2") ++count;
+    }
+    return count;
+  };
+  EXPECT_TRUE(programEventually([&] { return passes() >= kPassesWatched; }, kWindowWait))
+      << "the module was not polled on after it answered again";
+  const std::vector<std::string> lines = fileLines(folder / "far-end");
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.rfind("request D1=", 0) == 0; }),
+            0)
+      << "the Vset said as not written reached the module";
+}
+
+}  // namespace
+}  // namespace ox3::test::swappedLinesWalkTest
