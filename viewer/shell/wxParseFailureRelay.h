@@ -16,6 +16,7 @@ class wxParseFailureRelay : public ox3::cOxLoggerCallBack {
 
   void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override {
     if (level == ox3::oxLogLevel::log_error) lastError_ = text;
+    if (level == ox3::oxLogLevel::log_high_warning) lastWarning_ = text;
     viewer_.loggerCallBackVirtualLogMessage(level, text);
   }
   void loggerCallBackVirtualCout(const std::string& text) override { viewer_.loggerCallBackVirtualCout(text); }
@@ -28,10 +29,14 @@ class wxParseFailureRelay : public ox3::cOxLoggerCallBack {
 
   // Empty when the parse logged no error.
   const std::string& lastError() const { return lastError_; }
+  // What a read that succeeded left out (cells beyond a table's columns);
+  // empty when the parse logged no high warning.
+  const std::string& lastWarning() const { return lastWarning_; }
 
  private:
   ox3::cOxLoggerCallBack& viewer_;
   std::string lastError_;
+  std::string lastWarning_;
 };
 
 #endif  // OX_VIEWER_SHELL_WXPARSEFAILURERELAY_H

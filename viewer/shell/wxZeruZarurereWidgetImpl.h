@@ -549,6 +549,7 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   std::string currentFile;
   ox3::returnCode jobResult = ox3::rc_ok;
   std::string jobFailure;  // the last parse's error line, as parsedFile::failure
+  std::string jobWarning;  // the last parse's high warning, as parsedFile::warning
   // Each parse's file and result, in the order the parses ended (under
   // waitMutex): the GUI thread handles them later, when a parse of a
   // command or a job may already have changed currentFile and jobResult.
@@ -556,6 +557,7 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
     std::string name;
     ox3::returnCode result;
     std::string failure;  // the parse's last error line; empty when it logged none
+    std::string warning;  // the parse's last high warning; empty when it logged none
   };
   std::deque<parsedFile> parsedFiles;
   ox3::returnCode lastStatus = ox3::rc_ok;

@@ -81,7 +81,7 @@ void wxZeruZarurereWidgetImpl::parseFileInThread(std::string name) {
 
 void wxZeruZarurereWidgetImpl::parseFileInThreadImpl(std::string name) {
   parseOneFile(std::move(name));
-  parsedFiles.push_back({currentFile, jobResult, jobFailure});
+  parsedFiles.push_back({currentFile, jobResult, jobFailure, jobWarning});
 }
 
 void wxZeruZarurereWidgetImpl::parseOneFile(std::string name) {
@@ -89,6 +89,7 @@ void wxZeruZarurereWidgetImpl::parseOneFile(std::string name) {
   if (path.exists()) name = path.name();
   currentFile = name;
   jobFailure.clear();
+  jobWarning.clear();
   if (dataFile.checkIfFileHasAlreadyBeenOpened(name)) {
     jobResult = ox3::rc_nothing_to_do;
     logger().warnMsg("The file " + name + " has already been opened !");
@@ -105,6 +106,7 @@ void wxZeruZarurereWidgetImpl::parseOneFile(std::string name) {
     jobResult = ox3::rc_parser_error;
   }
   jobFailure = relay.lastError();
+  jobWarning = relay.lastWarning();
 }
 
 void wxZeruZarurereWidgetImpl::loadCurvesToClipBoardInThread() {
@@ -242,6 +244,9 @@ void wxZeruZarurereWidgetImpl::handleParseResult() {
         support->flagReadInPart = parsed.result == ox3::rc_partly_parsed;
       if (parsed.result == ox3::rc_partly_parsed)
         zeruZarurereVirtualStatusBarMessage(4, "The file \"%%\" was only parsed partially.", file);
+      // A read that left cells out says so where its success would stand.
+      else if (!parsed.warning.empty())
+        zeruZarurereVirtualStatusBarMessage(4, "%%", parsed.warning);
       else
         zeruZarurereVirtualStatusBarMessage(1, "Successfully parsed file \"%%\".", file);
       findCustomerSpecializationSection();
@@ -330,7 +335,7 @@ void wxZeruZarurereWidgetImpl::takeEndedParses() {
 
 wxZeruZarurereWidgetImpl::parsedFile wxZeruZarurereWidgetImpl::takeParsedFile() {
   ox3::cOxScopedLock wait(waitMutex);
-  parsedFile parsed{currentFile, jobResult, jobFailure};
+  parsedFile parsed{currentFile, jobResult, jobFailure, jobWarning};
   if (!parsedFiles.empty()) {
     parsed = std::move(parsedFiles.front());
     parsedFiles.pop_front();

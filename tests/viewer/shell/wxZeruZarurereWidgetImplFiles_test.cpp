@@ -83,6 +83,22 @@ TEST_F(shellFilesWallClockTest, OpensAFileThroughTheWorkerAndReportsItToTheHost)
   EXPECT_EQ(host.count(298), 1u);
 }
 
+// A table whose first row of values is short of a cell: the read succeeds,
+// and the bar says what it left out in place of the success, once for the
+// file with the count of cells (the header's c, 5 and 8).
+TEST_F(shellCommandFixture, ATableReadWithoutSomeCellsSaysSoOnTheBar) {
+  const std::string file = path("short_first_row.csv");
+  std::ofstream(file, std::ios::binary) << "a,b,c\n1,2\n3,4,5\n6,7,8\n";
+  ASSERT_TRUE(openBatch({file}));
+  EXPECT_EQ(viewer->lastStatus, rc_ok);
+  const std::string said = "CSV Parser : The entry c in row 0 exceeds the number of defined columns. The file \"" +
+                           file + "\" leaves out 3 cells beyond its 2 columns.";
+  EXPECT_TRUE(host.hasMessage("4 %% | " + said));
+  EXPECT_FALSE(host.hasMessage("1 Successfully parsed file \"%%\". | " + file));
+  const auto warnings = host.logged(4);
+  EXPECT_EQ(std::count(warnings.begin(), warnings.end(), said), 1);
+}
+
 TEST_F(shellFilesWallClockTest, NamesAddedDuringABatchKeepTheProgressWithinAHundred) {
   const std::string a = rawFile("a.raw"), b = rawFile("b.raw"), c = rawFile("c.raw");
   viewer->addToFilesToOpen(std::list<std::string>{a, "", b});
