@@ -338,14 +338,16 @@ void cCurvePlotParserTabulatedData::defineCurveProperties(const cTable& table, u
 }
 
 std::string cCurvePlotParserTabulatedData::nameWithoutUnit(const std::string& name) {
-  if (name.size() < 4 || name.back() != ']') return name;
-  const size_t open = name.rfind(" [");
+  if (name.size() < 3 || name.back() != ']') return name;
+  const size_t open = name.rfind('[');
   if (open == std::string::npos || open == 0) return name;
-  const std::string unit = name.substr(open + 2, name.size() - open - 3);
+  const std::string unit = name.substr(open + 1, name.size() - open - 2);
   if (unit.empty() || curvePlotDataType::stringToUnit(unit) == curvePlotDataType::undefined_unit) return name;
   size_t end = open;
-  while (end > 0 && name[end - 1] == ' ') --end;
-  return end == 0 ? name : name.substr(0, end);
+  while (end > 0 && (name[end - 1] == ' ' || name[end - 1] == '\t')) --end;
+  // A unit on a line of its own belongs to the name as written.
+  if (end == 0 || name[end - 1] == '\n' || name[end - 1] == '\r') return name;
+  return name.substr(0, end);
 }
 
 }  // namespace ox3

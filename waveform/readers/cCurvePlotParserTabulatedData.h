@@ -71,10 +71,11 @@ class cCurvePlotParserTabulatedData : public cCurveParserIntermediate {
   void analyzeFirstNoncommentLine(const cTable& table);
   // Columns [0, p) parameters, [p, p + s) sweeps, the rest values.
   void completeColNames(cTable& table, unsigned p, unsigned s) const;
-  // A column's curve name: a trailing " [unit]" (the form the viewer's own
-  // export writes, "v(n1) [V]") is the column's unit, not part of its name,
-  // when the brackets hold a unit; the unit itself is read from the whole
-  // column name.
+  // A column's curve name: a trailing "[unit]", after blanks or not (the
+  // viewer's own export writes "v(n1) [V]", other tools "time[s]"), is the
+  // column's unit, not part of its name, when the brackets hold a unit; the
+  // unit itself is read from the whole column name, as the type's guess
+  // reads it from brackets with or without a blank before them.
   static std::string nameWithoutUnit(const std::string& name);
   curvePlotProperties::data_type getColumnDataType(const cTable& table, unsigned col, unsigned s,
                                                    unsigned& textSize, bool scalar) const;

@@ -718,6 +718,48 @@ TEST_F(TabulatedDataTest, TrailingUnitInBracketsIsTheColumnsUnit) {
   EXPECT_EQ(s.mVariables[1].getUnitIdentifier(), curvePlotDataType::ampere);
   EXPECT_EQ(s.mVariables[2].name, "gain [x]");
   EXPECT_EQ(s.findVariableIndex("v(n1)"), 0u);
+
+  // Without a blank before the bracket the unit goes from the name just the
+  // same; a bracket alone or one holding no unit is the name.
+  ASSERT_EQ(parse(write("tight.csv", "time[s],volts[V],\"x[0]\",[A],\"i(r1)\t[A]\"\n0,1,2,3,4\n1,5,6,7,8\n")), rc_ok);
+  const cCurvePlotDataSection& tight = section(1);
+  EXPECT_EQ(tight.mSweepVariables.at(0).name, "time");
+  EXPECT_EQ(tight.mSweepVariables[0].getUnitIdentifier(), curvePlotDataType::second);
+  ASSERT_EQ(tight.mVariables.size(), 4u);
+  EXPECT_EQ(tight.mVariables[0].name, "volts");
+  EXPECT_EQ(tight.mVariables[0].getUnitIdentifier(), curvePlotDataType::volt);
+  EXPECT_EQ(tight.mVariables[1].name, "x[0]");
+  EXPECT_EQ(tight.mVariables[2].name, "[A]");
+  EXPECT_EQ(tight.mVariables[3].name, "i(r1)");
+  EXPECT_EQ(tight.mVariables[3].getUnitIdentifier(), curvePlotDataType::ampere);
+}
+
+}  // namespace
+
+namespace {
+
+// A comma table whose texts hold blanks and numbers fills more columns
+// split at the blanks than at the commas, so the guess reads it so, quoted
+// or not (a quote inside a cell split at blanks is no quote); texts without
+// blanks leave the commas to separate.
+TEST_F(TabulatedDataTest, TextsWithBlanksAndNumbersMakeTheGuessSplitAtTheBlanks) {
+  const auto curvesOf = [&](unsigned k) {
+    std::vector<std::string> names;
+    for (const auto& v : section(k).mSweepVariables) names.push_back(v.name);
+    for (const auto& v : section(k).mVariables) names.push_back(v.name);
+    return names;
+  };
+  const std::vector<std::string> commas{"time", "volts", "note"};
+  ASSERT_EQ(parse(write("notes.csv", "time,volts,note\n0,0,run at 5 V ok\n1,2,run at 6 V ok\n2,4,run at 7 V ok\n")),
+            rc_ok);
+  EXPECT_EQ(curvesOf(0).size(), 5u) << testing::PrintToString(curvesOf(0));
+  ASSERT_EQ(parse(write("quoted.csv",
+                        "time,volts,note\n0,0,\"run at 5 V ok\"\n1,2,\"run at 6 V ok\"\n2,4,\"run at 7 V ok\"\n")),
+            rc_ok);
+  EXPECT_EQ(curvesOf(1).size(), 5u) << testing::PrintToString(curvesOf(1));
+  ASSERT_EQ(parse(write("tight.csv", "time,volts,note\n0,0,run_at_5_V\n1,2,run_at_6_V\n2,4,run_at_7_V\n")), rc_ok);
+  EXPECT_EQ(curvesOf(2), commas);
+  EXPECT_EQ(section(2).mVariables.at(1).getDataType(), curvePlotProperties::discrete);
 }
 
 }  // namespace
