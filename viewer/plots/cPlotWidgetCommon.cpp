@@ -24,6 +24,24 @@ bool plotWidgetCommonRealXType(const ox3::cCurvePlotDataType* type) {
   return type != nullptr && (type->kind == kinds::data_float || type->kind == kinds::data_double);
 }
 
+// The kinds whose values are texts, which no x axis carries.
+bool plotWidgetCommonTextKind(unsigned kind) {
+  switch (kind) {
+    case kinds::data_string:
+    case kinds::data_uint32_string:
+    case kinds::data_constant_size_string:
+    case kinds::data_string_double:
+    case kinds::scalar_string:
+    case kinds::string_vector:
+    case kinds::parameterized_discrete:
+    case kinds::sparse_discrete:
+    case kinds::discrete:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Steps 1, 2 and 4 of the admission: kind, the own x type of x/y curves,
 // the size of an algebraic expression. Step 3 (the sweep) is the caller's.
 bool plotWidgetCommonAdmitsCurve(const ox3::cCurvePlotVariable& curve, bool& parameterized) {
@@ -113,6 +131,34 @@ bool cPlotWidgetCommon::checkCurveCanBePlotted(const wxCurveDescription& descrip
   if (curve == nullptr || section == nullptr) return true;
   const ox3::cCurvePlotSweepVariable* sweep = description.postProcessDescription.getCurvePlotSweepVariablePtr();
   return sweep == nullptr ? checkCurveCanBePlotted(*curve, *section) : checkCurveCanBePlotted(*curve, *sweep, *section);
+}
+
+std::string cPlotWidgetCommon::curveRefusal(const ox3::cCurvePlotVariable& curve, const ox3::cCurvePlotVariable* sweep,
+                                            const ox3::cCurvePlotDataSection& section) const {
+  const auto kind = curve.getDataType();
+  if (!checkCurveCanBePlotted(static_cast<unsigned>(kind)))
+    return kind == kinds::unclear ? "it holds no values" : "a plot draws no values of its kind";
+  const auto xWords = [](const ox3::cCurvePlotVariable& x) -> std::string {
+    const bool texts = x.type != nullptr && plotWidgetCommonTextKind(x.type->kind);
+    return "its x \"" + x.name + (texts ? "\" holds texts, not numbers" : "\" holds no real numbers");
+  };
+  if (curve.checkIsParameterizedCurve()) {
+    if (curve.xType != nullptr && !plotWidgetCommonRealXType(curve.xType)) return "its own x holds no real numbers";
+  } else if (sweep != nullptr) {
+    if (!plotWidgetCommonRealXType(sweep->type)) return xWords(*sweep);
+  } else if (section.mSweepVariables.size() != 1) {
+    return section.mSweepVariables.empty() ? std::string("its section has no x")
+                                           : "its section has " + std::to_string(section.mSweepVariables.size()) +
+                                                 " x variables, a plot draws over one";
+  } else if (!plotWidgetCommonRealXType(section.mSweepVariables[0].type)) {
+    return xWords(section.mSweepVariables[0]);
+  }
+  if ((kind == kinds::double_algebraic || kind == kinds::double_complex_algebraic) &&
+      curve.getNbOfVariablesInAlgebraicExpression() > maxAlgebraicVariables)
+    return "its expression has too many variables";
+  if (sweep != nullptr && curve.derivationConversion == ox3::derivedCurveFunction::conversion_vector_element)
+    return "its source is no structure of reals nor a logic vector";
+  return {};
 }
 
 bool cPlotWidgetCommon::checkIfPlotAlreadyExists(const wxCurveDescription& description,

@@ -88,6 +88,11 @@ class cPlotWidgetCommon : public wxPlotWidgetButtonBar, public wxSinglePlotWidge
                               const ox3::cCurvePlotDataSection& section);
   // A description whose curve cannot be resolved passes.
   bool checkCurveCanBePlotted(const wxCurveDescription& description);
+  // Why the checks above refuse the curve, in the words a command's failure
+  // gives after its colon ("its x \"x\" holds texts, not numbers"); sweep
+  // null stands for the section's own. Empty when they would admit it.
+  std::string curveRefusal(const ox3::cCurvePlotVariable& curve, const ox3::cCurvePlotVariable* sweep,
+                           const ox3::cCurvePlotDataSection& section) const;
 
   // ---- mouse zone and pointer
   // Stores the zone; button zones and legend buttons set the widget's

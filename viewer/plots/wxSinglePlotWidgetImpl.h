@@ -306,6 +306,9 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // dropRefusal, for the command that asked for the curve.
   void noteAxesRefusal(const wxCurveDescription& description, complex_data_conversion_type conversion,
                        bool xIncompatible);
+  // A curve of a kind or over an x the plot cannot draw, likewise; the
+  // first reason of a request stands.
+  void noteKindRefusal(const wxCurveDescription& description);
   bool admitCurve(wxCurveDescription& description);
   bool takeAxesBesideShownCurves(wxCurveDescription& description, complex_data_conversion_type p,
                                  complex_data_conversion_type s, bool hasSecond, unsigned& a, unsigned& b,

@@ -115,6 +115,15 @@ void wxSinglePlotWidgetImpl::noteAxesRefusal(const wxCurveDescription& descripti
   clip.dropRefusal = singlePlotYAxesRefusal(plotName, y1Axis, y2Axis, unit, named);
 }
 
+void wxSinglePlotWidgetImpl::noteKindRefusal(const wxCurveDescription& description) {
+  wxZeruZarurereClipBoard& clip = viewerConfiguration;
+  const ox3::cCurvePlotVariable* curve = description.getCurvePlotVariablePtr();
+  const ox3::cCurvePlotDataSection* section = description.postProcessDescription.section;
+  if (curve == nullptr || section == nullptr || !clip.dropRefusal.empty()) return;
+  clip.dropRefusal =
+      curveRefusal(*curve, description.postProcessDescription.getCurvePlotSweepVariablePtr(), *section);
+}
+
 void wxSinglePlotWidgetImpl::reportAdmissionFailure(const char* text) {
   if (flagReportAdmissionFailures) applicationRoot.debugMsg(text);
 }
@@ -133,6 +142,7 @@ bool wxSinglePlotWidgetImpl::admitCurve(wxCurveDescription& description) {
   if (!checkCurveCanBePlotted(description)) {
     reportAdmissionFailure("Incompatible curve data type.");
     setFlagIncompatDataType();
+    noteKindRefusal(description);
     return false;
   }
   if (!flagPageCallBacks) return false;

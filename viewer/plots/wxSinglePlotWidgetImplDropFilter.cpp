@@ -53,6 +53,12 @@ void wxSinglePlotWidgetImpl::removeIncompatibleCurveDescriptions(wxZeruZarurereC
     return !removeIncompatibleCurveDescriptions(curve, ox3::derivedCurveFunction::conversion_real, refs.first,
                                                 refs.second, refs.y1Unit, refs.y2Unit);
   };
+  // The first refusal's reason is the one a command names.
+  const auto refuseKind = [&](const ox3::cCurvePlotVariable& curve, const ox3::cCurvePlotVariable* sweep,
+                              const ox3::cCurvePlotDataSection& section) {
+    setFlagIncompatDataType();
+    if (clipboard.dropRefusal.empty()) clipboard.dropRefusal = curveRefusal(curve, sweep, section);
+  };
   // One x verdict per section for its curves over the first sweep variable.
   std::map<const ox3::cCurvePlotDataSection*, bool> sectionX;
   const auto sectionXFits = [&](const ox3::cCurvePlotDataSection& section) {
@@ -72,7 +78,7 @@ void wxSinglePlotWidgetImpl::removeIncompatibleCurveDescriptions(wxZeruZarurereC
     const ox3::cCurvePlotVariable& curve = section.mVariables[index];
     const bool x = curve.checkIsParameterizedCurve() ? xFits(curve.getXAxisUnitIdentifier()) : sectionXFits(section);
     const bool kind = checkCurveCanBePlotted(curve, section);
-    if (!kind) setFlagIncompatDataType();
+    if (!kind) refuseKind(curve, nullptr, section);
     return x && kind && yFits(curve);
   };
 
@@ -102,7 +108,7 @@ void wxSinglePlotWidgetImpl::removeIncompatibleCurveDescriptions(wxZeruZarurereC
             if (entry.curveIndex < section.mVariables.size()) {
               const ox3::cCurvePlotVariable& curve = section.mVariables[entry.curveIndex];
               const bool kind = checkCurveCanBePlotted(curve, xVariable, section);
-              if (!kind) setFlagIncompatDataType();
+              if (!kind) refuseKind(curve, &xVariable, section);
               lastVerdict = kind && yFits(curve);
             }
           }

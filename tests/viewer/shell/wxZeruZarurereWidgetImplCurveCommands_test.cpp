@@ -468,3 +468,22 @@ TEST_F(curveCommandsWallClockTest, ANameThatIsNothingIsRefusedOnAPlotWithoutAnXO
 }
 
 }  // namespace
+
+namespace {
+
+// A table whose first column holds texts has no x a plot draws over: the
+// command's failure says so, naming the curve, its section and the x.
+TEST_F(curveCommandsWallClockTest, ACurveOverTextsIsRefusedWithItsReason) {
+  std::ofstream(path("labels.csv"), std::ios::binary) << "x,y_0\na,1\nb,2\nc,3\n";
+  ASSERT_EQ(fromThread("open_file " + path("labels.csv")), 0);
+  ASSERT_TRUE(settled());
+  ASSERT_EQ(fromThread("add_plot E1 analog"), 0);
+  EXPECT_EQ(fromThread("add_curve_to_plot_by_name E1 \"labels.csv\" \"y_0\" 0"), 3);
+  EXPECT_TRUE(logged(3, "Interactive Mode: the command \"add_curve_to_plot_by_name E1 \"labels.csv\" \"y_0\" 0\" "
+                        "failed: The curve \"y_0\" in section \"labels.csv\" could not be plotted: its x \"x\" "
+                        "holds texts, not numbers."))
+      << testing::PrintToString(host.logged(3));
+  EXPECT_EQ(curvesOf("E1"), std::vector<std::string>{});
+}
+
+}  // namespace
