@@ -78,6 +78,9 @@ const std::vector<cTableCase> kTables{
      "pd.read_csv(src, sep=';', decimal=',', float_precision='round_trip')", ""},
     {"units.csv", "time [s],volts [V],current [mA]\n0,1.5,2\n1,2.5,3\n",
      "pd.read_csv(src, float_precision='round_trip')", ""},
+    // Without a blank before the brackets the unit goes from the name just the same.
+    {"tight_units.csv", "time[s],volts[V]\n0,1.5\n1,2.5\n",
+     "pd.read_csv(src, float_precision='round_trip').rename(columns=lambda n: n.split('[')[0])", ""},
 };
 
 // A text column in several files: 400 distinct texts in all, each file's
@@ -162,6 +165,21 @@ TEST_F(labTablesWalk, EveryTableExportsTheNamesAndCellsPandasReads) {
   // A unit in brackets is the curve's unit, not part of its name.
   EXPECT_EQ(server.ask("get_curve_name \"german.csv\" 1"), "0 \"Spannung\"");
   EXPECT_EQ(server.ask("get_curve_name \"units.csv\" 1"), "0 \"volts\"");
+  EXPECT_EQ(server.ask("get_curve_name \"tight_units.csv\" 1"), "0 \"volts\"");
+}
+
+// A table whose first column holds texts gives no x a plot draws over: the
+// plotting command fails, and its line in the log says why.
+TEST_F(labTablesWalk, ACurveOverTextsIsRefusedWithItsReason) {
+  write("labels.csv", "x,y_0\na,1\nb,2\nc,3\n");
+  launch();
+  converse();
+  ASSERT_EQ(server.ask("open_file " + path("labels.csv")), "0") << logText();
+  ASSERT_EQ(server.ask("add_plot E1 analog"), "0 \"E1\"");
+  EXPECT_NE(server.ask("add_curve_to_plot_by_name E1 \"labels.csv\" \"y_0\" 0"), "0");
+  EXPECT_TRUE(logged("The curve \"y_0\" in section \"labels.csv\" could not be plotted: its x \"x\" holds texts, "
+                     "not numbers."))
+      << logText();
 }
 
 }  // namespace
