@@ -44,6 +44,7 @@ constexpr unsigned kActionStatus = zel::act_status_message_request;
 constexpr unsigned kActionSizeExceeded = zel::act_data_logger_stopped_request;
 constexpr long long kSuccess = 1;
 constexpr long long kFailure = 2;
+constexpr long long kTakenAway = oxLogLevel::log_high_warning;
 
 constexpr unsigned kAllModules = 999999;
 constexpr unsigned kAllChannels = 99999;
@@ -282,9 +283,8 @@ bool cZelCsvLogger::initializeDataLoggerImpl(std::list<cDevice*> devices, unsign
   m_rowOpen = false;
   m_writtenTime = m_middleTime = m_previousTime = kNoTime;
   m_previousRow = rowTime{};
-  m_latestStamp = 0;
+  m_previousStamp = 0;
   m_clockOffset = static_cast<int64_t>(m_startTime - m_startSteady);
-  m_clockBehind = false;
   m_intervalType = m_settings.intervalType > zelCsvLogger::interval_variable_with_compression
                        ? zelCsvLogger::interval_fixed
                        : m_settings.intervalType;
@@ -598,32 +598,41 @@ bool cZelCsvLogger::writeFormatted() {
   return true;
 }
 
+// Every taking-away is a warning the Messages page shows at its default
+// filter (important warnings): a person reading the log elsewhere has to
+// know where its rows went.
 bool cZelCsvLogger::followFileUnderItsName(std::string& bytes) {
   using fate = cZelLogFile::fate;
-  const std::string& name = m_file.openedName();
   switch (m_file.whatBecameOfIt()) {
     case fate::kept: return true;
-    case fate::emptied:
-      // A rotation that copied the log and emptied it leaves a file that
-      // starts again: it gets the header, so it reads as a log of its own.
-      bytes.insert(0, m_header);
-      report(kActionMessage, "The log file \"" + name + "\" was emptied while logging: it starts again with its header.",
-             oxLogLevel::log_warning);
+    case fate::emptied: startAgainWithHeader(bytes, m_file.openedName()); return true;
+    case fate::moved: sayMovedOnce(); return true;
+    case fate::movedAndEmptied:
+      sayMovedOnce();
+      startAgainWithHeader(bytes, m_file.currentPath());
       return true;
-    case fate::moved: {
-      const std::string where = m_file.currentPath();
-      if (where == m_saidMovedTo) return true;
-      m_saidMovedTo = where;
-      report(kActionMessage,
-             "The log file \"" + name + "\" was moved to \"" + where + "\" while logging: the rows go on there.",
-             oxLogLevel::log_warning);
-      return true;
-    }
     case fate::deleted: return writeAnewUnderItsName(bytes, "was deleted while logging: the rows go on in a new file of that name.");
     case fate::replaced:
       return writeAnewUnderItsName(bytes, "was replaced by another file while logging: the rows go on at its end.");
   }
   return true;
+}
+
+void cZelCsvLogger::startAgainWithHeader(std::string& bytes, const std::string& path) {
+  // A rotation that copied the log and emptied it leaves a file that
+  // starts again: it gets the header, so it reads as a log of its own.
+  bytes.insert(0, m_header);
+  report(kActionMessage, "The log file \"" + path + "\" was emptied while logging: it starts again with its header.",
+         kTakenAway);
+}
+
+void cZelCsvLogger::sayMovedOnce() {
+  const std::string where = m_file.currentPath();
+  if (where == m_saidMovedTo) return;
+  m_saidMovedTo = where;
+  report(kActionMessage,
+         "The log file \"" + m_file.openedName() + "\" was moved to \"" + where + "\" while logging: the rows go on there.",
+         kTakenAway);
 }
 
 bool cZelCsvLogger::writeAnewUnderItsName(std::string& bytes, const std::string& what) {
@@ -635,7 +644,7 @@ bool cZelCsvLogger::writeAnewUnderItsName(std::string& bytes, const std::string&
   }
   m_saidMovedTo.clear();
   if (m_file.size() == 0) bytes.insert(0, m_header);
-  report(kActionMessage, "The log file \"" + name + "\" " + what, oxLogLevel::log_high_warning);
+  report(kActionMessage, "The log file \"" + name + "\" " + what, kTakenAway);
   return true;
 }
 
@@ -695,18 +704,17 @@ void cZelCsvLogger::noteClockStep(uint64_t stamp, uint64_t steady) {
   const int64_t offset = static_cast<int64_t>(stamp - steady);
   const int64_t offsetBefore = m_clockOffset;
   m_clockOffset = offset;
-  if (stamp >= m_latestStamp) {
-    m_latestStamp = stamp;
-    m_clockBehind = false;
-    return;
-  }
-  if (m_clockBehind) return;
-  m_clockBehind = true;
+  // The wall clock reads earlier than at the pass before only where it was
+  // stepped back, wherever it stood against its highest reading: each step
+  // is said once, a second step back while the clock is still behind too.
+  const uint64_t stampBefore = m_previousStamp;
+  m_previousStamp = stamp;
+  if (stamp >= stampBefore) return;
   // The step is what the wall clock lost against the clock that never
   // steps; a time given by the caller counts as both clocks, and shows
   // only how far the stamps went back.
   const bool clocksShowIt = offsetBefore > offset;
-  const uint64_t back = clocksShowIt ? static_cast<uint64_t>(offsetBefore - offset) : m_latestStamp - stamp;
+  const uint64_t back = clocksShowIt ? static_cast<uint64_t>(offsetBefore - offset) : stampBefore - stamp;
   const uint64_t before = stamp + back;
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.3f", static_cast<double>(back) / 1000.0);

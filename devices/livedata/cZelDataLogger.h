@@ -238,6 +238,10 @@ class cZelCsvLogger {
   // said and stopped, when the name cannot be opened again.
   bool followFileUnderItsName(std::string& bytes);
   bool writeAnewUnderItsName(std::string& bytes, const std::string& what);
+  // The header first in `bytes`, and the emptying of the file at `path` said.
+  void startAgainWithHeader(std::string& bytes, const std::string& path);
+  // The move said, once for each place the file goes to.
+  void sayMovedOnce();
   void stopAfterFailedWrite();
   // Closes the file as it stands, releases the devices and says `text` as
   // the failure (Messages, status bar, action 377).
@@ -284,9 +288,8 @@ class cZelCsvLogger {
   uint64_t m_middleTime = kNoTime;      // the first sample after it
   uint64_t m_previousTime = kNoTime;    // the latest sample
   rowTime m_previousRow;                // its time columns
-  uint64_t m_latestStamp = 0;           // the latest wall-clock time a pass read
-  int64_t m_clockOffset = 0;             // wall clock less steady clock at the latest pass with a row due
-  bool m_clockBehind = false;           // the wall clock is behind m_latestStamp, and that was said
+  uint64_t m_previousStamp = 0;         // the wall-clock time the latest pass with a row due read
+  int64_t m_clockOffset = 0;             // wall clock less steady clock at that pass
   bool m_localeUsesComma = false;
   // Taken from the layout at start, so a layout change cannot mix
   // separators within one file.

@@ -47,10 +47,13 @@ cZelLogFile::fate cZelLogFile::whatBecameOfIt() const {
   if (m_fd < 0 || ::fstat(m_fd, &open) != 0) return fate::kept;
   struct stat named {};
   const bool nameHolds = ::stat(m_name.c_str(), &named) == 0;
+  // A file emptied is emptied wherever it went: a rotation may move it
+  // first and then empty it under its new name.
+  const bool shorter = static_cast<long long>(open.st_size) < m_writtenSize;
   if (nameHolds && named.st_dev == open.st_dev && named.st_ino == open.st_ino) {
-    return static_cast<long long>(open.st_size) < m_writtenSize ? fate::emptied : fate::kept;
+    return shorter ? fate::emptied : fate::kept;
   }
-  if (open.st_nlink > 0) return fate::moved;
+  if (open.st_nlink > 0) return shorter ? fate::movedAndEmptied : fate::moved;
   return nameHolds ? fate::replaced : fate::deleted;
 }
 

@@ -46,6 +46,7 @@ class cZelLogFile {
     replaced,  // no name holds it any more; another file has its name
     moved,     // it has another name now (currentPath() says which)
     emptied,   // the name holds it, shorter than the logger left it
+    movedAndEmptied,  // it has another name now, shorter than the logger left it
   };
   fate whatBecameOfIt() const;
 

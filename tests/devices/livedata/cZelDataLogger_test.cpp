@@ -845,7 +845,8 @@ class cSetClocks : public zelCsvLogger::cClock {
 
 // Logging at a short interval, a second passing between rows on the clock
 // that never steps, the wall clock is set back ten minutes and then forward
-// again past where it was, and later back by two seconds: a row comes
+// again past where it was, later back by two seconds and, still behind its
+// highest reading, back ten minutes more: a row comes
 // every interval all the while, each with the time the clock reads then,
 // and each step back is said once on the Messages page with the step the
 // two clocks show and the wall clock's time before and after it, not the
@@ -861,7 +862,7 @@ TEST_F(DataLoggerTest, AClockSetBackHoldsNoRowBackAndEachStepBackIsSaidOnce) {
   constexpr uint64_t kBack = 600000;
   const std::vector<uint64_t> walls = {kMorning,          kMorning + 1000,  kMorning + 2000 - kBack,
                                        kMorning + 3000 - kBack, kMorning + 4000 - kBack, kMorning + 5000,
-                                       kMorning + 6000,   kMorning + 5000};
+                                       kMorning + 6000,   kMorning + 5000,  kMorning + 6000 - kBack};
   std::vector<std::string> expected;
   for (uint64_t wall : walls) {
     clock.wall = wall;
@@ -887,7 +888,9 @@ TEST_F(DataLoggerTest, AClockSetBackHoldsNoRowBackAndEachStepBackIsSaidOnce) {
                       "The system clock went back by 600.000 s (from 2021-03-04 07:06:09.005 to "
                       "2021-03-04 06:56:09.005" + tail,
                       "The system clock went back by 2.000 s (from 2021-03-04 07:06:14.005 to "
-                      "2021-03-04 07:06:12.005" + tail}));
+                      "2021-03-04 07:06:12.005" + tail,
+                      "The system clock went back by 600.000 s (from 2021-03-04 07:06:13.005 to "
+                      "2021-03-04 06:56:13.005" + tail}));
 }
 
 // pandas' reading of the time column of a log, one number a line.
@@ -1025,7 +1028,7 @@ TEST_F(DataLoggerTest, ALogFileTakenAwayUnderTheLoggerIsSaidOnceAndLosesNoRow) {
   struct takingAway {
     const char* name;
     std::string command;   // run by the shell, {F} the log's name, {M} another
-    std::string said;      // the Messages line
+    std::vector<std::string> said;  // the Messages lines, each shown at the page's default filter
     unsigned severity;
     std::string lead;      // what the log holds before its new rows
     bool header;           // the new rows follow a header
@@ -1034,20 +1037,24 @@ TEST_F(DataLoggerTest, ALogFileTakenAwayUnderTheLoggerIsSaidOnceAndLosesNoRow) {
   const std::string F = settings.fileName;
   const std::string M = (fs::canonical(dir) / "log.csv.1").string();
   const takingAway cases[] = {
-      {"deleted", "rm {F}", "The log file \"{F}\" was deleted while logging: the rows go on in a new file of that name.",
+      {"deleted", "rm {F}", {"The log file \"{F}\" was deleted while logging: the rows go on in a new file of that name."},
        4, "", true, false},
       {"replaced", "printf 'other\\n' > {F}.new && mv {F}.new {F}",
-       "The log file \"{F}\" was replaced by another file while logging: the rows go on at its end.", 4, "other\n",
+       {"The log file \"{F}\" was replaced by another file while logging: the rows go on at its end."}, 4, "other\n",
        false, false},
       {"replaced by an empty file", ": > {F}.new && mv {F}.new {F}",
-       "The log file \"{F}\" was replaced by another file while logging: the rows go on at its end.", 4, "", true,
+       {"The log file \"{F}\" was replaced by another file while logging: the rows go on at its end."}, 4, "", true,
        false},
-      {"moved", "mv {F} {M}", "The log file \"{F}\" was moved to \"{M}\" while logging: the rows go on there.", 5, "", false,
-       true},
+      {"moved", "mv {F} {M}", {"The log file \"{F}\" was moved to \"{M}\" while logging: the rows go on there."}, 4, "",
+       false, true},
       {"emptied", "truncate -s 0 {F}",
-       "The log file \"{F}\" was emptied while logging: it starts again with its header.", 5, "", true, false},
+       {"The log file \"{F}\" was emptied while logging: it starts again with its header."}, 4, "", true, false},
       {"rotated by copying and emptying", "cp {F} {M} && truncate -s 0 {F}",
-       "The log file \"{F}\" was emptied while logging: it starts again with its header.", 5, "", true, false},
+       {"The log file \"{F}\" was emptied while logging: it starts again with its header."}, 4, "", true, false},
+      {"moved, then emptied where it went", "mv {F} {M} && truncate -s 0 {M}",
+       {"The log file \"{F}\" was moved to \"{M}\" while logging: the rows go on there.",
+        "The log file \"{M}\" was emptied while logging: it starts again with its header."},
+       4, "", true, true},
   };
   const auto named = [&](std::string text) {
     for (const auto& [mark, name] : {std::pair{std::string("{F}"), F}, std::pair{std::string("{M}"), M}}) {
@@ -1078,13 +1085,16 @@ TEST_F(DataLoggerTest, ALogFileTakenAwayUnderTheLoggerIsSaidOnceAndLosesNoRow) {
       if (a.type == 13 && a.getStringArgument(0).rfind("The log file", 0) == 0)
         lines.push_back(a.getStringArgument(0) + " | " + std::to_string(a.getIntArgument(0)));
     }
-    EXPECT_EQ(lines, std::vector<std::string>{named(c.said) + " | " + std::to_string(c.severity)});
+    std::vector<std::string> expectedLines;
+    for (const std::string& line : c.said) expectedLines.push_back(named(line) + " | " + std::to_string(c.severity));
+    EXPECT_EQ(lines, expectedLines);
 
     const std::vector<std::string> header(before.begin(), before.end() - 2);
     const std::vector<std::string> newRows = {"1614834369.005,1.000e+00,0.000e+00", "1614834370.005,1.000e+00,0.000e+00",
                                               "1614834371.005,1.000e+00,0.000e+00"};
     std::vector<std::string> expected;
-    if (c.movedToM) expected = before;
+    // A moved file keeps its rows unless it was emptied where it went.
+    if (c.movedToM && !c.header) expected = before;
     if (!c.lead.empty()) expected.push_back(c.lead.substr(0, c.lead.size() - 1));
     if (c.header) expected.insert(expected.end(), header.begin(), header.end());
     expected.insert(expected.end(), newRows.begin(), newRows.end());
