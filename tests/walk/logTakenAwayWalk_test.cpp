@@ -1,11 +1,13 @@
 // A lab user's log file taken away under the running File Logger, in the
 // four ways a desk and its tools take it: emptied (`truncate -s 0`),
 // rotated as logrotate's copytruncate does (a copy, then the file
-// emptied), deleted and moved; then the wall clock set back ten minutes as
-// a time server steps it (libfaketime steps the wall clock, the monotonic
-// clock runs on). The HV control edition logs the demo module every
-// second; pandas reads every piece of the log back: no row lost, each file
-// that started empty begins with its header, every value the module's.
+// emptied), deleted and moved, and the moved file rotated where it went;
+// then the wall clock set back ten minutes as a time server steps it
+// (libfaketime steps the wall clock, the monotonic clock runs on). The HV
+// control edition logs the demo module every second; "Messages" says each
+// taking-away at its default filter; pandas reads every piece of the log
+// back: no row lost, each file that started empty begins with its header,
+// every value the module's.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -161,6 +164,13 @@ class logTakenAwayWalk : public ::testing::Test {
     }
     return showing;
   }
+  // Waits until `times` of the lines of "Messages", in front, show the text.
+  bool showsTimes(const tPieces& text, size_t times) {
+    return programEventually([&] { return linesShowing(text) >= times; }, kChangeWait);
+  }
+  // Brings "Messages" to the front, as it shows at its default filter,
+  // and waits until `times` of its lines show the text.
+  bool saysTimes(const tPieces& text, size_t times) { return pressTab(kMessagesTab) && showsTimes(text, times); }
   // Brings "Messages" to the front and waits until one of its lines shows
   // one of the texts.
   bool says(const std::vector<tPieces>& texts) {
@@ -236,7 +246,7 @@ class logTakenAwayWalk : public ::testing::Test {
 TEST_F(logTakenAwayWalk, EveryRowStaysThroughTheFileEmptiedRotatedDeletedMovedAndTheClockSetBack) {
   const std::filesystem::path log = folder / "log.csv", emptied = folder / "emptied.csv",
                               rotated = folder / "log.csv.1", deleted = folder / "deleted.csv",
-                              moved = folder / "moved.csv";
+                              moved = folder / "moved.csv", movedRotated = folder / "moved.csv.1";
   ASSERT_NO_FATAL_FAILURE(startLogging(log));
   ASSERT_TRUE(rowsReach(log, 3)) << "no rows logged";
 
@@ -252,6 +262,9 @@ TEST_F(logTakenAwayWalk, EveryRowStaysThroughTheFileEmptiedRotatedDeletedMovedAn
   std::filesystem::copy_file(log, rotated);
   std::filesystem::resize_file(log, 0);
   ASSERT_TRUE(rowsReach(log, 2)) << "no rows after the rotation";
+  const tPieces emptying{"log.csv\" was emptied while logging: it starts again"};
+  EXPECT_TRUE(saysTimes(emptying, 2)) << "\"Messages\" does not say the emptying and the rotation of " << log;
+  ASSERT_TRUE(pressTab(kFileLoggerTab)) << "the File Logger tab did not open again";
 
   // Deleted: what went into the deleted file is read through a descriptor
   // held on it; the rows go on in a new file of the name, and "Messages"
@@ -271,6 +284,18 @@ TEST_F(logTakenAwayWalk, EveryRowStaysThroughTheFileEmptiedRotatedDeletedMovedAn
   ASSERT_TRUE(rowsReach(moved, dataRows(moved) + 2)) << "no rows after the move";
   EXPECT_FALSE(std::filesystem::exists(log)) << "a new file took the moved file's name";
 
+  // Rotated by copy and truncation where it went: the moved file starts
+  // again with its header.
+  ASSERT_TRUE(rightAfterARow(moved));
+  std::filesystem::copy_file(moved, movedRotated);
+  std::filesystem::resize_file(moved, 0);
+  ASSERT_TRUE(rowsReach(moved, 2)) << "no rows after the moved file's rotation";
+  const tPieces move{"log.csv\" was moved to", "/moved.csv\""};
+  EXPECT_TRUE(saysTimes(move, 1)) << "\"Messages\" does not say the move of " << log;
+  const tPieces movedEmptying{"moved.csv\" was emptied while logging: it starts again"};
+  EXPECT_TRUE(showsTimes(movedEmptying, 1)) << "\"Messages\" does not say the emptying of " << moved;
+  ASSERT_TRUE(pressTab(kFileLoggerTab)) << "the File Logger tab did not open again";
+
   // The clock set back: the rows go on at their interval, each with the
   // time the clock reads, the module stays connected, and "Messages" says
   // the step.
@@ -287,24 +312,28 @@ TEST_F(logTakenAwayWalk, EveryRowStaysThroughTheFileEmptiedRotatedDeletedMovedAn
   EXPECT_TRUE(step.rfind("599.9", 0) == 0 || step.rfind("600.00", 0) == 0) << "the step back is said as " << step;
   EXPECT_TRUE(connected()) << "the module did not stay connected when the clock went back";
   EXPECT_EQ(linesShowing(deletion), 1u) << "the deletion is not said once";
+  EXPECT_EQ(linesShowing(move), 1u) << "the move is not said once";
 
-  const std::vector<double> read = readWithPandas({emptied, rotated, deleted, moved});
-  ASSERT_GE(read.size(), 9u) << "pandas did not read the log";
-  const char* const names[] = {"the log's start", "the rotated copy", "the deleted file", "the new file, moved"};
-  for (size_t piece = 0; piece < 4; ++piece) EXPECT_EQ(read[piece], 1) << names[piece] << " has no header at its top";
-  const size_t rows = size_t(read[4]);
-  EXPECT_EQ(read[5], 33) << "not the time and the voltage and current of 16 channels";
-  EXPECT_EQ(read[6], 0) << "cells without a number";
-  EXPECT_EQ(read[7], 0) << "voltages that are not the module's " << kRestVolts << " V";
-  EXPECT_EQ(read[8], 0) << "currents that are not the module's " << kRestAmperes << " A";
-  ASSERT_EQ(read.size(), 9 + rows - 1) << "not one step between each two of " << rows << " rows";
+  const char* const names[] = {"the log's start", "the rotated copy", "the deleted file", "the new file, moved",
+                               "the moved file, rotated"};
+  constexpr size_t kPieces = std::size(names), kCounts = kPieces + 5;
+  const std::vector<double> read = readWithPandas({emptied, rotated, deleted, movedRotated, moved});
+  ASSERT_GE(read.size(), kCounts) << "pandas did not read the log";
+  for (size_t piece = 0; piece < kPieces; ++piece)
+    EXPECT_EQ(read[piece], 1) << names[piece] << " has no header at its top";
+  const size_t rows = size_t(read[kPieces]);
+  EXPECT_EQ(read[kPieces + 1], 33) << "not the time and the voltage and current of 16 channels";
+  EXPECT_EQ(read[kPieces + 2], 0) << "cells without a number";
+  EXPECT_EQ(read[kPieces + 3], 0) << "voltages that are not the module's " << kRestVolts << " V";
+  EXPECT_EQ(read[kPieces + 4], 0) << "currents that are not the module's " << kRestAmperes << " A";
+  ASSERT_EQ(read.size(), kCounts + rows - 1) << "not one step between each two of " << rows << " rows";
   // A row missing or doubled would leave two seconds or none.
   constexpr double kInterval = 1, kLateness = 0.75;
   size_t back = 0;
-  for (size_t i = 9; i < read.size(); ++i) {
+  for (size_t i = kCounts; i < read.size(); ++i) {
     const double step = read[i] - kInterval;
     if (std::abs(step + kStepBackSeconds) < kLateness) ++back;
-    else EXPECT_NEAR(step, 0.0, kLateness) << "after row " << i - 8 << " of " << rows;
+    else EXPECT_NEAR(step, 0.0, kLateness) << "after row " << i - kCounts + 1 << " of " << rows;
   }
   EXPECT_EQ(back, 1u) << "not the one step back of the clock";
 }
