@@ -237,15 +237,18 @@ class loggingNightWalk : public ::testing::Test {
   // --- the full stick ---
   // The stick fills during the next rotation by copy and truncation: the
   // truncation's pages go to another writer, and the logger's next row
-  // finds no room. "Messages" says the stop and the page shows the logger
-  // stopped; emptied, the stick takes the log again at its name when
+  // finds no room. "Messages" says the stop, after the step back and the
+  // three takings-away (the first rotation's emptying, the move, the moved
+  // file's emptying) that its red marks show as they show errors, and the
+  // page shows the logger stopped; emptied, the stick takes the log again at its name when
   // "Start Data Logger" is pressed, and the page shows it running.
   void fillTheStickAndStartAgain() {
     std::filesystem::copy_file(log(".2"), log(".3"));
     ASSERT_TRUE(stick.fill());
     std::filesystem::resize_file(log(".2"), 0);
     ASSERT_TRUE(stick.fill());
-    EXPECT_TRUE(saysErrors(2)) << errorLines() << " error lines on \"Messages\", not the step and the stop";
+    EXPECT_TRUE(saysErrors(5)) << errorLines()
+                               << " error lines on \"Messages\", not the step, the three takings-away and the stop";
     ASSERT_TRUE(pressTab(kFileLoggerTab)) << "the File Logger did not open";
     ASSERT_TRUE(programEventually([&] { return whiteFields().size() == kIdleFields; }, kChangeWait))
         << "the File Logger's page does not show the logger stopped";
