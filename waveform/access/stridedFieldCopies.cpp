@@ -33,10 +33,12 @@ void copyValues(const char* source, uint64_t stride, uint64_t count, char* out) 
 void copyRecordsFrom(const cStridedField& field, const char* source, uint64_t count, char* out) {
   const unsigned width = field.partSize * field.parts;
   if (!field.reversed) {
+    // The widths a file's values come in: a float, a double, a complex
+    // double. A copy of a known width compiles to one move.
     switch (width) {
-      case 4: return copyValues<4>(source, field.stride, count, out);
-      case 8: return copyValues<8>(source, field.stride, count, out);
-      case 16: return copyValues<16>(source, field.stride, count, out);
+      case sizeof(float): return copyValues<sizeof(float)>(source, field.stride, count, out);
+      case sizeof(double): return copyValues<sizeof(double)>(source, field.stride, count, out);
+      case 2 * sizeof(double): return copyValues<2 * sizeof(double)>(source, field.stride, count, out);
       default: break;
     }
     for (uint64_t i = 0; i < count; ++i, source += field.stride, out += width) std::memcpy(out, source, width);
