@@ -143,15 +143,20 @@ class cQuarnZozSerialDevice : public cSerialDevice {
   void blankChannel(unsigned channel);
   // Said established only under a module that named itself.
   void updateConnectionState(bool moduleNamed);
-  void identifyInPass();
   // The identification of the module's dialogue (mirrored or plain).
   void askIdentity();
+  // While no module is identified: the module's identity and its layout;
+  // another module in place of one forgotten is taken as a replacement.
+  void identifyInPass();
   // After the line went quiet: whether the module answering is known,
-  // asked again. Another module in the old one's place is taken as it is:
-  // the channels and current ranges of its kind, nothing of the old one's
-  // values, its current precision learned anew, a full cycle, a curve
-  // section of its own.
+  // asked again. Another module in the old one's place is taken as it is;
+  // when something that is no ZOZ/ZUZ answers the module is forgotten, and
+  // the next pass identifies anew.
   bool knowWhoAnswers();
+  // Nothing of the old module's stays: the channels and current ranges of
+  // its kind, none of the old one's values, its current precision learned
+  // anew, a full cycle, a curve section of its own.
+  void takeAnotherModule();
   // Mutex taken: the identified kind's channel layout, the default current
   // precision, and the curve section's name.
   void takeIdentifiedLayout();

@@ -111,11 +111,23 @@ void cQuarnZozSerialDevice::askIdentity() {
 
 bool cQuarnZozSerialDevice::knowWhoAnswers() {
   if (!checkIdentityInDoubt()) return true;
-  switch (askIdentityAgain([this] { return askZozSerialNumber(); }, [this] { askIdentity(); })) {
-    case identityCheck::unanswered: return false;
+  bool echoed = false;
+  switch (askIdentityAgain([this, &echoed] { return askZozSerialNumber(echoed); }, [this] { askIdentity(); })) {
+    case identityCheck::unanswered:
+      // A far end that echoed the question and named no ZOZ/ZUZ (a DIZ
+      // echoes it and answers nothing): the module that left is no longer
+      // named. A line that stays quiet, or still brings the late answers of
+      // earlier questions, keeps its module, which may yet answer.
+      if (echoed) forgetModuleInDoubt();
+      return false;
     case identityCheck::same: return true;
     case identityCheck::replaced: break;
   }
+  takeAnotherModule();
+  return true;
+}
+
+void cQuarnZozSerialDevice::takeAnotherModule() {
   {
     cOxScopedLock lock(mMutex);
     channels.clear();
@@ -128,11 +140,26 @@ bool cQuarnZozSerialDevice::knowWhoAnswers() {
   }
   takeIdentifiedLayout();
   createCurves();
-  return true;
 }
 
 void cQuarnZozSerialDevice::identifyInPass() {
   askIdentity();
+  bool named;
+  {
+    cOxScopedLock lock(mMutex);
+    named = !serialNumber.empty();
+  }
+  if (!named) {
+    takeIdentifiedLayout();
+    return;
+  }
+  settleIdentityDoubt();
+  // The module forgotten answers again and carries on with its channels
+  // and curves; another one is taken as a replacement.
+  if (settleForgottenModule() == identityCheck::replaced) {
+    takeAnotherModule();
+    return;
+  }
   takeIdentifiedLayout();
 }
 

@@ -342,8 +342,9 @@ class cSerialDevice : public cReadingThreadDevice {
   identityCheck askIdentityAgain(const std::function<std::optional<std::string>()>& askSerial,
                                  const std::function<void()>& identify);
   // The serial number a ZOZ/ZUZ gives in its "#" answer, or a DIZ in its
-  // "*IDN?" answer; none without a well-formed answer.
-  std::optional<std::string> askZozSerialNumber();
+  // "*IDN?" answer; none without a well-formed answer. `echoed`: the far end
+  // echoed the "#" question, whatever it answered.
+  std::optional<std::string> askZozSerialNumber(bool& echoed);
   std::optional<std::string> askDizSerialNumber();
   // Mutex held: the old module's curve section is closed and let go with
   // the family's curves in it (dropCurveDefinitionsLocked), so that the

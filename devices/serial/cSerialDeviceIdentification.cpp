@@ -172,6 +172,24 @@ bool parseZozIdentity(const cDevice& device, const cOxString& answer, cZozIdenti
   return true;
 }
 
+// The far end echoed the "#" question, whatever came after: an answer that
+// came whole and in step held the echo, one that did not come whole holds
+// it as its first line when it came.
+bool echoedTheQuestion(zel::serial_read_type result, const cOxString& answer) {
+  switch (result) {
+    case zel::serial_read_write_failed:
+    case zel::serial_read_not_its_answer: return false;
+    case zel::serial_read_no_answer: {
+      const size_t lineEnd = answer.find('\n');
+      if (lineEnd == std::string::npos) return false;
+      cOxString first = answer.substr(0, lineEnd);
+      first.trim();
+      return first == "#";
+    }
+    default: return true;
+  }
+}
+
 }  // namespace
 
 zel::device_interface_type cSerialDevice::getZuzModuleType(cOxString& answer) {
@@ -315,10 +333,12 @@ cSerialDevice::identityCheck cSerialDevice::settleForgottenModule() {
   return identityCheck::replaced;
 }
 
-std::optional<std::string> cSerialDevice::askZozSerialNumber() {
+std::optional<std::string> cSerialDevice::askZozSerialNumber(bool& echoed) {
   cOxString answer;
+  const zel::serial_read_type result = query("#\r\n", answer);
+  echoed = echoedTheQuestion(result, answer);
   cZozIdentity identity;
-  if (query("#\r\n", answer) != zel::serial_read_ok || !parseZozIdentity(*this, answer, identity)) return std::nullopt;
+  if (result != zel::serial_read_ok || !parseZozIdentity(*this, answer, identity)) return std::nullopt;
   return identity.serial;
 }
 

@@ -387,6 +387,68 @@ TEST(cSerialModuleSwapWallClockTest, ADizConnectionWhoseModuleLeftNamesNoModuleU
   }
 }
 
+// A ZOZ connection whose port comes to hold a DIZ (which echoes the ZOZ's
+// questions and answers none): the ZOZ that left is no longer named on its
+// page, nor said connected; the connection is said lost once and never
+// established while no module names itself. A DO51R, which answers no
+// line that is not framed as its own, leaves the line as quiet as a ZOZ
+// that stalls: the page keeps naming the ZOZ, no longer connected. When the
+// same ZOZ answers again it is named, said established and known as the
+// same, its channels and curves kept.
+TEST(cSerialModuleSwapWallClockTest, AZozConnectionWhoseModuleLeftNamesNoModuleUntilOneNamesItself) {
+  using Framing = cSimulatedSerialModule::Framing;
+  enum class Far { diz, do51r };
+  const std::pair<Far, const char*> cases[] = {{Far::diz, "a DIZ"}, {Far::do51r, "a DO51R"}};
+  for (const auto& [far, name] : cases) {
+    SCOPED_TRACE(name);
+    cZelCurveData moduleCurves;
+    cQuarnZozSerialDevice zoz(moduleCurves);
+    zoz.createAgent(zel::zel_agent_device_zoz);
+    zoz.serialNumber = "484391";
+    cQuarnDizDevice diz(moduleCurves);
+    presetDiz(diz, 6, "930020", 100.0);
+    cVorlekHa51Device amplifier(moduleCurves);
+    amplifier.createAgent(zel::zel_agent_device_do51r);
+    cSwappedLine<cQuarnZozSerialDevice> line(Framing::plainEcho);
+    line.plug(zoz);
+    ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+    ASSERT_TRUE(line.asked("V2"));
+    ASSERT_TRUE(eventually([&] { return line.device.deviceVirtualCheckLinkIsUp(); }, kSwapWait));
+    const std::string named = "quarn ZOZ - 484391";
+    EXPECT_EQ(line.shownName(), named);
+    size_t curveCount = 0;
+    const std::set<std::string> sections = line.curveSections(curveCount);
+    const auto said = [&](const std::string& text) {
+      const std::vector<std::string> texts = line.callBack.texts(test::kChannelLog);
+      return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
+    };
+    if (far == Far::diz) line.unplugFor(2, diz, [] {}, Framing::echoThenAnswer);
+    if (far == Far::do51r) line.unplugFor(2, amplifier, [] {}, Framing::noEcho);
+    ASSERT_TRUE(eventually([&] { return said("Connection lost.") == 1; }, kSwapWait))
+        << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+    // Pass after pass asks who answers meanwhile.
+    ASSERT_TRUE(line.asked("#", 3));
+    const std::string shownMeanwhile = far == Far::diz ? "Serial Device - " + line.pty.slaveName : named;
+    EXPECT_EQ(line.shownName(), shownMeanwhile);
+    EXPECT_FALSE(line.device.deviceVirtualCheckLinkIsUp());
+    EXPECT_EQ(said("Connection lost."), 1u);
+    EXPECT_EQ(said("Connection established."), 1u) << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+
+    line.replaceWith(zoz, Framing::plainEcho);
+    ASSERT_TRUE(eventually([&] { return said("Connection established.") == 2; }, kSwapWait));
+    EXPECT_EQ(line.shownName(), named);
+    for (const std::string& text : line.crateLines())
+      EXPECT_EQ(text.find("was replaced by"), std::string::npos) << text;
+    size_t countAfter = 0;
+    EXPECT_EQ(line.curveSections(countAfter), sections);
+    EXPECT_EQ(countAfter, curveCount);
+    ASSERT_TRUE(line.asked("U2", 2));
+    cOxScopedLock lock(line.device.mMutex);
+    EXPECT_EQ(line.device.mInterfaceType, zel::interface_zoz);
+    EXPECT_EQ(line.device.channels.size(), 2u);
+  }
+}
+
 // A DO51R connection whose port comes to hold a DIZ, after a quiet spell
 // or found so as the port is opened anew (a scan had found a DO51R there),
 // asks who answers before any action: the DIZ
