@@ -350,11 +350,7 @@ void cSerialDevice::deviceVirtualRefuseWritesForReplacedModule(const std::vector
 }
 
 void cSerialDevice::deviceVirtualRefuseWrites(const std::vector<cDeviceProperty>& writes, const std::string& why) {
-  for (const cDeviceProperty& write : writes) {
-    if (write.type == deviceProperty::type_undefined) continue;
-    logChannelMessage(writeLogSlot(), write.channelIndex, 3, describeWrite(write) + " was not written: " + why + ".");
-    mWriteOutcomes.countFor(write.writeTag, false);
-  }
+  sayNotWritten({writes.begin(), writes.end()}, why);
 }
 
 // --- queued writes ---
