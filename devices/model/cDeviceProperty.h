@@ -96,8 +96,12 @@ class cDeviceProperty {
   static std::string getTypeAsString(property_type kind, const std::string& text);
   static std::string getTypeAsString(property_type kind);
   std::string getTypeAsString() const;
+  // The words naming an action that has no name of its own, as the row
+  // menu's entry that gives it ("Switch Channel Off"); null for any other
+  // kind.
+  static const char* getActionWords(property_type kind);
   // What a write of this property does, for a line that names it: the
-  // action's words for an action ("Switch on"), whatever row's name it
+  // action's words for an action ("Switch Channel Off"), whatever row's name it
   // carries, else the kind's name ("Vset"), else "Write of kind <number>";
   // never empty. A family whose menu names an action otherwise names its
   // writes itself (the DO51R's "Enable HV and amplifier").

@@ -86,26 +86,31 @@ const stateSentences* sentencesOf(int kind) {
   }
 }
 
-// The words of the actions that have no name of their own.
+// The words of the actions that have no name of their own: the entry of
+// the row menu (or the page's button of the same words) that gives it, so
+// that a line about its write names it as the user chose it.
 const char* actionWords(int kind) {
   switch (kind) {
-    case type_switch_channel_on: return "Switch on";
-    case type_switch_channel_off: return "Switch off";
-    case type_channel_emergency_off: return "Emergency off";
-    case type_channel_clear_emergency: return "Clear emergency";
-    case type_channel_clear_events: return "Clear events";
-    case type_module_clear_events: return "Clear module events";
+    case type_switch_channel_on: return "Switch Channel On";
+    case type_switch_channel_off: return "Switch Channel Off";
+    case type_channel_emergency_off: return "Emergency Off";
+    case type_channel_clear_emergency: return "Clear Emergency";
+    case type_channel_clear_events: return "Clear Channel Events";
+    case type_switch_all_channels_on: return "Switch All Channels On";
+    case type_switch_all_channels_off: return "Switch All Channels Off";
+    case type_emergency_off_of_all_channels: return "Emergency Off For All Channels";
+    case type_clear_emergency_of_all_channels: return "Clear Emergency For All Channels";
+    case type_clear_events_of_all_channels: return "Clear All Channels Events";
+    // As the SNMP crate's menu names them.
+    case type_switch_crate_on: return "Switch Crate On";
+    case type_switch_crate_off: return "Switch Crate Off";
+    // Entries that carry their row's own word ("Reset Crate"), which the
+    // kind alone does not know, or that each family words otherwise.
     case type_device_reset: return "Device reset";
-    case type_switch_crate_on: return "Switch crate on";
-    case type_switch_crate_off: return "Switch crate off";
+    case type_module_clear_events: return "Clear module events";
     case type_clear_events_of_all_modules: return "Clear events of all modules";
     case type_module_reset: return "Module reset";
     case type_reconnect: return "Reconnect";
-    case type_switch_all_channels_on: return "Switch all channels on";
-    case type_switch_all_channels_off: return "Switch all channels off";
-    case type_emergency_off_of_all_channels: return "Emergency off of all channels";
-    case type_clear_emergency_of_all_channels: return "Clear emergency of all channels";
-    case type_clear_events_of_all_channels: return "Clear events of all channels";
     // As the ZOZ/ZUZ menu names both, on a channel's row and on the crate's.
     case type_confirm_channel_voltage_settings: return "Confirm Voltage Settings (Start Ramping)";
     case type_confirm_all_voltage_settings: return "Confirm Voltage Settings (Start Ramping)";
@@ -118,6 +123,8 @@ const char* actionWords(int kind) {
 }
 
 }  // namespace
+
+const char* cDeviceProperty::getActionWords(property_type kind) { return actionWords(kind); }
 
 std::string cDeviceProperty::getWriteSubject() const {
   // An action given from a row's menu carries the row's name: the action is

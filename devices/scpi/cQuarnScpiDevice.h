@@ -209,6 +209,9 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
     writeEffect effect = writeEffect::unknown;
     double value = 0;   // the Vset written, for writeEffect::vset
     uint64_t writeTag = 0;  // whose write it is, to settle its outcome for
+    // The action queued, to name it on a not-written line as its menu entry
+    // does; a kind with no entry is named by the success line's words.
+    deviceProperty::property_type kind = deviceProperty::type_undefined;
   };
   // Bytes handed to a stalled socket may reach the module late, after the
   // program said they were not written: a write goes only to a link that

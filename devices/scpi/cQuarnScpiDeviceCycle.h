@@ -585,7 +585,7 @@ class cQuarnScpiDevice<Interface>::cActionWriter {
   using effect = writeEffect;
   bool send(const std::string& command, unsigned readBack, target to, const std::string& message,
             effect shows = effect::unknown) {
-    const cUnconfirmedWrite write{to, channel, n, message, shows, action.realValue};
+    const cUnconfirmedWrite write{to, channel, n, message, shows, action.realValue, 0, action.type};
     counted = true;
     if (!deliver || !device.linkAnswers() || device.writesWithdrawn() || !device.write(*module, command, channel)) {
       device.reportNotWritten(write);
@@ -836,7 +836,7 @@ void cQuarnScpiDevice<Interface>::executeAction(const cDeviceProperty& action,
   // No command of the module's: while the link is down it is still said,
   // and while it answers the user learns that none went out.
   if (!known && !mode && !deliver)
-    this->logCrateMessage(3, cDeviceProperty::getTypeAsString(action.type) + " was not written: the link to " +
+    this->logCrateMessage(3, writeWords::subjectAndValue(action) + " was not written: the link to " +
                                  this->getConnectionAsString() + " is down.");
   if (!known && !mode && deliver)
     this->logCrateMessage(3, writeWords::subjectAndValue(action) +
@@ -906,8 +906,14 @@ bool cQuarnScpiDevice<Interface>::linkAnswers() {
 
 template <typename Interface>
 std::string cQuarnScpiDevice<Interface>::notWrittenText(const cUnconfirmedWrite& write) const {
-  return scpi::writeSubject(write.done) + " was not written: the link to " + this->getConnectionAsString() +
-         " is down.";
+  // A typed value keeps the success line's words ("Output voltage 333 V");
+  // an action given from a row's menu is named by its entry and its row.
+  std::string subject = scpi::writeSubject(write.done);
+  if (const char* words = cDeviceProperty::getActionWords(write.kind)) {
+    subject = words;
+    if (write.to == writeTarget::channel) subject += " for channel " + std::to_string(write.channel);
+  }
+  return subject + " was not written: the link to " + this->getConnectionAsString() + " is down.";
 }
 
 template <typename Interface>

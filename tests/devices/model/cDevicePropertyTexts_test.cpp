@@ -154,8 +154,16 @@ TEST(DevicePropertyTexts, ActionsAreNamedByTheirWordsWhateverRowGaveThem) {
     cDeviceProperty write;
     const char* subject;
   } cases[] = {
-      {cDeviceProperty(type_switch_channel_on), "Switch on"},
-      {cDeviceProperty(type_switch_channel_off), "Switch off"},
+      {cDeviceProperty(type_switch_channel_on), "Switch Channel On"},
+      {fromRow(cDeviceProperty(type_switch_channel_off), "Channel 2"), "Switch Channel Off"},
+      {cDeviceProperty(type_channel_emergency_off), "Emergency Off"},
+      {cDeviceProperty(type_channel_clear_emergency), "Clear Emergency"},
+      {cDeviceProperty(type_switch_all_channels_on), "Switch All Channels On"},
+      {cDeviceProperty(type_switch_all_channels_off), "Switch All Channels Off"},
+      {cDeviceProperty(type_clear_events_of_all_channels), "Clear All Channels Events"},
+      {cDeviceProperty(type_emergency_off_of_all_channels), "Emergency Off For All Channels"},
+      {cDeviceProperty(type_clear_emergency_of_all_channels), "Clear Emergency For All Channels"},
+      {cDeviceProperty(type_switch_crate_off), "Switch Crate Off"},
       {cDeviceProperty(type_crate_main_switch, 1), "Switch crate on"},
       {fromRow(cDeviceProperty(type_crate_main_switch, 0), "Crate 1"), "Switch crate off"},
       {fromRow(cDeviceProperty(type_confirm_channel_voltage_settings), "Channel 2"),
@@ -166,7 +174,7 @@ TEST(DevicePropertyTexts, ActionsAreNamedByTheirWordsWhateverRowGaveThem) {
       {cDeviceProperty(type_switch_setpoint_off), "Swich setpoint off"},
       {cDeviceProperty(type_shutdown_request), "Shutdown request"},
       {cDeviceProperty(type_clear_events_of_all_modules), "Clear events of all modules"},
-      {fromRow(cDeviceProperty(type_channel_clear_events), "Channel 2"), "Clear events"},
+      {fromRow(cDeviceProperty(type_channel_clear_events), "Channel 2"), "Clear Channel Events"},
       {cDeviceProperty(type_snmp_walk), "Write of kind 130"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.write.getWriteSubject(), c.subject) << c.write.type;

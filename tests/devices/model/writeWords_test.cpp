@@ -36,7 +36,7 @@ TEST(writeWordsTest, AWriteIsNamedWithItsValueInTheUnitItsColumnShows) {
       {real(type_voltage_ramp_speed, 10.0), "", "Voltage Ramp Speed 10 V/s"},
       // A write that carries its row's unit keeps it.
       {real(type_iset, 0.25, unit_A), "", "Iset 0.25 A"},
-      {cDeviceProperty(type_switch_channel_on), "channel 3 of module 0", "Switch on for channel 3 of module 0"},
+      {cDeviceProperty(type_switch_channel_on), "channel 3 of module 0", "Switch Channel On for channel 3 of module 0"},
       {cDeviceProperty(type_crate_main_switch, 1), "", "Switch crate on"},
       {cDeviceProperty(type_crate_main_switch, 0), "", "Switch crate off"},
   };

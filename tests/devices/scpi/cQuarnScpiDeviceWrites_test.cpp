@@ -30,6 +30,8 @@ constexpr double kWrittenVset = 333.0;
 constexpr const char* kVsetLine = ":VOLT 333,(@6)";
 constexpr const char* kSwitchOffLine = ":VOLT OFF,(@4)";
 constexpr const char* kIdentityLine = "*IDN?";
+// A switch-off given from channel 4's row menu, named as its entry names it.
+constexpr const char* kSwitchOffNamed = "Switch Channel Off for channel 4";
 
 // A module on TCP behind a proxy of the test, with a socket wait short
 // enough that a silent link is given up within a second or two.
@@ -127,7 +129,7 @@ struct cStalledModule {
     const bool vsetSaid = said(kVsetChannel, "Output voltage set to 333 V.");
     const bool offSaid = said(kSwitchedChannel, "Switched off.");
     const bool vsetLost = said(kVsetChannel, notWritten("Output voltage 333 V"));
-    const bool offLost = said(kSwitchedChannel, notWritten("Switch off"));
+    const bool offLost = said(kSwitchedChannel, notWritten(kSwitchOffNamed));
     EXPECT_TRUE(!vsetSaid || vsetReached) << "\"set\" is said only of a value the module took";
     EXPECT_TRUE(!offSaid || offReached) << "\"Switched off.\" is said only when the module switched off";
     EXPECT_TRUE(vsetSaid || vsetLost) << "the write of channel 6 is told either way";
@@ -160,7 +162,7 @@ void loseTheWritesInAStall(cStalledModule& line) {
   line.queueWrites();
   ASSERT_TRUE(eventually([&] { return line.count("Connection lost.") >= 1; }, std::chrono::seconds(30)));
   ASSERT_TRUE(eventually([&] { return line.said(kVsetChannel, line.notWritten("Output voltage 333 V")); }));
-  ASSERT_TRUE(eventually([&] { return line.said(kSwitchedChannel, line.notWritten("Switch off")); }));
+  ASSERT_TRUE(eventually([&] { return line.said(kSwitchedChannel, line.notWritten(kSwitchOffNamed)); }));
 }
 
 // The link stalls both ways: the lines handed to the socket never reach the
@@ -185,7 +187,7 @@ TEST(cQuarnScpiDeviceWritesWallClockTest, WritesLostInAStallAreSaidAsNotWritten)
   // The rows say it until the user acts: a new write to channel 6 answers
   // its notice and reaches the module; channel 4 still says its own.
   EXPECT_EQ(line.rowStatus(kVsetChannel), line.notWritten("Output voltage 333 V"));
-  EXPECT_EQ(line.rowStatus(kSwitchedChannel), line.notWritten("Switch off"));
+  EXPECT_EQ(line.rowStatus(kSwitchedChannel), line.notWritten(kSwitchOffNamed));
   cDeviceProperty vset(deviceProperty::type_vset, kWrittenVset);
   vset.slotIndex = 0;
   vset.channelIndex = kVsetChannel;
@@ -193,7 +195,7 @@ TEST(cQuarnScpiDeviceWritesWallClockTest, WritesLostInAStallAreSaidAsNotWritten)
   EXPECT_NE(line.rowStatus(kVsetChannel), line.notWritten("Output voltage 333 V"));
   ASSERT_TRUE(eventually([&] { return line.said(kVsetChannel, "Output voltage set to 333 V."); }));
   EXPECT_EQ(line.moduleVset(), kWrittenVset);
-  EXPECT_EQ(line.rowStatus(kSwitchedChannel), line.notWritten("Switch off"));
+  EXPECT_EQ(line.rowStatus(kSwitchedChannel), line.notWritten(kSwitchOffNamed));
 }
 
 // While the link is down another module takes the first one's place: an
@@ -205,7 +207,7 @@ TEST(cQuarnScpiDeviceWritesWallClockTest, AModuleIdentifiedAnewShowsNoneOfTheEar
   constexpr size_t kOtherChannels = 8;
   cStalledModule line;
   ASSERT_NO_FATAL_FAILURE(loseTheWritesInAStall(line));
-  ASSERT_EQ(line.rowStatus(kSwitchedChannel), line.notWritten("Switch off"));
+  ASSERT_EQ(line.rowStatus(kSwitchedChannel), line.notWritten(kSwitchOffNamed));
   {
     cOxScopedLock lock(line.module.agent.mMutex);
     cDevicePropertyCollection& other = line.module.agent.modules()[0];
@@ -272,7 +274,7 @@ TEST(cQuarnScpiDeviceWritesWallClockTest, AWriteTakenInAStallIsSaidAsTakenOnceTh
   line.queueWrites();
   ASSERT_TRUE(eventually([&] { return line.count("Connection lost.") >= 1; }, std::chrono::seconds(30)));
   ASSERT_TRUE(eventually([&] { return line.said(kVsetChannel, line.notWritten("Output voltage 333 V")); }));
-  ASSERT_TRUE(eventually([&] { return line.said(kSwitchedChannel, line.notWritten("Switch off")); }));
+  ASSERT_TRUE(eventually([&] { return line.said(kSwitchedChannel, line.notWritten(kSwitchOffNamed)); }));
   EXPECT_EQ(line.moduleVset(), kWrittenVset);
   line.proxy.stall(false);
   const std::string taken = "Output voltage set to 333 V (taken by the module after the link came back).";
@@ -282,14 +284,14 @@ TEST(cQuarnScpiDeviceWritesWallClockTest, AWriteTakenInAStallIsSaidAsTakenOnceTh
 
   const std::vector<std::string> vsetWords = {"Output voltage set to 333 V.",
                                              line.notWritten("Output voltage 333 V"), taken};
-  const std::vector<std::string> offWords = {"Switched off.", line.notWritten("Switch off"),
+  const std::vector<std::string> offWords = {"Switched off.", line.notWritten(kSwitchOffNamed),
                                             "Switched off (taken by the module after the link came back)."};
   EXPECT_EQ(line.lastWordOf(kVsetChannel, vsetWords), taken);
   EXPECT_EQ(line.moduleVset(), kWrittenVset);
   EXPECT_NE(line.rowStatus(kVsetChannel), line.notWritten("Output voltage 333 V"));
-  EXPECT_EQ(line.lastWordOf(kSwitchedChannel, offWords), line.notWritten("Switch off"));
+  EXPECT_EQ(line.lastWordOf(kSwitchedChannel, offWords), line.notWritten(kSwitchOffNamed));
   EXPECT_TRUE(line.moduleSwitchedOn());
-  EXPECT_EQ(line.rowStatus(kSwitchedChannel), line.notWritten("Switch off"));
+  EXPECT_EQ(line.rowStatus(kSwitchedChannel), line.notWritten(kSwitchOffNamed));
   EXPECT_EQ(line.linesTaken(kVsetLine), 1u) << "nothing is resent by itself";
   EXPECT_EQ(line.linesTaken(kSwitchOffLine), 0u);
 }
@@ -308,7 +310,7 @@ TEST(cQuarnScpiDeviceWritesWallClockTest, WritesDuringADetectedStallNeverReachTh
   line.queueWrites();
   ASSERT_TRUE(eventually([&] { return line.said(kVsetChannel, line.notWritten("Output voltage 333 V")); },
                          std::chrono::seconds(30)));
-  ASSERT_TRUE(eventually([&] { return line.said(kSwitchedChannel, line.notWritten("Switch off")); },
+  ASSERT_TRUE(eventually([&] { return line.said(kSwitchedChannel, line.notWritten(kSwitchOffNamed)); },
                          std::chrono::seconds(30)));
   EXPECT_EQ(line.linesTaken(kVsetLine), 0u);
   EXPECT_EQ(line.linesTaken(kSwitchOffLine), 0u);
@@ -321,7 +323,7 @@ TEST(cQuarnScpiDeviceWritesWallClockTest, WritesDuringADetectedStallNeverReachTh
   EXPECT_EQ(line.linesTaken(kVsetLine), 0u);
   EXPECT_EQ(line.linesTaken(kSwitchOffLine), 0u);
   EXPECT_EQ(line.rowStatus(kVsetChannel), line.notWritten("Output voltage 333 V"));
-  EXPECT_EQ(line.rowStatus(kSwitchedChannel), line.notWritten("Switch off"));
+  EXPECT_EQ(line.rowStatus(kSwitchedChannel), line.notWritten(kSwitchOffNamed));
   line.expectSaidAsDone();
 }
 
@@ -337,7 +339,7 @@ TEST(cQuarnScpiDeviceWritesWallClockTest, WritesQueuedDuringADropAreSaidAsNotWri
   line.queueWrites();
   ASSERT_TRUE(eventually([&] { return line.queueTaken(); }, std::chrono::seconds(30)));
   ASSERT_TRUE(eventually([&] { return line.said(kVsetChannel, line.notWritten("Output voltage 333 V")); }));
-  ASSERT_TRUE(eventually([&] { return line.said(kSwitchedChannel, line.notWritten("Switch off")); }));
+  ASSERT_TRUE(eventually([&] { return line.said(kSwitchedChannel, line.notWritten(kSwitchOffNamed)); }));
   line.proxy.stall(false);
   ASSERT_TRUE(eventually([&] { return line.established() >= 2; }, std::chrono::seconds(30)));
   const unsigned asked = line.proxy.requests();
@@ -345,6 +347,43 @@ TEST(cQuarnScpiDeviceWritesWallClockTest, WritesQueuedDuringADropAreSaidAsNotWri
   EXPECT_NE(line.moduleVset(), kWrittenVset);
   EXPECT_TRUE(line.moduleSwitchedOn());
   line.expectSaidAsDone();
+}
+
+// Each action of a channel's row menu given while the link is down is
+// named on its channel as its entry names it, one for all channels on every
+// channel by its entry alone; a Vset typed in a cell keeps the words of its
+// success line.
+TEST(cQuarnScpiDeviceWritesWallClockTest, ActionsGivenWhileTheLinkIsDownAreNamedAsTheirMenuNamesThem) {
+  using namespace deviceProperty;
+  constexpr unsigned kChannel = 2;
+  const struct {
+    cDeviceProperty write;
+    const char* named;
+  } cases[] = {
+      {cDeviceProperty(type_switch_channel_off), "Switch Channel Off for channel 2"},
+      {cDeviceProperty(type_switch_channel_on), "Switch Channel On for channel 2"},
+      {cDeviceProperty(type_channel_clear_events), "Clear Channel Events for channel 2"},
+      {cDeviceProperty(type_channel_emergency_off), "Emergency Off for channel 2"},
+      {cDeviceProperty(type_channel_clear_emergency), "Clear Emergency for channel 2"},
+      {cDeviceProperty(type_emergency_off_of_all_channels), "Emergency Off For All Channels"},
+      {cDeviceProperty(type_vset, kWrittenVset), "Output voltage 333 V"},
+  };
+  cStalledModule line;
+  startAndWaitForTheModule(line);
+  line.proxy.stall(true, lateBytes::swallowed, true);
+  line.proxy.dropLinks();
+  ASSERT_TRUE(eventually([&] { return line.count("Connection lost.") >= 1; }, std::chrono::seconds(30)));
+  for (const auto& c : cases) {
+    cDeviceProperty write = c.write;
+    write.name = "Channel 2";
+    write.slotIndex = 0;
+    write.channelIndex = kChannel;
+    ASSERT_TRUE(line.device.deviceVirtualWriteData(write, device::cWriteDataOptions())) << c.named;
+  }
+  ASSERT_TRUE(eventually([&] { return line.queueTaken(); }, std::chrono::seconds(30)));
+  for (const auto& c : cases)
+    EXPECT_TRUE(eventually([&] { return line.said(kChannel, line.notWritten(c.named)); }))
+        << c.named << " in " << testing::PrintToString(line.linesOf(kChannel));
 }
 
 // A write right after a drop, on the new link: it reaches the module and
@@ -359,7 +398,7 @@ TEST(cQuarnScpiDeviceWritesWallClockTest, WritesAfterADropReachTheModuleAndAreSa
     return (line.said(kVsetChannel, "Output voltage set to 333 V.") ||
             line.said(kVsetChannel, line.notWritten("Output voltage 333 V"))) &&
            (line.said(kSwitchedChannel, "Switched off.") ||
-            line.said(kSwitchedChannel, line.notWritten("Switch off")));
+            line.said(kSwitchedChannel, line.notWritten(kSwitchOffNamed)));
   }, std::chrono::seconds(30)));
   line.expectSaidAsDone();
 }
