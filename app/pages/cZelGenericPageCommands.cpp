@@ -39,8 +39,13 @@ bool cZelGenericPage::crateSwitchIsMissing(long id, const cDeviceProperty& selec
   // A crate's switch is its main switch, offered only where the crate has
   // one, as the device tree's menu reads it.
   if (crate->deviceVirtualGetDeviceFlags(selection, flags) && flags.switchChannelOn) return false;
-  const std::string command = std::string("Switch ") + (flags.isCrate ? "Crate" : "Device") +
-                              (id == zelPageButton::button_switch_on ? " On" : " Off");
+  // Named as the side bar's button reads, the one way to give a switch the
+  // crate's menu does not offer.
+  std::string command = std::string("Switch ") + (flags.isCrate ? "Crate" : "Device") +
+                        (id == zelPageButton::button_switch_on ? " On" : " Off");
+  if (mButtonBar != nullptr)
+    if (const auto* button = mButtonBar->findButton(id); button != nullptr && !button->getToolTipText().empty())
+      command = std::string(button->getToolTipText());
   const std::string text = "\"" + command + "\": " + crate->getDeviceName() +
                            " has no main switch. Nothing was sent.";
   cZelAction note(zel::act_status_message_request, text, static_cast<long long>(ox3::oxLogLevel::log_error));

@@ -827,7 +827,8 @@ TEST_F(cZelTabsWithDevice, ThePageCommandsActOnThePagesSelectionWhateverRowIsSel
   ASSERT_TRUE(selectChannelRow(1));
   answerNext("Ok");
   page.on_commandEvent(button_switch_off);
-  const std::string noMainSwitch = "\"Switch Crate Off\": " + crateName + " has no main switch. Nothing was sent.";
+  // Named as the side bar's button reads: the crate's menu offers no switch.
+  const std::string noMainSwitch = "\"Switch Off\": " + crateName + " has no main switch. Nothing was sent.";
   EXPECT_TRUE(gtkPumpUntil([&] { return countSaid(noMainSwitch) > 0; }, 5000));
   // A level the command does not take: no question, no line of its own
   // (the module's own lines, its channels' status among them, go on).
