@@ -54,6 +54,7 @@ class cZelConnectionButton : public ButtonT, public cZelVirtual {
   void setFlagAcceptWildcardOnIpLastPosition(bool on) { wildcard_ = on; }
   // Empty: a text without a scheme completes nothing.
   void setDefaultNetworkScheme(const std::string& scheme) { defaultScheme_ = scheme; }
+  const std::string& defaultNetworkScheme() const { return defaultScheme_; }
   // Empty after a reading in immediate mode or one that completed nothing.
   const std::string& completedAddress() const { return completed_; }
 

@@ -318,6 +318,10 @@ void cZelDeviceScanner::start() {
   send(cZelAction(zel::act_clear_found_devices));
   if (editorShown()) {
     editor_->handleReturnPressed();
+    // A text that completes nothing starts no scan: the Search says why.
+    if (editor_->completedAddress().empty())
+      scanRefused(zelScannerForms::untakenConnectionReason(std::string(editor_->getText()),
+                                                           editor_->defaultNetworkScheme()));
     return;
   }
   const unsigned chosen = portChoice_->getChoice();

@@ -1,5 +1,7 @@
 #include "app/connections/zelScannerForms.h"
 
+#include "app/connections/zelConnectionText.h"
+
 #include <utility>
 
 #include "devices/model/cDevice.h"
@@ -73,6 +75,19 @@ cZelAction scanRefusedMessage(const std::string& why) {
   const std::string text = why.empty() ? std::string("Scan could not be started.") : "Scan could not be started: " + why;
   return cZelAction(zel::act_status_message_request, text, std::string(),
                     static_cast<long long>(ox3::oxLogLevel::log_error));
+}
+
+std::string untakenConnectionReason(const std::string& typed, const std::string& defaultScheme) {
+  constexpr const char* kBlanks = " \t\r\n";
+  const size_t first = typed.find_first_not_of(kBlanks);
+  if (first == std::string::npos) return "no connection is typed.";
+  const std::string text = typed.substr(first, typed.find_last_not_of(kBlanks) - first + 1);
+  const std::string quoted = "\"" + text + "\"";
+  if (text.size() > zelConnectionText::kLongestIgnoredText) return quoted + " names no address to scan.";
+  std::string reason = quoted + " is too short to be read as a connection (" +
+                       std::to_string(zelConnectionText::kLongestIgnoredText + 1) +
+                       " characters at least): type it with its scheme";
+  return defaultScheme.empty() ? reason + "." : reason + ", as " + defaultScheme + "://" + text + ".";
 }
 
 void fitMinimumSizeToSizer(gtkOxWidget& form) {

@@ -82,6 +82,14 @@ inline constexpr long long kReadFailedSeverity = ox3::oxLogLevel::log_error;
 // reason after a colon where one is known.
 cZelAction scanRefusedMessage(const std::string& why = std::string());
 
+// Why a Search took no connection from the text typed into the connection
+// field (the words after scanRefusedMessage's colon): no text, a text too
+// short to be read ("\"127.0.0.10\" is too short to be read as a connection
+// (11 characters at least): type it with its scheme, as
+// snmp://127.0.0.10."; the scheme the field's default when it has one), or
+// one that names no address to scan.
+std::string untakenConnectionReason(const std::string& typed, const std::string& defaultScheme);
+
 // The form's minimum size becomes its box sizer's (1 x 1 without one).
 void fitMinimumSizeToSizer(gtkOxWidget& form);
 

@@ -186,8 +186,42 @@ TEST_F(cZelDeviceScannerTest, ATypedSerialPortStartsNoScan) {
   EXPECT_FALSE(form->getDeviceScan().getFlagRunning());
   EXPECT_TRUE(recorded(236).empty());
   EXPECT_TRUE(texts(15).empty()) << "a scan ran";
+  EXPECT_EQ(texts(14), (std::vector<std::string>{"Scan could not be started: \"serial:" + pty.slaveName +
+                                                 "\" names no address to scan."}));
   EXPECT_EQ(form->getKind(), zel::interface_network_scpi);
   EXPECT_TRUE(module.lines().empty()) << "the module was asked";
+}
+
+// A Search of a text that completes nothing scans nothing and says one
+// line naming what was typed and why; an address of ten characters or
+// fewer is read only with its scheme.
+TEST_F(cZelDeviceScannerTest, ASearchOfATextThatCompletesNothingSaysWhy) {
+  build();
+  const struct {
+    unsigned kind;
+    const char* typed;
+    const char* said;
+  } cases[] = {
+      {168, "127.0.0.10",
+       "Scan could not be started: \"127.0.0.10\" is too short to be read as a connection (11 characters at "
+       "least): type it with its scheme, as snmp://127.0.0.10."},
+      {168, "  127.0.0.1 ",
+       "Scan could not be started: \"127.0.0.1\" is too short to be read as a connection (11 characters at "
+       "least): type it with its scheme, as snmp://127.0.0.1."},
+      {169, "127.0.0.10",
+       "Scan could not be started: \"127.0.0.10\" is too short to be read as a connection (11 characters at "
+       "least): type it with its scheme, as network-scpi://127.0.0.10."},
+      {168, "not an address", "Scan could not be started: \"not an address\" names no address to scan."},
+  };
+  for (const auto& c : cases) {
+    act(c.kind);
+    owner.requests.clear();
+    startWith(c.typed);
+    EXPECT_TRUE(form->getFlagEnabled()) << c.typed;
+    EXPECT_FALSE(form->getDeviceScan().getFlagRunning()) << c.typed;
+    EXPECT_TRUE(texts(15).empty()) << c.typed << ": a scan ran";
+    EXPECT_EQ(texts(14), std::vector<std::string>{c.said}) << c.typed;
+  }
 }
 
 // Every agent that answers the probe, at one address or in a range, is
