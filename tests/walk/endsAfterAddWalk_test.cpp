@@ -194,7 +194,20 @@ class endsAfterAddWalk : public tCanGatewayWalk<::testing::Test> {
         [&] { return !(found = foundDevices()).empty() && user.area(found.front()) != earlier; }, kWindowWait))
         << typed << " was not found";
     user.pressAt(found.front().centreX(), found.front().centreY());
-    ASSERT_TRUE(pressLit(addButton())) << "\"Add Selected Device\" did not light up";
+    if (pressLit(addButton())) return;
+    // On a busy machine the list can change under the press (the earlier
+    // add's row let go before the search answers, then the answer laid
+    // out): the user who finds the button unlit chooses the found device
+    // again.
+    ASSERT_TRUE(programEventually(
+        [&] {
+          found = foundDevices();
+          if (found.empty()) return false;
+          user.pressAt(found.front().centreX(), found.front().centreY());
+          return pressLit(addButton());
+        },
+        kWindowWait))
+        << "\"Add Selected Device\" did not light up";
   }
   void removeTheModule() {
     ASSERT_TRUE(show(kAddNewConnection)) << shown;
