@@ -1,6 +1,7 @@
 #ifndef OX_BASE_MEMORY_COXZEROFILLEDARRAY_H
 #define OX_BASE_MEMORY_COXZEROFILLEDARRAY_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <new>
@@ -83,6 +84,11 @@ class cOxZeroFilledArray {
     if (mSize == mCapacity) grow();
     ++mSize;
   }
+  // n such elements.
+  void appendZeros(size_t n) {
+    if (mCapacity - mSize < n) reserve(std::max(mSize + n, grownCapacity()));
+    mSize += n;
+  }
   // Grown elements read as zero (or as written through room()); without a
   // value they are written nowhere.
   void resize(size_t n) {
@@ -104,7 +110,8 @@ class cOxZeroFilledArray {
   }
 
  private:
-  void grow() { reserve(mCapacity < 1024 ? 1024 : mCapacity + mCapacity / 2); }
+  size_t grownCapacity() const { return mCapacity < 1024 ? 1024 : mCapacity + mCapacity / 2; }
+  void grow() { reserve(grownCapacity()); }
 
   T* mData = nullptr;
   size_t mSize = 0;

@@ -2,6 +2,7 @@
 #define OX_BASE_PARSERS_CDECIMALDIGITS_H
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace ox3 {
@@ -80,7 +81,9 @@ class cDecimalDigits {
     if (digits > (uint64_t{1} << 53) || scale < -22 || scale > 22) return false;
     const double magnitude = scale < 0 ? static_cast<double>(digits) / kPowers[-scale]
                                        : static_cast<double>(digits) * kPowers[scale];
-    value = negative ? -magnitude : magnitude;
+    // The sign goes in as a bit: signs of a table's cells follow no
+    // pattern a branch could predict.
+    value = std::bit_cast<double>(std::bit_cast<uint64_t>(magnitude) | uint64_t{negative} << 63);
     return true;
   }
 

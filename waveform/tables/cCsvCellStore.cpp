@@ -231,6 +231,38 @@ bool cCsvCellStore::startPlainRow(const char* text, size_t n) {
   return true;
 }
 
+bool cCsvCellStore::continuesPlainRowWith(const char* first, size_t firstLength, const char* last, size_t n) {
+  if (!mPlainRows || mWidth == 0 || n > mWidth - mNextColumn) return false;
+  // Every run start of them is within reach of its 4 bytes.
+  if (mSource == nullptr || last < first || first < mSource || static_cast<uintptr_t>(last - mSource) > 0xFFFFFFFFu ||
+      static_cast<size_t>(last - mSource) > mSourceSize)
+    return false;
+  if (mNextColumn == 0) return startPlainRow(first, firstLength);
+  return mRowPlain && first == mPlainEnd + 1;
+}
+
+void cCsvCellStore::emplaceReals(const double* values, const char* const* starts, const char* last, size_t n) {
+  if (n == 0) return;
+  const char* const firstEnd = n > 1 ? starts[1] - 1 : last;
+  if (!continuesPlainRowWith(starts[0], static_cast<size_t>(firstEnd - starts[0]), last, n)) {
+    for (size_t k = 0; k < n; ++k) {
+      const char* const end = k + 1 < n ? starts[k + 1] - 1 : last;
+      emplaceReal(values[k], starts[k], static_cast<size_t>(end - starts[k]));
+    }
+    return;
+  }
+  for (size_t k = 0; k < n; ++k) {
+    const size_t col = mNextColumn + k;
+    if (col != 0 && (col & (kPlainRun - 1)) == 0)
+      mRunStarts[mPlainRowRuns + (col >> kPlainRunShift)] = static_cast<uint32_t>(starts[k] - mSource);
+    mColumns[col].push_back(values[k]);
+  }
+  mRefs.appendZeros(n);
+  mNextColumn += n;
+  if (mNextColumn == mWidth) mNextColumn = 0;
+  mPlainEnd = last;
+}
+
 cCsvCellStore::Location cCsvCellStore::locatePlain(size_t i) const {
   const Place cell = place(i);
   const size_t run = firstRunOf(cell.row) + (cell.col >> kPlainRunShift);

@@ -133,6 +133,12 @@ class cCsvCellStore {
       mRefs.push_back(packText(i, csvParserTempData::col_real, text, n));
   }
 
+  // The n reals of the row under way whose texts lie one after the other
+  // in the source, cell k's from starts[k] to the text end byte before
+  // starts[k + 1], the last one's to `last`, a text end byte; each as
+  // emplaceReal takes it, at the cost of one for a whole plain row.
+  void emplaceReals(const double* values, const char* const* starts, const char* last, size_t n);
+
   // The first cell from `from` on that is not a real of a plain row (its
   // kind and text kept in a word of its own); size() when there is none.
   // Scans the words many at a time, so that a reader skips plain rows in
@@ -212,6 +218,7 @@ class cCsvCellStore {
       if (word != kPlain) mEnd = mWords.size();
     }
     void appendZero() { mWords.appendZero(); }
+    void appendZeros(size_t n) { mWords.appendZeros(n); }
     void reserve(size_t n) { mWords.reserve(n); }
     // Grown cells are plain.
     void resize(size_t n) {
@@ -320,6 +327,9 @@ class cCsvCellStore {
     return false;
   }
   bool startPlainRow(const char* text, size_t n);
+  // Whether the n texts [first, last) of emplaceReals keep the row under
+  // way plain, starting it when they are its first.
+  bool continuesPlainRowWith(const char* first, size_t firstLength, const char* last, size_t n);
   // Where the run of the row under way that starts with this text starts;
   // false for a text too far into the source.
   bool startPlainRun(const char* text) {

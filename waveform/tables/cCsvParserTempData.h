@@ -116,6 +116,23 @@ class cCsvParserTempData {
     ++mNbEntries;
     ++mNbNumericOrEmptyEntries;
   }
+  // The same for n cells of the row under way from their bytes, as
+  // cCsvCellStore::emplaceReals has them.
+  void addDoubleValues(const double* values, const char* const* starts, const char* last, size_t n) {
+    const uint32_t col = mCurrentCol;
+    if (n > mCols.size() || col > mCols.size() - n) {
+      for (size_t k = 0; k < n; ++k) {
+        const char* const end = k + 1 < n ? starts[k + 1] - 1 : last;
+        addDoubleValue(values[k], starts[k], static_cast<size_t>(end - starts[k]));
+      }
+      return;
+    }
+    mEntries.emplaceReals(values, starts, last, n);
+    for (size_t k = 0; k < n; ++k) ++mCols[col + k].mNbReal;
+    mCurrentCol += static_cast<uint32_t>(n);
+    mNbEntries += static_cast<uint32_t>(n);
+    mNbNumericOrEmptyEntries += static_cast<uint32_t>(n);
+  }
   void addComplexValue(double re, double im, const std::string& text);
   // An empty text gives an empty cell still counted as text.
   void addStringValue(const std::string& text);

@@ -18,10 +18,6 @@
 #include <sched.h>
 #include <unistd.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <atomic>
 #include <memory>
@@ -31,6 +27,7 @@
 
 #include "waveform/tables/csvParserLexer.h"
 #include "waveform/tables/tableTextChars.h"
+#include "waveform/tables/tableTextWindows.h"
 
 namespace ox3 {
 namespace csvParser {
@@ -108,30 +105,19 @@ constexpr unsigned bitsSet(uint64_t x) {
 
 // The runs of line ends that start in bytes[0, n), `before` being the byte
 // in front of them: the bytes that are line ends after a byte that is not.
-// Sixty-four bytes at a time give a mask of their line ends; a run starts
+// A window at a time gives a mask of their line ends; a run starts
 // at every set bit whose lower neighbour (the byte before) is clear.
 uint64_t runsStartingIn(const char* bytes, size_t n, char before) {
   using tableText::isLineEnd;
+  constexpr auto kWindow = static_cast<size_t>(tableText::kWindowBytes);
   uint64_t runs = 0;
   size_t i = 0;
   bool previous = isLineEnd(before);
-#if defined(__SSE2__)
-  constexpr size_t kVector = 16;
-  constexpr size_t kStride = 64;
-  const __m128i newline = _mm_set1_epi8('\n');
-  const __m128i carriageReturn = _mm_set1_epi8('\r');
-  const auto lineEnds = [&](size_t at) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
-    return static_cast<uint64_t>(static_cast<uint32_t>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, newline), _mm_cmpeq_epi8(v, carriageReturn)))));
-  };
-  for (; i + kStride <= n; i += kStride) {
-    const uint64_t ends = lineEnds(i) | lineEnds(i + kVector) << 16 | lineEnds(i + 2 * kVector) << 32 |
-                          lineEnds(i + 3 * kVector) << 48;
+  for (; i + kWindow <= n; i += kWindow) {
+    const uint64_t ends = tableText::lineEndsOrIn(bytes + i, '\n');
     runs += bitsSet(ends & ~((ends << 1) | uint64_t{previous}));
-    previous = (ends >> (kStride - 1)) != 0;
+    previous = (ends >> (kWindow - 1)) != 0;
   }
-#endif
   for (; i < n; ++i) {
     const bool end = isLineEnd(bytes[i]);
     runs += end && !previous;

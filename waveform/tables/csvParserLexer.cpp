@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <map>
 #include <type_traits>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "base/text/cOxString.h"
 #include "waveform/tables/cParserBaseDateAndTime.h"
 #include "waveform/tables/tableTextChars.h"
+#include "waveform/tables/tableTextWindows.h"
 
 namespace ox3 {
 namespace csvParser {
@@ -122,6 +124,13 @@ void cBase::updateByteClasses() {
     else
       mByteClasses[b] = isPrintable(c) ? byte_plain : byte_other;
     ends[b] = mByteClasses[b] >= byte_separator;
+  }
+  mShortCellEnd = '\n';
+  for (unsigned b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    if (mByteClasses[b] != byte_separator || tableText::isBlankOrTab(c)) continue;
+    mShortCellEnd = mShortCellEnd == '\n' ? static_cast<unsigned char>(c) : kNoOneCellEnd;
+    if (mShortCellEnd == kNoOneCellEnd) break;
   }
   // A plain number cell ends at such a byte and holds none.
   mTable.mEntries.setTextEnds(ends);
@@ -735,25 +744,99 @@ bool cParser<H, I>::takeShortCells(I& pos, const I& end) {
   if constexpr (std::is_same_v<I, cParserBaseMappedIterator>) {
     const char* const stop = end.data();
     const char* at = pos.data();
-    bool rowEnds = false;
-    while (stop - at >= parserBaseReals::kShortRealWindow) {
-      const char* number = at;
-      double value = 0.0;
-      if (!parserBaseReals::scanShortReal(number, value, mFlagDecimalCommaAllowed)) break;
-      const char separator = *number;
-      // A line end closes the row's last cell just as the general path
-      // reads it: a number with nothing after it, units allowed or not.
-      rowEnds = tableText::isLineEnd(separator);
-      if (!rowEnds && (getByteClass(separator) != byte_separator || tableText::isBlankOrTab(separator))) break;
-      mTable.addDoubleValue(value, at, static_cast<size_t>(number - at));
-      at = rowEnds ? number : number + 1;
-      if (rowEnds) break;
-    }
+    short_run run = takeShortCellsByWindows(at, stop);
+    if (run == short_run::text_short) run = takeShortCellsOneByOne(at, stop);
     pos = I(pos.getDataStart(), at);
-    return rowEnds;
+    return run == short_run::row_ended;
   } else {
     return false;
   }
+}
+
+// Cells of a run handed to the table a batch at a time, so that the
+// table's counters and the store's row are updated once per batch. (Of
+// the lexer's namespace: the lexer's templates hold it.)
+struct cShortCells {
+  static constexpr size_t kCells = 32;
+  double values[kCells];
+  const char* starts[kCells];
+  const char* last = nullptr;
+  size_t count = 0;
+  void add(double value, const char* start, const char* end) {
+    values[count] = value;
+    starts[count] = start;
+    last = end;
+    ++count;
+  }
+  bool full() const { return count == kCells; }
+  void handTo(cCsvParserTempData& table) {
+    table.addDoubleValues(values, starts, last, count);
+    count = 0;
+  }
+};
+
+// The number read from a cell's start ends exactly at the cell's end
+// when the cell is a short decimal followed by its separator or a line
+// end: no byte of a number is either.
+template <class H, class I>
+typename cParser<H, I>::short_run cParser<H, I>::takeShortCellsByWindows(const char*& at, const char* stop) {
+  using tableText::kWindowBytes;
+  if (mShortCellEnd == kNoOneCellEnd || stop - at < kWindowBytes) return short_run::text_short;
+  const char cellEnd = static_cast<char>(mShortCellEnd);
+  const bool commaIsPoint = mFlagDecimalCommaAllowed;
+  cShortCells cells;
+  const auto endRun = [&](short_run run) {
+    cells.handTo(mTable);
+    return run;
+  };
+  const char* window = at;
+  uint64_t ends = tableText::lineEndsOrIn(window, cellEnd);
+  for (;;) {
+    while (ends == 0) {
+      window += kWindowBytes;
+      if (stop - window < kWindowBytes) return endRun(short_run::text_short);
+      ends = tableText::lineEndsOrIn(window, cellEnd);
+    }
+    if (stop - at < parserBaseReals::kShortRealWindow) return endRun(short_run::text_short);
+    const char* const cellStop = window + std::countr_zero(ends);
+    ends &= ends - 1;
+    const char* number = at;
+    double value = 0.0;
+    if (!parserBaseReals::scanShortReal(number, value, commaIsPoint) || number != cellStop)
+      return endRun(short_run::stopped);
+    cells.add(value, at, number);
+    if (tableText::isLineEnd(*number)) {
+      at = number;
+      return endRun(short_run::row_ended);
+    }
+    at = number + 1;
+    if (cells.full()) cells.handTo(mTable);
+  }
+}
+
+template <class H, class I>
+typename cParser<H, I>::short_run cParser<H, I>::takeShortCellsOneByOne(const char*& at, const char* stop) {
+  while (stop - at >= parserBaseReals::kShortRealWindow) {
+    const char* number = at;
+    double value = 0.0;
+    if (!parserBaseReals::scanShortReal(number, value, mFlagDecimalCommaAllowed)) return short_run::stopped;
+    const char separator = *number;
+    if (!tableText::isLineEnd(separator) &&
+        (getByteClass(separator) != byte_separator || tableText::isBlankOrTab(separator)))
+      return short_run::stopped;
+    if (takeShortCell(at, number, value)) return short_run::row_ended;
+  }
+  return short_run::text_short;
+}
+
+// A line end closes the row's last cell just as the general path reads
+// it: a number with nothing after it, units allowed or not.
+template <class H, class I>
+bool cParser<H, I>::takeShortCell(const char*& at, const char* number, double value) {
+  mTable.addDoubleValue(value, at, static_cast<size_t>(number - at));
+  const bool rowEnds = tableText::isLineEnd(*number);
+  at = rowEnds ? number : number + 1;
+  return rowEnds;
 }
 
 template <class H, class I>

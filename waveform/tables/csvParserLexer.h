@@ -110,6 +110,11 @@ class cBase {
   // table look-up.
   void updateByteClasses();
   byte_class mByteClasses[256] = {};
+  // Besides the line ends, the one byte that ends a short cell under the
+  // current separator (its one separator that is no blank, or a line end
+  // when all of them are blanks), or kNoOneCellEnd when there are more.
+  static constexpr int kNoOneCellEnd = -1;
+  int mShortCellEnd = '\n';
   // Set by the row loop when it stopped at the row limit.
   bool mFlagRowLimitReached = false;
   // Set by the row loop when a simulator's trailer ended the text.
@@ -182,6 +187,17 @@ class cParser : public cBase, public cParserBase<Iterator> {
   // general path reads, or, when the last of them closes its row, at the
   // line end (true).
   bool takeShortCells(Iterator& pos, const Iterator& end);
+  // How a run of takeShortCells ends: at a cell that is no short decimal
+  // or not followed by a separator or line end, at a line end, or where
+  // the text left is too short for the way it is read.
+  enum class short_run { stopped, row_ended, text_short };
+  // The run with the cells' ends found a window of the text at a time, so
+  // that each number is read from a start known beforehand; the run one
+  // cell at a time; the cell [at, number) of that value taken, at left
+  // after its separator or at the line end that ends its row (true).
+  short_run takeShortCellsByWindows(const char*& at, const char* stop);
+  short_run takeShortCellsOneByOne(const char*& at, const char* stop);
+  bool takeShortCell(const char*& at, const char* number, double value);
   bool parsePlainNumber(Iterator& pos, const Iterator& end, double& value, bool allowComma,
                         bool& commaUsed) const;
   bool endOfLine(Iterator& pos, const Iterator& end, bool& commentLine);

@@ -1,10 +1,12 @@
 // A text read in blocks on several threads (the block size limit lowered
-// to a byte) ends exactly as the read on one thread: every cell's kind,
+// to a byte), or with its runs of short decimals taken a run at a time,
+// ends exactly as the read on one thread cell by cell: every cell's kind,
 // value bits and text, the column records, the comment rows, the counters,
 // the warnings and where a failed read stopped.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -28,11 +30,13 @@ std::string bits(double v) {
 }
 
 // Everything a read leaves, as text.
-std::string outcome(const std::string& path, unsigned threads, bool comments, bool validity) {
+std::string outcome(const std::string& path, unsigned threads, bool comments, bool validity,
+                    bool shortCells = true) {
   cOxLogger logger;
   test::oxTestLoggerSink sink;
   logger.setLoggerCallBack(&sink);
   cCsvParser parser(logger);
+  parser.mShortCells = shortCells;
   if (comments) parser.setCommentChar('#');
   if (validity) parser.setValidityCriteria(20, 0.7, 0.3);
   parser.mFlagAllowComplex = true;
@@ -144,6 +148,62 @@ TEST(CsvBlockRead, EveryTextReadsOnSeveralThreadsAsOnOne) {
           EXPECT_EQ(outcome(file.string(), threads, comments, validity), one)
               << file << " threads " << threads << " comments " << comments << " validity " << validity;
       }
+}
+
+// Rows of 70 short decimals, wider than a batch of cells and than a run of
+// the plain rows' texts, each row's cells in windows of the text that end
+// inside them; among them cells that stop a run (a text, a blank before the
+// separator, a decimal too long or too large, an empty cell), rows with too
+// many and too few cells, and the last row without its line end.
+std::string wideRowsText(char separator, const char* lineEnd) {
+  std::string text;
+  char cell[32];
+  for (int r = 0; r < 120; ++r) {
+    const int cells = r == 50 ? 75 : r == 60 ? 20 : 70;
+    for (int c = 0; c < cells; ++c) {
+      if (c > 0) text += separator;
+      const double v = (r * 70 + c) * (c % 3 == 0 ? -1.25 : 0.75) / 7.0;
+      if ((r == 10 && c == 40) || (r == 90 && c == 69)) {
+        text += "x";
+      } else if (r == 20 && c == 33) {
+        text += "1.5 ";
+      } else if (r == 30 && c == 31) {
+      } else if (r == 40 && c == 64) {
+        text += "123456789.25";
+      } else if (r == 70 && c == 0) {
+        text += "1e400";
+      } else if (r == 80 && c < 4) {
+        text += c == 0 ? "+.5" : c == 1 ? "-0.0" : c == 2 ? "5." : "7E-3";
+      } else {
+        std::snprintf(cell, sizeof cell, c % 2 ? "%.6f" : "%.5e", v);
+        text += cell;
+      }
+    }
+    if (r != 119) text += lineEnd;
+  }
+  return text;
+}
+
+TEST(CsvShortCells, RunsOfShortDecimalsReadAsCellByCell) {
+  test::oxTestTempDirectory scratch;
+  std::vector<std::filesystem::path> files = corpusFiles();
+  int n = 0;
+  for (const char* text : kTexts) {
+    files.push_back(scratch / ("text" + std::to_string(n++) + ".csv"));
+    test::writeFile(files.back(), text);
+  }
+  const struct {
+    char separator;
+    const char* lineEnd;
+  } wide[] = {{',', "\n"}, {',', "\r\n"}, {';', "\n"}, {'\t', "\n"}, {' ', "\r"}};
+  for (const auto& w : wide) {
+    files.push_back(scratch / ("wide" + std::to_string(n++) + ".csv"));
+    test::writeFile(files.back(), wideRowsText(w.separator, w.lineEnd));
+  }
+  for (const auto& file : files)
+    for (const bool comments : {false, true})
+      EXPECT_EQ(outcome(file.string(), 1, comments, false), outcome(file.string(), 1, comments, false, false))
+          << file << " comments " << comments;
 }
 
 // A large table read in blocks gives its columns whole, as the read on one
