@@ -125,7 +125,7 @@ void cConfigData::setDefaults() {
   highlightColor = 0xFF0CA2F8;
   setDefaultFonts();
 
-  csvSeparatorKind = 4;
+  csvSeparatorKind = ox3::csvParser::sep_automatic;
   dateFormat = 2;
   useScaleFactorsInAnnotations = true;
   defaultCurveStyle = wxCurveStyle();

@@ -21,6 +21,7 @@
 #include "viewer/curves/wxCurveStyle.h"
 #include "viewer/shell/wxZeruZarurereClipBoard.h"
 #include "viewer/shell/zeruZarurereWindowType.h"
+#include "waveform/tables/csvParserLexer.h"
 #include "waveform/values/derivedCurveFunction.h"
 
 
@@ -186,8 +187,10 @@ class cConfigData : public wxWaveMeasurementConfiguration,
 
   unsigned deltaAxisColor = 0xFF8080;
   unsigned disabledDeltaAxisColor = 0x7F4040;
-  // A CSV separator kind: 0 automatic ... 9 other.
-  unsigned csvSeparatorKind = 4;
+  // The column separator every table file is read with, an
+  // ox3::csvParser::SepT of the page's choice (Automatic to Tab or Multiple
+  // Space); Automatic has the reader guess it from the first rows.
+  unsigned csvSeparatorKind = ox3::csvParser::sep_automatic;
   // 0 to 5, handed to the file readers.
   unsigned dateFormat = 2;
   unsigned zoomBoxColor = 0;
@@ -720,6 +723,10 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   void serializedeserializePlotAndParserFields(ox3::cDataBaseSerializer& s);
   void serializedeserializeSpreadsheetAndBrowserFields(ox3::cDataBaseSerializer& s);
   void serializedeserializeFormatFields(ox3::cDataBaseSerializer& s);
+  // The separator tables are read with, once more after every field older
+  // builds wrote, whose tables were read with a guessed separator whatever
+  // their record held: a record without it reads as Automatic.
+  void serializedeserializeReaderSeparator(ox3::cDataBaseSerializer& s);
 
  public:
   // "Cursor Style" is "Simple Values".

@@ -65,9 +65,11 @@ std::string persistenceMerged(const std::string& started, const std::string& min
 
 // Where the main record keeps "Recently Opened": the limit and the list are
 // its second and third fields (serializedeserializeGeneralFields), the
-// times of use the last field of this build's record.
+// times of use the field before the last of this build's record, the
+// separator tables are read with (serializedeserializeReaderSeparator).
 constexpr size_t kMaxRecentFilesItem = 1;
 constexpr size_t kRecentFilesItem = 2;
+constexpr size_t kItemsAfterRecentFileUses = 1;
 
 // The value of one item of a record; false when the item is not one value
 // of that type.
@@ -120,7 +122,9 @@ void persistenceRecentFiles(std::string& record, size_t usesItem, cRecentFilesSt
 // trimmed to its limit.
 std::string persistenceMergedMain(const std::string& started, const std::string& mine, std::string held) {
   std::vector<std::string_view> items;
-  const size_t usesItem = ox3::settingsRecordItems::split(mine, items) ? items.size() - 1 : 0;
+  const size_t usesItem = ox3::settingsRecordItems::split(mine, items) && items.size() > kItemsAfterRecentFileUses
+                             ? items.size() - 1 - kItemsAfterRecentFileUses
+                             : 0;
   persistenceRecentFiles(held, usesItem, recentFilesOrder::keepListOrder);
   std::string merged = persistenceMerged(started, mine, held);
   persistenceRecentFiles(merged, usesItem, recentFilesOrder::orderByUse);
@@ -213,6 +217,7 @@ void wxZeruZarurereConfiguration::serializedeserialize(ox3::cDataBaseSerializer&
   serializedeserializeFormatFields(s);
   // Last, and absent from what older builds wrote.
   if (s.serializing || s.unreadSize() != 0) configurationFields::field(s, recentFileUses);
+  serializedeserializeReaderSeparator(s);
 }
 
 void wxZeruZarurereConfiguration::serializedeserializeGeneralFields(ox3::cDataBaseSerializer& s) {
@@ -312,6 +317,13 @@ void wxZeruZarurereConfiguration::serializedeserializeFormatFields(ox3::cDataBas
   field(s, matlabCurveNamesVariable);
   field(s, matlabCurveUnitsVariable);
   field(s, matlabCurveDataVariable);
+}
+
+void wxZeruZarurereConfiguration::serializedeserializeReaderSeparator(ox3::cDataBaseSerializer& s) {
+  if (s.serializing || s.unreadSize() != 0)
+    configurationFields::field(s, csvSeparatorKind);
+  else
+    csvSeparatorKind = ox3::csvParser::sep_automatic;
 }
 
 void wxZeruZarurereConfiguration::serialize(ox3::cDataBaseSerializer& s) {

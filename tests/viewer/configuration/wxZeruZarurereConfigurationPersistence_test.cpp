@@ -80,6 +80,23 @@ class wxZeruZarurereConfigurationPersistenceTest : public ::testing::Test {
            "  files.append(blob[end + 12:end + 12 + length].decode())\n"
            "  end += 12 + length\n";
   }
+  // Leaves out the main record's last items, as a build that knew fewer
+  // fields wrote it.
+  bool cutMainRecord(size_t items) {
+    ox3::cDataBaseInterface store(path(), ox3::sqliteDataBaseInterface::flagReadWrite);
+    const unsigned long long main = key(wxZeruZarurereConfiguration::getDbType());
+    ox3::cDataBaseSerializer record;
+    store.getFromDb(main, record, ox3::sqliteDataBaseInterface::tablePermData);
+    const std::string full = record.getBufferAsString();
+    std::vector<std::string_view> split;
+    if (!ox3::settingsRecordItems::split(full, split) || split.size() <= items) return false;
+    size_t cut = 0;
+    for (size_t i = split.size() - items; i < split.size(); ++i) cut += split[i].size();
+    ox3::cDataBaseSerializer older;
+    older.setBufferString(full.substr(0, full.size() - cut));
+    store.putToDb(main, older, ox3::sqliteDataBaseInterface::tablePermData);
+    return true;
+  }
   static std::list<std::string> lines(const std::string& text) {
     std::list<std::string> out;
     std::istringstream in(text);
@@ -111,6 +128,7 @@ TEST_F(wxZeruZarurereConfigurationPersistenceTest, OnlyChangedEntriesAreWrittenA
   writer.axisFont = "Sans 9";
   writer.matlabCurveDataVariable = "data";
   writer.fft.setDimension(4096);
+  writer.csvSeparatorKind = ox3::csvParser::sep_semicolon;
   EXPECT_TRUE(writer.saveToConfig(logger));
   EXPECT_TRUE(sink.has(7, "Saved configuration to " + path() + "."));
   EXPECT_FALSE(writer.getFlagConfigChanged());
@@ -120,8 +138,9 @@ TEST_F(wxZeruZarurereConfigurationPersistenceTest, OnlyChangedEntriesAreWrittenA
   // Entry 3 against the layout worked out in Python: autoReloadInterval
   // (tag 21, 1.0), maxRecentFiles (tag 16, 10), then the list of two
   // recent files; it ends with the two MATLAB flags and three names, then
-  // the times of use of the recent files (none: the list was set whole),
-  // past every field an older build reads.
+  // the times of use of the recent files (none: the list was set whole)
+  // and the separator tables are read with (tag 18, 5 Semicolon), past
+  // every field an older build reads.
   const std::vector<double> checks = python(
       "blob = db.execute('select data from perm_data where id = " + std::to_string(key(3)) + "').fetchone()[0]\n"
       "def text(s):\n  b = s.encode()\n  return struct.pack('<IIQ', 11, 19, len(b)) + b\n"
@@ -130,7 +149,7 @@ TEST_F(wxZeruZarurereConfigurationPersistenceTest, OnlyChangedEntriesAreWrittenA
       "head = struct.pack('<Id', 21, 1.0) + struct.pack('<Ii', 16, 10) + struct.pack('<IIQI', 13, 19, 2, 11)\n"
       "head += b''.join(item(f) for f in files)\n"
       "tail = struct.pack('<II', 34, 34) + text('curve_names') + text('curve_units') + text('data')\n"
-      "tail += struct.pack('<IIQI', 12, 19, 0, 11)\n"
+      "tail += struct.pack('<IIQI', 12, 19, 0, 11) + struct.pack('<II', 18, 5)\n"
       "print(int(blob.startswith(head)), int(blob.endswith(tail)), len(blob))\n"
       "tz = struct.pack('<II', 18, 3) + struct.pack('<Id', 21, 5.5)\n"
       "print(int(tz in blob))\n");
@@ -384,20 +403,9 @@ TEST_F(wxZeruZarurereConfigurationPersistenceTest, TwoCopiesKeepEachOthersRecent
     EXPECT_EQ(next.recentFiles, (std::list<std::string>{b, a, old}));
     EXPECT_EQ(next.getLastOpenedFiles(0), b);
   }
-  // The main record as an older build writes it: every field but the last,
-  // the times of use.
-  {
-    ox3::cDataBaseInterface store(path(), ox3::sqliteDataBaseInterface::flagReadWrite);
-    const unsigned long long main = key(wxZeruZarurereConfiguration::getDbType());
-    ox3::cDataBaseSerializer record;
-    store.getFromDb(main, record, ox3::sqliteDataBaseInterface::tablePermData);
-    const std::string full = record.getBufferAsString();
-    std::vector<std::string_view> items;
-    ASSERT_TRUE(ox3::settingsRecordItems::split(full, items));
-    ox3::cDataBaseSerializer older;
-    older.setBufferString(full.substr(0, full.size() - items.back().size()));
-    store.putToDb(main, older, ox3::sqliteDataBaseInterface::tablePermData);
-  }
+  // The main record as an older build writes it: every field but the last
+  // two, the times of use and the separator tables are read with.
+  ASSERT_TRUE(cutMainRecord(2));
   sink.messages.clear();
   wxZeruZarurereConfiguration fromOlder;
   ASSERT_TRUE(fromOlder.loadFromConfig(logger));
@@ -441,6 +449,34 @@ TEST_F(wxZeruZarurereConfigurationPersistenceTest, AnOlderBuildInBetweenLeavesTh
   wxZeruZarurereConfiguration after;
   ASSERT_TRUE(after.loadFromConfig(logger));
   EXPECT_EQ(after.recentFiles, used);
+}
+
+// The separator chosen on the configuration page comes back after a
+// restart. A record of a build whose tables were read with a guessed
+// separator, whatever the record held (its default was Multiple Space),
+// reads as Automatic and keeps its other fields, the times of use among
+// them.
+TEST_F(wxZeruZarurereConfigurationPersistenceTest, TheTableSeparatorComesBackAndAnOlderRecordReadsAsAutomatic) {
+  const std::string opened = (home / "t.csv").string();
+  std::ofstream(opened) << "x\n";
+  wxZeruZarurereConfiguration seed;
+  EXPECT_EQ(seed.csvSeparatorKind, ox3::csvParser::sep_automatic);
+  seed.csvSeparatorKind = ox3::csvParser::sep_semicolon;
+  seed.addLastOpenedFiles(opened);
+  ASSERT_TRUE(seed.saveToConfig(logger));
+  wxZeruZarurereConfiguration next;
+  ASSERT_TRUE(next.loadFromConfig(logger));
+  EXPECT_EQ(next.csvSeparatorKind, ox3::csvParser::sep_semicolon);
+
+  next.csvSeparatorKind = ox3::csvParser::sep_multiple_space;
+  next.setFlagConfigChanged(true);
+  ASSERT_TRUE(next.saveToConfig(logger));
+  ASSERT_TRUE(cutMainRecord(1));
+  wxZeruZarurereConfiguration fromOlder;
+  ASSERT_TRUE(fromOlder.loadFromConfig(logger));
+  EXPECT_EQ(fromOlder.csvSeparatorKind, ox3::csvParser::sep_automatic);
+  EXPECT_EQ(fromOlder.recentFiles, std::list<std::string>{opened});
+  EXPECT_EQ(fromOlder.recentFileUses.size(), 1u);
 }
 
 // Two copies that each open a file of their own over a full list store no
