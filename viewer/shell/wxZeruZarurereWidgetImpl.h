@@ -205,7 +205,9 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // parseOneFile, its file and result kept for handleParseResult.
   void parseFileInThreadImpl(std::string name);
   void parseOneFile(std::string name);
-  void setParserOptions(ox3::cCurvePlotParser& parser, bool);
+  // The configuration's reading options; a file's (forFile) take the
+  // page's table separator and date order too.
+  void setParserOptions(ox3::cCurvePlotParser& parser, bool forFile);
   void loadCurvesToClipBoardInThread();
   void reloadMarkedFilesInThread(bool);
   void reloadMarkedFilesImpl(bool);

@@ -66,11 +66,27 @@ bool wxZeruZarurereWidgetImpl::startJob(unsigned job, const std::string& fileNam
 
 // ---------------------------------------------------------------- jobs
 
-void wxZeruZarurereWidgetImpl::setParserOptions(ox3::cCurvePlotParser& parser, bool) {
+namespace {
+
+// A kind beyond the page's choices names no separator the reader is given
+// alone (Other wants its character), so the reader guesses.
+ox3::csvParser::SepT tableSeparatorOf(unsigned kind) {
+  return kind <= ox3::csvParser::sep_tab_or_multiple_space ? kind : ox3::csvParser::sep_automatic;
+}
+
+}  // namespace
+
+// Text dropped or pasted is no file of the user's: its table is read with
+// a guessed separator and dates in their default order.
+void wxZeruZarurereWidgetImpl::setParserOptions(ox3::cCurvePlotParser& parser, bool forFile) {
   parser.setFlagMonitorReloadChangesInSections(true);
   parser.setLoggerCallBack(this);
   parser.setFlagParseSweepMatrices(configuration.parserGenerateSweepMatrices);
   parser.flagConvertToFloat = configuration.parserConvertToFloat;
+  if (!forFile) return;
+  parser.csvColumnSeparator = tableSeparatorOf(configuration.csvSeparatorKind);
+  parser.timeStampConversion =
+      static_cast<ox3::derivedCurveFunction::double_data_conversion_type>(configuration.dateFormat);
 }
 
 void wxZeruZarurereWidgetImpl::parseFileInThread(std::string name) {

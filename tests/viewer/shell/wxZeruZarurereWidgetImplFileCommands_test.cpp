@@ -11,6 +11,8 @@
 
 #include "tests/support/oxTestPython.h"
 #include "gui/panels/wxCustomStatusBarImpl.h"
+#include "viewer/configuration/wxZeruZarurereConfigureTreeGrid.h"
+#include "viewer/configuration/wxZeruZarurereConfigureWidgetImpl.h"
 #include "tests/viewer/shell/commandsTestSupport.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 
@@ -215,6 +217,122 @@ TEST_F(fileCommandsWallClockTest, TablesOpenedOneAfterAnotherExportAsPandasReads
   ASSERT_TRUE(settled());
   EXPECT_TRUE(logged(4, "CSV Parser : The entry c in row 0 exceeds the number of defined columns. The file \"" +
                             shortRow + "\" leaves out 3 cells beyond its 2 columns."));
+}
+
+// Tables whose guessed separator is not the one they are written with,
+// each read with the separator chosen on the Configure page: by the
+// open_file command, by the open batch the open dialog starts and by a
+// reload of a grown file. Each export of all its curves holds, row for
+// row, what pandas reads with that separator (texts with blanks in one
+// cell, decimal commas as numbers).
+TEST_F(fileCommandsWallClockTest, TablesAreReadWithTheSeparatorChosenOnTheConfigurePage) {
+  using ox3::csvParser::SepT;
+  struct cCase {
+    SepT kind;
+    std::string name, text, pandasArguments, grownBy;
+    bool byBatch;
+  };
+  const cCase cases[] = {
+      {ox3::csvParser::sep_comma, "notes.csv",
+       "time,volts,note\n0,0,run at 5 V ok\n1,2.5,run at 6 V ok\n2,5,stop at 7 V now\n3,7.5,run at 8 V ok\n",
+       "sep=','", "4,10,run at 9 V ok\n", false},
+      {ox3::csvParser::sep_tab, "names.tab", "t\tname\tv\n0\trun 1\t5\n1\trun 2\t6.5\n2\tstep 3\t7\n3\trun 4\t8\n",
+       "sep='\\t'", "", true},
+      {ox3::csvParser::sep_semicolon, "commas.csv", "t;v;w\n0,5;1,5;2,25\n1,5;3,5;-4,75\n2,5;5,125;6,5\n3,5;7,5;0,5\n",
+       "sep=';', decimal=','", "", false},
+  };
+  // Every data row, cells joined by '|': numbers to 12 digits, texts as
+  // they are, empty columns left out.
+  const auto pandasRows = [&](const std::string& file, const std::string& arguments) {
+    std::vector<std::string> rows;
+    std::istringstream lines(pythonOutput(
+        "import pandas as pd\n"
+        "d = pd.read_csv('" + file + "', " + arguments + ")\n"
+        "def cell(x):\n"
+        "    try: return '%.12g' % float(x)\n"
+        "    except ValueError: return str(x)\n"
+        "for r in d.itertuples(index=False): print('|'.join(cell(x) for x in r))\n"));
+    for (std::string l; std::getline(lines, l);) rows.push_back(l);
+    return rows;
+  };
+  ASSERT_EQ(fromThread("set_option export_precision 15"), 0);
+  ASSERT_EQ(fromThread("set_option export_only_selected 0"), 0);
+  book().actionShowPreferences();
+  wxZeruZarurereConfigureWidgetImpl* page = book().getConfWidget();
+  ASSERT_NE(page, nullptr);
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    const cCase& c = cases[k];
+    SCOPED_TRACE(c.name);
+    wxTreeGridPropertyEntry* entry = nullptr;
+    for (wxTreeGridPropertyEntry& e : page->getTree()->entries)
+      if (e.name == "CSV file column separator character") entry = &e;
+    ASSERT_NE(entry, nullptr);
+    entry->setIntegerValue(int(c.kind));
+    page->on_commandEvent(wxZeruZarurereConfigureWidgetImpl::commandAcceptChanges);
+    ASSERT_EQ(configuration.csvSeparatorKind, c.kind);
+
+    const std::string file = path(c.name);
+    writeBytes(file, c.text);
+    if (c.byBatch) {
+      ASSERT_TRUE(openBatch({file}));
+    } else {
+      ASSERT_EQ(fromThread("open_file " + file), 0);
+      ASSERT_TRUE(settled());
+    }
+    const std::string section = answer("get_section_name " + std::to_string(k));
+    const std::string plot = "S" + std::to_string(k);
+    ASSERT_EQ(fromThread("add_plot " + plot + " spreadsheet"), 0);
+    const std::vector<std::string> names = curveNames(section);
+    for (size_t n = 1; n < names.size(); ++n)
+      ASSERT_EQ(fromThread("add_curve_to_plot_by_name " + plot + " \"" + section + "\" \"" + names[n] + "\" 0"), 0)
+          << host.logged(3).back();
+    const std::string exported = path("export_" + std::to_string(k) + ".csv");
+    ASSERT_EQ(fromThread("export_as_data " + plot + " " + exported), 0);
+    const std::vector<std::string> expected = pandasRows(file, c.pandasArguments);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(pandasRows(exported, "sep=','"), expected) << readBytes(exported).substr(0, 160);
+    if (c.grownBy.empty()) continue;
+
+    writeBytes(file, c.text + c.grownBy);
+    ASSERT_EQ(fromThread("reload_file \"" + section + "\""), 0);
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(fromThread("export_as_data " + plot + " " + exported), 0);
+    const std::vector<std::string> grown = pandasRows(file, c.pandasArguments);
+    ASSERT_EQ(grown.size(), expected.size() + 1);
+    EXPECT_EQ(pandasRows(exported, "sep=','"), grown) << readBytes(exported).substr(0, 160);
+  }
+}
+
+// A day that reads either way, whose rows do not tell its day from its
+// month, is read in the order chosen as the Configure page's "Date
+// Format": the same table read day first and month first lies as far
+// apart as pandas reads it with dayfirst and without.
+TEST_F(fileCommandsWallClockTest, AnAmbiguousDayIsReadInTheOrderOfTheDateFormat) {
+  const std::string text = "when,v\n02/01/2026 10:00:00,1\n02/01/2026 11:00:00,2\n02/01/2026 12:00:00,3\n";
+  const ox3::derivedCurveFunction::double_data_conversion_type formats[] = {
+      ox3::derivedCurveFunction::date_day_month_year, ox3::derivedCurveFunction::date_month_day_year};
+  std::vector<double> firstStamps;
+  for (size_t k = 0; k < std::size(formats); ++k) {
+    const std::string file = path("dates" + std::to_string(k) + ".csv");
+    writeBytes(file, text);
+    configuration.dateFormat = formats[k];
+    ASSERT_EQ(fromThread("open_file " + file), 0);
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(viewer->dataFile.sections.size(), k + 1);
+    const auto& sweeps = viewer->dataFile.sections.back().mSweepVariables;
+    ASSERT_EQ(sweeps.size(), 1u);
+    ASSERT_EQ(sweeps.front().name, "when");
+    ASSERT_EQ(sweeps.front().size(), 3u);
+    ASSERT_FALSE(sweeps.front().flagSinglePrecision());
+    firstStamps.push_back(sweeps.front().doubleValues()[0]);
+  }
+  const std::vector<double> apart = pythonNumbers(
+      "import pandas as pd\n"
+      "w = pd.read_csv('" + path("dates0.csv") + "')['when']\n"
+      "print((pd.to_datetime(w, dayfirst=True)[0] - pd.to_datetime(w, dayfirst=False)[0]).total_seconds())\n");
+  ASSERT_EQ(apart.size(), 1u);
+  ASSERT_NE(apart.front(), 0.0);
+  EXPECT_EQ(firstStamps[0] - firstStamps[1], apart.front());
 }
 
 TEST_F(fileCommandsWallClockTest, CompareFilesAgreesWithDiff) {
