@@ -10,14 +10,11 @@
 // every value the module's.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,41 +26,21 @@ namespace ox3::test::logTakenAwayWalkTest {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
-const char* const kFakeTime = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 // The wall clock's step back, as written to libfaketime's file.
 constexpr double kStepBackSeconds = 600;
 // The demo module's channels at rest: on at their set 100 V, drawing the
 // current of the launcher's fixed 125 GOhm load.
 constexpr double kRestVolts = 100, kRestAmperes = 100 / 125e9;
 
-// The data rows of a log: neither its comment lines nor its quoted heading.
-size_t dataRows(const std::string& text) {
-  size_t rows = 0;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) rows += !line.empty() && line[0] != '#' && line[0] != '"' ? 1 : 0;
-  return rows;
-}
-size_t dataRows(const std::filesystem::path& log) { return dataRows(fileText(log)); }
-
 class logTakenAwayWalk : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(user.valid()) << "no X display";
-    if (!std::filesystem::exists(kFakeTime))
-      GTEST_SKIP() << "libfaketime (package faketime) is not installed: the walk steps the program's clock with it";
-    if (pythonOutput("import pandas\nprint('ready')\n") != "ready\n")
-      GTEST_SKIP() << "pandas is not installed: the walk reads every log with it";
+    if (const std::string lacking = steppedClockLogWalkLacks(); !lacking.empty()) GTEST_SKIP() << lacking;
     stepClock("+0");
     {
       oxTestEnvironment clock;
-      clock.set("LD_PRELOAD", kFakeTime);
-      clock.set("FAKETIME_TIMESTAMP_FILE", clockFile().string());
-      clock.set("FAKETIME_NO_CACHE", "1");
-      clock.set("FAKETIME_DONT_FAKE_MONOTONIC", "1");
-      // libfaketime stands before the sanitizers' run-time in the list of
-      // libraries; they work the same behind it.
-      const char* asan = std::getenv("ASAN_OPTIONS");
-      clock.set("ASAN_OPTIONS", std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0");
+      setSteppedWallClock(clock, clockFile());
       program = std::make_unique<cWalkProgram>();
     }
     main = user.waitForWindow(kMainTitle);
@@ -82,7 +59,7 @@ class logTakenAwayWalk : public ::testing::Test {
   }
 
   std::filesystem::path clockFile() const { return folder / "clock"; }
-  void stepClock(const std::string& offset) { std::ofstream(clockFile()) << offset << "\n"; }
+  void stepClock(const std::string& offset) { stepWallClock(clockFile(), offset); }
 
   // --- the notebook under the live plot ---
   cScreenRect pageArea() const { return pageAreaIn(frame); }
@@ -101,50 +78,24 @@ class logTakenAwayWalk : public ::testing::Test {
     restPointerInWindow();
     return user.waitForChange(pageArea(), before) && user.waitUntilStill(pageArea(), 10);
   }
-  // "Hardware Connection Parameters", "Data Log Output File", "Fixed Sample
-  // Interval (seconds)", "Floating Point Resolution", "Maximum File Size
-  // (Mb)": the File Logger's enabled fields while it does not log.
-  static constexpr size_t kIdleFields = 5;
-  std::vector<cScreenRect> whiteFields() {
-    return user.whiteFields(frame.x + 700, pageArea().y - 10, pageArea().y + pageArea().height);
+  // The File Logger's fields right of their names, its buttons down the
+  // page's left side.
+  cFileLoggerPage fileLogger() {
+    return {user, frame.x + 700, pageArea().y - 10, pageArea().y + pageArea().height,
+            {frame.x + 14, pageArea().y - 10, 30, 150}, pageArea()};
   }
   // The file and the interval typed, then "Start Data Logger" pressed until
-  // the log has a row. "Start Data Logger" lights up once the page has
-  // taken the module on a tick of its own: a user who sees no log types
-  // the fields again and presses again.
+  // the log has a row, the File Logger's tab pressed again where the page
+  // has left the front.
   void startLogging(const std::filesystem::path& log) {
     ASSERT_TRUE(pressTab(kFileLoggerTab)) << "the File Logger tab did not open";
     user.parkPointer();
-    ASSERT_EQ(whiteFields().size(), kIdleFields) << "not the File Logger page at rest";
-    const std::vector<cScreenRect> tools = user.iconsDownBand({frame.x + 14, pageArea().y - 10, 30, 150});
-    ASSERT_GE(tools.size(), 2u) << "no start and stop buttons";
-    auto nextPress = std::chrono::steady_clock::now();
-    ASSERT_TRUE(programEventually(
-        [&] {
-          if (dataRows(log) > 0) return true;
-          if (std::chrono::steady_clock::now() < nextPress) return false;
-          if (whiteFields().size() != kIdleFields) (void)pressTab(kFileLoggerTab);
-          if (const std::vector<cScreenRect> fields = whiteFields(); fields.size() == kIdleFields) {
-            user.typeInto(fields[1], log.string());
-            user.typeInto(fields[2], "1");
-            user.parkPointer();
-            user.waitUntilStill(pageArea(), 5);
-            user.pressAt(tools[0].centreX(), tools[0].centreY());
-            user.parkPointer();
-          }
-          nextPress = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-          return false;
-        },
-        kWindowWait))
-        << "the data logger never started";
-  }
-  // Waits until the file holds that many rows.
-  bool rowsReach(const std::filesystem::path& log, size_t rows) {
-    return programEventually([&] { return dataRows(log) >= rows; }, kChangeWait);
+    ASSERT_EQ(fileLogger().fields().size(), cFileLoggerPage::kIdleFields) << "not the File Logger page at rest";
+    fileLogger().startUntilARow(log, [&] { (void)pressTab(kFileLoggerTab); });
   }
   // Waits for the file's next row, so that what the walk does next comes
   // about a second before the row after it.
-  bool rightAfterARow(const std::filesystem::path& log) { return rowsReach(log, dataRows(log) + 1); }
+  bool rightAfterARow(const std::filesystem::path& log) { return logRowsReach(log, logDataRows(log) + 1); }
 
   // --- "Messages" ---
   // The message column, right of the times, down to the list's foot.
@@ -248,20 +199,20 @@ TEST_F(logTakenAwayWalk, EveryRowStaysThroughTheFileEmptiedRotatedDeletedMovedAn
                               rotated = folder / "log.csv.1", deleted = folder / "deleted.csv",
                               moved = folder / "moved.csv", movedRotated = folder / "moved.csv.1";
   ASSERT_NO_FATAL_FAILURE(startLogging(log));
-  ASSERT_TRUE(rowsReach(log, 3)) << "no rows logged";
+  ASSERT_TRUE(logRowsReach(log, 3)) << "no rows logged";
 
   // Emptied: the file starts again with its header.
   ASSERT_TRUE(rightAfterARow(log));
   std::ofstream(emptied, std::ios::binary) << fileText(log);
   std::filesystem::resize_file(log, 0);
-  ASSERT_TRUE(rowsReach(log, 2)) << "no rows after the file was emptied";
+  ASSERT_TRUE(logRowsReach(log, 2)) << "no rows after the file was emptied";
 
   // Rotated by copy and truncation: the copy holds the rows so far, the
   // file starts again with its header.
   ASSERT_TRUE(rightAfterARow(log));
   std::filesystem::copy_file(log, rotated);
   std::filesystem::resize_file(log, 0);
-  ASSERT_TRUE(rowsReach(log, 2)) << "no rows after the rotation";
+  ASSERT_TRUE(logRowsReach(log, 2)) << "no rows after the rotation";
   const tPieces emptying{"log.csv\" was emptied while logging: it starts again"};
   EXPECT_TRUE(saysTimes(emptying, 2)) << "\"Messages\" does not say the emptying and the rotation of " << log;
   ASSERT_TRUE(pressTab(kFileLoggerTab)) << "the File Logger tab did not open again";
@@ -272,7 +223,7 @@ TEST_F(logTakenAwayWalk, EveryRowStaysThroughTheFileEmptiedRotatedDeletedMovedAn
   ASSERT_TRUE(rightAfterARow(log));
   std::ifstream held(log, std::ios::binary);
   std::filesystem::remove(log);
-  ASSERT_TRUE(rowsReach(log, 2)) << "no rows in a new file after the deletion";
+  ASSERT_TRUE(logRowsReach(log, 2)) << "no rows in a new file after the deletion";
   std::ofstream(deleted, std::ios::binary) << held.rdbuf();
   const tPieces deletion{"The log file \"" + log.string() + "\"", "was deleted while logging: the rows go on"};
   EXPECT_TRUE(says({deletion})) << "\"Messages\" does not say the deletion of " << log;
@@ -281,7 +232,7 @@ TEST_F(logTakenAwayWalk, EveryRowStaysThroughTheFileEmptiedRotatedDeletedMovedAn
   // Moved: the rows go on in the file where it went.
   ASSERT_TRUE(rightAfterARow(log));
   std::filesystem::rename(log, moved);
-  ASSERT_TRUE(rowsReach(moved, dataRows(moved) + 2)) << "no rows after the move";
+  ASSERT_TRUE(logRowsReach(moved, logDataRows(moved) + 2)) << "no rows after the move";
   EXPECT_FALSE(std::filesystem::exists(log)) << "a new file took the moved file's name";
 
   // Rotated by copy and truncation where it went: the moved file starts
@@ -289,7 +240,7 @@ TEST_F(logTakenAwayWalk, EveryRowStaysThroughTheFileEmptiedRotatedDeletedMovedAn
   ASSERT_TRUE(rightAfterARow(moved));
   std::filesystem::copy_file(moved, movedRotated);
   std::filesystem::resize_file(moved, 0);
-  ASSERT_TRUE(rowsReach(moved, 2)) << "no rows after the moved file's rotation";
+  ASSERT_TRUE(logRowsReach(moved, 2)) << "no rows after the moved file's rotation";
   const tPieces move{"log.csv\" was moved to", "/moved.csv\""};
   EXPECT_TRUE(saysTimes(move, 1)) << "\"Messages\" does not say the move of " << log;
   const tPieces movedEmptying{"moved.csv\" was emptied while logging: it starts again"};
@@ -301,7 +252,7 @@ TEST_F(logTakenAwayWalk, EveryRowStaysThroughTheFileEmptiedRotatedDeletedMovedAn
   // the step.
   ASSERT_TRUE(rightAfterARow(moved));
   stepClock("-" + std::to_string(int(kStepBackSeconds)) + "s");
-  ASSERT_TRUE(rowsReach(moved, dataRows(moved) + 3)) << "the logger stopped when the clock went back";
+  ASSERT_TRUE(logRowsReach(moved, logDataRows(moved) + 3)) << "the logger stopped when the clock went back";
   EXPECT_TRUE(connected()) << "the module did not stay connected when the clock went back";
   const std::string stepBack = "The system clock went back by";
   EXPECT_TRUE(says({{stepBack}})) << "\"Messages\" does not say the step back";

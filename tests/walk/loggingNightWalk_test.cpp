@@ -11,9 +11,7 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -29,32 +27,20 @@ namespace ox3::test::loggingNightWalkTest {
 namespace {
 
 const std::string kTitle = "Marnel - Data Logger";
-const char* const kFakeTime = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 const std::string kGerman = "de_DE.UTF-8";
 // The error icon on "Messages", a red cross, 0x00BBGGRR.
 constexpr unsigned kErrorRed = 0x000E33ED;
 // The wall clock's step back, as written to libfaketime's file.
 constexpr double kStepBackSeconds = 600;
 
-// The data rows of a log: neither its comment lines nor its quoted heading.
-std::vector<std::string> dataRows(const std::filesystem::path& log) {
-  std::vector<std::string> rows;
-  for (const std::string& line : fileLines(log))
-    if (!line.empty() && line[0] != '#' && line[0] != '"') rows.push_back(line);
-  return rows;
-}
-
 class loggingNightWalk : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(user.valid()) << "no X display";
-    if (!std::filesystem::exists(kFakeTime))
-      GTEST_SKIP() << "libfaketime (package faketime) is not installed: the walk steps the program's clock with it";
-    if (pythonOutput("import pandas\nprint('ready')\n") != "ready\n")
-      GTEST_SKIP() << "pandas is not installed: the walk reads every log with it";
+    if (const std::string lacking = steppedClockLogWalkLacks(); !lacking.empty()) GTEST_SKIP() << lacking;
     if (const std::string& failure = oxTestDecimalCommaLocales::made().failure(kGerman); !failure.empty())
       GTEST_SKIP() << failure;
-    std::ofstream(clockFile()) << "+0\n";
+    stepClock("+0");
     ASSERT_NO_FATAL_FAILURE(start());
   }
   void TearDown() override {
@@ -67,21 +53,14 @@ class loggingNightWalk : public ::testing::Test {
   std::filesystem::path stickPath() const { return stick.ok() ? stick.path() : folder.path(); }
   std::filesystem::path log(const std::string& suffix = "") const { return stickPath() / ("night.csv" + suffix); }
   std::filesystem::path clockFile() const { return folder / "clock"; }
-  void stepClock(const std::string& offset) { std::ofstream(clockFile()) << offset << "\n"; }
+  void stepClock(const std::string& offset) { stepWallClock(clockFile(), offset); }
 
   // The launcher's ZUZ stored as the edition's last connection, taken when
   // the program offers it; the window as large as the screen.
   void start() {
     {
       oxTestEnvironment night;
-      night.set("LD_PRELOAD", kFakeTime);
-      night.set("FAKETIME_TIMESTAMP_FILE", clockFile().string());
-      night.set("FAKETIME_NO_CACHE", "1");
-      night.set("FAKETIME_DONT_FAKE_MONOTONIC", "1");
-      // libfaketime stands before the sanitizers' run-time in the list of
-      // libraries; they work the same behind it.
-      const char* asan = std::getenv("ASAN_OPTIONS");
-      night.set("ASAN_OPTIONS", std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0");
+      setSteppedWallClock(night, clockFile());
       night.set("LANG", kGerman);
       night.set("LC_ALL", kGerman);
       process = std::make_unique<programProcess>(
@@ -118,48 +97,21 @@ class loggingNightWalk : public ::testing::Test {
     restPointerInWindow();
     return user.waitForChange(pageArea(), before) && user.waitUntilStill(pageArea(), 10);
   }
-  // White runs at least 15 rows high down the page at x = 700: its enabled
-  // text fields, top to bottom.
-  std::vector<cScreenRect> whiteFields() {
-    return user.whiteFields(frame.x + 700, frame.y + 420, frame.y + frame.height - 10);
+  // The File Logger's fields down the page at x = 700, its buttons down
+  // the page's left side.
+  cFileLoggerPage fileLogger() {
+    return {user, frame.x + 700, frame.y + 420, frame.y + frame.height - 10, {frame.x + 14, frame.y + 415, 30, 80},
+            pageArea()};
   }
-  // "Hardware Connection Parameters", "Data Log Output File", "Fixed Sample
-  // Interval (seconds)", "Floating Point Resolution", "Maximum File Size
-  // (Mb)": the File Logger's page while it does not log.
-  static constexpr size_t kIdleFields = 5;
-  // "Start Data Logger" pressed until the log has a row; the file and the
-  // interval typed first. A user who sees no log types them again.
+  // "Start Data Logger" pressed until the log has a row, one a second; the
+  // file and the interval typed first.
   void startLogging() {
-    if (whiteFields().size() != kIdleFields) {
+    if (fileLogger().fields().size() != cFileLoggerPage::kIdleFields) {
       ASSERT_TRUE(pressTab(kFileLoggerTab)) << "the File Logger did not open";
     }
-    std::vector<cScreenRect> fields = whiteFields();
-    ASSERT_EQ(fields.size(), kIdleFields) << "not the File Logger page at rest";
+    ASSERT_EQ(fileLogger().fields().size(), cFileLoggerPage::kIdleFields) << "not the File Logger page at rest";
     user.parkPointer();
-    const std::vector<cScreenRect> tools = user.iconsDownBand({frame.x + 14, frame.y + 415, 30, 80});
-    ASSERT_GE(tools.size(), 2u) << "no start and stop buttons";
-    auto nextPress = std::chrono::steady_clock::now();
-    ASSERT_TRUE(programEventually(
-        [&] {
-          if (!dataRows(log()).empty()) return true;
-          if (std::chrono::steady_clock::now() < nextPress) return false;
-          if ((fields = whiteFields()).size() == kIdleFields) {
-            user.typeInto(fields[1], log().string());
-            user.typeInto(fields[2], "1");
-            user.parkPointer();
-            user.waitUntilStill(pageArea(), 5);
-            user.pressAt(tools[0].centreX(), tools[0].centreY());
-            user.parkPointer();
-          }
-          nextPress = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-          return false;
-        },
-        kWindowWait))
-        << "the data logger never started";
-  }
-  // Rows in the file reach `rows`, one a second.
-  bool rowsReach(const std::filesystem::path& file, size_t rows) {
-    return programEventually([&] { return dataRows(file).size() >= rows; }, kChangeWait);
+    fileLogger().startUntilARow(log());
   }
 
   // --- "Messages" ---
@@ -250,13 +202,14 @@ class loggingNightWalk : public ::testing::Test {
     EXPECT_TRUE(saysErrors(5)) << errorLines()
                                << " error lines on \"Messages\", not the step, the three takings-away and the stop";
     ASSERT_TRUE(pressTab(kFileLoggerTab)) << "the File Logger did not open";
-    ASSERT_TRUE(programEventually([&] { return whiteFields().size() == kIdleFields; }, kChangeWait))
+    ASSERT_TRUE(programEventually([&] { return fileLogger().fields().size() == cFileLoggerPage::kIdleFields; },
+                                  kChangeWait))
         << "the File Logger's page does not show the logger stopped";
     EXPECT_GT(cWalkUser::difference(user.area(pageHead()), runningHead), 0.02)
         << "the page's head does not say the stop";
     std::filesystem::remove(stick / ".filler");
     ASSERT_NO_FATAL_FAILURE(startLogging());
-    ASSERT_TRUE(rowsReach(log(), 3)) << "no rows after the start again";
+    ASSERT_TRUE(logRowsReach(log(), 3)) << "no rows after the start again";
     EXPECT_LT(cWalkUser::difference(user.area(pageHead()), runningHead), 0.02)
         << "the page's head does not show the logger running again";
   }
@@ -314,30 +267,30 @@ class loggingNightWalk : public ::testing::Test {
 // stick and the start again, then every log in the viewer and in pandas.
 TEST_F(loggingNightWalk, EveryIntervalHasItsRowInAWholeLogThroughClockStepsRotationsAndAFullStick) {
   ASSERT_NO_FATAL_FAILURE(startLogging());
-  ASSERT_TRUE(rowsReach(log(), 3)) << "no rows logged";
+  ASSERT_TRUE(logRowsReach(log(), 3)) << "no rows logged";
   runningHead = user.area(pageHead());
 
   // The clock steps back ten minutes and, three rows later, forward again.
   stepClock("-" + std::to_string(int(kStepBackSeconds)) + "s");
-  size_t rows = dataRows(log()).size();
-  ASSERT_TRUE(rowsReach(log(), rows + 3)) << "the logger stopped when the clock went back";
+  size_t rows = logDataRows(log());
+  ASSERT_TRUE(logRowsReach(log(), rows + 3)) << "the logger stopped when the clock went back";
   stepClock("+0");
-  rows = dataRows(log()).size();
-  ASSERT_TRUE(rowsReach(log(), rows + 2)) << "the logger stopped when the clock came forward";
+  rows = logDataRows(log());
+  ASSERT_TRUE(logRowsReach(log(), rows + 2)) << "the logger stopped when the clock came forward";
   EXPECT_TRUE(saysErrors(1)) << errorLines() << " error lines on \"Messages\", not the one step back";
 
   // A rotation by copy and truncation: the log goes on at its new start.
   std::filesystem::copy_file(log(), log(".1"));
   std::filesystem::resize_file(log(), 0);
-  ASSERT_TRUE(rowsReach(log(), 2)) << "no rows after the truncation";
+  ASSERT_TRUE(logRowsReach(log(), 2)) << "no rows after the truncation";
   const std::string truncated = fileText(log());
   EXPECT_EQ(truncated.find('\0'), std::string::npos) << "a hole of NUL bytes after the truncation";
   EXPECT_EQ(truncated.rfind("# data log file", 0), 0u) << "no header after the truncation";
 
   // A rotation by renaming: the logger writes on into the file it has.
   std::filesystem::rename(log(), log(".2"));
-  rows = dataRows(log(".2")).size();
-  ASSERT_TRUE(rowsReach(log(".2"), rows + 2)) << "no rows after the move";
+  rows = logDataRows(log(".2"));
+  ASSERT_TRUE(logRowsReach(log(".2"), rows + 2)) << "no rows after the move";
 
   if (stick.ok()) {
     ASSERT_NO_FATAL_FAILURE(fillTheStickAndStartAgain());

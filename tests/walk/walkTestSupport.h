@@ -26,6 +26,8 @@
 
 #include "tests/app/programTestSupport.h"
 #include "tests/gui/backend/xTestSupport.h"
+#include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestPython.h"
 #include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3::test {
@@ -549,6 +551,105 @@ class cWalkUser {
 
   cXTestClient x_;
 };
+
+// The data rows of a File Logger's log: neither its comment lines nor its
+// quoted heading.
+inline size_t logDataRows(const std::filesystem::path& log) {
+  std::ifstream in(log);
+  size_t rows = 0;
+  for (std::string line; std::getline(in, line);) rows += !line.empty() && line[0] != '#' && line[0] != '"' ? 1 : 0;
+  return rows;
+}
+
+// Waits until the log holds that many data rows.
+inline bool logRowsReach(const std::filesystem::path& log, size_t rows) {
+  return programEventually([&] { return logDataRows(log) >= rows; }, kChangeWait);
+}
+
+// The File Logger's page as its user fills it in and starts it. Where its
+// parts stand on the screen differs by edition and window, so the walk
+// gives them: the screen column down which its text fields stand, from
+// `top` to `bottom`; the band down the page's left side that holds "Start
+// Data Logger" and "Stop Data Logger"; and the page itself.
+class cFileLoggerPage {
+ public:
+  // "Hardware Connection Parameters", "Data Log Output File", "Fixed Sample
+  // Interval (seconds)", "Floating Point Resolution", "Maximum File Size
+  // (Mb)": its enabled fields while it does not log.
+  static constexpr size_t kIdleFields = 5;
+
+  cFileLoggerPage(cWalkUser& user, int column, int top, int bottom, const cScreenRect& tools, const cScreenRect& area)
+      : user_(user), column_(column), top_(top), bottom_(bottom), tools_(tools), area_(area) {}
+
+  // Its enabled text fields, top to bottom.
+  std::vector<cScreenRect> fields() { return user_.whiteFields(column_, top_, bottom_); }
+  // "Start Data Logger" pressed until the log has a row, the file and an
+  // interval of one second typed first. "Start Data Logger" lights up once
+  // the page has taken the module on a tick of its own: a user who sees no
+  // log types the fields again and presses again, after `reopen` (where
+  // given) has brought the page back to the front if it shows other fields.
+  // The pointer stands off the page's buttons at the call.
+  void startUntilARow(const std::filesystem::path& log, const std::function<void()>& reopen = {}) {
+    const std::vector<cScreenRect> tools = user_.iconsDownBand(tools_);
+    ASSERT_GE(tools.size(), 2u) << "no start and stop buttons";
+    auto nextPress = std::chrono::steady_clock::now();
+    ASSERT_TRUE(programEventually(
+        [&] {
+          if (logDataRows(log) > 0) return true;
+          if (std::chrono::steady_clock::now() < nextPress) return false;
+          if (reopen && fields().size() != kIdleFields) reopen();
+          if (const std::vector<cScreenRect> typed = fields(); typed.size() == kIdleFields) {
+            user_.typeInto(typed[1], log.string());
+            user_.typeInto(typed[2], "1");
+            user_.parkPointer();
+            user_.waitUntilStill(area_, 5);
+            user_.pressAt(tools[0].centreX(), tools[0].centreY());
+            user_.parkPointer();
+          }
+          nextPress = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+          return false;
+        },
+        kWindowWait))
+        << "the data logger never started";
+  }
+
+ private:
+  cWalkUser& user_;
+  const int column_, top_, bottom_;
+  const cScreenRect tools_, area_;
+};
+
+// A program's wall clock stepped as a time server steps it: the program
+// reads it through libfaketime, which takes the offset from `clockFile` at
+// each look; its monotonic clock runs on.
+inline const char* const kFakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+// The offset as libfaketime reads it: "+0", "-600s".
+inline void stepWallClock(const std::filesystem::path& clockFile, const std::string& offset) {
+  std::ofstream(clockFile) << offset << "\n";
+}
+// A program started while `environment` stands reads its wall clock from
+// `clockFile`.
+inline void setSteppedWallClock(oxTestEnvironment& environment, const std::filesystem::path& clockFile) {
+  environment.set("LD_PRELOAD", kFakeTimeLibrary);
+  environment.set("FAKETIME_TIMESTAMP_FILE", clockFile.string());
+  environment.set("FAKETIME_NO_CACHE", "1");
+  environment.set("FAKETIME_DONT_FAKE_MONOTONIC", "1");
+  // libfaketime stands before the sanitizers' run-time in the list of
+  // libraries; they work the same behind it.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  environment.set("ASAN_OPTIONS", std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0");
+}
+
+// What a walk of the File Logger under a stepped wall clock, whose logs
+// pandas reads back, lacks on this machine: the reason to skip it, empty
+// when nothing.
+inline std::string steppedClockLogWalkLacks() {
+  if (!std::filesystem::exists(kFakeTimeLibrary))
+    return "libfaketime (package faketime) is not installed: the walk steps the program's clock with it";
+  if (pythonOutput("import pandas\nprint('ready')\n") != "ready\n")
+    return "pandas is not installed: the walk reads every log with it";
+  return {};
+}
 
 // The processes whose parent is `parent`, read from /proc as `ps` reads it.
 inline std::vector<pid_t> childrenOf(pid_t parent) {
