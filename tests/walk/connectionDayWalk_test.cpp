@@ -414,14 +414,9 @@ namespace {
 
 const std::string kDataLoggerTitle = "Marnel - Data Logger";
 
-class connectionDayDataLoggerWalk : public ::testing::Test {
+class connectionDayDataLoggerWalk : public tSerialLinePeerWalk<::testing::Test> {
  protected:
-  void SetUp() override { ASSERT_TRUE(user.valid()) << "no X display"; }
-  void TearDown() override {
-    if (!process) return;
-    ::kill(process->pid(), SIGTERM);
-    EXPECT_GE(process->waitForExit(kWindowWait), 0);
-  }
+  connectionDayDataLoggerWalk() : tSerialLinePeerWalk("oxwalk Jürgen ", "oxwalklogger") {}
 
   // The page's tabs under the live plot, and the plot without its axes'
   // labels and its legend.
@@ -442,36 +437,12 @@ class connectionDayDataLoggerWalk : public ::testing::Test {
     return levels;
   }
   // Presses the tab that says the word, once it is found.
-  bool pressTab(const std::string& word) {
-    cScreenRect tab;
-    if (!programEventually([&] { return (tab = reader.find(tabStrip(), word)).width > 0; }, kChangeWait)) return false;
-    const cScreenRect page{frame.x + 10, frame.y + 410, frame.width - 20, 200};
-    const std::vector<unsigned> before = user.area(page);
-    user.pressAt(tab.centreX(), tab.centreY());
-    user.parkPointer();
-    return user.waitForChange(page, before) && user.waitUntilStill(page, 5);
-  }
+  bool pressTab(const std::string& word) { return pressTabSaying(tabStrip(), word); }
   std::vector<cScreenRect> messageLines() {
     return user.textLines({frame.x + 220, frame.y + 470, 600, frame.height - 500});
   }
   cScreenRect icon(const cScreenRect& line) const { return {frame.x + 66, line.y - 3, 24, line.height + 6}; }
 
-  // The launcher with `arguments` (its options, the folder, then the
-  // program's edition word) stores its module as the connection of the
-  // last run and starts the edition; the window with `title` comes, the
-  // offer of the stored connection is taken where the edition makes one,
-  // and the window fills the screen.
-  void openEdition(const std::vector<std::string>& arguments, const std::string& title, bool offersReconnect) {
-    process = std::make_unique<programProcess>(OX_SERIAL_LINE_PEER_FILE, home.string(), arguments, "", false,
-                                               (folder / "stderr.txt").string());
-    main = user.waitForWindow(title);
-    ASSERT_NE(main, 0u) << "the window did not come: " << fileText(folder / "stderr.txt");
-    if (offersReconnect) {
-      ASSERT_TRUE(user.takeTheReconnectOffer());
-    }
-    ASSERT_TRUE(user.fillTheScreen(main, frame));
-    user.parkPointer();
-  }
   // The launcher's 6-channel DIZ (with `peerOptions` besides) in the data
   // logger edition: the live plot holds a level for each of its channels.
   void reconnectTheStoredDiz(const std::vector<std::string>& peerOptions) {
@@ -482,13 +453,6 @@ class connectionDayDataLoggerWalk : public ::testing::Test {
     ASSERT_TRUE(programEventually([&] { return curveLevels() == kFirstChannels; }, kWindowWait))
         << "the live plot shows " << curveLevels() << " levels, not the first module's " << kFirstChannels;
   }
-  // The module goes silent, is asked a few times, and another answers in its place.
-  void swapTheModule() {
-    ASSERT_TRUE(farEndDid("stall", "stalled")) << "the launcher did not stall the module";
-    ASSERT_TRUE(programEventually([&] { return requestsSince("stalled") >= 2; }, kWindowWait))
-        << "the silent module was not asked again";
-    ASSERT_TRUE(farEndDid("swap", "swapped")) << "the launcher did not put another module on the line";
-  }
   // "Messages" says the line's module was replaced, in a line longer than
   // the page's other lines.
   bool saysReplaced(const std::string& replacement) {
@@ -496,35 +460,8 @@ class connectionDayDataLoggerWalk : public ::testing::Test {
     const cScreenRect wholeLines{frame.x + 220, frame.y + 470, frame.width - 240, frame.height - 500};
     return programEventually([&] { return reader.lineSaying(user.textLines(wholeLines), line) >= 0; }, kChangeWait);
   }
-  // A line to the launcher's control FIFO, done once the far end reports it.
-  bool farEndDid(const std::string& command, const std::string& report) {
-    const auto reports = [&] {
-      const std::vector<std::string> lines = fileLines(folder / "far-end");
-      return std::count(lines.begin(), lines.end(), report);
-    };
-    const auto before = reports();
-    return writeFifoLine(folder / "control", command) &&
-           programEventually([&] { return reports() > before; }, kChangeWait);
-  }
-  // Requests that reached the far end since its last report of `mark`.
-  size_t requestsSince(const std::string& mark) {
-    size_t requests = 0;
-    for (const std::string& line : fileLines(folder / "far-end")) {
-      if (line == mark) requests = 0;
-      if (line.rfind("request ", 0) == 0) ++requests;
-    }
-    return requests;
-  }
 
   static constexpr size_t kFirstChannels = 6;
-
-  cWalkUser user;
-  cReader reader{user};
-  oxTestTempDirectory home{"oxwalk Jürgen "};
-  oxTestTempDirectory folder{"oxwalklogger"};
-  std::unique_ptr<programProcess> process;
-  Window main = 0;
-  cScreenRect frame;
 };
 
 // The edition reconnects the 6-channel DIZ of its last run; the engineer

@@ -13,8 +13,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,6 +42,93 @@ inline bool writeFifoLine(const std::filesystem::path& fifo, const std::string& 
   ::close(fd);
   return written;
 }
+
+// A walk's fixture on the peer's launcher, for a plain or a parameterised
+// test (`tFixture`): it stores its modules as the connections of the last
+// run and starts an edition over them. The far end on ttyUSB40 reports
+// what it is asked and does to "far-end" in the walk's folder and takes
+// orders from "control" there; the program's standard error goes to
+// "stderr.txt".
+template <class tFixture>
+class tSerialLinePeerWalk : public tFixture {
+ protected:
+  // The fresh HOME and the walk's folder are named after these prefixes.
+  tSerialLinePeerWalk(const std::string& homePrefix, const std::string& folderPrefix)
+      : home(homePrefix), folder(folderPrefix) {}
+  void SetUp() override { ASSERT_TRUE(user.valid()) << "no X display"; }
+  void TearDown() override {
+    if (!process) return;
+    ::kill(process->pid(), SIGTERM);
+    EXPECT_GE(process->waitForExit(kWindowWait), 0);
+  }
+
+  // The launcher with `arguments` (its options, the folder, then the
+  // program's edition word) stores its modules as the connections of the
+  // last run and starts the edition; the window with `title` comes, the
+  // offer of the stored connection is taken where the edition makes one,
+  // and the window fills the screen.
+  void openEdition(const std::vector<std::string>& arguments, const std::string& title, bool offersReconnect) {
+    process = std::make_unique<programProcess>(OX_SERIAL_LINE_PEER_FILE, home.string(), arguments, "", false,
+                                               (folder / "stderr.txt").string());
+    main = user.waitForWindow(title);
+    ASSERT_NE(main, 0u) << "the window did not come: " << fileText(folder / "stderr.txt");
+    if (offersReconnect) {
+      ASSERT_TRUE(user.takeTheReconnectOffer());
+    }
+    ASSERT_TRUE(user.fillTheScreen(main, frame));
+    user.parkPointer();
+  }
+
+  // --- the far end on ttyUSB40 ---
+  // A line to the launcher's control FIFO, done once the far end reports it.
+  bool farEndDid(const std::string& command, const std::string& report) {
+    const auto reports = [&] {
+      const std::vector<std::string> lines = fileLines(folder / "far-end");
+      return std::count(lines.begin(), lines.end(), report);
+    };
+    const auto before = reports();
+    return writeFifoLine(folder / "control", command) &&
+           programEventually([&] { return reports() > before; }, kChangeWait);
+  }
+  // Requests that reached the far end since its last report of `mark`.
+  size_t requestsSince(const std::string& mark) {
+    size_t requests = 0;
+    for (const std::string& line : fileLines(folder / "far-end")) {
+      if (line == mark) requests = 0;
+      if (line.rfind("request ", 0) == 0) ++requests;
+    }
+    return requests;
+  }
+  // The module goes silent, is asked again, and another answers on its
+  // line in its place.
+  void swapTheModule() {
+    ASSERT_TRUE(farEndDid("stall", "stalled")) << "the launcher did not stall the module";
+    ASSERT_TRUE(programEventually([&] { return requestsSince("stalled") >= 2; }, kWindowWait))
+        << "the silent module was not asked again";
+    ASSERT_TRUE(farEndDid("swap", "swapped")) << "the launcher did not put another module on the line";
+  }
+
+  // --- the notebook under the live plot ---
+  // Presses the tab in the strip that says the word, once it is found;
+  // true once the page under it has changed and come to rest.
+  bool pressTabSaying(const cScreenRect& strip, const std::string& word) {
+    cScreenRect tab;
+    if (!programEventually([&] { return (tab = reader.find(strip, word)).width > 0; }, kChangeWait)) return false;
+    const cScreenRect page{frame.x + 10, frame.y + 410, frame.width - 20, 200};
+    const std::vector<unsigned> before = user.area(page);
+    user.pressAt(tab.centreX(), tab.centreY());
+    user.parkPointer();
+    return user.waitForChange(page, before) && user.waitUntilStill(page, 5);
+  }
+
+  cWalkUser user;
+  cReader reader{user};
+  oxTestTempDirectory home;
+  oxTestTempDirectory folder;
+  std::unique_ptr<programProcess> process;
+  Window main = 0;
+  cScreenRect frame;
+};
 
 // A walk's fixture on the quarn ZOZ/ZUZ control's window, for a plain or a
 // parameterised test (`tFixture`).

@@ -8,9 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,14 +20,9 @@ namespace {
 
 const std::string kHvControlTitle = "Marnel - Tuvo";
 
-class swappedLinesWalk : public ::testing::Test {
+class swappedLinesWalk : public tSerialLinePeerWalk<::testing::Test> {
  protected:
-  void SetUp() override { ASSERT_TRUE(user.valid()) << "no X display"; }
-  void TearDown() override {
-    if (!process) return;
-    ::kill(process->pid(), SIGTERM);
-    EXPECT_GE(process->waitForExit(kWindowWait), 0);
-  }
+  swappedLinesWalk() : tSerialLinePeerWalk("oxwalk", "oxsw") {}
 
   // The launcher puts the module `module` on ttyUSB40 and `beside` on
   // ttyUSB41 (the swap puts `swapTo` in the first one's place), stores both
@@ -38,12 +31,7 @@ class swappedLinesWalk : public ::testing::Test {
     const std::vector<std::string> arguments{"--module=" + module, "--beside=" + beside, "--swap-to=" + swapTo,
                                              "--edition=hv_control", "--style=complete", folder.string(),
                                              OX_PROGRAM_FILE, "--hv_control"};
-    process = std::make_unique<programProcess>(OX_SERIAL_LINE_PEER_FILE, home.string(), arguments, "", false,
-                                               (folder / "stderr.txt").string());
-    main = user.waitForWindow(kHvControlTitle);
-    ASSERT_NE(main, 0u) << "the window did not come: " << fileText(folder / "stderr.txt");
-    ASSERT_TRUE(user.fillTheScreen(main, frame));
-    user.parkPointer();
+    ASSERT_NO_FATAL_FAILURE(openEdition(arguments, kHvControlTitle, false));
     ASSERT_TRUE(programEventually([&] { return requests("far-end-41") > 0 && requests("far-end") > 0; }, kWindowWait))
         << "the two stored modules were not both polled";
   }
@@ -53,32 +41,6 @@ class swappedLinesWalk : public ::testing::Test {
     const std::vector<std::string> lines = fileLines(folder / report);
     return static_cast<size_t>(
         std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("request ", 0) == 0; }));
-  }
-  // Requests that reached ttyUSB40's module since its far end said `mark`.
-  size_t requestsSince(const std::string& mark) {
-    size_t count = 0;
-    for (const std::string& line : fileLines(folder / "far-end")) {
-      if (line == mark) count = 0;
-      if (line.rfind("request ", 0) == 0) ++count;
-    }
-    return count;
-  }
-  bool farEndDid(const std::string& command, const std::string& report) {
-    const auto reports = [&] {
-      const std::vector<std::string> lines = fileLines(folder / "far-end");
-      return std::count(lines.begin(), lines.end(), report);
-    };
-    const auto before = reports();
-    return writeFifoLine(folder / "control", command) &&
-           programEventually([&] { return reports() > before; }, kChangeWait);
-  }
-  // ttyUSB40's module goes silent, is asked again, and another answers on
-  // its line in its place.
-  void swapTheModule() {
-    ASSERT_TRUE(farEndDid("stall", "stalled")) << "the launcher did not stall the module";
-    ASSERT_TRUE(programEventually([&] { return requestsSince("stalled") >= 2; }, kWindowWait))
-        << "the silent module was not asked again";
-    ASSERT_TRUE(farEndDid("swap", "swapped")) << "the launcher did not put another module on the line";
   }
 
   // --- the window ---
@@ -123,16 +85,7 @@ class swappedLinesWalk : public ::testing::Test {
     return ::testing::AssertionSuccess();
   }
   // Presses the tab that says the word, once it is found.
-  bool showPage(const std::string& word) {
-    cScreenRect tab;
-    if (!programEventually([&] { return (tab = reader.find(tabStrip(), word)).width > 0; }, kChangeWait))
-      return false;
-    const cScreenRect page{frame.x + 10, frame.y + 410, frame.width - 20, 200};
-    const std::vector<unsigned> before = user.area(page);
-    user.pressAt(tab.centreX(), tab.centreY());
-    user.parkPointer();
-    return user.waitForChange(page, before) && user.waitUntilStill(page, 5);
-  }
+  bool showPage(const std::string& word) { return pressTabSaying(tabStrip(), word); }
   // A line of "Messages" says the text.
   bool messagesSay(const std::string& text) {
     const cScreenRect list{frame.x + 200, frame.y + 440, frame.width - 210, frame.height - 460};
@@ -145,14 +98,6 @@ class swappedLinesWalk : public ::testing::Test {
     const std::vector<std::string> lines = fileLines(folder / "far-end");
     return std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("ended ", 0) == 0; });
   }
-
-  cWalkUser user;
-  cReader reader{user};
-  oxTestTempDirectory home{"oxwalk"};
-  oxTestTempDirectory folder{"oxsw"};
-  std::unique_ptr<programProcess> process;
-  Window main = 0;
-  cScreenRect frame;
 };
 
 // A ZOZ beside a DIZ; the ZOZ's line goes quiet and a ZUZ of another
