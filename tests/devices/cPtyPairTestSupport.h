@@ -97,6 +97,9 @@ class cPtyFarEnd {
   cPtyFarEnd& operator=(const cPtyFarEnd&) = delete;
   // Every byte read off the line so far, whole lines or not.
   size_t bytesRead() const { return bytesRead_; }
+  // True once the far end is being taken down: an answer that sends its
+  // bytes at a line's pace stops sending.
+  bool stopping() const { return stop_; }
 
  private:
   void run() {

@@ -4,9 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <poll.h>
-
-#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <random>
@@ -243,51 +240,31 @@ TEST_F(cZelConnectionLineEditTest, ImmediateModeLeavesASerialPortAnotherProgramH
 // one request after the other.
 class cHeldAnswersZuz {
  public:
-  explicit cHeldAnswersZuz(unsigned seed) : random_(seed), worker_([this] { run(); }) {
-    module_.createAgent(zel::zel_agent_device_zuz);
-  }
-  ~cHeldAnswersZuz() {
-    stop_ = true;
-    worker_.join();
-  }
-  cHeldAnswersZuz(const cHeldAnswersZuz&) = delete;
-  cHeldAnswersZuz& operator=(const cHeldAnswersZuz&) = delete;
+  explicit cHeldAnswersZuz(unsigned seed) : random_(seed) { module_.createAgent(zel::zel_agent_device_zuz); }
   const std::string& port() const { return pty_.slaveName; }
   bool ok() const { return pty_.ok(); }
 
  private:
-  void run() {
-    std::string pending;
-    while (!stop_) {
-      pollfd watched{pty_.masterFd, POLLIN, 0};
-      if (::poll(&watched, 1, 5) <= 0) continue;
-      char buffer[256];
-      const ssize_t n = ::read(pty_.masterFd, buffer, sizeof buffer);
-      for (ssize_t i = 0; i < n; ++i) {
-        pending += buffer[i];
-        if (buffer[i] != '\n') continue;
-        answer(pending);
-        pending.clear();
-      }
-    }
-  }
-  void answer(const std::string& line) {
+  // A request line, given without its line end, answered as the module
+  // answers it: held, then sent here a byte at a time, so that the far end
+  // itself has nothing left to send.
+  std::string answer(const std::string& line) {
     ox3::cOxString reply;
-    module_.serialDeviceVirtualHandleAgentRequest(ox3::cOxString(line), reply, true);
+    module_.serialDeviceVirtualHandleAgentRequest(ox3::cOxString(line + "\n"), reply, true);
     std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(50, 1500)(random_)));
     for (char c : std::string(reply)) {
-      if (stop_) return;
+      if (farEnd_.stopping()) break;
       pty_.send(std::string(1, c));
       std::this_thread::sleep_for(std::chrono::milliseconds(8));
     }
+    return {};
   }
 
   ox3::test::cPtyPair pty_;
   ox3::cZelCurveData curves_;
   ox3::cQuarnZozSerialDevice module_{curves_};
   std::mt19937 random_;
-  std::atomic<bool> stop_{false};
-  std::thread worker_;
+  ox3::test::cPtyFarEnd farEnd_{pty_, '\n', [this](const std::string& line) { return answer(line); }};
 };
 
 // A ZUZ whose answers a slow line holds is named a ZUZ, as its own
