@@ -239,6 +239,11 @@ bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readI
       const uint64_t lent = counted ? block.rows : room - std::min(room, block.firstRow);
       table.mEntries.lendRowsOf(mTable.mEntries, block.firstRow, lent);
       table.mEntries.reserveLentRows(block.rows);
+      // The pages of the rows it likely holds are taken at its start, in
+      // one run on its own thread, for the reason the read on one thread
+      // takes them at once (reserveCells); a fault at a time, the threads'
+      // faults would also contend for the same page tables.
+      table.populateEntries(static_cast<size_t>(block.rows) * columns);
       table.mRowIndex = static_cast<uint32_t>(block.firstRow);
       table.mFlagChecks = true;
       table.mBlockRecord = &block.record;
