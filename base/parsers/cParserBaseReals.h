@@ -15,6 +15,10 @@
 
 #include "base/parsers/cDecimalDigits.h"
 
+#if defined(__x86_64__)
+#include <tmmintrin.h>
+#endif
+
 namespace ox3 {
 
 namespace parserBaseReals {
@@ -221,6 +225,110 @@ constexpr uint64_t kPowersOfTen[kWordBytes] = {1, 10, 100, 1000, 10000, 100000, 
   cur = p;
   return true;
 }
+
+// Whether the short decimal at cur ends exactly at cellEnd (a byte that
+// is no byte of a number), with its value as scanShortReal gives it.
+[[gnu::always_inline]] inline bool scanShortRealTo(const char* cur, const char* cellEnd, double& value,
+                                                   bool commaIsPoint) {
+  const char* end = cur;
+  double taken = 0.0;
+  if (!scanShortReal(end, taken, commaIsPoint) || end != cellEnd) return false;
+  value = taken;
+  return true;
+}
+
+#if defined(__x86_64__)
+// ---- short decimals of a known end, sixteen bytes at a time ----
+// Where the cell's end is known beforehand, one vector of its bytes tells
+// where its digits, point and exponent lie, and a shuffle lines its digits
+// up for one multiply-add sum, in place of the word-wise scan's steps. It
+// takes what scanShortRealTo takes with the same value, on processors with
+// SSSE3 only (shortRealsBySsse3).
+
+namespace shortReals {
+
+// Where the digits of a number of i digits before its point and f after it
+// go: the n = i + f digits moved to the vector's end, in order, the point
+// left out, zeros (0x80) before them.
+struct cDigitShuffles {
+  alignas(16) unsigned char at[kWordBytes][kWordBytes][16];
+};
+constexpr cDigitShuffles makeDigitShuffles() {
+  cDigitShuffles s{};
+  for (unsigned i = 0; i < kWordBytes; ++i)
+    for (unsigned f = 0; f < kWordBytes; ++f)
+      for (unsigned j = 0; j < 16; ++j) {
+        const int k = static_cast<int>(j) - static_cast<int>(16 - i - f);
+        s.at[i][f][j] = k < 0 ? 0x80 : static_cast<unsigned char>(k >= static_cast<int>(i) ? k + 1 : k);
+      }
+  return s;
+}
+inline constexpr cDigitShuffles kDigitShuffles = makeDigitShuffles();
+constexpr unsigned kVectorBytes = 16;
+
+}  // namespace shortReals
+
+inline bool shortRealsBySsse3() {
+  static const bool supported = __builtin_cpu_supports("ssse3");
+  return supported;
+}
+
+// Inlined into a caller of the same target (one that flattens its calls).
+[[gnu::target("ssse3")]] inline bool scanShortRealToSsse3(const char* cur, const char* cellEnd,
+                                                                              double& value, bool commaIsPoint) {
+  using namespace shortReals;
+  const char* p = cur;
+  const bool negative = *p == '-';
+  if (negative || *p == '+') ++p;
+  const auto length = static_cast<unsigned>(cellEnd - p);
+  // Longer ones (seven digits on each side and an exponent) and none at all.
+  if (cellEnd <= p || length > kVectorBytes) return scanShortRealTo(cur, cellEnd, value, commaIsPoint);
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i digitValues = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+  const auto digitBits = static_cast<unsigned>(
+      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(digitValues, _mm_set1_epi8(9)), digitValues)));
+  const unsigned endBit = 1u << length;
+  const unsigned others = (~digitBits & (endBit - 1)) | endBit;
+  const auto integerDigits = static_cast<unsigned>(std::countr_zero(others));
+  // A comma that may be a decimal point is left to the byte-wise scan, as
+  // scanShortReal leaves it, even where it ends the cell.
+  if (integerDigits >= kLongRun || (commaIsPoint && p[integerDigits] == ',')) return false;
+  unsigned fractionDigits = 0;
+  unsigned at = integerDigits;
+  if (p[at] == '.') {
+    fractionDigits = static_cast<unsigned>(std::countr_zero(others >> (at + 1)));
+    if (fractionDigits >= kLongRun || (fractionDigits == 0 && integerDigits == 0)) return false;
+    at += 1 + fractionDigits;
+  } else if (integerDigits == 0) {
+    return false;
+  }
+  // Pairs, fours and eights of digits summed; the first eight of the
+  // sixteen are the upper ones.
+  const __m128i lined = _mm_shuffle_epi8(
+      digitValues, _mm_load_si128(reinterpret_cast<const __m128i*>(kDigitShuffles.at[integerDigits][fractionDigits])));
+  const __m128i pairs = _mm_maddubs_epi16(lined, _mm_setr_epi8(10, 1, 10, 1, 10, 1, 10, 1, 10, 1, 10, 1, 10, 1, 10, 1));
+  const __m128i fours = _mm_madd_epi16(pairs, _mm_setr_epi16(100, 1, 100, 1, 100, 1, 100, 1));
+  const __m128i eights =
+      _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_setr_epi16(10000, 1, 10000, 1, 10000, 1, 10000, 1));
+  const auto both = static_cast<uint64_t>(_mm_cvtsi128_si64(eights));
+  constexpr uint64_t kEightDigits = 100000000;
+  const uint64_t digits = (both & 0xFFFFFFFFu) * kEightDigits + (both >> 32);
+  int64_t scale = -static_cast<int64_t>(fractionDigits);
+  if (at != length) {
+    if (p[at] != 'e' && p[at] != 'E') return false;
+    unsigned exponentStart = at + 1;
+    const bool negativeExponent = p[exponentStart] == '-';
+    if (negativeExponent || p[exponentStart] == '+') ++exponentStart;
+    const unsigned exponentDigits = length - exponentStart;
+    if (exponentDigits == 0 || exponentDigits > kExponentDigits ||
+        ((others >> exponentStart) & ((1u << exponentDigits) - 1)) != 0)
+      return false;
+    const auto exponent = static_cast<int64_t>(digitsValue(loadWord(p + exponentStart), exponentDigits));
+    scale += negativeExponent ? -exponent : exponent;
+  }
+  return cDecimalDigits::toDoubleExactly(digits, scale, negative, value);
+}
+#endif
 
 }  // namespace parserBaseReals
 

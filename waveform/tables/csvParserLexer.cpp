@@ -769,7 +769,8 @@ struct cShortCells {
     ++count;
   }
   bool full() const { return count == kCells; }
-  void handTo(cCsvParserTempData& table) {
+  // Out of line: the runs that flatten their calls stop here.
+  [[gnu::noinline]] void handTo(cCsvParserTempData& table) {
     table.addDoubleValues(values, starts, last, count);
     count = 0;
   }
@@ -780,6 +781,22 @@ struct cShortCells {
 // end: no byte of a number is either.
 template <class H, class I>
 typename cParser<H, I>::short_run cParser<H, I>::takeShortCellsByWindows(const char*& at, const char* stop) {
+#if defined(__x86_64__)
+  if (parserBaseReals::shortRealsBySsse3()) return takeShortCellsInWindowsBySsse3(at, stop);
+#endif
+  return takeShortCellsInWindows<false>(at, stop);
+}
+
+#if defined(__x86_64__)
+template <class H, class I>
+typename cParser<H, I>::short_run cParser<H, I>::takeShortCellsInWindowsBySsse3(const char*& at, const char* stop) {
+  return takeShortCellsInWindows<true>(at, stop);
+}
+#endif
+
+template <class H, class I>
+template <bool kBySsse3>
+typename cParser<H, I>::short_run cParser<H, I>::takeShortCellsInWindows(const char*& at, const char* stop) {
   using tableText::kWindowBytes;
   if (mShortCellEnd == kNoOneCellEnd || stop - at < kWindowBytes) return short_run::text_short;
   const char cellEnd = static_cast<char>(mShortCellEnd);
@@ -800,16 +817,19 @@ typename cParser<H, I>::short_run cParser<H, I>::takeShortCellsByWindows(const c
     if (stop - at < parserBaseReals::kShortRealWindow) return endRun(short_run::text_short);
     const char* const cellStop = window + std::countr_zero(ends);
     ends &= ends - 1;
-    const char* number = at;
     double value = 0.0;
-    if (!parserBaseReals::scanShortReal(number, value, commaIsPoint) || number != cellStop)
-      return endRun(short_run::stopped);
-    cells.add(value, at, number);
-    if (tableText::isLineEnd(*number)) {
-      at = number;
+    bool taken = false;
+#if defined(__x86_64__)
+    if constexpr (kBySsse3) taken = parserBaseReals::scanShortRealToSsse3(at, cellStop, value, commaIsPoint);
+#endif
+    if constexpr (!kBySsse3) taken = parserBaseReals::scanShortRealTo(at, cellStop, value, commaIsPoint);
+    if (!taken) return endRun(short_run::stopped);
+    cells.add(value, at, cellStop);
+    if (tableText::isLineEnd(*cellStop)) {
+      at = cellStop;
       return endRun(short_run::row_ended);
     }
-    at = number + 1;
+    at = cellStop + 1;
     if (cells.full()) cells.handTo(mTable);
   }
 }

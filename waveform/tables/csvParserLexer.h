@@ -196,6 +196,14 @@ class cParser : public cBase, public cParserBase<Iterator> {
   // cell at a time; the cell [at, number) of that value taken, at left
   // after its separator or at the line end that ends its row (true).
   short_run takeShortCellsByWindows(const char*& at, const char* stop);
+  // Its numbers read sixteen bytes at a time where the processor can, or
+  // word-wise.
+  template <bool kBySsse3>
+  short_run takeShortCellsInWindows(const char*& at, const char* stop);
+#if defined(__x86_64__)
+  [[gnu::target("ssse3"), gnu::flatten]] short_run takeShortCellsInWindowsBySsse3(const char*& at,
+                                                                                 const char* stop);
+#endif
   short_run takeShortCellsOneByOne(const char*& at, const char* stop);
   bool takeShortCell(const char*& at, const char* number, double value);
   bool parsePlainNumber(Iterator& pos, const Iterator& end, double& value, bool allowComma,

@@ -487,11 +487,14 @@ TYPED_TEST(RealsTest, PrefixesRoundLikeTheExponent) {
 // The word-wise scan of short decimals either leaves a number to the
 // byte-wise scan or gives exactly what that scan and its rounding give, and
 // what strtod gives; it takes every form a numeric table is written in.
-TEST(ShortRealsTest, TakesWhatTheByteWiseScanGives) {
-  struct Text {
-    std::string text;
-    bool commaIsPoint;
-  };
+struct ShortRealText {
+  std::string text;
+  bool commaIsPoint;
+};
+
+// Short decimals and what is near them, then table cells of every form.
+std::vector<ShortRealText> shortRealTexts() {
+  using Text = ShortRealText;
   std::vector<Text> texts;
   for (const char* t :
        {"0", "-0", "+0.0", "7", "-.5", "+.5", "5.", "5.e3", ".", "-", "+", "-.", "e5", "1e", "1e+", "1E-",
@@ -507,9 +510,13 @@ TEST(ShortRealsTest, TakesWhatTheByteWiseScanGives) {
       std::snprintf(text, sizeof text, form, value(random) * std::pow(10.0, static_cast<int>(random() % 9) - 4));
       texts.push_back({text, false});
     }
+  return texts;
+}
 
+TEST(ShortRealsTest, TakesWhatTheByteWiseScanGives) {
+  const std::vector<ShortRealText> texts = shortRealTexts();
   size_t tableFormsTaken = 0;
-  for (const Text& t : texts) {
+  for (const ShortRealText& t : texts) {
     SCOPED_TRACE(t.text);
     // Room for the word-wise reads, and a separator behind the number.
     const std::string padded = t.text + "," + std::string(parserBaseReals::kShortRealWindow, ' ');
@@ -534,6 +541,37 @@ TEST(ShortRealsTest, TakesWhatTheByteWiseScanGives) {
   }
   // "%.7g" and "%.0f" of large values leave the word-wise scan's limits at times.
   EXPECT_GT(tableFormsTaken, 13000u);
+}
+
+// A cell of a known end, each separator or line end after the text: taken
+// exactly where the word-wise scan ends there, with its value's bits, by
+// the word-wise reader and by the sixteen-byte one.
+TEST(ShortRealsTest, CellsOfAKnownEndTakeWhatTheWordWiseScanTakes) {
+  size_t taken = 0;
+  for (const ShortRealText& t : shortRealTexts())
+    for (const char* after : {",", ";", "\n", "\r"}) {
+      SCOPED_TRACE(t.text + after);
+      const std::string padded = t.text + after + std::string(parserBaseReals::kShortRealWindow, ' ');
+      const char* const cellEnd = padded.data() + t.text.size();
+      const char* shortEnd = padded.data();
+      double shortValue = kUntouchedReal;
+      const bool expected = parserBaseReals::scanShortReal(shortEnd, shortValue, t.commaIsPoint) && shortEnd == cellEnd;
+      double value = kUntouchedReal;
+      ASSERT_EQ(parserBaseReals::scanShortRealTo(padded.data(), cellEnd, value, t.commaIsPoint), expected);
+      if (expected) {
+        EXPECT_EQ(std::bit_cast<uint64_t>(value), std::bit_cast<uint64_t>(shortValue));
+      }
+#if defined(__x86_64__)
+      if (!parserBaseReals::shortRealsBySsse3()) continue;
+      double vectorValue = kUntouchedReal;
+      ASSERT_EQ(parserBaseReals::scanShortRealToSsse3(padded.data(), cellEnd, vectorValue, t.commaIsPoint), expected);
+      if (expected) {
+        EXPECT_EQ(std::bit_cast<uint64_t>(vectorValue), std::bit_cast<uint64_t>(shortValue));
+      }
+#endif
+      taken += expected ? 1 : 0;
+    }
+  EXPECT_GT(taken, 4u * 13000u);
 }
 
 }  // namespace
