@@ -65,11 +65,8 @@ bool cQuarnDizDevice::knowWhoAnswers() {
     cOxString answer;
     getScpiModuleType(answer);
   };
-  switch (askIdentityAgain([this] { return askDizSerialNumber(); }, identify)) {
-    case identityCheck::unanswered:
-      // Whatever answers, if anything, is no module the page may name.
-      forgetModuleInDoubt();
-      return false;
+  switch (checkWhoAnswers([this] { return askDizSerialNumber(); }, identify)) {
+    case identityCheck::unanswered: return false;
     case identityCheck::same: {
       bool channelsKnown;
       {

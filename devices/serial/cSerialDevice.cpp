@@ -76,7 +76,7 @@ void cSerialDevice::forgetModuleInDoubt() {
   bool wasConnected = false;
   {
     cOxScopedLock lock(mMutex);
-    if (serialNumber.empty()) return;
+    if (moduleKeyLocked().empty()) return;
     mForgottenIdentity = identityLocked();
     moduleName = kUnidentifiedName;
     moduleType.clear();

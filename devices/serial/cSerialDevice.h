@@ -317,11 +317,17 @@ class cSerialDevice : public cReadingThreadDevice {
   bool checkIdentityInDoubt() const { return mIdentityInDoubt; }
   // The family asked the module who it is and it named itself.
   void settleIdentityDoubt() { mIdentityInDoubt = false; }
+  // A port opened anew may hold another module than the one known.
+  void putIdentityInDoubt() { mIdentityInDoubt = true; }
   // What answered did not name itself as the family's module: its answers
   // count as failed queries, so that the connection is said lost and the
   // port opened anew, and the module that answers next is in doubt.
   void noteNotTheFamilysModule();
   enum class identityCheck { unanswered, same, replaced };
+  // Mutex held: what tells one module on the line from another, its serial
+  // number or, for a module that gives none (a DO51R), its name and type;
+  // empty while no module is identified.
+  std::string moduleKeyLocked() const;
   // The module in doubt did not name itself as the one known: its identity
   // is forgotten (kept aside, to tell the next module from it), so that
   // the family identifies again; until a module names itself the page
@@ -332,20 +338,31 @@ class cSerialDevice : public cReadingThreadDevice {
   // the same one again, or another, said as askIdentityAgain says a
   // replacement; `same` with none forgotten, `unanswered` with none named.
   identityCheck settleForgottenModule();
-  // Asks the module its serial number with `askSerial`, which changes
+  // Asks the module its key (moduleKeyLocked) with `askKey`, which changes
   // nothing the GUI reads. None came: unanswered, and the doubt stays. The
   // one known: the same module. Another: the family's identification
   // `identify` stores what the module says of itself (should it fail, the
   // identity known before stays and so does the doubt); the writes that
   // the old module's read-backs were to show end as not taken, and "<name>
-  // - <serial> was replaced by <name> - <serial>." is said on the crate.
-  identityCheck askIdentityAgain(const std::function<std::optional<std::string>()>& askSerial,
+  // - <serial> was replaced by <name> - <serial>." is said on the crate (a
+  // module without a serial number named by its name, and its type where
+  // the name does not end with it).
+  identityCheck askIdentityAgain(const std::function<std::optional<std::string>()>& askKey,
                                  const std::function<void()>& identify);
+  // While the module is in doubt, askIdentityAgain; when no module of the
+  // family names itself (nothing answers, or what answers is another
+  // family's) the module is forgotten (forgetModuleInDoubt). `same` while
+  // nothing is in doubt.
+  identityCheck checkWhoAnswers(const std::function<std::optional<std::string>()>& askKey,
+                                const std::function<void()>& identify);
   // The serial number a ZOZ/ZUZ gives in its "#" answer, or a DIZ in its
   // "*IDN?" answer; none without a well-formed answer. `echoed`: the far end
   // echoed the "#" question, whatever it answered.
   std::optional<std::string> askZozSerialNumber(bool& echoed);
   std::optional<std::string> askDizSerialNumber();
+  // The key of the DO51R that answers "ID" (its name and type); none
+  // without an amplifier's answer.
+  std::optional<std::string> askVorlekIdentity();
   // Mutex held: the old module's curve section is closed and let go with
   // the family's curves in it (dropCurveDefinitionsLocked), so that the
   // family's createCurves makes the new module's own.
@@ -498,7 +515,10 @@ class cSerialDevice : public cReadingThreadDevice {
     double nominalCurrent;
     zel::device_interface_type kind;
     deviceProperty::device_status_type status;
+    std::string key;  // moduleKeyLocked
   };
+  // "<name> - <serial>", or the name (and type) of a module without one.
+  static std::string replacementName(const cIdentity& identity);
   cIdentity identityLocked() const;
   void restoreIdentityLocked(const cIdentity& identity);
   // Mutex held: the replacement of `before` counted; its line.

@@ -32,6 +32,24 @@ std::string idStringMessage(const std::string& answer) {
 // shows as it opens, not a failure.
 constexpr unsigned kReplacedSeverity = oxLogLevel::log_high_warning;
 
+// The key of a module that gives no serial number.
+std::string nameAndTypeKey(const std::string& name, const std::string& type) { return name + "\n" + type; }
+
+// The display name and the type a DO51R's "ID" answer gives: at least two
+// words; an amplifier may lead with the maker's own name ("Vorlek DO51R
+// 1.0"), its model word then follows and the name is not prefixed twice.
+bool parseVorlekIdentity(const cOxString& answer, std::string& name, std::string& type) {
+  std::vector<cOxString> words;
+  answer.splitString(words, ' ');
+  answer.removeEmptyTokens(words);
+  if (words.size() < 2) return false;
+  const std::string maker = "Vorlek";
+  const std::string model = words[0] == maker ? words[1] : words[0];
+  name = maker + " " + model;
+  type = words[1];
+  return true;
+}
+
 }  // namespace
 
 zel::device_interface_type cSerialDevice::getModuleType(int fd, zel::device_interface_type kind) {
@@ -256,9 +274,15 @@ zel::device_interface_type cSerialDevice::getZuzModuleTypeMirroredCommunication(
 
 // --- who answers after the line went quiet ---
 
+std::string cSerialDevice::moduleKeyLocked() const {
+  if (!serialNumber.empty()) return serialNumber;
+  if (moduleType.empty()) return {};
+  return nameAndTypeKey(moduleName, moduleType);
+}
+
 cSerialDevice::cIdentity cSerialDevice::identityLocked() const {
-  return {moduleName,     moduleType,     firmwareRelease, serialNumber,
-          nominalVoltage, nominalCurrent, mInterfaceType,  mDeviceStatus};
+  return {moduleName,     moduleType,     firmwareRelease, serialNumber,    nominalVoltage,
+          nominalCurrent, mInterfaceType, mDeviceStatus,   moduleKeyLocked()};
 }
 
 void cSerialDevice::restoreIdentityLocked(const cIdentity& identity) {
@@ -273,26 +297,26 @@ void cSerialDevice::restoreIdentityLocked(const cIdentity& identity) {
 }
 
 cSerialDevice::identityCheck cSerialDevice::askIdentityAgain(
-    const std::function<std::optional<std::string>()>& askSerial, const std::function<void()>& identify) {
-  const std::optional<std::string> serial = askSerial();
+    const std::function<std::optional<std::string>()>& askKey, const std::function<void()>& identify) {
+  const std::optional<std::string> key = askKey();
   cIdentity before;
   {
     cOxScopedLock lock(mMutex);
-    if (!serial) {
+    if (!key) {
       mIdentityInDoubt = true;
       return identityCheck::unanswered;
     }
     mIdentityInDoubt = false;
-    if (*serial == serialNumber) return identityCheck::same;
+    if (*key == moduleKeyLocked()) return identityCheck::same;
     before = identityLocked();
   }
   identify();
   std::string replaced;
   {
     cOxScopedLock lock(mMutex);
-    // An identification that found no module leaves the serial number as
-    // it was.
-    if (serialNumber.empty() || serialNumber == before.serialNumber) {
+    // An identification that found no module leaves the identity as it was.
+    const std::string found = moduleKeyLocked();
+    if (found.empty() || found == before.key) {
       restoreIdentityLocked(before);
       mIdentityInDoubt = true;
       return identityCheck::unanswered;
@@ -303,9 +327,24 @@ cSerialDevice::identityCheck cSerialDevice::askIdentityAgain(
   return identityCheck::replaced;
 }
 
+cSerialDevice::identityCheck cSerialDevice::checkWhoAnswers(
+    const std::function<std::optional<std::string>()>& askKey, const std::function<void()>& identify) {
+  if (!checkIdentityInDoubt()) return identityCheck::same;
+  const identityCheck check = askIdentityAgain(askKey, identify);
+  // Whatever answers, if anything, is no module the page may name.
+  if (check == identityCheck::unanswered) forgetModuleInDoubt();
+  return check;
+}
+
+std::string cSerialDevice::replacementName(const cIdentity& identity) {
+  if (!identity.serialNumber.empty()) return identity.moduleName + " - " + identity.serialNumber;
+  if (identity.moduleType.empty() || identity.moduleName.ends_with(" " + identity.moduleType))
+    return identity.moduleName;
+  return identity.moduleName + " " + identity.moduleType;
+}
+
 std::string cSerialDevice::noteReplacementLocked(const cIdentity& before) {
-  mLastReplacement =
-      before.moduleName + " - " + before.serialNumber + " was replaced by " + moduleName + " - " + serialNumber;
+  mLastReplacement = replacementName(before) + " was replaced by " + replacementName(identityLocked());
   ++mModuleReplacements;
   ++mStructureUpdateIndex;
   ++mValueUpdateIndex;
@@ -323,10 +362,11 @@ cSerialDevice::identityCheck cSerialDevice::settleForgottenModule() {
   std::string replaced;
   {
     cOxScopedLock lock(mMutex);
-    if (serialNumber.empty()) return identityCheck::unanswered;
+    const std::string key = moduleKeyLocked();
+    if (key.empty()) return identityCheck::unanswered;
     const std::optional<cIdentity> before = std::move(mForgottenIdentity);
     mForgottenIdentity.reset();
-    if (!before || before->serialNumber == serialNumber) return identityCheck::same;
+    if (!before || before->key == key) return identityCheck::same;
     replaced = noteReplacementLocked(*before);
   }
   endReplacedModule(replaced);
@@ -349,6 +389,14 @@ std::optional<std::string> cSerialDevice::askDizSerialNumber() {
   answer.splitString(fields, ',');
   if (fields.size() != 4 || !isQuarnMakerField(fields[0])) return std::nullopt;
   return std::string(fields[2]);
+}
+
+std::optional<std::string> cSerialDevice::askVorlekIdentity() {
+  cOxString answer;
+  std::string name, type;
+  if (queryVorlek("ID", answer) != zel::serial_read_ok || !parseVorlekIdentity(answer, name, type))
+    return std::nullopt;
+  return nameAndTypeKey(name, type);
 }
 
 void cSerialDevice::dropCurveSectionLocked() {
@@ -394,17 +442,11 @@ zel::device_interface_type cSerialDevice::getVorlekModuleType(cOxString& answer)
   if (waitUnlessStopRequested(100)) return zel::interface_not_identified;
   if (queryVorlek("ID", answer) != zel::serial_read_ok) return zel::interface_not_identified;
   logCrateMessage(kIdStringSeverity, idStringMessage(answer));
-  std::vector<cOxString> words;
-  answer.splitString(words, ' ');
-  answer.removeEmptyTokens(words);
-  if (words.size() < 2) return zel::interface_not_identified;
-  // An amplifier may lead with the maker's own name ("Vorlek DO51R 1.0");
-  // its model word then follows and the name is not prefixed twice.
-  const std::string maker = "Vorlek";
-  const std::string model = words[0] == maker ? words[1] : words[0];
+  std::string name, type;
+  if (!parseVorlekIdentity(answer, name, type)) return zel::interface_not_identified;
   cOxScopedLock lock(mMutex);
-  moduleName = maker + " " + model;
-  moduleType = words[1];
+  moduleName = name;
+  moduleType = type;
   setInterfaceKindLocked(zel::interface_do51r);
   mDeviceStatus = deviceProperty::status_ok;
   return zel::interface_do51r;

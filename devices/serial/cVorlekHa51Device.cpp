@@ -16,6 +16,8 @@ using enum vorlekHa51::query_step;
 
 namespace {
 
+const char* const kIdentificationFailed = "Failed to read data from serial interface.";
+
 // The commands of the read cycle, one per query step.
 const char* const kQueries[query_step_count] = {"RS", "GI", "RA", "RC", "RH", "RN", "RP", "RT", "RV"};
 
@@ -174,14 +176,19 @@ bool cVorlekHa51Device::serialDeviceVirtualReadData(unsigned& index, unsigned&) 
   if (!checkPortIsOpen()) return false;
   // After a quiet line or on a port opened anew another module may answer
   // here: it is asked who it is before an action goes out to it.
-  if (openedAnew || checkIdentityInDoubt()) {
+  if (openedAnew) putIdentityInDoubt();
+  bool identified;
+  {
     cOxScopedLock lock(mMutex);
-    moduleType.clear();
+    identified = !moduleType.empty();
   }
+  const bool named = identified ? knowWhoAnswers() : identifyInPass();
   cDeviceProperty entry;
-  // Until the amplifier has named itself nothing else happens: no
-  // connection is said established and no state is shown.
-  if (!identifyInPass()) {
+  // Until an amplifier has named itself nothing else happens: no
+  // connection is said established and no state is shown, and the actions
+  // given before the pass are said as not written, no module being
+  // identified (one in doubt that did not answer is forgotten).
+  if (!named) {
     takeWriteForPass(true, false, entry);
     updateConnectionState(false);
     return false;
@@ -209,10 +216,6 @@ bool cVorlekHa51Device::serialDeviceVirtualReadData(unsigned& index, unsigned&) 
 }
 
 bool cVorlekHa51Device::identifyInPass() {
-  {
-    cOxScopedLock lock(mMutex);
-    if (!moduleType.empty()) return true;
-  }
   cOxString answer;
   const zel::device_interface_type kind = getVorlekModuleType(answer);
   bool identified;
@@ -224,7 +227,7 @@ bool cVorlekHa51Device::identifyInPass() {
     if (identified) setInterfaceKindLocked(kind);
   }
   if (!identified) {
-    logCrateFailureOnce(2, "Failed to read data from serial interface.");
+    logCrateFailureOnce(2, kIdentificationFailed);
     // Something that answers but is no amplifier leaves the connection
     // without one.
     if (!answer.empty()) noteNotTheFamilysModule();
@@ -232,11 +235,40 @@ bool cVorlekHa51Device::identifyInPass() {
   }
   settleIdentityDoubt();
   forgetReadFailure();
+  // The amplifier forgotten answers again and carries on with its values
+  // and curves; another one is taken as a replacement.
+  if (settleForgottenModule() == identityCheck::replaced) takeAnotherModule();
   createCurves();
   cOxScopedLock lock(mMutex);
   ++mStructureUpdateIndex;
   renameCurveSectionLocked(serialNumber.empty() ? moduleName : moduleName + " - " + serialNumber);
   return true;
+}
+
+bool cVorlekHa51Device::knowWhoAnswers() {
+  const auto identify = [this] {
+    cOxString answer;
+    getVorlekModuleType(answer);
+  };
+  switch (checkWhoAnswers([this] { return askVorlekIdentity(); }, identify)) {
+    case identityCheck::unanswered:
+      logCrateFailureOnce(2, kIdentificationFailed);
+      return false;
+    case identityCheck::same: return true;
+    case identityCheck::replaced: break;
+  }
+  takeAnotherModule();
+  createCurves();
+  return true;
+}
+
+void cVorlekHa51Device::takeAnotherModule() {
+  cOxScopedLock lock(mMutex);
+  clearValues();
+  queryFailureCounts.clear();
+  dropCurveSectionLocked();
+  ++mStructureUpdateIndex;
+  ++mValueUpdateIndex;
 }
 
 void cVorlekHa51Device::queryFailedMessage(const std::string& command, const cOxString& answer) {

@@ -23,7 +23,9 @@ namespace ox3 {
 // failed is said taken when the status word later shows it. After a quiet
 // line or on a port opened anew the amplifier is asked who it is ("ID")
 // before an action goes out: while nothing names itself an amplifier no
-// action frame is sent and the queued actions are said as not written.
+// action frame is sent, the queued actions are said as not written and
+// the page names no module; the same amplifier answering again goes on
+// with its values and curves, another one is said as its replacement.
 // Values in V, A and deg C; NaN = not read.
 //
 // Every field is guarded by the device mutex; the reading thread never
@@ -160,10 +162,19 @@ class cVorlekHa51Device : public cSerialDevice {
   // Stores under the mutex and pushes the sample of curve `curve` (0-based).
   void applyValue(double cVorlekHa51Device::*field, double value, int curve, double t);
   void runQuery(unsigned index, double t);
-  // Asks the amplifier who it is while its model text is empty; false,
-  // with "Failed to read data from serial interface." said once, when no
-  // amplifier named itself.
+  // While no amplifier is identified (its model text empty): asks who
+  // answers; false, with "Failed to read data from serial interface." said
+  // once, when no amplifier named itself. Another amplifier in place of one
+  // forgotten is taken as a replacement.
   bool identifyInPass();
+  // While the amplifier is in doubt: whether the one known answers, asked
+  // again ("ID"). Another one in its place is taken as it is; when no
+  // amplifier names itself the one known is forgotten, so that the page
+  // names none and the next pass identifies anew.
+  bool knowWhoAnswers();
+  // Mutex taken: nothing of the old amplifier's stays, none of its values
+  // and a curve section of its own to come (createCurves).
+  void takeAnotherModule();
   void carryOutAction(const cDeviceProperty& entry, unsigned& index);
   // How the status word shows a switch that went out unanswered; none for
   // an action no bit shows.

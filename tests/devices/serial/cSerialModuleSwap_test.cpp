@@ -499,6 +499,154 @@ TEST(cSerialModuleSwapWallClockTest, ADo51rConnectionSendsNoActionToTheDizInItsP
   }
 }
 
+// The rows the page of a serial connection shows of its crate ("Name",
+// "Type", "Status" ...), one "label: text" each, and its tool tip.
+std::vector<std::string> crateRowsShown(cDevice& device) {
+  cDataTreeOptions options;
+  options.crateInformation = true;
+  std::vector<cDeviceProperty> rows;
+  device.deviceVirtualGenerateDataTree(cDeviceProperty(deviceProperty::type_crate), rows, options);
+  std::vector<std::string> shown;
+  for (const cDeviceProperty& row : rows) shown.push_back(row.name + ": " + row.text);
+  options.toolTipName = options.toolTipStatus = true;
+  shown.push_back(device.deviceVirtualGenerateToolTip(cDeviceProperty(deviceProperty::type_crate), options));
+  return shown;
+}
+
+bool anyShows(const std::vector<std::string>& shown, const std::string& text) {
+  return std::any_of(shown.begin(), shown.end(), [&](const std::string& s) { return s.find(text) != std::string::npos; });
+}
+
+// A DO51R connection whose port comes to hold a DIZ (which echoes the
+// amplifier's frame and answers none), a ZOZ (which echoes it and answers
+// "????") or nothing at all: the amplifier that left is no longer named on
+// its page, which reads "Serial Device - <port>" and shows "Connecting";
+// the connection is said lost once and never established while no module
+// names itself. The same amplifier answering again is named again, said
+// established and known as the same, its curves kept.
+TEST(cSerialModuleSwapWallClockTest, ADo51rConnectionWhoseAmplifierLeftNamesNoModuleUntilOneNamesItself) {
+  using Framing = cSimulatedSerialModule::Framing;
+  enum class Far { diz, zoz, nothing };
+  const std::pair<Far, const char*> cases[] = {{Far::diz, "a DIZ"}, {Far::zoz, "a ZOZ"}, {Far::nothing, "nothing"}};
+  for (const auto& [far, name] : cases) {
+    SCOPED_TRACE(name);
+    cZelCurveData moduleCurves;
+    cVorlekHa51Device amplifier(moduleCurves);
+    amplifier.createAgent(zel::zel_agent_device_do51r);
+    cQuarnDizDevice diz(moduleCurves);
+    presetDiz(diz, 6, "930020", 100.0);
+    cQuarnZozSerialDevice zoz(moduleCurves);
+    zoz.createAgent(zel::zel_agent_device_zoz);
+    cSwappedLine<cVorlekHa51Device> line(Framing::noEcho);
+    line.plug(amplifier);
+    ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+    ASSERT_TRUE(line.asked("$YRA"));
+    ASSERT_TRUE(eventually([&] { return line.device.deviceVirtualCheckLinkIsUp(); }, kSwapWait));
+    const std::string named = "Vorlek DO51R - " + line.pty.slaveName;
+    EXPECT_EQ(line.shownName(), named);
+    EXPECT_TRUE(containsText(crateRowsShown(line.device), "Name: Vorlek DO51R"))
+        << testing::PrintToString(crateRowsShown(line.device));
+    size_t curveCount = 0;
+    const std::set<std::string> sections = line.curveSections(curveCount);
+    const auto said = [&](const std::string& text) {
+      const std::vector<std::string> texts = line.callBack.texts(test::kChannelLog);
+      return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
+    };
+    const auto rowStatus = [&] {
+      cDeviceProperty row(deviceProperty::type_crate);
+      line.device.deviceVirtualUpdateData(row);
+      return row.status;
+    };
+    if (far == Far::diz) line.unplugFor(2, diz, [] {}, Framing::echoThenAnswer);
+    if (far == Far::zoz) line.unplugFor(2, zoz, [] {}, Framing::plainEcho);
+    if (far == Far::nothing) line.goQuiet(2);
+    const std::string unnamed = "Serial Device - " + line.pty.slaveName;
+    ASSERT_TRUE(eventually([&] { return line.shownName() == unnamed; }, kSwapWait)) << line.shownName();
+    // Pass after pass asks who answers and names none meanwhile.
+    ASSERT_TRUE(line.asked("$YID", 3));
+    EXPECT_EQ(line.shownName(), unnamed);
+    const std::vector<std::string> shown = crateRowsShown(line.device);
+    EXPECT_TRUE(containsText(shown, "Name: Serial Device")) << testing::PrintToString(shown);
+    EXPECT_TRUE(containsText(shown, "Status: Connecting")) << testing::PrintToString(shown);
+    EXPECT_FALSE(anyShows(shown, "DO51R")) << testing::PrintToString(shown);
+    EXPECT_EQ(rowStatus(), deviceProperty::status_connecting);
+    EXPECT_FALSE(line.device.deviceVirtualCheckLinkIsUp());
+    EXPECT_EQ(said("Connection lost."), 1u);
+    EXPECT_EQ(said("Connection established."), 1u) << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+    EXPECT_TRUE(containsText(line.crateLines(), "Failed to read data from serial interface."))
+        << testing::PrintToString(line.crateLines());
+    // From the question who answers on, the line is asked nothing else.
+    const std::vector<std::string> asked = line.requests();
+    for (auto request = std::find(asked.begin(), asked.end(), "$YID"); request != asked.end(); ++request)
+      EXPECT_EQ(*request, "$YID") << "a question to an amplifier that has not named itself";
+
+    line.replaceWith(amplifier, Framing::noEcho);
+    ASSERT_TRUE(eventually([&] { return said("Connection established.") == 2; }, kSwapWait));
+    EXPECT_EQ(line.shownName(), named);
+    EXPECT_TRUE(containsText(crateRowsShown(line.device), "Name: Vorlek DO51R"));
+    EXPECT_NE(rowStatus(), deviceProperty::status_connecting);
+    for (const std::string& text : line.crateLines())
+      EXPECT_EQ(text.find("was replaced by"), std::string::npos) << text;
+    size_t countAfter = 0;
+    EXPECT_EQ(line.curveSections(countAfter), sections);
+    EXPECT_EQ(countAfter, curveCount);
+    ASSERT_TRUE(line.asked("$YRS"));
+  }
+}
+
+// An amplifier whose "ID" names another model ("Vorlek DO52R 2.0").
+class cAmplifierOfAnotherModel : public cVorlekHa51Device {
+ public:
+  using cVorlekHa51Device::cVorlekHa51Device;
+  void serialDeviceVirtualHandleAgentRequest(const cOxString& request, cOxString& answer, bool echo) override {
+    cOxString command = request;
+    command.trim();
+    if (command == "$YID") answer = "$0YVorlek DO52R 2.0\r\n";
+    else cVorlekHa51Device::serialDeviceVirtualHandleAgentRequest(request, answer, echo);
+  }
+};
+
+// Another amplifier names itself on the DO51R's port, as the answer to the
+// question who answers after a quiet question or once the page named no
+// module: it is said as the replacement of the one that left, named on
+// the page, and read in curves of its own.
+TEST(cSerialModuleSwapWallClockTest, AnotherAmplifierOnTheDo51rsPortIsSaidItsReplacement) {
+  using Framing = cSimulatedSerialModule::Framing;
+  for (const bool forgottenFirst : {false, true}) {
+    SCOPED_TRACE(forgottenFirst ? "once the page named no module" : "answering the question who answers");
+    cZelCurveData moduleCurves;
+    cVorlekHa51Device amplifier(moduleCurves);
+    amplifier.createAgent(zel::zel_agent_device_do51r);
+    cAmplifierOfAnotherModel other(moduleCurves);
+    other.createAgent(zel::zel_agent_device_do51r);
+    cSwappedLine<cVorlekHa51Device> line(Framing::noEcho);
+    line.plug(amplifier);
+    ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+    ASSERT_TRUE(line.asked("$YRA"));
+    size_t curveCount = 0;
+    EXPECT_EQ(line.curveSections(curveCount), std::set<std::string>{"Vorlek DO51R"});
+    if (forgottenFirst) {
+      line.goQuiet(3);
+      ASSERT_TRUE(eventually([&] { return line.shownName() == "Serial Device - " + line.pty.slaveName; }, kSwapWait))
+          << line.shownName();
+      line.replaceWith(other);
+    } else {
+      line.unplugFor(1, other);
+    }
+    const std::string replaced = "Vorlek DO51R was replaced by Vorlek DO52R.";
+    ASSERT_TRUE(eventually([&] { return containsText(line.crateLines(), replaced); }, kSwapWait))
+        << testing::PrintToString(line.crateLines());
+    EXPECT_EQ(line.shownName(), "Vorlek DO52R - " + line.pty.slaveName);
+    EXPECT_TRUE(containsText(crateRowsShown(line.device), "Name: Vorlek DO52R"))
+        << testing::PrintToString(crateRowsShown(line.device));
+    ASSERT_TRUE(line.asked("$YRA"));
+    ASSERT_TRUE(eventually([&] { return line.device.deviceVirtualCheckLinkIsUp(); }, kSwapWait));
+    size_t countAfter = 0;
+    EXPECT_EQ(line.curveSections(countAfter), std::set<std::string>{"Vorlek DO52R"});
+    EXPECT_EQ(countAfter, curveCount);
+  }
+}
+
 // The viewer and the pages over the program's live curves while every
 // connection is polled: each section the viewer meets is numbered and each
 // reload removes the sections their devices let go, as the viewer's reload
