@@ -76,8 +76,9 @@ ox3::csvParser::SepT tableSeparatorOf(unsigned kind) {
 
 }  // namespace
 
-// Text dropped or pasted is no file of the user's: its table is read with
-// a guessed separator and dates in their default order.
+// The page's separator and date order are for the files a user opens;
+// dropped or pasted text keeps the guessed separator and the default
+// order whatever the page chose.
 void wxZeruZarurereWidgetImpl::setParserOptions(ox3::cCurvePlotParser& parser, bool forFile) {
   parser.setFlagMonitorReloadChangesInSections(true);
   parser.setLoggerCallBack(this);
