@@ -166,6 +166,8 @@ class gtkOxWidget : public cOxWidget<gtkOxWidget>, public cOxBoxSizerVirtual {
   void releaseMouseCapture();
   bool checkWidgetHasMouseCapture(bool children) const;
   void handleMouseCapureLost();
+  // The buttons and modifiers held; inside on_motion (and a crossing) those
+  // the motion was made with, not those of a press queued behind it.
   void getMouseStatus(bool& left, bool& right, bool& ctrl, bool& shift, bool& alt) const;
   void getMouseStatus(bool& left, bool& right, bool& ctrl, bool& shift) const;
   bool checkShiftIsDown() const;

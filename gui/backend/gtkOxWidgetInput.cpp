@@ -27,6 +27,26 @@ GdkModifierType pointerState() {
   return state;
 }
 
+// While a motion or a crossing is handled, the buttons and modifiers held
+// when it was made: a busy program meets the motion in its queue after the
+// server has taken the press that followed it, and that press, asked of the
+// pointer, would make a plain move a drag that takes the press for itself.
+// Every other moment asks the pointer.
+GdkModifierType pointerEventState() {
+  GdkEvent* event = gtk_get_current_event();
+  if (event == nullptr) return pointerState();
+  GdkModifierType state = GdkModifierType(0);
+  bool made = true;
+  switch (event->type) {
+    case GDK_MOTION_NOTIFY: state = GdkModifierType(event->motion.state); break;
+    case GDK_ENTER_NOTIFY:
+    case GDK_LEAVE_NOTIFY: state = GdkModifierType(event->crossing.state); break;
+    default: made = false; break;
+  }
+  gdk_event_free(event);
+  return made ? state : pointerState();
+}
+
 // While a key press or release is handled, the modifiers held when that key
 // was typed: keys typed ahead of a busy program wait in its queue, and the
 // Control pressed for the next shortcut is not theirs. A modifier key's own
@@ -317,7 +337,7 @@ void gtkOxWidget::handleMouseCapureLost() {
 // --- pointer and modifiers ---
 
 void gtkOxWidget::getMouseStatus(bool& left, bool& right, bool& ctrl, bool& shift, bool& alt) const {
-  const GdkModifierType state = pointerState();
+  const GdkModifierType state = pointerEventState();
   left = (state & GDK_BUTTON1_MASK) != 0;
   right = (state & GDK_BUTTON3_MASK) != 0;
   ctrl = (state & GDK_CONTROL_MASK) != 0;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <numeric>
 #include <utility>
+#include <vector>
 
 #include "gui/framework/cOxBoxSizer.h"
 #include "tests/gui/backend/gtkWidgetTestSupport.h"
@@ -58,6 +59,20 @@ class cBusyOnLeftDown : public cRecordingWidget {
     cRecordingWidget::on_leftDown(x, y);
     if (whileBusy) std::exchange(whileBusy, nullptr)();
   }
+};
+
+// Notes at each motion whether the left button counts as held, as a row
+// that starts a drag asks.
+class cButtonAtMotion : public cRecordingWidget {
+ public:
+  using cRecordingWidget::cRecordingWidget;
+  void on_motion(int x, int y) override {
+    cRecordingWidget::on_motion(x, y);
+    bool left = false, right = false, control = false, shift = false;
+    getMouseStatus(left, right, control, shift);
+    held.push_back(left);
+  }
+  std::vector<bool> held;
 };
 
 class gtkOxWidgetScreenWallClockTest : public ::testing::Test {
@@ -202,6 +217,36 @@ TEST_F(gtkOxWidgetScreenWallClockTest, APressMadeWhileAnEarlierPressIsStillHandl
   EXPECT_TRUE(gtkPumpUntil([&] { return top->has("left up 200 150"); }));
   EXPECT_TRUE(top->has("left down 200 150"));
   EXPECT_FALSE(list->has("left down 190 50"));
+}
+
+// A busy program meets the pointer's move onto a widget in its queue after
+// the server has taken the press that followed it: the move is told
+// without the button, as it was made, and does not pass for a drag that
+// would take the press; a move made with the button down is one.
+TEST_F(gtkOxWidgetScreenWallClockTest, AMoveIsToldWithTheButtonsItWasMadeWith) {
+  auto* list = new cButtonAtMotion(top);
+  list->resizeWidget(10, 100, 100, 50);
+  list->showWidget();
+  ASSERT_TRUE(gtkPumpUntil([&] { return list->checkWidgetIsShown() && list->paints > 0; }));
+  // From outside the window onto the list: motions reach it from then on.
+  x.moveTo(screenX - 20, screenY - 20);
+  gtkPumpFor(50);
+  x.moveTo(screenX + 40, screenY + 110);
+  ASSERT_TRUE(gtkPumpUntil([&] { return !list->held.empty(); }));
+  list->held.clear();
+  // The move to the next row and the press there both reach the server
+  // before the program handles either.
+  x.moveTo(screenX + 30, screenY + 130);
+  x.button(1, true);
+  ASSERT_TRUE(gtkPumpUntil([&] { return list->has("left down 20 30"); }));
+  ASSERT_FALSE(list->held.empty()) << "the move to the next row never reached the list";
+  EXPECT_FALSE(list->held.front()) << "the move before the press was told with the button held";
+  list->held.clear();
+  x.moveTo(screenX + 60, screenY + 140);
+  ASSERT_TRUE(gtkPumpUntil([&] { return !list->held.empty(); }));
+  EXPECT_TRUE(list->held.back()) << "the move with the button down was told without it";
+  x.button(1, false);
+  EXPECT_TRUE(gtkPumpUntil([&] { return list->has("left up 50 40"); }));
 }
 
 TEST_F(gtkOxWidgetScreenWallClockTest, TheWheelAndButtonsFourAndFive) {
