@@ -65,13 +65,20 @@ class labDayWalk : public ::testing::Test {
                       kChangeWait);
     return side.size() == 5 ? side[2] : cScreenRect{};
   }
-  // A press on a row's name selects the row: its cells change colour.
-  void selectRow(int row) {
+  // A selected row's cells, its name among them, stand on the selection's
+  // colour (0x00BBGGRR). The pointer, drawn into the screen's pixels, changes
+  // a cell it comes to at once: it tells nothing of a press taken.
+  static constexpr unsigned kSelection = 0x83694B;
+  bool rowShownSelected(int row) {
     const cScreenRect name = nameCell(row);
-    const std::vector<unsigned> before = user.area(name);
+    return user.colouredPixels(name, kSelection) * 3 > size_t(name.width) * size_t(name.height);
+  }
+  // A press on a row's name selects the row.
+  bool selectRow(int row) {
+    const cScreenRect name = nameCell(row);
     user.pressAt(name.centreX(), name.centreY());
-    user.waitForChange(name, before);
     user.parkPointer();
+    return programEventually([&] { return rowShownSelected(row); }, kChangeWait);
   }
   // Answers the confirmation with Return (its "Ok") or Escape.
   void answer(Window confirm, KeySym key) {
@@ -81,13 +88,12 @@ class labDayWalk : public ::testing::Test {
     ASSERT_TRUE(user.waitUntilGone(kConfirmTitle, kChangeWait));
   }
 
-  // A press on a channel's Vset opens its editor; the text goes in with
-  // Return.
+  // A press on a channel's Vset selects its row and opens its editor, at
+  // once; the text goes in with Return.
   bool typeVset(int channel, const std::string& text) {
     const cScreenRect target = cell(channel, kVset);
-    const std::vector<unsigned> before = user.area(target);
     user.pressAt(target.centreX(), target.centreY());
-    if (!user.waitForChange(target, before)) return false;
+    if (!programEventually([&] { return rowShownSelected(channel); }, kChangeWait)) return false;
     user.typeText(text + "\n");
     user.parkPointer();
     return true;
@@ -130,7 +136,7 @@ TEST_F(labDayWalk, ACommaBeforeThreeDigitsWritesNothingWhereTheDecimalSignIsTheP
                    : std::string("channel 2's \"1,500\" was offered for writing"));
   }
   ASSERT_TRUE(writeVset(4, "150")) << "no confirmation for channel 4's Vset: " << user.describePointer();
-  selectRow(kConnectionRow);
+  ASSERT_TRUE(selectRow(kConnectionRow)) << "the connection's row did not show selected: " << user.describePointer();
   EXPECT_TRUE(sameVset(3, 4)) << "channel 3's Vset does not show the 150 V channel 4's does";
   EXPECT_TRUE(sameVset(2, 0)) << "channel 2's Vset was written from \"1,500\"";
 }
@@ -144,9 +150,9 @@ TEST_F(labDayWalk, TheCratePagesSwitchAsksNothingWhateverRowIsSelected) {
   ASSERT_TRUE(channelListAtRest()) << "the channel list did not come to rest";
   const cScreenRect button = switchButton();
   ASSERT_GT(button.width, 0) << "the side bar does not show its five buttons";
-  selectRow(kConnectionRow);
+  ASSERT_TRUE(selectRow(kConnectionRow)) << "the connection's row did not show selected: " << user.describePointer();
   user.pressAt(button.centreX(), button.centreY());
-  selectRow(1);
+  ASSERT_TRUE(selectRow(1)) << "\"Channel 1\" did not show selected: " << user.describePointer();
   ASSERT_TRUE(user.waitUntilStill(cell(1, kVmeas), 5));
   const std::vector<unsigned> atRest = user.area(cell(1, kVmeas));
   user.pressAt(button.centreX(), button.centreY());
@@ -223,7 +229,7 @@ TEST_F(labDayGermanWalk, ACommaBeforeThreeDigitsIsTheDecimalComma) {
   ASSERT_TRUE(channelListAtRest()) << "the channel list did not come to rest";
   ASSERT_TRUE(writeVset(1, "1.5")) << "no confirmation for channel 1's Vset: " << user.describePointer();
   ASSERT_TRUE(writeVset(2, "1,500")) << "no confirmation for channel 2's Vset: " << user.describePointer();
-  selectRow(kConnectionRow);
+  ASSERT_TRUE(selectRow(kConnectionRow)) << "the connection's row did not show selected: " << user.describePointer();
   EXPECT_TRUE(sameVset(2, 1)) << "channel 2's Vset does not show the 1.5 V channel 1's does";
 }
 
