@@ -119,7 +119,15 @@ class endsAfterAddWalk : public tCanGatewayWalk<::testing::Test> {
   cScreenRect closeButton() const { return at(28, 468); }
   cScreenRect typeChooser() const { return at(1225, 385); }
   cScreenRect field() const { return {frame.x + 310, frame.y + 405, 400, 16}; }
-  std::vector<cScreenRect> foundDevices() { return user.textLines({frame.x + 60, frame.y + 455, 400, 200}); }
+  cScreenRect foundList() const { return {frame.x + 60, frame.y + 455, 400, 200}; }
+  // The lines of dark text in the list: a chosen row, white on the
+  // selection's colour, is none of them.
+  std::vector<cScreenRect> foundDevices() { return user.textLines(foundList()); }
+  // A chosen row stands on the selection's colour (0x00BBGGRR).
+  bool shownChosen(const cScreenRect& line) {
+    constexpr unsigned kSelection = 0x83694B;
+    return user.colouredPixels(line, kSelection) * 3 > size_t(line.width) * size_t(line.height);
+  }
   bool pressLit(const cScreenRect& button) {
     const std::vector<unsigned> unlit = user.area(button);
     user.x().moveTo(button.centreX(), button.centreY());
@@ -183,31 +191,39 @@ class endsAfterAddWalk : public tCanGatewayWalk<::testing::Test> {
       ASSERT_TRUE(chosen) << "the network SCPI form did not show: " << why;
     }
     // The found device of an earlier add, if any, shown until the search
-    // answers.
+    // answers: the search lets it go, then lists the device it found and
+    // lays out its details under it.
     std::vector<cScreenRect> found = foundDevices();
     const std::vector<unsigned> earlier = found.empty() ? std::vector<unsigned>{} : user.area(found.front());
     user.pressAt(field().centreX(), field().centreY());
     user.x().type(XK_a, {XK_Control_L});
     user.typeText(typed + "\n");
     restPointerInWindow();
-    ASSERT_TRUE(programEventually(
-        [&] { return !(found = foundDevices()).empty() && user.area(found.front()) != earlier; }, kWindowWait))
-        << typed << " was not found";
-    user.pressAt(found.front().centreX(), found.front().centreY());
-    if (pressLit(addButton())) return;
-    // On a busy machine the list can change under the press (the earlier
-    // add's row let go before the search answers, then the answer laid
-    // out): the user who finds the button unlit chooses the found device
-    // again.
-    ASSERT_TRUE(programEventually(
-        [&] {
-          found = foundDevices();
-          if (found.empty()) return false;
-          user.pressAt(found.front().centreX(), found.front().centreY());
-          return pressLit(addButton());
-        },
-        kWindowWait))
-        << "\"Add Selected Device\" did not light up";
+    const auto listed = [&] {
+      if (!user.waitUntilStill(foundList(), 5)) return false;
+      found = foundDevices();
+      return !found.empty() && user.area(found.front()) != earlier;
+    };
+    ASSERT_TRUE(programEventually(listed, kWindowWait)) << typed << " was not found";
+    // The user chooses the found device and sees its row chosen. A press
+    // that met the list while it was laid out anew chose nothing there: the
+    // user looks again once it stands and chooses the row shown.
+    constexpr int kChoices = 3;
+    bool chosen = false;
+    cScreenRect row = found.front();
+    for (int press = 0; press < kChoices && !chosen; ++press) {
+      if (press > 0) {
+        if (!programEventually(listed, kWindowWait)) break;
+        // Chosen after all, late: pressed again it would be let go.
+        if ((chosen = shownChosen(row))) break;
+        row = found.front();
+      }
+      user.pressAt(row.centreX(), row.centreY());
+      restPointerInWindow();
+      chosen = programEventually([&] { return shownChosen(row); }, kChangeWait);
+    }
+    ASSERT_TRUE(chosen) << "the found device's row did not show chosen: " << user.describePointer();
+    ASSERT_TRUE(pressLit(addButton())) << "\"Add Selected Device\" did not light up for the chosen device";
   }
   void removeTheModule() {
     ASSERT_TRUE(show(kAddNewConnection)) << shown;
