@@ -174,6 +174,14 @@ TEST_F(benchTablesWalk, EveryTableExportsTheNamesRowsAndDoublesPandasReads) {
   }
   compare += "print('compared')\n";
   EXPECT_EQ(pythonOutput(compare), "compared\n");
+
+  // The column with a text among its numbers is a column of texts: the
+  // spreadsheet shows it, an analog plot refuses it and says why.
+  ASSERT_EQ(server.ask("add_plot A analog"), "0 \"A\"");
+  markLog();
+  EXPECT_NE(server.ask("add_curve_to_plot_by_name A \"holes.csv\" \"ch3\" 0"), "0");
+  EXPECT_TRUE(logged("The curve \"ch3\" in section \"holes.csv\" could not be plotted: it holds texts, not numbers."))
+      << logText();
 }
 
 }  // namespace

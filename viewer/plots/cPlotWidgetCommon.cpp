@@ -136,8 +136,12 @@ bool cPlotWidgetCommon::checkCurveCanBePlotted(const wxCurveDescription& descrip
 std::string cPlotWidgetCommon::curveRefusal(const ox3::cCurvePlotVariable& curve, const ox3::cCurvePlotVariable* sweep,
                                             const ox3::cCurvePlotDataSection& section) const {
   const auto kind = curve.getDataType();
-  if (!checkCurveCanBePlotted(static_cast<unsigned>(kind)))
-    return kind == kinds::unclear ? "it holds no values" : "a plot draws no values of its kind";
+  if (!checkCurveCanBePlotted(static_cast<unsigned>(kind))) {
+    if (kind == kinds::unclear) return "it holds no values";
+    // A table's column with one text among its numbers is a column of texts.
+    return plotWidgetCommonTextKind(static_cast<unsigned>(kind)) ? "it holds texts, not numbers"
+                                                                 : "a plot draws no values of its kind";
+  }
   const auto xWords = [](const ox3::cCurvePlotVariable& x) -> std::string {
     const bool texts = x.type != nullptr && plotWidgetCommonTextKind(x.type->kind);
     return "its x \"" + x.name + (texts ? "\" holds texts, not numbers" : "\" holds no real numbers");
