@@ -11,6 +11,7 @@
 #include "waveform/readers/cCurvePlotParserTabulatedData.h"
 #include "waveform/readers/cCurvePlotParserTecPlotAscii.h"
 #include "waveform/readers/curvePlotParserNutmeg.h"
+#include "waveform/tables/cCsvParser.h"
 
 namespace ox3 {
 
@@ -116,8 +117,14 @@ returnCode cCurvePlotParser::parse(cCurvePlotDataFile& file, std::string fileNam
     if (printErrorMessageAndQuit(tag, fileName, result)) return result;
   }
   const std::string before = first == tecplot_ascii ? "TecPlot, " : first == psf_listed ? "simulator log, " : "";
-  errorMsg("Failed to parse the file \"" + fileName + "\": tried as " + before + "raw, PWF, HTML and table; found " +
-           unreadableFileReasons::whatWasFound(fileName) + ".");
+  // A separator chosen beforehand is named: a table of another separator
+  // is refused for that choice, not for its text.
+  const std::string table = csvColumnSeparator == csvParser::sep_automatic
+                                ? "table"
+                                : "table with the column separator \"" +
+                                      cCsvParser::getSeparatorTypeAsString(csvColumnSeparator) + "\"";
+  errorMsg("Failed to parse the file \"" + fileName + "\": tried as " + before + "raw, PWF, HTML and " + table +
+           "; found " + unreadableFileReasons::whatWasFound(fileName) + ".");
   return rc_failed;
 }
 

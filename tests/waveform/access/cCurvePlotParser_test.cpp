@@ -40,8 +40,10 @@ class cCurvePlotParserTest : public ::testing::Test {
     std::ofstream(path) << text;
     return path;
   }
+  csvParser::SepT separator = csvParser::sep_automatic;
   returnCode parse(const std::string& path, curvePlotParser::parser_type type = curvePlotParser::by_extension) {
     cCurvePlotParser driver;
+    driver.csvColumnSeparator = separator;
     driver.setLoggerCallBack(&sink);
     return driver.parse(root, path, type);
   }
@@ -88,6 +90,16 @@ TEST_F(cCurvePlotParserTest, Failures) {
       << sink.all();
   EXPECT_EQ(root.sectionCount, 0u);
   EXPECT_EQ(root.findDbSupportPtr(junk), nullptr);
+
+  // A comma table read with the separator chosen as ';' names that choice.
+  separator = csvParser::sep_semicolon;
+  const std::string commas = write("commas.csv", "x,y\n0.5,1.5\n2.5,3.5\n");
+  EXPECT_EQ(parse(commas), rc_failed);
+  EXPECT_NE(sink.all().find("3: Failed to parse the file \"" + commas +
+                            "\": tried as raw, PWF, HTML and table with the column separator \"Semicolon\"; found "),
+            std::string::npos)
+      << sink.all();
+  separator = csvParser::sep_automatic;
 
   // Recognised but unreadable: the search ends with 3 at once.
   sink.messages.clear();
