@@ -1,7 +1,9 @@
 #include "viewer/shell/wxCurveDrawWidget.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "gui/panels/wxCustomStatusBarImpl.h"
 #include "gui/widgets/oxWidgetInstances.h"
 #include "viewer/bars/wxZeruZarurereBars.h"
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
@@ -27,8 +29,36 @@ void wxCurveDrawWidget::zeruZarurereVirtualSetCursorPosition(const std::string& 
 
 bool wxCurveDrawWidget::zeruZarurereVirtualStatusBarMessage(unsigned severity, const std::string& text,
                                                             const std::string& detail) {
-  if (!alive() || !flagActiveNotebookPage) return false;
-  return callBack->zeruZarurereVirtualStatusBarMessage(severity, text, detail);
+  if (!alive()) return false;
+  const bool saidHere = flagHasBeenDetachedFromNotebook && sayInDetachedWindow(severity, text, detail);
+  if (!flagActiveNotebookPage) return saidHere;
+  return callBack->zeruZarurereVirtualStatusBarMessage(severity, text, detail) || saidHere;
+}
+
+bool wxCurveDrawWidget::sayInDetachedWindow(unsigned severity, const std::string& text, const std::string& detail) {
+  if (detachedStatusBar == nullptr) {
+    // A line that cannot be made leaves the message to the viewer's log.
+    try {
+      detachedStatusBar = new wxCustomStatusBarImpl(this, *this);
+    } catch (const std::exception&) {
+      return false;
+    }
+    detachedStatusBar->setFlagEnable(confData.enableStatusBar);
+    detachedStatusBar->setClearLogTimerDelay(confData.messageVisibilityInterval);
+  }
+  detachedStatusBar->activateStatusBar(true);
+  placeDetachedStatusBar();
+  return detachedStatusBar->printMessage(int(severity), text, detail);
+}
+
+void wxCurveDrawWidget::placeDetachedStatusBar() {
+  if (detachedStatusBar == nullptr) return;
+  detachedStatusBar->setStatusBarPosition();
+  detachedStatusBar->raiseStatusBar();
+}
+
+void wxCurveDrawWidget::customStatusBarVirtualGetParentWindowDimension(int& width, int& height) {
+  getWidgetSize(width, height);
 }
 
 bool wxCurveDrawWidget::zeruZarurereVirtualLogProgress(const std::string& text, const std::string& detail,
@@ -259,8 +289,8 @@ void wxCurveDrawWidget::layoutDrawWidget(int width, int height) {
       width -= 10;
     }
   }
-  if (contentWidget == nullptr) return;
-  contentWidget->resizeWidget(x, y, std::max(width, 100), std::max(height, 1));
+  if (contentWidget != nullptr) contentWidget->resizeWidget(x, y, std::max(width, 100), std::max(height, 1));
+  placeDetachedStatusBar();
 }
 
 void wxCurveDrawWidget::setFlagActiveNotebookPage(bool active) {
@@ -275,6 +305,8 @@ bool wxCurveDrawWidget::setFlagHasBeenDetachedFromNotebook(bool detached) {
     showToolBar();
   else
     hideToolBar();
+  // Back in the tabs, the viewer's own line says the page's messages.
+  if (!detached && detachedStatusBar != nullptr) detachedStatusBar->activateStatusBar(false);
   layoutDrawWidget();
   return true;
 }

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "gui/backend/gtkOxWidget.h"
+#include "gui/panels/wxCustomStatusBarVirtual.h"
 #include "gui/panels/wxSidebarWidgetConfiguration.h"
 #include "viewer/shell/wxZeruZarurereWidgetVirtual.h"
 
+class wxCustomStatusBarImpl;
 class wxZeruZarurereConfiguration;
 
 // One page of the viewer's notebook: it holds one content widget (plots,
@@ -21,7 +23,10 @@ class wxZeruZarurereConfiguration;
 // supplies the six pure operations. The content is a child widget and
 // goes with the widget tree; the call-back (the notebook) and the
 // configuration outlive the page. GUI thread only.
-class wxCurveDrawWidget : public gtkOxWidget, public wxZeruZarurereWidgetVirtual, public wxSidebarWidgetVirtual {
+class wxCurveDrawWidget : public gtkOxWidget,
+                          public wxZeruZarurereWidgetVirtual,
+                          public wxSidebarWidgetVirtual,
+                          public wxCustomStatusBarVirtual {
  public:
   wxCurveDrawWidget(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration,
                     wxZeruZarurereWidgetVirtual& callBack, int x, int y, int width, int height);
@@ -68,6 +73,9 @@ class wxCurveDrawWidget : public gtkOxWidget, public wxZeruZarurereWidgetVirtual
   }
 
   // --- forwarding upward (alive; the first three also only when current) ---
+  // A page detached into a window of its own also says a status message on
+  // its own line there: the viewer's status bar, and the program's when the
+  // viewer is embedded, are in another window than the one the user works in.
   void zeruZarurereVirtualSetCursorPosition(const std::string& text) override;
   bool zeruZarurereVirtualStatusBarMessage(unsigned severity, const std::string& text,
                                            const std::string& detail) override;
@@ -155,9 +163,16 @@ class wxCurveDrawWidget : public gtkOxWidget, public wxZeruZarurereWidgetVirtual
   bool flagActiveNotebookPage = false;
   bool flagHasBeenDetachedFromNotebook = false;
   bool flagParentWidgetCorresponds = true;
+  // The line of the page's own window while detached; a child of the page,
+  // made with the first message said there.
+  wxCustomStatusBarImpl* detachedStatusBar = nullptr;
+
+  void customStatusBarVirtualGetParentWindowDimension(int& width, int& height) override;
 
  private:
   bool alive() const { return flagPageIsAlive && callBack != nullptr; }
+  bool sayInDetachedWindow(unsigned severity, const std::string& text, const std::string& detail);
+  void placeDetachedStatusBar();
   // The tool-bar half of the upward path; true when the page handled it.
   bool handleWithToolBar(wxZeruZarurereAction& action);
   void runAction(unsigned number);

@@ -7,6 +7,7 @@
 #include "tests/gui/backend/xTestPointerSupport.h"
 #include "tests/support/oxTestPython.h"
 #include "tests/viewer/shell/commandsTestSupport.h"
+#include "gui/panels/wxCustomStatusBarImpl.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "viewer/shell/wxCurveDrawWidgetImpl.h"
 #include "viewer/table/wxTreeGridData.h"
@@ -232,6 +233,49 @@ TEST_F(detachedPageExportWallClockTest, ADetachedSpreadsheetPageExportsThroughIt
   EXPECT_EQ(back[3], 1.0);
   // Interactive use goes on once the dialog is gone.
   EXPECT_GE(host.count(183), 1u);
+}
+
+// The user works in the page's own window: a refused file is said on that
+// window's line, and the viewer's log (the program's "Messages") keeps it.
+TEST_F(detachedPageExportWallClockTest, ADetachedSpreadsheetSaysAFileItCannotWriteInItsOwnWindow) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  plotPage("T", "spreadsheet");
+  wxCurveDrawWidget* page = book().getDrawArea("T");
+  ASSERT_NE(page, nullptr);
+  detachByTabMenu(page);
+  ASSERT_FALSE(HasFatalFailure());
+  int sx = 0, sy = 0;
+  ASSERT_TRUE(toolCentre(*page, 14207, sx, sy));
+  configuration.exportSelection = 0;
+  configuration.exportFileName = path("before.csv");
+  // A folder that is a file: no file can be made in it, not even by root.
+  const std::string file = path("rc.raw") + "/table.csv";
+  answerExportDialog(file);
+  clickAt(sx, sy);
+  ASSERT_TRUE(gtkPumpUntil([&] { return dialogSeen && gtkShownWindow("Export Data") == nullptr; }));
+  ASSERT_TRUE(gtkPumpUntil([&] { return page->detachedStatusBar != nullptr; }));
+  wxCustomStatusBarImpl& line = *page->detachedStatusBar;
+  const std::string said = "Failed to open file \"" + file + "\" (Not a directory).";
+  // The line wraps to the window's width: its words are compared.
+  const auto words = [](std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    return text;
+  };
+  ASSERT_TRUE(gtkPumpUntil(
+      [&] { return line.getFlagStatusBarShown() && words(line.getCurrentMessage()) == words(said); }))
+      << line.getCurrentMessage();
+  EXPECT_EQ(gtk_widget_get_toplevel(line.getGtkWidget()), gtk_widget_get_toplevel(page->getGtkWidget()));
+  EXPECT_NE(gtk_widget_get_toplevel(line.getGtkWidget()), window);
+  EXPECT_EQ(line.getLastSeverity(), 2u);
+  bool logged = false;
+  for (const auto& action : host.numbered(268)) logged = logged || action.getStringArgument(0) == said;
+  EXPECT_TRUE(logged);
+
+  // Back in the tabs, the page's own line is gone.
+  ASSERT_TRUE(toolCentre(*page, 8922, sx, sy));
+  clickAt(sx, sy);
+  ASSERT_TRUE(gtkPumpUntil([&] { return book().getNbOfDetachedNotebookPages() == 0; }));
+  EXPECT_FALSE(line.getFlagStatusBarShown());
 }
 
 // How the viewer's files go after an export from a detached page: the
