@@ -115,6 +115,8 @@ class tSerialLinePeerWalk : public tFixture {
     cScreenRect tab;
     if (!programEventually([&] { return (tab = reader.find(strip, word)).width > 0; }, kChangeWait)) return false;
     const cScreenRect page{frame.x + 10, frame.y + 410, frame.width - 20, 200};
+    // The pointer drawn into the page would change it by leaving.
+    user.parkPointer();
     const std::vector<unsigned> before = user.area(page);
     user.pressAt(tab.centreX(), tab.centreY());
     user.parkPointer();
@@ -182,10 +184,7 @@ class tSerialChannelListWalk : public tFixture {
   // One press on the Vset cell opens its editor; the value typed over it
   // and Return write it, no question asked in this edition.
   bool typeVset(int channel, const std::string& value) {
-    const cScreenRect target = cell(channel, kVset);
-    const std::vector<unsigned> before = user.area(target);
-    user.pressAt(target.centreX(), target.centreY());
-    if (!user.waitForChange(target, before)) return false;
+    if (!user.pressAndSeeTaken(cell(channel, kVset))) return false;
     user.typeText(value + "\n");
     return true;
   }
@@ -193,6 +192,8 @@ class tSerialChannelListWalk : public tFixture {
   // their own colours; its row turns to the selection's colour once the
   // program has taken the keys before the press.
   bool selectCrateRow() {
+    // The pointer drawn into the row would change it by leaving.
+    user.parkPointer();
     const std::vector<unsigned> before = user.area(crateRowName());
     user.pressAt(crateRowName().centreX(), crateRowName().centreY());
     user.parkPointer();
@@ -208,6 +209,8 @@ class tSerialChannelListWalk : public tFixture {
     cScreenRect tab;
     if (!programEventually([&] { return (tab = reader.find(tabStrip(), word)).width > 0; }, kChangeWait))
       return false;
+    // The pointer drawn into the page would change it by leaving.
+    user.parkPointer();
     const std::vector<unsigned> before = user.area(notebookPage());
     user.pressAt(tab.centreX(), tab.centreY());
     user.parkPointer();

@@ -36,6 +36,9 @@ namespace ox3::test {
 // holds returns at once, so only a failure costs the whole limit.
 inline constexpr std::chrono::milliseconds kWindowWait{60000};
 inline constexpr std::chrono::milliseconds kChangeWait{20000};
+// How far the pointer's picture reaches from its hot spot, either way, at
+// the largest cursor size a theme gives.
+inline constexpr int kPointerReach = 24;
 
 struct cScreenRect {
   int x = 0, y = 0, width = 0, height = 0;
@@ -145,9 +148,7 @@ class cWalkUser {
   // value and Return, then answers "Please Confirm" with Return once it
   // stands; true when the question went.
   bool typeIntoCellAndConfirm(const cScreenRect& cell, const std::string& value) {
-    const std::vector<unsigned> before = area(cell);
-    pressAt(cell.centreX(), cell.centreY());
-    if (!waitForChange(cell, before)) return false;
+    if (!pressAndSeeTaken(cell)) return false;
     typeText(value + "\n");
     const Window confirm = waitForWindow("Please Confirm", kChangeWait);
     if (confirm == 0 || !waitUntilSettled(confirm)) return false;
@@ -255,6 +256,23 @@ class cWalkUser {
   }
   // Moves the pointer onto a spot of the root window no window covers.
   void parkPointer() { x_.moveTo(DisplayWidth(x_.display(), 0) - 2, DisplayHeight(x_.display(), 0) - 2); }
+  // Presses amid the region and waits until the program has drawn the
+  // press there. The X server draws the pointer into the screen's pixels,
+  // and its coming alone would pass for the program's answer: it comes to
+  // the spot first, and only the region's sides beyond the pointer's reach
+  // are compared. It stays there: parked on the screen's root, it would take
+  // the keyboard's focus from the program, which no window manager gives
+  // back, and the keys typed next would go nowhere.
+  bool pressAndSeeTaken(const cScreenRect& r, std::chrono::milliseconds limit = kChangeWait) {
+    const int sx = r.centreX(), sy = r.centreY();
+    const cScreenRect left{r.x, r.y, sx - kPointerReach - r.x, r.height};
+    const cScreenRect right{sx + kPointerReach, r.y, r.x + r.width - sx - kPointerReach, r.height};
+    x_.moveTo(sx, sy);
+    const std::vector<unsigned> leftBefore = area(left), rightBefore = area(right);
+    x_.button(1, true);
+    x_.button(1, false);
+    return programEventually([&] { return area(left) != leftBefore || area(right) != rightBefore; }, limit);
+  }
   // Presses into the text field and types the text over what it holds.
   void typeInto(const cScreenRect& field, const std::string& text) {
     pressAt(field.x, field.centreY());
