@@ -16,6 +16,8 @@ namespace ox3::test::oxtuvoWalkTest {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
+// The editor's change bar beside lines typed since the last save (0x00BBGGRR).
+constexpr unsigned kUnsavedRed = 0x0000FF;
 
 
 // The main tool bar's buttons in the "Complete" style, left to right.
@@ -607,9 +609,18 @@ TEST_F(oxtuvoWalkEditor, TheTextEditorOpensANetlistAndSavesIt) {
   // Its three element lines are drawn dark; the comment is grey.
   ASSERT_TRUE(programEventually([&] { return user.textLines(text).size() >= 3; }, kChangeWait))
       << "the netlist is not shown";
+  // The chooser gone, the keyboard's focus falls to the screen's root:
+  // the press in the text gives it to the main window first, as a window
+  // manager's click to focus does.
+  user.x().focusWindow(main);
   user.pressAt(text.centreX(), text.y + text.height - 5);
   user.x().type(XK_End, {XK_Control_L});
   user.typeText("* walked");
+  // The typed line is saved once it stands in the text: the change bar
+  // left of the text turns red beside it.
+  const cScreenRect changeBar{open.x + 20, open.y + 50, 20, 130};
+  ASSERT_TRUE(programEventually([&] { return user.colouredPixels(changeBar, kUnsavedRed) > 20; }, kChangeWait))
+      << "the typed line never showed in the change bar; " << user.describePointer();
   user.x().type(XK_s, {XK_Control_L});
   EXPECT_TRUE(programEventually(
       [&] { return readBytes((folder / "walk.cir").string()).find("\n* walked") != std::string::npos; },
