@@ -192,8 +192,6 @@ class tSerialChannelListWalk : public tFixture {
   // their own colours; its row turns to the selection's colour once the
   // program has taken the keys before the press.
   bool selectCrateRow() {
-    // The pointer drawn into the row would change it by leaving.
-    user.parkPointer();
     const std::vector<unsigned> before = user.area(crateRowName());
     user.pressAt(crateRowName().centreX(), crateRowName().centreY());
     user.parkPointer();
