@@ -123,15 +123,7 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 class benchTablesWalk : public cViewerCommandWalk {
  protected:
-  benchTablesWalk() : cViewerCommandWalk("oxwalkbench", "numpy, pandas", "numpy or pandas") {}
-
-  // Tables only: no ngspice needed.
-  void SetUp() override {
-    ASSERT_TRUE(user.valid()) << "no X display";
-    if (pythonOutput("import numpy, pandas\nprint('ready')\n") != "ready\n")
-      GTEST_SKIP() << "numpy or pandas is not installed: the walk writes and reads tables with them";
-    ASSERT_TRUE(server.listening());
-  }
+  benchTablesWalk() : cViewerCommandWalk("oxwalkbench", "numpy, pandas", "numpy or pandas", opens::tables_only) {}
 
   std::string benchPath(const std::string& name) const { return path(kBenchFolder + "/" + name); }
 

@@ -92,15 +92,7 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 class labTablesWalk : public cViewerCommandWalk {
  protected:
-  labTablesWalk() : cViewerCommandWalk("oxwalktables", "pandas", "pandas") {}
-
-  // Tables only: no ngspice needed.
-  void SetUp() override {
-    ASSERT_TRUE(user.valid()) << "no X display";
-    if (pythonOutput("import pandas\nprint('ready')\n") != "ready\n")
-      GTEST_SKIP() << "pandas is not installed: the walk compares with what it reads";
-    ASSERT_TRUE(server.listening());
-  }
+  labTablesWalk() : cViewerCommandWalk("oxwalktables", "pandas", "pandas", opens::tables_only) {}
 
   void write(const std::string& name, const std::string& text) {
     std::ofstream(path(name), std::ios::binary) << text;

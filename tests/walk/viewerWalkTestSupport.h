@@ -30,16 +30,21 @@ inline std::string answerText(const std::string& reply) {
   return reply.substr(3, reply.size() - 4);
 }
 
-// A walk's fixture: skipped where ngspice or the Python modules it compares
-// with (`modules`, said as `missing` when absent) are not installed.
+// A walk's fixture: skipped where ngspice (for a walk of simulator runs)
+// or the Python modules it compares with (`modules`, said as `missing`
+// when absent) are not installed.
 class cViewerCommandWalk : public ::testing::Test {
  protected:
-  cViewerCommandWalk(const char* folderName, std::string modules, std::string missing)
-      : folder(folderName), modules_(std::move(modules)), missing_(std::move(missing)) {}
+  // What a walk opens: the runs ngspice writes for it, or tables alone.
+  enum class opens { simulator_runs, tables_only };
+  cViewerCommandWalk(const char* folderName, std::string modules, std::string missing,
+                     opens what = opens::simulator_runs)
+      : folder(folderName), modules_(std::move(modules)), missing_(std::move(missing)), opens_(what) {}
 
   void SetUp() override {
     ASSERT_TRUE(user.valid()) << "no X display";
-    if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed: the walk opens what it writes";
+    if (opens_ == opens::simulator_runs && !ngspiceAvailable())
+      GTEST_SKIP() << "ngspice is not installed: the walk opens what it writes";
     if (pythonOutput("import " + modules_ + "\nprint('ready')\n") != "ready\n")
       GTEST_SKIP() << missing_ << " is not installed: the walk compares with what they read";
     ASSERT_TRUE(server.listening());
@@ -111,6 +116,7 @@ class cViewerCommandWalk : public ::testing::Test {
 
  private:
   std::string modules_, missing_;
+  opens opens_;
   size_t logMark_ = 0;
 };
 
