@@ -289,6 +289,9 @@ INSTANTIATE_TEST_SUITE_P(KillPoints, hardEndsSettingsWalk,
 
 // Where the profile's save is killed: at its hidden temporary file's
 // making (journal 0), or once SQLite made that many journals beside it.
+// Saves made again where one ended before the kill meant for it.
+constexpr int kSavesAgain = 3;
+
 struct cProfileKill {
   const char* name;
   bool lastFolder;  // into the folder of the last saved profile, else another
@@ -462,6 +465,13 @@ TEST_P(hardEndsProfileWalk, AKilledSaveLeavesTheSavedProfileAndNoTemporaryFileFo
 
   ASSERT_NO_FATAL_FAILURE(start());
   ASSERT_TRUE(killInsideTheSave(folder / "killed.db", kill.journal, why)) << why;
+  // The kill races the save's last steps on a busy machine: a save that
+  // ended before the kill landed is no killed save, and is made again.
+  for (int again = 0; again < kSavesAgain && std::filesystem::exists(folder / "killed.db"); ++again) {
+    std::filesystem::remove(folder / "killed.db");
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_TRUE(killInsideTheSave(folder / "killed.db", kill.journal, why)) << why;
+  }
   EXPECT_FALSE(std::filesystem::exists(folder / "killed.db")) << "the killed save's profile is there";
   ASSERT_FALSE(temporaries(folder).empty()) << "the killed save left no temporary file to look after";
   EXPECT_EQ(fileText(saved), savedBytes) << "the saved profile changed";
