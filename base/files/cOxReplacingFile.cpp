@@ -11,6 +11,7 @@
 #include <streambuf>
 #include <system_error>
 
+#include "base/files/sharedFolderRule.h"
 #include "base/files/writerTemporaries.h"
 
 namespace ox3 {
@@ -31,13 +32,22 @@ bool writeAll(int fd, const char* data, size_t size, int& error) {
   return true;
 }
 
-// The file a link leads to, so that the link itself stays.
-std::string resolvedTarget(const std::string& target) {
+// The file a link leads to, so that the link itself stays; a link that
+// leads nowhere is replaced itself. Empty, with refusal saying why, where a
+// link on the way is another user's planted in a shared folder.
+std::string followedTarget(const std::string& target, std::string& refusal) {
+  const sharedFolderRule::cWalk walked = sharedFolderRule::walk(target);
+  refusal = walked.refusal;
+  if (!refusal.empty()) return std::string();
   struct stat info;
   if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
-  std::error_code error;
-  const std::filesystem::path real = std::filesystem::canonical(target, error);
-  return error ? target : real.string();
+  return ::lstat(walked.path.c_str(), &info) == 0 ? walked.path : target;
+}
+
+// The same where a refusal leaves nothing to do.
+std::string followedTarget(const std::string& target) {
+  std::string refusal;
+  return followedTarget(target, refusal);
 }
 
 std::string directoryOf(const std::string& path) {
@@ -95,8 +105,14 @@ class cOxReplacingFile::cBuffer : public std::streambuf {
   char m_area[1 << 16];
 };
 
-cOxReplacingFile::cOxReplacingFile(const std::string& target, mode_t newFileMode)
-    : m_target(resolvedTarget(target)) {
+cOxReplacingFile::cOxReplacingFile(const std::string& target, mode_t newFileMode) : m_target(target) {
+  std::string refusal;
+  const std::string followed = followedTarget(target, refusal);
+  if (!refusal.empty()) {
+    noteRefusal(refusal);
+    return;
+  }
+  m_target = followed;
   open(newFileMode);
 }
 
@@ -147,27 +163,36 @@ void cOxReplacingFile::open(mode_t newFileMode) {
 }
 
 void cOxReplacingFile::removeLeftovers(const std::string& fileInFolder) {
-  if (fileInFolder.empty()) return;
-  writerTemporaries::removeLeftoversIn(directoryOf(resolvedTarget(fileInFolder)));
+  const std::string followed = fileInFolder.empty() ? std::string() : followedTarget(fileInFolder);
+  if (followed.empty()) return;
+  writerTemporaries::removeLeftoversIn(directoryOf(followed));
 }
 
 void cOxReplacingFile::removeLeftoversOf(const std::string& fileInFolder, const std::vector<std::string>& targets) {
-  if (fileInFolder.empty()) return;
-  writerTemporaries::removeLeftoversNamed(directoryOf(resolvedTarget(fileInFolder)), targets);
+  const std::string followed = fileInFolder.empty() ? std::string() : followedTarget(fileInFolder);
+  if (followed.empty()) return;
+  writerTemporaries::removeLeftoversNamed(directoryOf(followed), targets);
 }
 
 void cOxReplacingFile::removeLeftoversOfKind(const std::string& fileInFolder) {
-  if (fileInFolder.empty()) return;
-  writerTemporaries::removeLeftoversOfKind(resolvedTarget(fileInFolder));
+  const std::string followed = fileInFolder.empty() ? std::string() : followedTarget(fileInFolder);
+  if (followed.empty()) return;
+  writerTemporaries::removeLeftoversOfKind(followed);
 }
 
 // A device, a pipe or a socket takes the bytes as they come: nothing to
-// rename, and nothing to remove on failure.
+// rename, and nothing to remove on failure. What the open meets is held to
+// the shared folders' rule before a byte goes to it.
 void cOxReplacingFile::openDirect() {
   m_direct = true;
-  m_descriptor = ::open(m_target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  std::string refusal;
+  m_descriptor = sharedFolderRule::openChecked(m_target, O_WRONLY | O_CLOEXEC | O_NOCTTY, 0, refusal);
   if (m_descriptor < 0) {
-    noteFailure(errno);
+    if (refusal.empty()) {
+      noteFailure(errno);
+    } else {
+      noteRefusal(refusal);
+    }
     return;
   }
   m_temporary = m_target;
@@ -217,6 +242,11 @@ void cOxReplacingFile::discard(int error) {
 
 void cOxReplacingFile::noteFailure(int error) {
   if (m_failure.empty()) m_failure = std::system_category().message(error);
+}
+
+void cOxReplacingFile::noteRefusal(const std::string& refusal) {
+  m_refused = true;
+  if (m_failure.empty()) m_failure = refusal;
 }
 
 void cOxReplacingFile::closeDescriptor() {

@@ -22,6 +22,11 @@ namespace ox3 {
 // one, else newFileMode less the umask; a link as target is followed, so the
 // link stays and its file is replaced. A target that is no regular file (a
 // device, a pipe) is written directly: temporaryName() is then the target.
+// In a folder every user may write to with its sticky bit set (/tmp), a
+// link, FIFO or device of another user planted there is refused at once,
+// as the kernel's fs.protected_symlinks and fs.protected_fifos refuse it
+// (sharedFolderRule.h): isOpen() is false, isRefused() true and failure()
+// says whose and where.
 //
 // A temporary file is named ".<target's name>.oxtmp@<machine>.<process
 // id>.<6 letters>", so that it names its writer and is told from a user's
@@ -78,6 +83,9 @@ class cOxReplacingFile {
 
   // The reason of the first failure; empty while none happened.
   const std::string& failure() const { return m_failure; }
+  // The failure is the shared folders' rule refusing what another user
+  // planted under the target's name.
+  bool isRefused() const { return m_refused; }
   bool isCommitted() const { return m_committed; }
 
  private:
@@ -86,6 +94,7 @@ class cOxReplacingFile {
   void open(mode_t newFileMode);
   void openDirect();
   void noteFailure(int error);
+  void noteRefusal(const std::string& refusal);
   void closeDescriptor();
 
   std::string m_target;
@@ -93,6 +102,7 @@ class cOxReplacingFile {
   int m_descriptor = -1;
   bool m_committed = false;
   bool m_direct = false;
+  bool m_refused = false;
   std::string m_failure;
   std::unique_ptr<cBuffer> m_buffer;
   std::unique_ptr<std::ostream> m_stream;

@@ -183,7 +183,8 @@ returnCode cCurveFileExporter::exportCurves(cCurvePlotDataFile& root, cCurveFile
   bool written = false;
   try {
     if (replacing && !replacing->isOpen()) {
-      options.errorMsg("Failed to open the file \"" + fileName + "\".");
+      const std::string refusal = replacing->isRefused() ? " (" + replacing->failure() + ")" : "";
+      options.errorMsg("Failed to open the file \"" + fileName + "\"" + refusal + ".");
       return rc_failed;
     }
     {

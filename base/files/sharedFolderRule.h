@@ -1,0 +1,63 @@
+#ifndef OX_BASE_FILES_SHAREDFOLDERRULE_H
+#define OX_BASE_FILES_SHAREDFOLDERRULE_H
+
+#include <sys/types.h>
+
+#include <string>
+
+// What a file of ours may meet in a folder every user may write to and
+// whose sticky bit is set (/tmp): another user may plant a link there under
+// the name we are about to write, pointing at a file of ours elsewhere, or
+// a FIFO that holds the writer until its planter reads. The kernel refuses
+// both to a plain open where fs.protected_symlinks and fs.protected_fifos
+// are set; a writer that resolves a path itself steps around that, and a
+// machine may not set them. The rule is the kernel's, for every user, root
+// included: in such a folder a link is followed, and a FIFO or device
+// opened, only when its owner is the user or the folder's owner. Outside
+// such folders nothing is refused.
+namespace ox3::sharedFolderRule {
+
+// A folder every user may write to, with its sticky bit set.
+bool isShared(mode_t folderMode);
+// Whether user may follow a link of linkOwner standing in a folder of
+// folderOwner with folderMode.
+bool mayFollow(uid_t user, uid_t folderOwner, mode_t folderMode, uid_t linkOwner);
+// Whether user may open a file of fileMode and fileOwner standing in that
+// folder: a FIFO or device only when it is the user's or the folder owner's;
+// any other kind always.
+bool mayOpen(uid_t user, uid_t folderOwner, mode_t folderMode, uid_t fileOwner, mode_t fileMode);
+
+// A path walked as an open walks it.
+struct cWalk {
+  // The path with every link followed; the given path where the walk met
+  // a loop of links, which the open then names itself.
+  std::string path;
+  // Why the open must not go on, as a reason after the caller's own words:
+  // "the link "/tmp/x.csv" in the shared folder "/tmp" belongs to another
+  // user" (or "the FIFO ...", "the device ..."); empty when it may.
+  std::string refusal;
+};
+
+// Walks path component by component as the kernel does, following each
+// link the rule allows and stopping at the first it refuses; the last
+// name, when it is a FIFO or device, is held to the rule too. A name that
+// is missing ends the walk without a refusal: what comes after it is made
+// by the open. Outside the walk's own reads, no file is touched.
+cWalk walk(const std::string& path);
+
+// The same for what a descriptor opened at walked (a path walk() gave)
+// turned out to be: a FIFO or device planted after the walk is refused
+// here, before the first byte goes to it.
+std::string openedRefusal(int descriptor, const std::string& walked);
+
+// Opens walked (a path walk() gave and allowed) as ::open(walked, flags,
+// mode) would, waiting only where that open waits (a FIFO nobody reads
+// yet, once its owner is known to be allowed), but no link at its last
+// name, and holds what it opened to the rule before handing it out. The
+// descriptor is blocking unless flags ask otherwise. -1 with refusal set,
+// or with errno as the failed call left it.
+int openChecked(const std::string& walked, int flags, mode_t mode, std::string& refusal);
+
+}  // namespace ox3::sharedFolderRule
+
+#endif  // OX_BASE_FILES_SHAREDFOLDERRULE_H
