@@ -44,11 +44,10 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   using Base::createCurvesLocked;
   using Base::mConnectionData;
 
-  // A module counts as lost only when it has stopped answering: nothing
-  // from it for this long and this many requests in a row unanswered, which
-  // a bus that loses one frame in ten never reaches at the reading rate.
-  static constexpr uint64_t silenceLimitMs = 3000;
-  static constexpr unsigned lostAfterUnansweredRequests = 4;
+  // A module with no frame from it for this long is silent: its rows say
+  // "Connecting" and a write given for it is said at once and never put on
+  // the wire, so a bus that loses frames in long spells makes it come and go.
+  static constexpr uint64_t silenceLimitMs = 1000;
   // A module said lost is asked no more than this often.
   static constexpr uint64_t silentModuleAskIntervalMs = 1000;
   // A bus without any frame for longer than this counts as lost.

@@ -348,8 +348,7 @@ void cQuarnDudiDevice<Bus>::superviseModules(uint64_t now) {
   std::vector<cDevicePropertyCollection>& list = mConnectionData.moduleList;
   for (unsigned i = 0; i < list.size(); ++i) {
     cDevicePropertyCollection& module = list[i];
-    const bool silent = now >= module.lastAnswerTime + silenceLimitMs &&
-                        owedRequestOf(module).unanswered >= lostAfterUnansweredRequests;
+    const bool silent = now >= module.lastAnswerTime + silenceLimitMs;
     if (silent && module.moduleResponding) {
       module.moduleResponding = false;
       ++this->mValueUpdateIndex;

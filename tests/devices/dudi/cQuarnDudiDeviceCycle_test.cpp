@@ -239,11 +239,14 @@ TEST(cQuarnDudiDeviceCycleWallClockTest, AWriteSaidNotConfirmedIsSaidTakenOnceAR
 
   gateway.silent = true;
   queueVset(device, 7, 215.0);
-  // A slow machine may find the silence long enough to call the link down
-  // before the second try's wait ends, and says so instead.
+  // The module goes silent a second after its last frame, about when the
+  // write's one repetition is due, and is sent nothing more: either line
+  // says the write was not confirmed. A slow machine may find the silence
+  // long enough to call the link down first, and says so instead.
   ASSERT_TRUE(eventually([&] {
     const std::vector<std::string> lines = callBack.texts(kChannelLog);
     return contains(lines, "Vset 215 V was not confirmed: sent twice, no answer of the module showed it.") ||
+           contains(lines, "Vset 215 V was not confirmed: no answer of the module showed it.") ||
            std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
              return line.rfind("Vset 215 V was not confirmed: the link to ", 0) == 0 && line.ends_with(" is down.");
            });

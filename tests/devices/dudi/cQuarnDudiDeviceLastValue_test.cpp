@@ -23,6 +23,8 @@ namespace dudiLastValueTest {
 using test::eventually;
 
 constexpr unsigned kChannelLog = 217;
+// A channel's set voltage, in its write form.
+constexpr unsigned kVsetObject = 0x4100;
 // The Messages page shows at first information, errors and important
 // warnings: the severities up to this one.
 constexpr unsigned kShownByDefault = oxLogLevel::log_high_warning;
@@ -94,8 +96,9 @@ class cQuarnDudiDeviceLastValueWallClockTest : public testing::Test {
   cQuarnDudiNetworkCanDevice device;
 };
 
-// Five quick pairs on a bus that loses every answer for a while: the first
-// value's read-back is lost, the second is given 0.8 s later. The first is
+// Five quick pairs on a bus that loses every answer of the set voltages for
+// a while (the module's other answers keep it answering): the first value's
+// read-back is lost, the second is given 0.8 s later. The first is
 // named as replaced and never goes out again after the second; the module
 // keeps the second, and only the second is said as set.
 TEST_F(cQuarnDudiDeviceLastValueWallClockTest, ANewerWriteEndsTheWaitOfTheOlderOne) {
@@ -105,7 +108,7 @@ TEST_F(cQuarnDudiDeviceLastValueWallClockTest, ANewerWriteEndsTheWaitOfTheOlderO
     const double first = 111 + pair, second = 222 + pair;
     const std::string firstVolts = std::to_string(static_cast<int>(first)) + " V";
     const std::string secondVolts = std::to_string(static_cast<int>(second)) + " V";
-    gateway.silent = true;
+    gateway.dropAnswersOf = kVsetObject;
     queueVset(device, channel, first);
     ASSERT_TRUE(eventually([&] { return agentVset(gateway.agent, channel) == first; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
@@ -116,7 +119,7 @@ TEST_F(cQuarnDudiDeviceLastValueWallClockTest, ANewerWriteEndsTheWaitOfTheOlderO
     }));
     // The answers stay lost past the second the first write waits for its read-back.
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    gateway.silent = false;
+    gateway.dropAnswersOf = 0;
     ASSERT_TRUE(eventually([&] { return count(lines(), "Vset set to " + secondVolts + ".") == 1; }))
         << testing::PrintToString(lines());
     ASSERT_TRUE(eventually([&] { return settled(); }));
@@ -151,16 +154,17 @@ bool namesVset(const std::string& line, double volts) {
   return line.rfind(vsetWords(volts) + " ", 0) == 0 || line.rfind(set + ".", 0) == 0 || line.rfind(set + " (", 0) == 0;
 }
 
-// Two Vsets 0.95 s apart on one channel while the answers are lost (all of
-// them for 1.5 s from the first write, or every second frame across the
-// gateway, which loses every answer to the channel's read-backs): each
+// Two Vsets 0.95 s apart on one channel while the answers are lost (all
+// those of the set voltages for 1.5 s from the first write, or every second
+// frame across the gateway, which loses every answer to the channel's
+// read-backs), the module answering its other reads: each
 // write gets a line the Messages page shows as it opens, the older one that
 // it was replaced, the newer one its success or failure; none of their
 // lines is kept out of sight.
 TEST_F(cQuarnDudiDeviceLastValueWallClockTest, BothWritesOfAQuickPairAreSaidWhereTheUserLooks) {
   const cPairLoss losses[] = {
-      {"every answer lost for 1.5 s", [](test::cSimulatedGateway& g) { g.silent = true; },
-       [](test::cSimulatedGateway& g) { g.silent = false; }, std::chrono::milliseconds(1500)},
+      {"every Vset answer lost for 1.5 s", [](test::cSimulatedGateway& g) { g.dropAnswersOf = kVsetObject; },
+       [](test::cSimulatedGateway& g) { g.dropAnswersOf = 0; }, std::chrono::milliseconds(1500)},
       {"every second frame lost", [](test::cSimulatedGateway& g) { g.dropEvery = 2; },
        [](test::cSimulatedGateway& g) { g.dropEvery = 0; }, std::chrono::milliseconds(0)},
   };
@@ -513,6 +517,9 @@ TEST(cQuarnDudiDeviceSwapWallClockTest, WritesForTheModuleTakenOutNeverReachTheO
       });
     };
     const auto readsBefore = serialReads();
+    // A module that goes a second without a frame is silent and takes no
+    // write: the Vset is given and the answers come back within that second,
+    // two reads of the serial number in.
     // A log-on clears what the schedule gave up: the read is given up again
     // at every look.
     const auto giveUpTheSerialRead = [&] {
@@ -533,7 +540,7 @@ TEST(cQuarnDudiDeviceSwapWallClockTest, WritesForTheModuleTakenOutNeverReachTheO
     queueVset(device, 3, 333);
     ASSERT_TRUE(eventually([&] {
       giveUpTheSerialRead();
-      return serialReads() > readsBefore + 3;
+      return serialReads() > readsBefore + 1;
     }));
     EXPECT_EQ(vsetWritesOf(gateway.received(), 3, 333.0f), 0u) << "sent while the module was in doubt";
 

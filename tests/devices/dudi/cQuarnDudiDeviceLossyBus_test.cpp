@@ -71,11 +71,42 @@ void stop(cQuarnDudiNetworkCanDevice& device) {
   EXPECT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
 }
 
+// The lines of one module's slot, in order.
+std::vector<std::string> slotLines(test::cRecordingCallBack& callBack, int slot) {
+  std::vector<std::string> lines;
+  for (const cZelAction& action : callBack.all())
+    if (action.type == kModuleLog && action.getIntArgument(1) == slot) lines.push_back(action.getStringArgument(0));
+  return lines;
+}
+
+// The module's status as its lines last told of it, once its status word
+// was read.
+std::string previousStatus(cQuarnDudiNetworkCanDevice& device, int slot) {
+  std::string said;
+  eventually([&] {
+    cOxScopedLock lock(device.mMutex);
+    device.modules()[static_cast<size_t>(slot)].getPropertyValueAsString(deviceProperty::type_module_previous_status,
+                                                                         said);
+    return !said.empty();
+  });
+  return said;
+}
+
+int slotOf(cQuarnDudiNetworkCanDevice& device, int address) {
+  cOxScopedLock lock(device.mMutex);
+  for (size_t i = 0; i < device.modules().size(); ++i) {
+    int id = -1;
+    if (device.modules()[i].getPropertyValueAsInteger(deviceProperty::type_can_device_id, id) && id == address)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
 // With every tenth frame lost the measured voltages are still read from
-// every module, the modules are not identified anew and none is said lost:
-// the loss goes on long enough for a single unanswered gap to show, and in
-// its middle a loaded gateway loses every answer for about a second, which
-// is no silence of a module either.
+// every module and the bus is not said lost. The loss goes on long enough
+// for a single unanswered gap to show; a run of lost frames may leave a
+// module a second without one now and then, which says it lost and reads
+// it anew once, never over and over.
 TEST(cQuarnDudiDeviceLossyBusWallClockTest, ReadingGoesOnWhenEveryTenthFrameIsLost) {
   const std::vector<int> addresses = {3, 5, 9};
   test::cRecordingCallBack callBack;
@@ -91,16 +122,10 @@ TEST(cQuarnDudiDeviceLossyBusWallClockTest, ReadingGoesOnWhenEveryTenthFrameIsLo
   gateway.dropEvery = 10;
   const auto lossyFor = std::chrono::seconds(25);
   const auto dropped = std::chrono::steady_clock::now();
-  bool burst = false;
   ASSERT_TRUE(eventually(
       [&] {
         // The copy of every frame is long: the gateway must not wait on it often.
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        if (!burst && std::chrono::steady_clock::now() > dropped + lossyFor / 2) {
-          // About four requests of each module in a row.
-          gateway.dropAnswers = 4 * static_cast<int>(addresses.size());
-          burst = true;
-        }
         if (std::chrono::steady_clock::now() < dropped + lossyFor) return false;
         const std::vector<cQuarnDudiCanFrame> now = gateway.received();
         for (int address : addresses)
@@ -115,14 +140,16 @@ TEST(cQuarnDudiDeviceLossyBusWallClockTest, ReadingGoesOnWhenEveryTenthFrameIsLo
   }
   const std::vector<std::string> lines = callBack.texts(kModuleLog);
   const std::vector<std::string> during(lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), lines.end());
-  EXPECT_EQ(count(during, "Status changed to \"Connecting\"."), 0u) << "a module that keeps answering said lost";
+  EXPECT_LE(count(during, "Status changed to \"Connecting\"."), addresses.size())
+      << "a module said lost over and over: " << testing::PrintToString(during);
   EXPECT_EQ(count(callBack.texts(kCrateLog), "CAN connection lost"), 0u);
   stop(device);
 }
 
-// With half the frames lost at random both modules stay connected and are
-// still read: their measured voltages keep coming, fewer but fresh, none
-// is said lost and the bus is not either.
+// With half the frames lost at random a module may go a second without a
+// frame, and is then said "Connecting" until its next one: each module's
+// measured voltages are still read over the loss, each module said lost is
+// said "Ok" again, and once the loss ends every module answers.
 TEST(cQuarnDudiDeviceLossyBusWallClockTest, ReadingGoesOnWhenHalfTheFramesAreLost) {
   const std::vector<int> addresses = {3, 5};
   test::cRecordingCallBack callBack;
@@ -132,58 +159,38 @@ TEST(cQuarnDudiDeviceLossyBusWallClockTest, ReadingGoesOnWhenHalfTheFramesAreLos
   aimAt(device, "127.0.0.2", gateway.sendPort(), gateway.receivePort);
   ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
   ASSERT_TRUE(eventually([&] { return allIdentified(device, addresses.size()); }));
-  const size_t linesBefore = callBack.texts(kModuleLog).size();
+  std::vector<int> slots;
+  for (int address : addresses) slots.push_back(slotOf(device, address));
+  // Their status words read: the status the lines tell of.
+  for (int slot : slots) ASSERT_EQ(previousStatus(device, slot), "Ok");
 
   gateway.dropPercent = 50;
   const auto lossyFor = std::chrono::seconds(20);
   const auto dropped = std::chrono::steady_clock::now();
-  // Each module's voltage reads that reached it, counted every 5 s: some in
-  // every 5 s, and about one in two seconds over the whole loss (one
-  // request in two reaches the module, and one of its sixteen answers
-  // comes back).
+  // Each module's voltage reads that reached it over the whole loss: one
+  // request in two reaches the module, and one of its sixteen answers comes
+  // back, also while the module is said lost and asked once a second.
   constexpr size_t kReadsOverTheLoss = 8;
-  std::vector<std::vector<size_t>> reads(addresses.size());
-  auto next = dropped;
+  const std::vector<cQuarnDudiCanFrame> before = gateway.taken();
   ASSERT_TRUE(eventually(
       [&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        if (std::chrono::steady_clock::now() < next) return false;
-        next += std::chrono::seconds(5);
-        const std::vector<cQuarnDudiCanFrame> taken = gateway.taken();
-        for (size_t i = 0; i < addresses.size(); ++i) reads[i].push_back(countReads(taken, 0x6102, addresses[i]));
         return std::chrono::steady_clock::now() >= dropped + lossyFor;
       },
       std::chrono::seconds(90)));
+  const std::vector<cQuarnDudiCanFrame> taken = gateway.taken();
   gateway.dropPercent = 0;
-  for (size_t i = 0; i < addresses.size(); ++i) {
-    SCOPED_TRACE(addresses[i]);
-    for (size_t k = 1; k < reads[i].size(); ++k)
-      EXPECT_GT(reads[i][k], reads[i][k - 1]) << "no voltage read in the 5 s before " << k * 5 << " s";
-    EXPECT_GE(reads[i].back(), reads[i].front() + kReadsOverTheLoss);
+  for (int address : addresses)
+    EXPECT_GE(countReads(taken, 0x6102, address), countReads(before, 0x6102, address) + kReadsOverTheLoss)
+        << "module " << address;
+  ASSERT_TRUE(eventually([&] { return viewOf(device, 0).responding && viewOf(device, 1).responding; }));
+  for (int slot : slots) {
+    SCOPED_TRACE(slot);
+    const std::vector<std::string> lines = slotLines(callBack, slot);
+    EXPECT_EQ(count(lines, "Status changed to \"Ok\"."), count(lines, "Status changed to \"Connecting\"."))
+        << testing::PrintToString(lines);
   }
-  const std::vector<std::string> lines = callBack.texts(kModuleLog);
-  const std::vector<std::string> during(lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), lines.end());
-  EXPECT_EQ(count(during, "Status changed to \"Connecting\"."), 0u) << testing::PrintToString(during);
-  EXPECT_EQ(count(callBack.texts(kCrateLog), "CAN connection lost"), 0u) << testing::PrintToString(callBack.texts(kCrateLog));
   stop(device);
-}
-
-// The lines of one module's slot, in order.
-std::vector<std::string> slotLines(test::cRecordingCallBack& callBack, int slot) {
-  std::vector<std::string> lines;
-  for (const cZelAction& action : callBack.all())
-    if (action.type == kModuleLog && action.getIntArgument(1) == slot) lines.push_back(action.getStringArgument(0));
-  return lines;
-}
-
-int slotOf(cQuarnDudiNetworkCanDevice& device, int address) {
-  cOxScopedLock lock(device.mMutex);
-  for (size_t i = 0; i < device.modules().size(); ++i) {
-    int id = -1;
-    if (device.modules()[i].getPropertyValueAsInteger(deviceProperty::type_can_device_id, id) && id == address)
-      return static_cast<int>(i);
-  }
-  return -1;
 }
 
 // The status of a channel's row, as the channel list asks for it.
@@ -239,11 +246,16 @@ TEST(cQuarnDudiDeviceLossyBusWallClockTest, AModuleThatAnswersAgainIsSaidOkAtOnc
   stop(device);
 }
 
-// A module leaves the bus while another keeps it alive: once its page says
-// "Connecting", a Vset and a switch given on it are said at once as not
-// written, leave nothing queued or awaited, and none of their frames reaches
-// the bus, neither while it is gone nor once it answers again.
+// A module leaves the bus while another keeps it alive: a second without a
+// frame from it makes its page say "Connecting", and a Vset and a switch
+// given on it then, well within three seconds of its last frame, are said
+// at once as not written, leave nothing queued or awaited, and none of
+// their frames reaches the bus, neither while it is gone nor once it
+// answers again. Answering again, it is no longer silent: a Vset given
+// then is written and said set.
 TEST(cQuarnDudiDeviceLossyBusWallClockTest, AWriteForAModuleThatLeftTheBusIsSaidAtOnceAndNeverSent) {
+  // A second without a frame, and the passes of a loaded machine.
+  constexpr auto kSaidSilentWithin = std::chrono::milliseconds(2500);
   constexpr int kLeaving = 3;
   const std::vector<int> addresses = {kLeaving, 5};
   test::cRecordingCallBack callBack;
@@ -256,7 +268,9 @@ TEST(cQuarnDudiDeviceLossyBusWallClockTest, AWriteForAModuleThatLeftTheBusIsSaid
   const int slot = slotOf(device, kLeaving);
   ASSERT_GE(slot, 0);
   gateway.silentAddress = kLeaving;
+  const auto leftAt = std::chrono::steady_clock::now();
   ASSERT_TRUE(eventually([&] { return !viewOf(device, static_cast<unsigned>(slot)).responding; }));
+  EXPECT_LT(std::chrono::steady_clock::now() - leftAt, kSaidSilentWithin) << "said silent late";
   ASSERT_EQ(channelStatus(device, static_cast<unsigned>(slot), 0), deviceProperty::status_connecting);
   const size_t sentBefore = gateway.received().size();
 
@@ -297,6 +311,13 @@ TEST(cQuarnDudiDeviceLossyBusWallClockTest, AWriteForAModuleThatLeftTheBusIsSaid
   EXPECT_EQ(writesToIt, 0) << "a write for the module that left went on the bus";
   for (const std::string& text : said)
     EXPECT_EQ(count(callBack.texts(test::kChannelLog), text), 1u) << text;
+
+  cDeviceProperty back(deviceProperty::type_vset, 357.0);
+  back.slotIndex = static_cast<unsigned>(slot);
+  back.channelIndex = 2;
+  ASSERT_TRUE(device.deviceVirtualWriteData(back, device::cWriteDataOptions()));
+  EXPECT_TRUE(eventually([&] { return saidOnItsChannel(2, "Vset set to 357 V."); }))
+      << testing::PrintToString(callBack.texts(test::kChannelLog));
   stop(device);
 }
 
