@@ -10,17 +10,13 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "devices/livedata/cZelCurveData.h"
-#include "devices/livedata/cZelDataLogger.h"
-#include "devices/model/cZelMainData.h"
-#include "tests/devices/cReadingThreadTestSupport.h"
-#include "tests/devices/dudi/dudiTestSupport.h"
-#include "tests/support/oxTestTempDirectory.h"
+#include "tests/devices/dudi/dudiLoggerTestSupport.h"
 
 namespace ox3 {
 namespace dudiLoggedRowsTest {
@@ -30,12 +26,6 @@ using test::eventually;
 constexpr unsigned kChannels = 16;
 constexpr int kPasses = 200;
 constexpr auto kPassEvery = std::chrono::milliseconds(20);
-
-class cIgnoringCallBack : public cZelVirtual {
- public:
-  bool zelVirtualCallBack(cZelAction&) override { return true; }
-  using cZelVirtual::zelVirtualCallBack;
-};
 
 // At pass k channel c holds 1000 + 40 c + k volts and a millionth of that
 // in amperes: every value a float of its own.
@@ -66,13 +56,10 @@ std::vector<std::vector<double>> readRows(const std::string& file) {
 }
 
 TEST(cQuarnDudiDeviceLoggedRowsWallClockTest, ARowNeverGivesTheReadingOfTheRowBeforeAsNew) {
-  test::cSimulatedGateway gateway(24, 5);
-  holdPass(gateway, 0);
-  cZelCurveData curves;
-  test::cRecordingCallBack deviceCallBack;
-  cQuarnDudiNetworkCanDevice device(curves);
-  test::connectToGateway(device, gateway, &deviceCallBack);
-  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  test::cDudiLoggedModule logged;
+  cQuarnDudiNetworkCanDevice& device = logged.device;
+  holdPass(logged.gateway, 0);
+  ASSERT_TRUE(logged.start());
   ASSERT_TRUE(eventually([&] {
     cOxScopedLock lock(device.mMutex);
     double v = 0;
@@ -82,28 +69,19 @@ TEST(cQuarnDudiDeviceLoggedRowsWallClockTest, ARowNeverGivesTheReadingOfTheRowBe
   }, std::chrono::seconds(60))) << "the module's readings never came";
 
   const test::oxTestTempDirectory folder("dudiloggedrows");
-  zelCsvLogger::cSettings settings;
-  settings.fileName = folder.string() + "/log.csv";
-  settings.interval = 0.0;
-  settings.precision = 8;
-  cZelMainData registry;
-  cIgnoringCallBack loggerCallBack;
-  cZelCsvLogger logger(settings, registry, loggerCallBack);
-  logger.setFileFormat(3);
-  ASSERT_TRUE(logger.initializeDataLoggerForCrate(&device));
+  const std::unique_ptr<cZelCsvLogger> logger = logged.logger(folder, 8);
+  ASSERT_TRUE(logger->initializeDataLoggerForCrate(&device));
   std::vector<deviceProperty::property_type> columns;
-  for (const cDeviceProperty& p : logger.getDevices().at(0).properties) columns.push_back(p.type);
+  for (const cDeviceProperty& p : logger->getDevices().at(0).properties) columns.push_back(p.type);
   for (int pass = 1; pass <= kPasses; ++pass) {
-    holdPass(gateway, pass);
+    holdPass(logged.gateway, pass);
     device.deviceVirtualSetFlagCycleIsComplete(true);
-    logger.checkForUpdatesForDataLogger();
+    logger->checkForUpdatesForDataLogger();
     std::this_thread::sleep_for(kPassEvery);
   }
-  logger.stopLogging();
-  device.deviceVirtualStopReadingOfData();
-  EXPECT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }, std::chrono::seconds(30)));
+  logger->stopLogging();
 
-  const std::vector<std::vector<double>> rows = readRows(settings.fileName);
+  const std::vector<std::vector<double>> rows = readRows(test::cDudiLoggedModule::fileIn(folder));
   ASSERT_GT(rows.size(), static_cast<size_t>(kPasses / 2)) << "the logger wrote few rows";
   size_t given = 0, repeated = 0;
   for (size_t r = 0; r < rows.size(); ++r) {

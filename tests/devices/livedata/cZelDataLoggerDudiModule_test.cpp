@@ -6,18 +6,14 @@
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "devices/livedata/cZelCurveData.h"
-#include "devices/livedata/cZelDataLogger.h"
-#include "devices/model/cZelMainData.h"
-#include "tests/devices/cReadingThreadTestSupport.h"
-#include "tests/devices/dudi/dudiTestSupport.h"
+#include "tests/devices/dudi/dudiLoggerTestSupport.h"
 #include "tests/devices/livedata/dataLoggerTestSupport.h"
-#include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3 {
 namespace dudiDigitsLogTest {
@@ -25,12 +21,6 @@ namespace dudiDigitsLogTest {
 using test::eventually;
 
 constexpr unsigned kLoggedChannel = 3;
-
-class cIgnoringCallBack : public cZelVirtual {
- public:
-  bool zelVirtualCallBack(cZelAction&) override { return true; }
-  using cZelVirtual::zelVirtualCallBack;
-};
 
 std::vector<std::string> cells(const std::string& line) {
   std::vector<std::string> out;
@@ -71,44 +61,32 @@ bool readsAsFloats(cQuarnDudiNetworkCanDevice& device, double volts, double amps
 
 TEST(cZelDataLoggerDudiModuleWallClockTest, FloatReadingsTakeTheConfiguredDigits) {
   const double volts = 57.9579, amps = 8.25e-10;
-  test::cSimulatedGateway gateway(24, 5);
+  test::cDudiLoggedModule logged;
   {
-    cOxScopedLock lock(gateway.agent.mMutex);
-    cDevicePropertyCollection& channel = gateway.agent.modules()[0].channels[kLoggedChannel];
+    cOxScopedLock lock(logged.gateway.agent.mMutex);
+    cDevicePropertyCollection& channel = logged.gateway.agent.modules()[0].channels[kLoggedChannel];
     channel.setPropertyDoubleValue(deviceProperty::type_vmeas, volts);
     channel.setPropertyDoubleValue(deviceProperty::type_imeas, amps);
   }
-  cZelCurveData curves;
-  test::cRecordingCallBack deviceCallBack;
-  cQuarnDudiNetworkCanDevice device(curves);
-  test::connectToGateway(device, gateway, &deviceCallBack);
-  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
-  ASSERT_TRUE(eventually([&] { return readsAsFloats(device, volts, amps); }, std::chrono::seconds(60)))
+  ASSERT_TRUE(logged.start());
+  ASSERT_TRUE(eventually([&] { return readsAsFloats(logged.device, volts, amps); }, std::chrono::seconds(60)))
       << "the module's readings never came";
 
   for (int precision : {3, 6, 10}) {
     SCOPED_TRACE(precision);
     const test::oxTestTempDirectory folder("dudidigits");
-    zelCsvLogger::cSettings settings;
-    settings.fileName = folder.string() + "/log.csv";
-    settings.interval = 0.0;
-    settings.precision = precision;
-    cZelMainData registry;
-    cIgnoringCallBack loggerCallBack;
-    cZelCsvLogger logger(settings, registry, loggerCallBack);
-    logger.setFileFormat(3);
-    ASSERT_TRUE(logger.initializeDataLoggerForChannel(&device, 0, kLoggedChannel));
+    const std::unique_ptr<cZelCsvLogger> logger = logged.logger(folder, precision);
+    ASSERT_TRUE(logger->initializeDataLoggerForChannel(&logged.device, 0, kLoggedChannel));
+    const std::string file = test::cDudiLoggedModule::fileIn(folder);
     // The update tick of the logging page until a row is written.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (firstRow(settings.fileName).empty() && std::chrono::steady_clock::now() < deadline) {
-      logger.checkForUpdatesForDataLogger();
+    while (firstRow(file).empty() && std::chrono::steady_clock::now() < deadline) {
+      logger->checkForUpdatesForDataLogger();
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    logger.stopLogging();
-    EXPECT_EQ(firstRow(settings.fileName), test::numpyFloatTexts({volts, amps}, precision));
+    logger->stopLogging();
+    EXPECT_EQ(firstRow(file), test::numpyFloatTexts({volts, amps}, precision));
   }
-  device.deviceVirtualStopReadingOfData();
-  EXPECT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }, std::chrono::seconds(30)));
 }
 
 }  // namespace dudiDigitsLogTest
