@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "devices/model/cDeviceProperty.h"
+#include "devices/model/writeWords.h"
+#include "devices/quarn/cDevicePropertyCollection.h"
 #include "tests/devices/devicePropertyTestSupport.h"
 
 namespace ox3 {
@@ -140,44 +144,52 @@ TEST(DevicePropertyTexts, CratesModulesChannelsAndGroupsAreNamedByIndex) {
   EXPECT_EQ(channel.getTypeAsString(), "Anode");
 }
 
-// An action is named by its words in a line about its write, also when it
-// carries the name of the row whose menu gave it ("Channel 2"); the ZOZ/ZUZ
-// confirmations as their menu names them, the DO51R's own kinds as its menu
-// does; a kind with no words is named by its number.
-TEST(DevicePropertyTexts, ActionsAreNamedByTheirWordsWhateverRowGaveThem) {
-  const auto fromRow = [](cDeviceProperty write, const char* row) {
-    write.name = row;
-    write.channelIndex = 1;
-    return write;
-  };
-  const struct {
-    cDeviceProperty write;
-    const char* subject;
-  } cases[] = {
-      {cDeviceProperty(type_switch_channel_on), "Switch Channel On"},
-      {fromRow(cDeviceProperty(type_switch_channel_off), "Channel 2"), "Switch Channel Off"},
-      {cDeviceProperty(type_channel_emergency_off), "Emergency Off"},
-      {cDeviceProperty(type_channel_clear_emergency), "Clear Emergency"},
-      {cDeviceProperty(type_switch_all_channels_on), "Switch All Channels On"},
-      {cDeviceProperty(type_switch_all_channels_off), "Switch All Channels Off"},
-      {cDeviceProperty(type_clear_events_of_all_channels), "Clear All Channels Events"},
-      {cDeviceProperty(type_emergency_off_of_all_channels), "Emergency Off For All Channels"},
-      {cDeviceProperty(type_clear_emergency_of_all_channels), "Clear Emergency For All Channels"},
-      {cDeviceProperty(type_switch_crate_off), "Switch Crate Off"},
-      {cDeviceProperty(type_crate_main_switch, 1), "Switch crate on"},
-      {fromRow(cDeviceProperty(type_crate_main_switch, 0), "Crate 1"), "Switch crate off"},
-      {fromRow(cDeviceProperty(type_confirm_channel_voltage_settings), "Channel 2"),
-       "Confirm Voltage Settings (Start Ramping)"},
-      {fromRow(cDeviceProperty(type_confirm_all_voltage_settings), "quarn ZUZ"),
-       "Confirm Voltage Settings (Start Ramping)"},
-      {cDeviceProperty(type_switch_setpoint_on), "Switch setpoint on"},
-      {cDeviceProperty(type_switch_setpoint_off), "Swich setpoint off"},
-      {cDeviceProperty(type_shutdown_request), "Shutdown request"},
-      {cDeviceProperty(type_clear_events_of_all_modules), "Clear events of all modules"},
-      {fromRow(cDeviceProperty(type_channel_clear_events), "Channel 2"), "Clear Channel Events"},
-      {cDeviceProperty(type_snmp_walk), "Write of kind 130"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.write.getWriteSubject(), c.subject) << c.write.type;
+// The entries of a row menu the module families build, with the actions
+// they give, sub-menus' entries included.
+void collectEntries(const device::cDeviceMenuEntry& menu, std::vector<const device::cDeviceMenuEntry*>& entries) {
+  for (const device::cDeviceMenuEntry& entry : menu.subEntries) {
+    if (entry.subEntries.empty()) entries.push_back(&entry);
+    collectEntries(entry, entries);
+  }
+}
+
+// A write refused on any family is said by words that begin its line; an
+// action chosen from a channel's or a module's row menu is named there as
+// the menu's entry names it, though the write carries the name of the row
+// whose menu gave it. The entries that set a state the row shows (a
+// polarity, an output mode, fine adjust, kill) are named by the family's
+// own words for that state, and the clearing of a module's events by the
+// family's words for what it clears: neither is the kind's.
+TEST(DevicePropertyTexts, ARefusedActionIsNamedAsTheRowMenuNamesIt) {
+  cDevicePropertyCollection channel;
+  ASSERT_TRUE(channel.createPropertyIntegerValue(type_switch, 0));
+  cDevicePropertyCollection module;
+  cDeviceProperty channelRow(type_channel);
+  channelRow.name = "Channel 2";
+  channelRow.slotIndex = 0;
+  channelRow.channelIndex = 2;
+  cDeviceProperty moduleRow(type_module);
+  moduleRow.name = "Module 0";
+  moduleRow.slotIndex = 0;
+  device::cDeviceMenuEntry channelMenu, moduleMenu;
+  channel.getChannelDeviceMenu(channelRow, channelMenu, device::cDeviceMenuOptions());
+  module.getModuleDeviceMenu(moduleRow, moduleMenu, device::cDeviceMenuOptions());
+
+  size_t compared = 0;
+  for (const auto& [menu, row] : {std::pair{&channelMenu, &channelRow}, std::pair{&moduleMenu, &moduleRow}}) {
+    std::vector<const device::cDeviceMenuEntry*> entries;
+    collectEntries(*menu, entries);
+    for (const device::cDeviceMenuEntry* entry : entries) {
+      if (cDeviceProperty::getActionWords(entry->action) == nullptr || entry->action == type_module_clear_events)
+        continue;
+      // As the page sends the chosen entry: the row with the entry's action.
+      cDeviceProperty write = *row;
+      write.type = entry->action;
+      EXPECT_EQ(writeWords::subjectAndValue(write), entry->label) << write.type;
+      ++compared;
+    }
+  }
+  EXPECT_GE(compared, 9u) << "the menus offer the actions named by their words";
 }
 
 TEST(DevicePropertyTexts, ShortNamesFallBackToLongNames) {
