@@ -56,6 +56,41 @@ std::vector<std::string> rows(const cCsvParserTempData& t) {
 
 using Rows = std::vector<std::string>;
 
+// What a Python program run in `dir` prints of the files pandas read: a
+// line naming a ".csv" file, then that file's rows, cells joined by '|',
+// the line breaks inside cells printed as Python's escapes and turned back
+// into their bytes here.
+struct cPandasRows {
+  int status = -1;
+  std::string printed;
+  std::map<std::string, Rows> files;
+};
+
+cPandasRows readByPandas(const std::string& dir, const std::string& program) {
+  cPandasRows out;
+  out.printed = test::runCommand("cd '" + dir + "' && " + std::string(test::kPython) + " - <<'PY'\n" + program +
+                                     "PY\n",
+                                 &out.status);
+  std::istringstream lines(out.printed);
+  std::string file;
+  for (std::string l; std::getline(lines, l);) {
+    if (l.find(".csv") != std::string::npos && l.find('|') == std::string::npos) {
+      file = l;
+      continue;
+    }
+    std::string row;
+    for (size_t i = 0; i < l.size(); ++i) {
+      if (l[i] == '\\' && i + 1 < l.size() && (l[i + 1] == 'n' || l[i + 1] == 'r')) {
+        row += l[++i] == 'n' ? '\n' : '\r';
+      } else {
+        row += l[i];
+      }
+    }
+    out.files[file].push_back(row);
+  }
+  return out;
+}
+
 class CsvParserTest : public ::testing::Test {
  protected:
   cOxLogger logger;
@@ -277,30 +312,10 @@ for name, sep, point, end in dialects:
         print('|'.join(cell(x) for x in row).encode('unicode_escape').decode())
 )";
   const std::string dir = scratch.string();
-  int status = -1;
-  const std::string printed =
-      test::runCommand("cd '" + dir + "' && " + std::string(test::kPython) + " - <<'PY'\n" + program + "PY\n", &status);
-  ASSERT_EQ(status, 0) << printed;
-  std::map<std::string, Rows> pandas;
-  std::istringstream lines(printed);
-  std::string file;
-  for (std::string l; std::getline(lines, l);) {
-    if (l.find(".csv") != std::string::npos && l.find('|') == std::string::npos) {
-      file = l;
-      continue;
-    }
-    // Python's escapes of the breaks, back to their bytes.
-    std::string row;
-    for (size_t i = 0; i < l.size(); ++i) {
-      if (l[i] == '\\' && i + 1 < l.size() && (l[i + 1] == 'n' || l[i + 1] == 'r')) {
-        row += l[++i] == 'n' ? '\n' : '\r';
-      } else {
-        row += l[i];
-      }
-    }
-    pandas[file].push_back(row);
-  }
-  ASSERT_EQ(pandas.size(), 3u) << printed;
+  const cPandasRows byPandas = readByPandas(dir, program);
+  ASSERT_EQ(byPandas.status, 0) << byPandas.printed;
+  const std::map<std::string, Rows>& pandas = byPandas.files;
+  ASSERT_EQ(pandas.size(), 3u) << byPandas.printed;
   const auto asPandas = [](const cCsvParserTempData& t) {
     Rows out;
     for (unsigned r = 0; r < t.getNbOfRows(); ++r) {
@@ -387,33 +402,13 @@ TEST_F(CsvParserTest, LastRowWithoutItsLineEndIsReadWhenWhole) {
                "    print('|'.join(('-' if x == '' else ('r:%g' % float(x)) if x.lstrip('-').replace('.', '', 1)"
                ".isdigit() else 's:' + x) for x in row).encode('unicode_escape').decode())\n";
   }
-  int status = -1;
-  const std::string printed =
-      test::runCommand("cd '" + dir + "' && " + std::string(test::kPython) + " - <<'PY'\n" + program + "PY\n", &status);
-  ASSERT_EQ(status, 0) << printed;
-  std::map<std::string, Rows> pandas;
-  std::istringstream lines(printed);
-  std::string file;
-  for (std::string l; std::getline(lines, l);) {
-    if (l.find(".csv") != std::string::npos && l.find('|') == std::string::npos) {
-      file = l;
-      continue;
-    }
-    std::string row;
-    for (size_t i = 0; i < l.size(); ++i) {
-      if (l[i] == '\\' && i + 1 < l.size() && (l[i + 1] == 'n' || l[i + 1] == 'r')) {
-        row += l[++i] == 'n' ? '\n' : '\r';
-      } else {
-        row += l[i];
-      }
-    }
-    pandas[file].push_back(row);
-  }
+  cPandasRows pandas = readByPandas(dir, program);
+  ASSERT_EQ(pandas.status, 0) << pandas.printed;
   for (const cCase& c : cases) {
     SCOPED_TRACE(c.name);
     parser.setSeparator(c.separator == ',' ? csvParser::sep_comma : csvParser::sep_semicolon);
     EXPECT_EQ(parser.parseCsvFile(dir + "/" + c.name), c.cutCells == 0 ? 0 : 15);
-    EXPECT_EQ(rows(parser.tempData()), pandas[c.name]);
+    EXPECT_EQ(rows(parser.tempData()), pandas.files[c.name]);
     EXPECT_EQ(parser.mLastCutRowCells, c.cutCells);
   }
 }
