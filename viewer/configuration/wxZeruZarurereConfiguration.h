@@ -21,7 +21,7 @@
 #include "viewer/curves/wxCurveStyle.h"
 #include "viewer/shell/wxZeruZarurereClipBoard.h"
 #include "viewer/shell/zeruZarurereWindowType.h"
-#include "waveform/tables/csvParserLexer.h"
+#include "waveform/tables/csvSeparatorKinds.h"
 #include "waveform/values/derivedCurveFunction.h"
 
 

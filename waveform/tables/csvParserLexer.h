@@ -14,27 +14,10 @@
 #include "base/parsers/cParserBaseMappedIteratorHandler.h"
 #include "waveform/tables/cCsvParserTempData.h"
 #include "waveform/tables/cParserBaseDateAndTime.h"
+#include "waveform/tables/csvSeparatorKinds.h"
 
 namespace ox3 {
 namespace csvParser {
-
-// Separator type of the CSV reader and of the viewer's parser options.
-using SepT = uint32_t;
-
-enum separator_type : SepT {
-  sep_automatic = 0,
-  sep_comma = 1,
-  sep_tab = 2,
-  sep_space = 3,
-  sep_multiple_space = 4,
-  sep_semicolon = 5,
-  sep_colon = 6,
-  sep_tab_or_space = 7,
-  sep_tab_or_multiple_space = 8,
-  sep_other = 9,
-  sep_tab_space_or_comma = 10,
-  sep_tab_space_or_comma_alias = 11
-};
 
 // A mapped text of this many bytes or more is read in blocks of whole rows,
 // a thread each.
