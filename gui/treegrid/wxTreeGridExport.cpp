@@ -24,11 +24,11 @@ std::string wxTreeGridExport::numericForm(std::string value, bool decimalComma) 
   return value;
 }
 
-// A text field is written as it is: a "-" in a text column is a text, not
-// the missing value it stands for in a column of numbers (an HTML cell's
-// "-" stays empty in every column).
+// A "-" is the grid's mark of a cell without a value, in a text column as
+// in one of numbers: it is written empty, as every HTML cell's "-" is.
 std::string wxTreeGridExport::quotedTextForm(std::string value, const std::string& separator,
                                              const std::string& quote) {
+  if (value == "-") return std::string();
   const bool needsQuotes = value.find_first_of(" \r\n") != std::string::npos ||
                            (!separator.empty() && value.find(separator) != std::string::npos) ||
                            (!quote.empty() && value.find(quote) != std::string::npos);

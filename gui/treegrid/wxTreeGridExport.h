@@ -27,8 +27,9 @@ enum TreeGridExportFormatType : unsigned {
 // Text fields of text columns are quoted when they hold a blank, the
 // separator, the quote or a line break, with the quote doubled inside, so a
 // CSV reader gets the field back; real, vector and complex fields are
-// written bare, other kinds empty. HTML cells and labels escape &, < and >.
-// The decimal comma touches numeric kinds only.
+// written bare, other kinds empty. A cell whose text is "-" is written
+// empty in every format. HTML cells and labels escape &, < and >. The
+// decimal comma touches numeric kinds only.
 class wxTreeGridExport {
  public:
   wxTreeGridExport(wxTreeGridGeometry& geometry, wxTreeGridVirtual& client) : geometry(geometry), client(client) {}

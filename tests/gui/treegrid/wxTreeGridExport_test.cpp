@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/gui/treegrid/treeGridTestSupport.h"
 #include "tests/support/oxTestPython.h"
@@ -53,6 +55,21 @@ std::vector<std::vector<std::string>> readBackCsv(const ox3::test::oxTestTempDir
   return rows;
 }
 
+// The cells xmllint reads from the HTML, row after row.
+std::vector<std::string> readBackHtmlCells(const ox3::test::oxTestTempDirectory& dir, const std::string& html) {
+  const auto file = dir / "export.html";
+  std::ofstream(file, std::ios::binary) << html;
+  std::stringstream lines(runCommand("xmllint --html --xpath '//td' '" + file.string() + "' 2>/dev/null"));
+  std::vector<std::string> cells;
+  const std::string open = "<td>", close = "</td>";
+  for (std::string line; std::getline(lines, line);) {
+    if (line == "<td/>") cells.emplace_back();
+    else if (line.rfind(open, 0) == 0 && line.size() >= open.size() + close.size())
+      cells.push_back(line.substr(open.size(), line.size() - open.size() - close.size()));
+  }
+  return cells;
+}
+
 treeGridTableClient mixedTable() {
   return treeGridTableClient(
       {"Name", "Value", "On"}, {treeGridVirtual::type_text, treeGridVirtual::type_real, treeGridVirtual::type_boolean},
@@ -77,7 +94,7 @@ TEST(wxTreeGridExportTest, TextExportReadsBackThroughPythonCsv) {
   const std::vector<std::vector<std::string>> expected = {{"Name", "Value", "On"},   {"plain", "1234.5", ""},
                                                           {"a b", "", ""},           {"say \"hi\"", "0.25", ""},
                                                           {"line\nbreak", "7", ""}, {"x,y", "1234.5", ""},
-                                                          {"-", "2", ""}};
+                                                          {"", "2", ""}};
   EXPECT_EQ(readBackCsv(dir, out.str(), ',', '"'), expected) << out.str();
 
   // Decimal comma: the separator becomes ";", numbers change, texts do not.
@@ -89,6 +106,32 @@ TEST(wxTreeGridExportTest, TextExportReadsBackThroughPythonCsv) {
   ASSERT_EQ(rows.size(), 7u) << comma.str();
   EXPECT_EQ(rows[1], (std::vector<std::string>{"it's |odd|", "1234,5", ""}));
   EXPECT_EQ(rows[5], (std::vector<std::string>{"x,y", "1:234,5", ""}));
+}
+
+// A cell whose text is "-" stands for no value, in a text column as in a
+// column of numbers: every format writes it empty, read back by the reader
+// of that format. A text that only begins with "-" stays.
+TEST(wxTreeGridExportTest, ADashCellIsWrittenEmptyInEveryFormat) {
+  ox3::test::oxTestTempDirectory dir;
+  ASSERT_TRUE(dir.ok());
+  cOxSystemSettings settings;
+  treeGridTableClient client({"Name", "Value"}, {treeGridVirtual::type_text, treeGridVirtual::type_real},
+                             {{"-", "1.5"}, {"plain", "-"}, {"- x", "2"}});
+  treeGridTestGeometry grid(settings);
+  grid.load(client);
+  const std::vector<std::string> expected = {"Name", "Value", "", "1.5", "plain", "", "- x", "2"};
+  for (TreeGridExportFormatType format : {export_text, export_separated_text, export_html_page, export_html_table}) {
+    SCOPED_TRACE(format);
+    std::ostringstream out;
+    ASSERT_TRUE(wxTreeGridExport(grid, client).exportColumns(out, false, false, format, false, ",", "\"", -1e301, 1e301));
+    std::vector<std::string> cells;
+    if (format == export_html_page || format == export_html_table) {
+      cells = readBackHtmlCells(dir, out.str());
+    } else {
+      for (const auto& row : readBackCsv(dir, out.str(), ',', '"')) cells.insert(cells.end(), row.begin(), row.end());
+    }
+    EXPECT_EQ(cells, expected) << out.str();
+  }
 }
 
 TEST(wxTreeGridExportTest, HtmlIsWellFormedAndEscaped) {

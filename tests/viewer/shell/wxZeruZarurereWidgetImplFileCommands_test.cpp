@@ -142,19 +142,21 @@ TEST_F(fileCommandsWallClockTest, ACsvFileOfPythonOpensWithTheColumnsPythonReads
 // of each put on a spreadsheet and exported: each export holds, row for row,
 // what pandas reads from the table (its empty columns left out), numbers to
 // 12 digits, texts as they are. A whole last row without its line end is
-// there, every name on its own values, a text column's "-" written, an
+// there, every name on its own values, a text column's "-" written empty
+// (a cell without a value, as the spreadsheet shows it), an
 // atto prefix read, the texts of each file its own however many the files
 // hold, and the cells a short first row leaves beyond the table said in
 // the log.
 TEST_F(fileCommandsWallClockTest, TablesOpenedOneAfterAnotherExportAsPandasReadsThem) {
   struct cCase {
     std::string name, text;
-    std::vector<std::string> rows;  // where pandas reads no number
+    std::vector<std::string> rows;  // where the export differs from what pandas reads of the table
   };
   std::vector<cCase> cases = {
       {"lastrow.csv", "time,volts,note\n1,5,a\n2,6,\"b\nc\"", {}},
       {"emptycol.csv", "a,b,c,d\n1,,2,3\n3,,4,5\n4,,5,6\n", {}},
-      {"dash.csv", "t,mode,label\n0,on,n0\n1,-,-\n2,off,n2\n3,-,n3\n4,on,n4\n5,off,-\n6,-,n6\n", {}},
+      {"dash.csv", "t,mode,label\n0,on,n0\n1,-,-\n2,off,n2\n3,-,n3\n4,on,n4\n5,off,-\n6,-,n6\n",
+       {"0|on|n0", "1||", "2|off|n2", "3||n3", "4|on|n4", "5|off|", "6||n6"}},
       {"atto.csv", "t,v\n0,1a\n1,3f\n2,1A\n3,2k\n", {"0|1e-18", "1|3e-15", "2|1e-18", "3|2000"}},
   };
   for (int f = 0; f < 4; ++f) {
