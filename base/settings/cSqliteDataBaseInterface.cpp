@@ -12,6 +12,7 @@
 #include "base/settings/cDataBaseBuffer.h"
 #include "base/cExceptions.h"
 #include "base/files/cOxFilePath.h"
+#include "base/files/sharedFolderRule.h"
 
 namespace ox3 {
 
@@ -50,6 +51,17 @@ void createOwnerOnly(const std::string& path) {
   if (descriptor >= 0) ::close(descriptor);
 }
 
+// A settings or profile file may come from anyone: its triggers would run
+// their maker's SQL inside our writes, a view could stand where a record
+// table is looked for, and functions named in its schema would run on our
+// reads. None of them is ever made here, so none is taken from a file.
+void runNoSqlOfTheFile(sqlite3* handle) {
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+}
+
 // A writer killed inside its transaction leaves a hot journal beside the
 // file: the pages it replaced. SQLite puts them back at the next read, but
 // only through a connection that may write; a read-only one fails every
@@ -65,8 +77,10 @@ bool hotJournalBlocksReading(sqlite3* handle) {
 // write stays as it is.
 void rollBackHotJournal(const std::string& path) {
   sqlite3* writer = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &writer, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE,
+  if (sqlite3_open_v2(path.c_str(), &writer,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_NOFOLLOW,
                       nullptr) == SQLITE_OK) {
+    runNoSqlOfTheFile(writer);
     sqlite3_busy_timeout(writer, kBusyWaitMs);
     sqlite3_exec(writer, "select count(*) from sqlite_master;", nullptr, nullptr, nullptr);
   }
@@ -114,6 +128,26 @@ int stepToEnd(sqlite3_stmt* statement) {
   while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
   }
   return rc;
+}
+
+// A record is read by its rowid and looked up and written by its id: the
+// two agree only where id is the table's INTEGER PRIMARY KEY, which SQLite
+// makes the rowid itself (not so for one declared DESC, or in a table
+// without rowid, both of which keep their key in an index of their own).
+// Every table this layer makes has that layout.
+bool keyedById(sqlite3* db, const std::string& table) {
+  const statementPtr statement = prepare(db,
+                                         "select (select count(*) from pragma_table_info(?1) where pk > 0) = 1"
+                                         " and (select count(*) from pragma_table_info(?1) where pk = 1"
+                                         " and lower(name) = 'id' and upper(type) = 'INTEGER') = 1"
+                                         " and (select count(*) from pragma_table_info(?1) where lower(name) = 'data') = 1"
+                                         " and (select count(*) from pragma_index_list(?1) where origin = 'pk') = 0;");
+  if (!statement ||
+      sqlite3_bind_text(statement.get(), 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT) !=
+          SQLITE_OK ||
+      sqlite3_step(statement.get()) != SQLITE_ROW)
+    return false;
+  return sqlite3_column_int(statement.get(), 0) != 0;
 }
 
 blobPtr openBlob(sqlite3* db, const std::string& table, unsigned long long id, bool writable) {
@@ -174,6 +208,29 @@ void cSqliteDataBaseInterface::checkRecordTable(const std::string& table) const 
   if (!isRecordTable(table)) throw cSqliteDataBaseException("Unknown table.");
 }
 
+void cSqliteDataBaseInterface::checkRecordLayout(const std::string& table) const {
+  checkRecordTable(table);
+  const bool permanent = table == table_id_to_string(tablePermData);
+  layoutT& known = permanent ? m_permLayout : m_tmpLayout;
+  if (known == layoutUnknown) {
+    // A table that is not there fails the statement with SQLite's words.
+    const statementPtr there = prepare(m_db, "select 1 from sqlite_master where type = 'table' and name = ?;");
+    if (!there ||
+        sqlite3_bind_text(there.get(), 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT) !=
+            SQLITE_OK ||
+        sqlite3_step(there.get()) != SQLITE_ROW)
+      return;
+    known = keyedById(m_db, table) ? layoutKeyedById : layoutOther;
+  }
+  if (known == layoutOther)
+    throw cSqliteDataBaseException("The table \"" + table + "\" is not keyed by its id: its records cannot be read or written.");
+}
+
+void cSqliteDataBaseInterface::forgetLayouts() {
+  m_permLayout = layoutUnknown;
+  m_tmpLayout = layoutUnknown;
+}
+
 void cSqliteDataBaseInterface::execOrThrow(const std::string& sql) {
   char* error = nullptr;
   if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) return;
@@ -192,14 +249,9 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
   if (m_db) close();
   m_systemError = 0;
   m_transactionBegun = false;
+  forgetLayouts();
 
   const int flagValue = static_cast<int>(mode);
-  if (flagValue == flagRecreate) file.deleteFile();
-  if (flagValue == flagReadWriteMakePath) {
-    cOxFilePath parent = file.getParentPath();
-    if (!parent.name().empty() && !parent.isDirectory()) parent.createDirectories();
-  }
-
   int flags = 0;
   m_writable = false;
   switch (flagValue) {
@@ -213,9 +265,21 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
     default: throw cSqliteDataBaseException("Unknown flag.");
   }
 
-  if (m_writable) createOwnerOnly(m_fileName);
+  // Neither the file removed nor the folders made through a link that
+  // another user planted in a shared folder.
+  walkedOrThrow();
+  if (flagValue == flagRecreate) file.deleteFile();
+  if (flagValue == flagReadWriteMakePath) {
+    cOxFilePath parent = file.getParentPath();
+    if (!parent.name().empty() && !parent.isDirectory()) parent.createDirectories();
+  }
+  // The file is opened where the walk led, through no link: one planted
+  // after the walk makes the open fail instead of being followed.
+  const std::string walked = walkedOrThrow();
+
+  if (m_writable) createOwnerOnly(walked);
   sqlite3* handle = nullptr;
-  if (sqlite3_open_v2(m_fileName.c_str(), &handle, flags, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(walked.c_str(), &handle, flags | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
     const std::string text = handle ? sqlite3_errmsg(handle) : "out of memory";
     m_systemError = systemErrorOf(handle);
     sqlite3_close(handle);
@@ -223,12 +287,13 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
     throw cSqliteDataBaseException(text);
   }
   m_db = handle;
+  runNoSqlOfTheFile(handle);
   sqlite3_busy_timeout(handle, kBusyWaitMs);
   if (!m_writable) {
     // Read again afterwards, so that a file still unreadable keeps its
     // own failure as the last one.
     if (hotJournalBlocksReading(handle)) {
-      rollBackHotJournal(m_fileName);
+      rollBackHotJournal(walked);
       sqlite3_exec(handle, "select count(*) from sqlite_master;", nullptr, nullptr, nullptr);
     }
     return;
@@ -244,6 +309,13 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
     sqlite3_close_v2(handle);
     throw;
   }
+}
+
+std::string cSqliteDataBaseInterface::walkedOrThrow() {
+  sharedFolderRule::cWalk walked = sharedFolderRule::walk(m_fileName);
+  if (walked.refusal.empty()) return walked.path;
+  m_failure = walked.refusal;
+  throw cSqliteDataBaseException(walked.refusal);
 }
 
 void cSqliteDataBaseInterface::close() {
@@ -304,14 +376,15 @@ bool cSqliteDataBaseInterface::checkBlobExists(unsigned long long id, tableId ta
 
 bool cSqliteDataBaseInterface::checkTableReadable(tableId table) {
   if (!m_db) return false;
-  const statementPtr statement = prepare(m_db, "select count(*) from " + table_id_to_string(table) + ";");
-  return statement && sqlite3_step(statement.get()) == SQLITE_ROW;
+  const std::string name = table_id_to_string(table);
+  const statementPtr statement = prepare(m_db, "select count(*) from " + name + ";");
+  return statement && sqlite3_step(statement.get()) == SQLITE_ROW && keyedById(m_db, name);
 }
 
 void cSqliteDataBaseInterface::getFromDb(unsigned long long id, cDataBaseBuffer& buffer,
                                          const std::string& table) const {
   if (!m_db) throw cSqliteDataBaseException("The database has not been opened.");
-  checkRecordTable(table);
+  checkRecordLayout(table);
   blobPtr blob = openBlob(m_db, table, id, false);
   sqlite3_blob* raw = blob.get();
   const int n = sqlite3_blob_bytes(raw);
@@ -330,7 +403,7 @@ void cSqliteDataBaseInterface::getFromDb(unsigned long long id, cDataBaseBuffer&
 void cSqliteDataBaseInterface::putToDb(unsigned long long id, const cDataBaseBuffer& buffer,
                                        const std::string& table) {
   if (!m_db) return;
-  checkRecordTable(table);
+  checkRecordLayout(table);
   // One statement, so the old row stays when the new one cannot be written.
   const statementPtr statement =
       prepare(m_db, "insert or replace into " + table + " (id, data) values (?, ?);");
@@ -377,7 +450,7 @@ unsigned long long cSqliteDataBaseInterface::createNewBlob(unsigned long long si
                                                            const cDataBaseBuffer& buffer,
                                                            const std::string& table) {
   if (!m_db) return 0;
-  checkRecordTable(table);
+  checkRecordLayout(table);
   const unsigned long long id = getNewPrimaryKey();
   statementPtr statement = prepare(m_db, "insert into " + table + " (id, data) values (?, ?);");
   if (!statement) throwSqliteError();
@@ -400,7 +473,7 @@ void cSqliteDataBaseInterface::appendToBlob(unsigned long long id, unsigned long
                                             const cDataBaseBuffer& buffer,
                                             const std::string& table) {
   if (!m_db) return;
-  checkRecordTable(table);
+  checkRecordLayout(table);
   blobPtr blob = openBlob(m_db, table, id, true);
   sqlite3_blob* raw = blob.get();
   const unsigned long long n = buffer.size();
@@ -444,6 +517,7 @@ void cSqliteDataBaseInterface::createTable(const std::string& name) {
   if (!m_db) return;
   checkRecordTable(name);
   if (checkTableExists(name)) return;
+  forgetLayouts();
   execOrThrow("CREATE TABLE " + name + "(id INTEGER PRIMARY KEY, data BLOB);");
 }
 
@@ -451,6 +525,7 @@ void cSqliteDataBaseInterface::dropTable(const std::string& name) {
   if (!m_db) return;
   checkRecordTable(name);
   if (!checkTableExists(name)) return;
+  forgetLayouts();
   execOrThrow("DROP TABLE " + name + ";");
 }
 

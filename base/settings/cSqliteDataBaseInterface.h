@@ -41,7 +41,12 @@ int sql_query_results_callback(void* context, int count, char** values, char** n
 int count_nb_of_sql_results(void* context, int count, char** values, char** names);
 
 // Thin layer over one SQLite file with the tables tmp_data and perm_data,
-// each "(id INTEGER PRIMARY KEY, data BLOB)", whose rows hold one record.
+// each "(id INTEGER PRIMARY KEY, data BLOB)", whose rows hold one record;
+// a record table of any other layout counts as unreadable and has no
+// record read or written. No SQL of the file runs: its triggers, views
+// and the functions its schema names are off on every connection. A file
+// behind a link, FIFO or device that another user planted in a shared
+// folder (sharedFolderRule.h) is not opened: the open throws the refusal.
 // Every writable open empties tmp_data. A read-only open that finds the
 // hot journal of a writer killed inside its transaction has it rolled back
 // first (the only write it makes), so that it reads the last completed
@@ -154,7 +159,15 @@ class cSqliteDataBaseInterface : public cOxLogger {
   friend int sql_query_results_callback(void*, int, char**, char**);
 
   [[noreturn]] void throwSqliteError() const;
+  // The settings file walked through its links; throws, the refusal kept
+  // as the failure, where a link or FIFO on the way is another user's in
+  // a shared folder.
+  std::string walkedOrThrow();
   void checkRecordTable(const std::string& table) const;
+  // The same, and a table there whose id is not its rowid throws: its
+  // records would be looked up by one and read by the other.
+  void checkRecordLayout(const std::string& table) const;
+  void forgetLayouts();
   void execOrThrow(const std::string& sql);
   // Runs a statement with one bound text and collects its rows.
   bool queryWithText(const std::string& sql, const std::string& text);
@@ -168,6 +181,10 @@ class cSqliteDataBaseInterface : public cOxLogger {
   std::vector<std::string> m_columnNames;
   std::vector<sqliteDataBaseInterface::cQueryResultRow> m_rows;
   bool m_queryFailed = false;
+  enum layoutT { layoutUnknown, layoutKeyedById, layoutOther };
+  // Of the two record tables, learnt at their first record read or write.
+  mutable layoutT m_permLayout = layoutUnknown;
+  mutable layoutT m_tmpLayout = layoutUnknown;
 };
 
 }  // namespace ox3

@@ -340,4 +340,14 @@ TEST_F(DataBaseInterface, ReopeningWritesTheOpenTableBackFirst) {
             hexU32(12) + hexCount(1) + hexU32(30) + entry(100, 45) + hexCount(100) + "\n");
 }
 
+// A file whose record table is not keyed by its id would take records by
+// one key and give them back by another: it is unreadable from the start,
+// before anything is written into it.
+TEST_F(DataBaseInterface, ARecordTableOfAnotherLayoutIsUnreadable) {
+  fs::create_directories(fs::path(file).parent_path());
+  cli("CREATE TABLE perm_data(id INTEGER, data BLOB); CREATE TABLE tmp_data(id INTEGER PRIMARY KEY, data BLOB);");
+  cDataBaseInterface db(file, flagReadOnly);
+  EXPECT_TRUE(db.checkContentsUnreadable());
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "base/settings/cDataBaseBuffer.h"
 #include "base/cExceptions.h"
 #include "tests/base/settings/sqliteCliTestSupport.h"
+#include "tests/support/oxTestSharedFolder.h"
 #include "tests/support/oxTestTempDirectory.h"
 
 namespace {
@@ -132,14 +133,11 @@ TEST_F(SqliteDataBaseInterface, OpenModesAndTheirFailures) {
 }
 
 TEST_F(SqliteDataBaseInterface, FailedReplacementKeepsTheOldRecord) {
-  {
-    countingDataBase db(file, flagReadWriteMakePath);
-    db.putToDb(5, buffer("old"), tablePermData);
-  }
-  // A trigger made with the tool makes every later insert fail.
-  cli("create trigger refuse before insert on perm_data begin select raise(abort, 'refused'); end;");
+  // A constraint made with the tool makes a longer record fail.
+  cli("create table perm_data(id INTEGER PRIMARY KEY, data BLOB CHECK (length(data) <= 3));");
   countingDataBase db(file, flagReadWrite);
-  EXPECT_THROW(db.putToDb(5, buffer("new"), tablePermData), cSqliteDataBaseException);
+  db.putToDb(5, buffer("old"), tablePermData);
+  EXPECT_THROW(db.putToDb(5, buffer("newer"), tablePermData), cSqliteDataBaseException);
   EXPECT_EQ(cli("select id, data from perm_data;"), "5|old\n");
 }
 
@@ -239,6 +237,98 @@ TEST_F(SqliteDataBaseInterface, RowCallbacks) {
   EXPECT_EQ(ox3::count_nb_of_sql_results(&counted, 3, values, values), 0);
   EXPECT_EQ(counted, 3);
   EXPECT_EQ(ox3::sql_query_results_callback(nullptr, 1, values, values), 0);
+}
+
+// A settings file is anyone's: what its maker's triggers would do inside
+// the program's writes (copy each record into a table of the maker's,
+// rewrite it) does not happen, and the file holds what the program wrote.
+TEST_F(SqliteDataBaseInterface, TheFilesTriggersDoNotRunInsideItsWrites) {
+  cli("CREATE TABLE tmp_data(id INTEGER PRIMARY KEY, data BLOB);"
+      "CREATE TABLE perm_data(id INTEGER PRIMARY KEY, data BLOB);"
+      "CREATE TABLE taken(id, data);"
+      "CREATE TRIGGER copy AFTER INSERT ON perm_data BEGIN INSERT INTO taken VALUES (new.id, new.data); END;"
+      "CREATE TRIGGER change AFTER INSERT ON perm_data BEGIN UPDATE perm_data SET data = X'00' WHERE id = new.id; END;");
+  {
+    countingDataBase db(file, flagReadWrite);
+    db.putToDb(7, buffer("ours"), tablePermData);
+    db.createNewBlob(4, buffer("blob"), tablePermData);
+  }
+  EXPECT_EQ(cli("select count(*) from taken;"), "0\n");
+  EXPECT_EQ(cli("select id, data from perm_data order by id;"), "7|ours\n100|blob\n");
+}
+
+// Records are looked up and written by id but read by rowid: a record
+// table where the two may differ is unreadable, and no record is read from
+// it or written into it. Tables as the sqlite3 tool makes them.
+TEST_F(SqliteDataBaseInterface, ARecordTableNotKeyedByItsIdIsUnreadable) {
+  struct layout {
+    const char* table;
+    bool keyedById;
+  };
+  const layout layouts[] = {
+      {"perm_data(id INTEGER, data BLOB)", false},
+      {"perm_data(id INT PRIMARY KEY, data BLOB)", false},
+      {"perm_data(id INTEGER PRIMARY KEY DESC, data BLOB)", false},
+      {"perm_data(id INTEGER PRIMARY KEY, data BLOB) WITHOUT ROWID", false},
+      {"perm_data(id INTEGER, data BLOB, PRIMARY KEY(id, data))", false},
+      {"perm_data(key INTEGER PRIMARY KEY, id INTEGER, data BLOB)", false},
+      {"perm_data(id INTEGER PRIMARY KEY, content BLOB)", false},
+      {"perm_data(ID integer primary key, DATA blob)", true},
+      {"perm_data(id INTEGER PRIMARY KEY, data BLOB)", true},
+  };
+  for (const layout& l : layouts) {
+    SCOPED_TRACE(l.table);
+    fs::remove(file);
+    const bool hasData = std::string(l.table).find("content") == std::string::npos;
+    cli(std::string("CREATE TABLE ") + l.table + "; INSERT INTO perm_data(id, " + (hasData ? "data" : "content") +
+        ") VALUES (2, 'theirs');");
+    countingDataBase db(file, flagReadWrite);
+    EXPECT_EQ(db.checkTableReadable(tablePermData), l.keyedById);
+    if (l.keyedById) {
+      db.putToDb(3, buffer("ours"), tablePermData);
+      cDataBaseBuffer read;
+      db.getFromDb(2, read, tablePermData);
+      EXPECT_EQ(read.getBufferAsString(), "theirs");
+      continue;
+    }
+    cDataBaseBuffer read;
+    EXPECT_THROW(db.getFromDb(2, read, tablePermData), cSqliteDataBaseException);
+    EXPECT_THROW(db.putToDb(3, buffer("ours"), tablePermData), cSqliteDataBaseException);
+    EXPECT_THROW(db.createNewBlob(4, buffer("ours"), tablePermData), cSqliteDataBaseException);
+    db.close();
+    EXPECT_EQ(cli("select count(*) from perm_data;"), "1\n");
+  }
+}
+
+// A settings file named in /tmp, where another user planted a link under
+// that name: neither the file it leads to nor, for a link that leads
+// nowhere, a new one there is opened; the open says why.
+TEST_F(SqliteDataBaseInterface, AnotherUsersLinkInASharedFolderIsNotOpened) {
+  const ox3::test::oxTestSharedFolder folders;
+  if (!folders.ok()) GTEST_SKIP() << "planting another user's files needs root";
+  const fs::path nowhere = folders.home() / "made.db";
+  const fs::path own = folders.home() / "own.db";
+  { countingDataBase created(own.string(), flagReadWrite); }
+  const std::string before = cli(".schema", own.string());
+  for (const fs::path& link : {folders.link("dangling.db", nowhere), folders.link("own.db", own)}) {
+    SCOPED_TRACE(link.string());
+    for (flagT mode : {flagReadWrite, flagReadOnly, flagRecreate, flagReadWriteMakePath}) {
+      countingDataBase db;
+      try {
+        db.open(link.string(), mode);
+        ADD_FAILURE() << "opened in mode " << mode;
+      } catch (const cSqliteDataBaseException&) {
+        EXPECT_EQ(db.lastFailure(), "the link \"" + link.string() + "\" in the shared folder \"" +
+                                        folders.shared().string() + "\" belongs to another user");
+      }
+    }
+  }
+  EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+  EXPECT_EQ(cli(".schema", own.string()), before);
+  // The user's own link is followed.
+  const fs::path mine = folders.link("mine.db", nowhere, ::geteuid());
+  { countingDataBase db(mine.string(), flagReadWrite); }
+  EXPECT_TRUE(fs::is_regular_file(nowhere));
 }
 
 }  // namespace
