@@ -1,9 +1,13 @@
 #include "base/cOxLoggerCallBack.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <iostream>
 #include <sstream>
 
 #include "base/files/cOxFilePath.h"
+#include "base/files/sharedFolderRule.h"
 #include "base/dateAndTime.h"
 
 namespace ox3 {
@@ -24,6 +28,23 @@ const char* levelTag(unsigned level) {
 
 // "~", environment variables and separators resolved as for any path.
 std::string renderFileName(const std::string& name) { return cOxFilePath(name).name(); }
+
+// Opens the log file for writing, truncating it, as a plain open would,
+// save that a link, FIFO or device that another user planted under its
+// name in a shared folder is refused (its reason in refusal).
+void openLogFile(std::ofstream& file, const std::string& name, std::string& refusal) {
+  const sharedFolderRule::cWalk walked = sharedFolderRule::walk(name);
+  refusal = walked.refusal;
+  if (!refusal.empty()) return;
+  const int fd = sharedFolderRule::openChecked(walked.path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666, refusal);
+  if (fd < 0) return;
+  // The stream takes the very file the check saw, through the process's
+  // own name for the descriptor; where /proc is missing, by the name the
+  // walk led to.
+  file.open("/proc/self/fd/" + std::to_string(fd), std::ios::out | std::ios::trunc);
+  if (!file.is_open()) file.open(walked.path, std::ios::out | std::ios::trunc);
+  ::close(fd);
+}
 
 }  // namespace
 
@@ -104,7 +125,7 @@ bool cOxFileLogger::enableFileLogger(int level, const std::string& fileName) {
   m_fileName.clear();
   m_fileLevel = static_cast<uint32_t>(level);
   m_fileName = renderFileName(requested);
-  m_file.open(m_fileName, std::ios::out | std::ios::trunc);
+  openLogFile(m_file, m_fileName, m_fileRefusal);
   if (m_file.is_open()) {
     m_file.clear();
   } else {

@@ -99,13 +99,19 @@ class cOxFileLogger : public cOxConsoleLogger {
   void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override;
 
   // Opens (truncating) the file; the name goes through the file-path rules
-  // first. Returns whether the file is open.
+  // first. Returns whether the file is open. A link, FIFO or device that
+  // another user planted under the name in a shared folder (/tmp) is not
+  // opened (base/files/sharedFolderRule.h).
   bool enableFileLogger(int level, const std::string& fileName);
   void disableFileLogger();
   // Starts the current log file again empty.
   void clearFileLogger();
   bool checkFileLoggerIsEnabled() const;
   const std::string& getFileLoggerName() const { return m_fileName; }
+  // Why the last enableFileLogger refused its file ("the link "/tmp/x.log"
+  // in the shared folder "/tmp" belongs to another user"); empty when it
+  // refused none.
+  const std::string& getFileLoggerRefusal() const { return m_fileRefusal; }
   unsigned getFileLevel() const { return m_fileLevel; }
 
  protected:
@@ -114,6 +120,7 @@ class cOxFileLogger : public cOxConsoleLogger {
   std::ofstream m_file;
   uint32_t m_fileLevel;
   std::string m_fileName;
+  std::string m_fileRefusal;
   // Guards m_file and m_fileLevel.
   mutable std::mutex m_fileMutex;
 };

@@ -1,7 +1,11 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <regex>
 #include <sstream>
@@ -14,6 +18,7 @@
 #include "tests/base/logTextTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
 #include "tests/support/oxTestFiles.h"
+#include "tests/support/oxTestSharedFolder.h"
 #include "tests/support/oxTestTempDirectory.h"
 
 namespace {
@@ -231,6 +236,39 @@ TEST_F(FileLoggerTest, HoldingSinkKeepsMessagesUntilDumped) {
   sink.setHoldMessages(false);
   logger.infoMsg("passed through");
   EXPECT_NE(readWholeFile(file).find("passed through"), std::string::npos);
+}
+
+// A log file named in /tmp where another user planted a link or a FIFO
+// under that name: the link's file elsewhere is neither truncated nor
+// filled, the FIFO is not waited on, and the refusal says why. The user's
+// own link is followed.
+TEST(FileLoggerSharedFolder, AnotherUsersLinkOrFifoIsNoLogFile) {
+  const ox3::test::oxTestSharedFolder folders;
+  if (!folders.ok()) GTEST_SKIP() << "planting another user's files needs root";
+  const fs::path own = folders.ownFile("notes.txt", "the user's notes");
+  const fs::path link = folders.link("run.log", own);
+  const fs::path fifo = folders.fifo("fifo.log");
+
+  ox3::cOxFileLogger sink;
+  EXPECT_FALSE(sink.enableFileLogger(3, link.string()));
+  EXPECT_EQ(sink.getFileLoggerRefusal(), "the link \"" + link.string() + "\" in the shared folder \"" +
+                                             folders.shared().string() + "\" belongs to another user");
+  EXPECT_EQ(readWholeFile(own), "the user's notes");
+
+  auto opened = std::async(std::launch::async, [&] { return sink.enableFileLogger(3, fifo.string()); });
+  if (opened.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    opened.wait();
+    ::close(reader);
+    FAIL() << "the log file's open waited on another user's FIFO";
+  }
+  EXPECT_FALSE(opened.get());
+  EXPECT_NE(sink.getFileLoggerRefusal().find("the FIFO \"" + fifo.string() + "\""), std::string::npos);
+
+  const fs::path mine = folders.link("mine.log", own, ::geteuid());
+  EXPECT_TRUE(sink.enableFileLogger(3, mine.string()));
+  EXPECT_EQ(sink.getFileLoggerRefusal(), "");
+  EXPECT_EQ(readWholeFile(own), "");
 }
 
 }  // namespace

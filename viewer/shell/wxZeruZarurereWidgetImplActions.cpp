@@ -325,7 +325,10 @@ void wxZeruZarurereWidgetImpl::setLogFileName(wxZeruZarurereAction& action) {
     severity = value < 0.0 ? 0 : value >= 7.0 ? 6 : int(value);
   }
   const std::string name = action.getStringArgument(0);
-  if (!enableFileLogger(severity, name)) logger().errorMsg("Could not open file \"" + name + "\".");
+  if (!enableFileLogger(severity, name)) {
+    const std::string& refusal = getFileLoggerRefusal();
+    logger().errorMsg("Could not open file \"" + name + "\"" + (refusal.empty() ? "" : " (" + refusal + ")") + ".");
+  }
   action.handled = true;
 }
 
