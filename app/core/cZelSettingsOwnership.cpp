@@ -15,29 +15,42 @@ std::string quoted(const std::string& path) {
   return text + "'";
 }
 
+// The three as they stand on the disk now.
+cZelSettingsOwnership::cFound foundOn(const std::string& settingsFile) {
+  const std::string lockFile = cZelSettingsLock::lockFileOf(settingsFile);
+  std::error_code missing;
+  cZelSettingsOwnership::cFound found;
+  found.lockThere = std::filesystem::exists(std::filesystem::symlink_status(lockFile, missing));
+  found.folder = access::foreignFile(std::filesystem::path(settingsFile).parent_path().string());
+  found.file = access::foreignFile(settingsFile);
+  found.lock = access::foreignFile(lockFile);
+  return found;
+}
+
 }  // namespace
 
-cZelSettingsOwnership::cZelSettingsOwnership(const std::string& settingsFile) : mSettingsFile(settingsFile) {
-  const std::string lockFile = cZelSettingsLock::lockFileOf(settingsFile);
-  const std::string folder = std::filesystem::path(settingsFile).parent_path().string();
-  std::error_code missing;
-  const bool lockThere = std::filesystem::exists(std::filesystem::symlink_status(lockFile, missing));
-  if (const auto f = access::foreignFile(folder)) {
+cZelSettingsOwnership::cZelSettingsOwnership(const std::string& settingsFile)
+    : cZelSettingsOwnership(settingsFile, foundOn(settingsFile), access::runningUser()) {}
+
+cZelSettingsOwnership::cZelSettingsOwnership(const std::string& settingsFile, const cFound& found,
+                                             const std::string& user)
+    : mSettingsFile(settingsFile), mUser(user) {
+  if (const auto& f = found.folder) {
     // SQLite writes its journal beside the file; the lock is made there.
     if (!f->writable) {
       mCannotSave = true;
-      mCannotGuard = mCannotGuard || !lockThere;
+      mCannotGuard = mCannotGuard || !found.lockThere;
     }
     mCannotRead = mCannotRead || !f->readable;
     mForeign.push_back(*f);
   }
-  if (const auto f = access::foreignFile(settingsFile)) {
+  if (const auto& f = found.file) {
     mCannotRead = mCannotRead || !f->readable;
     mCannotSave = mCannotSave || !f->writable;
     mForeign.push_back(*f);
   }
   // The lock is opened for reading and writing.
-  if (const auto f = access::foreignFile(lockFile)) {
+  if (const auto& f = found.lock) {
     mCannotGuard = true;
     mForeign.push_back(*f);
   }
@@ -58,7 +71,7 @@ std::string cZelSettingsOwnership::cannotList() const {
 
 std::string cZelSettingsOwnership::text() const {
   if (mForeign.empty() || (!mCannotRead && !mCannotSave && !mCannotGuard)) return std::string();
-  const std::string user = access::runningUser();
+  const std::string& user = mUser;
   std::string text = "The settings " + mSettingsFile + " cannot be " + cannotList() + ": ";
   std::string paths;
   for (const auto& file : mForeign) {

@@ -8,6 +8,11 @@
 #include "app/core/zelBackgroundDisplay.h"
 #include "app/views/cZelTextDescription.h"
 
+std::string zelEditorTemporaryFolder() {
+  const char* folder = std::getenv("TMPDIR");
+  return folder != nullptr ? std::string(folder) : std::string();
+}
+
 cZelTextEditorPage::cZelTextEditorPage(gtkOxWidget* notebook, cZelGuiMainData& data, cZelVirtual& parentCallBack)
     : gtkOxWidget(notebook, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0),
       mMainData(data),
@@ -43,7 +48,7 @@ bool cZelTextEditorPage::generateStatusFlagText() {
   std::string path;
   {
     auto description = std::make_unique<ox3::cZelTextDescription>(this, mMainData);
-    if (const char* folder = std::getenv("TMPDIR"); folder != nullptr && *folder != '\0')
+    if (const std::string folder = zelEditorTemporaryFolder(); !folder.empty())
       description->setTemporaryFolder(folder);
     cZelAction write(zel::act_generate_status_flag_text);
     description->executeAction(write);

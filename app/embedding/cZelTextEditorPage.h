@@ -2,6 +2,7 @@
 #define OX_APP_EMBEDDING_CZELTEXTEDITORPAGE_H
 
 #include <memory>
+#include <string>
 
 #include "app/embedding/cZelVntTextWrapper.h"
 #include "devices/zel/cZelAction.h"
@@ -9,6 +10,10 @@
 #include "gui/backend/gtkOxWidget.h"
 
 class cZelGuiMainData;
+
+// The folder the status-flag help text is written into, as $TMPDIR names
+// it; empty where it is unset or empty, for the text's own default (/tmp).
+std::string zelEditorTemporaryFolder();
 
 // The notebook page that shows the embedded text editor. It creates the
 // editor at once (tool bar on the left, exit button shown, active
