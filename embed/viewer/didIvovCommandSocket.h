@@ -102,6 +102,9 @@ class cDidIvovCommandSocket {
   // One blocking read, appended to lines; false when the read failed or
   // the peer closed the connection, which peerClosed then tells apart.
   bool receive(didIvovCommandSocket::cLineSplitter& lines);
+  // The open connection's descriptor, -1 when none: for looking at its
+  // ends, never to read, write or close it.
+  int descriptor() const { return socket_.socketDescriptor; }
   // Whether the last receive found the peer's orderly close.
   bool peerClosed() const { return peerClosed_; }
   // Whether a read would find data (or the peer's close) within that many

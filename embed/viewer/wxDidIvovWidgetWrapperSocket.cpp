@@ -1,11 +1,14 @@
 // The command socket: a dialogue with a controlling program that the
 // viewer reaches as a TCP client, run by the wrapper's worker thread, and
 // the dispatch of the worker's jobs.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <iterator>
 #include <list>
 #include <optional>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "base/cOxLogger.h"
+#include "base/sockets/socketPeerOwner.h"
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
@@ -27,6 +31,34 @@ enum socketJob : unsigned { socketJobFile = 0, socketJobFileUnlocked = 1, socket
 // How the log names the controlling program's end: "( ip = h port = p )".
 std::string socketWhere(const std::string& host, int port) {
   return "( ip = " + host + " port = " + std::to_string(port) + " )";
+}
+
+// How long a controlling program of this machine has to take the
+// connection from its listening socket: until it does, whose it is cannot
+// be told.
+constexpr std::chrono::seconds peerTakesLongest{20};
+
+// Why the program at the other end of the connection may not steer the
+// viewer, or nothing when it may: every line the dialogue runs runs with
+// this program's rights, so another user's program is no controller of
+// this one. Root's may, as root has those rights anyway.
+std::string peerRefusal(int descriptor, const std::function<bool()>& stopped) {
+  namespace peers = ox3::socketPeerOwner;
+  const peers::sPeerOwner owner =
+      peers::awaitOwner(descriptor, std::chrono::duration_cast<std::chrono::milliseconds>(peerTakesLongest), stopped);
+  if (peers::mayServe(owner, ::geteuid())) return std::string();
+  const std::string served = "; only a controller of the user's own or root's is served.";
+  switch (owner.place) {
+    case peers::pp_owned:
+      return "Interactive Mode: the program at the other end of the socket runs as " + peers::userText(owner.uid) +
+             ", not as this program's user" + served;
+    case peers::pp_untaken:
+      return "Interactive Mode: no program at the other end of the socket took the connection within " +
+             std::to_string(peerTakesLongest.count()) + " s, so whose it is cannot be told" + served;
+    default:
+      return "Interactive Mode: whose the program at the other end of the socket is cannot be told: " + owner.why +
+             served;
+  }
 }
 
 }  // namespace
@@ -167,6 +199,14 @@ int wxDidIvovWidgetWrapper::listenToSocketImpl(const std::string& host, int port
   const std::string where = socketWhere(host, port) + ".";
   if (socket_.connect(host, port) != ox3::rc_ok) {
     logger().errorMsg("Interactive Mode: Failed to connect to socket " + where);
+    return 1;
+  }
+  const std::string refusal = peerRefusal(socket_.descriptor(), [this] { return flagSocketStop_.load(); });
+  if (!refusal.empty()) socket_.close();
+  if (flagSocketStop_) return 0;
+  if (!refusal.empty()) {
+    logger().errorMsg("Interactive Mode: Failed to connect to socket " + where);
+    logger().errorMsg(refusal);
     return 1;
   }
   logger().infoMsg("Interactive Mode: connected to socket " + where);

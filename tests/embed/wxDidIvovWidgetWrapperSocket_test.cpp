@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/base/sockets/socketPeerTestSupport.h"
 #include "tests/embed/embedTestSupport.h"
 #include "tests/support/oxTestLoopback.h"
 #include "tests/support/oxTestPython.h"
@@ -639,6 +641,41 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, TheHostsEndStopsTheDialogueAndWritesThe
   EXPECT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections"), 1);
   EXPECT_FALSE(logged(3, "Interactive Mode: the command \"get_number_of_sections\" failed: the viewer was closed"));
   EXPECT_EQ(gtk_didivov_end_session(nullptr), 12);
+}
+
+// Another user's program that listens on the port first steers nothing,
+// whether it made its listening socket or took the connection from root's
+// late: the viewer says it could not connect and whose the program is,
+// sends it nothing, closes the connection and does not try again, and the
+// dialogue's result is a failed connection's.
+TEST_F(wxDidIvovWidgetWrapperSocketTest, AnotherUsersProgramIsRefusedAsAFailedConnection) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can run a listener as another user";
+  const std::string refusal = "Interactive Mode: the program at the other end of the socket runs as uid " +
+                              std::to_string(kAnotherUser) +
+                              ", not as this program's user; only a controller of the user's own or root's is served.";
+  for (const bool handed : {false, true}) {
+    SCOPED_TRACE(handed ? "root's listening socket, taken late" : "its own listening socket");
+    const cLoopbackListener roots("127.0.0.1");
+    std::optional<cListenerAs> listener;
+    if (handed)
+      listener.emplace(kAnotherUser, roots, std::chrono::milliseconds(300));
+    else
+      listener.emplace(kAnotherUser, "127.0.0.1");
+    ASSERT_NE(listener->port, 0);
+    ASSERT_EQ(start(listener->port), 11);
+    EXPECT_EQ(waitForStatus(), 1);
+    EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), 1);
+    EXPECT_EQ(listener->rest(), "got \nno other connection\n");
+    const std::vector<std::string> errors = messages(3);
+    const std::string failed =
+        "Interactive Mode: Failed to connect to socket ( ip = 127.0.0.1 port = " + std::to_string(listener->port) + " ).";
+    const auto at = std::find(errors.begin(), errors.end(), failed);
+    ASSERT_NE(at, errors.end()) << ::testing::PrintToString(errors);
+    ASSERT_NE(at + 1, errors.end());
+    EXPECT_EQ(*(at + 1), refusal);
+    EXPECT_FALSE(logged(1, "Interactive Mode: connected to socket ( ip = 127.0.0.1 port = " +
+                               std::to_string(listener->port) + " )."));
+  }
 }
 
 TEST_F(wxDidIvovWidgetWrapperSocketTest, ADialogueIsEndedWhenTheViewerGoes) {
