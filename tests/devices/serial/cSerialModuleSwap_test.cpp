@@ -133,6 +133,21 @@ void presetDiz(cQuarnDizDevice& diz, size_t count, const std::string& serial, do
   for (size_t n = 0; n < count; ++n) diz.channels[n].setVoltage = firstVset + static_cast<double>(n);
 }
 
+// The simulated modules of each family that a line's far end may hold: a
+// ZOZ, a DIZ of six channels set to 100 V and up (930020) and a DO51R.
+struct cModulesOfEachFamily {
+  cModulesOfEachFamily() : zoz(curves), diz(curves), amplifier(curves) {
+    zoz.createAgent(zel::zel_agent_device_zoz);
+    presetDiz(diz, 6, "930020", 100.0);
+    amplifier.createAgent(zel::zel_agent_device_do51r);
+  }
+
+  cZelCurveData curves;
+  cQuarnZozSerialDevice zoz;
+  cQuarnDizDevice diz;
+  cVorlekHa51Device amplifier;
+};
+
 std::vector<double> dizSetVoltages(cQuarnDizDevice& device) {
   cOxScopedLock lock(device.mMutex);
   std::vector<double> values;
@@ -330,13 +345,8 @@ TEST(cSerialModuleSwapWallClockTest, ADizConnectionWhoseModuleLeftNamesNoModuleU
   const std::pair<Far, const char*> cases[] = {{Far::zoz, "a ZOZ"}, {Far::do51r, "a DO51R"}, {Far::nothing, "nothing"}};
   for (const auto& [far, name] : cases) {
     SCOPED_TRACE(name);
-    cZelCurveData moduleCurves;
-    cQuarnDizDevice six(moduleCurves);
-    presetDiz(six, 6, "930020", 100.0);
-    cQuarnZozSerialDevice zoz(moduleCurves);
-    zoz.createAgent(zel::zel_agent_device_zoz);
-    cVorlekHa51Device amplifier(moduleCurves);
-    amplifier.createAgent(zel::zel_agent_device_do51r);
+    cModulesOfEachFamily modules;
+    cQuarnDizDevice& six = modules.diz;
     cSwappedLine<cQuarnDizDevice> line(Framing::echoThenAnswer);
     line.plug(six);
     ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
@@ -358,8 +368,8 @@ TEST(cSerialModuleSwapWallClockTest, ADizConnectionWhoseModuleLeftNamesNoModuleU
       line.device.deviceVirtualUpdateData(row);
       return row.status;
     };
-    if (far == Far::zoz) line.unplugFor(2, zoz, [] {}, Framing::plainEcho);
-    if (far == Far::do51r) line.unplugFor(2, amplifier, [] {}, Framing::noEcho);
+    if (far == Far::zoz) line.unplugFor(2, modules.zoz, [] {}, Framing::plainEcho);
+    if (far == Far::do51r) line.unplugFor(2, modules.amplifier, [] {}, Framing::noEcho);
     if (far == Far::nothing) line.goQuiet(2);
     ASSERT_TRUE(eventually([&] { return line.shownName().find("930020") == std::string::npos; }, kSwapWait))
         << line.shownName();
@@ -401,14 +411,9 @@ TEST(cSerialModuleSwapWallClockTest, AZozConnectionWhoseModuleLeftNamesNoModuleU
   const std::pair<Far, const char*> cases[] = {{Far::diz, "a DIZ"}, {Far::do51r, "a DO51R"}};
   for (const auto& [far, name] : cases) {
     SCOPED_TRACE(name);
-    cZelCurveData moduleCurves;
-    cQuarnZozSerialDevice zoz(moduleCurves);
-    zoz.createAgent(zel::zel_agent_device_zoz);
+    cModulesOfEachFamily modules;
+    cQuarnZozSerialDevice& zoz = modules.zoz;
     zoz.serialNumber = "484391";
-    cQuarnDizDevice diz(moduleCurves);
-    presetDiz(diz, 6, "930020", 100.0);
-    cVorlekHa51Device amplifier(moduleCurves);
-    amplifier.createAgent(zel::zel_agent_device_do51r);
     cSwappedLine<cQuarnZozSerialDevice> line(Framing::plainEcho);
     line.plug(zoz);
     ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
@@ -422,8 +427,8 @@ TEST(cSerialModuleSwapWallClockTest, AZozConnectionWhoseModuleLeftNamesNoModuleU
       const std::vector<std::string> texts = line.callBack.texts(test::kChannelLog);
       return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
     };
-    if (far == Far::diz) line.unplugFor(2, diz, [] {}, Framing::echoThenAnswer);
-    if (far == Far::do51r) line.unplugFor(2, amplifier, [] {}, Framing::noEcho);
+    if (far == Far::diz) line.unplugFor(2, modules.diz, [] {}, Framing::echoThenAnswer);
+    if (far == Far::do51r) line.unplugFor(2, modules.amplifier, [] {}, Framing::noEcho);
     ASSERT_TRUE(eventually([&] { return said("Connection lost.") == 1; }, kSwapWait))
         << testing::PrintToString(line.callBack.texts(test::kChannelLog));
     // Pass after pass asks who answers meanwhile.
@@ -459,11 +464,9 @@ TEST(cSerialModuleSwapWallClockTest, ADo51rConnectionSendsNoActionToTheDizInItsP
   using Framing = cSimulatedSerialModule::Framing;
   for (const bool reopened : {false, true}) {
     SCOPED_TRACE(reopened ? "port opened anew" : "after a quiet spell");
-    cZelCurveData moduleCurves;
-    cVorlekHa51Device amplifier(moduleCurves);
-    amplifier.createAgent(zel::zel_agent_device_do51r);
-    cQuarnDizDevice diz(moduleCurves);
-    presetDiz(diz, 6, "930020", 100.0);
+    cModulesOfEachFamily modules;
+    cVorlekHa51Device& amplifier = modules.amplifier;
+    cQuarnDizDevice& diz = modules.diz;
     cSwappedLine<cVorlekHa51Device> line(Framing::noEcho);
     if (reopened) {
       line.device.copyData(amplifier);
@@ -530,13 +533,10 @@ TEST(cSerialModuleSwapWallClockTest, ADo51rConnectionWhoseAmplifierLeftNamesNoMo
   const std::pair<Far, const char*> cases[] = {{Far::diz, "a DIZ"}, {Far::zoz, "a ZOZ"}, {Far::nothing, "nothing"}};
   for (const auto& [far, name] : cases) {
     SCOPED_TRACE(name);
-    cZelCurveData moduleCurves;
-    cVorlekHa51Device amplifier(moduleCurves);
-    amplifier.createAgent(zel::zel_agent_device_do51r);
-    cQuarnDizDevice diz(moduleCurves);
-    presetDiz(diz, 6, "930020", 100.0);
-    cQuarnZozSerialDevice zoz(moduleCurves);
-    zoz.createAgent(zel::zel_agent_device_zoz);
+    cModulesOfEachFamily modules;
+    cVorlekHa51Device& amplifier = modules.amplifier;
+    cQuarnDizDevice& diz = modules.diz;
+    cQuarnZozSerialDevice& zoz = modules.zoz;
     cSwappedLine<cVorlekHa51Device> line(Framing::noEcho);
     line.plug(amplifier);
     ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
@@ -614,10 +614,9 @@ TEST(cSerialModuleSwapWallClockTest, AnotherAmplifierOnTheDo51rsPortIsSaidItsRep
   using Framing = cSimulatedSerialModule::Framing;
   for (const bool forgottenFirst : {false, true}) {
     SCOPED_TRACE(forgottenFirst ? "once the page named no module" : "answering the question who answers");
-    cZelCurveData moduleCurves;
-    cVorlekHa51Device amplifier(moduleCurves);
-    amplifier.createAgent(zel::zel_agent_device_do51r);
-    cAmplifierOfAnotherModel other(moduleCurves);
+    cModulesOfEachFamily modules;
+    cVorlekHa51Device& amplifier = modules.amplifier;
+    cAmplifierOfAnotherModel other(modules.curves);
     other.createAgent(zel::zel_agent_device_do51r);
     cSwappedLine<cVorlekHa51Device> line(Framing::noEcho);
     line.plug(amplifier);
