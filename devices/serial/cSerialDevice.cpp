@@ -64,6 +64,10 @@ cSerialDevice::~cSerialDevice() {
 
 void cSerialDevice::clear() {
   cReadingThreadDevice::clear();
+  clearIdentity();
+}
+
+void cSerialDevice::clearIdentity() {
   moduleName = kUnidentifiedName;
   moduleType.clear();
   firmwareRelease.clear();
@@ -78,12 +82,7 @@ void cSerialDevice::forgetModuleInDoubt() {
     cOxScopedLock lock(mMutex);
     if (moduleKeyLocked().empty()) return;
     mForgottenIdentity = identityLocked();
-    moduleName = kUnidentifiedName;
-    moduleType.clear();
-    firmwareRelease.clear();
-    serialNumber.clear();
-    nominalVoltage = serialDevice::kNaN;
-    nominalCurrent = serialDevice::kNaN;
+    clearIdentity();
     mIdentityInDoubt = true;
     ++mStructureUpdateIndex;
     ++mValueUpdateIndex;

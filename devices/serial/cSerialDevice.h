@@ -521,6 +521,9 @@ class cSerialDevice : public cReadingThreadDevice {
   static std::string replacementName(const cIdentity& identity);
   cIdentity identityLocked() const;
   void restoreIdentityLocked(const cIdentity& identity);
+  // Mutex held, or before the device is shared: the identity of no module,
+  // named "Serial Device", its texts empty and its nominal values NaN.
+  void clearIdentity();
   // Mutex held: the replacement of `before` counted; its line.
   std::string noteReplacementLocked(const cIdentity& before);
   // The replaced module's late writes end, the line is said on the crate and
