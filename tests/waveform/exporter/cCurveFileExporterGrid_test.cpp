@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 
+#include "tests/support/oxTestSharedFolder.h"
 #include "tests/waveform/gridexport/gridExportTestSupport.h"
 #include "tests/waveform/pluginHost/accessTestSupport.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
@@ -136,6 +137,26 @@ TEST_F(cGridCurveExport, FilesThatFailedExportsLeaveOrRemove) {
   EXPECT_EQ(run(export_csv, file), rc_failed);
   EXPECT_TRUE(log.has(5, "No data to export."));
   EXPECT_EQ(readWholeFile(file), "earlier contents");
+}
+
+// An export named in /tmp, where another user planted a link under that
+// name to a file of the user's elsewhere: that file keeps its contents and
+// the failure says whose link stood in the way.
+TEST_F(cGridCurveExport, AnotherUsersLinkInASharedFolderIsNoExportTarget) {
+  const test::oxTestSharedFolder folders;
+  if (!folders.ok()) GTEST_SKIP() << "planting another user's files needs root";
+  cCurvePlotDataSection& s = data.section("s");
+  data.sweep(s, {0, 1});
+  data.doubles(s, "v", {1, 2});
+  curves(s);
+  const std::filesystem::path own = folders.ownFile("own.csv", "the user's own rows");
+  const std::string link = folders.link("x.csv", own).string();
+  EXPECT_EQ(run(export_csv, link), rc_failed);
+  EXPECT_EQ(readWholeFile(own), "the user's own rows");
+  EXPECT_TRUE(log.has(3, "Failed to open the file \"" + link + "\" (the link \"" + link +
+                             "\" in the shared folder \"" + folders.shared().string() +
+                             "\" belongs to another user)."))
+      << log.all();
 }
 
 // Complex curves become real and imaginary columns when the options or the
