@@ -59,15 +59,16 @@ returnCode cCurvePlotParser::attempt(parser_type type, cCurvePlotDataFile& file,
   return checkActionIsInterrupted() ? rc_action_interrupted : rc_failed;
 }
 
-returnCode cCurvePlotParser::parse(cCurvePlotDataFile& file, std::string fileName, parser_type type) {
-  // Plug-ins come first: they may take names that are no files at all.
-  if (type == by_extension) {
-    for (cCurvePlotParserPlugin& host : file.plugins) {
-      host.mOptions = static_cast<const cCurvePlotParserOptions&>(*this);
-      const returnCode result = parseFromFile(host, file, fileName);
-      if (result == rc_ok || result == rc_partly_parsed) return result;
-    }
+bool cCurvePlotParser::parseByPlugins(cCurvePlotDataFile& file, const std::string& fileName, returnCode& result) {
+  for (cCurvePlotParserPlugin& host : file.plugins) {
+    host.mOptions = static_cast<const cCurvePlotParserOptions&>(*this);
+    result = parseFromFile(host, file, fileName);
+    if (result == rc_ok || result == rc_partly_parsed) return true;
   }
+  return false;
+}
+
+returnCode cCurvePlotParser::checkFileIsReadable(const std::string& fileName) {
   const std::filesystem::path path(fileName);
   std::error_code error;
   const bool exists = std::filesystem::exists(path, error);
@@ -92,30 +93,24 @@ returnCode cCurvePlotParser::parse(cCurvePlotDataFile& file, std::string fileNam
     errorMsg("The file \"" + fileName + "\" cannot be read: " + denied + ".");
     return rc_failed;
   }
-  fileName = path.lexically_normal().string();
-  std::string extension = path.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return std::tolower(c); });
-  if (file.checkIfFileHasAlreadyBeenOpened(fileName)) {
-    infoMsg("The file \"" + fileName + "\" has already been opened.");
-    return rc_ok;
-  }
-  flagGenerateSweepVariable = false;
+  return rc_ok;
+}
 
+bool cCurvePlotParser::parseByReaders(cCurvePlotDataFile& file, const std::string& fileName, parser_type first,
+                                      returnCode& result) {
   std::string tag;
-  returnCode result = rc_failed;
-  // A file that starts as a raw file is one, whatever its name: the raw
-  // reader alone says why it cannot be read (a run whose header ngspice is
-  // still writing reads as a table of its words otherwise).
-  parser_type first = type == by_extension ? readerOfExtension(extension) : type;
-  if (type == by_extension && cCurvePlotParserNutmeg::checkStartsAsRawFile(fileName)) first = nutmeg;
+  result = rc_failed;
   if (first != by_extension) result = attempt(first, file, fileName, tag);
-  if (printErrorMessageAndQuit(tag, fileName, result)) return result;
+  if (printErrorMessageAndQuit(tag, fileName, result)) return true;
   for (const parser_type next : {nutmeg, pwf, html, tabulated}) {
     if (next == first) continue;
     result = attempt(next, file, fileName, tag);
-    if (printErrorMessageAndQuit(tag, fileName, result)) return result;
+    if (printErrorMessageAndQuit(tag, fileName, result)) return true;
   }
+  return false;
+}
+
+void cCurvePlotParser::reportNoReaderTakes(const std::string& fileName, parser_type first) {
   const std::string before = first == tecplot_ascii ? "TecPlot, " : first == psf_listed ? "simulator log, " : "";
   // A separator chosen beforehand is named: a table of another separator
   // is refused for that choice, not for its text.
@@ -125,6 +120,30 @@ returnCode cCurvePlotParser::parse(cCurvePlotDataFile& file, std::string fileNam
                                       cCsvParser::getSeparatorTypeAsString(csvColumnSeparator) + "\"";
   errorMsg("Failed to parse the file \"" + fileName + "\": tried as " + before + "raw, PWF, HTML and " + table +
            "; found " + unreadableFileReasons::whatWasFound(fileName) + ".");
+}
+
+returnCode cCurvePlotParser::parse(cCurvePlotDataFile& file, std::string fileName, parser_type type) {
+  returnCode result = rc_failed;
+  // Plug-ins come first: they may take names that are no files at all.
+  if (type == by_extension && parseByPlugins(file, fileName, result)) return result;
+  if (const returnCode readable = checkFileIsReadable(fileName); readable != rc_ok) return readable;
+  const std::filesystem::path path(fileName);
+  fileName = path.lexically_normal().string();
+  std::string extension = path.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
+  if (file.checkIfFileHasAlreadyBeenOpened(fileName)) {
+    infoMsg("The file \"" + fileName + "\" has already been opened.");
+    return rc_ok;
+  }
+  flagGenerateSweepVariable = false;
+  // A file that starts as a raw file is one, whatever its name: the raw
+  // reader alone says why it cannot be read (a run whose header ngspice is
+  // still writing reads as a table of its words otherwise).
+  parser_type first = type == by_extension ? readerOfExtension(extension) : type;
+  if (type == by_extension && cCurvePlotParserNutmeg::checkStartsAsRawFile(fileName)) first = nutmeg;
+  if (parseByReaders(file, fileName, first, result)) return result;
+  reportNoReaderTakes(fileName, first);
   return rc_failed;
 }
 

@@ -99,6 +99,17 @@ class cCurvePlotParser : public cCurvePlotParserCommon {
   // One attempt with the reader of that type; `tag` names it in messages.
   returnCode attempt(curvePlotParser::parser_type type, cCurvePlotDataFile& file, const std::string& fileName,
                      std::string& tag);
+  // The steps of a parse. True when a plug-in took the file, with its code.
+  bool parseByPlugins(cCurvePlotDataFile& file, const std::string& fileName, returnCode& result);
+  // 0, or the code of a file that is missing, empty, a folder or unreadable,
+  // with the line that says which.
+  returnCode checkFileIsReadable(const std::string& fileName);
+  // The reader named first, then the fall-back readers; true, with the
+  // code, once one of them settles the parse.
+  bool parseByReaders(cCurvePlotDataFile& file, const std::string& fileName, curvePlotParser::parser_type first,
+                      returnCode& result);
+  // The line of a file no reader takes: what was tried and what was found.
+  void reportNoReaderTakes(const std::string& fileName, curvePlotParser::parser_type first);
 };
 
 }  // namespace ox3
