@@ -255,9 +255,16 @@ void cZelMainPageCommon<T>::removeObsoleteDevices() {
 
 template <class T>
 bool cZelMainPageCommon<T>::checkIsDirectlyDriven(const ox3::cDevice& device) const {
-  return device.checkIsSerialInterface() || device.checkIsSocketCanInterface() ||
-         device.checkIsNetworkCanInterface() || device.checkIsSerialCanInterface() ||
-         device.checkIsUsbCanInterface() || device.checkIsSerialNetworkInterface();
+  // A probe on the device's reading thread sets the kind under its lock.
+  unsigned kind = 0;
+  {
+    ox3::cOxScopedLock lock(device.mMutex);
+    kind = device.mInterfaceType;
+  }
+  using ox3::cDevice;
+  return cDevice::checkIsSerialInterface(kind) || cDevice::checkIsSocketCanInterface(kind) ||
+         cDevice::checkIsNetworkCanInterface(kind) || cDevice::checkIsSerialCanInterface(kind) ||
+         cDevice::checkIsUsbCanInterface(kind) || cDevice::checkIsSerialNetworkInterface(kind);
 }
 
 // --- routing ---

@@ -135,8 +135,17 @@ class cZelMainPageCommon : public T, public ox3::cOxLoggerCallBack, public wxCus
   // <connection> did not take it".
   std::string notDrivenReason(ox3::cDevice& device) const;
   std::string notTakenReason(ox3::cDevice& device) const;
-  std::string connectionWords(ox3::cDevice& device) const;
-  static std::string portOf(ox3::cDevice& device);
+  // What a refusal names of a device, read at once under the device's
+  // lock: a probe on its reading thread sets the kind while a write is
+  // given.
+  struct cDeviceNaming {
+    zel::device_interface_type kind;
+    std::string port;
+    std::string connection;  // without the SNMP community
+    std::string kindName;
+  };
+  static cDeviceNaming namingOf(ox3::cDevice& device);
+  static std::string connectionWords(const cDeviceNaming& naming);
   // A write whose properties name no registered device, said on "Messages"
   // with the number it named.
   void refuseWritesOfNoDevice(const cZelAction& action);

@@ -71,33 +71,31 @@ ox3::cDevice* cZelMainPageCommon<T>::findTargetDevice(const cZelAction& action) 
 
 template <class T>
 std::string cZelMainPageCommon<T>::notDrivenReason(ox3::cDevice& device) const {
-  const std::string port = portOf(device);
-  if (device.mInterfaceType == zel::interface_not_identified)
-    return "no module is identified on " + (port.empty() ? std::string("its connection") : port);
-  return "the program does not write to " + connectionWords(device);
+  const cDeviceNaming naming = namingOf(device);
+  if (naming.kind == zel::interface_not_identified)
+    return "no module is identified on " + (naming.port.empty() ? std::string("its connection") : naming.port);
+  return "the program does not write to " + connectionWords(naming);
 }
 
 template <class T>
 std::string cZelMainPageCommon<T>::notTakenReason(ox3::cDevice& device) const {
-  return "the device on " + connectionWords(device) + " did not take it";
+  return "the device on " + connectionWords(namingOf(device)) + " did not take it";
 }
 
 template <class T>
-std::string cZelMainPageCommon<T>::portOf(ox3::cDevice& device) {
+typename cZelMainPageCommon<T>::cDeviceNaming cZelMainPageCommon<T>::namingOf(ox3::cDevice& device) {
   ox3::cOxScopedLock lock(device.mMutex);
-  return device.mPortName;
+  return {device.mInterfaceType, device.mPortName, device.getConnectionAsStringWithoutCommunity(),
+          device.getInterfaceTypeAsString()};
 }
 
 template <class T>
-std::string cZelMainPageCommon<T>::connectionWords(ox3::cDevice& device) const {
-  const std::string connection = device.getConnectionAsStringWithoutCommunity();
-  if (!connection.empty()) return connection;
+std::string cZelMainPageCommon<T>::connectionWords(const cDeviceNaming& naming) {
+  if (!naming.connection.empty()) return naming.connection;
   // A kind without a connection of its own: its number, its name, its port.
-  std::string words = "a device of kind " + std::to_string(static_cast<unsigned>(device.mInterfaceType));
-  const std::string name = device.getInterfaceTypeAsString();
-  if (!name.empty()) words += " (" + name + ")";
-  const std::string port = portOf(device);
-  if (!port.empty()) words += " on " + port;
+  std::string words = "a device of kind " + std::to_string(static_cast<unsigned>(naming.kind));
+  if (!naming.kindName.empty()) words += " (" + naming.kindName + ")";
+  if (!naming.port.empty()) words += " on " + naming.port;
   return words;
 }
 

@@ -1,10 +1,15 @@
 #include "app/core/cZelMainPageCommon.h"
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "app/core/gtkTuvoMainFrame.h"
 #include "app/pages/cZelTabs.h"
@@ -20,6 +25,7 @@
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestFiles.h"
 #include "tests/support/oxTestTempDirectory.h"
 
 namespace {
@@ -360,6 +366,48 @@ TEST_F(ZelMainPageCommon, AWriteThePageCannotGiveItsDeviceIsSaidWithTheDeviceAnd
   EXPECT_TRUE(refusing->writes.empty());
   for (uint32_t serial : {zoz, do51r})
     EXPECT_TRUE(data().findCrate(serial)->deviceVirtualDescribeQueuedWrites().empty());
+}
+
+// The thread sleeps in the kernel's wait for a lock held elsewhere.
+bool waitsForALock(pid_t thread) {
+  const std::string call = ox3::test::readWholeFile("/proc/self/task/" + std::to_string(thread) + "/syscall");
+  return call.rfind(std::to_string(SYS_futex) + " ", 0) == 0;
+}
+
+// A probe on the device's reading thread holds its lock while it finds a
+// module of another kind on the line. A write given on the page meanwhile
+// waits for the probe and is said with the kind the probe found, never
+// with a kind read half-way through the probe's change.
+TEST_F(ZelMainPageCommon, AWriteGivenWhileAProbeHoldsTheDeviceIsSaidWithTheKindTheProbeFound) {
+  data().mFlagConfirmWrites = false;
+  ASSERT_TRUE(gtkPumpUntil([&] { return data().getCallBackPtr() != nullptr; }));
+  scriptedDevice* device = addDevice();
+  device->mPortName = "/dev/ttyS9";
+  device->refuses = true;
+  const pid_t writer = ::gettid();
+  std::atomic<bool> held = false, given = false;
+  std::thread probe([&] {
+    ox3::cOxScopedLock lock(device->mMutex);
+    held = true;
+    // Until the write waits for the lock, or went on without it.
+    while (!given && !waitsForALock(writer)) std::this_thread::yield();
+    device->mInterfaceType = zel::interface_redaru_mpv;
+  });
+  while (!held) std::this_thread::yield();
+  ox3::cDeviceProperty vset(ox3::deviceProperty::type_vset, 1500.0);
+  vset.crateIndex = device->mDeviceId;
+  cZelAction request(zel::act_write_device_request, vset);
+  controller_->zelVirtualCallBack(request);
+  given = true;
+  probe.join();
+  const std::string found =
+      "Vset 1500 V was not written: the program does not write to a device of kind 24 (Redaru MPV) on /dev/ttyS9.";
+  EXPECT_TRUE(gtkPumpUntil([&] { return said(found) == 1; })) << [&] {
+    std::string all;
+    for (const cMessage& message : data().getMessages()) all += message.mText + "\n";
+    return all;
+  }();
+  EXPECT_TRUE(device->writes.empty());
 }
 
 // A stored ZOZ connection on whose line no module names itself: each probe
