@@ -72,6 +72,7 @@ void tellAnotherCopyRuns(const cZelSettingsLock& lock) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  gtkTuvoEndSignals::failWritesPastTheFileSizeLimit();
   // GTK's options go first, without a display, so that a wrong word is
   // reported even where no window could open.
   gtk_parse_args(&argc, &argv);

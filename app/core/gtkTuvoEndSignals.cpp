@@ -54,3 +54,10 @@ void gtkTuvoEndSignals::ignoreToTheExit() {
   static const gtkTuvoEndSignals* const kNeverGone = new gtkTuvoEndSignals([](const std::string&) {});
   kNeverGone->ignoreFurther();
 }
+
+void gtkTuvoEndSignals::failWritesPastTheFileSizeLimit() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGXFSZ, &ignore, nullptr);
+}

@@ -31,6 +31,16 @@ class gtkTuvoEndSignals {
   // end's last part, where the objects themselves are taken down.
   static void ignoreToTheExit();
 
+  // A write past the process's file-size limit (a shell's "ulimit -f", a
+  // limit a job's scheduler sets) fails with EFBIG, "File too large", and
+  // takes the path a full disk takes: the export, the editor's save or the
+  // File Logger stops with its failure and the reason, the older file kept
+  // and no temporary left, and the session's settings are still saved at
+  // the end. By default SIGXFSZ ends the process at that write instead.
+  // Every program of ours calls it first; a host that embeds the viewer
+  // keeps its own signals.
+  static void failWritesPastTheFileSizeLimit();
+
  private:
   struct cCaught;
 

@@ -28,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/core/gtkTuvoEndSignals.h"
 #include "app/demo/cZelDemoModule.h"
 #include "app/demo/cZelDemoStartGate.h"
 #include "app/demo/zelDemoHome.h"
@@ -69,6 +70,9 @@ std::jthread runModule(cZelDemoModule& module) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The settings' seeding fails past the limit as the program's writes do;
+  // the program it starts inherits the same.
+  gtkTuvoEndSignals::failWritesPastTheFileSizeLimit();
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s <program> [arguments]\n", argv[0]);
     return 2;

@@ -1,0 +1,139 @@
+// The program under a file-size limit (a shell's "ulimit -f", a job
+// scheduler's limit), started through prlimit as a user's shell starts it:
+// a write past the limit fails as on a full disk, with "File too large",
+// instead of ending the process. An export of a raw file's curves stops
+// with its failure and keeps the older file, and the session ends with its
+// settings saved; the editor's save, in a process that sets its signals
+// as the program does, keeps the older file too.
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/core/gtkTuvoEndSignals.h"
+#include "app/core/zelProgramExitCodes.h"
+#include "tests/app/programTestSupport.h"
+#include "tests/editor/editorTestSupport.h"
+#include "tests/gui/gtkTestSupport.h"
+#include "tests/support/oxTestChildJob.h"
+#include "tests/support/oxTestFiles.h"
+#include "tests/support/oxTestPortUser.h"
+#include "tests/support/oxTestTempDirectory.h"
+
+namespace fileSizeLimitTest {
+
+using namespace std::chrono_literals;
+using ox3::test::oxTestTempDirectory;
+using ox3::test::programEventually;
+using ox3::test::programProcess;
+using ox3::test::readWholeFile;
+
+constexpr const char* kPrlimit = "/usr/bin/prlimit";
+// Room for the settings files and the logs, far less than the export.
+constexpr rlim_t kLimitBytes = 1u << 20;
+constexpr const char* kOlderExport = "time,v(out)\n0,1\n";
+
+// A binary raw file as the simulator writes it, whose two curves as CSV
+// take several times the limit: time and v(out) as doubles of the
+// machine's order.
+void writeLongRun(const std::filesystem::path& path) {
+  constexpr uint64_t kPoints = 200001;
+  std::ofstream out(path, std::ios::binary);
+  out << "Title: long run\nDate: today\nPlotname: Transient Analysis\nFlags: real\n"
+      << "No. Variables: 2\nNo. Points: " << kPoints << "\nVariables:\n"
+      << "\t0\ttime\ttime\n\t1\tv(out)\tvoltage\nBinary:\n";
+  std::vector<double> values(2 * kPoints);
+  for (uint64_t i = 0; i < kPoints; ++i) {
+    values[2 * i] = double(i) * 1e-9;
+    values[2 * i + 1] = std::sin(double(i) * 1e-4);
+  }
+  out.write(reinterpret_cast<const char*>(values.data()), std::streamsize(values.size() * sizeof(double)));
+}
+
+// The process has ended; it stays to be reaped.
+bool ended(pid_t process) {
+  siginfo_t info{};
+  return ::waitid(P_PID, static_cast<id_t>(process), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == process;
+}
+
+size_t entriesIn(const std::filesystem::path& folder) {
+  return static_cast<size_t>(
+      std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+}
+
+TEST(fileSizeLimitWallClockTest, AnExportPastTheLimitFailsWithItsReasonAndTheSessionEndsSaved) {
+  OX_REQUIRE_DISPLAY();
+  if (!std::filesystem::exists(kPrlimit)) GTEST_SKIP() << "no prlimit here";
+  oxTestTempDirectory home("oxfsizehome"), folder("oxfsize");
+  const std::filesystem::path raw = folder / "long.raw", shelf = folder / "shelf", log = folder / "viewer.log",
+                              errors = folder / "stderr.txt", commands = folder / "x.cmd";
+  writeLongRun(raw);
+  std::filesystem::create_directories(shelf);
+  const std::filesystem::path csv = shelf / "long.csv";
+  std::ofstream(csv) << kOlderExport;
+  std::ofstream(commands) << "add_plot run analog 0 1\n"
+                          << "add_curve_to_plot_by_name run long.raw v(out) 0\n"
+                          << "make_tab_visible run\n"
+                          << "select_all_curves\n"
+                          << "set_option export_file_format csv\n"
+                          << "export_as_data run " << csv.string() << "\n";
+  const std::filesystem::path own = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path());
+  programProcess program(kPrlimit, home.string(),
+                         {"--fsize=" + std::to_string(kLimitBytes), OX_PROGRAM_FILE, "--hv_control",
+                          "--command_file=" + commands.string(), "--log", log.string(), raw.string()},
+                         "", false, errors.string());
+  std::filesystem::current_path(own);
+
+  const std::string refused = "Failed to export to file \"" + csv.string() + "\" (File too large).";
+  const auto saidRefused = [&] { return readWholeFile(log).find(refused) != std::string::npos; };
+  ASSERT_TRUE(programEventually([&] { return saidRefused() || ended(program.pid()); }, 240s));
+  ASSERT_TRUE(saidRefused()) << "the program ended with " << program.waitForExit(1s) << "; the viewer's log:\n"
+                             << readWholeFile(log) << "standard error:\n" << readWholeFile(errors);
+  EXPECT_EQ(readWholeFile(csv), kOlderExport) << "the older export lost its bytes";
+  EXPECT_EQ(entriesIn(shelf), 1u) << "a temporary is left beside the export";
+
+  ASSERT_EQ(::kill(program.pid(), SIGTERM), 0) << "the program did not outlive its export";
+  EXPECT_EQ(program.waitForExit(240s), zelExitCode::kEnded) << readWholeFile(errors);
+  const std::string said = readWholeFile(errors);
+  EXPECT_NE(said.find("Ending on SIGTERM: saving the settings and closing the devices."), std::string::npos) << said;
+  EXPECT_EQ(said.find("Could not save configuration"), std::string::npos) << said;
+  EXPECT_TRUE(std::filesystem::exists(home / ".Marnel" / "hv_control_conf.db"));
+}
+
+// The editor's save of a text larger than the limit over an older file, in
+// a fresh process whose signals are set as the program sets them; what it
+// prints: whether it saved, and the failure it gave.
+const ox3::test::cChildJob kEditorSave{"fileSizeLimit.editorSave", [](const auto& arguments) -> std::string {
+  gtkTuvoEndSignals::failWritesPastTheFileSizeLimit();
+  if (!ox3::test::gtkTestInit()) return "no display";
+  ox3::test::cEditorViewFixture f;
+  if (!f.open(false)) return "no editor";
+  f.view->SetText(std::string(2 * kLimitBytes, 'z'));
+  const rlimit limit{kLimitBytes, kLimitBytes};
+  if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "no limit";
+  const bool saved = f.view->SaveFile(arguments.at(0));
+  return std::string(saved ? "saved" : "refused") + ": " + f.view->getSaveFailure();
+}};
+
+TEST(fileSizeLimit, AnEditorSavePastTheLimitFailsWithItsReasonAndKeepsTheOlderFile) {
+  OX_REQUIRE_DISPLAY();
+  oxTestTempDirectory folder("oxfsizeedit");
+  const std::filesystem::path notes = folder / "notes.txt";
+  const std::string older = "the file as it was saved before\n";
+  std::ofstream(notes) << older;
+  const auto self = ::geteuid() == 0 ? ox3::test::cPortUser::root : ox3::test::cPortUser::plain;
+  EXPECT_EQ(ox3::test::runAs(self, "fileSizeLimit.editorSave", {notes.string()}), "refused: File too large");
+  EXPECT_EQ(readWholeFile(notes), older);
+  EXPECT_EQ(entriesIn(folder.path()), 1u) << "a temporary is left beside the file";
+}
+
+}  // namespace fileSizeLimitTest
