@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "app/core/zelProgramExitCodes.h"
 
 void cZelEndBound::begin(const std::string& cause, std::chrono::milliseconds bound) {
@@ -21,6 +23,7 @@ void cZelEndBound::begin(const std::string& cause, std::chrono::milliseconds bou
 void cZelEndBound::step(const std::string& what) {
   std::lock_guard lock(mMutex);
   mStep = what;
+  if (mWatching && !mHeld) mDeadline = std::max(mDeadline, std::chrono::steady_clock::now() + mBound);
 }
 
 void cZelEndBound::hold() {
@@ -64,7 +67,10 @@ void cZelEndBound::watch() {
       continue;
     }
     mChanged.wait_until(lock, mDeadline);
-    if (mWatching && !mHeld && std::chrono::steady_clock::now() >= mDeadline) leaveUndone();
+    if (!mWatching || mHeld) continue;
+    // A step still moving is given the bound again from its last move.
+    mDeadline = std::max(mDeadline, mMoved() + mBound);
+    if (std::chrono::steady_clock::now() >= mDeadline) leaveUndone();
   }
 }
 

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/core/cZelQueuedWritesAtEnd.h"
+#include "app/core/cZelStoreProgress.h"
 #include "app/core/zelWindowIcons.h"
 #include "app/embedding/cZelWaveViewerTab.h"
 #include "app/pages/cZelTabs.h"
@@ -17,6 +18,11 @@ gtkTuvoMainFrame::gtkTuvoMainFrame(gtkApplicationRoot& root, GtkWidget* parent)
 gtkTuvoMainFrame::gtkTuvoMainFrame(gtkApplicationRoot& root, GtkWidget* parent,
                                    const cZelProgramCommandLine& commandLine)
     : gtkOxTopWidget(root, parent) {
+  // Before the settings are opened: the end's bound sees their writes move.
+  const char* unwatched = nullptr;
+  if (!cZelStoreProgress::install(&unwatched))
+    std::cerr << "The settings' writes cannot be watched (" << unwatched
+              << "): the end's bound counts a slow save at the end as standing still." << std::endl;
   // Before the controller reads the configuration, whose file the edition names.
   commandLine.applyEdition(mMainData);
   mMainData.mProgramArguments = commandLine.arguments();

@@ -36,8 +36,9 @@ using cZelController = cZelVirtualWithTreadQueue<cZelMainPageCommon<cTuvoMainFra
 // server ends the program at once, after the writes, the settings and the
 // devices' reading threads, and without touching the display. Each end is
 // bounded (cZelEndBound) from its first own step to the window's deletion:
-// past the bound it says what it leaves undone and the process exits with
-// zelExitCode::kEndLeftUndone; within it the program returns 0.
+// a step that stands still for the bound (no settings' write returns, no
+// next step begins) is said as left undone and the process exits with
+// zelExitCode::kEndLeftUndone; an end that keeps moving returns 0.
 class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
  public:
   static constexpr long kEndMainLoop = 10100;

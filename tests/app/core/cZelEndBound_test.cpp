@@ -12,7 +12,12 @@
 #include <string>
 #include <thread>
 
+#include "app/core/cZelGuiMainData.h"
+#include "app/core/cZelProgramCommandLine.h"
+#include "app/core/cZelStoreProgress.h"
 #include "app/core/zelProgramExitCodes.h"
+#include "base/cOxLogger.h"
+#include "tests/support/oxTestEnvironment.h"
 #include "tests/support/oxTestFiles.h"
 #include "tests/support/oxTestTempDirectory.h"
 
@@ -93,6 +98,60 @@ TEST(cZelEndBoundWallClockTest, AnEndPastItsBoundSaysWhatItLeftUndoneAndAQuestio
           bound.begin("Ending on SIGTERM", kBound);
           bound.step("saving the settings to /x/conf.db");
           c.end(bound);
+        },
+        errors);
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(ox3::test::readWholeFile(errors), c.said);
+  }
+}
+
+// The program's own settings save into `home`, again and again for
+// `lasting`, each save a pause after the last as on a disk that takes its
+// writes slowly: every save writes and commits the whole file.
+void saveSlowlyFor(const std::filesystem::path& home, std::chrono::milliseconds lasting) {
+  constexpr std::chrono::milliseconds kSlowDisk{200};
+  ox3::test::oxTestEnvironment environment;
+  environment.set("HOME", home.string());
+  cZelGuiMainData settings;
+  cZelProgramCommandLine().applyEdition(settings);
+  ox3::cOxLogger log;
+  for (const auto end = std::chrono::steady_clock::now() + lasting; std::chrono::steady_clock::now() < end;) {
+    settings.mFlagOptionsChanged = true;
+    if (!settings.saveToConfig(log)) ::_exit(100);
+    std::this_thread::sleep_for(kSlowDisk);
+  }
+}
+
+// The bound counts a step standing still, not the end's whole time: a
+// settings save whose writes go on past the bound is never cut and the end
+// finishes as it would; once the save stops moving (its disk frozen), the
+// end is cut a bound later with its code and its line.
+TEST(cZelEndBoundWallClockTest, ASaveThatKeepsMovingIsNeverCutAndOneThatStandsStillIs) {
+  ox3::test::oxTestTempDirectory folder("oxendboundmoving");
+  const std::filesystem::path errors = folder / "stderr.txt";
+  constexpr std::chrono::milliseconds kMoving = 3 * kBound;
+  const std::string step = "saving the settings to /x/conf.db";
+  const struct {
+    const char* what;
+    bool standsStill;
+    int code;
+    std::string said;
+  } cases[] = {
+      {"a save moving for three bounds", false, zelExitCode::kEnded, ""},
+      {"a save moving for three bounds, then held", true, zelExitCode::kEndLeftUndone,
+       "Ending on SIGTERM: the end did not finish within 1 s; left undone: " + step + ". Exiting with code 4.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int code = exitCodeOf(
+        [&] {
+          if (!cZelStoreProgress::install()) ::_exit(101);
+          cZelEndBound bound;
+          bound.begin("Ending on SIGTERM", kBound);
+          bound.step(step);
+          saveSlowlyFor(folder.path(), kMoving);
+          if (c.standsStill) hang();
+          bound.finish();
         },
         errors);
     EXPECT_EQ(code, c.code);
