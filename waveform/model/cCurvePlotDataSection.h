@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "waveform/calculator/cAlgebraicCurve.h"
+#include "waveform/model/cClosingCurveIndex.h"
 #include "waveform/model/cCurvePlotDataCurveHierarchy.h"
 #include "waveform/model/cCurvePlotProperties.h"
 #include "waveform/model/cCurvePlotVariable.h"
@@ -75,6 +76,8 @@ class cCurvePlotDataSection : public cCurvePlotProperties {
     std::unordered_map<std::string, std::vector<unsigned>> forms[8];
   };
   mutable cCurveNameIndex mNameIndex;
+  // The curves marked to close, for the reload matching.
+  mutable cClosingCurveIndex mClosingIndex;
 
   cCurvePlotDataSection(cFileDbSupport& file, unsigned identifier);
   cCurvePlotDataSection(const std::string& name, cFileDbSupport* file, unsigned identifier);
@@ -230,8 +233,11 @@ class cCurvePlotDataSection : public cCurvePlotProperties {
   unsigned findClosingNextVariableDontCheckType(unsigned start, const cCurvePlotDataType* type,
                                                const std::string& name);
   // Curve names may change only through the section, or callers drop the
-  // name index after renaming curves themselves.
-  void invalidateCurveNameIndex() const { mNameIndex.builtFor = ~size_t(0); }
+  // name indices after renaming curves themselves.
+  void invalidateCurveNameIndex() const {
+    mNameIndex.builtFor = ~size_t(0);
+    mClosingIndex.drop();
+  }
 
   // ---- value layout conversions
   // Every x/y curve gets the contiguous layout.

@@ -7,6 +7,7 @@
 #include "base/text/cFormNumberText.h"
 #include "base/text/cOxString.h"
 #include "base/text/cWildCardPatternMatch.h"
+#include "waveform/model/cClosingCurveIndex.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/curveNameForms.h"
 
@@ -177,30 +178,26 @@ unsigned cCurvePlotDataSection::findSweepVariableIndex(unsigned start, const std
 
 unsigned cCurvePlotDataSection::findClosingVariableIndexUpdateStart(unsigned& start, const std::string& name) const {
   const unsigned count = static_cast<unsigned>(mVariables.size());
-  bool moving = true;
-  bool anyClosing = false;
-  for (unsigned i = start; i < count; ++i) {
-    const cCurvePlotVariable& curve = mVariables[i];
-    if (!curve.checkMustClose()) continue;
-    if (moving) start = i;
-    anyClosing = true;
-    if (curve.name == name) return i;
-    moving = false;
-  }
-  if (!anyClosing) {
-    start = count;
-    return count;
-  }
+  mClosingIndex.follow(mVariables);
+  const unsigned first = mClosingIndex.firstMarked(mVariables, start);
+  start = first;
+  if (first >= count) return count;
+  using form = cClosingCurveIndex::name_form;
   const std::string lowered = loweredName(name);
-  for (int pass = 0; pass < 3; ++pass) {
-    for (unsigned i = start; i < count; ++i) {
-      const cCurvePlotVariable& curve = mVariables[i];
-      if (!curve.checkMustClose()) continue;
-      const bool match = pass == 0   ? loweredName(curve.name) == lowered
-                         : pass == 1 ? stripped(curve.name) == name
-                                     : loweredName(stripped(curve.name)) == lowered;
-      if (match) return i;
+  const std::pair<form, const std::string*> passes[] = {{cClosingCurveIndex::form_name, &name},
+                                                        {cClosingCurveIndex::form_lowered, &lowered},
+                                                        {cClosingCurveIndex::form_stripped, &name},
+                                                        {cClosingCurveIndex::form_lowered_stripped, &lowered}};
+  for (const auto& [nameForm, key] : passes) {
+    const unsigned found = mClosingIndex.firstMarked(mVariables, nameForm, *key, first);
+    if (found >= count) continue;
+    // A curve renamed behind the index's back: take the index again.
+    if (cClosingCurveIndex::formOf(mVariables[found].name, nameForm) != *key) {
+      invalidateCurveNameIndex();
+      unsigned again = first;
+      return findClosingVariableIndexUpdateStart(again, name);
     }
+    return found;
   }
   return sweepMatrixPass(name);
 }

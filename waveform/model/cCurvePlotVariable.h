@@ -9,6 +9,7 @@
 #include "waveform/model/cCurveDataVectors.h"
 #include "waveform/model/cCurvePlotDataType.h"
 #include "waveform/model/cCurvePlotProperties.h"
+#include "waveform/model/cCurveReloadState.h"
 #include "waveform/values/cCurvePlotData.h"
 
 namespace ox3 {
@@ -37,7 +38,11 @@ class cCurvePlotVariable : public cCurveDbSupport, public cCurvePlotData {
   using data_type = curvePlotProperties::data_type;
 
   // What the last reload left of the curve.
-  enum reload_state : int { reload_normal = 0, reload_must_close = 1, reload_reloaded = 2 };
+  enum reload_state : int {
+    reload_normal = 0,
+    reload_must_close = cCurveReloadState::kMustClose,
+    reload_reloaded = 2
+  };
 
   const cCurvePlotDataType* type = nullptr;
   std::string name;
@@ -50,7 +55,7 @@ class cCurvePlotVariable : public cCurveDbSupport, public cCurvePlotData {
   cAlgebraicCurve* algebraicCurve = nullptr;
   cCurvePlotProperties* properties = nullptr;
   value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
-  int reloadState = reload_normal;
+  cCurveReloadState reloadState = reload_normal;
   std::vector<double> colorization;  // triples: colour, lower bound, upper bound
 
   cCurvePlotVariable() = default;

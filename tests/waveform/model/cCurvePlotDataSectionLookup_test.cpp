@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
 #include <random>
+#include <utility>
 
 #include "base/text/cOxString.h"
 #include "waveform/model/cCurvePlotDataSection.h"
@@ -142,6 +145,124 @@ TEST_F(cLookup, ReloadMatching) {
   for (auto& curve : section.mVariables) curve.setFlagMustClose(false);
   EXPECT_EQ(section.findClosingVariableIndexUpdateStart(start, "b"), 3u);
   EXPECT_EQ(start, 3u);
+}
+
+// The reload matching's answer and start as its steps give them, read off
+// the curves one by one: the first curve marked to close at or after start
+// moves start there, the first such curve of the very name is the answer;
+// none: start and answer are the curve count; else, from that start, the
+// first marked curve whose lower-case name, bracketed text or lower-case
+// bracketed text matches; else the sweep-matrix reference over all curves.
+unsigned closingByTheSteps(const cCurvePlotDataSection& section, unsigned& start, const std::string& name) {
+  const unsigned count = unsigned(section.mVariables.size());
+  auto lower = [](std::string text) {
+    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  auto inBrackets = [](const std::string& text) {
+    const size_t open = text.find('('), close = text.rfind(')');
+    return open != std::string::npos && close != std::string::npos && close > open + 1
+               ? text.substr(open + 1, close - open - 1)
+               : text;
+  };
+  const std::function<bool(const std::string&)> passes[] = {
+      [&](const std::string& curve) { return curve == name; },
+      [&](const std::string& curve) { return lower(curve) == lower(name); },
+      [&](const std::string& curve) { return inBrackets(curve) == name; },
+      [&](const std::string& curve) { return lower(inBrackets(curve)) == lower(name); }};
+  unsigned firstClosing = count;
+  for (unsigned i = start; i < count && firstClosing == count; ++i)
+    if (section.mVariables[i].checkMustClose()) firstClosing = i;
+  start = firstClosing;
+  if (firstClosing == count) return count;
+  for (const auto& matches : passes) {
+    for (unsigned i = firstClosing; i < count; ++i)
+      if (section.mVariables[i].checkMustClose() && matches(section.mVariables[i].name)) return i;
+  }
+  if (section.mSweepVariables.size() < 2) return count;
+  std::vector<unsigned> permutation, cut;
+  return section.findVariableIndexForSweepMatrix(name, permutation, cut);
+}
+
+// Random calls among random marks, names that repeat and differ in case or
+// brackets only, curves added, dropped, moved and renamed in between, with
+// and without a sweep matrix: the matching answers and moves start as its
+// steps do on the marks as they stand at each call.
+TEST_F(cLookup, ReloadMatchingFollowsTheStepsOnEveryMark) {
+  const std::vector<std::string> names = {"a", "A", "v(a)", "V(A)", "v(b)", "b", "i(a)", "v()", "top.a", "x"};
+  const std::vector<std::string> asked = {"a",      "A",        "v(a)", "V(a)", "b",           "B",
+                                          "v(b)",   "i(a)",     "x",    "v()",  "nothing",     "",
+                                          "a - temp=50", "V(A) - vdd=3.3", "b - temp=26", "a vs vdd - temp=25"};
+  cCurvePlotDataType seconds{"t", data_double, second};
+  for (unsigned round = 0; round < 12; ++round) {
+    std::mt19937 random(round);
+    cCurvePlotDataSection s{"s", nullptr, 100 + round};
+    if (round % 2) {
+      for (const auto& [sweepName, values] : {std::pair{"temp", std::vector<double>{25, 50}},
+                                              std::pair{"vdd", std::vector<double>{1.8, 3.3}}}) {
+        s.addSweepVariable(&seconds, sweepName, 0);
+        s.mSweepVariables.back().mayGrow = true;
+        s.mSweepVariables.back().pushBackValues(values);
+      }
+    }
+    auto anyName = [&]() { return names[random() % names.size()]; };
+    auto anyCurve = [&]() { return unsigned(random() % s.mVariables.size()); };
+    for (unsigned i = 0, n = 20 + 40 * round; i < n; ++i) s.addVariable(&volts, anyName());
+    if (round % 3 == 0) s.initForReload(false);
+    unsigned start = 0, expectedStart = 0;
+    for (int step = 0; step < 3000; ++step) {
+      const std::string name = asked[random() % asked.size()];
+      SCOPED_TRACE("round " + std::to_string(round) + " step " + std::to_string(step) + " name " + name);
+      switch (random() % 12) {
+        case 0:
+        case 1:
+        case 2: {
+          const unsigned expected = closingByTheSteps(s, expectedStart, name);
+          ASSERT_EQ(s.findClosingVariableIndexUpdateStart(start, name), expected);
+          ASSERT_EQ(start, expectedStart);
+          break;
+        }
+        case 3: {  // a reader taking the curve it finds, or adding one
+          unsigned from = 0;
+          const unsigned expected = closingByTheSteps(s, from, name);
+          const unsigned found = s.findClosingVariableDontCheckType(&volts, name);
+          ASSERT_EQ(found, expected);
+          s.mVariables[found].setFlagMustClose(false);
+          break;
+        }
+        case 4:
+          start = expectedStart = unsigned(random() % (s.mVariables.size() + 3));
+          break;
+        case 5:
+        case 6:
+          if (!s.mVariables.empty()) s.mVariables[anyCurve()].setFlagMustClose(random() % 2 == 0);
+          break;
+        case 7:
+          if (random() % 8 == 0) s.initForReload(false);
+          else if (!s.mVariables.empty()) s.mVariables[anyCurve()].setFlagReloaded(true);
+          break;
+        case 8:
+          if (!s.mVariables.empty()) {
+            const unsigned from = anyCurve(), to = anyCurve();
+            s.mVariables[to].reloadState = s.mVariables[from].reloadState;
+          }
+          break;
+        case 9:
+          if (!s.mVariables.empty()) {
+            s.mVariables[anyCurve()].name = anyName();
+            s.invalidateCurveNameIndex();
+          }
+          break;
+        case 10:
+          if (s.mVariables.size() > 2) s.mVariables.erase(s.mVariables.begin() + anyCurve());
+          break;
+        case 11:
+          s.addVariable(&volts, anyName());
+          if (random() % 2) s.mVariables.back().setFlagMustClose(true);
+          break;
+      }
+    }
+  }
 }
 
 // References to one cut of a sweep matrix, as the curve names of cuts
