@@ -207,7 +207,9 @@ unsigned cSerialDevice::getExpectedBaudRate(zel::device_interface_type kind) {
 bool cSerialDevice::deviceVirtualStopReadingOfData() {
   {
     cOxScopedLock lock(mMutex);
-    dropCurveSectionLocked();
+    // The curve definitions stay with the module: only another one
+    // identified on the line makes new ones.
+    closeCurveSectionLocked();
   }
   return cReadingThreadDevice::deviceVirtualStopReadingOfData();
 }

@@ -117,6 +117,8 @@ class cSerialDevice : public cReadingThreadDevice {
   unsigned getMaxErrorCount() const { return maxPolls; }
 
   // --- reading ---
+  // Closes the curve section and lets it go, nothing being pushed into it
+  // after; the channels' curve definitions stay.
   bool deviceVirtualStopReadingOfData() override;
   // While the thread runs only asks it to stop (it closes the port at its
   // end); otherwise closes the port.
@@ -363,6 +365,9 @@ class cSerialDevice : public cReadingThreadDevice {
   // The key of the DO51R that answers "ID" (its name and type); none
   // without an amplifier's answer.
   std::optional<std::string> askVorlekIdentity();
+  // Mutex held: the curve section is closed and let go; the family's curve
+  // definitions stay (a stop).
+  void closeCurveSectionLocked();
   // Mutex held: the old module's curve section is closed and let go with
   // the family's curves in it (dropCurveDefinitionsLocked), so that the
   // family's createCurves makes the new module's own.

@@ -399,9 +399,13 @@ std::optional<std::string> cSerialDevice::askVorlekIdentity() {
   return nameAndTypeKey(name, type);
 }
 
-void cSerialDevice::dropCurveSectionLocked() {
+void cSerialDevice::closeCurveSectionLocked() {
   if (curveSection != nullptr) curveSection->lockAndCloseSection();
   curveSection = nullptr;
+}
+
+void cSerialDevice::dropCurveSectionLocked() {
+  closeCurveSectionLocked();
   dropCurveDefinitionsLocked();
 }
 

@@ -13,12 +13,15 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
+#include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/livedata/cZelCurveData.h"
 #include "devices/serial/cQuarnDizDevice.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
 #include "devices/serial/cVorlekHa51Device.h"
+#include "devices/zel/cCurveDefinition.h"
 #include "tests/devices/cPortHolderTestSupport.h"
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
@@ -189,6 +192,44 @@ size_t deletedTerminalsHeld() {
 
 bool isCommandOf(const cFamily& family, const std::string& request) {
   return std::find(family.commands.begin(), family.commands.end(), request) != family.commands.end();
+}
+
+// What a page plots of the whole device: each curve's quantity, section
+// and variable.
+std::vector<std::tuple<int, const cOxWpDataSection*, int32_t>> curvesOf(cSerialDevice& device) {
+  std::vector<zel::cCurveDefinition> curves;
+  device.deviceVirtualGetAssociatedCurves(cDeviceProperty(deviceProperty::type_crate), curves);
+  std::vector<std::tuple<int, const cOxWpDataSection*, int32_t>> shown;
+  for (const zel::cCurveDefinition& curve : curves)
+    shown.emplace_back(curve.mPropertyType, curve.mSection, curve.mVariableIndex);
+  return shown;
+}
+
+// A device that stops closes its live-curve section and lets it go, and
+// keeps the definitions of the curves its module filled.
+TEST(cSerialDeviceLineWallClockTest, AStopClosesTheCurveSectionAndKeepsTheCurveDefinitions) {
+  for (const cFamily& family : families()) {
+    if (std::string(family.name) == "DO51R") continue;  // no channels, no definitions of its own
+    SCOPED_TRACE(family.name);
+    cReplugLine line(family);
+    line.startAndWaitUntilConnected();
+    cOxWpDataSection* section = nullptr;
+    {
+      cOxScopedLock lock(line.device->mMutex);
+      section = line.device->curveSection;
+    }
+    ASSERT_NE(section, nullptr);
+    const auto before = curvesOf(*line.device);
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(test::readingEnds(*line.device));
+    EXPECT_EQ(curvesOf(*line.device), before);
+    {
+      cOxScopedLock lock(line.device->mMutex);
+      EXPECT_EQ(line.device->curveSection, nullptr);
+    }
+    cOxScopedLock lock(section->mutex());
+    EXPECT_TRUE(section->isClosedLocked());
+  }
 }
 
 // From the moment the end begins the module receives the queued writes,
