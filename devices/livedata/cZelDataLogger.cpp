@@ -594,7 +594,24 @@ bool cZelCsvLogger::writeFormatted() {
   m_text.str(std::string());
   if (!followFileUnderItsName(bytes)) return false;
   if (!m_file.append(bytes)) return false;
+  if (landedAtAnEmptiedStart(bytes) && !startEmptiedFileAgain(bytes)) return false;
   m_wroteRows = true;
+  return true;
+}
+
+bool cZelCsvLogger::landedAtAnEmptiedStart(const std::string& bytes) const {
+  // A data row never starts with the header's "#".
+  return m_file.landedAt() == 0 && !m_header.empty() && bytes.compare(0, m_header.size(), m_header) != 0;
+}
+
+bool cZelCsvLogger::startEmptiedFileAgain(const std::string& bytes) {
+  // The file was emptied between the look at it and the write (a rotation
+  // by copying and truncating): the rows written land at its first byte,
+  // and the file is written again as a log of its own.
+  if (!m_file.writeAnew(m_header + bytes)) return false;
+  report(kActionMessage,
+         "The log file \"" + m_file.currentPath() + "\" was emptied while logging: it starts again with its header.",
+         kTakenAway);
   return true;
 }
 
@@ -637,9 +654,11 @@ void cZelCsvLogger::sayMovedOnce() {
 
 bool cZelCsvLogger::writeAnewUnderItsName(std::string& bytes, const std::string& what) {
   const std::string name = m_file.openedName();
-  if (const int error = m_file.reopenAppending(); error != 0) {
+  if (const cZelLogFile::reopening reopened = m_file.reopenAppending(); !reopened.done()) {
+    const std::string why = reopened.standing != nullptr ? std::string(reopened.standing) + " stands at that name"
+                                                         : systemReason(reopened.error);
     stopWithFailure("Data logging to \"" + name + "\" stops: the file was taken away and cannot be created again (" +
-                    systemReason(error) + ").");
+                    why + ").");
     return false;
   }
   m_saidMovedTo.clear();

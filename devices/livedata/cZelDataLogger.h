@@ -145,7 +145,8 @@ class cZelCsvLogger {
   // empty after a start that wrote its header. A failed write stops logging
   // at once, says this text on the Messages page and the status bar, and
   // sends action 377. A file emptied under the logger (a rotation by
-  // copying and truncating) gets the header again before its next row.
+  // copying and truncating) gets the header again before its next row,
+  // however close the emptying comes to the row's write.
   const std::string& getFailure() const { return m_failure; }
 
   // Time columns (once per row), then the values; `time` in ms since 1970,
@@ -231,11 +232,19 @@ class cZelCsvLogger {
   // The text formatted since the last write goes to the file; false when
   // the file refused it.
   bool writeFormatted();
+  // Whether `bytes`, just written, landed at the first byte of a file
+  // emptied after the look at it, without the header before them.
+  bool landedAtAnEmptiedStart(const std::string& bytes) const;
+  // Such a file written again as the header and `bytes`, and its emptying
+  // said; false when the file refused them.
+  bool startEmptiedFileAgain(const std::string& bytes);
   // Before a row: a file deleted or replaced under its name is opened
   // anew under it, appending, with the header where it is new or empty; a
   // file moved goes on where it is, and one emptied gets its header again.
   // Each is said on the Messages page, a move once for each place. False,
-  // said and stopped, when the name cannot be opened again.
+  // said and stopped, when the name cannot be opened again or holds no
+  // regular file (a FIFO, a device, a folder, a link put there since the
+  // start).
   bool followFileUnderItsName(std::string& bytes);
   bool writeAnewUnderItsName(std::string& bytes, const std::string& what);
   // The header first in `bytes`, and the emptying of the file at `path` said.

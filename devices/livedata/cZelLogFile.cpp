@@ -6,8 +6,41 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 
 namespace ox3 {
+
+namespace {
+
+// Every open of the log leaves nothing to wait for: a FIFO without a
+// reader answers ENXIO at once instead of holding the program.
+constexpr int kOpenFlags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK;
+constexpr mode_t kNewFileMode = 0666;
+
+// The writes block as a plain file's do: a FIFO that opened with a reader
+// takes rows at its reader's pace, as it did without the flag.
+void writeBlocking(int fd) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0 && (flags & O_NONBLOCK) != 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+}
+
+// What stands at `path` that a reopen does not take; nullptr for a
+// regular file or nothing.
+const char* standingAt(const std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return nullptr;
+  switch (status.st_mode & S_IFMT) {
+    case S_IFLNK: return "a symbolic link";
+    case S_IFIFO: return "a FIFO";
+    case S_IFCHR:
+    case S_IFBLK: return "a device";
+    case S_IFSOCK: return "a socket";
+    case S_IFDIR: return "a folder";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
 
 cZelLogFile::~cZelLogFile() { close(); }
 
@@ -15,23 +48,74 @@ int cZelLogFile::open(const std::string& name) {
   close();
   m_error = 0;
   m_reached = 0;
-  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0666);
+  m_landedAt = -1;
+  const int fd = ::open(name.c_str(), kOpenFlags | O_TRUNC, kNewFileMode);
   if (fd < 0) return m_error = errno;
-  m_fd = fd;
   m_name = name;
-  noteWritten();
+  takeDescriptor(fd);
+  noteStartingLink();
   return 0;
 }
 
-int cZelLogFile::reopenAppending() {
-  const int fd = ::open(m_name.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-  if (fd < 0) return errno;
+void cZelLogFile::noteStartingLink() {
+  m_linkDevice = 0;
+  m_linkInode = 0;
+  m_linkedFile.clear();
+  struct stat link {};
+  if (::lstat(m_name.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return;
+  char* const resolved = ::realpath(m_name.c_str(), nullptr);
+  if (resolved == nullptr) return;
+  m_linkedFile = resolved;
+  std::free(resolved);
+  m_linkDevice = link.st_dev;
+  m_linkInode = link.st_ino;
+}
+
+std::string cZelLogFile::pathToReopen() const {
+  if (m_linkedFile.empty()) return m_name;
+  // A link's target never changes while it exists: the same link still
+  // leads where it led at the start.
+  struct stat link {};
+  const bool same = ::lstat(m_name.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && link.st_dev == m_linkDevice &&
+                    link.st_ino == m_linkInode;
+  return same ? m_linkedFile : m_name;
+}
+
+cZelLogFile::reopening cZelLogFile::reopenAppending() {
+  const std::string path = pathToReopen();
+  // O_NOFOLLOW: a link put at the name after the start would send the
+  // rows to whatever it names.
+  const int fd = ::open(path.c_str(), kOpenFlags | O_NOFOLLOW, kNewFileMode);
+  if (fd < 0) {
+    const int error = errno;
+    if (const char* standing = standingAt(path)) return {0, standing};
+    return {error, nullptr};
+  }
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return {error, nullptr};
+  }
+  if (!S_ISREG(opened.st_mode)) {
+    ::close(fd);
+    const char* const standing = standingAt(path);
+    return {0, standing != nullptr ? standing : "no regular file"};
+  }
   if (m_fd >= 0) ::close(m_fd);
-  m_fd = fd;
   m_error = 0;
   m_reached = 0;
+  m_landedAt = -1;
+  takeDescriptor(fd);
+  return {};
+}
+
+void cZelLogFile::takeDescriptor(int fd) {
+  writeBlocking(fd);
+  m_fd = fd;
+  struct stat status {};
+  m_regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
   noteWritten();
-  return 0;
 }
 
 void cZelLogFile::noteWritten() {
@@ -60,6 +144,7 @@ cZelLogFile::fate cZelLogFile::whatBecameOfIt() const {
 bool cZelLogFile::append(const std::string& bytes) {
   m_error = 0;
   m_reached = 0;
+  m_landedAt = -1;
   if (m_fd < 0) {
     m_error = EBADF;
     return false;
@@ -76,10 +161,34 @@ bool cZelLogFile::append(const std::string& bytes) {
       m_error = ENOSPC;
       return false;
     }
+    if (m_reached == 0) noteLanding(written);
     m_reached += static_cast<size_t>(written);
   }
   noteWritten();
   return true;
+}
+
+void cZelLogFile::noteLanding(ssize_t written) {
+  // An appending write moves the descriptor's offset to the end of what
+  // it wrote, where the file's end was at that moment: a truncation after
+  // it leaves the offset as it is.
+  if (!m_regular) return;
+  const off_t end = ::lseek(m_fd, 0, SEEK_CUR);
+  if (end >= written) m_landedAt = static_cast<long long>(end - written);
+}
+
+bool cZelLogFile::writeAnew(const std::string& bytes) {
+  m_error = 0;
+  m_reached = 0;
+  if (m_fd < 0) {
+    m_error = EBADF;
+    return false;
+  }
+  if (::ftruncate(m_fd, 0) != 0) {
+    m_error = errno;
+    return false;
+  }
+  return append(bytes);
 }
 
 long long cZelLogFile::size() const {

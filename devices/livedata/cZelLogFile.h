@@ -14,7 +14,8 @@ namespace ox3 {
 // keeps its own reason (errno read right after it), so a message names
 // what that call gave and not what a later one left behind. The file is
 // known by its identity, not by its name: after a rename it is still the
-// file written, and currentPath() says where it is now.
+// file written, and currentPath() says where it is now. No open waits: a
+// FIFO without a reader is refused at once, not waited on.
 class cZelLogFile {
  public:
   cZelLogFile() = default;
@@ -23,17 +24,35 @@ class cZelLogFile {
   cZelLogFile& operator=(const cZelLogFile&) = delete;
 
   // Creates or empties the file; 0, or the reason it could not be opened.
+  // Whatever the name leads to is taken, a link followed, a device or a
+  // FIFO with a reader written to; a FIFO without one gives ENXIO.
   int open(const std::string& name);
-  // Opens the name it was opened under again, appending: a file that
-  // another program put there keeps what it holds. 0, or the reason it
-  // could not be opened, the file written so far then left open.
-  int reopenAppending();
+
+  // Why a reopen refused the name: the system's reason, or what stands
+  // there that is no regular file ("a FIFO", "a symbolic link", ...).
+  struct reopening {
+    int error = 0;
+    const char* standing = nullptr;
+    bool done() const { return error == 0 && standing == nullptr; }
+  };
+  // Opens the name it was opened under again, appending: a regular file
+  // that another program put there keeps what it holds. Only a regular
+  // file is taken, and a link only when it is the one the name held at
+  // open(); anything else is refused, the file written so far then left
+  // open.
+  reopening reopenAppending();
   bool isOpen() const { return m_fd >= 0; }
   // Writes all of `bytes`; false when the file refused them, with error()
   // and reached() telling why and how many of them are in the file.
   bool append(const std::string& bytes);
   int error() const { return m_error; }
   size_t reached() const { return m_reached; }
+  // Where the first byte of the last append landed in a regular file,
+  // learnt after the write: 0 tells that the file had been emptied however
+  // close before it. -1 for a FIFO or a device, or before any write.
+  long long landedAt() const { return m_landedAt; }
+  // Empties the file and writes `bytes` as all it holds; false as append().
+  bool writeAnew(const std::string& bytes);
   // The file's size on the disk; -1 when it cannot be told.
   long long size() const;
   // 0, or the reason the last bytes did not reach the disk at the close.
@@ -59,14 +78,29 @@ class cZelLogFile {
  private:
   // The identity and size of the open file, taken after each write.
   void noteWritten();
+  // The link the name holds at open(), if any, and the file it leads to.
+  void noteStartingLink();
+  // The path a reopen opens: the file the name's link led to at open()
+  // while the name holds that same link, else the name itself.
+  std::string pathToReopen() const;
+  void takeDescriptor(int fd);
+  // The offset the first `written` bytes of an append landed at.
+  void noteLanding(ssize_t written);
 
   int m_fd = -1;
   std::string m_name;
   dev_t m_device = 0;
   ino_t m_inode = 0;
+  bool m_regular = false;
   int m_error = 0;
   size_t m_reached = 0;
+  long long m_landedAt = -1;
   long long m_writtenSize = 0;  // the file's size after the last write
+  // The link at the name at open() (its own identity, not its target's)
+  // and the file it led to; empty when the name was no link.
+  dev_t m_linkDevice = 0;
+  ino_t m_linkInode = 0;
+  std::string m_linkedFile;
 };
 
 }  // namespace ox3

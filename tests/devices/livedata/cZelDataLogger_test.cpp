@@ -1,7 +1,15 @@
 #include "devices/livedata/cZelDataLogger.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <functional>
+#include <thread>
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +31,7 @@
 #include "base/localeNumbers.h"
 #include "tests/devices/livedata/dataLoggerTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestFileSizeLimit.h"
 #include "tests/support/oxTestFullDisk.h"
 #include "tests/support/oxTestLocale.h"
 #include "tests/support/oxTestPython.h"
@@ -1168,6 +1177,274 @@ TEST_F(DataLoggerTest, AStopAfterTheLogWasMovedNamesTheMovedFileAndItsCutRow) {
   EXPECT_EQ(logger.getFailure(), expected);
   EXPECT_TRUE(recorder.has(13, expected, 2));
   EXPECT_EQ(fs::file_size(settings.fileName), 0u);
+}
+
+
+// The log's one channel and the data rows it gives at kMorning + 2 s on,
+// a second apart, at the default precision.
+const std::vector<cMemoryCrate::module> kOneChannel = {{"M", "", true, {{"0", 0, 1.0, 0.0}}}};
+std::string rowAt(unsigned second) { return std::to_string(1614834367 + second) + ".005,1.000e+00,0.000e+00"; }
+// A taking-away of the log is a warning the Messages page shows at its
+// default filter.
+constexpr long long kTakenAwaySeverity = 4;
+
+// A FIFO at the log's name when logging starts: one without a reader fails
+// the start at once, said with the start's failure texts, and is never
+// waited on; the program's window goes on.
+TEST_F(DataLoggerTest, AFifoWithoutAReaderAtTheNameFailsTheStartAtOnce) {
+  test::cFifoWithoutReader fifo(settings.fileName);
+  ASSERT_TRUE(fifo.made());
+  cZelCsvLogger logger(settings, registry, recorder);
+  EXPECT_FALSE(logger.initializeDataLoggerForCrate(&crate));
+  EXPECT_FALSE(fifo.readerCame()) << "the start waited for a reader of the FIFO";
+  EXPECT_FALSE(logger.checkIsLogging());
+  EXPECT_TRUE(recorder.has(13, "Failed to open file \"" + settings.fileName + "\".", 2));
+  const std::string why = "The file \"" + settings.fileName + "\" cannot be created: No such device or address.";
+  EXPECT_EQ(logger.getFailure(), why);
+  EXPECT_TRUE(recorder.has(13, why, 2));
+  EXPECT_FALSE(crate.lockAndGetFlagVetoClosingOfDevice());
+}
+
+// A FIFO with a reader at the start is logged to, and takes the rows at
+// its reader's pace: a write that finds the FIFO full waits for the reader
+// to make room, as a plain file's write would, and the reader gets every
+// row. The reader lets the FIFO fill before it reads.
+TEST_F(DataLoggerTest, AFifoWithAReaderAtTheNameTakesEveryRowAtItsReadersPace) {
+  ASSERT_EQ(::mkfifo(settings.fileName.c_str(), 0666), 0);
+  const int reader = ::open(settings.fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  const int room = ::fcntl(reader, F_GETPIPE_SZ);
+  ASSERT_GT(room, PIPE_BUF);
+  std::string read;
+  std::thread drain([&] {
+    // The writer blocks with less than a row's room left.
+    for (int waiting = 0;; ::usleep(1000)) {
+      if (::ioctl(reader, FIONREAD, &waiting) != 0 || waiting > room - PIPE_BUF) break;
+    }
+    ::fcntl(reader, F_SETFL, ::fcntl(reader, F_GETFL) & ~O_NONBLOCK);
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) != 0;) {
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) break;
+      read.append(buffer, static_cast<size_t>(n));
+    }
+  });
+  settings.interval = 0.0;
+  crate.modules = kOneChannel;
+  cZelCsvLogger logger(settings, registry, recorder);
+  logger.setFileFormat(3);
+  const bool started = logger.initializeDataLoggerForCrate(&crate);
+  const unsigned rows = 3 * static_cast<unsigned>(room) / static_cast<unsigned>(rowAt(0).size() + 1);
+  for (unsigned k = 2; started && logger.checkIsLogging() && k < rows + 2; ++k) sample(logger, kMorning + 1000 * k);
+  const bool ranThrough = logger.checkIsLogging();
+  logger.stopLogging();
+  drain.join();
+  ::close(reader);
+
+  ASSERT_TRUE(started);
+  EXPECT_TRUE(ranThrough) << logger.getFailure();
+  EXPECT_EQ(logger.getFailure(), "");
+  std::vector<std::string> lines;
+  std::istringstream in(read);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(dataRows(lines).size(), rows);
+  EXPECT_EQ(dataRows(lines).front(), rowAt(2));
+  EXPECT_EQ(dataRows(lines).back(), rowAt(rows + 1));
+}
+
+// After the log was deleted, another program puts something at its name
+// that is no regular file. The logger opens none of it (nor waits on it),
+// writes nothing through it, and stops saying what stands there.
+TEST_F(DataLoggerTest, WhatStandsAtTheNameOfADeletedLogIsTakenOnlyWhenItIsARegularFile) {
+  const std::string F = settings.fileName;
+  const std::string other = dir + "/other.txt";
+  std::optional<test::cFifoWithoutReader> fifo;
+  int fifoReader = -1;
+  struct planting {
+    const char* name;
+    std::function<void()> plant;  // after the log is deleted
+    std::string standing;
+    std::function<void()> check;  // that nothing went through it
+  };
+  const auto otherKept = [&] { EXPECT_EQ(fileBytes(other), "other\n"); };
+  const planting cases[] = {
+      {"a FIFO without a reader", [&] { fifo.emplace(F); }, "a FIFO",
+       [&] { EXPECT_FALSE(fifo->readerCame()) << "the logger waited for a reader of the FIFO"; }},
+      {"a FIFO with a reader",
+       [&] {
+         ASSERT_EQ(::mkfifo(F.c_str(), 0666), 0);
+         fifoReader = ::open(F.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+       },
+       "a FIFO",
+       [&] {
+         char byte = 0;
+         EXPECT_LT(::read(fifoReader, &byte, 1), 1) << "rows went into the FIFO";
+       }},
+      {"a link to another file", [&] { fs::create_symlink(other, F); }, "a symbolic link", otherKept},
+      {"a link to no file", [&] { fs::create_symlink(dir + "/nowhere.csv", F); }, "a symbolic link",
+       [&] { EXPECT_FALSE(fs::exists(dir + "/nowhere.csv")); }},
+      {"a folder", [&] { fs::create_directory(F); }, "a folder", [] {}},
+  };
+  settings.interval = 0.0;
+  crate.modules = kOneChannel;
+  for (const planting& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(F);
+    std::ofstream(other, std::ios::trunc) << "other\n";
+    cActionRecorder said;
+    cZelCsvLogger logger(settings, registry, said);
+    logger.setFileFormat(3);
+    ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+    sample(logger, kMorning + 1000);
+    fs::remove(F);
+    c.plant();
+    sample(logger, kMorning + 2000);
+    EXPECT_FALSE(logger.checkIsLogging());
+    const std::string expected = "Data logging to \"" + F + "\" stops: the file was taken away and cannot be created again (" +
+                                 c.standing + " stands at that name).";
+    EXPECT_EQ(logger.getFailure(), expected);
+    EXPECT_TRUE(said.has(13, expected, 2));
+    EXPECT_EQ(said.count(377), 1);
+    EXPECT_FALSE(crate.lockAndGetFlagVetoClosingOfDevice());
+    c.check();
+    logger.stopLogging();
+    fifo.reset();
+    if (fifoReader >= 0) ::close(fifoReader);
+    fifoReader = -1;
+  }
+}
+
+// The log's name is a link the user made before the start: when the file
+// it leads to is deleted, the rows go on in a new file there, as the start
+// opened it.
+TEST_F(DataLoggerTest, ALinkTheNameHeldAtTheStartIsFollowedAgainAfterItsFileWent) {
+  const std::string F = settings.fileName;
+  const std::string real = (fs::canonical(dir) / "real.csv").string();
+  fs::create_symlink(real, F);
+  settings.interval = 0.0;
+  crate.modules = kOneChannel;
+  cZelCsvLogger logger(settings, registry, recorder);
+  logger.setFileFormat(3);
+  ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+  sample(logger, kMorning + 1000);
+  const std::vector<std::string> before = readLines(real);
+  fs::remove(real);
+  sample(logger, kMorning + 2000);
+  ASSERT_TRUE(logger.checkIsLogging()) << logger.getFailure();
+  logger.stopLogging();
+  EXPECT_TRUE(fs::is_symlink(F));
+  std::vector<std::string> expected(before.begin(), before.end() - 1);
+  expected.push_back(rowAt(2));
+  EXPECT_EQ(readLines(real), expected);
+}
+
+// Runs `emptying` once, when the logger says a line that starts with
+// `cue`: between its look at the file and its write of the row.
+class cEmptyingRecorder : public cActionRecorder {
+ public:
+  bool zelVirtualCallBack(cZelAction& action) override {
+    if (emptying && action.type == 13 && action.getStringArgument(0).rfind(cue, 0) == 0) {
+      emptying();
+      emptying = nullptr;
+    }
+    return cActionRecorder::zelVirtualCallBack(action);
+  }
+  using cZelVirtual::zelVirtualCallBack;
+  std::string cue;
+  std::function<void()> emptying;
+};
+
+// A rotation that copies the log and empties it comes between the
+// logger's look at the file and its write of the next row. The row lands
+// at the emptied file's first byte, and the file gets the comment block
+// and the heading line before it, as any log starts.
+TEST_F(DataLoggerTest, ALogEmptiedRightBeforeARowIsWrittenStartsWithItsHeader) {
+  const std::string F = settings.fileName;
+  const std::string M = (fs::canonical(dir) / "log.csv.1").string();
+  struct rotation {
+    const char* name;
+    std::function<void()> before;  // the change the logger sees at its look
+    std::string cue;               // the line it says on seeing it
+    std::string emptied;           // the file then emptied, and written
+  };
+  const rotation cases[] = {
+      {"moved, then emptied where it went", [&] { fs::rename(F, M); }, "The log file \"" + F + "\" was moved", M},
+      {"replaced, then the new file emptied",
+       [&] {
+         std::ofstream(F + ".new") << "other\n";
+         fs::rename(F + ".new", F);
+       },
+       "The log file \"" + F + "\" was replaced", F},
+  };
+  settings.interval = 0.0;
+  crate.modules = kOneChannel;
+  for (const rotation& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(F);
+    fs::remove(M);
+    cEmptyingRecorder said;
+    cZelCsvLogger logger(settings, registry, said);
+    logger.setFileFormat(3);
+    ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+    const std::vector<std::string> header = lines();
+    sample(logger, kMorning + 1000);
+    c.before();
+    said.cue = c.cue;
+    said.emptying = [&] { fs::resize_file(c.emptied, 0); };
+    sample(logger, kMorning + 2000);
+    ASSERT_EQ(said.emptying, nullptr) << "the logger said no line on the change";
+    sample(logger, kMorning + 3000);
+    ASSERT_TRUE(logger.checkIsLogging()) << logger.getFailure();
+    logger.stopLogging();
+
+    std::vector<std::string> expected = header;
+    expected.push_back(rowAt(2));
+    expected.push_back(rowAt(3));
+    EXPECT_EQ(readLines(c.emptied), expected);
+    EXPECT_TRUE(said.has(13, "The log file \"" + c.emptied + "\" was emptied while logging: it starts again with its header.",
+                         kTakenAwaySeverity));
+  }
+}
+
+// Under a file-size limit (a shell's "ulimit -f"), the program ignoring
+// SIGXFSZ: the write past the limit fails as on a full disk, and logging
+// stops with the reason and where the file's last row is cut; a limit
+// inside the header stops the start.
+TEST_F(DataLoggerTest, AFileSizeLimitStopsLoggingAsAFullDiskDoes) {
+  settings.interval = 0.0;
+  crate.modules = kOneChannel;
+  cZelCsvLogger logger(settings, registry, recorder);
+  logger.setFileFormat(3);
+  ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+  logger.stopLogging();
+  const size_t header = fileBytes(settings.fileName).size();
+  const size_t row = rowAt(0).size() + 1;
+  const size_t limit = header + 3 * row + row / 2;
+  {
+    test::oxTestFileSizeLimit bound(limit);
+    ASSERT_TRUE(bound.ok());
+    ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+    for (unsigned k = 2; k < 10 && logger.checkIsLogging(); ++k) sample(logger, kMorning + 1000 * k);
+  }
+  EXPECT_FALSE(logger.checkIsLogging());
+  const std::string expected = "Data logging to \"" + settings.fileName +
+                               "\" stops: writing the file failed (File too large); its last row is cut short after " +
+                               std::to_string(row / 2) + " bytes.";
+  EXPECT_EQ(logger.getFailure(), expected);
+  EXPECT_TRUE(recorder.has(13, expected, 2));
+  EXPECT_EQ(recorder.count(377), 1);
+  EXPECT_FALSE(crate.lockAndGetFlagVetoClosingOfDevice());
+  EXPECT_EQ(fileBytes(settings.fileName).size(), limit);
+
+  {
+    test::oxTestFileSizeLimit bound(header / 2);
+    ASSERT_TRUE(bound.ok());
+    EXPECT_FALSE(logger.initializeDataLoggerForCrate(&crate));
+  }
+  const std::string refused =
+      "Data logging to \"" + settings.fileName + "\" does not start: writing the file failed (File too large).";
+  EXPECT_EQ(logger.getFailure(), refused);
+  EXPECT_FALSE(logger.checkIsLogging());
 }
 
 }  // namespace
