@@ -58,18 +58,15 @@ bool stridedKindReads(int kind, unsigned partSize, unsigned parts) {
   return partSize == 8 && kind == db_strided_complex;
 }
 
+// A file cut since it was mapped gives its first values, as the size rule
+// gives them for the size it has now; none at all is a failure.
 returnCode readStridedRecords(cCurveDbSupport& record, cCurvePlotVariable& curve, unsigned partSize, unsigned parts) {
   cStridedField field;
   if (!record.stridedField(partSize, parts, curve.size(), field)) return rc_failed;
-  if (field.count != 0) stridedFieldCopies::copyField(field, curve.data);
-  // Interleaved curves span nearly every page of the file: once all of
-  // them are copied, the pages would only stay resident beside them.
-  uint64_t from = 0, to = 0;
-  if (record.file->recordCoverage &&
-      record.file->recordCoverage->noteCopied(field.mapping, field.offset, field.stride, field.count,
-                                              partSize * parts, from, to)) {
-    field.mapping->releasePages(from, to);
-  }
+  if (field.count == 0) return rc_ok;
+  const uint64_t copied = stridedFieldCopies::copyField(field, curve.data);
+  if (copied == 0) return rc_failed;
+  record.dbSize = copied;
   return rc_ok;
 }
 

@@ -1,19 +1,43 @@
 #include <algorithm>
 #include <numeric>
 
+#include "base/cOxLogger.h"
 #include "waveform/access/stridedFieldCopies.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 
 namespace ox3 {
 
+namespace {
+
+// The last step of a curve's load in the pass: the first `copied` values
+// of its field arrived, fewer than it named when the file was cut under
+// the copy. The curve keeps those, as a load of the file's size now gives
+// them; with none it fails as loadDataFromDb fails, with the same line,
+// its buffer released.
+bool keepCopiedValues(cCurvePlotVariable& curve, cOxLogger* logger, uint64_t copied) {
+  if (copied == curve.dbSize) return true;
+  if (copied != 0 && curve.type != nullptr &&
+      curve.setSize(static_cast<unsigned>(copied), curve.type->getDataSize())) {
+    curve.dbSize = copied;
+    return true;
+  }
+  if (logger) logger->noclMsg("cCurvePlotVariable::loadDataFromDb failed for curve " + curve.name);
+  curve.freeStorage();
+  return false;
+}
+
+}  // namespace
+
 bool cCurvePlotDataSection::loadCurvesFromDb(cOxLogger* logger, const std::vector<unsigned>& curves,
                                              bool withSweeps) {
   bool all = true;
   std::vector<stridedFieldCopies::cFieldCopy> together;
+  std::vector<cCurvePlotVariable*> copiedInto;
   auto take = [&](cCurvePlotVariable& curve, unsigned index, bool isSweep) {
     cStridedField field;
     if (curve.beginStridedLoad(field)) {
       together.push_back({field, curve.data});
+      copiedInto.push_back(&curve);
     } else if (curve.loadDataFromDb(logger, *this, index, isSweep) != rc_ok) {
       all = false;
     }
@@ -29,7 +53,9 @@ bool cCurvePlotDataSection::loadCurvesFromDb(cOxLogger* logger, const std::vecto
   for (unsigned index : wanted) {
     if (index < mVariables.size()) take(mVariables[index], index, false);
   }
-  stridedFieldCopies::copyFieldsTogether(std::move(together));
+  stridedFieldCopies::copyFieldsTogether(together);
+  for (size_t i = 0; i < together.size(); ++i)
+    all = keepCopiedValues(*copiedInto[i], logger, together[i].copied) && all;
   return all;
 }
 

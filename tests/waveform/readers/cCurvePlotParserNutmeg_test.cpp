@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <complex>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "tests/support/oxTestLoggerSink.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
@@ -1132,6 +1136,134 @@ TEST_F(cCurvePlotParserNutmegTest, EveryCurveOfASectionInOnePass) {
         const double expected = plot.values[v][plot.complex && v == 0 ? 2 * k : k];
         ASSERT_EQ(std::memcmp(&curve.values<double>()[k], &expected, 8), 0) << curve.name << " " << k;
       }
+    }
+  }
+}
+
+// The processor time a thread has used: how far its work has gone,
+// whatever else the machine runs meanwhile. The running thread's, or the
+// calling thread's own.
+std::chrono::nanoseconds cpuTimeOf(std::thread* thread) {
+  clockid_t clock = CLOCK_THREAD_CPUTIME_ID;
+  timespec used{};
+  if (thread != nullptr && pthread_getcpuclockid(thread->native_handle(), &clock) != 0) return {};
+  if (clock_gettime(clock, &used) != 0) return {};
+  return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
+// A simulator that writes its output anew cuts the file, at any moment of
+// a load that is going on. The curves are loaded together and one at a
+// time, on a thread of their own, while the file is cut from this one
+// once the loading thread has done a share of the work a whole load takes
+// (0: before the load starts, the file record mapped by an earlier load).
+// Each curve keeps the values before the file's new end (numpy counts the
+// whole points the cut file holds; a curve early in its record may hold
+// one more), all of them when it was read before the cut, or, with no
+// value left, fails with the data model's line; the cut file reloads only
+// partially.
+TEST_F(cCurvePlotParserNutmegTest, AFileCutWhileItsCurvesLoadKeepsTheValuesBeforeItsEnd) {
+  SKIP_WITHOUT_NGSPICE();
+  const std::string bytes = simulate(ngspiceLowPassTransient("0.5u"), false);
+  const std::string name = path("out.raw");
+  const std::vector<double> whole = numpyRawValues(name);
+  ASSERT_GE(whole.size(), 2u);
+  const auto points = static_cast<size_t>(whole[0]), variables = static_cast<size_t>(whole[1]);
+  ASSERT_EQ(whole.size(), 2 + points * variables);
+  const size_t header = bytes.find("Binary:\n") + 8;
+  struct Case {
+    bool together;
+    double shareDone;
+    bool intoHeader;  // else to a fifth
+  };
+  const Case cases[] = {{true, 0, false},  {true, 0.1, false},  {true, 0.5, false},  {true, 0.9, false},
+                        {false, 0, false}, {false, 0.1, false}, {false, 0.5, false}, {false, 0.9, false},
+                        {true, 0, true},   {false, 0, true},    {true, 0.3, true},   {false, 0.3, true}};
+  // The data model's lines of a failed load are of the level below debug.
+  cOxLogger logger(7);
+  logger.setLoggerCallBack(&sink);
+  std::chrono::nanoseconds wholeLoad[2]{};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Case& c : cases) {
+      // The first pass times whole loads of each kind, the second cuts.
+      if (pass == 0 && (c.shareDone != 0 || c.intoHeader)) continue;
+      SCOPED_TRACE(std::to_string(c.together) + " " + std::to_string(c.shareDone) + " " + std::to_string(c.intoHeader));
+      writeBytes(name, bytes);
+      cCurvePlotDataFile fresh;
+      cCurvePlotParser parser;
+      parser.setLoggerCallBack(&sink);
+      parser.flagCreateCurveHierarchy = false;
+      ASSERT_EQ(parser.parse(fresh, name, curvePlotParser::by_extension), rc_ok) << sink.all();
+      cCurvePlotDataSection& s = *fresh.getDataSectionFromIndex(0);
+      ASSERT_EQ(s.mVariables.size() + 1, variables);
+      std::vector<cCurvePlotVariable*> curves{&s.mSweepVariables[0]};
+      for (cCurvePlotVariable& curve : s.mVariables) curves.push_back(&curve);
+      // A curve on show keeps the file mapped.
+      ASSERT_EQ(curves[1]->loadDataFromDb(&parser), rc_ok);
+      curves[1]->releaseDb();
+      sink.messages.clear();
+
+      std::vector<returnCode> answers(variables, rc_ok);
+      bool together = true;
+      auto loadAll = [&] {
+        if (c.together) {
+          together = s.loadAllCurvesFromDb(&logger);
+          return;
+        }
+        for (size_t v = 0; v < variables; ++v)
+          answers[v] = curves[v]->loadDataFromDb(&logger, s, static_cast<unsigned>(v == 0 ? 0 : v - 1), v == 0);
+      };
+      const off_t cutTo = static_cast<off_t>(c.intoHeader ? header : bytes.size() / 5);
+      if (pass == 1 && c.shareDone == 0) {
+        ASSERT_EQ(::truncate(name.c_str(), cutTo), 0);
+      }
+      // The loading thread's time counts from the load's start, not its own.
+      std::atomic<bool> started{false}, done{false};
+      std::chrono::nanoseconds start{};
+      std::thread loader([&] {
+        start = cpuTimeOf(nullptr);
+        started = true;
+        loadAll();
+        if (pass == 0) wholeLoad[c.together] = cpuTimeOf(nullptr) - start;
+        done = true;
+      });
+      if (pass == 1 && c.shareDone != 0) {
+        const auto due = std::chrono::duration_cast<std::chrono::nanoseconds>(wholeLoad[c.together] * c.shareDone);
+        while (!started) std::this_thread::yield();
+        while (!done && cpuTimeOf(&loader) - start < due) std::this_thread::yield();
+        EXPECT_EQ(::truncate(name.c_str(), cutTo), 0);
+      }
+      loader.join();
+      if (pass == 0) continue;
+
+      const std::vector<double> cut = numpyRawValues(name);
+      const size_t left = cut.size() >= 2 ? static_cast<size_t>(cut[0]) : 0;
+      for (size_t v = 0; v < variables; ++v) {
+        const cCurvePlotVariable& curve = *curves[v];
+        const size_t held = curve.size();
+        SCOPED_TRACE(curve.name + " holds " + std::to_string(held));
+        const bool failed = c.together ? held == 0 : answers[v] != rc_ok;
+        if (failed) {
+          EXPECT_EQ(held, 0u);
+          EXPECT_EQ(left, 0u) << "a curve failed although the cut file holds points";
+          if (!c.together) {
+            EXPECT_EQ(answers[v], rc_failed);
+          }
+          EXPECT_TRUE(sink.has(7, "cCurvePlotVariable::loadDataFromDb failed for curve " + curve.name)) << sink.all();
+          continue;
+        }
+        EXPECT_TRUE(held == points || held == left || held == left + 1);
+        for (size_t p = 0; p < held; ++p) ASSERT_EQ(curve.values<double>()[p], whole[2 + v * points + p]) << p;
+      }
+      if (c.together) {
+        const bool allHeld = std::all_of(curves.begin(), curves.end(), [](auto* curve) { return curve->size() != 0; });
+        EXPECT_EQ(together, allHeld);
+      }
+      if (c.intoHeader) continue;
+      // The cut file, read again, holds the whole points before its end.
+      EXPECT_EQ(parser.reload(fresh, fresh.findDbSupport(name), ""), rc_partly_parsed) << sink.all();
+      EXPECT_TRUE(sink.has(3, "The nutmeg file \"" + name + "\" was only partially updated.")) << sink.all();
+      ASSERT_TRUE(s.loadAllCurvesFromDb(&parser));
+      for (const cCurvePlotVariable* curve : curves) EXPECT_EQ(curve->size(), left) << curve->name;
     }
   }
 }

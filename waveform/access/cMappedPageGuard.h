@@ -1,0 +1,34 @@
+#ifndef OX_WAVEFORM_ACCESS_CMAPPEDPAGEGUARD_H
+#define OX_WAVEFORM_ACCESS_CMAPPEDPAGEGUARD_H
+
+namespace ox3 {
+
+// Reads of a file's mapping that survive the file being cut under them. A
+// page of a mapping past the file's end raises SIGBUS when touched, and
+// another program (a simulator writing its output anew) may cut the file
+// at any moment, so no size looked at beforehand makes a touch safe. While
+// `run` runs its body, a SIGBUS of the calling thread inside the guarded
+// bytes ends the body there and `run` answers false; any other SIGBUS goes
+// to the handler that was there before, or ends the program as without
+// the guard.
+//
+// The body must hold no resource a jump out of it would leak or leave
+// half changed (no allocation, no lock, no object with a destructor): it
+// is left by siglongjmp. What it wrote before the fault stays written; it
+// tells its progress through memory it is handed, not through locals.
+// Each thread has its own guard; a body may not run another guarded body.
+class cMappedPageGuard {
+ public:
+  using body_type = void (*)(void* context);
+
+  // True when `body(context)` ran to its end; false when a page of the
+  // bytes [from, to) faulted under it.
+  static bool run(const char* from, const char* to, body_type body, void* context);
+
+ private:
+  static void installHandler();
+};
+
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_ACCESS_CMAPPEDPAGEGUARD_H
