@@ -33,32 +33,32 @@ std::string socketWhere(const std::string& host, int port) {
   return "( ip = " + host + " port = " + std::to_string(port) + " )";
 }
 
-// How long a controlling program of this machine has to take the
-// connection from its listening socket: until it does, whose it is cannot
-// be told.
-constexpr std::chrono::seconds peerTakesLongest{20};
+// How long a controlling program of this machine may leave the connection
+// in its listening socket's queue before the log says why the dialogue
+// has not started: until the program takes it, whose it is cannot be told.
+constexpr std::chrono::seconds peerTakesQuietly{2};
 
 // Why the program at the other end of the connection may not steer the
 // viewer, or nothing when it may: every line the dialogue runs runs with
 // this program's rights, so another user's program is no controller of
-// this one. Root's may, as root has those rights anyway.
-std::string peerRefusal(int descriptor, const std::function<bool()>& stopped) {
+// this one. Root's may, as root has those rights anyway. The program has
+// as long as it likes to take the connection, as a dialogue that has
+// started waits as long as it likes for its lines.
+std::string peerRefusal(int descriptor, const std::string& where, ox3::cOxLogger& log,
+                        const std::function<bool()>& stopped) {
   namespace peers = ox3::socketPeerOwner;
-  const peers::sPeerOwner owner =
-      peers::awaitOwner(descriptor, std::chrono::duration_cast<std::chrono::milliseconds>(peerTakesLongest), stopped);
+  const auto quietly = std::chrono::duration_cast<std::chrono::milliseconds>(peerTakesQuietly);
+  peers::sPeerOwner owner = peers::awaitOwner(descriptor, quietly, stopped);
+  if (owner.place == peers::pp_untaken && !stopped())
+    log.infoMsg("Interactive Mode: the program at the other end of the socket " + where +
+                " has not taken the connection yet; the dialogue starts once it does, so that whose it is can be told.");
+  while (owner.place == peers::pp_untaken && !stopped()) owner = peers::awaitOwner(descriptor, quietly, stopped);
   if (peers::mayServe(owner, ::geteuid())) return std::string();
   const std::string served = "; only a controller of the user's own or root's is served.";
-  switch (owner.place) {
-    case peers::pp_owned:
-      return "Interactive Mode: the program at the other end of the socket runs as " + peers::userText(owner.uid) +
-             ", not as this program's user" + served;
-    case peers::pp_untaken:
-      return "Interactive Mode: no program at the other end of the socket took the connection within " +
-             std::to_string(peerTakesLongest.count()) + " s, so whose it is cannot be told" + served;
-    default:
-      return "Interactive Mode: whose the program at the other end of the socket is cannot be told: " + owner.why +
-             served;
-  }
+  if (owner.place == peers::pp_owned)
+    return "Interactive Mode: the program at the other end of the socket runs as " + peers::userText(owner.uid) +
+           ", not as this program's user" + served;
+  return "Interactive Mode: whose the program at the other end of the socket is cannot be told: " + owner.why + served;
 }
 
 }  // namespace
@@ -201,7 +201,8 @@ int wxDidIvovWidgetWrapper::listenToSocketImpl(const std::string& host, int port
     logger().errorMsg("Interactive Mode: Failed to connect to socket " + where);
     return 1;
   }
-  const std::string refusal = peerRefusal(socket_.descriptor(), [this] { return flagSocketStop_.load(); });
+  const std::string refusal =
+      peerRefusal(socket_.descriptor(), socketWhere(host, port), logger(), [this] { return flagSocketStop_.load(); });
   if (!refusal.empty()) socket_.close();
   if (flagSocketStop_) return 0;
   if (!refusal.empty()) {

@@ -678,6 +678,25 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, AnotherUsersProgramIsRefusedAsAFailedCo
   }
 }
 
+// A controller of the user's own that leaves the connection in its
+// listening socket's queue for a while is served once it takes it; the log
+// says meanwhile why the dialogue has not started.
+TEST_F(wxDidIvovWidgetWrapperSocketTest, AControllerThatTakesTheConnectionLateIsServedOnceItDoes) {
+  cListenerAs listener(::geteuid(), "127.0.0.1", std::chrono::milliseconds(3000));
+  ASSERT_NE(listener.port, 0);
+  const std::string where = "( ip = 127.0.0.1 port = " + std::to_string(listener.port) + " )";
+  ASSERT_EQ(start(listener.port), 11);
+  ASSERT_TRUE(gtkPumpUntil([&] { return logged(1, "The interactive mode is enabled."); }, 30000));
+  EXPECT_TRUE(logged(1, "Interactive Mode: the program at the other end of the socket " + where +
+                            " has not taken the connection yet; the dialogue starts once it does, so that whose it is "
+                            "can be told."))
+      << ::testing::PrintToString(messages(1));
+  EXPECT_TRUE(logged(1, "Interactive Mode: connected to socket " + where + "."));
+  gtk_didivov_destroy_widget(id);
+  id = nullptr;
+  EXPECT_EQ(listener.rest(), "got 0\n\nno other connection\n");
+}
+
 TEST_F(wxDidIvovWidgetWrapperSocketTest, ADialogueIsEndedWhenTheViewerGoes) {
   socketServer server(dir, {{"read", "", 1}, {"quiet", "", 10}});
   ASSERT_EQ(start(server.port), 11);
