@@ -122,7 +122,7 @@ class cLines : public cZelVirtual {
     if (action.type != 13) return true;
     const std::string line = action.getStringArgument(0);
     if (!emptying.empty() && startsWith(line, "The log file ")) {
-      ::truncate(emptying.c_str(), 0);
+      (void)!::truncate(emptying.c_str(), 0);
       emptying.clear();
       emptied = true;
     }
