@@ -54,9 +54,8 @@ class channelsWalk : public ::testing::Test {
   // One press on the cell opens its editor: the text is typed over it.
   // Returns the row's Vmeas cell as it shows while the row is selected.
   std::vector<unsigned> typeIntoVset(int channel, const std::string& text) {
-    const std::vector<unsigned> before = user.area(cell(channel, kVset));
-    user.pressAt(cell(channel, kVset).centreX(), cell(channel, kVset).centreY());
-    user.waitForChange(cell(channel, kVset), before);
+    EXPECT_TRUE(user.pressAndSeeTaken(cell(channel, kVset)))
+        << "channel " << channel << "'s Vset did not open for typing: " << user.describePointer();
     user.waitUntilStill(cell(channel, kVmeas), 5);
     const std::vector<unsigned> measured = user.area(cell(channel, kVmeas));
     user.typeText(text);

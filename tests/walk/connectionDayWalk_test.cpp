@@ -103,6 +103,11 @@ class tTuvoFormsWalk : public tCanGatewayWalk<tFixture> {
 
   // --- the Connection page ---
   cScreenRect at(int x, int y) const { return {this->frame.x + x - 8, this->frame.y + y - 6, 16, 12}; }
+  // Around the spot of a button or a list's item: enough of it beside the
+  // pointer's picture to show it lit.
+  static cScreenRect litAround(const cScreenRect& spot) {
+    return {spot.centreX() - 20, spot.centreY() - 10, 40, 20};
+  }
   cScreenRect searchButton() const { return at(28, 392); }
   cScreenRect typeChooser() const { return at(1225, 385); }
   cScreenRect field() const { return {this->frame.x + 310, this->frame.y + 405, 400, 16}; }
@@ -121,10 +126,7 @@ class tTuvoFormsWalk : public tCanGatewayWalk<tFixture> {
     const size_t white = static_cast<size_t>(std::count(box.begin(), box.end(), 0xFFFFFFu));
     if (!sameInk(now.first, atRest.first) || !sameInk(now.second, atRest.second)) return false;
     if (box.empty() || white * 2 < box.size()) return false;
-    const cScreenRect search = searchButton();
-    const std::vector<unsigned> unlit = this->user.area(search);
-    this->user.x().moveTo(search.centreX(), search.centreY());
-    const bool lights = this->user.waitForChange(search, unlit);
+    const bool lights = this->user.hoverAndSeeLit(litAround(searchButton()));
     this->restPointerInWindow();
     return lights;
   }
@@ -134,9 +136,7 @@ class tTuvoFormsWalk : public tCanGatewayWalk<tFixture> {
   // The page's own buttons take a press once they are lit under the
   // pointer.
   bool pressLit(const cScreenRect& button) {
-    const std::vector<unsigned> unlit = this->user.area(button);
-    this->user.x().moveTo(button.centreX(), button.centreY());
-    const bool lit = this->user.waitForChange(button, unlit);
+    const bool lit = this->user.hoverAndSeeLit(litAround(button));
     this->user.pressAt(button.centreX(), button.centreY());
     this->restPointerInWindow();
     return lit;
@@ -149,17 +149,17 @@ class tTuvoFormsWalk : public tCanGatewayWalk<tFixture> {
     this->restPointerInWindow();
   }
   // The chooser's list opens over it, the current kind (SNMP) first; an
-  // item takes a press once it is lit under the pointer.
+  // item takes a press once it is lit under the pointer, and the list goes.
   bool chooseKind(int itemsBelowSnmp) {
     if (itemsBelowSnmp == 0) return true;
     const cScreenRect item = at(395, 385 + 25 * itemsBelowSnmp);
     const cScreenRect around{item.x - 40, item.y - 20, item.width + 80, item.height + 40};
-    const std::vector<unsigned> page = this->user.area(around);
     this->user.pressAt(typeChooser().centreX(), typeChooser().centreY());
     this->restPointerInWindow();
-    if (!this->user.waitForChange(around, page) || !this->user.waitUntilStill(around, 5)) return false;
-    const std::vector<unsigned> menu = this->user.area(around);
-    return pressLit(item) && this->user.waitForChange(around, menu) && this->user.waitUntilStill(this->pageArea(), 5);
+    const auto listed = [&] { return !this->user.popUpLists().empty(); };
+    if (!programEventually(listed, kChangeWait) || !this->user.waitUntilStill(around, 5)) return false;
+    return pressLit(item) && programEventually([&] { return !listed(); }, kChangeWait) &&
+           this->user.waitUntilStill(this->pageArea(), 5);
   }
 
   // --- "Messages" ---
@@ -205,8 +205,7 @@ class tTuvoFormsWalk : public tCanGatewayWalk<tFixture> {
     const cScreenRect lit{button.x - 2, button.y - 6, button.width + 4, button.height + 12};
     this->restPointerInWindow();
     const std::vector<unsigned> dark = this->user.area(lit);
-    this->user.x().moveTo(button.centreX(), button.centreY());
-    const bool lightsUp = this->user.waitForChange(lit, dark, kBound);
+    const bool lightsUp = this->user.hoverAndSeeLit(lit, kBound);
     this->restPointerInWindow();
     return lightsUp && programEventually([&] { return this->user.area(lit) == dark; }, kBound);
   }
@@ -529,9 +528,8 @@ TEST_F(connectionDayDataLoggerWalk, AVsetConfirmedAfterASwapNeverReachesTheNewMo
       << "the module's channel list does not show channel 1's Vset";
   ASSERT_TRUE(farEndDid("stall", "stalled")) << "the launcher did not stall the module";
   const cScreenRect cell{vset.x, row.y, vset.width, row.height};
-  const std::vector<unsigned> before = user.area(cell);
-  user.pressAt(cell.centreX(), cell.centreY());
-  ASSERT_TRUE(user.waitForChange(cell, before)) << "channel 1's Vset did not open for typing";
+  ASSERT_TRUE(user.pressAndSeeAnswer(cell.centreX(), cell.centreY(), cell))
+      << "channel 1's Vset did not open for typing: " << user.describePointer();
   user.typeText("1234\n");
   const Window question = user.waitForWindow("Please Confirm");
   ASSERT_NE(question, 0u) << "the edition did not ask before writing";

@@ -629,10 +629,14 @@ TEST_F(oxtuvoWalkEditor, TheTextEditorOpensANetlistAndSavesIt) {
 
   // The go-to-line bar closed with Escape leaves the typing in the text:
   // the question at Exit and the saved file show it arrived.
-  const cScreenRect page{open.x, open.y + 20, frame.x + frame.width - 10 - open.x, 200};
-  const std::vector<unsigned> withoutBar = user.area(page);
+  // The bar floats in the view's top right corner. The netlist's lines are
+  // short: the caret blinks at their left, never right of where the press
+  // in the text left the pointer.
+  const int barSide = text.centreX() + kPointerReach;
+  const cScreenRect viewTopRight{barSide, open.y + 20, frame.x + frame.width - 10 - barSide, 200};
+  const std::vector<unsigned> withoutBar = user.area(viewTopRight);
   user.x().type(XK_g, {XK_Control_L});
-  ASSERT_TRUE(user.waitForChange(page, withoutBar)) << "no go-to-line bar";
+  ASSERT_TRUE(user.waitForChange(viewTopRight, withoutBar)) << "no go-to-line bar";
   user.x().type(XK_Escape);
 
   // Text typed after the save is not lost at Exit: the editor's question

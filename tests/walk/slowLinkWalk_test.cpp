@@ -192,9 +192,7 @@ TEST_P(slowLinkWalkEnd, ASignalWithAModuleRowsWritesQueuedSendsThemAllAndNothing
   ASSERT_GE(relay->links(), 1) << "the program does not talk through the relay";
 
   const cScreenRect target = cell(kModuleRow, kVset);
-  const std::vector<unsigned> before = user.area(target);
-  user.pressAt(target.centreX(), target.centreY());
-  ASSERT_TRUE(user.waitForChange(target, before)) << "the module row's Vset did not open for typing";
+  ASSERT_TRUE(user.pressAndSeeTaken(target)) << "the module row's Vset did not open for typing";
   user.typeText("444\n");
   const Window confirm = user.waitForWindow("Please Confirm", kChangeWait);
   ASSERT_NE(confirm, 0u) << "no question before writing to the module";

@@ -135,9 +135,8 @@ TEST_F(spreadsheetWalk, TheTimeColumnCopiedFromItsHeaderHoldsEveryTimeOfTheFile)
   // it stands still, presses the header and sees the column turn selected.
   const cScreenRect column{header.x, header.y, header.width, header.height + 60};
   ASSERT_TRUE(user.waitUntilStill(column));
-  const std::vector<unsigned> before = user.area(column);
-  user.pressAt(header.centreX(), header.centreY());
-  ASSERT_TRUE(user.waitForChange(column, before)) << "the column did not turn selected; " << user.describePointer();
+  ASSERT_TRUE(user.pressAndSeeAnswer(header.centreX(), header.centreY(), column))
+      << "the column did not turn selected; " << user.describePointer();
 
   // The sheet takes the keys a moment after it shows the selection, and a
   // Ctrl+C before that copies nothing: the user pastes, finds nothing and

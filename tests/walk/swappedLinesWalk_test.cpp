@@ -52,27 +52,26 @@ class swappedLinesWalk : public tSerialLinePeerWalk<::testing::Test> {
   bool shows(const cScreenRect& strip, const std::string& text) { return reader.find(strip, text).width > 0; }
   // Brings ttyUSB40's page to the front. Its tab is the first port's,
   // right of "File Logger"'s: the two ports' names differ in a digit alone,
-  // too little to tell them apart as ink, so the tab is pressed by its place.
+  // too little to tell them apart as ink, so the tab is pressed by its place;
+  // a port's page is in front once its identity shows a name, whichever
+  // module the line has.
   bool showFirstLinesPage() {
     constexpr int kIntoTheNextTab = 140;
     cScreenRect logger;
     if (!programEventually([&] { return (logger = reader.find(tabStrip(), "File Logger")).width > 0; },
                            kChangeWait))
       return false;
-    const std::vector<unsigned> before = user.area(identity());
     user.pressAt(logger.x + logger.width + kIntoTheNextTab, logger.centreY());
     user.parkPointer();
-    user.waitForChange(identity(), before);
-    return user.waitUntilStill(identity(), 5);
+    return programEventually([&] { return shows(identity(), "Name:"); }, kChangeWait) &&
+           user.waitUntilStill(identity(), 5);
   }
   // Types the Vset into the first channel's cell of the page in front and
   // answers the edition's question before it writes; what did not come
   // is said.
   ::testing::AssertionResult typeFirstChannelsVset(const std::string& value) {
     const cScreenRect cell{frame.x + 410, frame.y + 523, 90, 14};
-    const std::vector<unsigned> before = user.area(cell);
-    user.pressAt(cell.centreX(), cell.centreY());
-    if (!user.waitForChange(cell, before))
+    if (!user.pressAndSeeTaken(cell))
       return ::testing::AssertionFailure() << "the Vset cell did not open: " << user.describePointer();
     user.typeText(value + "\n");
     const Window question = user.waitForWindow("Please Confirm", kChangeWait);

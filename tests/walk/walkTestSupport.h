@@ -8,6 +8,7 @@
 // Nothing here reaches into the program. Every wait polls with a generous
 // limit, for a sanitized build on two busy cores; none sleeps a fixed time.
 #include <X11/XKBlib.h>
+#include <X11/extensions/Xfixes.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -129,6 +130,12 @@ class cWalkUser {
     }
     return found;
   }
+  // The pop-up menus and a chooser's lists on the screen, topmost last.
+  std::vector<Window> popUpLists() {
+    std::vector<Window> shown = windowsOfType("_NET_WM_WINDOW_TYPE_POPUP_MENU");
+    for (Window w : windowsOfType("_NET_WM_WINDOW_TYPE_COMBO")) shown.push_back(w);
+    return shown;
+  }
   bool waitUntilGone(const std::string& title, std::chrono::milliseconds limit = kWindowWait) {
     return programEventually([&] { return windowsTitled(title).empty(); }, limit);
   }
@@ -189,6 +196,19 @@ class cWalkUser {
   bool waitUntilConnected(const cScreenRect& mainFrame, std::chrono::milliseconds limit = kWindowWait) {
     const cScreenRect badge{mainFrame.x + 5, mainFrame.y + 80, 200, 35};
     return programEventually([&] { return colouredPixels(badge, 0x00FF00) > 100; }, limit);
+  }
+  // The demo program's main window as its user waits for it: it comes,
+  // settles and shows the demo module connected, and the pointer goes out
+  // of its way; `main` and `frame` take the window and its place and size.
+  ::testing::AssertionResult waitForConnectedWindow(const std::string& title, Window& main, cScreenRect& frame) {
+    main = waitForWindow(title);
+    if (main == 0) return ::testing::AssertionFailure() << "the main window did not come";
+    if (!waitUntilSettled(main)) return ::testing::AssertionFailure() << "the main window did not settle";
+    frame = geometry(main);
+    if (!waitUntilConnected(frame))
+      return ::testing::AssertionFailure() << "the demo module never showed as connected";
+    parkPointer();
+    return ::testing::AssertionSuccess();
   }
   // A window's place and size on the screen, as the user sees it.
   cScreenRect geometry(Window window) {
@@ -272,6 +292,65 @@ class cWalkUser {
     x_.button(1, true);
     x_.button(1, false);
     return programEventually([&] { return area(left) != leftBefore || area(right) != rightBefore; }, limit);
+  }
+  // Where the X server draws the pointer's picture now: the current
+  // cursor's box about its hot spot, or the pointer's whole reach about the
+  // spot where the server does not say which cursor it shows.
+  cScreenRect pointerPicture() {
+    Display* d = x_.display();
+    int event = 0, error = 0;
+    if (XFixesQueryExtension(d, &event, &error)) {
+      if (XFixesCursorImage* cursor = XFixesGetCursorImage(d); cursor != nullptr) {
+        const cScreenRect box{cursor->x - cursor->xhot, cursor->y - cursor->yhot, cursor->width, cursor->height};
+        XFree(cursor);
+        return box;
+      }
+    }
+    Window root, child;
+    int rx = 0, ry = 0, wx, wy;
+    unsigned mask;
+    XQueryPointer(d, DefaultRootWindow(d), &root, &child, &rx, &ry, &wx, &wy, &mask);
+    return {rx - kPointerReach, ry - kPointerReach, 2 * kPointerReach, 2 * kPointerReach};
+  }
+  // Waits until the region differs from `before` where neither the
+  // pointer's picture of the look before (`pointerBefore`) nor its picture
+  // now lies: a change the program drew, not the pointer's coming or going.
+  bool waitForChangeBeyondPointer(const cScreenRect& r, const std::vector<unsigned>& before,
+                                  const cScreenRect& pointerBefore, std::chrono::milliseconds limit = kChangeWait) {
+    return programEventually(
+        [&] {
+          const cScreenRect pointerAtLook = pointerPicture();
+          const std::vector<unsigned> now = area(r);
+          // The program may give the pointer another cursor during the look.
+          const cScreenRect pointerAfterLook = pointerPicture();
+          if (now.empty() || now.size() != before.size()) return false;
+          for (int row = 0; row < r.height; ++row)
+            for (int column = 0; column < r.width; ++column) {
+              const size_t i = size_t(row) * size_t(r.width) + size_t(column);
+              const int sx = r.x + column, sy = r.y + row;
+              if (now[i] != before[i] && !pointerBefore.contains(sx, sy) && !pointerAtLook.contains(sx, sy) &&
+                  !pointerAfterLook.contains(sx, sy))
+                return true;
+            }
+          return false;
+        },
+        limit);
+  }
+  // Presses at the spot and waits until the watched region shows the
+  // program's answer, beyond the pointer's picture.
+  bool pressAndSeeAnswer(int sx, int sy, const cScreenRect& watched, std::chrono::milliseconds limit = kChangeWait) {
+    const cScreenRect pointerBefore = pointerPicture();
+    const std::vector<unsigned> before = area(watched);
+    pressAt(sx, sy);
+    return waitForChangeBeyondPointer(watched, before, pointerBefore, limit);
+  }
+  // Moves the pointer amid the region and waits until the program lights
+  // it up there, as a button or a menu item shows it takes a press.
+  bool hoverAndSeeLit(const cScreenRect& r, std::chrono::milliseconds limit = kChangeWait) {
+    const cScreenRect pointerBefore = pointerPicture();
+    const std::vector<unsigned> unlit = area(r);
+    x_.moveTo(r.centreX(), r.centreY());
+    return waitForChangeBeyondPointer(r, unlit, pointerBefore, limit);
   }
   // Presses into the text field and types the text over what it holds.
   void typeInto(const cScreenRect& field, const std::string& text) {
