@@ -119,30 +119,11 @@ const std::vector<cBenchTable> kTables{
     {"holes.csv", "pd.read_csv(src, **exact)"},
 };
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
-
 class benchTablesWalk : public cViewerCommandWalk {
  protected:
   benchTablesWalk() : cViewerCommandWalk("oxwalkbench", "numpy, pandas", "numpy or pandas", opens::tables_only) {}
 
   std::string benchPath(const std::string& name) const { return path(kBenchFolder + "/" + name); }
-
-  // Shows every curve of the section in a spreadsheet of its own, which
-  // takes a column of texts as an analog plot does not, and exports it;
-  // what went wrong, empty when the export was written.
-  std::string exportSection(const std::string& section, const std::string& page, const std::string& csv) {
-    const int curves = server.askCount("get_section_number_of_curves " + quoted(section));
-    if (curves < 2) return quoted(section) + " counts " + std::to_string(curves) + " curves:\n" + logText();
-    if (server.ask("add_plot " + page + " spreadsheet") != "0 " + quoted(page)) return "no page " + page;
-    for (int i = 1; i < curves; ++i) {
-      const std::string curve = answerText(server.ask("get_curve_name " + quoted(section) + " " + std::to_string(i)));
-      const std::string add = "add_curve_to_plot_by_name " + page + " " + quoted(section) + " " + quoted(curve) + " 0";
-      if (curve.empty() || server.ask(add) != "0") return quoted(add) + " failed:\n" + logText();
-    }
-    if (server.ask("export_as_data " + page + " " + quoted(benchPath(csv))) != "0")
-      return "no export of " + page + ":\n" + logText();
-    return {};
-  }
 };
 
 TEST_F(benchTablesWalk, EveryTableExportsTheNamesRowsAndDoublesPandasReads) {
@@ -160,7 +141,8 @@ TEST_F(benchTablesWalk, EveryTableExportsTheNamesRowsAndDoublesPandasReads) {
     markLog();
     ASSERT_EQ(server.ask("open_file " + quoted(benchPath(table.file))), "0") << logText();
     EXPECT_TRUE(logged("was parsed succesfully")) << logText();
-    ASSERT_EQ(exportSection(table.file, "B" + std::to_string(k), "export_" + table.file), "");
+    ASSERT_EQ(exportSection(table.file, "B" + std::to_string(k), "spreadsheet", benchPath("export_" + table.file)),
+              "");
     compare += "src = " + pythonBytesLiteral(benchPath(table.file)) + ".decode()\n";
     compare += "compare(" + pythonBytesLiteral(benchPath("export_" + table.file)) + ".decode(), " + table.reading + ")\n";
   }

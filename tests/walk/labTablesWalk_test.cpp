@@ -88,31 +88,12 @@ const std::vector<cTableCase> kTables{
 constexpr int kTextFiles = 4;
 constexpr int kTextRows = 100;
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
-
 class labTablesWalk : public cViewerCommandWalk {
  protected:
   labTablesWalk() : cViewerCommandWalk("oxwalktables", "pandas", "pandas", opens::tables_only) {}
 
   void write(const std::string& name, const std::string& text) {
     std::ofstream(path(name), std::ios::binary) << text;
-  }
-
-  // Plots every curve of the section by the name the viewer gives it on a
-  // page of its own and exports the page; what went wrong, empty when the
-  // export was written.
-  std::string exportSection(const std::string& section, const std::string& page, const std::string& csv) {
-    const int curves = server.askCount("get_section_number_of_curves " + quoted(section));
-    if (curves < 2) return quoted(section) + " counts " + std::to_string(curves) + " curves:\n" + logText();
-    if (server.ask("add_plot " + page + " analog") != "0 " + quoted(page)) return "no page " + page;
-    // The first is the x the others are drawn over.
-    for (int i = 1; i < curves; ++i) {
-      const std::string curve = answerText(server.ask("get_curve_name " + quoted(section) + " " + std::to_string(i)));
-      const std::string add = "add_curve_to_plot_by_name " + page + " " + quoted(section) + " " + quoted(curve) + " 0";
-      if (curve.empty() || server.ask(add) != "0") return quoted(add) + " failed:\n" + logText();
-    }
-    if (server.ask("export_as_data " + page + " " + path(csv)) != "0") return "no export of " + page + ":\n" + logText();
-    return {};
   }
 };
 
@@ -140,14 +121,14 @@ TEST_F(labTablesWalk, EveryTableExportsTheNamesAndCellsPandasReads) {
     ASSERT_EQ(server.ask("open_file " + path("text" + std::to_string(f) + ".csv")), "0") << logText();
   for (int f = 0; f < kTextFiles; ++f) {
     const std::string table = "text" + std::to_string(f) + ".csv";
-    ASSERT_EQ(exportSection(table, "T" + std::to_string(f), "export_" + table), "") << table;
+    ASSERT_EQ(exportSection(table, "T" + std::to_string(f), "analog", path("export_" + table)), "") << table;
     compare += "compare(r'''" + path("export_" + table) + "''', pd.read_csv(r'''" + path(table) + "'''))\n";
   }
   for (size_t k = 0; k < kTables.size(); ++k) {
     const cTableCase& table = kTables[k];
     SCOPED_TRACE(table.file);
     ASSERT_EQ(server.ask("open_file " + path(table.file)), "0") << logText();
-    ASSERT_EQ(exportSection(table.file, "C" + std::to_string(k), "export_" + table.file), "");
+    ASSERT_EQ(exportSection(table.file, "C" + std::to_string(k), "analog", path("export_" + table.file)), "");
     compare += "src = r'''" + path(table.twin.empty() ? table.file : "plain_" + table.file) + "'''\n";
     compare += "compare(r'''" + path("export_" + table.file) + "''', " + table.reading + ")\n";
   }

@@ -30,6 +30,9 @@ inline std::string answerText(const std::string& reply) {
   return reply.substr(3, reply.size() - 4);
 }
 
+// A word of the command dialogue, quoted so that it may hold blanks.
+inline std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
 // A walk's fixture: skipped where ngspice (for a walk of simulator runs)
 // or the Python modules it compares with (`modules`, said as `missing`
 // when absent) are not installed.
@@ -83,6 +86,26 @@ class cViewerCommandWalk : public ::testing::Test {
   int sectionsNamed(const std::string& name) {
     const std::vector<std::string> names = sectionNames();
     return int(std::count(names.begin(), names.end(), name));
+  }
+
+  // Plots every curve of the section by the name the viewer gives it, each
+  // over the first, on a page of its own of that kind ("analog", or
+  // "spreadsheet", which takes a column of texts as an analog plot does
+  // not), and exports the page to the file; what went wrong, empty when the
+  // export was written.
+  std::string exportSection(const std::string& section, const std::string& page, const std::string& kind,
+                            const std::string& file) {
+    const int curves = server.askCount("get_section_number_of_curves " + quoted(section));
+    if (curves < 2) return quoted(section) + " counts " + std::to_string(curves) + " curves:\n" + logText();
+    if (server.ask("add_plot " + page + " " + kind) != "0 " + quoted(page)) return "no page " + page;
+    for (int i = 1; i < curves; ++i) {
+      const std::string curve = answerText(server.ask("get_curve_name " + quoted(section) + " " + std::to_string(i)));
+      const std::string add = "add_curve_to_plot_by_name " + page + " " + quoted(section) + " " + quoted(curve) + " 0";
+      if (curve.empty() || server.ask(add) != "0") return quoted(add) + " failed:\n" + logText();
+    }
+    if (server.ask("export_as_data " + page + " " + quoted(file)) != "0")
+      return "no export of " + page + ":\n" + logText();
+    return {};
   }
 
   // ngspice in batch mode writes the circuit's raw file there, in ASCII or
