@@ -34,12 +34,7 @@ class labDayWalk : public ::testing::Test {
     ASSERT_TRUE(user.valid()) << "no X display";
     if (!speak()) GTEST_SKIP() << "the desktop's locale is missing";
     program = std::make_unique<cWalkProgram>();
-    main = user.waitForWindow(kMainTitle);
-    ASSERT_NE(main, 0u) << "the main window did not come";
-    ASSERT_TRUE(user.waitUntilSettled(main));
-    frame = user.geometry(main);
-    ASSERT_TRUE(user.waitUntilConnected(frame)) << "the demo module never showed as connected";
-    user.parkPointer();
+    ASSERT_TRUE(user.waitForConnectedWindow(kMainTitle, main, frame));
   }
   void TearDown() override {
     if (!program) return;

@@ -43,12 +43,7 @@ class logTakenAwayWalk : public ::testing::Test {
       setSteppedWallClock(clock, clockFile());
       program = std::make_unique<cWalkProgram>();
     }
-    main = user.waitForWindow(kMainTitle);
-    ASSERT_NE(main, 0u) << "the main window did not come";
-    ASSERT_TRUE(user.waitUntilSettled(main));
-    frame = user.geometry(main);
-    ASSERT_TRUE(user.waitUntilConnected(frame)) << "the demo module never showed as connected";
-    user.parkPointer();
+    ASSERT_TRUE(user.waitForConnectedWindow(kMainTitle, main, frame));
     ASSERT_TRUE(user.channelListAtRest(main, frame)) << "the first start did not come to rest on the channel list";
   }
   void TearDown() override {

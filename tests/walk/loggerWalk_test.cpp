@@ -31,14 +31,9 @@ class loggerWalk : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(user.valid()) << "no X display";
     program = std::make_unique<cWalkProgram>(arguments());
-    main = user.waitForWindow(kMainTitle);
-    ASSERT_NE(main, 0u) << "the main window did not come";
-    ASSERT_TRUE(user.waitUntilSettled(main));
-    frame = user.geometry(main);
     // Started up when the connection badge turns green and the page in
     // front has stopped changing.
-    ASSERT_TRUE(user.waitUntilConnected(frame)) << "the demo module never showed as connected";
-    user.parkPointer();
+    ASSERT_TRUE(user.waitForConnectedWindow(kMainTitle, main, frame));
     ASSERT_TRUE(user.waitUntilStill(pageArea()));
   }
   void TearDown() override {
