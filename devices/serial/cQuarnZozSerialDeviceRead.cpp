@@ -111,14 +111,15 @@ void cQuarnZozSerialDevice::askIdentity() {
 
 bool cQuarnZozSerialDevice::knowWhoAnswers() {
   if (!checkIdentityInDoubt()) return true;
-  bool echoed = false;
-  switch (askIdentityAgain([this, &echoed] { return askZozSerialNumber(echoed); }, [this] { askIdentity(); })) {
+  bool namedNone = false;
+  switch (askIdentityAgain([this, &namedNone] { return askZozSerialNumber(namedNone); }, [this] { askIdentity(); })) {
     case identityCheck::unanswered:
-      // A far end that echoed the question and named no ZOZ/ZUZ (a DIZ
-      // echoes it and answers nothing): the module that left is no longer
-      // named. A line that stays quiet, or still brings the late answers of
-      // earlier questions, keeps its module, which may yet answer.
-      if (echoed) forgetModuleInDoubt();
+      // A far end that answered and named no ZOZ/ZUZ (a DIZ echoes the
+      // question and answers nothing): the module that left is no longer
+      // named. A line that stays quiet, answers late or still brings the
+      // late answers of earlier questions keeps its module, which may yet
+      // answer.
+      if (namedNone) forgetModuleInDoubt();
       return false;
     case identityCheck::same: return true;
     case identityCheck::replaced: break;

@@ -358,13 +358,19 @@ class cSerialDevice : public cReadingThreadDevice {
   identityCheck checkWhoAnswers(const std::function<std::optional<std::string>()>& askKey,
                                 const std::function<void()>& identify);
   // The serial number a ZOZ/ZUZ gives in its "#" answer, or a DIZ in its
-  // "*IDN?" answer; none without a well-formed answer. `echoed`: the far end
-  // echoed the "#" question, whatever it answered.
-  std::optional<std::string> askZozSerialNumber(bool& echoed);
+  // "*IDN?" answer; none without a well-formed answer. `namedNone`: the far
+  // end answered the "#" question and named no ZOZ/ZUZ, in an answer that
+  // came whole and in step, or by echoing the question and answering
+  // nothing, the question before met alike with no byte between them. An
+  // echo with nothing after it once is an answer that may come late; no
+  // answer, or one out of step, names nobody.
+  std::optional<std::string> askZozSerialNumber(bool& namedNone);
   std::optional<std::string> askDizSerialNumber();
   // The key of the DO51R that answers "ID" (its name and type); none
-  // without an amplifier's answer.
-  std::optional<std::string> askVorlekIdentity();
+  // without an amplifier's answer. `namedNone`: a line came that names no
+  // amplifier (another module's echo or refusal); a line that stays quiet
+  // names nobody.
+  std::optional<std::string> askVorlekIdentity(bool& namedNone);
   // Mutex held: the curve section is closed and let go; the family's curve
   // definitions stay (a stop).
   void closeCurveSectionLocked();
@@ -534,6 +540,9 @@ class cSerialDevice : public cReadingThreadDevice {
   // The replaced module's late writes end, the line is said on the crate and
   // the writes queued for it are said as not written.
   void endReplacedModule(const std::string& replaced);
+  // The "#" question got its echo alone (`echoBytes` of it): true when the
+  // one before did too and nothing else came between them.
+  bool checkEchoAloneAgain(size_t echoBytes);
 
   cLine mLine;
   bool mIdentityInDoubt = false;  // reading thread only
@@ -546,6 +555,9 @@ class cSerialDevice : public cReadingThreadDevice {
   bool mOpenFailed = false;
   int mOpenError = 0;  // of the last open that failed
   size_t mBytesHeard = 0;  // received since the identification began
+  // mBytesHeard as the last "#" question of who answers got its echo and
+  // nothing after it; none after any other answer. Reading thread only.
+  std::optional<size_t> mEchoAloneHeardAt;
   std::vector<char> mReceiveBuffer;
   std::string mLastReadFailure;  // reading thread only
   // The write being sent, and whether its line went out and was answered.

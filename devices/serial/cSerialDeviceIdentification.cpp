@@ -190,21 +190,22 @@ bool parseZozIdentity(const cDevice& device, const cOxString& answer, cZozIdenti
   return true;
 }
 
-// The far end echoed the "#" question, whatever came after: an answer that
-// came whole and in step held the echo, one that did not come whole holds
-// it as its first line when it came.
-bool echoedTheQuestion(zel::serial_read_type result, const cOxString& answer) {
+// How the far end met the "#" question: it answered whole and in step; it
+// echoed the question and nothing came after the echo in the answer time,
+// so that its answer may yet come; or neither (nothing came, a line out of
+// step, a write that failed).
+enum class zozQuestionMet { answered, echoAlone, otherwise };
+
+zozQuestionMet meetingOf(zel::serial_read_type result, const cOxString& answer) {
   switch (result) {
     case zel::serial_read_write_failed:
-    case zel::serial_read_not_its_answer: return false;
+    case zel::serial_read_not_its_answer: return zozQuestionMet::otherwise;
     case zel::serial_read_no_answer: {
-      const size_t lineEnd = answer.find('\n');
-      if (lineEnd == std::string::npos) return false;
-      cOxString first = answer.substr(0, lineEnd);
-      first.trim();
-      return first == "#";
+      cOxString held = answer;
+      held.trim();
+      return held == "#" ? zozQuestionMet::echoAlone : zozQuestionMet::otherwise;
     }
-    default: return true;
+    default: return zozQuestionMet::answered;
   }
 }
 
@@ -373,13 +374,32 @@ cSerialDevice::identityCheck cSerialDevice::settleForgottenModule() {
   return identityCheck::replaced;
 }
 
-std::optional<std::string> cSerialDevice::askZozSerialNumber(bool& echoed) {
+std::optional<std::string> cSerialDevice::askZozSerialNumber(bool& namedNone) {
   cOxString answer;
   const zel::serial_read_type result = query("#\r\n", answer);
-  echoed = echoedTheQuestion(result, answer);
   cZozIdentity identity;
-  if (result != zel::serial_read_ok || !parseZozIdentity(*this, answer, identity)) return std::nullopt;
+  const bool named = result == zel::serial_read_ok && parseZozIdentity(*this, answer, identity);
+  namedNone = false;
+  switch (meetingOf(result, answer)) {
+    case zozQuestionMet::answered:
+      namedNone = !named;
+      mEchoAloneHeardAt.reset();
+      break;
+    case zozQuestionMet::echoAlone: namedNone = checkEchoAloneAgain(answer.size()); break;
+    case zozQuestionMet::otherwise: mEchoAloneHeardAt.reset(); break;
+  }
+  if (!named) return std::nullopt;
   return identity.serial;
+}
+
+bool cSerialDevice::checkEchoAloneAgain(size_t echoBytes) {
+  // A module whose answer is late sends it before the echo of the next
+  // question; a far end that echoes and answers nothing sends no byte
+  // between the two echoes.
+  const bool again = mEchoAloneHeardAt && mBytesHeard - *mEchoAloneHeardAt == echoBytes;
+  if (again) mEchoAloneHeardAt.reset();
+  else mEchoAloneHeardAt = mBytesHeard;
+  return again;
 }
 
 std::optional<std::string> cSerialDevice::askDizSerialNumber() {
@@ -391,11 +411,13 @@ std::optional<std::string> cSerialDevice::askDizSerialNumber() {
   return std::string(fields[2]);
 }
 
-std::optional<std::string> cSerialDevice::askVorlekIdentity() {
+std::optional<std::string> cSerialDevice::askVorlekIdentity(bool& namedNone) {
   cOxString answer;
   std::string name, type;
-  if (queryVorlek("ID", answer) != zel::serial_read_ok || !parseVorlekIdentity(answer, name, type))
-    return std::nullopt;
+  const zel::serial_read_type result = queryVorlek("ID", answer);
+  const bool named = result == zel::serial_read_ok && parseVorlekIdentity(answer, name, type);
+  namedNone = !named && result != zel::serial_read_no_answer && result != zel::serial_read_write_failed;
+  if (!named) return std::nullopt;
   return nameAndTypeKey(name, type);
 }
 

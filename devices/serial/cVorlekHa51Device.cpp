@@ -186,10 +186,15 @@ bool cVorlekHa51Device::serialDeviceVirtualReadData(unsigned& index, unsigned&) 
   cDeviceProperty entry;
   // Until an amplifier has named itself nothing else happens: no
   // connection is said established and no state is shown, and the actions
-  // given before the pass are said as not written, no module being
-  // identified (one in doubt that did not answer is forgotten).
+  // given before the pass are said as not written: the link being down
+  // while the amplifier is kept on a quiet line, else no module being
+  // identified (one in doubt that something else answered is forgotten).
   if (!named) {
-    takeWriteForPass(true, false, entry);
+    {
+      cOxScopedLock lock(mMutex);
+      identified = !moduleType.empty();
+    }
+    takeWriteForPass(!identified, identified, entry);
     updateConnectionState(false);
     return false;
   }
@@ -246,13 +251,19 @@ bool cVorlekHa51Device::identifyInPass() {
 }
 
 bool cVorlekHa51Device::knowWhoAnswers() {
+  if (!checkIdentityInDoubt()) return true;
   const auto identify = [this] {
     cOxString answer;
     getVorlekModuleType(answer);
   };
-  switch (checkWhoAnswers([this] { return askVorlekIdentity(); }, identify)) {
+  bool namedNone = false;
+  switch (askIdentityAgain([this, &namedNone] { return askVorlekIdentity(namedNone); }, identify)) {
     case identityCheck::unanswered:
       logCrateFailureOnce(2, kIdentificationFailed);
+      // What answered is no amplifier: the one that left is no longer
+      // named. A line that stays quiet keeps its amplifier, which may yet
+      // answer.
+      if (namedNone) forgetModuleInDoubt();
       return false;
     case identityCheck::same: return true;
     case identityCheck::replaced: break;

@@ -168,9 +168,10 @@ class cVorlekHa51Device : public cSerialDevice {
   // forgotten is taken as a replacement.
   bool identifyInPass();
   // While the amplifier is in doubt: whether the one known answers, asked
-  // again ("ID"). Another one in its place is taken as it is; when no
-  // amplifier names itself the one known is forgotten, so that the page
-  // names none and the next pass identifies anew.
+  // again ("ID"). Another one in its place is taken as it is; when what
+  // answers names no amplifier the one known is forgotten, so that the page
+  // names none and the next pass identifies anew. A line that stays quiet
+  // keeps the amplifier, in doubt, until it answers again.
   bool knowWhoAnswers();
   // Mutex taken: nothing of the old amplifier's stays, none of its values
   // and a curve section of its own to come (createCurves).

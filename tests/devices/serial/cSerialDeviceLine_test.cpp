@@ -383,9 +383,8 @@ TEST(cSerialDeviceLineWallClockTest, EachWritesOutcomeIsCountedByTheLine) {
 // A write given while the line is quiet goes out at the next pass or is
 // said at once as not written, named once as its menu names it; it never
 // waits for the module to come back, and once the module answers again it
-// is never sent. (The amplifier is asked who it is after a quiet spell; no
-// answer leaves none identified. So does a DIZ's, once its question of who
-// answers went unanswered.)
+// is never sent. (A DIZ whose question of who answers went unanswered
+// leaves none identified.)
 TEST(cSerialDeviceLineWallClockTest, AWriteOnAQuietLineIsSaidAtOnceAndNeverSentLater) {
   for (const cFamily& family : families()) {
     SCOPED_TRACE(family.name);
@@ -399,7 +398,6 @@ TEST(cSerialDeviceLineWallClockTest, AWriteOnAQuietLineIsSaidAtOnceAndNeverSentL
     const std::string noModule = "no module is identified on " + line.link;
     const std::string down = "the link to " + line.device->getConnectionAsString() + " is down";
     std::vector<std::string> reasons = {down};
-    if (std::string(family.name) == "DO51R") reasons = {noModule};
     if (std::string(family.name) == "DIZ") reasons = {down, noModule};
     // Each write said the given number of times, all with one of the reasons.
     const auto saidEach = [&](size_t times) {

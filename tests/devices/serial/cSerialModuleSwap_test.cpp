@@ -95,6 +95,7 @@ class cSwappedLine {
   }
   std::vector<std::string> crateLines() { return callBack.texts(kCrateLog); }
   std::vector<std::string> requests() { return far_->requests(); }
+  cSimulatedSerialModule& farEnd() { return *far_; }
   // The name the tree and the page give the module.
   std::string shownName() {
     cDeviceProperty row(deviceProperty::type_module);
@@ -334,6 +335,69 @@ TEST(cSerialModuleSwapWallClockTest, TheSameModuleComingBackIsKnownAsTheSame) {
   EXPECT_EQ(countAfter, curveCount);
 }
 
+// A ZOZ/ZUZ whose answer to the question who answers comes past the answer
+// time, after a reading went unanswered: its echo at once, the rest late.
+// That is a slow line, not another module: the page goes on naming the
+// module and the connection is not said lost; asked again, the module goes
+// on as it was, its curves kept. In the plain dialogue and in the mirrored
+// one, whose echo comes a character at a time.
+TEST(cSerialModuleSwapWallClockTest, AZozWhoseAnswerComesLateKeepsItsModule) {
+  using Framing = cSimulatedSerialModule::Framing;
+  constexpr std::chrono::milliseconds kAnswerTime(cSerialDevice::maxPolls * cSerialDevice::pollIntervalMs);
+  struct cCase {
+    const char* name;
+    Framing framing;
+    zel::zel_agent_device_type agent;
+    zel::device_interface_type kind;
+    const char* named;
+  };
+  const cCase cases[] = {
+      {"plain ZOZ", Framing::plainEcho, zel::zel_agent_device_zoz, zel::interface_not_identified, "quarn ZOZ - 484377"},
+      {"mirrored ZUZ", Framing::mirrored, zel::zel_agent_device_zuz, zel::interface_zuz_mirrored, "quarn ZUZ - 484377"},
+  };
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    cZelCurveData moduleCurves;
+    cQuarnZozSerialDevice module(moduleCurves);
+    module.createAgent(c.agent);
+    cSwappedLine<cQuarnZozSerialDevice> line(c.framing);
+    line.device.mInterfaceType = c.kind;
+    line.plug(module);
+    ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+    ASSERT_TRUE(line.asked("U2"));
+    ASSERT_TRUE(eventually([&] { return line.device.deviceVirtualCheckLinkIsUp(); }, kSwapWait));
+    ASSERT_EQ(line.shownName(), c.named);
+    size_t curveCount = 0;
+    const std::set<std::string> sections = line.curveSections(curveCount);
+
+    line.farEnd().answerLate("#", kAnswerTime * 3 / 2);
+    line.farEnd().setUnanswered("U1");
+    line.farEnd().clearRequests();
+    ASSERT_TRUE(line.asked("U1"));
+    line.farEnd().setUnanswered("");
+    std::set<std::string> namesShown;
+    // Read on once the module named itself again: the cycle comes round.
+    ASSERT_TRUE(eventually(
+        [&] {
+          namesShown.insert(line.shownName());
+          const std::vector<std::string> asked = line.requests();
+          const auto identity = std::find(asked.begin(), asked.end(), "#");
+          return identity != asked.end() && std::count(identity, asked.end(), "U1") >= 1;
+        },
+        kSwapWait))
+        << testing::PrintToString(line.requests());
+    EXPECT_EQ(namesShown, std::set<std::string>{c.named});
+    const std::vector<std::string> said = line.callBack.texts(test::kChannelLog);
+    EXPECT_FALSE(containsText(said, "Connection lost.")) << testing::PrintToString(said);
+    EXPECT_TRUE(line.device.deviceVirtualCheckLinkIsUp());
+    for (const std::string& text : line.crateLines())
+      EXPECT_EQ(text.find("was replaced by"), std::string::npos) << text;
+    size_t countAfter = 0;
+    EXPECT_EQ(line.curveSections(countAfter), sections);
+    EXPECT_EQ(countAfter, curveCount);
+  }
+}
+
 // A DIZ connection whose port comes to hold a ZOZ (which answers "*IDN?"
 // with "????"), a DO51R, or nothing at all: the DIZ that left is no longer
 // named on its page, nor shown live; the row shows "Connecting" and the
@@ -521,22 +585,20 @@ bool anyShows(const std::vector<std::string>& shown, const std::string& text) {
 }
 
 // A DO51R connection whose port comes to hold a DIZ (which echoes the
-// amplifier's frame and answers none), a ZOZ (which echoes it and answers
-// "????") or nothing at all: the amplifier that left is no longer named on
-// its page, which reads "Serial Device - <port>" and shows "Connecting";
-// the connection is said lost once and never established while no module
-// names itself. The same amplifier answering again is named again, said
-// established and known as the same, its curves kept.
+// amplifier's frame and answers none) or a ZOZ (which echoes it and answers
+// "????"): the amplifier that left is no longer named on its page, which
+// reads "Serial Device - <port>" and shows "Connecting"; the connection is
+// said lost once and never established while no module names itself. The
+// same amplifier answering again is named again, said established and
+// known as the same, its curves kept.
 TEST(cSerialModuleSwapWallClockTest, ADo51rConnectionWhoseAmplifierLeftNamesNoModuleUntilOneNamesItself) {
   using Framing = cSimulatedSerialModule::Framing;
-  enum class Far { diz, zoz, nothing };
-  const std::pair<Far, const char*> cases[] = {{Far::diz, "a DIZ"}, {Far::zoz, "a ZOZ"}, {Far::nothing, "nothing"}};
+  enum class Far { diz, zoz };
+  const std::pair<Far, const char*> cases[] = {{Far::diz, "a DIZ"}, {Far::zoz, "a ZOZ"}};
   for (const auto& [far, name] : cases) {
     SCOPED_TRACE(name);
     cModulesOfEachFamily modules;
     cVorlekHa51Device& amplifier = modules.amplifier;
-    cQuarnDizDevice& diz = modules.diz;
-    cQuarnZozSerialDevice& zoz = modules.zoz;
     cSwappedLine<cVorlekHa51Device> line(Framing::noEcho);
     line.plug(amplifier);
     ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
@@ -557,9 +619,8 @@ TEST(cSerialModuleSwapWallClockTest, ADo51rConnectionWhoseAmplifierLeftNamesNoMo
       line.device.deviceVirtualUpdateData(row);
       return row.status;
     };
-    if (far == Far::diz) line.unplugFor(2, diz, [] {}, Framing::echoThenAnswer);
-    if (far == Far::zoz) line.unplugFor(2, zoz, [] {}, Framing::plainEcho);
-    if (far == Far::nothing) line.goQuiet(2);
+    if (far == Far::diz) line.unplugFor(2, modules.diz, [] {}, Framing::echoThenAnswer);
+    if (far == Far::zoz) line.unplugFor(2, modules.zoz, [] {}, Framing::plainEcho);
     const std::string unnamed = "Serial Device - " + line.pty.slaveName;
     ASSERT_TRUE(eventually([&] { return line.shownName() == unnamed; }, kSwapWait)) << line.shownName();
     // Pass after pass asks who answers and names none meanwhile.
@@ -594,6 +655,66 @@ TEST(cSerialModuleSwapWallClockTest, ADo51rConnectionWhoseAmplifierLeftNamesNoMo
   }
 }
 
+// A DO51R whose line goes quiet keeps its amplifier: asked who answers pass
+// after pass, its page goes on naming it, showing "Connecting"; the
+// connection is said lost once, after more than five questions went
+// unanswered, and an action given meanwhile is said as not written, the
+// link being down. The same amplifier answering again is said established
+// and goes on as it was, its curves kept.
+TEST(cSerialModuleSwapWallClockTest, ADo51rWhoseLineGoesQuietKeepsItsAmplifier) {
+  using Framing = cSimulatedSerialModule::Framing;
+  cModulesOfEachFamily modules;
+  cSwappedLine<cVorlekHa51Device> line(Framing::noEcho);
+  line.plug(modules.amplifier);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(line.asked("$YRA"));
+  ASSERT_TRUE(eventually([&] { return line.device.deviceVirtualCheckLinkIsUp(); }, kSwapWait));
+  const std::string named = "Vorlek DO51R - " + line.pty.slaveName;
+  size_t curveCount = 0;
+  const std::set<std::string> sections = line.curveSections(curveCount);
+  const auto said = [&](const std::string& text) {
+    const std::vector<std::string> texts = line.callBack.texts(test::kChannelLog);
+    return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
+  };
+  std::set<std::string> namesShown;
+  line.goQuiet(2, [&] { namesShown.insert(line.shownName()); });
+  ASSERT_TRUE(eventually(
+      [&] {
+        namesShown.insert(line.shownName());
+        return said("Connection lost.") == 1;
+      },
+      kSwapWait))
+      << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+  line.device.deviceVirtualWriteData(cDeviceProperty(deviceProperty::type_switch_channel_on),
+                                     device::cWriteDataOptions());
+  ASSERT_TRUE(eventually([&] { return line.device.deviceVirtualDescribeQueuedWrites().empty(); }, kSwapWait));
+  EXPECT_EQ(namesShown, std::set<std::string>{named});
+  EXPECT_EQ(line.shownName(), named);
+  const std::vector<std::string> shown = crateRowsShown(line.device);
+  EXPECT_TRUE(containsText(shown, "Name: Vorlek DO51R")) << testing::PrintToString(shown);
+  EXPECT_TRUE(containsText(shown, "Status: Connecting")) << testing::PrintToString(shown);
+  EXPECT_FALSE(line.device.deviceVirtualCheckLinkIsUp());
+  EXPECT_EQ(said("Connection established."), 1u) << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+  const std::vector<std::string> lines = line.callBack.texts(test::kChannelLog);
+  const std::string linkDown = " was not written: the link to " + line.device.getConnectionAsString() + " is down.";
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& text) { return text.ends_with(linkDown); }),
+            1)
+      << testing::PrintToString(lines);
+  const std::vector<std::string> asked = line.requests();
+  for (auto request = std::find(asked.begin(), asked.end(), "$YID"); request != asked.end(); ++request)
+    EXPECT_EQ(*request, "$YID") << "a question to an amplifier in doubt";
+
+  line.replaceWith(modules.amplifier);
+  ASSERT_TRUE(eventually([&] { return said("Connection established.") == 2; }, kSwapWait));
+  EXPECT_EQ(line.shownName(), named);
+  for (const std::string& text : line.crateLines())
+    EXPECT_EQ(text.find("was replaced by"), std::string::npos) << text;
+  size_t countAfter = 0;
+  EXPECT_EQ(line.curveSections(countAfter), sections);
+  EXPECT_EQ(countAfter, curveCount);
+  ASSERT_TRUE(line.asked("$YRS"));
+}
+
 // An amplifier whose "ID" names another model ("Vorlek DO52R 2.0").
 class cAmplifierOfAnotherModel : public cVorlekHa51Device {
  public:
@@ -608,27 +729,26 @@ class cAmplifierOfAnotherModel : public cVorlekHa51Device {
 
 // Another amplifier names itself on the DO51R's port, as the answer to the
 // question who answers after a quiet question or once the page named no
-// module: it is said as the replacement of the one that left, named on
-// the page, and read in curves of its own.
+// module (a DIZ answered in its place): it is said as the replacement of
+// the one that left, named on the page, and read in curves of its own.
 TEST(cSerialModuleSwapWallClockTest, AnotherAmplifierOnTheDo51rsPortIsSaidItsReplacement) {
   using Framing = cSimulatedSerialModule::Framing;
   for (const bool forgottenFirst : {false, true}) {
     SCOPED_TRACE(forgottenFirst ? "once the page named no module" : "answering the question who answers");
     cModulesOfEachFamily modules;
-    cVorlekHa51Device& amplifier = modules.amplifier;
     cAmplifierOfAnotherModel other(modules.curves);
     other.createAgent(zel::zel_agent_device_do51r);
     cSwappedLine<cVorlekHa51Device> line(Framing::noEcho);
-    line.plug(amplifier);
+    line.plug(modules.amplifier);
     ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
     ASSERT_TRUE(line.asked("$YRA"));
     size_t curveCount = 0;
     EXPECT_EQ(line.curveSections(curveCount), std::set<std::string>{"Vorlek DO51R"});
     if (forgottenFirst) {
-      line.goQuiet(3);
+      line.unplugFor(2, modules.diz, [] {}, Framing::echoThenAnswer);
       ASSERT_TRUE(eventually([&] { return line.shownName() == "Serial Device - " + line.pty.slaveName; }, kSwapWait))
           << line.shownName();
-      line.replaceWith(other);
+      line.replaceWith(other, Framing::noEcho);
     } else {
       line.unplugFor(1, other);
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -74,6 +75,14 @@ class cSimulatedSerialModule {
     const std::lock_guard<std::mutex> lock(mutex_);
     unanswered_ = prefix;
   }
+  // The next request that starts with `prefix` gets its echo at once and
+  // the rest of its answer `late` after, as a slow module answers past the
+  // answer time; the requests that follow wait their turn behind it.
+  void answerLate(const std::string& prefix, std::chrono::milliseconds late) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    lateFor_ = prefix;
+    lateBy_ = late;
+  }
   // While set, the module's writes (a request holding '=') are recorded but
   // neither answered nor taken, and its reads are answered: an acknowledgement
   // lost on a line that stays up, with no read of the cycle failing first.
@@ -137,6 +146,7 @@ class cSimulatedSerialModule {
 
   void answer(const std::string& line) {
     std::string reply;
+    std::chrono::milliseconds late(0);
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       std::string request = line;
@@ -154,8 +164,27 @@ class cSimulatedSerialModule {
         return;
       }
       reply = replyTo(line);
+      if (!lateFor_.empty() && request.rfind(lateFor_, 0) == 0) {
+        lateFor_.clear();
+        late = lateBy_;
+      }
     }
-    pty_.send(reply);
+    if (late.count() > 0) sendLate(reply, late);
+    else pty_.send(reply);
+  }
+
+  // The echo that leads the reply goes at once (a mirrored one went as the
+  // bytes came), the rest once `late` has passed or the module stops.
+  void sendLate(const std::string& reply, std::chrono::milliseconds late) {
+    size_t echoEnd = 0;
+    if (framing_ == Framing::plainEcho || framing_ == Framing::echoThenAnswer) {
+      const size_t lineEnd = reply.find('\n');
+      echoEnd = lineEnd == std::string::npos ? 0 : lineEnd + 1;
+    }
+    pty_.send(reply.substr(0, echoEnd));
+    const auto due = std::chrono::steady_clock::now() + late;
+    while (!stop_ && std::chrono::steady_clock::now() < due) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    pty_.send(reply.substr(echoEnd));
   }
 
   // Mutex held.
@@ -174,6 +203,8 @@ class cSimulatedSerialModule {
   bool holding_ = false;            // under mutex_
   std::string silentFrom_;          // under mutex_
   std::string unanswered_;          // under mutex_
+  std::string lateFor_;             // under mutex_
+  std::chrono::milliseconds lateBy_{0};  // under mutex_
   std::vector<std::string> held_;  // under mutex_
   std::atomic<bool> silent_{false};
   std::atomic<bool> writesUnanswered_{false};

@@ -290,7 +290,8 @@ TEST(cVorlekHa51DeviceTest, TheCrateSwitchOfTheChannelListReachesTheAmplifier) {
 // amplifier's status word shows HV on, the switch is said taken, once, and
 // its outcome counted taken. The setpoint switch given behind it finds the
 // amplifier asked who it is and no answer: it is said at once as not
-// written and never sent, not even once the amplifier answers again.
+// written, the link being down, and never sent, not even once the
+// amplifier answers again.
 TEST(cVorlekHa51DeviceWallClockTest, ASwitchTheAmplifierTakesLateIsSaidTakenWhenTheStatusWordShowsIt) {
   cDo51rOnPty line;
   ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
@@ -308,8 +309,8 @@ TEST(cVorlekHa51DeviceWallClockTest, ASwitchTheAmplifierTakesLateIsSaidTakenWhen
   EXPECT_TRUE(said(kChannelLog, "Enable HV and amplifier was not confirmed: no acknowledgement came from " +
                                     line.pty.slaveName + "."))
       << testing::PrintToString(line.callBack.texts(kChannelLog));
-  EXPECT_TRUE(said(kChannelLog, std::string("Swich setpoint off") +
-                                    " was not written: no module is identified on " + line.pty.slaveName + "."))
+  EXPECT_TRUE(said(kChannelLog, std::string("Swich setpoint off") + " was not written: the link to " +
+                                    line.device.getConnectionAsString() + " is down."))
       << testing::PrintToString(line.callBack.texts(kChannelLog));
   line.far->setSilent(false);
   line.far->clearRequests();
