@@ -67,6 +67,14 @@ returnCode readStridedRecords(cCurveDbSupport& record, cCurvePlotVariable& curve
   const uint64_t copied = stridedFieldCopies::copyField(field, curve.data);
   if (copied == 0) return rc_failed;
   record.dbSize = copied;
+  // Interleaved curves span nearly every page of the file: once all of
+  // them are copied, the pages would only stay resident beside them.
+  uint64_t from = 0, to = 0;
+  if (copied == field.count && record.file->recordCoverage &&
+      record.file->recordCoverage->noteCopied(field.mapping, field.offset, field.stride, field.count,
+                                              partSize * parts, from, to)) {
+    field.mapping->releasePages(from, to);
+  }
   return rc_ok;
 }
 
