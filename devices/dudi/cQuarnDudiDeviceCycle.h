@@ -86,28 +86,29 @@ struct cActionName {
   const char* name;
 };
 
+// The module row's menu entries that the general action words name otherwise.
+inline constexpr cActionName kMenuEntryNames[] = {
+    {deviceProperty::type_module_clear_events, "Clear Module And Channel Events"},
+};
+
+// The family's own words for the kinds no entry names alone.
 inline constexpr cActionName kActionNames[] = {
-    {deviceProperty::type_switch_channel_on, "Switch channel on"},
-    {deviceProperty::type_switch_channel_off, "Switch channel off"},
-    {deviceProperty::type_channel_emergency_off, "Emergency off"},
-    {deviceProperty::type_channel_clear_emergency, "Clear emergency"},
-    {deviceProperty::type_channel_clear_events, "Clear channel events"},
     {deviceProperty::type_set_channel_polarity, "Set the output polarity"},
     {deviceProperty::type_channel_polarity_positive, "Positive polarity"},
     {deviceProperty::type_channel_polarity_negative, "Negative polarity"},
     {deviceProperty::type_set_channel_mode, "Set the output mode"},
-    {deviceProperty::type_module_clear_events, "Clear module and channel events"},
     {deviceProperty::type_enable_module_fine_adjust, "Enable fine adjust"},
     {deviceProperty::type_disable_module_fine_adjust, "Disable fine adjust"},
     {deviceProperty::type_enable_module_kill, "Enable kill"},
     {deviceProperty::type_disable_module_kill, "Disable kill"},
-    {deviceProperty::type_switch_all_channels_on, "Switch all channels on"},
-    {deviceProperty::type_switch_all_channels_off, "Switch all channels off"},
-    {deviceProperty::type_emergency_off_of_all_channels, "Emergency off for all channels"},
-    {deviceProperty::type_clear_emergency_of_all_channels, "Clear emergency for all channels"},
 };
 
+// An action given from a row's menu is named as its entry reads ("Switch
+// Channel On"), as on the other families' lines.
 inline std::string actionName(deviceProperty::property_type type) {
+  for (const cActionName& entry : kMenuEntryNames)
+    if (entry.type == type) return entry.name;
+  if (const char* words = cDeviceProperty::getActionWords(type)) return words;
   std::string name = cDeviceProperty::getTypeAsString(type);
   if (!name.empty()) return name;
   const unsigned number = static_cast<unsigned>(type);

@@ -154,7 +154,7 @@ TEST(cQuarnDudiDeviceDropWallClockTest, AWriteWhileTheBusIsLostIsSaidAsNotWritte
   allOff.slotIndex = 0;
   ASSERT_TRUE(device.deviceVirtualWriteData(allOff, device::cWriteDataOptions()));
   const std::string allOffSaid =
-      "Switch all channels off was not written: the link to " + device.getConnectionAsString() + " is down.";
+      "Switch All Channels Off was not written: the link to " + device.getConnectionAsString() + " is down.";
   EXPECT_TRUE(eventually([&] {
     for (const cZelAction& action : callBack.all())
       if (action.type == 216 && action.getIntArgument(1) == 0 && action.getStringArgument(0) == allOffSaid)

@@ -284,7 +284,7 @@ TEST(cQuarnDudiDeviceLossyBusWallClockTest, AWriteForAModuleThatLeftTheBusIsSaid
   ASSERT_TRUE(device.deviceVirtualWriteData(on, device::cWriteDataOptions()));
   const std::string down = " was not written: the link to " + device.getConnectionAsString() + " is down.";
   const std::vector<std::string> said = {cDeviceProperty::getTypeAsString(deviceProperty::type_vset) + " 356 V" + down,
-                                         "Switch channel on" + down};
+                                         "Switch Channel On" + down};
   const auto saidOnItsChannel = [&](unsigned channel, const std::string& text) {
     for (const cZelAction& action : callBack.all())
       if (action.type == test::kChannelLog && action.getIntArgument(1) == slot &&
