@@ -16,6 +16,7 @@
 #include "gui/backend/gtkOxEdit.h"
 #include "devices/zel/zelActionNumbers.h"
 #include "tests/app/connections/loggingTestSupport.h"
+#include "tests/devices/livedata/dataLoggerTestSupport.h"
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/support/oxTestFullDisk.h"
 
@@ -431,6 +432,43 @@ TEST_F(cZelFileLoggerTest, ALogFileThatCannotBeCreatedSaysWhy) {
   EXPECT_EQ(host.messages(13), (std::vector<std::pair<std::string, long long>>{
                                    {"Failed to open file \"" + file + "\".", 2}, {why, 2}}));
   EXPECT_EQ(page->whyLoggingFailed(), why);
+}
+
+// The log is deleted while the page logs on its sample clock, and another
+// program puts a FIFO at its name. The page never waits on the FIFO: the
+// window goes on, and the log stops saying what stands at the name, on
+// the Messages page and the status line.
+TEST_F(cZelFileLoggerTest, AFifoPutAtTheNameOfTheDeletedLogStopsItAndTheWindowGoesOn) {
+  makePage();
+  selectCrate();
+  edit("Fixed Sample Interval (seconds)")->setText(ox3::cOxString("0"));
+  ASSERT_TRUE(act(376));
+  const auto rows = [&] { return readFileLines(logFile).size(); };
+  const size_t header = rows();
+  ASSERT_TRUE(gtkPumpUntil([&] {
+    crate->completeCycle();
+    return rows() > header;
+  }));
+  std::filesystem::remove(logFile);
+  const cFifoWithoutReader fifo(logFile);
+  ASSERT_TRUE(fifo.made());
+  bool windowWentOn = false;
+  gtkTestLater(1, [&] { windowWentOn = true; });
+  EXPECT_TRUE(gtkPumpUntil([&] {
+    crate->completeCycle();
+    return !page->checkLoggerIsRunning() && windowWentOn;
+  }));
+  EXPECT_FALSE(fifo.readerCame()) << "the sample clock waited for a reader of the FIFO";
+  const std::string why =
+      "Data logging to \"" + logFile + "\" stops: the file was taken away and cannot be created again (a FIFO stands at that name).";
+  EXPECT_EQ(page->whyLoggingFailed(), why);
+  const auto lines = host.messages(13);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), std::make_pair(why, 2LL));
+  const auto status = host.messages();
+  ASSERT_FALSE(status.empty());
+  EXPECT_EQ(status.back(), std::make_pair(why, 2LL));
+  EXPECT_TRUE(edit("Floating Point Resolution")->checkWidgetIsEnabled());
 }
 
 TEST_F(cZelFileLoggerTest, OnlyTheDataLoggerEditionFallsBackToTheFirstDevice) {

@@ -60,7 +60,7 @@ class cFifoWithoutReader {
 
   bool made() const { return m_made; }
   // Whether the guard had to come as a reader: an open waited for one.
-  bool readerCame() {
+  bool readerCame() const {
     const std::lock_guard<std::mutex> lock(m_mutex);
     return m_reader >= 0;
   }
@@ -74,7 +74,7 @@ class cFifoWithoutReader {
 
   const std::string m_path;
   const bool m_made;
-  std::mutex m_mutex;
+  mutable std::mutex m_mutex;
   std::condition_variable m_changed;
   bool m_done = false;
   int m_reader = -1;
