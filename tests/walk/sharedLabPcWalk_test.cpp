@@ -1,0 +1,445 @@
+// A lab PC shared by two local users: the HV control edition runs as one
+// plain user ("nobody") while a second one ("daemon") tries to reach into
+// that user's work. The other user listens first on the command dialogue's
+// port, plants links and a FIFO in a shared sticky folder at the names a
+// command file exports to, saves to and logs to, and hands over settings
+// files with triggers in them; the user's own server, links and FIFOs keep
+// working, and tables of 200,000 and 1,000,000 columns are read in
+// seconds with pandas' values. Everything is judged from outside: the
+// viewer's --log file, the servers' own records, the files' bytes.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/oxTestPython.h"
+#include "tests/walk/walkCommandServer.h"
+#include "tests/walk/walkTestSupport.h"
+
+namespace ox3::test::sharedLabPcWalkTest {
+namespace {
+
+const std::string kMainTitle = "Marnel - Tuvo";
+constexpr const char* kSetpriv = "/usr/bin/setpriv";
+
+struct cAccount {
+  uid_t uid;
+  gid_t gid;
+  std::string name;
+};
+cAccount account(const char* name, uid_t uid, gid_t gid) {
+  if (const passwd* found = ::getpwnam(name)) return {found->pw_uid, found->pw_gid, name};
+  return {uid, gid, name};
+}
+// The user at the program, and the other user of the PC.
+cAccount programUser() { return account("nobody", 65534, 65534); }
+cAccount otherUser() { return account("daemon", 1, 1); }
+
+// The command line that runs `arguments` as that user, as setpriv does it.
+std::vector<std::string> as(const cAccount& who, const std::vector<std::string>& arguments) {
+  std::vector<std::string> all{kSetpriv, "--reuid=" + std::to_string(who.uid), "--regid=" + std::to_string(who.gid),
+                               "--clear-groups", "--"};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  return all;
+}
+std::unique_ptr<programProcess> run(const std::vector<std::string>& command, const std::filesystem::path& home,
+                                    const std::filesystem::path& said) {
+  return std::make_unique<programProcess>(command.front(), home.string(),
+                                          std::vector<std::string>(command.begin() + 1, command.end()), "", false,
+                                          said.string());
+}
+
+// The test's own steps taken as that user (files made, a socket opened),
+// root again when the object goes.
+class cActingAs {
+ public:
+  explicit cActingAs(const cAccount& who) { ok_ = ::setegid(who.gid) == 0 && ::seteuid(who.uid) == 0; }
+  ~cActingAs() {
+    [[maybe_unused]] const int user = ::seteuid(0);
+    [[maybe_unused]] const int group = ::setegid(0);
+  }
+  cActingAs(const cActingAs&) = delete;
+  cActingAs& operator=(const cActingAs&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_ = false;
+};
+
+bool holds(const std::filesystem::path& file, const std::string& text) {
+  return fileText(file).find(text) != std::string::npos;
+}
+std::string quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+
+class sharedLabPcWalk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(user.valid()) << "no X display";
+    if (::geteuid() != 0) GTEST_SKIP() << "the walk needs root to act as two users of the PC";
+    if (!std::filesystem::exists(kSetpriv)) GTEST_SKIP() << "no setpriv";
+    ASSERT_TRUE(home.ok() && folder.ok() && shared.ok());
+    for (const oxTestTempDirectory* own : {&home, &folder})
+      ASSERT_EQ(::chown(own->path().c_str(), me.uid, me.gid), 0);
+    // A folder every user may write to, with its sticky bit, as /tmp.
+    std::filesystem::permissions(shared.path(), std::filesystem::perms(01777));
+    std::ofstream(folder / "d.csv") << "x,y\n0,1.5\n1,2.5\n2,4\n";
+    ASSERT_EQ(::chown((folder / "d.csv").c_str(), me.uid, me.gid), 0);
+  }
+  void TearDown() override {
+    if (program) end();
+  }
+  // Ends the program as SIGTERM does; its exit code.
+  int end() {
+    ::kill(program->pid(), SIGTERM);
+    const int code = program->waitForExit(kWindowWait);
+    program.reset();
+    user.waitUntilGone(kMainTitle);
+    return code;
+  }
+  void start(const std::vector<std::string>& arguments) {
+    std::vector<std::string> line{OX_PROGRAM_FILE, "--hv_control"};
+    line.insert(line.end(), arguments.begin(), arguments.end());
+    program = run(as(me, line), home.path(), said);
+  }
+  // A file of the user's own, written as the user writes it.
+  void ownFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path) << text;
+    ASSERT_EQ(::chown(path.c_str(), me.uid, me.gid), 0);
+  }
+  bool logSays(const std::string& text) {
+    return programEventually([&] { return holds(log, text); }, kWindowWait);
+  }
+
+  cWalkUser user;
+  cAccount me = programUser(), other = otherUser();
+  oxTestTempDirectory home{"oxwalkshared"}, folder{"oxwalksharedfiles"}, shared{"oxwalksharedtmp"};
+  std::filesystem::path log = folder / "viewer.log", said = folder / "stderr.txt";
+  std::unique_ptr<programProcess> program;
+};
+
+// --- the command dialogue's port ---
+
+// The other user's server, a script of theirs: it listens first, sends
+// commands at the program once it comes, and writes down what it got.
+const char* const kOthersServer = R"(import os, socket, sys
+port_file, record, secret = sys.argv[1], sys.argv[2], sys.argv[3]
+s = socket.socket()
+s.bind(('127.0.0.1', 0))
+s.listen(1)
+with open(port_file + '.part', 'w') as f:
+    f.write(str(s.getsockname()[1]))
+os.rename(port_file + '.part', port_file)
+s.settimeout(120)
+c, _ = s.accept()
+c.settimeout(20)
+got, closed = b'', False
+for line in (b'get_status\n', b'open_file ' + secret.encode() + b'\n'):
+    try:
+        c.sendall(line)
+    except OSError:
+        break
+try:
+    while True:
+        d = c.recv(4096)
+        if not d:
+            closed = True
+            break
+        got += d
+except socket.timeout:
+    pass
+except OSError:
+    closed = True
+with open(record + '.part', 'w') as f:
+    f.write('received %r closed %s\n' % (got, closed))
+os.rename(record + '.part', record)
+)";
+
+// The other user's server is refused by name, with no greeting and no
+// command run; then the user's own server on the dialogue is greeted and
+// served.
+TEST_F(sharedLabPcWalk, AnotherUsersServerIsRefusedByNameAndTheUsersOwnIsServed) {
+  const std::filesystem::path secret = home / "secret.txt";
+  ownFile(secret, "x,y\n0,42\n1,43\n");
+  const std::filesystem::path portFile = shared / "port", record = shared / "record";
+  std::unique_ptr<programProcess> others =
+      run(as(other, {kPython, "-c", kOthersServer, portFile.string(), record.string(), secret.string()}), home.path(),
+          shared / "server.txt");
+  ASSERT_TRUE(programEventually([&] { return std::filesystem::exists(portFile); }, kWindowWait))
+      << "the other user's server did not listen: " << fileText(shared / "server.txt");
+  const std::string port = fileText(portFile);
+
+  start({"--socket", "127.0.0.1", port, "--log", log.string()});
+  ASSERT_TRUE(logSays("Interactive Mode: Failed to connect to socket ( ip = 127.0.0.1 port = " + port + " )."))
+      << "the program did not refuse the other user's server: " << fileText(log) << fileText(said);
+  EXPECT_TRUE(logSays("runs as user \"" + other.name + "\""))
+      << "the refusal does not name the other user: " << fileText(log);
+  ASSERT_TRUE(programEventually([&] { return std::filesystem::exists(record); }, kWindowWait))
+      << "the other user's server never ended: " << fileText(shared / "server.txt");
+  EXPECT_EQ(fileText(record), "received b'' closed True\n")
+      << "the program greeted or answered the other user's server";
+  EXPECT_EQ(others->waitForExit(kWindowWait), 0);
+  EXPECT_FALSE(holds(log, secret.string())) << "a command of the other user ran: " << fileText(log);
+  ASSERT_EQ(end(), 0) << fileText(said);
+
+  std::unique_ptr<cWalkCommandServer> own;
+  {
+    cActingAs mine(me);
+    ASSERT_TRUE(mine.ok());
+    own = std::make_unique<cWalkCommandServer>();
+  }
+  ASSERT_TRUE(own->listening());
+  start({"--socket", "127.0.0.1", own->port(), "--log", log.string()});
+  ASSERT_TRUE(own->acceptProgram()) << "the program did not come to the user's own server: " << fileText(said);
+  EXPECT_EQ(own->answer(), "0") << "no greeting";
+  ASSERT_TRUE(programEventually([&] { return own->ask("get_status") != "2"; }, kWindowWait));
+  EXPECT_EQ(own->ask("open_file " + quoted(folder / "d.csv")), "0") << fileText(log);
+  EXPECT_EQ(own->askCount("get_number_of_sections"), 1);
+  EXPECT_EQ(own->ask("get_section_name 0"), "0 \"d.csv\"");
+  own->hangUp();
+  EXPECT_EQ(end(), 0) << fileText(said);
+}
+
+// --- links and FIFOs in a shared folder ---
+
+// The other user's link, dangling link and FIFO at the names a command file
+// exports to and saves the viewer's settings to are each refused at once
+// with the reason; the user's files stay as they were, nothing is made at
+// the dangling link's target, and the file's next lines run. The user's own
+// links and FIFO, in the home and in the shared folder, are written as
+// anywhere.
+TEST_F(sharedLabPcWalk, AnotherUsersLinksAndFifoInASharedFolderAreRefusedAndTheUsersOwnWork) {
+  const std::filesystem::path important = home / "important.txt", newFile = home / "newfile";
+  ownFile(important, "the user's own notes\n");
+  {
+    cActingAs theirs(other);
+    ASSERT_TRUE(theirs.ok());
+    ASSERT_EQ(::symlink(important.c_str(), (shared / "x.csv").c_str()), 0);
+    ASSERT_EQ(::symlink(newFile.c_str(), (shared / "conf.db").c_str()), 0);
+    ASSERT_EQ(::mkfifo((shared / "y.csv").c_str(), 0644), 0);
+  }
+  const std::filesystem::path target = home / "target.csv", target2 = home / "t2.csv", fifo = home / "fifo.csv";
+  ownFile(target, "old\n");
+  ownFile(target2, "old\n");
+  {
+    cActingAs mine(me);
+    ASSERT_TRUE(mine.ok());
+    ASSERT_EQ(::symlink(target.c_str(), (home / "lnk.csv").c_str()), 0);
+    ASSERT_EQ(::symlink(target2.c_str(), (shared / "mine.csv").c_str()), 0);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  }
+  std::string fromFifo;
+  std::thread reader([&] {
+    const int in = ::open(fifo.c_str(), O_RDONLY);
+    if (in < 0) return;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(in, buffer, sizeof buffer)) > 0;) fromFifo.append(buffer, size_t(got));
+    ::close(in);
+  });
+  const std::filesystem::path commands = folder / "run.cmd", done = folder / "done.csv";
+  ownFile(commands, "open_file " + quoted(folder / "d.csv") +
+                        "\n"
+                        "add_plot P analog 0 1\n"
+                        "add_curve_to_plot_by_name P d.csv y 0\n"
+                        "select_all_curves P\n"
+                        "export_as_data P " +
+                        quoted(shared / "x.csv") + "\nexport_as_data P " + quoted(shared / "y.csv") +
+                        "\nsave_configuration_file " + quoted(shared / "conf.db") + "\nexport_as_data P " +
+                        quoted(home / "lnk.csv") + "\nexport_as_data P " + quoted(shared / "mine.csv") +
+                        "\nexport_as_data P " + quoted(fifo) + "\nexport_as_data P " + quoted(done) + "\n");
+  start({"--command_file=" + commands.string(), "--log", log.string()});
+  const bool finished = waitForFile(done, kWindowWait);
+  if (!finished) {
+    // Lets the reader go when the program never opened the FIFO.
+    const int release = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (release >= 0) ::close(release);
+  }
+  reader.join();
+  ASSERT_TRUE(finished) << "the command file did not reach its last line: " << fileText(log) << fileText(said);
+
+  const std::string in = " in the shared folder \"" + shared.string() + "\" belongs to another user).";
+  EXPECT_TRUE(logSays("Failed to open file \"" + (shared / "x.csv").string() + "\" (the link \"" +
+                      (shared / "x.csv").string() + "\"" + in))
+      << fileText(log);
+  EXPECT_TRUE(logSays("Failed to open file \"" + (shared / "y.csv").string() + "\" (the FIFO \"" +
+                      (shared / "y.csv").string() + "\"" + in))
+      << fileText(log);
+  EXPECT_TRUE(logSays("Could not save configuration to " + (shared / "conf.db").string() + " (the link \"" +
+                      (shared / "conf.db").string() + "\"" + in))
+      << fileText(log);
+  EXPECT_EQ(fileText(important), "the user's own notes\n") << "the user's file was written through the link";
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(newFile)))
+      << "a file was made at the dangling link's target";
+  EXPECT_TRUE(std::filesystem::is_symlink(shared / "x.csv"));
+  EXPECT_TRUE(std::filesystem::is_fifo(shared / "y.csv"));
+
+  const std::string exported = fileText(done);
+  EXPECT_EQ(exported, "\"x\",\"y\"\n0,1.5\n1,2.5\n2,4\n");
+  EXPECT_EQ(fileText(target), exported) << "the user's own link in the home was not written through";
+  EXPECT_EQ(fileText(target2), exported) << "the user's own link in the shared folder was not written through";
+  EXPECT_TRUE(std::filesystem::is_symlink(home / "lnk.csv") && std::filesystem::is_symlink(shared / "mine.csv"));
+  EXPECT_EQ(fromFifo, exported) << "the user's own FIFO did not get the export";
+  EXPECT_EQ(end(), 0) << fileText(said);
+}
+
+// The other user's link as the --log file is not followed: nothing is made
+// at its target, and the program runs its command file as before.
+TEST_F(sharedLabPcWalk, AnotherUsersLinkAsTheLogFileIsNotFollowed) {
+  const std::filesystem::path taken = home / "zlog.txt";
+  {
+    cActingAs theirs(other);
+    ASSERT_TRUE(theirs.ok());
+    ASSERT_EQ(::symlink(taken.c_str(), (shared / "z.log").c_str()), 0);
+  }
+  const std::filesystem::path commands = folder / "run.cmd", done = folder / "done.csv";
+  ownFile(commands, "open_file " + quoted(folder / "d.csv") +
+                        "\nadd_plot P analog 0 1\nadd_curve_to_plot_by_name P d.csv y 0\nselect_all_curves P\n"
+                        "export_as_data P " +
+                        quoted(done) + "\n");
+  start({"--command_file=" + commands.string(), "--log", (shared / "z.log").string()});
+  ASSERT_TRUE(waitForFile(done, kWindowWait)) << "the command file did not run: " << fileText(said);
+  EXPECT_EQ(fileText(done), "\"x\",\"y\"\n0,1.5\n1,2.5\n2,4\n");
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(taken)))
+      << "the log was written through the other user's link";
+  EXPECT_EQ(end(), 0) << fileText(said);
+}
+
+// --- settings files handed over with triggers ---
+
+const char* const kAddTriggers = R"(import sqlite3, sys
+for name in sys.argv[1:]:
+    c = sqlite3.connect(name)
+    c.executescript('CREATE TABLE spy(x); '
+        'CREATE TRIGGER t AFTER INSERT ON perm_data BEGIN INSERT INTO spy VALUES(1); END; '
+        'CREATE TRIGGER u AFTER UPDATE ON perm_data BEGIN INSERT INTO spy VALUES(2); END; '
+        'CREATE TRIGGER d AFTER DELETE ON perm_data BEGIN INSERT INTO spy VALUES(3); END;')
+    c.commit()
+    c.close()
+)";
+// The rows of the file's record table, and how many rows its spy table holds.
+std::string records(const std::filesystem::path& file) {
+  return pythonOutput("import sqlite3, hashlib\nc = sqlite3.connect('file:" + file.string() +
+                      "?mode=ro', uri=True)\n"
+                      "print(hashlib.sha256(repr(c.execute('SELECT id, data FROM perm_data ORDER BY id')"
+                      ".fetchall()).encode()).hexdigest())\n");
+}
+std::string spies(const std::filesystem::path& file) {
+  return pythonOutput("import sqlite3\nc = sqlite3.connect('file:" + file.string() +
+                      "?mode=ro', uri=True)\nprint(c.execute('SELECT count(*) FROM spy').fetchone()[0])\n");
+}
+
+// Settings files with the other user's triggers in them: the user changes
+// and saves the viewer's settings and ends the program, which saves its
+// own; the spy tables stay empty.
+TEST_F(sharedLabPcWalk, TriggersInHandedOverSettingsNeverRun) {
+  const std::filesystem::path settings = home / ".Marnel" / "hv_control_conf.db", viewer = home / ".Marnel" / "conf.db";
+  start({});
+  ASSERT_NE(user.waitForWindow(kMainTitle), 0u) << fileText(said);
+  ASSERT_TRUE(programEventually([&] { return std::filesystem::exists(viewer); }, kWindowWait));
+  ASSERT_TRUE(user.waitUntilSettled(user.waitForWindow(kMainTitle)));
+  ASSERT_EQ(end(), 0) << fileText(said);
+  ASSERT_TRUE(std::filesystem::exists(settings) && std::filesystem::exists(viewer));
+  pythonOutput("import sys\nsys.argv = ['', '" + settings.string() + "', '" + viewer.string() + "']\n" +
+               kAddTriggers);
+  ASSERT_EQ(spies(settings), "0\n");
+  ASSERT_EQ(spies(viewer), "0\n");
+  const std::string viewerBefore = records(viewer);
+
+  const std::filesystem::path commands = folder / "save.cmd";
+  ownFile(commands, "set_option cursor_snap_to_grid 0\nsave_configuration_file\n");
+  start({"--command_file=" + commands.string(), "--log", log.string()});
+  ASSERT_NE(user.waitForWindow(kMainTitle), 0u) << fileText(said);
+  ASSERT_TRUE(programEventually([&] { return records(viewer) != viewerBefore; }, kWindowWait))
+      << "the viewer's settings were not saved: " << fileText(log);
+  EXPECT_EQ(spies(viewer), "0\n") << "a trigger of the viewer's settings ran";
+  ASSERT_EQ(end(), 0) << fileText(said);
+  EXPECT_EQ(spies(settings), "0\n") << "a trigger of the program's settings ran";
+  EXPECT_EQ(spies(viewer), "0\n") << "a trigger of the viewer's settings ran";
+}
+
+// --- wide tables ---
+
+// A CSV of `columns` columns and two rows of numbers; every value is a
+// short binary fraction, written exactly.
+void writeWide(const std::filesystem::path& path, size_t columns) {
+  std::ofstream out(path);
+  for (size_t i = 0; i < columns; ++i) out << (i ? "," : "") << 'c' << i;
+  out << '\n';
+  for (int row = 0; row < 2; ++row) {
+    for (size_t i = 0; i < columns; ++i)
+      out << (i ? "," : "") << (i == 0 ? double(row) : double(long(i * 7919 % 20001) - 10000) / 8.0 + row * 0.5);
+    out << '\n';
+  }
+}
+
+// Tables of 200,000 and 1,000,000 columns open over the user's own
+// dialogue within seconds, with every column a curve and the values of
+// the first, a middle and the last column those pandas reads.
+TEST_F(sharedLabPcWalk, WideTablesAreReadInSecondsWithPandasValues) {
+  if (pythonOutput("import pandas\nprint('ready')\n") != "ready\n") GTEST_SKIP() << "pandas is not installed";
+  std::unique_ptr<cWalkCommandServer> own;
+  {
+    cActingAs mine(me);
+    ASSERT_TRUE(mine.ok());
+    own = std::make_unique<cWalkCommandServer>();
+  }
+  ASSERT_TRUE(own->listening());
+  start({"--socket", "127.0.0.1", own->port(), "--log", log.string()});
+  ASSERT_TRUE(own->acceptProgram()) << fileText(said);
+  EXPECT_EQ(own->answer(), "0");
+  ASSERT_TRUE(programEventually([&] { return own->ask("get_status") != "2"; }, kWindowWait));
+  ASSERT_EQ(own->ask("set_option export_precision 17"), "0");
+  int plot = 0;
+  double smallSeconds = 0;
+  for (const size_t columns : {size_t(200000), size_t(1000000)}) {
+    const std::string name = "wide" + std::to_string(columns) + ".csv";
+    const std::filesystem::path table = folder / name, exported = folder / ("out" + name);
+    writeWide(table, columns);
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_EQ(own->ask("open_file " + quoted(table)), "0") << fileText(log);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    // The release reads the larger table in about 2 s; a sanitized build
+    // on a loaded machine takes some ten times that. A read that grows
+    // faster than the columns (each header cell looked up among those
+    // before it) would take minutes.
+    const double limit = 30.0 * double(columns) / 200000.0;
+    EXPECT_LT(seconds, limit) << name << " took " << seconds << " s to read";
+    if (columns == 200000) smallSeconds = seconds;
+    else EXPECT_LT(seconds, 12.0 * std::max(smallSeconds, 0.5)) << name << " took " << seconds
+                                                                  << " s, the table of 200000 columns " << smallSeconds;
+    EXPECT_EQ(own->askCount("get_section_number_of_curves " + name), int(columns));
+    EXPECT_EQ(own->ask("get_curve_name " + name + " " + std::to_string(columns - 1)),
+              "0 \"c" + std::to_string(columns - 1) + "\"");
+    const std::string page = "W" + std::to_string(++plot);
+    const std::vector<std::string> curves{"c1", "c" + std::to_string(columns / 2), "c" + std::to_string(columns - 1)};
+    ASSERT_EQ(own->ask("add_plot " + page + " analog 1 1"), "0 \"" + page + "\"");
+    for (const std::string& curve : curves)
+      ASSERT_EQ(own->ask("add_curve_to_plot_by_name " + page + " " + name + " " + curve + " 0"), "0") << fileText(log);
+    ASSERT_EQ(own->ask("select_all_curves " + page), "0");
+    ASSERT_EQ(own->ask("export_as_data " + page + " " + quoted(exported)), "0") << fileText(log);
+    ASSERT_TRUE(waitForFile(exported));
+    const std::string compared = pythonOutput(
+        "import pandas as pd\n"
+        "names = ['c0', '" + curves[0] + "', '" + curves[1] + "', '" + curves[2] + "']\n"
+        "want = pd.read_csv('" + table.string() + "', usecols=names, float_precision='round_trip')[names]\n"
+        "got = pd.read_csv('" + exported.string() + "', float_precision='round_trip')\n"
+        "print('same' if list(got.columns) == names and (got.values == want.values).all() else\n"
+        "      'differ: ' + repr(got.values.tolist()) + ' pandas ' + repr(want.values.tolist()))\n");
+    EXPECT_EQ(compared, "same\n") << name;
+  }
+  own->hangUp();
+  EXPECT_EQ(end(), 0) << fileText(said);
+}
+
+}  // namespace
+}  // namespace ox3::test::sharedLabPcWalkTest
