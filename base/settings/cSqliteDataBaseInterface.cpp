@@ -208,6 +208,10 @@ void cSqliteDataBaseInterface::checkRecordTable(const std::string& table) const 
   if (!isRecordTable(table)) throw cSqliteDataBaseException("Unknown table.");
 }
 
+std::string cSqliteDataBaseInterface::notKeyedByIdText(const std::string& table) {
+  return "The table \"" + table + "\" is not keyed by its id: its records cannot be read or written.";
+}
+
 void cSqliteDataBaseInterface::checkRecordLayout(const std::string& table) const {
   checkRecordTable(table);
   const bool permanent = table == table_id_to_string(tablePermData);
@@ -222,8 +226,7 @@ void cSqliteDataBaseInterface::checkRecordLayout(const std::string& table) const
       return;
     known = keyedById(m_db, table) ? layoutKeyedById : layoutOther;
   }
-  if (known == layoutOther)
-    throw cSqliteDataBaseException("The table \"" + table + "\" is not keyed by its id: its records cannot be read or written.");
+  if (known == layoutOther) throw cSqliteDataBaseException(notKeyedByIdText(table));
 }
 
 void cSqliteDataBaseInterface::forgetLayouts() {
@@ -297,6 +300,17 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
       sqlite3_exec(handle, "select count(*) from sqlite_master;", nullptr, nullptr, nullptr);
     }
     return;
+  }
+  try {
+    // A record table of another layout makes the file unreadable: opened
+    // to write, it is refused before the first change of it (the temporary
+    // table's renewal), so that it is kept as it was.
+    checkRecordLayout(table_id_to_string(tablePermData));
+  } catch (const std::exception&) {
+    m_failure = notKeyedByIdText(table_id_to_string(tablePermData));
+    m_db = nullptr;
+    sqlite3_close_v2(handle);
+    throw;
   }
   try {
     dropAndRecreateTables();

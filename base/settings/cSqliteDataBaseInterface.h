@@ -167,6 +167,8 @@ class cSqliteDataBaseInterface : public cOxLogger {
   // The same, and a table there whose id is not its rowid throws: its
   // records would be looked up by one and read by the other.
   void checkRecordLayout(const std::string& table) const;
+  // The failure of a record table of another layout, naming the table.
+  static std::string notKeyedByIdText(const std::string& table);
   void forgetLayouts();
   void execOrThrow(const std::string& sql);
   // Runs a statement with one bound text and collects its rows.

@@ -348,6 +348,22 @@ TEST_F(DataBaseInterface, ARecordTableOfAnotherLayoutIsUnreadable) {
   cli("CREATE TABLE perm_data(id INTEGER, data BLOB); CREATE TABLE tmp_data(id INTEGER PRIMARY KEY, data BLOB);");
   cDataBaseInterface db(file, flagReadOnly);
   EXPECT_TRUE(db.checkContentsUnreadable());
+  db.close();
+  // A save into it (the viewer's, which opens its file to write at the end)
+  // is refused with the reason before the file changes by a byte.
+  const auto bytes = [&] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = bytes();
+  cDataBaseInterface writer;
+  try {
+    writer.open(file, flagReadWriteMakePath);
+    ADD_FAILURE() << "the file opened to write";
+  } catch (const std::exception&) {
+  }
+  EXPECT_NE(writer.lastFailure().find("is not keyed by its id"), std::string::npos) << writer.lastFailure();
+  EXPECT_EQ(bytes(), before);
 }
 
 }  // namespace

@@ -282,7 +282,10 @@ TEST_F(SqliteDataBaseInterface, ARecordTableNotKeyedByItsIdIsUnreadable) {
     const bool hasData = std::string(l.table).find("content") == std::string::npos;
     cli(std::string("CREATE TABLE ") + l.table + "; INSERT INTO perm_data(id, " + (hasData ? "data" : "content") +
         ") VALUES (2, 'theirs');");
-    countingDataBase db(file, flagReadWrite);
+    if (!l.keyedById) {
+      EXPECT_THROW(countingDataBase(file, flagReadWrite), cSqliteDataBaseException);
+    }
+    countingDataBase db(file, l.keyedById ? flagReadWrite : flagReadOnly);
     EXPECT_EQ(db.checkTableReadable(tablePermData), l.keyedById);
     if (l.keyedById) {
       db.putToDb(3, buffer("ours"), tablePermData);
