@@ -1,6 +1,8 @@
 #ifndef OX_WAVEFORM_ACCESS_CMAPPEDPAGEGUARD_H
 #define OX_WAVEFORM_ACCESS_CMAPPEDPAGEGUARD_H
 
+#include <cstddef>
+
 namespace ox3 {
 
 // Reads of a file's mapping that survive the file being cut under them. A
@@ -26,7 +28,34 @@ class cMappedPageGuard {
   static bool run(const char* from, const char* to, body_type body, void* context);
 
  private:
+  friend class cMappedCutTolerance;
   static void installHandler();
+};
+
+// Reads of a file's mapping by code that cannot be left by a jump (it owns
+// objects with destructors) and that takes any bytes. While it lives, a
+// SIGBUS of any thread inside the bytes [from, to) does not end the
+// program: the faulting page is replaced by zero bytes, so the access
+// reads zeros, and the cut is noted. The reader then knows its result is
+// of bytes the file no longer holds, and reads the file again. The bytes
+// must be a mapping that outlives the tolerance and is not used for
+// writing. At most kRanges tolerances live at once; one more is not
+// `held`, and tolerates nothing.
+class cMappedCutTolerance {
+ public:
+  static constexpr std::size_t kRanges = 64;
+
+  cMappedCutTolerance(const char* from, const char* to);
+  ~cMappedCutTolerance();
+  cMappedCutTolerance(const cMappedCutTolerance&) = delete;
+  cMappedCutTolerance& operator=(const cMappedCutTolerance&) = delete;
+
+  bool held() const { return slot_ != kRanges; }
+  // True once a page of the bytes faulted.
+  bool sawCut() const;
+
+ private:
+  std::size_t slot_ = kRanges;
 };
 
 }  // namespace ox3

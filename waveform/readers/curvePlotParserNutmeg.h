@@ -239,8 +239,19 @@ class cCurvePlotParserNutmeg {
   static bool checkStartsAsRawFile(const std::string& fileName);
 
  private:
+  // A file cut under a read of its mapping is read again as it is then,
+  // what that read made undone first; a read that goes on finding it cut
+  // reads a private copy, which a cut only shortens. A grown file read on
+  // that is cut answers rc_incompatible, so that it is read whole.
   returnCode readImpl(bool reload, bool appended, const std::string& fileName,
                       const std::vector<cCurvePlotDataSection*>& sections);
+  // One read of the bytes, from the mapping when `mapping` and it can be
+  // mapped, else from a copy; `cut` when the file lost bytes the read used.
+  returnCode readOnce(bool reload, bool appended, bool mapping, const std::string& fileName,
+                      const std::vector<cCurvePlotDataSection*>& sections, bool& cut);
+  // Leaves the sections as they were before a read: those it made go, the
+  // reloaded ones are made ready again.
+  void undoRead(unsigned sectionsBefore, const std::vector<cCurvePlotDataSection*>& sections);
 };
 
 }  // namespace ox3

@@ -1268,4 +1268,98 @@ TEST_F(cCurvePlotParserNutmegTest, AFileCutWhileItsCurvesLoadKeepsTheValuesBefor
   }
 }
 
+
+// A simulator that writes its output anew cuts the file during a parse or
+// a reload too, which lexes the mapping: a text file's values, a binary
+// file's header and sampled records. The file is cut to a fifth from this
+// thread once the reading thread has done a share of a whole read's work.
+// The read answers as for the file whole, when it was done before the cut,
+// or as for the cut file: 15 with the line of a partial read, and the
+// whole points numpy counts in the cut file (a text point the cut split
+// in its last number is taken off). Binary values load after the cut, as
+// the cut file holds them (one more in a curve early in its record).
+TEST_F(cCurvePlotParserNutmegTest, AFileCutWhileItIsParsedOrReloadedReadsAsTheFileItLeft) {
+  SKIP_WITHOUT_NGSPICE();
+  struct Case {
+    bool ascii;
+    bool reload;
+    double shareDone;
+  };
+  const Case cases[] = {{true, false, 0.2},  {true, false, 0.5},  {true, false, 0.8},  {true, true, 0.2},
+                        {true, true, 0.5},   {true, true, 0.8},   {false, false, 0.3}, {false, false, 0.8},
+                        {false, true, 0.3},  {false, true, 0.8}};
+  const std::string name = path("out.raw");
+  for (const bool ascii : {true, false}) {
+    const std::string bytes = simulate(ngspiceLowPassTransient(ascii ? "5u" : "0.5u"), ascii);
+    const std::vector<double> whole = numpyRawValues(name);
+    ASSERT_GE(whole.size(), 2u);
+    const auto points = static_cast<size_t>(whole[0]), variables = static_cast<size_t>(whole[1]);
+    std::chrono::nanoseconds wholeRead[2]{};
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const Case& c : cases) {
+        // The first pass times whole reads of each kind, the second cuts.
+        if (c.ascii != ascii || (pass == 0 && c.shareDone > 0.5)) continue;
+        SCOPED_TRACE(std::to_string(c.ascii) + " " + std::to_string(c.reload) + " " + std::to_string(c.shareDone));
+        writeBytes(name, bytes);
+        cCurvePlotDataFile fresh;
+        cCurvePlotParser parser;
+        parser.setLoggerCallBack(&sink);
+        parser.flagCreateCurveHierarchy = false;
+        if (c.reload) {
+          ASSERT_EQ(parser.parse(fresh, name, curvePlotParser::by_extension), rc_ok) << sink.all();
+        }
+        sink.messages.clear();
+
+        returnCode answer = rc_failed;
+        std::atomic<bool> started{false}, done{false};
+        std::chrono::nanoseconds start{};
+        std::thread reader([&] {
+          start = cpuTimeOf(nullptr);
+          started = true;
+          answer = c.reload ? parser.reload(fresh, fresh.findDbSupport(name), "")
+                            : parser.parse(fresh, name, curvePlotParser::by_extension);
+          if (pass == 0) wholeRead[c.reload] = cpuTimeOf(nullptr) - start;
+          done = true;
+        });
+        if (pass == 1) {
+          const auto due = std::chrono::duration_cast<std::chrono::nanoseconds>(wholeRead[c.reload] * c.shareDone);
+          while (!started) std::this_thread::yield();
+          while (!done && cpuTimeOf(&reader) - start < due) std::this_thread::yield();
+          EXPECT_EQ(::truncate(name.c_str(), static_cast<off_t>(bytes.size() / 5)), 0);
+        }
+        reader.join();
+        if (pass == 0) continue;
+
+        const std::vector<double> cut = numpyRawValues(name);
+        ASSERT_GE(cut.size(), 2u);
+        const auto left = static_cast<size_t>(cut[0]);
+        ASSERT_TRUE(answer == rc_ok || answer == rc_partly_parsed) << answer << sink.all();
+        if (answer == rc_partly_parsed) {
+          EXPECT_TRUE(sink.has(c.reload ? 3 : 4, "The nutmeg file \"" + name + "\"" +
+                                                     (c.reload ? " was only partially updated." : " was parsed only partially .")))
+              << sink.all();
+        }
+        cCurvePlotDataSection& s = *fresh.getDataSectionFromIndex(0);
+        ASSERT_EQ(s.mVariables.size() + 1, variables);
+        ASSERT_TRUE(s.loadAllCurvesFromDb(&parser));
+        std::vector<const cCurvePlotVariable*> curves{&s.mSweepVariables[0]};
+        for (const cCurvePlotVariable& curve : s.mVariables) curves.push_back(&curve);
+        for (size_t v = 0; v < variables; ++v) {
+          const size_t held = curves[v]->size();
+          SCOPED_TRACE(curves[v]->name + " holds " + std::to_string(held));
+          if (c.ascii && answer == rc_ok) {
+            EXPECT_EQ(held, points);
+          } else if (c.ascii) {
+            EXPECT_TRUE(held == left || held + 1 == left);
+          } else {
+            EXPECT_TRUE(held == left || (answer == rc_ok && held == left + 1));
+          }
+          for (size_t p = 0; p < std::min(held, points); ++p)
+            ASSERT_EQ(curves[v]->values<double>()[p], whole[2 + v * points + p]) << p;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
