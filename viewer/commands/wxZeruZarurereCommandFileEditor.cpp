@@ -1,9 +1,12 @@
 #include "viewer/commands/wxZeruZarurereCommandFileEditor.h"
 
+#include <exception>
+
 #include "base/cExceptions.h"
 #include "editor/frame/cOxTextEditor.h"
 #include "editor/view/cOxScintillaCodeCompletion.h"
 #include "gui/framework/cOxBoxSizer.h"
+#include "gui/panels/wxCustomStatusBarImpl.h"
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
@@ -48,6 +51,7 @@ wxZeruZarurereCommandFileEditor::~wxZeruZarurereCommandFileEditor() {
   // Call-backs the editor raises while it goes find no editor and are
   // dropped: the owner may itself be half destroyed.
   textEditor = nullptr;
+  detachedStatusBar = nullptr;
   destroyWidget();
 }
 
@@ -130,7 +134,7 @@ void wxZeruZarurereCommandFileEditor::executeCurrentCommandFile() {
   if (fileName.empty()) {
     // The status bar's line passes: the Message Logger keeps it, at the
     // level it shows by default, as the refusal of what the user ran.
-    owner.zeruZarurereVirtualStatusBarMessage(2, neverSavedMessage, std::string());
+    statusBarMessage(2, neverSavedMessage, std::string());
     logger().errorMsg(neverSavedMessage);
     return;
   }
@@ -142,7 +146,7 @@ void wxZeruZarurereCommandFileEditor::executeCurrentCommandFile() {
   // What runs is what the user sees, saved first: said where the user
   // looks. The program that embeds the viewer keeps each status line in
   // its log; a log line of the editor's own would be the same line twice.
-  if (!unchanged.handled) owner.zeruZarurereVirtualStatusBarMessage(1, savedBeforeRunMessage, fileName);
+  if (!unchanged.handled) statusBarMessage(1, savedBeforeRunMessage, fileName);
   wxZeruZarurereAction run(false, act_run_command_file);
   run.stringArguments.push_back(fileName);
   owner.zeruZarurereVirtualCallBackAction(run);
@@ -156,10 +160,49 @@ void wxZeruZarurereCommandFileEditor::sendToOwner(wxZeruZarurereAction::act_type
 void wxZeruZarurereCommandFileEditor::enableKeyboardShortcuts(bool enable) { sendToOwner(enable ? act_enable_keyboard_shortcuts : act_disable_keyboard_shortcuts); }
 
 void wxZeruZarurereCommandFileEditor::setFlagHasBeenDetachedFromNotebook(bool detached) {
+  flagDetached = detached;
+  // Back in the tabs, the viewer's own line says the page's messages.
+  if (!detached && detachedStatusBar != nullptr) detachedStatusBar->activateStatusBar(false);
   if (textEditor == nullptr) return;
   cOxTextEditorAction attachButton(22, static_cast<long long>(detached));
   textEditor->executeAction(attachButton);
 }
+
+void wxZeruZarurereCommandFileEditor::statusBarMessage(unsigned severity, const std::string& text,
+                                                       const std::string& detail) {
+  owner.zeruZarurereVirtualStatusBarMessage(severity, text, detail);
+  if (flagDetached && textEditor != nullptr) sayInDetachedWindow(severity, text, detail);
+}
+
+void wxZeruZarurereCommandFileEditor::sayInDetachedWindow(unsigned severity, const std::string& text,
+                                                          const std::string& detail) {
+  if (detachedStatusBar == nullptr) {
+    // A line that cannot be made leaves the message to the owner's line
+    // and log.
+    try {
+      detachedStatusBar = new wxCustomStatusBarImpl(this, *this);
+    } catch (const std::exception&) {
+      return;
+    }
+    detachedStatusBar->setFlagEnable(configuration.enableStatusBar);
+    detachedStatusBar->setClearLogTimerDelay(configuration.messageVisibilityInterval);
+  }
+  detachedStatusBar->activateStatusBar(true);
+  placeDetachedStatusBar();
+  detachedStatusBar->printMessage(int(severity), text, detail);
+}
+
+void wxZeruZarurereCommandFileEditor::placeDetachedStatusBar() {
+  if (detachedStatusBar == nullptr) return;
+  detachedStatusBar->setStatusBarPosition();
+  detachedStatusBar->raiseStatusBar();
+}
+
+void wxZeruZarurereCommandFileEditor::customStatusBarVirtualGetParentWindowDimension(int& width, int& height) {
+  getWidgetSize(width, height);
+}
+
+void wxZeruZarurereCommandFileEditor::on_size(int, int) { placeDetachedStatusBar(); }
 
 void wxZeruZarurereCommandFileEditor::on_hide() {
   // Keys typed into the editor stop reaching the viewer while it has the
@@ -173,8 +216,7 @@ void wxZeruZarurereCommandFileEditor::textEditorVirtualExecuteCallBackAction(cOx
     case textEditorAction::cb_status_message: {
       long long severity = 0;
       if (!action.getIntArgument(severity, 0)) return;
-      owner.zeruZarurereVirtualStatusBarMessage(static_cast<unsigned>(severity), action.getStringArgument(0),
-                                                action.getStringArgument(1));
+      statusBarMessage(static_cast<unsigned>(severity), action.getStringArgument(0), action.getStringArgument(1));
       action.handled = true;
       return;
     }

@@ -5,9 +5,11 @@
 
 #include "editor/actions/cOxTextEditorAction.h"
 #include "gui/backend/gtkOxWidget.h"
+#include "gui/panels/wxCustomStatusBarVirtual.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
 
 class cOxTextEditor;
+class wxCustomStatusBarImpl;
 class wxZeruZarurereConfiguration;
 class wxZeruZarurereWidgetVirtual;
 
@@ -25,7 +27,9 @@ class wxZeruZarurereWidgetVirtual;
 // The editor is a child widget of the page and goes with it. The
 // configuration (whose editor settings the editor uses) and the owner
 // outlive the page. GUI thread only.
-class wxZeruZarurereCommandFileEditor : public gtkOxWidget, public cOxTextEditorVirtual {
+class wxZeruZarurereCommandFileEditor : public gtkOxWidget,
+                                        public cOxTextEditorVirtual,
+                                        public wxCustomStatusBarVirtual {
  public:
   // The four integers are not used: the parent lays the page out.
   wxZeruZarurereCommandFileEditor(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration,
@@ -64,15 +68,27 @@ class wxZeruZarurereCommandFileEditor : public gtkOxWidget, public cOxTextEditor
   void enableKeyboardShortcuts(bool enable);
   // Shows the editor's "Attach To Tabs" button while the page floats.
   void setFlagHasBeenDetachedFromNotebook(bool detached);
+  // Every status message of the page (its refusals, the editor's own) goes
+  // to the owner, whose status bar and log keep it. While the page floats
+  // in a window of its own it is also said on a line in that window: the
+  // owner's line, and the program's when the viewer is embedded, are in
+  // another window than the one the user works in.
+  void statusBarMessage(unsigned severity, const std::string& text, const std::string& detail);
 
   void on_hide() override;
+  void on_size(int width, int height) override;
   void textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) override;
 
   cOxTextEditor* getTextEditor() const { return textEditor; }
   int getCodeCompletionId() const { return codeCompletionId; }
   const wxZeruZarurereAction& getPendingAction() const { return pendingAction; }
+  // Null until the first message said while the page floats.
+  wxCustomStatusBarImpl* getDetachedStatusBar() const { return detachedStatusBar; }
 
  private:
+  void sayInDetachedWindow(unsigned severity, const std::string& text, const std::string& detail);
+  void placeDetachedStatusBar();
+  void customStatusBarVirtualGetParentWindowDimension(int& width, int& height) override;
   void sendToOwner(wxZeruZarurereAction::act_type number);
   bool askCloseCurrentFile(wxZeruZarurereAction& action, wxZeruZarurereAction::act_type held);
 
@@ -83,6 +99,10 @@ class wxZeruZarurereCommandFileEditor : public gtkOxWidget, public cOxTextEditor
   int codeCompletionId = -1;
   // Number 0 when nothing waits for the editor's close-confirmed call-back.
   wxZeruZarurereAction pendingAction;
+  bool flagDetached = false;
+  // The line of the page's own window while it floats; a child of the
+  // page, made with the first message said there.
+  wxCustomStatusBarImpl* detachedStatusBar = nullptr;
 };
 
 #endif  // OX_VIEWER_COMMANDS_WXZERUZARURERECOMMANDFILEEDITOR_H

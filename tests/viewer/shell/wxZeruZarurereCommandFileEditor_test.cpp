@@ -17,6 +17,7 @@
 #include "editor/frame/cOxTextEditor.h"
 #include "editor/view/cOxScintilla.h"
 #include "editor/view/cOxScintillaCodeCompletion.h"
+#include "gui/panels/wxCustomStatusBarImpl.h"
 #include "gui/panels/wxLogWidgetImpl.h"
 #include "gui/panels/wxLogWidgetTreeGrid.h"
 #include "gui/widgets/oxWidgetInstances.h"
@@ -532,6 +533,46 @@ TEST_F(commandFileEditorWallClockTest, TheFloatingPageOffersToAttachItself) {
   EXPECT_EQ(book().getNbOfDetachedNotebookPages(), 0);
   EXPECT_TRUE(isTab());
   EXPECT_FALSE(attachButtonShown());
+}
+
+// The page floats in a window of its own: a run it refuses is said on a
+// line in that window, and the owner's line and log keep it.
+class floatingCommandFileEditorWallClockTest : public commandFileEditorWallClockTest {
+ protected:
+  void detach() {
+    book().detachNotebookPage(book().getTextEditWidget());
+    ASSERT_EQ(book().getNbOfDetachedNotebookPages(), 1);
+  }
+  void saysInItsWindow(const std::string& said) {
+    ASSERT_TRUE(gtkPumpUntil([&] { return page()->getDetachedStatusBar() != nullptr; }));
+    wxCustomStatusBarImpl* line = page()->getDetachedStatusBar();
+    // The line wraps to the window's width: its words are compared.
+    const auto words = [](std::string text) {
+      std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+      return text;
+    };
+    EXPECT_TRUE(gtkPumpUntil(
+        [&] { return line->checkWidgetIsShown() && words(line->text().getLabel()) == words(said); }))
+        << line->text().getLabel();
+    EXPECT_EQ(line->getLastSeverity(), 2u);
+    EXPECT_EQ(gtk_widget_get_toplevel(line->getGtkWidget()), gtk_widget_get_toplevel(page()->getGtkWidget()));
+    EXPECT_NE(gtk_widget_get_toplevel(line->getGtkWidget()), window);
+  }
+};
+
+TEST_F(floatingCommandFileEditorWallClockTest, ATextNeverSavedIsSaidInThePagesWindow) {
+  ASSERT_EQ(run("show_string_in_text_editor 13 add_section Z"), 0);
+  detach();
+  host.reset();
+  runFromEditor();
+  saysInItsWindow("The file must have been saved first.");
+  EXPECT_TRUE(host.hasMessage("2 The file must have been saved first. | "));
+  EXPECT_EQ(host.count(202), 0u);
+  // Back in the tabs, the page's own line goes.
+  cOxTextEditorAction attach(107);
+  editor()->textEditorVirtualExecuteCallBackAction(attach);
+  ASSERT_EQ(book().getNbOfDetachedNotebookPages(), 0);
+  EXPECT_FALSE(page()->getDetachedStatusBar()->checkWidgetIsShown());
 }
 
 }  // namespace
