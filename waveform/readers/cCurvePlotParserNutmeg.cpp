@@ -9,6 +9,7 @@
 #include "base/files/cOxMemoryFile.h"
 #include "base/files/fileContents.h"
 #include "waveform/access/cMappedPageGuard.h"
+#include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/readers/curvePlotParserNutmeg.h"
 
 namespace ox3 {
