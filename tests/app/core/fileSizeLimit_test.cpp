@@ -20,6 +20,7 @@
 
 #include "app/core/gtkTuvoEndSignals.h"
 #include "app/core/zelProgramExitCodes.h"
+#include "tests/app/core/longRunTestSupport.h"
 #include "tests/app/programTestSupport.h"
 #include "tests/editor/editorTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
@@ -41,22 +42,8 @@ constexpr const char* kPrlimit = "/usr/bin/prlimit";
 constexpr rlim_t kLimitBytes = 1u << 20;
 constexpr const char* kOlderExport = "time,v(out)\n0,1\n";
 
-// A binary raw file as the simulator writes it, whose two curves as CSV
-// take several times the limit: time and v(out) as doubles of the
-// machine's order.
-void writeLongRun(const std::filesystem::path& path) {
-  constexpr uint64_t kPoints = 200001;
-  std::ofstream out(path, std::ios::binary);
-  out << "Title: long run\nDate: today\nPlotname: Transient Analysis\nFlags: real\n"
-      << "No. Variables: 2\nNo. Points: " << kPoints << "\nVariables:\n"
-      << "\t0\ttime\ttime\n\t1\tv(out)\tvoltage\nBinary:\n";
-  std::vector<double> values(2 * kPoints);
-  for (uint64_t i = 0; i < kPoints; ++i) {
-    values[2 * i] = double(i) * 1e-9;
-    values[2 * i + 1] = std::sin(double(i) * 1e-4);
-  }
-  out.write(reinterpret_cast<const char*>(values.data()), std::streamsize(values.size() * sizeof(double)));
-}
+// A long run's two curves as CSV take several times the limit.
+constexpr uint64_t kLongRunPoints = 200001;
 
 // The process has ended; it stays to be reaped.
 bool ended(pid_t process) {
@@ -75,7 +62,7 @@ TEST(fileSizeLimitWallClockTest, AnExportPastTheLimitFailsWithItsReasonAndTheSes
   oxTestTempDirectory home("oxfsizehome"), folder("oxfsize");
   const std::filesystem::path raw = folder / "long.raw", shelf = folder / "shelf", log = folder / "viewer.log",
                               errors = folder / "stderr.txt", commands = folder / "x.cmd";
-  writeLongRun(raw);
+  ox3::test::writeLongRun(raw, kLongRunPoints);
   std::filesystem::create_directories(shelf);
   const std::filesystem::path csv = shelf / "long.csv";
   std::ofstream(csv) << kOlderExport;

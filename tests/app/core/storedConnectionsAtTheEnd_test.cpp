@@ -20,6 +20,7 @@
 
 #include "app/core/cZelGuiMainData.h"
 #include "app/core/gtkTuvoMainFrame.h"
+#include "tests/app/core/longRunTestSupport.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
 #include "gui/backend/gtkApplicationRoot.h"
 #include "tests/app/programTestSupport.h"
@@ -42,21 +43,6 @@ constexpr auto& eventually = ox3::test::programEventually;
 // after its temporary appeared (the test says when it did not).
 constexpr uint64_t kPoints = 400001;
 
-// A binary raw file as the simulator writes it: time and v(out), each
-// point's values as doubles of the machine's order.
-void writeLongRun(const std::filesystem::path& path) {
-  std::ofstream out(path, std::ios::binary);
-  out << "Title: long run\nDate: today\nPlotname: Transient Analysis\nFlags: real\n"
-      << "No. Variables: 2\nNo. Points: " << kPoints << "\nVariables:\n"
-      << "\t0\ttime\ttime\n\t1\tv(out)\tvoltage\nBinary:\n";
-  std::vector<double> values(2 * kPoints);
-  for (uint64_t i = 0; i < kPoints; ++i) {
-    values[2 * i] = double(i) * 1e-9;
-    values[2 * i + 1] = std::sin(double(i) * 1e-4);
-  }
-  out.write(reinterpret_cast<const char*>(values.data()), std::streamsize(values.size() * sizeof(double)));
-}
-
 std::set<std::filesystem::path> entriesOf(const std::filesystem::path& folder) {
   std::set<std::filesystem::path> entries;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) entries.insert(entry.path());
@@ -70,7 +56,7 @@ TEST(storedConnectionsAtTheEndWallClockTest, ASigtermDuringTheCommandFilesExport
   OX_REQUIRE_DISPLAY();
   oxTestTempDirectory home, folder;
   const std::filesystem::path raw = folder / "long.raw", csv = folder / "long.csv", commands = folder / "x.cmd";
-  writeLongRun(raw);
+  ox3::test::writeLongRun(raw, kPoints);
   std::ofstream(commands) << "add_plot run analog 0 1\n"
                           << "add_curve_to_plot_by_name run long.raw v(out) 0\n"
                           << "make_tab_visible run\n"
