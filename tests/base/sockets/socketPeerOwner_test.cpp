@@ -28,30 +28,6 @@ using ox3::test::kThirdUser;
 
 constexpr std::chrono::milliseconds kLongWait{20000};
 
-// A TCP connection to the address and port; -1 when none could be made.
-int connectTo(const std::string& address, uint16_t port) {
-  sockaddr_storage where{};
-  socklen_t size = sizeof(sockaddr_in);
-  auto& v4 = reinterpret_cast<sockaddr_in&>(where);
-  auto& v6 = reinterpret_cast<sockaddr_in6&>(where);
-  if (::inet_pton(AF_INET, address.c_str(), &v4.sin_addr) == 1) {
-    v4.sin_family = AF_INET;
-    v4.sin_port = htons(port);
-  } else if (::inet_pton(AF_INET6, address.c_str(), &v6.sin6_addr) == 1) {
-    v6.sin6_family = AF_INET6;
-    v6.sin6_port = htons(port);
-    size = sizeof(sockaddr_in6);
-  } else {
-    return -1;
-  }
-  const int fd = ::socket(where.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&where), size) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 // "served uid N", "refused uid N", or the place and why of a peer not found.
 std::string verdict(int fd) {
   const peers::sPeerOwner owner = peers::awaitOwner(fd, kLongWait, [] { return false; });
@@ -61,7 +37,7 @@ std::string verdict(int fd) {
 }
 
 std::string verdictAt(const std::string& address, uint16_t port) {
-  const int fd = connectTo(address, port);
+  const int fd = ox3::test::connectTo(address, port);
   if (fd < 0) return "no connection to " + address;
   const std::string found = verdict(fd);
   ::close(fd);
@@ -70,7 +46,7 @@ std::string verdictAt(const std::string& address, uint16_t port) {
 
 std::string verdictOfOwnListener(const std::string& address) {
   const cLoopbackListener own(address);
-  const int fd = connectTo(address, own.port);
+  const int fd = ox3::test::connectTo(address, own.port);
   if (fd < 0) return "no connection to " + address;
   const int accepted = ::accept(own.fd, nullptr, nullptr);
   const std::string found = verdict(fd);
@@ -114,7 +90,7 @@ TEST(socketPeerOwner, TheOwnerIsTheUserWhoseProgramTookTheConnection) {
 
 TEST(socketPeerOwner, AConnectionNoProgramTakesIsUntakenWhenTheWaitEndsOrIsStopped) {
   const cLoopbackListener listener("127.0.0.5");
-  const int fd = connectTo("127.0.0.5", listener.port);
+  const int fd = ox3::test::connectTo("127.0.0.5", listener.port);
   ASSERT_GE(fd, 0);
   peers::sPeerOwner owner = peers::awaitOwner(fd, std::chrono::milliseconds(100), [] { return false; });
   EXPECT_EQ(owner.place, peers::pp_untaken);

@@ -23,6 +23,30 @@
 
 namespace ox3::test {
 
+// A TCP connection to the address and port; -1 when none could be made.
+inline int connectTo(const std::string& address, uint16_t port) {
+  sockaddr_storage where{};
+  socklen_t size = sizeof(sockaddr_in);
+  auto& v4 = reinterpret_cast<sockaddr_in&>(where);
+  auto& v6 = reinterpret_cast<sockaddr_in6&>(where);
+  if (::inet_pton(AF_INET, address.c_str(), &v4.sin_addr) == 1) {
+    v4.sin_family = AF_INET;
+    v4.sin_port = htons(port);
+  } else if (::inet_pton(AF_INET6, address.c_str(), &v6.sin6_addr) == 1) {
+    v6.sin6_family = AF_INET6;
+    v6.sin6_port = htons(port);
+    size = sizeof(sockaddr_in6);
+  } else {
+    return -1;
+  }
+  const int fd = ::socket(where.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&where), size) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 // Numbers that no user of a test machine has, for the other users.
 constexpr uid_t kAnotherUser = 12345;
 constexpr uid_t kThirdUser = 12346;

@@ -64,22 +64,10 @@ std::string bothTables() {
   return ox3::fileContents::read("/proc/net/tcp").value_or("") + ox3::fileContents::read("/proc/net/tcp6").value_or("");
 }
 
+// A connection that must be made here.
 int connectTo(const std::string& address, uint16_t port) {
-  sockaddr_storage where{};
-  socklen_t size = sizeof(sockaddr_in);
-  auto& v4 = reinterpret_cast<sockaddr_in&>(where);
-  auto& v6 = reinterpret_cast<sockaddr_in6&>(where);
-  if (::inet_pton(AF_INET, address.c_str(), &v4.sin_addr) == 1) {
-    v4.sin_family = AF_INET;
-    v4.sin_port = htons(port);
-  } else {
-    EXPECT_EQ(::inet_pton(AF_INET6, address.c_str(), &v6.sin6_addr), 1) << address;
-    v6.sin6_family = AF_INET6;
-    v6.sin6_port = htons(port);
-    size = sizeof(sockaddr_in6);
-  }
-  const int fd = ::socket(where.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&where), size), 0) << address << " " << std::strerror(errno);
+  const int fd = ox3::test::connectTo(address, port);
+  EXPECT_GE(fd, 0) << "no connection to " << address << ":" << port;
   return fd;
 }
 
