@@ -65,7 +65,7 @@ bool cQuarnDizDevice::knowWhoAnswers() {
     cOxString answer;
     getScpiModuleType(answer);
   };
-  switch (checkWhoAnswers([this] { return askDizSerialNumber(); }, identify)) {
+  switch (checkWhoAnswers([this](bool& namedNone) { return askDizSerialNumber(namedNone); }, identify)) {
     case identityCheck::unanswered: return false;
     case identityCheck::same: {
       bool channelsKnown;

@@ -110,17 +110,9 @@ void cQuarnZozSerialDevice::askIdentity() {
 }
 
 bool cQuarnZozSerialDevice::knowWhoAnswers() {
-  if (!checkIdentityInDoubt()) return true;
-  bool namedNone = false;
-  switch (askIdentityAgain([this, &namedNone] { return askZozSerialNumber(namedNone); }, [this] { askIdentity(); })) {
-    case identityCheck::unanswered:
-      // A far end that answered and named no ZOZ/ZUZ (a DIZ echoes the
-      // question and answers nothing): the module that left is no longer
-      // named. A line that stays quiet, answers late or still brings the
-      // late answers of earlier questions keeps its module, which may yet
-      // answer.
-      if (namedNone) forgetModuleInDoubt();
-      return false;
+  switch (checkWhoAnswers([this](bool& namedNone) { return askZozSerialNumber(namedNone); },
+                          [this] { askIdentity(); })) {
+    case identityCheck::unanswered: return false;
     case identityCheck::same: return true;
     case identityCheck::replaced: break;
   }

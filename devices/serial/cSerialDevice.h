@@ -351,25 +351,25 @@ class cSerialDevice : public cReadingThreadDevice {
   // the name does not end with it).
   identityCheck askIdentityAgain(const std::function<std::optional<std::string>()>& askKey,
                                  const std::function<void()>& identify);
-  // While the module is in doubt, askIdentityAgain; when no module of the
-  // family names itself (nothing answers, or what answers is another
-  // family's) the module is forgotten (forgetModuleInDoubt). `same` while
-  // nothing is in doubt.
-  identityCheck checkWhoAnswers(const std::function<std::optional<std::string>()>& askKey,
+  // While the module is in doubt, askIdentityAgain with `askKey`, which
+  // sets its `namedNone` when what answered names no module of the family
+  // (a whole answer in step that is another's, or the question's echo
+  // alone twice with no byte between): then the module is forgotten
+  // (forgetModuleInDoubt). A line that stays quiet, answers late or out of
+  // step, or whose module refuses a question garbled on it, keeps its
+  // module named and in doubt. `same` while nothing is in doubt.
+  identityCheck checkWhoAnswers(const std::function<std::optional<std::string>(bool& namedNone)>& askKey,
                                 const std::function<void()>& identify);
-  // The serial number a ZOZ/ZUZ gives in its "#" answer, or a DIZ in its
-  // "*IDN?" answer; none without a well-formed answer. `namedNone`: the far
-  // end answered the "#" question and named no ZOZ/ZUZ, in an answer that
-  // came whole and in step, or by echoing the question and answering
-  // nothing, the question before met alike with no byte between them. An
-  // echo with nothing after it once is an answer that may come late; no
-  // answer, or one out of step, names nobody.
+  // The family's askKey forms for checkWhoAnswers. The serial number a
+  // ZOZ/ZUZ gives in its "#" answer ("????", "?WCN" and "? UMAX" are the
+  // module refusing a question garbled on the line), or a DIZ in its
+  // "*IDN?" answer; none without a well-formed answer.
   std::optional<std::string> askZozSerialNumber(bool& namedNone);
-  std::optional<std::string> askDizSerialNumber();
-  // The key of the DO51R that answers "ID" (its name and type); none
-  // without an amplifier's answer. `namedNone`: a line came that names no
-  // amplifier (another module's echo or refusal); a line that stays quiet
-  // names nobody.
+  std::optional<std::string> askDizSerialNumber(bool& namedNone);
+  // The key of the DO51R that answers "ID" (its name and type). A reply
+  // whose every line is a DO51R frame ("$", a digit, more) is the
+  // amplifier's, its status or a late answer; any other reply names no
+  // amplifier (another module's echo or refusal).
   std::optional<std::string> askVorlekIdentity(bool& namedNone);
   // Mutex held: the curve section is closed and let go; the family's curve
   // definitions stay (a stop).
@@ -540,9 +540,14 @@ class cSerialDevice : public cReadingThreadDevice {
   // The replaced module's late writes end, the line is said on the crate and
   // the writes queued for it are said as not written.
   void endReplacedModule(const std::string& replaced);
-  // The "#" question got its echo alone (`echoBytes` of it): true when the
-  // one before did too and nothing else came between them.
+  // The question who answers got its echo alone (`echoBytes` of it): true
+  // when the one before did too and nothing else came between them.
   bool checkEchoAloneAgain(size_t echoBytes);
+  // Whether the far end's meeting of `question` names no module of the
+  // family: a whole answer in step that is not `named`, or the echo alone
+  // again (checkEchoAloneAgain).
+  bool checkAnswerNamesNone(zel::serial_read_type result, const cOxString& answer, const std::string& question,
+                            bool named);
 
   cLine mLine;
   bool mIdentityInDoubt = false;  // reading thread only
@@ -555,7 +560,7 @@ class cSerialDevice : public cReadingThreadDevice {
   bool mOpenFailed = false;
   int mOpenError = 0;  // of the last open that failed
   size_t mBytesHeard = 0;  // received since the identification began
-  // mBytesHeard as the last "#" question of who answers got its echo and
+  // mBytesHeard as the last question who answers got its echo and
   // nothing after it; none after any other answer. Reading thread only.
   std::optional<size_t> mEchoAloneHeardAt;
   std::vector<char> mReceiveBuffer;

@@ -2,6 +2,7 @@
 // the "#" of ZOZ/ZUZ modules in the plain and the mirrored dialogue, and
 // the "ID" of the DO51R amplifier.
 
+#include <algorithm>
 #include <vector>
 
 #include "base/cOxLoggerCallBack.h"
@@ -190,23 +191,44 @@ bool parseZozIdentity(const cDevice& device, const cOxString& answer, cZozIdenti
   return true;
 }
 
-// How the far end met the "#" question: it answered whole and in step; it
-// echoed the question and nothing came after the echo in the answer time,
-// so that its answer may yet come; or neither (nothing came, a line out of
-// step, a write that failed).
-enum class zozQuestionMet { answered, echoAlone, otherwise };
+// How the far end met the question who answers: it answered whole and in
+// step; it echoed the question and nothing came after the echo in the
+// answer time, so that its answer may yet come; or neither (nothing came,
+// a line out of step, a write that failed).
+enum class questionMet { answered, echoAlone, otherwise };
 
-zozQuestionMet meetingOf(zel::serial_read_type result, const cOxString& answer) {
+questionMet meetingOf(zel::serial_read_type result, const cOxString& answer, const std::string& question) {
   switch (result) {
     case zel::serial_read_write_failed:
-    case zel::serial_read_not_its_answer: return zozQuestionMet::otherwise;
+    case zel::serial_read_not_its_answer: return questionMet::otherwise;
     case zel::serial_read_no_answer: {
       cOxString held = answer;
       held.trim();
-      return held == "#" ? zozQuestionMet::echoAlone : zozQuestionMet::otherwise;
+      return held == question ? questionMet::echoAlone : questionMet::otherwise;
     }
-    default: return zozQuestionMet::answered;
+    default: return questionMet::answered;
   }
+}
+
+// A ZOZ/ZUZ's own refusals of a question it took garbled off the line.
+bool isZozRefusal(zel::serial_read_type result) {
+  return result == zel::serial_read_rejected || result == zel::serial_read_wrong_channel ||
+         result == zel::serial_read_umax;
+}
+
+// A line of the DO51R's own frame: "$", a status digit and at least one
+// character more.
+bool isVorlekFrame(const cOxString& line) {
+  return line.size() >= 3 && line[0] == '$' && line[1] >= '0' && line[1] <= '9';
+}
+
+// Every line of the reply is a DO51R frame: the amplifier's own status, or
+// its late answer to an earlier question.
+bool isAllVorlekFrames(const cOxString& reply) {
+  std::vector<cOxString> lines;
+  reply.splitString(lines);
+  reply.removeEmptyTokens(lines);
+  return !lines.empty() && std::all_of(lines.begin(), lines.end(), isVorlekFrame);
 }
 
 }  // namespace
@@ -329,11 +351,15 @@ cSerialDevice::identityCheck cSerialDevice::askIdentityAgain(
 }
 
 cSerialDevice::identityCheck cSerialDevice::checkWhoAnswers(
-    const std::function<std::optional<std::string>()>& askKey, const std::function<void()>& identify) {
+    const std::function<std::optional<std::string>(bool& namedNone)>& askKey, const std::function<void()>& identify) {
   if (!checkIdentityInDoubt()) return identityCheck::same;
-  const identityCheck check = askIdentityAgain(askKey, identify);
-  // Whatever answers, if anything, is no module the page may name.
-  if (check == identityCheck::unanswered) forgetModuleInDoubt();
+  bool namedNone = false;
+  const identityCheck check = askIdentityAgain([&] { return askKey(namedNone); }, identify);
+  // What answered is no module of the family: the one that left is no
+  // longer named. A line that stays quiet, answers late, brings the late
+  // answers of earlier questions or refuses a question garbled on it keeps
+  // its module, which may yet answer.
+  if (check == identityCheck::unanswered && namedNone) forgetModuleInDoubt();
   return check;
 }
 
@@ -374,19 +400,27 @@ cSerialDevice::identityCheck cSerialDevice::settleForgottenModule() {
   return identityCheck::replaced;
 }
 
+bool cSerialDevice::checkAnswerNamesNone(zel::serial_read_type result, const cOxString& answer,
+                                         const std::string& question, bool named) {
+  switch (meetingOf(result, answer, question)) {
+    case questionMet::answered: mEchoAloneHeardAt.reset(); return !named;
+    case questionMet::echoAlone: return checkEchoAloneAgain(answer.size());
+    case questionMet::otherwise: mEchoAloneHeardAt.reset(); return false;
+  }
+  return false;
+}
+
 std::optional<std::string> cSerialDevice::askZozSerialNumber(bool& namedNone) {
   cOxString answer;
   const zel::serial_read_type result = query("#\r\n", answer);
   cZozIdentity identity;
   const bool named = result == zel::serial_read_ok && parseZozIdentity(*this, answer, identity);
-  namedNone = false;
-  switch (meetingOf(result, answer)) {
-    case zozQuestionMet::answered:
-      namedNone = !named;
-      mEchoAloneHeardAt.reset();
-      break;
-    case zozQuestionMet::echoAlone: namedNone = checkEchoAloneAgain(answer.size()); break;
-    case zozQuestionMet::otherwise: mEchoAloneHeardAt.reset(); break;
+  if (isZozRefusal(result)) {
+    // The module itself answered, refusing what reached it.
+    mEchoAloneHeardAt.reset();
+    namedNone = false;
+  } else {
+    namedNone = checkAnswerNamesNone(result, answer, "#", named);
   }
   if (!named) return std::nullopt;
   return identity.serial;
@@ -402,12 +436,17 @@ bool cSerialDevice::checkEchoAloneAgain(size_t echoBytes) {
   return again;
 }
 
-std::optional<std::string> cSerialDevice::askDizSerialNumber() {
+std::optional<std::string> cSerialDevice::askDizSerialNumber(bool& namedNone) {
+  const std::string question = "*IDN?";
   cOxString answer;
-  if (query("*IDN?", answer) != zel::serial_read_ok) return std::nullopt;
+  zel::serial_read_type result = query(question, answer);
+  // An empty line after the echo is a whole answer too.
+  if (result == zel::serial_read_rejected) result = zel::serial_read_ok;
   std::vector<cOxString> fields;
-  answer.splitString(fields, ',');
-  if (fields.size() != 4 || !isQuarnMakerField(fields[0])) return std::nullopt;
+  if (result == zel::serial_read_ok) answer.splitString(fields, ',');
+  const bool named = fields.size() == 4 && isQuarnMakerField(fields[0]);
+  namedNone = checkAnswerNamesNone(result, answer, question, named);
+  if (!named) return std::nullopt;
   return std::string(fields[2]);
 }
 
@@ -416,7 +455,9 @@ std::optional<std::string> cSerialDevice::askVorlekIdentity(bool& namedNone) {
   std::string name, type;
   const zel::serial_read_type result = queryVorlek("ID", answer);
   const bool named = result == zel::serial_read_ok && parseVorlekIdentity(answer, name, type);
-  namedNone = !named && result != zel::serial_read_no_answer && result != zel::serial_read_write_failed;
+  // An answer framed as the amplifier's names it, if not yet as itself.
+  const bool cameUnframed = result == zel::serial_read_rejected || result == zel::serial_read_not_its_answer;
+  namedNone = !named && cameUnframed && !isAllVorlekFrames(answer);
   if (!named) return std::nullopt;
   return nameAndTypeKey(name, type);
 }

@@ -251,20 +251,12 @@ bool cVorlekHa51Device::identifyInPass() {
 }
 
 bool cVorlekHa51Device::knowWhoAnswers() {
-  if (!checkIdentityInDoubt()) return true;
   const auto identify = [this] {
     cOxString answer;
     getVorlekModuleType(answer);
   };
-  bool namedNone = false;
-  switch (askIdentityAgain([this, &namedNone] { return askVorlekIdentity(namedNone); }, identify)) {
-    case identityCheck::unanswered:
-      logCrateFailureOnce(2, kIdentificationFailed);
-      // What answered is no amplifier: the one that left is no longer
-      // named. A line that stays quiet keeps its amplifier, which may yet
-      // answer.
-      if (namedNone) forgetModuleInDoubt();
-      return false;
+  switch (checkWhoAnswers([this](bool& namedNone) { return askVorlekIdentity(namedNone); }, identify)) {
+    case identityCheck::unanswered: logCrateFailureOnce(2, kIdentificationFailed); return false;
     case identityCheck::same: return true;
     case identityCheck::replaced: break;
   }

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -94,6 +95,20 @@ class cSwappedLine {
     plug(next, framing);
   }
   std::vector<std::string> crateLines() { return callBack.texts(kCrateLog); }
+  // How often the connection said `text` on its channels.
+  size_t said(const std::string& text) {
+    const std::vector<std::string> texts = callBack.texts(test::kChannelLog);
+    return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
+  }
+  // The module answering again is known as the same: no replacement said,
+  // and the curves it had (`sections`, `curveCount` of them) kept.
+  void expectKnownAsTheSame(const std::set<std::string>& sections, size_t curveCount) {
+    for (const std::string& text : crateLines())
+      EXPECT_EQ(text.find("was replaced by"), std::string::npos) << text;
+    size_t countAfter = 0;
+    EXPECT_EQ(curveSections(countAfter), sections);
+    EXPECT_EQ(countAfter, curveCount);
+  }
   std::vector<std::string> requests() { return far_->requests(); }
   cSimulatedSerialModule& farEnd() { return *far_; }
   // The name the tree and the page give the module.
@@ -326,13 +341,9 @@ TEST(cSerialModuleSwapWallClockTest, TheSameModuleComingBackIsKnownAsTheSame) {
   EXPECT_EQ(kindsShown, std::set<unsigned>{zel::interface_diz});
   ASSERT_TRUE(line.asked("*IDN?"));
   ASSERT_TRUE(line.asked(":READ:VOLT? (@0-5)", 2));
-  for (const std::string& text : line.crateLines())
-    EXPECT_EQ(text.find("was replaced by"), std::string::npos) << text;
   EXPECT_EQ(line.shownName(), "quarn DIZ - 930020");
   EXPECT_EQ(dizSetVoltages(line.device), expectedVsets(6, 100.0));
-  size_t countAfter = 0;
-  EXPECT_EQ(line.curveSections(countAfter), sections);
-  EXPECT_EQ(countAfter, curveCount);
+  line.expectKnownAsTheSame(sections, curveCount);
 }
 
 // A ZOZ/ZUZ whose answer to the question who answers comes past the answer
@@ -390,23 +401,108 @@ TEST(cSerialModuleSwapWallClockTest, AZozWhoseAnswerComesLateKeepsItsModule) {
     const std::vector<std::string> said = line.callBack.texts(test::kChannelLog);
     EXPECT_FALSE(containsText(said, "Connection lost.")) << testing::PrintToString(said);
     EXPECT_TRUE(line.device.deviceVirtualCheckLinkIsUp());
-    for (const std::string& text : line.crateLines())
-      EXPECT_EQ(text.find("was replaced by"), std::string::npos) << text;
-    size_t countAfter = 0;
-    EXPECT_EQ(line.curveSections(countAfter), sections);
-    EXPECT_EQ(countAfter, curveCount);
+    line.expectKnownAsTheSame(sections, curveCount);
+  }
+}
+
+// A ZOZ/ZUZ that, while told to, refuses its identity question "#" with
+// one of its own refusals, as it refuses a question garbled on the line.
+class cZozRefusingItsIdentity : public cQuarnZozSerialDevice {
+ public:
+  using cQuarnZozSerialDevice::cQuarnZozSerialDevice;
+  void serialDeviceVirtualHandleAgentRequest(const cOxString& request, cOxString& answer, bool echo) override {
+    cOxString command = request;
+    command.trim();
+    const std::string refusal = refusing ? refusalText() : std::string();
+    if (command == "#" && !refusal.empty()) answer = (echo ? std::string(request) : std::string()) + refusal + "\r\n";
+    else cQuarnZozSerialDevice::serialDeviceVirtualHandleAgentRequest(request, answer, echo);
+  }
+  std::string refusalText() {
+    const std::lock_guard<std::mutex> lock(refusalMutex);
+    return refusal;
+  }
+  void refuseWith(const std::string& text) {
+    const std::lock_guard<std::mutex> lock(refusalMutex);
+    refusal = text;
+    refusing = !text.empty();
+  }
+
+ private:
+  std::mutex refusalMutex;
+  std::string refusal;
+  std::atomic<bool> refusing{false};
+};
+
+// A ZOZ/ZUZ in doubt (a reading went unanswered) that refuses "#" with
+// "????", "?WCN" or "? UMAX" is that module answering: the page goes on
+// naming it, nothing is said of a replacement, it is asked "#" again and,
+// once named by it, read on with its curves. In the plain dialogue and in
+// the mirrored one.
+TEST(cSerialModuleSwapWallClockTest, AZozRefusingItsIdentityQuestionKeepsItsModule) {
+  using Framing = cSimulatedSerialModule::Framing;
+  struct cCase {
+    const char* refusal;
+    Framing framing;
+    zel::zel_agent_device_type agent;
+    zel::device_interface_type kind;
+    const char* named;
+  };
+  const cCase cases[] = {
+      {"????", Framing::plainEcho, zel::zel_agent_device_zoz, zel::interface_not_identified, "quarn ZOZ - 484377"},
+      {"?WCN", Framing::plainEcho, zel::zel_agent_device_zoz, zel::interface_not_identified, "quarn ZOZ - 484377"},
+      {"? UMAX", Framing::plainEcho, zel::zel_agent_device_zoz, zel::interface_not_identified, "quarn ZOZ - 484377"},
+      {"????", Framing::mirrored, zel::zel_agent_device_zuz, zel::interface_zuz_mirrored, "quarn ZUZ - 484377"},
+  };
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(std::string(c.refusal) + (c.framing == Framing::mirrored ? ", mirrored" : ", plain"));
+    cZelCurveData moduleCurves;
+    cZozRefusingItsIdentity module(moduleCurves);
+    module.createAgent(c.agent);
+    cSwappedLine<cQuarnZozSerialDevice> line(c.framing);
+    line.device.mInterfaceType = c.kind;
+    line.plug(module);
+    ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+    ASSERT_TRUE(line.asked("U2"));
+    ASSERT_TRUE(eventually([&] { return line.device.deviceVirtualCheckLinkIsUp(); }, kSwapWait));
+    ASSERT_EQ(line.shownName(), c.named);
+    size_t curveCount = 0;
+    const std::set<std::string> sections = line.curveSections(curveCount);
+    std::set<std::string> namesShown;
+    const auto lookOn = [&] {
+      namesShown.insert(line.shownName());
+      return true;
+    };
+
+    module.refuseWith(c.refusal);
+    line.farEnd().setUnanswered("U1");
+    line.farEnd().clearRequests();
+    ASSERT_TRUE(eventually([&] { return lookOn() && containsText(line.requests(), "U1"); }, kSwapWait));
+    line.farEnd().setUnanswered("");
+    ASSERT_TRUE(eventually([&] { return lookOn() && line.asked("#", 3); }, kSwapWait))
+        << testing::PrintToString(line.requests());
+    module.refuseWith("");
+    // Read on once the module named itself again: the cycle comes round.
+    line.farEnd().clearRequests();
+    ASSERT_TRUE(eventually([&] { return lookOn() && line.asked("U1"); }, kSwapWait))
+        << testing::PrintToString(line.requests());
+    EXPECT_EQ(namesShown, std::set<std::string>{c.named});
+    line.expectKnownAsTheSame(sections, curveCount);
   }
 }
 
 // A DIZ connection whose port comes to hold a ZOZ (which answers "*IDN?"
-// with "????"), a DO51R, or nothing at all: the DIZ that left is no longer
-// named on its page, nor shown live; the row shows "Connecting" and the
-// connection is said lost once. When the same DIZ answers again it is
-// named again, said established and known as the same, its curves kept.
-TEST(cSerialModuleSwapWallClockTest, ADizConnectionWhoseModuleLeftNamesNoModuleUntilOneNamesItself) {
+// with "????") or a far end that echoes "*IDN?" and answers nothing: the
+// DIZ that left is no longer named on its page, nor shown live; the row
+// shows "Connecting". A line gone quiet, or holding a DO51R (which answers
+// no line not framed as its own), keeps its DIZ named, no longer
+// connected. Either way the connection is said lost once; when the same
+// DIZ answers again it is named, said established and known as the same,
+// its curves kept.
+TEST(cSerialModuleSwapWallClockTest, ADizConnectionNamesItsModuleUntilAnotherAnswers) {
   using Framing = cSimulatedSerialModule::Framing;
-  enum class Far { zoz, do51r, nothing };
-  const std::pair<Far, const char*> cases[] = {{Far::zoz, "a ZOZ"}, {Far::do51r, "a DO51R"}, {Far::nothing, "nothing"}};
+  enum class Far { zoz, echo, do51r, nothing };
+  const std::pair<Far, const char*> cases[] = {
+      {Far::zoz, "a ZOZ"}, {Far::echo, "an echo"}, {Far::do51r, "a DO51R"}, {Far::nothing, "nothing"}};
   for (const auto& [far, name] : cases) {
     SCOPED_TRACE(name);
     cModulesOfEachFamily modules;
@@ -418,10 +514,6 @@ TEST(cSerialModuleSwapWallClockTest, ADizConnectionWhoseModuleLeftNamesNoModuleU
     ASSERT_TRUE(eventually([&] { return line.device.deviceVirtualCheckLinkIsUp(); }, kSwapWait));
     size_t curveCount = 0;
     const std::set<std::string> sections = line.curveSections(curveCount);
-    const auto said = [&](const std::string& text) {
-      const std::vector<std::string> texts = line.callBack.texts(test::kChannelLog);
-      return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
-    };
     const auto toolTip = [&] {
       cDataTreeOptions options;
       options.toolTipName = options.toolTipStatus = true;
@@ -432,31 +524,51 @@ TEST(cSerialModuleSwapWallClockTest, ADizConnectionWhoseModuleLeftNamesNoModuleU
       line.device.deviceVirtualUpdateData(row);
       return row.status;
     };
-    if (far == Far::zoz) line.unplugFor(2, modules.zoz, [] {}, Framing::plainEcho);
-    if (far == Far::do51r) line.unplugFor(2, modules.amplifier, [] {}, Framing::noEcho);
-    if (far == Far::nothing) line.goQuiet(2);
-    ASSERT_TRUE(eventually([&] { return line.shownName().find("930020") == std::string::npos; }, kSwapWait))
-        << line.shownName();
-    // Pass after pass asks who answers and names none meanwhile.
-    ASSERT_TRUE(eventually([&] { return line.requests().size() >= 8; }, kSwapWait));
-    for (const std::string& shown : {line.shownName(), toolTip()})
-      EXPECT_EQ(shown.find("930020"), std::string::npos) << shown;
-    EXPECT_EQ(line.shownName(), "Serial Device - " + line.pty.slaveName);
-    EXPECT_EQ(rowStatus(), deviceProperty::status_connecting);
+    const std::string named = "quarn DIZ - 930020";
+    std::set<std::string> namesShown;
+    const auto lookOn = [&] { namesShown.insert(line.shownName()); };
+    // A DO51R's frames are the echo-free framing; a far end that echoes
+    // each line and has nothing to say to a line not framed as its own
+    // is an echo alone.
+    if (far == Far::zoz) line.unplugFor(2, modules.zoz, lookOn, Framing::plainEcho);
+    if (far == Far::echo) line.unplugFor(2, modules.amplifier, lookOn, Framing::echoThenAnswer);
+    if (far == Far::do51r) line.unplugFor(2, modules.amplifier, lookOn, Framing::noEcho);
+    if (far == Far::nothing) line.goQuiet(2, lookOn);
+    ASSERT_TRUE(eventually(
+        [&] {
+          lookOn();
+          return line.said("Connection lost.") == 1;
+        },
+        kSwapWait))
+        << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+    // Pass after pass asks who answers meanwhile.
+    const size_t askedBefore = line.requests().size();
+    ASSERT_TRUE(eventually(
+        [&] {
+          lookOn();
+          return line.requests().size() >= askedBefore + 4;
+        },
+        kSwapWait));
+    const bool forgotten = far == Far::zoz || far == Far::echo;
+    if (forgotten) {
+      for (const std::string& shown : {line.shownName(), toolTip()})
+        EXPECT_EQ(shown.find("930020"), std::string::npos) << shown;
+      EXPECT_EQ(line.shownName(), "Serial Device - " + line.pty.slaveName);
+      EXPECT_EQ(rowStatus(), deviceProperty::status_connecting);
+    } else {
+      EXPECT_EQ(namesShown, std::set<std::string>{named});
+      EXPECT_EQ(line.shownName(), named);
+    }
     EXPECT_FALSE(line.device.deviceVirtualCheckLinkIsUp());
-    EXPECT_EQ(said("Connection lost."), 1u);
-    EXPECT_EQ(said("Connection established."), 1u) << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+    EXPECT_EQ(line.said("Connection lost."), 1u);
+    EXPECT_EQ(line.said("Connection established."), 1u) << testing::PrintToString(line.callBack.texts(test::kChannelLog));
     EXPECT_TRUE(containsText(line.requests(), "*IDN?")) << testing::PrintToString(line.requests());
 
     line.replaceWith(six);
-    ASSERT_TRUE(eventually([&] { return line.shownName() == "quarn DIZ - 930020"; }, kSwapWait)) << line.shownName();
-    ASSERT_TRUE(eventually([&] { return said("Connection established.") == 2; }, kSwapWait));
+    ASSERT_TRUE(eventually([&] { return line.shownName() == named; }, kSwapWait)) << line.shownName();
+    ASSERT_TRUE(eventually([&] { return line.said("Connection established.") == 2; }, kSwapWait));
     EXPECT_NE(rowStatus(), deviceProperty::status_connecting);
-    for (const std::string& text : line.crateLines())
-      EXPECT_EQ(text.find("was replaced by"), std::string::npos) << text;
-    size_t countAfter = 0;
-    EXPECT_EQ(line.curveSections(countAfter), sections);
-    EXPECT_EQ(countAfter, curveCount);
+    line.expectKnownAsTheSame(sections, curveCount);
     EXPECT_EQ(dizSetVoltages(line.device), expectedVsets(6, 100.0));
   }
 }
@@ -487,30 +599,22 @@ TEST(cSerialModuleSwapWallClockTest, AZozConnectionWhoseModuleLeftNamesNoModuleU
     EXPECT_EQ(line.shownName(), named);
     size_t curveCount = 0;
     const std::set<std::string> sections = line.curveSections(curveCount);
-    const auto said = [&](const std::string& text) {
-      const std::vector<std::string> texts = line.callBack.texts(test::kChannelLog);
-      return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
-    };
     if (far == Far::diz) line.unplugFor(2, modules.diz, [] {}, Framing::echoThenAnswer);
     if (far == Far::do51r) line.unplugFor(2, modules.amplifier, [] {}, Framing::noEcho);
-    ASSERT_TRUE(eventually([&] { return said("Connection lost.") == 1; }, kSwapWait))
+    ASSERT_TRUE(eventually([&] { return line.said("Connection lost.") == 1; }, kSwapWait))
         << testing::PrintToString(line.callBack.texts(test::kChannelLog));
     // Pass after pass asks who answers meanwhile.
     ASSERT_TRUE(line.asked("#", 3));
     const std::string shownMeanwhile = far == Far::diz ? "Serial Device - " + line.pty.slaveName : named;
     EXPECT_EQ(line.shownName(), shownMeanwhile);
     EXPECT_FALSE(line.device.deviceVirtualCheckLinkIsUp());
-    EXPECT_EQ(said("Connection lost."), 1u);
-    EXPECT_EQ(said("Connection established."), 1u) << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+    EXPECT_EQ(line.said("Connection lost."), 1u);
+    EXPECT_EQ(line.said("Connection established."), 1u) << testing::PrintToString(line.callBack.texts(test::kChannelLog));
 
     line.replaceWith(zoz, Framing::plainEcho);
-    ASSERT_TRUE(eventually([&] { return said("Connection established.") == 2; }, kSwapWait));
+    ASSERT_TRUE(eventually([&] { return line.said("Connection established.") == 2; }, kSwapWait));
     EXPECT_EQ(line.shownName(), named);
-    for (const std::string& text : line.crateLines())
-      EXPECT_EQ(text.find("was replaced by"), std::string::npos) << text;
-    size_t countAfter = 0;
-    EXPECT_EQ(line.curveSections(countAfter), sections);
-    EXPECT_EQ(countAfter, curveCount);
+    line.expectKnownAsTheSame(sections, curveCount);
     ASSERT_TRUE(line.asked("U2", 2));
     cOxScopedLock lock(line.device.mMutex);
     EXPECT_EQ(line.device.mInterfaceType, zel::interface_zoz);
@@ -610,10 +714,6 @@ TEST(cSerialModuleSwapWallClockTest, ADo51rConnectionWhoseAmplifierLeftNamesNoMo
         << testing::PrintToString(crateRowsShown(line.device));
     size_t curveCount = 0;
     const std::set<std::string> sections = line.curveSections(curveCount);
-    const auto said = [&](const std::string& text) {
-      const std::vector<std::string> texts = line.callBack.texts(test::kChannelLog);
-      return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
-    };
     const auto rowStatus = [&] {
       cDeviceProperty row(deviceProperty::type_crate);
       line.device.deviceVirtualUpdateData(row);
@@ -632,8 +732,8 @@ TEST(cSerialModuleSwapWallClockTest, ADo51rConnectionWhoseAmplifierLeftNamesNoMo
     EXPECT_FALSE(anyShows(shown, "DO51R")) << testing::PrintToString(shown);
     EXPECT_EQ(rowStatus(), deviceProperty::status_connecting);
     EXPECT_FALSE(line.device.deviceVirtualCheckLinkIsUp());
-    EXPECT_EQ(said("Connection lost."), 1u);
-    EXPECT_EQ(said("Connection established."), 1u) << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+    EXPECT_EQ(line.said("Connection lost."), 1u);
+    EXPECT_EQ(line.said("Connection established."), 1u) << testing::PrintToString(line.callBack.texts(test::kChannelLog));
     EXPECT_TRUE(containsText(line.crateLines(), "Failed to read data from serial interface."))
         << testing::PrintToString(line.crateLines());
     // From the question who answers on, the line is asked nothing else.
@@ -642,15 +742,11 @@ TEST(cSerialModuleSwapWallClockTest, ADo51rConnectionWhoseAmplifierLeftNamesNoMo
       EXPECT_EQ(*request, "$YID") << "a question to an amplifier that has not named itself";
 
     line.replaceWith(amplifier, Framing::noEcho);
-    ASSERT_TRUE(eventually([&] { return said("Connection established.") == 2; }, kSwapWait));
+    ASSERT_TRUE(eventually([&] { return line.said("Connection established.") == 2; }, kSwapWait));
     EXPECT_EQ(line.shownName(), named);
     EXPECT_TRUE(containsText(crateRowsShown(line.device), "Name: Vorlek DO51R"));
     EXPECT_NE(rowStatus(), deviceProperty::status_connecting);
-    for (const std::string& text : line.crateLines())
-      EXPECT_EQ(text.find("was replaced by"), std::string::npos) << text;
-    size_t countAfter = 0;
-    EXPECT_EQ(line.curveSections(countAfter), sections);
-    EXPECT_EQ(countAfter, curveCount);
+    line.expectKnownAsTheSame(sections, curveCount);
     ASSERT_TRUE(line.asked("$YRS"));
   }
 }
@@ -672,16 +768,12 @@ TEST(cSerialModuleSwapWallClockTest, ADo51rWhoseLineGoesQuietKeepsItsAmplifier) 
   const std::string named = "Vorlek DO51R - " + line.pty.slaveName;
   size_t curveCount = 0;
   const std::set<std::string> sections = line.curveSections(curveCount);
-  const auto said = [&](const std::string& text) {
-    const std::vector<std::string> texts = line.callBack.texts(test::kChannelLog);
-    return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
-  };
   std::set<std::string> namesShown;
   line.goQuiet(2, [&] { namesShown.insert(line.shownName()); });
   ASSERT_TRUE(eventually(
       [&] {
         namesShown.insert(line.shownName());
-        return said("Connection lost.") == 1;
+        return line.said("Connection lost.") == 1;
       },
       kSwapWait))
       << testing::PrintToString(line.callBack.texts(test::kChannelLog));
@@ -694,7 +786,7 @@ TEST(cSerialModuleSwapWallClockTest, ADo51rWhoseLineGoesQuietKeepsItsAmplifier) 
   EXPECT_TRUE(containsText(shown, "Name: Vorlek DO51R")) << testing::PrintToString(shown);
   EXPECT_TRUE(containsText(shown, "Status: Connecting")) << testing::PrintToString(shown);
   EXPECT_FALSE(line.device.deviceVirtualCheckLinkIsUp());
-  EXPECT_EQ(said("Connection established."), 1u) << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+  EXPECT_EQ(line.said("Connection established."), 1u) << testing::PrintToString(line.callBack.texts(test::kChannelLog));
   const std::vector<std::string> lines = line.callBack.texts(test::kChannelLog);
   const std::string linkDown = " was not written: the link to " + line.device.getConnectionAsString() + " is down.";
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& text) { return text.ends_with(linkDown); }),
@@ -705,14 +797,76 @@ TEST(cSerialModuleSwapWallClockTest, ADo51rWhoseLineGoesQuietKeepsItsAmplifier) 
     EXPECT_EQ(*request, "$YID") << "a question to an amplifier in doubt";
 
   line.replaceWith(modules.amplifier);
-  ASSERT_TRUE(eventually([&] { return said("Connection established.") == 2; }, kSwapWait));
+  ASSERT_TRUE(eventually([&] { return line.said("Connection established.") == 2; }, kSwapWait));
   EXPECT_EQ(line.shownName(), named);
-  for (const std::string& text : line.crateLines())
-    EXPECT_EQ(text.find("was replaced by"), std::string::npos) << text;
-  size_t countAfter = 0;
-  EXPECT_EQ(line.curveSections(countAfter), sections);
-  EXPECT_EQ(countAfter, curveCount);
+  line.expectKnownAsTheSame(sections, curveCount);
   ASSERT_TRUE(line.asked("$YRS"));
+}
+
+// An amplifier that, while told to, refuses its identity question with
+// its status digit 9 ("$9Y"), as it refuses a question garbled on the line.
+class cAmplifierRefusingItsIdentity : public cVorlekHa51Device {
+ public:
+  using cVorlekHa51Device::cVorlekHa51Device;
+  void serialDeviceVirtualHandleAgentRequest(const cOxString& request, cOxString& answer, bool echo) override {
+    cOxString command = request;
+    command.trim();
+    if (refusing && command == "$YID") answer = "$9Y\r\n";
+    else cVorlekHa51Device::serialDeviceVirtualHandleAgentRequest(request, answer, echo);
+  }
+  std::atomic<bool> refusing{false};
+};
+
+// A DO51R whose answers come late (held until "ID" was asked twice, then
+// all at once) or that refuses "ID" with its own status digit is still
+// the amplifier: the page goes on naming it, nothing is said of a
+// replacement nor of a connection lost (fewer than six exchanges failed),
+// it is asked "ID" again and, once named by it, read on with its curves.
+TEST(cSerialModuleSwapWallClockTest, ADo51rAnsweringLateOrRefusingItsIdentityKeepsItsAmplifier) {
+  using Framing = cSimulatedSerialModule::Framing;
+  for (const bool refusing : {false, true}) {
+    SCOPED_TRACE(refusing ? "refusing \"ID\"" : "answers held, then released");
+    cZelCurveData moduleCurves;
+    cAmplifierRefusingItsIdentity amplifier(moduleCurves);
+    amplifier.createAgent(zel::zel_agent_device_do51r);
+    cSwappedLine<cVorlekHa51Device> line(Framing::noEcho);
+    line.plug(amplifier);
+    ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+    ASSERT_TRUE(line.asked("$YRA"));
+    ASSERT_TRUE(eventually([&] { return line.device.deviceVirtualCheckLinkIsUp(); }, kSwapWait));
+    const std::string named = "Vorlek DO51R - " + line.pty.slaveName;
+    size_t curveCount = 0;
+    const std::set<std::string> sections = line.curveSections(curveCount);
+    std::set<std::string> namesShown;
+    const auto lookOn = [&] {
+      namesShown.insert(line.shownName());
+      return true;
+    };
+
+    line.farEnd().clearRequests();
+    if (refusing) {
+      amplifier.refusing = true;
+      // One reading unanswered puts the amplifier in doubt.
+      line.farEnd().setUnanswered("$YR");
+      ASSERT_TRUE(eventually([&] { return lookOn() && containsText(line.requests(), "$YID"); }, kSwapWait));
+      line.farEnd().setUnanswered("");
+      ASSERT_TRUE(eventually([&] { return lookOn() && line.asked("$YID", 3); }, kSwapWait));
+      amplifier.refusing = false;
+    } else {
+      line.farEnd().hold();
+      ASSERT_TRUE(eventually([&] { return lookOn() && line.asked("$YID", 2); }, kSwapWait));
+      line.farEnd().release();
+    }
+    // Read on: the cycle comes round to the status again.
+    line.farEnd().clearRequests();
+    ASSERT_TRUE(eventually([&] { return lookOn() && line.asked("$YRS"); }, kSwapWait))
+        << testing::PrintToString(line.requests());
+    ASSERT_TRUE(eventually([&] { return line.device.deviceVirtualCheckLinkIsUp(); }, kSwapWait));
+    EXPECT_EQ(namesShown, std::set<std::string>{named});
+    EXPECT_EQ(line.said("Connection lost."), 0u) << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+    EXPECT_EQ(line.said("Connection established."), 1u);
+    line.expectKnownAsTheSame(sections, curveCount);
+  }
 }
 
 // An amplifier whose "ID" names another model ("Vorlek DO52R 2.0").
