@@ -178,6 +178,16 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   bool reportReadFailure(cDevicePropertyCollection& module, const std::string& command,
                          const cOxString& answer);
   bool isKnownModuleLocked(const std::string& model, uint32_t serial) const;
+  // getModuleTypeImpl's identification, the instrument set switched when
+  // needed; `identity` receives the last "*IDN?" answer.
+  zel::device_interface_type identifyOnLink(cOxString& identity);
+  // A configured device's far end answered "*IDN?" with something that is
+  // no identity of four fields: said once, until a module names itself.
+  void reportNoIdentity(const cOxString& answer);
+  // A poll step or identification that sent queries since `queriesBefore`
+  // and reported no failed read since `failuresBefore` ends a run of
+  // failed reads: the next one is said again.
+  void noteStepAnswered(size_t queriesBefore, size_t failuresBefore);
   // --- pieces of a pass ---
   // A connection that is not up leaves the modules in place, shown as not
   // responding with their last values, until the module answers again. A
@@ -248,6 +258,18 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   void endOfPass(bool valuesChanged);
 
   uint32_t mDetectionFailures = 0;
+  // Fields of a module's "*IDN?" answer: maker, model, serial, release.
+  static constexpr size_t identityFieldCount = 4;
+  // The reading thread's own: whether the far end's answer naming no
+  // module was said since a module last named itself.
+  bool mSaidNoIdentity = false;
+  // The reading thread's own: the last "*IDN?" answer was no identity.
+  bool mHeardNoIdentity = false;
+  // The reading thread's own: queries sent and failed reads reported, and
+  // whether the run of failed reads going on was said.
+  size_t mQueriesSent = 0;
+  size_t mReadFailures = 0;
+  bool mReadFailureSaid = false;
   // The reading thread's own: whether the module answered "*IDN?" on the
   // present connection.
   bool mIdentifiedOnThisConnection = false;

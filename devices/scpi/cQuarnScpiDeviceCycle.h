@@ -120,7 +120,12 @@ bool cQuarnScpiDevice<Interface>::serialDeviceVirtualReadData(unsigned& pollStep
   bool valuesChanged = false;
   if (available) {
     if (pollStep == scpi::poll_end_of_pass) return false;
-    if (this->pollStep(module, pollStep, valuesChanged)) settleLostWrites(module, pollStep);
+    const size_t queriesBefore = mQueriesSent;
+    const size_t failuresBefore = mReadFailures;
+    if (this->pollStep(module, pollStep, valuesChanged)) {
+      noteStepAnswered(queriesBefore, failuresBefore);
+      settleLostWrites(module, pollStep);
+    }
   }
   if (mStepsSinceEstablished <= lastPollStep) ++mStepsSinceEstablished;
   endOfPass(valuesChanged);
@@ -182,9 +187,13 @@ void cQuarnScpiDevice<Interface>::detectModule() {
   }
   mDetectionFailures = 0;
   mIdentifiedOnThisConnection = true;
+  mSaidNoIdentity = false;
   cDevicePropertyCollection& module = mConnectionData.moduleList.front();
   unsigned long long count = 0;
+  const size_t queriesBefore = mQueriesSent;
+  const size_t failuresBefore = mReadFailures;
   bool read = queryRead(module, ":READ:MOD:CHAN?", count);
+  if (read) noteStepAnswered(queriesBefore, failuresBefore);
   if (read && count > maximumChannelCount) {
     read = false;
     this->logCrateMessage(2, "The module at " + this->getConnectionAsString() + " reports " +

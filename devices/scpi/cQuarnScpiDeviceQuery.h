@@ -295,6 +295,7 @@ int cQuarnScpiDevice<Interface>::query(const std::string& command, cOxString& an
     return answersOutOfStep(queryNotWritten);
   }
   this->writeMessageToCommunicationLog(line, true);
+  ++mQueriesSent;
   const bool echoed = !networkKind();
   const unsigned lines = echoed ? 2 : 1;
   if (!readSerialImpl(answer, lines)) {
@@ -378,8 +379,13 @@ bool cQuarnScpiDevice<Interface>::reportReadFailure(cDevicePropertyCollection& m
   std::string shown = answer;
   std::replace(shown.begin(), shown.end(), '\n', ' ');
   std::replace(shown.begin(), shown.end(), '\r', ' ');
-  this->logCrateMessage(3, "Reading from " + readFailureConnection() + " failed.");
-  this->logCrateMessage(6, "command: " + command + " answer: " + shown);
+  ++mReadFailures;
+  // A line that fails read after read says so once, not for every query.
+  if (!mReadFailureSaid) {
+    mReadFailureSaid = true;
+    this->logCrateMessage(3, "Reading from " + readFailureConnection() + " failed.");
+    this->logCrateMessage(6, "command: " + command + " answer: " + shown);
+  }
   module.passSucceeded = false;
   answersOutOfStep(queryNotItsAnswer);
   return false;
@@ -494,6 +500,7 @@ bool cQuarnScpiDevice<Interface>::convertStringToDouble(cOxString& text, double&
 
 template <typename Interface>
 bool cQuarnScpiDevice<Interface>::analyzeQuarnIdString(cOxString& answer) {
+  mHeardNoIdentity = false;
   // An answer that is not this query's (identities of several queries run
   // together) names no module, and must not lead to the probe of another
   // instrument set either.
@@ -504,8 +511,14 @@ bool cQuarnScpiDevice<Interface>::analyzeQuarnIdString(cOxString& answer) {
   this->logCrateMessage(6, "Received Id String \"" + answer + "\".");
   std::vector<cOxString> fields;
   answer.splitString(fields, ',', true);
+  if (fields.size() != identityFieldCount && this->mInterfaceType != zel::interface_not_identified) {
+    // Junk or an echo names no module at all: not even a configured device
+    // takes it on.
+    mHeardNoIdentity = true;
+    return false;
+  }
   double number = 0;
-  const bool recognised = fields.size() == 4 && scpi::isQuarnMaker(fields[0]) &&
+  const bool recognised = fields.size() == identityFieldCount && scpi::isQuarnMaker(fields[0]) &&
                           fields[2].toDouble(number) && fields[3].toDouble(number);
   std::string model;
   std::string firmware;
@@ -567,6 +580,19 @@ bool cQuarnScpiDevice<Interface>::analyzeQuarnIdString(cOxString& answer) {
 }
 
 template <typename Interface>
+void cQuarnScpiDevice<Interface>::reportNoIdentity(const cOxString& answer) {
+  if (mSaidNoIdentity) return;
+  mSaidNoIdentity = true;
+  this->logCrateMessage(2, "The far end at " + this->getConnectionAsString() + " names no module: \"" + answer +
+                               "\".");
+}
+
+template <typename Interface>
+void cQuarnScpiDevice<Interface>::noteStepAnswered(size_t queriesBefore, size_t failuresBefore) {
+  if (mQueriesSent != queriesBefore && mReadFailures == failuresBefore) mReadFailureSaid = false;
+}
+
+template <typename Interface>
 bool cQuarnScpiDevice<Interface>::isKnownModuleLocked(const std::string& model,
                                                       uint32_t serial) const {
   if (mConnectionData.moduleList.size() != 1) return false;
@@ -583,6 +609,13 @@ template <typename Interface>
 zel::device_interface_type cQuarnScpiDevice<Interface>::getModuleTypeImpl(
     zel::device_interface_type) {
   cOxString identity;
+  const zel::device_interface_type found = identifyOnLink(identity);
+  if (found == zel::interface_not_identified && mHeardNoIdentity) reportNoIdentity(identity);
+  return found;
+}
+
+template <typename Interface>
+zel::device_interface_type cQuarnScpiDevice<Interface>::identifyOnLink(cOxString& identity) {
   if (analyzeQuarnIdString(identity)) return this->mInterfaceType;
   if (!scpi::namesQuarn(identity)) return zel::interface_not_identified;
   cOxString reply;

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/dateAndTime.h"
@@ -409,6 +410,95 @@ TEST(cQuarnScpiDeviceWallClockTest, MisbehavingPeersOverTcp) {
 
 size_t count(const std::vector<std::string>& texts, const std::string& text) {
   return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
+}
+
+// A configured device whose far end answers "*IDN?" with junk or with its
+// echo builds no module and says no connection established, whatever the
+// number of tries; what it heard is said once. A module answering there
+// afterwards is taken on and said established.
+TEST(cQuarnScpiDeviceWallClockTest, AFarEndThatNamesNoModuleIsNoConnection) {
+  using behaviour = test::cScpiTcpModule::behaviour;
+  const std::pair<behaviour, const char*> cases[] = {{behaviour::junk, "junk"}, {behaviour::echo, "an echo"}};
+  for (const auto& [how, name] : cases) {
+    SCOPED_TRACE(name);
+    test::cScpiTcpModule module(how);
+    test::cRecordingCallBack callBack;
+    cQuarnScpiNetworkDevice device;
+    device.mCallBack = &callBack;
+    device.initForNetworkScpi("network-scpi://127.0.0.1:" + std::to_string(module.port));
+    ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+    const std::string namesNone = "The far end at " + device.getConnectionAsString() + " names no module: ";
+    // Tries over more than one connection.
+    ASSERT_TRUE(eventually([&] {
+      const std::vector<std::string> lines = module.lines();
+      return module.connections() >= 2 && std::count(lines.begin(), lines.end(), "*IDN?") >= 8;
+    }, std::chrono::seconds(60)));
+    const std::vector<std::string> crate = callBack.texts(kCrateLog);
+    EXPECT_EQ(std::count_if(crate.begin(), crate.end(),
+                            [&](const std::string& text) { return text.starts_with(namesNone); }),
+              1)
+        << testing::PrintToString(crate);
+    EXPECT_FALSE(containsPart(crate, "is not a recognised Quarn module")) << testing::PrintToString(crate);
+    EXPECT_FALSE(contains(callBack.texts(kChannelLog), "Connection established."))
+        << testing::PrintToString(callBack.texts(kChannelLog));
+    {
+      cOxScopedLock lock(device.mMutex);
+      EXPECT_FALSE(device.mFlagConnected);
+      EXPECT_TRUE(device.modules().empty());
+    }
+
+    module.setBehaviour(behaviour::normal);
+    ASSERT_TRUE(eventually([&] { return contains(callBack.texts(kChannelLog), "Connection established."); },
+                           std::chrono::seconds(20)));
+    EXPECT_EQ(channelCount(device), 16u);
+    device.deviceVirtualStopReadingOfData();
+    ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+  }
+}
+
+// A far end that comes to echo every query of a connected device: the run
+// of failed reads is said once, both lines, however many queries fail; a
+// query answered in between ends the run, and the next one is said again.
+TEST(cQuarnScpiDeviceWallClockTest, ARunOfFailedReadsIsSaidOnce) {
+  using behaviour = test::cScpiTcpModule::behaviour;
+  test::cScpiTcpModule module;
+  test::cRecordingCallBack callBack;
+  cQuarnScpiNetworkDevice device;
+  device.mCallBack = &callBack;
+  device.initForNetworkScpi("network-scpi://127.0.0.1:" + std::to_string(module.port));
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return contains(callBack.texts(kChannelLog), "Connection established."); },
+                         std::chrono::seconds(20)));
+  const std::string failed = "Reading from " + device.getConnectionAsString() + " failed.";
+  const auto saidOf = [&](const std::vector<std::string>& texts) {
+    const size_t lines = count(texts, failed);
+    const size_t exchanges = static_cast<size_t>(std::count_if(
+        texts.begin(), texts.end(), [](const std::string& text) { return text.starts_with("command: "); }));
+    return std::make_pair(lines, exchanges);
+  };
+  const auto echoFor = [&](size_t queries) {
+    const size_t before = module.lines().size();
+    module.setBehaviour(behaviour::echo);
+    ASSERT_TRUE(eventually([&] { return module.lines().size() >= before + queries; }, std::chrono::seconds(60)));
+  };
+  const auto answeredAgain = [&] {
+    module.setBehaviour(behaviour::normal);
+    // A whole pass of answered queries.
+    ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckLinkIsUp(); }, std::chrono::seconds(20)));
+    const size_t before = module.lines().size();
+    ASSERT_TRUE(eventually([&] { return module.lines().size() >= before + 32; }, std::chrono::seconds(20)));
+  };
+  answeredAgain();
+  ASSERT_EQ(saidOf(callBack.texts(kCrateLog)), std::make_pair(size_t{0}, size_t{0}));
+  echoFor(20);
+  EXPECT_EQ(saidOf(callBack.texts(kCrateLog)), std::make_pair(size_t{1}, size_t{1}))
+      << testing::PrintToString(callBack.texts(kCrateLog));
+  answeredAgain();
+  echoFor(20);
+  EXPECT_EQ(saidOf(callBack.texts(kCrateLog)), std::make_pair(size_t{2}, size_t{2}))
+      << testing::PrintToString(callBack.texts(kCrateLog));
+  device.deviceVirtualStopReadingOfData();
+  ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
 }
 
 // What the curve store holds: its sections and the bytes of their rings.

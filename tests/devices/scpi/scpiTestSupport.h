@@ -56,10 +56,11 @@ class cScpiSerialModule {
 
 // A module over TCP on 127.0.0.1: answers each line without an echo. It can
 // misbehave: drop every connection at its first line, claim an absurd
-// channel count, name another maker, or take every line and answer none.
+// channel count, name another maker, take every line and answer none,
+// echo every line back as its answer, or answer every line with junk.
 class cScpiTcpModule {
  public:
-  enum class behaviour { normal, dropConnection, absurdChannels, unknownMaker, brontavelMaker, silent };
+  enum class behaviour { normal, dropConnection, absurdChannels, unknownMaker, brontavelMaker, silent, echo, junk };
 
   explicit cScpiTcpModule(behaviour how = behaviour::normal) : how_(how) {
     cOxScopedLock lock(agent.mMutex);
@@ -97,6 +98,8 @@ class cScpiTcpModule {
     const behaviour how = how_;
     if (how == behaviour::dropConnection) return {std::string(), true};
     if (how == behaviour::silent) return {std::string(), false};
+    if (how == behaviour::echo) return {line + "\r\n", false};
+    if (how == behaviour::junk) return {"%\x7f#?\x01 no such thing\r\n", false};
     if (how == behaviour::absurdChannels && line == ":READ:MOD:CHAN?") return {"4000000000\r\n", false};
     if (how == behaviour::unknownMaker && line == "*IDN?") return {"acme,box,1,2\r\n", false};
     if (how == behaviour::brontavelMaker && line == "*IDN?")
