@@ -178,7 +178,9 @@ template <typename Interface>
 void cQuarnScpiDevice<Interface>::detectModule() {
   const zel::device_interface_type kind = getModuleTypeImpl(this->mInterfaceType);
   if (kind == zel::interface_not_identified) {
-    if (++mDetectionFailures > detectionFailureLimit) {
+    // A far end that answers and names no module is asked again on the
+    // same link: a new one would hear the same.
+    if (!mHeardNoIdentity && ++mDetectionFailures > detectionFailureLimit) {
       mDetectionFailures = 0;
       closeTransport();
     }

@@ -414,8 +414,9 @@ size_t count(const std::vector<std::string>& texts, const std::string& text) {
 
 // A configured device whose far end answers "*IDN?" with junk or with its
 // echo builds no module and says no connection established, whatever the
-// number of tries; what it heard is said once. A module answering there
-// afterwards is taken on and said established.
+// number of tries; what it heard is said once, and the link it heard it on
+// is kept and asked again. A module answering there afterwards is taken on
+// and said established.
 TEST(cQuarnScpiDeviceWallClockTest, AFarEndThatNamesNoModuleIsNoConnection) {
   using behaviour = test::cScpiTcpModule::behaviour;
   const std::pair<behaviour, const char*> cases[] = {{behaviour::junk, "junk"}, {behaviour::echo, "an echo"}};
@@ -428,12 +429,17 @@ TEST(cQuarnScpiDeviceWallClockTest, AFarEndThatNamesNoModuleIsNoConnection) {
     device.initForNetworkScpi("network-scpi://127.0.0.1:" + std::to_string(module.port));
     ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
     const std::string namesNone = "The far end at " + device.getConnectionAsString() + " names no module: ";
-    // Tries over more than one connection.
+    // More tries than a link that answers nothing is kept for.
     ASSERT_TRUE(eventually([&] {
       const std::vector<std::string> lines = module.lines();
-      return module.connections() >= 2 && std::count(lines.begin(), lines.end(), "*IDN?") >= 8;
+      return std::count(lines.begin(), lines.end(), "*IDN?") >= 8;
     }, std::chrono::seconds(60)));
+    EXPECT_EQ(module.connections(), 1);
     const std::vector<std::string> crate = callBack.texts(kCrateLog);
+    EXPECT_EQ(std::count_if(crate.begin(), crate.end(),
+                            [](const std::string& text) { return text.starts_with("Connected to "); }),
+              1)
+        << testing::PrintToString(crate);
     EXPECT_EQ(std::count_if(crate.begin(), crate.end(),
                             [&](const std::string& text) { return text.starts_with(namesNone); }),
               1)
