@@ -266,9 +266,11 @@ bool cQuarnScpiDevice<Interface>::readSerialImpl(cOxString& answer, unsigned int
     }
     answer += piece;
     if (answer.size() > scpi::kMaxAnswerBytes) {
-      this->logCrateMessage(3, "Reading from " + readFailureConnection() + " failed: more than " +
-                                   std::to_string(scpi::kMaxAnswerBytes) +
-                                   " bytes came without the end of the answer.");
+      // Said with the run of failed reads it opens, not again within it.
+      if (!mReadFailureSaid)
+        this->logCrateMessage(3, "Reading from " + readFailureConnection() + " failed: more than " +
+                                     std::to_string(scpi::kMaxAnswerBytes) +
+                                     " bytes came without the end of the answer.");
       answer.clear();
       return false;
     }
