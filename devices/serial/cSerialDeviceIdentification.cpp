@@ -455,9 +455,11 @@ std::optional<std::string> cSerialDevice::askVorlekIdentity(bool& namedNone) {
   std::string name, type;
   const zel::serial_read_type result = queryVorlek("ID", answer);
   const bool named = result == zel::serial_read_ok && parseVorlekIdentity(answer, name, type);
-  // An answer framed as the amplifier's names it, if not yet as itself.
-  const bool cameUnframed = result == zel::serial_read_rejected || result == zel::serial_read_not_its_answer;
-  namedNone = !named && cameUnframed && !isAllVorlekFrames(answer);
+  // A reply refused or out of step may be another module's; one in the
+  // amplifier's own frames (its status, a late answer) is the amplifier's,
+  // though it does not name it yet.
+  const bool mayBeAnothers = result == zel::serial_read_rejected || result == zel::serial_read_not_its_answer;
+  namedNone = !named && mayBeAnothers && !isAllVorlekFrames(answer);
   if (!named) return std::nullopt;
   return nameAndTypeKey(name, type);
 }
