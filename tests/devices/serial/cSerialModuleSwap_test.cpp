@@ -561,7 +561,8 @@ TEST(cSerialModuleSwapWallClockTest, ADizConnectionNamesItsModuleUntilAnotherAns
     }
     EXPECT_FALSE(line.device.deviceVirtualCheckLinkIsUp());
     EXPECT_EQ(line.said("Connection lost."), 1u);
-    EXPECT_EQ(line.said("Connection established."), 1u) << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+    EXPECT_EQ(line.said("Connection established."), 1u)
+        << testing::PrintToString(line.callBack.texts(test::kChannelLog));
     EXPECT_TRUE(containsText(line.requests(), "*IDN?")) << testing::PrintToString(line.requests());
 
     line.replaceWith(six);
@@ -609,7 +610,8 @@ TEST(cSerialModuleSwapWallClockTest, AZozConnectionWhoseModuleLeftNamesNoModuleU
     EXPECT_EQ(line.shownName(), shownMeanwhile);
     EXPECT_FALSE(line.device.deviceVirtualCheckLinkIsUp());
     EXPECT_EQ(line.said("Connection lost."), 1u);
-    EXPECT_EQ(line.said("Connection established."), 1u) << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+    EXPECT_EQ(line.said("Connection established."), 1u)
+        << testing::PrintToString(line.callBack.texts(test::kChannelLog));
 
     line.replaceWith(zoz, Framing::plainEcho);
     ASSERT_TRUE(eventually([&] { return line.said("Connection established.") == 2; }, kSwapWait));
@@ -733,7 +735,8 @@ TEST(cSerialModuleSwapWallClockTest, ADo51rConnectionWhoseAmplifierLeftNamesNoMo
     EXPECT_EQ(rowStatus(), deviceProperty::status_connecting);
     EXPECT_FALSE(line.device.deviceVirtualCheckLinkIsUp());
     EXPECT_EQ(line.said("Connection lost."), 1u);
-    EXPECT_EQ(line.said("Connection established."), 1u) << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+    EXPECT_EQ(line.said("Connection established."), 1u)
+        << testing::PrintToString(line.callBack.texts(test::kChannelLog));
     EXPECT_TRUE(containsText(line.crateLines(), "Failed to read data from serial interface."))
         << testing::PrintToString(line.crateLines());
     // From the question who answers on, the line is asked nothing else.
@@ -786,7 +789,8 @@ TEST(cSerialModuleSwapWallClockTest, ADo51rWhoseLineGoesQuietKeepsItsAmplifier) 
   EXPECT_TRUE(containsText(shown, "Name: Vorlek DO51R")) << testing::PrintToString(shown);
   EXPECT_TRUE(containsText(shown, "Status: Connecting")) << testing::PrintToString(shown);
   EXPECT_FALSE(line.device.deviceVirtualCheckLinkIsUp());
-  EXPECT_EQ(line.said("Connection established."), 1u) << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+  EXPECT_EQ(line.said("Connection established."), 1u)
+      << testing::PrintToString(line.callBack.texts(test::kChannelLog));
   const std::vector<std::string> lines = line.callBack.texts(test::kChannelLog);
   const std::string linkDown = " was not written: the link to " + line.device.getConnectionAsString() + " is down.";
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& text) { return text.ends_with(linkDown); }),
