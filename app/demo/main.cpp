@@ -10,8 +10,9 @@
 // the program given as its
 // first argument in that edition, with the launcher's further arguments
 // after the edition word, and ends with the program's exit status. With
-// OX_DEMO_SECONDS set, the program is ended after that many seconds by
-// SIGTERM, which it takes as Exit without its questions.
+// OX_DEMO_SECONDS set, the program is ended that many seconds after the
+// launcher started, by SIGTERM, which it takes as Exit without its
+// questions.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,6 +71,7 @@ std::jthread runModule(cZelDemoModule& module) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   // The settings' seeding fails past the limit as the program's writes do;
   // the program it starts inherits the same.
   gtkTuvoEndSignals::failWritesPastTheFileSizeLimit();
@@ -137,13 +139,15 @@ int main(int argc, char** argv) {
   }
   int status = 0;
   if (child < 0) return 1;
-  gate.openOnceHeld(child, kProgramStartLimit);
+  // Counted from the launcher's start, ahead of the gate: an edition that
+  // never holds these settings keeps the gate shut for its whole limit.
   if (const std::optional<std::chrono::seconds> limit = zelDemoRunLimit(std::getenv("OX_DEMO_SECONDS"))) {
-    std::thread([child, limit] {
-      std::this_thread::sleep_for(*limit);
+    std::thread([child, end = started + *limit] {
+      std::this_thread::sleep_until(end);
       ::kill(child, SIGTERM);
     }).detach();
   }
+  gate.openOnceHeld(child, kProgramStartLimit);
   while (::waitpid(child, &status, 0) < 0)
     if (errno != EINTR) return 1;
   std::printf("The simulated module answered %u requests of the program.\n", module.answered());

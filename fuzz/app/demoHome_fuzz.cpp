@@ -42,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (folder.filename() != "share" || folder.parent_path().filename() != ".local") std::abort();
-  if ((data[0] & homeSet) != 0 && folder.parent_path().parent_path() != std::filesystem::path(home)) std::abort();
+  // HOME may end in a slash or hold doubled ones ("/a/", "a//"): the folder
+  // is the same one, whichever spelling the program gives.
+  const std::filesystem::path below = std::filesystem::path(home) / ".local" / "share";
+  if ((data[0] & homeSet) != 0 && folder.lexically_normal() != below.lexically_normal()) std::abort();
   return 0;
 }

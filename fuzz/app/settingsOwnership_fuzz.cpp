@@ -48,7 +48,21 @@ std::optional<cForeignFile> foreign(bool there, const std::string& path, const s
   return cForeignFile{path, owner, permissions, readable, writable};
 }
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+// What the line says cannot be done, in its words: "read, saved or guarded
+// against a second copy" and every shorter list of them.
+std::string cannotList(bool read, bool save, bool guard) {
+  std::vector<std::string> verbs;
+  if (read) verbs.emplace_back("read");
+  if (save) verbs.emplace_back("saved");
+  if (guard) verbs.emplace_back("guarded against a second copy");
+  std::string list;
+  for (size_t i = 0; i < verbs.size(); ++i) list += (i == 0 ? "" : i + 1 == verbs.size() ? " or " : ", ") + verbs[i];
+  return list;
+}
+
+bool startsWith(const std::string& text, size_t at, const std::string& part) {
+  return text.compare(at, part.size(), part) == 0;
+}
 
 }  // namespace
 
@@ -81,12 +95,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = ownership.text();
   if (text.empty() != !(cannotRead || cannotSave || cannotGuard)) std::abort();
   if (text.empty()) return 0;
-  if (text.rfind("The settings " + settings + " cannot be ", 0) != 0) std::abort();
-  if (!has(text, "the program runs as " + user + ". ")) std::abort();
-  if (has(text, "Changes made in this session are lost at its end. ") != cannotSave) std::abort();
+  // The line up to the user the program runs as, every foreign file named
+  // in it; the sentence on lost changes follows there, whatever the names
+  // hold.
+  std::string opening =
+      "The settings " + settings + " cannot be " + cannotList(cannotRead, cannotSave, cannotGuard) + ": ";
   for (const auto* f : {&found.folder, &found.file, &found.lock})
-    if (f->has_value() && !has(text, (*f)->path + " belongs to " + (*f)->owner + ", with the permissions "))
-      std::abort();
+    if (f->has_value())
+      opening += (*f)->path + " belongs to " + (*f)->owner + ", with the permissions " + (*f)->permissions + "; ";
+  opening += "the program runs as " + user + ". ";
+  if (!startsWith(text, 0, opening)) std::abort();
+  const std::string lost = "Changes made in this session are lost at its end. ";
+  const bool saysLost = startsWith(text, opening.size(), lost);
+  if (saysLost != cannotSave || !startsWith(text, opening.size() + (saysLost ? lost.size() : 0), "To use "))
+    std::abort();
   const std::string end = ", and the next start begins on the default settings.";
   if (text.size() < end.size() || text.compare(text.size() - end.size(), end.size(), end) != 0) std::abort();
   return 0;

@@ -7,7 +7,8 @@
 // in blocks on three threads, and read cell by cell without the runs of
 // short decimals, must end exactly as the read on one. In each of the
 // three reads every real cell holds the very double strtod gives its text
-// in the C locale, wherever strtod reads that text whole (strtodOfCell).
+// in the C locale, wherever strtod reads that text whole (strtodOfCell), and
+// under Other and type 11 no line gives more than one cell.
 
 #include <locale.h>
 
@@ -84,6 +85,14 @@ bool realsAsStrtod(const ox3::cCsvParserTempData& table) {
   return true;
 }
 
+// Under Other (the front end keeps the comma as its character) and type 11
+// no byte separates cells, so no line gives more than one.
+bool oneCellALine(const ox3::cCsvParserTempData& table, uint8_t separator) {
+  const unsigned type = separator % 12;
+  if (type != ox3::csvParser::sep_other && type != ox3::csvParser::sep_tab_space_or_comma_alias) return true;
+  return table.mCols.size() <= 1 && table.mEntries.size() <= static_cast<size_t>(table.mRowIndex) + 1;
+}
+
 bool sameTables(const ox3::cCsvParserTempData& a, const ox3::cCsvParserTempData& b) {
   if (a.mRowIndex != b.mRowIndex || a.mCurrentCol != b.mCurrentCol || a.mNbEntries != b.mNbEntries ||
       a.mNbRowsTooLong != b.mNbRowsTooLong || a.mNbRowsIncomplete != b.mNbRowsIncomplete ||
@@ -114,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   const int result = parser.parseCsvString(text);
   ox3::cCsvParserTempData& table = parser.tempData();
-  if (!realsAsStrtod(table)) __builtin_trap();
+  if (!realsAsStrtod(table) || !oneCellALine(table, data[0])) __builtin_trap();
   ox3::cCsvParser blocks(logger);
   setUp(blocks, data[0]);
   blocks.mBlockReadFrom = 1;

@@ -34,9 +34,7 @@ constexpr rlim_t kFileSizeLimit = 8u * 1024u * 1024u;
 // numpy's reading of a binary raw file of one real plot: its counted
 // points, the whole points its bytes hold, and the CSV export compared
 // with the first of them (x and v(out)), a line only where they differ.
-const std::string kReader = R"(import csv
-import numpy as np
-
+const std::string kReader = kCsvAgainstNumpy + R"(
 def raw(path):
     b = open(path, 'rb').read()
     head, body = b.split(b'\nBinary:\n', 1)
@@ -48,18 +46,6 @@ def raw(path):
     n = len(body) // (8 * nv)
     return names, count, np.frombuffer(body[:n * 8 * nv], dtype='<f8').reshape(-1, nv)
 
-def compare(path, x, y):
-    with open(path, newline='') as f:
-        rows = [r for r in csv.reader(f) if r][1:]
-    got = np.array([[float(c) for c in r] for r in rows])
-    want = np.column_stack([x, y])
-    if got.shape != want.shape:
-        print(f'{path}: {got.shape} cells, numpy reads {want.shape}')
-        return
-    bad = np.abs(got - want) > 1e-14 * np.abs(want)
-    if bad.any():
-        i, j = np.argwhere(bad)[0]
-        print(f'{path}: row {i} column {j} holds {got[i, j]!r}, numpy reads {want[i, j]!r}')
 )";
 
 class cutRawUnderLimitWalk : public cViewerCommandWalk {

@@ -16,16 +16,14 @@
 
 #include "tests/support/oxTestSqliteCli.h"
 #include "tests/walk/serialLineTestSupport.h"
+#include "tests/walk/walkEndsSupport.h"
 
 namespace ox3::test::endsWalkTest {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
-// The HV control edition's tool bar, "Exit" first.
-constexpr size_t kToolBarIcons = 8;
 
 enum class eMoment { windowShows, connected, ticksAfterConnected };
-enum class eEndKind { sigterm, sigint, sighup, exitButton, windowClose };
 
 struct cEnd {
   const char* name;
@@ -75,25 +73,7 @@ class endsWalk : public ::testing::Test {
   }
   // The end as the case gives it; the launcher's exit status, which is
   // the program's.
-  int endBy(eEndKind kind) {
-    const pid_t program = programUnder(launcher->pid());
-    switch (kind) {
-      case eEndKind::sigterm: ::kill(program, SIGTERM); break;
-      case eEndKind::sigint: ::kill(program, SIGINT); break;
-      case eEndKind::sighup: ::kill(program, SIGHUP); break;
-      case eEndKind::exitButton: pressExit(); break;
-      case eEndKind::windowClose: user.x().sendDeleteWindow(main); break;
-    }
-    const int status = launcher->waitForExit(kWindowWait);
-    launcher.reset();
-    return status;
-  }
-  void pressExit() {
-    std::vector<cScreenRect> icons;
-    cScreenRect found;
-    if (!user.findMainToolBar(main, kToolBarIcons, found, icons)) return;
-    user.pressAt(icons.front().centreX(), icons.front().centreY());
-  }
+  int endBy(eEndKind kind) { return endUnderLauncher(user, kind, launcher, main); }
   // What sqlite3 reads in the settings: the records of 8 bytes or less
   // (a count of no connection), then the records that name the launcher's
   // module.

@@ -27,6 +27,7 @@
 
 #include "tests/support/oxTestPython.h"
 #include "tests/walk/serialLineTestSupport.h"
+#include "tests/walk/walkEndsSupport.h"
 
 namespace ox3::test::hardEndsWalkTest {
 namespace {
@@ -104,11 +105,6 @@ struct cKillPoint {
 };
 void PrintTo(const cKillPoint& point, std::ostream* out) { *out << point.file << " #" << point.journal; }
 
-struct cSize {
-  int width, height;
-  bool operator==(const cSize& o) const { return width == o.width && height == o.height; }
-};
-std::string text(const cSize& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
 class hardEndsSettingsWalk : public ::testing::TestWithParam<cKillPoint> {
  protected:
@@ -128,7 +124,7 @@ class hardEndsSettingsWalk : public ::testing::TestWithParam<cKillPoint> {
   // The first run, which opens first.csv, takes the size and ends as a
   // session's end does, is the same for every kill point: it runs once,
   // and each kill point starts from a copy of the settings it left.
-  void settingsOfTheFirstRun(const cSize& size) {
+  void settingsOfTheFirstRun(const cWindowSize& size) {
     const std::filesystem::path kept = keptSettings / ".Marnel";
     if (std::filesystem::exists(kept)) {
       std::filesystem::remove_all(settings());
@@ -153,18 +149,8 @@ class hardEndsSettingsWalk : public ::testing::TestWithParam<cKillPoint> {
     ASSERT_TRUE(user.waitUntilSettled(main)) << "the main window did not settle";
     ASSERT_TRUE(user.waitUntilConnected(user.geometry(main))) << "the stored module never showed connected";
   }
-  cSize shownSize() {
-    const cScreenRect r = user.geometry(main);
-    return {r.width, r.height};
-  }
-  // The window's new size, as a window manager gives it.
-  void resize(const cSize& size) {
-    XResizeWindow(user.x().display(), main, unsigned(size.width), unsigned(size.height));
-    XFlush(user.x().display());
-    ASSERT_TRUE(programEventually([&] { return shownSize() == size; }, kChangeWait))
-        << "the window did not take the size " << text(size) << ": it has " << text(shownSize());
-    ASSERT_TRUE(user.waitUntilSettled(main));
-  }
+  cWindowSize shownSize() { return test::shownSize(user, main); }
+  void resize(const cWindowSize& size) { ASSERT_TRUE(resizeTo(user, main, size)); }
   int endNormally() {
     ::kill(launcher->pid(), SIGTERM);
     const int status = launcher->waitForExit(kWindowWait);
@@ -246,7 +232,7 @@ class hardEndsSettingsWalk : public ::testing::TestWithParam<cKillPoint> {
 // recent files hold first.csv and third.csv.
 TEST_P(hardEndsSettingsWalk, TheNextStartHasTheLastCompletedSave) {
   const cKillPoint& point = GetParam();
-  const cSize before{1040, 720}, after{1100, 760};
+  const cWindowSize before{1040, 720}, after{1100, 760};
   ASSERT_NO_FATAL_FAILURE(settingsOfTheFirstRun(before));
 
   ASSERT_NO_FATAL_FAILURE(start(2, {(folder / "second.csv").string()}));
@@ -260,7 +246,7 @@ TEST_P(hardEndsSettingsWalk, TheNextStartHasTheLastCompletedSave) {
   const std::filesystem::path log = folder / "viewer.log";
   std::filesystem::remove(log);
   ASSERT_NO_FATAL_FAILURE(start(3, {"--log", log.string(), (folder / "third.csv").string()}));
-  const cSize shown = shownSize();
+  const cWindowSize shown = shownSize();
   if (ownWhole) {
     EXPECT_EQ(text(shown), text(after)) << "the program's settings had been written whole before the kill";
   } else {

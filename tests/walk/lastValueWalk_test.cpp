@@ -26,6 +26,7 @@
 #include "tests/waveform/readers/ngspiceTestSupport.h"
 #include "tests/walk/canGatewayTestSupport.h"
 #include "tests/walk/serialLineTestSupport.h"
+#include "tests/walk/walkAccountSupport.h"
 
 namespace ox3::test::lastValueWalkTest {
 namespace {
@@ -49,17 +50,12 @@ class lastValueKillWalk : public tSerialChannelListWalk<::testing::TestWithParam
                                        "\"$0\"; exec \"$0\"", OX_PROGRAM_FILE};
     if (GetParam() == cPortUser::plain && ::geteuid() == 0) {
       // setpriv becomes the user and runs the launcher in its place.
-      const passwd* nobody = ::getpwnam("nobody");
-      const uid_t uid = nobody != nullptr ? nobody->pw_uid : kNobodyUser;
-      const gid_t gid = nobody != nullptr ? nobody->pw_gid : kNobodyGroup;
-      for (const oxTestTempDirectory* own : {&home, &folder}) ASSERT_EQ(::chown(own->path().c_str(), uid, gid), 0);
-      arguments.insert(arguments.begin(), {"--reuid=" + std::to_string(uid), "--regid=" + std::to_string(gid),
-                                           "--groups=" + std::to_string(dialoutGroup()), "--"});
-      arguments.insert(arguments.begin(), kSetpriv);
+      const cWalkAccount plain = walkAccount("nobody", kNobodyUser, kNobodyGroup);
+      for (const oxTestTempDirectory* own : {&home, &folder})
+        ASSERT_EQ(::chown(own->path().c_str(), plain.uid, plain.gid), 0);
+      arguments = asAccount(plain, "--groups=" + std::to_string(dialoutGroup()), arguments);
     }
-    process = std::make_unique<programProcess>(arguments.front(), home.string(),
-                                               std::vector<std::string>(arguments.begin() + 1, arguments.end()), "",
-                                               false, errorOutput().string());
+    process = runLine(arguments, home.path(), errorOutput());
     ASSERT_NO_FATAL_FAILURE(openMainWindow(kZuzTitle, errorOutput()));
     ASSERT_TRUE(programEventually([&] { return shownConnected(); }, kWindowWait))
         << "the stored module never showed connected; far end: " << farEndText();
@@ -97,7 +93,6 @@ class lastValueKillWalk : public tSerialChannelListWalk<::testing::TestWithParam
     return 0;
   }
 
-  static constexpr const char* kSetpriv = "/usr/bin/setpriv";
   oxTestTempDirectory home{"oxwalk"};
   oxTestTempDirectory folder{"oxwalklast"};
   std::unique_ptr<programProcess> process;

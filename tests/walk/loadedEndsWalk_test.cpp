@@ -21,25 +21,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/walk/walkEndsSupport.h"
 #include "tests/walk/walkTestSupport.h"
 
 namespace ox3::test::loadedEndsWalkTest {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
-// The HV control edition's tool bar, "Exit" first.
-constexpr size_t kToolBarIcons = 8;
 constexpr int kBusyLoops = 16;
 // The loops run niced, so that a sanitized program keeps enough of the two
 // cores to draw within the walk's waits; they still take every idle cycle.
 constexpr int kBusyNice = 10;
 
-struct cSize {
-  int width;
-  int height;
-  bool operator==(const cSize& other) const { return width == other.width && height == other.height; }
-};
-std::string text(const cSize& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
 // The first two cores this walk may use.
 cpu_set_t twoCores() {
@@ -82,12 +75,11 @@ class cBusyLoops {
   std::vector<pid_t> pids_;
 };
 
-enum class eEndKind { sigterm, sigint, sighup, windowClose, exitButton };
 
 struct cEnd {
   const char* name;
   eEndKind kind;
-  cSize size;  // the size the run gives its window before it ends
+  cWindowSize size;  // the size the run gives its window before it ends
 };
 
 const std::vector<cEnd> kEnds{
@@ -129,40 +121,14 @@ class loadedEndsWalk : public ::testing::Test {
     ASSERT_TRUE(user.waitForConnectedWindow(kMainTitle, main, frame))
         << "start " << starts << ": " << fileText(errorOutput());
   }
-  cSize shownSize() {
-    const cScreenRect r = user.geometry(main);
-    return {r.width, r.height};
-  }
-  // The window's new size, as a window manager gives it.
-  void resize(const cSize& size) {
-    XResizeWindow(user.x().display(), main, unsigned(size.width), unsigned(size.height));
-    XFlush(user.x().display());
-    ASSERT_TRUE(programEventually([&] { return shownSize() == size; }, kChangeWait))
-        << "the window did not take the size " << text(size) << ": it has " << text(shownSize());
-    ASSERT_TRUE(user.waitUntilSettled(main));
+  cWindowSize shownSize() { return test::shownSize(user, main); }
+  void resize(const cWindowSize& size) {
+    ASSERT_TRUE(resizeTo(user, main, size));
     frame = user.geometry(main);
-  }
-  void pressExit() {
-    std::vector<cScreenRect> icons;
-    cScreenRect found;
-    ASSERT_TRUE(user.findMainToolBar(main, kToolBarIcons, found, icons)) << "the main tool bar was not found";
-    user.pressAt(icons.front().centreX(), icons.front().centreY());
   }
   // The end as the case gives it; the launcher's exit status, which is
   // the program's.
-  int endBy(eEndKind kind) {
-    const pid_t program = programUnder(launcher->pid());
-    switch (kind) {
-      case eEndKind::sigterm: ::kill(program, SIGTERM); break;
-      case eEndKind::sigint: ::kill(program, SIGINT); break;
-      case eEndKind::sighup: ::kill(program, SIGHUP); break;
-      case eEndKind::windowClose: user.x().sendDeleteWindow(main); break;
-      case eEndKind::exitButton: pressExit(); break;
-    }
-    const int status = launcher->waitForExit(kWindowWait);
-    launcher.reset();
-    return status;
-  }
+  int endBy(eEndKind kind) { return endUnderLauncher(user, kind, launcher, main); }
 
   cWalkUser user;
   oxTestTempDirectory disk{"oxwalkloadeddisk"};
@@ -181,7 +147,7 @@ TEST_F(loadedEndsWalk, EveryEndOnTwoBusyCoresKeepsTheWindowSizeForTheNextStart) 
   cBusyLoops loops(cores);
   ASSERT_EQ(loops.count(), size_t(kBusyLoops));
   ASSERT_NO_FATAL_FAILURE(start(home.string(), {}, &cores));
-  cSize expected{0, 0};
+  cWindowSize expected{0, 0};
   for (const cEnd& end : kEnds) {
     SCOPED_TRACE(end.name);
     if (expected.width > 0) {

@@ -24,39 +24,17 @@
 #include "tests/support/oxTestLocale.h"
 #include "tests/support/oxTestPortUser.h"
 #include "tests/walk/serialLineTestSupport.h"
+#include "tests/walk/walkAccountSupport.h"
 
 namespace ox3::test::plainUserDayWalkTest {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
-constexpr const char* kSetpriv = "/usr/bin/setpriv";
-
-struct cPlainUser {
-  uid_t uid = kNobodyUser;
-  gid_t gid = kNobodyGroup;
-};
-cPlainUser plainUser() {
-  cPlainUser user;
-  if (const passwd* nobody = ::getpwnam("nobody")) {
-    user.uid = nobody->pw_uid;
-    user.gid = nobody->pw_gid;
-  }
-  return user;
-}
+cWalkAccount plainUser() { return walkAccount("nobody", kNobodyUser, kNobodyGroup); }
 // The command line that runs `arguments` as the plain user in the dialout
 // group, as setpriv does it for a lab PC's user.
 std::vector<std::string> asPlainUser(const std::vector<std::string>& arguments) {
-  const cPlainUser user = plainUser();
-  std::vector<std::string> all{kSetpriv, "--reuid=" + std::to_string(user.uid), "--regid=" + std::to_string(user.gid),
-                               "--groups=" + std::to_string(dialoutGroup()), "--"};
-  all.insert(all.end(), arguments.begin(), arguments.end());
-  return all;
-}
-std::unique_ptr<programProcess> run(const std::vector<std::string>& command, const std::filesystem::path& home,
-                                    const std::filesystem::path& said) {
-  return std::make_unique<programProcess>(command.front(), home.string(),
-                                          std::vector<std::string>(command.begin() + 1, command.end()), "", false,
-                                          said.string());
+  return asAccount(plainUser(), "--groups=" + std::to_string(dialoutGroup()), arguments);
 }
 int endBySignal(programProcess& process) {
   ::kill(process.pid(), SIGTERM);
@@ -75,7 +53,7 @@ class plainUserDayWalk : public ::testing::Test {
     ASSERT_TRUE(user.valid()) << "no X display";
     if (::geteuid() != 0) GTEST_SKIP() << "the walk needs root to leave root's settings behind";
     ASSERT_TRUE(home.ok() && folder.ok());
-    const cPlainUser plain = plainUser();
+    const cWalkAccount plain = plainUser();
     for (const oxTestTempDirectory* own : {&home, &folder}) ASSERT_EQ(::chown(own->path().c_str(), plain.uid, plain.gid), 0);
   }
   void TearDown() override {
@@ -102,7 +80,7 @@ class plainUserDayWalk : public ::testing::Test {
 // they were: root's files stay as root left them, byte for byte.
 TEST_F(plainUserDayWalk, SettingsARootRunLeftAreSaidAndKeptAsRootLeftThem) {
   const std::filesystem::path rootSaid = folder / "root.txt", userSaid = folder / "user.txt";
-  first = run({OX_PROGRAM_FILE, "--hv_control"}, home.path(), rootSaid);
+  first = runLine({OX_PROGRAM_FILE, "--hv_control"}, home.path(), rootSaid);
   ASSERT_NE(user.waitForWindow(kMainTitle), 0u) << "root's window did not come: " << fileText(rootSaid);
   ASSERT_TRUE(user.waitUntilSettled(user.waitForWindow(kMainTitle)));
   ASSERT_EQ(endBySignal(*first), 0) << fileText(rootSaid);
@@ -112,7 +90,7 @@ TEST_F(plainUserDayWalk, SettingsARootRunLeftAreSaidAndKeptAsRootLeftThem) {
   ASSERT_EQ(ownerOf(settings().string() + ".lock"), 0u) << "root's run left no lock of root's";
   const std::string rootsBytes = fileText(settings());
 
-  first = run(asPlainUser({OX_PROGRAM_FILE, "--hv_control"}), home.path(), userSaid);
+  first = runLine(asPlainUser({OX_PROGRAM_FILE, "--hv_control"}), home.path(), userSaid);
   ASSERT_TRUE(cameAndSaid(userSaid, "Could not read the configuration file " + settings().string()))
       << "the user's start did not say the settings cannot be read: " << fileText(userSaid);
   EXPECT_TRUE(cameAndSaid(userSaid, "No lock could be taken on " + settings().string() + ".lock"))
@@ -134,7 +112,7 @@ TEST_F(plainUserDayWalk, SettingsARootRunLeftAreSaidAndKeptAsRootLeftThem) {
 // that asks for the same lock is refused while the copy holds it.
 TEST_F(plainUserDayWalk, ThePortTheUsersCopyHoldsIsLockedAndNotInheritedByItsChildren) {
   const std::filesystem::path said = folder / "stderr.txt", port = folder / "ttyUSB40";
-  first = run(asPlainUser({OX_SERIAL_LINE_PEER_FILE, folder.string(), OX_PROGRAM_FILE}), home.path(), said);
+  first = runLine(asPlainUser({OX_SERIAL_LINE_PEER_FILE, folder.string(), OX_PROGRAM_FILE}), home.path(), said);
   ASSERT_NE(user.waitForWindow("quarn ZOZ/ZUZ Control"), 0u) << "the window did not come: " << fileText(said);
   pid_t program = 0;
   std::string terminal;

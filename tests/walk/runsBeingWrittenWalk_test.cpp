@@ -38,12 +38,9 @@ const std::vector<cAnalysis> kAnalyses{
 // every number ends with its line end (ASCII) or whose record is complete
 // (binary), and `inside` says whether the bytes after them start a point
 // (its index and a tab at least, or part of a record) and, in ASCII, do
-// not end on a number's sign or inside its exponent. compare() prints
-// what differs between a CSV export (x, then y or its real and imaginary
-// parts) and numpy's x and y, nothing when they agree to 15 digits.
-const std::string kReaders = R"(import csv
-import numpy as np
-
+// not end on a number's sign or inside its exponent; compare() is the
+// walks' comparison of an export with numpy's values.
+const std::string kReaders = kCsvAgainstNumpy + R"(
 def raw(path):
     b = open(path, 'rb').read()
     plots = []
@@ -82,18 +79,6 @@ def raw(path):
         plots.append((names, a))
     return plots, inside
 
-def compare(path, x, y):
-    with open(path, newline='') as f:
-        rows = [r for r in csv.reader(f) if r][1:]
-    got = np.array([[float(c) for c in r] for r in rows])
-    want = np.column_stack([x.real, y.real, y.imag] if np.iscomplexobj(y) else [x.real, y])
-    if got.shape != want.shape:
-        print(f'{path}: {got.shape} cells, numpy reads {want.shape}')
-        return
-    bad = np.abs(got - want) > 1e-14 * np.abs(want)
-    if bad.any():
-        i, j = np.argwhere(bad)[0]
-        print(f'{path}: row {i} column {j} holds {got[i, j]!r}, numpy reads {want[i, j]!r}')
 )";
 
 std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }

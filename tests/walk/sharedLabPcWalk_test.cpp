@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "tests/support/oxTestPython.h"
+#include "tests/walk/walkAccountSupport.h"
 #include "tests/walk/walkCommandServer.h"
 #include "tests/walk/walkTestSupport.h"
 
@@ -31,40 +32,18 @@ namespace ox3::test::sharedLabPcWalkTest {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
-constexpr const char* kSetpriv = "/usr/bin/setpriv";
-
-struct cAccount {
-  uid_t uid;
-  gid_t gid;
-  std::string name;
-};
-cAccount account(const char* name, uid_t uid, gid_t gid) {
-  if (const passwd* found = ::getpwnam(name)) return {found->pw_uid, found->pw_gid, name};
-  return {uid, gid, name};
-}
 // The user at the program, and the other user of the PC.
-cAccount programUser() { return account("nobody", 65534, 65534); }
-cAccount otherUser() { return account("daemon", 1, 1); }
-
-// The command line that runs `arguments` as that user, as setpriv does it.
-std::vector<std::string> as(const cAccount& who, const std::vector<std::string>& arguments) {
-  std::vector<std::string> all{kSetpriv, "--reuid=" + std::to_string(who.uid), "--regid=" + std::to_string(who.gid),
-                               "--clear-groups", "--"};
-  all.insert(all.end(), arguments.begin(), arguments.end());
-  return all;
-}
-std::unique_ptr<programProcess> run(const std::vector<std::string>& command, const std::filesystem::path& home,
-                                    const std::filesystem::path& said) {
-  return std::make_unique<programProcess>(command.front(), home.string(),
-                                          std::vector<std::string>(command.begin() + 1, command.end()), "", false,
-                                          said.string());
+cWalkAccount programUser() { return walkAccount("nobody", 65534, 65534); }
+cWalkAccount otherUser() { return walkAccount("daemon", 1, 1); }
+std::vector<std::string> as(const cWalkAccount& who, const std::vector<std::string>& arguments) {
+  return asAccount(who, "--clear-groups", arguments);
 }
 
 // The test's own steps taken as that user (files made, a socket opened),
 // root again when the object goes.
 class cActingAs {
  public:
-  explicit cActingAs(const cAccount& who) { ok_ = ::setegid(who.gid) == 0 && ::seteuid(who.uid) == 0; }
+  explicit cActingAs(const cWalkAccount& who) { ok_ = ::setegid(who.gid) == 0 && ::seteuid(who.uid) == 0; }
   ~cActingAs() {
     [[maybe_unused]] const int user = ::seteuid(0);
     [[maybe_unused]] const int group = ::setegid(0);
@@ -99,8 +78,11 @@ class sharedLabPcWalk : public ::testing::Test {
   void TearDown() override {
     if (program) end();
   }
-  // Ends the program as SIGTERM does; its exit code.
+  // Ends the program as SIGTERM does; its exit code. The program takes the
+  // signal from its window's making on: a log line or a refusal may come
+  // before that.
   int end() {
+    user.waitForWindow(kMainTitle);
     ::kill(program->pid(), SIGTERM);
     const int code = program->waitForExit(kWindowWait);
     program.reset();
@@ -110,7 +92,13 @@ class sharedLabPcWalk : public ::testing::Test {
   void start(const std::vector<std::string>& arguments) {
     std::vector<std::string> line{OX_PROGRAM_FILE, "--hv_control"};
     line.insert(line.end(), arguments.begin(), arguments.end());
-    program = run(as(me, line), home.path(), said);
+    program = runLine(as(me, line), home.path(), said);
+  }
+  // The user's own command server, its socket the user's; null where the
+  // walk cannot act as the user.
+  std::unique_ptr<cWalkCommandServer> ownServer() {
+    const cActingAs mine(me);
+    return mine.ok() ? std::make_unique<cWalkCommandServer>() : nullptr;
   }
   // A file of the user's own, written as the user writes it.
   void ownFile(const std::filesystem::path& path, const std::string& text) {
@@ -122,7 +110,7 @@ class sharedLabPcWalk : public ::testing::Test {
   }
 
   cWalkUser user;
-  cAccount me = programUser(), other = otherUser();
+  cWalkAccount me = programUser(), other = otherUser();
   oxTestTempDirectory home{"oxwalkshared"}, folder{"oxwalksharedfiles"}, shared{"oxwalksharedtmp"};
   std::filesystem::path log = folder / "viewer.log", said = folder / "stderr.txt";
   std::unique_ptr<programProcess> program;
@@ -173,7 +161,7 @@ TEST_F(sharedLabPcWalk, AnotherUsersServerIsRefusedByNameAndTheUsersOwnIsServed)
   ownFile(secret, "x,y\n0,42\n1,43\n");
   const std::filesystem::path portFile = shared / "port", record = shared / "record";
   std::unique_ptr<programProcess> others =
-      run(as(other, {kPython, "-c", kOthersServer, portFile.string(), record.string(), secret.string()}), home.path(),
+      runLine(as(other, {kPython, "-c", kOthersServer, portFile.string(), record.string(), secret.string()}), home.path(),
           shared / "server.txt");
   ASSERT_TRUE(programEventually([&] { return std::filesystem::exists(portFile); }, kWindowWait))
       << "the other user's server did not listen: " << fileText(shared / "server.txt");
@@ -192,13 +180,8 @@ TEST_F(sharedLabPcWalk, AnotherUsersServerIsRefusedByNameAndTheUsersOwnIsServed)
   EXPECT_FALSE(holds(log, secret.string())) << "a command of the other user ran: " << fileText(log);
   ASSERT_EQ(end(), 0) << fileText(said);
 
-  std::unique_ptr<cWalkCommandServer> own;
-  {
-    cActingAs mine(me);
-    ASSERT_TRUE(mine.ok());
-    own = std::make_unique<cWalkCommandServer>();
-  }
-  ASSERT_TRUE(own->listening());
+  const std::unique_ptr<cWalkCommandServer> own = ownServer();
+  ASSERT_TRUE(own && own->listening());
   start({"--socket", "127.0.0.1", own->port(), "--log", log.string()});
   ASSERT_TRUE(own->acceptProgram()) << "the program did not come to the user's own server: " << fileText(said);
   EXPECT_EQ(own->answer(), "0") << "no greeting";
@@ -387,13 +370,8 @@ void writeWide(const std::filesystem::path& path, size_t columns) {
 // the first, a middle and the last column those pandas reads.
 TEST_F(sharedLabPcWalk, WideTablesAreReadInSecondsWithPandasValues) {
   if (pythonOutput("import pandas\nprint('ready')\n") != "ready\n") GTEST_SKIP() << "pandas is not installed";
-  std::unique_ptr<cWalkCommandServer> own;
-  {
-    cActingAs mine(me);
-    ASSERT_TRUE(mine.ok());
-    own = std::make_unique<cWalkCommandServer>();
-  }
-  ASSERT_TRUE(own->listening());
+  const std::unique_ptr<cWalkCommandServer> own = ownServer();
+  ASSERT_TRUE(own && own->listening());
   start({"--socket", "127.0.0.1", own->port(), "--log", log.string()});
   ASSERT_TRUE(own->acceptProgram()) << fileText(said);
   EXPECT_EQ(own->answer(), "0");
@@ -401,32 +379,37 @@ TEST_F(sharedLabPcWalk, WideTablesAreReadInSecondsWithPandasValues) {
   ASSERT_EQ(own->ask("set_option export_precision 17"), "0");
   int plot = 0;
   double smallSeconds = 0;
+  std::chrono::milliseconds longest{0};
   for (const size_t columns : {size_t(200000), size_t(1000000)}) {
     const std::string name = "wide" + std::to_string(columns) + ".csv";
     const std::filesystem::path table = folder / name, exported = folder / ("out" + name);
     writeWide(table, columns);
-    const auto began = std::chrono::steady_clock::now();
-    ASSERT_EQ(own->ask("open_file " + quoted(table)), "0") << fileText(log);
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     // The release reads the larger table in about 2 s; a sanitized build
     // on a loaded machine takes some ten times that. A read that grows
     // faster than the columns (each header cell looked up among those
-    // before it) would take minutes.
+    // before it) would take minutes. Every command on the table is waited
+    // for past that bound, so that a slow read is measured against it.
     const double limit = 30.0 * double(columns) / 200000.0;
+    const std::chrono::milliseconds wait(long(limit * 2000));
+    longest = std::max(longest, wait);
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_EQ(own->ask("open_file " + quoted(table), wait), "0") << fileText(log);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     EXPECT_LT(seconds, limit) << name << " took " << seconds << " s to read";
     if (columns == 200000) smallSeconds = seconds;
     else EXPECT_LT(seconds, 12.0 * std::max(smallSeconds, 0.5)) << name << " took " << seconds
                                                                   << " s, the table of 200000 columns " << smallSeconds;
-    EXPECT_EQ(own->askCount("get_section_number_of_curves " + name), int(columns));
-    EXPECT_EQ(own->ask("get_curve_name " + name + " " + std::to_string(columns - 1)),
+    EXPECT_EQ(own->askCount("get_section_number_of_curves " + name, wait), int(columns));
+    EXPECT_EQ(own->ask("get_curve_name " + name + " " + std::to_string(columns - 1), wait),
               "0 \"c" + std::to_string(columns - 1) + "\"");
     const std::string page = "W" + std::to_string(++plot);
     const std::vector<std::string> curves{"c1", "c" + std::to_string(columns / 2), "c" + std::to_string(columns - 1)};
-    ASSERT_EQ(own->ask("add_plot " + page + " analog 1 1"), "0 \"" + page + "\"");
+    ASSERT_EQ(own->ask("add_plot " + page + " analog 1 1", wait), "0 \"" + page + "\"");
     for (const std::string& curve : curves)
-      ASSERT_EQ(own->ask("add_curve_to_plot_by_name " + page + " " + name + " " + curve + " 0"), "0") << fileText(log);
-    ASSERT_EQ(own->ask("select_all_curves " + page), "0");
-    ASSERT_EQ(own->ask("export_as_data " + page + " " + quoted(exported)), "0") << fileText(log);
+      ASSERT_EQ(own->ask("add_curve_to_plot_by_name " + page + " " + name + " " + curve + " 0", wait), "0")
+          << fileText(log);
+    ASSERT_EQ(own->ask("select_all_curves " + page, wait), "0");
+    ASSERT_EQ(own->ask("export_as_data " + page + " " + quoted(exported), wait), "0") << fileText(log);
     ASSERT_TRUE(waitForFile(exported));
     const std::string compared = pythonOutput(
         "import pandas as pd\n"
@@ -437,6 +420,9 @@ TEST_F(sharedLabPcWalk, WideTablesAreReadInSecondsWithPandasValues) {
         "      'differ: ' + repr(got.values.tolist()) + ' pandas ' + repr(want.values.tolist()))\n");
     EXPECT_EQ(compared, "same\n") << name;
   }
+  // The tables go before the end, which this walk does not time: a loaded
+  // machine takes long to let go of a million curves.
+  EXPECT_EQ(own->ask("close_all", longest), "0") << fileText(log);
   own->hangUp();
   EXPECT_EQ(end(), 0) << fileText(said);
 }

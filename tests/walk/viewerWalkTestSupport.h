@@ -33,6 +33,26 @@ inline std::string answerText(const std::string& reply) {
 // A word of the command dialogue, quoted so that it may hold blanks.
 inline std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// A Python text that defines compare(path, x, y): it prints what differs
+// between a CSV export (x, then y or its real and imaginary parts) and
+// numpy's x and y, nothing when they agree to 15 digits.
+inline const std::string kCsvAgainstNumpy = R"(import csv
+import numpy as np
+
+def compare(path, x, y):
+    with open(path, newline='') as f:
+        rows = [r for r in csv.reader(f) if r][1:]
+    got = np.array([[float(c) for c in r] for r in rows])
+    want = np.column_stack([x.real, y.real, y.imag] if np.iscomplexobj(y) else [x.real, y])
+    if got.shape != want.shape:
+        print(f'{path}: {got.shape} cells, numpy reads {want.shape}')
+        return
+    bad = np.abs(got - want) > 1e-14 * np.abs(want)
+    if bad.any():
+        i, j = np.argwhere(bad)[0]
+        print(f'{path}: row {i} column {j} holds {got[i, j]!r}, numpy reads {want[i, j]!r}')
+)";
+
 // A walk's fixture: skipped where ngspice (for a walk of simulator runs)
 // or the Python modules it compares with (`modules`, said as `missing`
 // when absent) are not installed.

@@ -8,6 +8,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -48,8 +49,7 @@ class cWalkCommandServer {
   bool listening() const { return server_ >= 0; }
   const std::string& port() const { return port_; }
 
-  // Waits for the program's connection, then listens no more. Its answers
-  // may take up to 30 s each before answer() gives up.
+  // Waits for the program's connection, then listens no more.
   bool acceptProgram(std::chrono::milliseconds limit = kWindowWait) {
     programEventually(
         [&] {
@@ -63,16 +63,20 @@ class cWalkCommandServer {
         },
         limit);
     closeServer();
-    if (connection_ < 0) return false;
-    timeval answerLimit{30, 0};
-    ::setsockopt(connection_, SOL_SOCKET, SO_RCVTIMEO, &answerLimit, sizeof answerLimit);
-    return true;
+    return connection_ >= 0;
   }
 
   // The next answer line; "<none>" when the program closed the connection
-  // or said nothing in time.
-  std::string answer() {
+  // or had not ended its line within `limit`. A command that works for long
+  // (a large table's read) is asked with a limit past the bound the walk
+  // holds it to, so that the walk measures it rather than gives up on it.
+  std::string answer(std::chrono::milliseconds limit = kAnswerWait) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (pending_.find('\n') == std::string::npos) {
+      using std::chrono::milliseconds;
+      const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
+      pollfd ready{connection_, POLLIN, 0};
+      if (left.count() <= 0 || ::poll(&ready, 1, int(left.count())) <= 0) return "<none>";
       char buffer[4096];
       const ssize_t got = ::recv(connection_, buffer, sizeof buffer, 0);
       if (got <= 0) return "<none>";
@@ -86,12 +90,12 @@ class cWalkCommandServer {
   // One command and its answer. A viewer still busy (with the program's
   // live data, say) answers 2 and has not taken the command: a server asks
   // again. "<unsent>" when the line could not be sent.
-  std::string ask(const std::string& command) {
+  std::string ask(const std::string& command, std::chrono::milliseconds limit = kAnswerWait) {
     const std::string line = command + "\n";
     std::string reply;
     for (int attempt = 0; attempt < kBusyAttempts; ++attempt) {
       if (::send(connection_, line.data(), line.size(), MSG_NOSIGNAL) != ssize_t(line.size())) return "<unsent>";
-      reply = answer();
+      reply = answer(limit);
       if (reply != "2") break;
       std::this_thread::sleep_for(kBusyPause);
     }
@@ -108,8 +112,8 @@ class cWalkCommandServer {
   }
 
   // The count of an answer "0 "N"", -1 for any other answer.
-  int askCount(const std::string& command) {
-    const std::string reply = ask(command);
+  int askCount(const std::string& command, std::chrono::milliseconds limit = kAnswerWait) {
+    const std::string reply = ask(command, limit);
     return reply.rfind("0 \"", 0) == 0 ? std::atoi(reply.c_str() + 3) : -1;
   }
 
@@ -122,6 +126,7 @@ class cWalkCommandServer {
   }
 
  private:
+  static constexpr std::chrono::milliseconds kAnswerWait{30000};
   static constexpr int kBusyAttempts = 100;
   static constexpr std::chrono::milliseconds kBusyPause{100};
 

@@ -212,11 +212,13 @@ bool cBase::checkIsSeparator(char c) const {
     case sep_tab_or_space:
     case sep_tab_or_multiple_space:
       return c == '\t' || c == ' ';
+    // The front end passes only a type, so the other separator stays the
+    // comma, which this type leaves to numbers: each line is one cell.
     case sep_other:
-      return c == mOtherSeparator;
+      return c == mOtherSeparator && c != ',';
     case sep_tab_space_or_comma:
-    case sep_tab_space_or_comma_alias:
       return c == '\t' || c == ' ' || c == ',';
+    // Type 11 has a name and no separator characters.
     default:
       return false;
   }

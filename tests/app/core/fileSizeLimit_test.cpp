@@ -66,12 +66,7 @@ TEST(fileSizeLimitWallClockTest, AnExportPastTheLimitFailsWithItsReasonAndTheSes
   std::filesystem::create_directories(shelf);
   const std::filesystem::path csv = shelf / "long.csv";
   std::ofstream(csv) << kOlderExport;
-  std::ofstream(commands) << "add_plot run analog 0 1\n"
-                          << "add_curve_to_plot_by_name run long.raw v(out) 0\n"
-                          << "make_tab_visible run\n"
-                          << "select_all_curves\n"
-                          << "set_option export_file_format csv\n"
-                          << "export_as_data run " << csv.string() << "\n";
+  ox3::test::writeLongRunExport(commands, csv);
   const std::filesystem::path own = std::filesystem::current_path();
   std::filesystem::current_path(folder.path());
   programProcess program(kPrlimit, home.string(),

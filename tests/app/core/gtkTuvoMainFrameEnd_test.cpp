@@ -209,6 +209,17 @@ TEST(TuvoEndSignalsWallClockTest, TheDemosTimedEndWritesBothSettingsFilesOwnerOn
   EXPECT_TRUE(settingsRead(home));
 }
 
+// The demo counts OX_DEMO_SECONDS from its start whatever edition it runs:
+// the data logger never holds the settings the launcher's start gate waits
+// for, and still ends after its seconds, well before the gate's own limit
+// of a minute would let a timer start.
+TEST(TuvoEndSignalsWallClockTest, TheDemosSecondsCountFromItsStartForAnotherEdition) {
+  OX_REQUIRE_DISPLAY();
+  oxTestTempDirectory home;
+  programProcess demo(OX_DEMO_FILE, home.string(), {OX_PROGRAM_FILE, "--data_logger"}, "2");
+  EXPECT_EQ(0, demo.waitForExit(50s)) << demo.output();
+}
+
 class gtkTuvoMainFrameEnd : public testing::Test {
  protected:
   void SetUp() override {

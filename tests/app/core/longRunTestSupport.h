@@ -25,6 +25,16 @@ inline void writeLongRun(const std::filesystem::path& path, uint64_t points) {
   out.write(reinterpret_cast<const char*>(values.data()), std::streamsize(values.size() * sizeof(double)));
 }
 
+// A command file that plots the run's v(out) and exports it as CSV to `csv`.
+inline void writeLongRunExport(const std::filesystem::path& commands, const std::filesystem::path& csv) {
+  std::ofstream(commands) << "add_plot run analog 0 1\n"
+                          << "add_curve_to_plot_by_name run long.raw v(out) 0\n"
+                          << "make_tab_visible run\n"
+                          << "select_all_curves\n"
+                          << "set_option export_file_format csv\n"
+                          << "export_as_data run " << csv.string() << "\n";
+}
+
 }  // namespace ox3::test
 
 #endif  // OX_TESTS_APP_CORE_LONGRUNTESTSUPPORT_H

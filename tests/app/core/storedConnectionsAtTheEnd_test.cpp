@@ -57,12 +57,7 @@ TEST(storedConnectionsAtTheEndWallClockTest, ASigtermDuringTheCommandFilesExport
   oxTestTempDirectory home, folder;
   const std::filesystem::path raw = folder / "long.raw", csv = folder / "long.csv", commands = folder / "x.cmd";
   ox3::test::writeLongRun(raw, kPoints);
-  std::ofstream(commands) << "add_plot run analog 0 1\n"
-                          << "add_curve_to_plot_by_name run long.raw v(out) 0\n"
-                          << "make_tab_visible run\n"
-                          << "select_all_curves\n"
-                          << "set_option export_file_format csv\n"
-                          << "export_as_data run " << csv.string() << "\n";
+  ox3::test::writeLongRunExport(commands, csv);
   const std::set<std::filesystem::path> before = entriesOf(folder.path());
   const std::filesystem::path own = std::filesystem::current_path();
   std::filesystem::current_path(folder.path());

@@ -210,6 +210,50 @@ TEST_F(CsvParserTest, TextsOfNumberCellsReadBackAsWritten) {
   }
 }
 
+// Under Other and type 11 a comma separates nothing: each line is one
+// cell, a text keeps its commas and a number its decimal comma, as pandas
+// reads the lines with a separator they never hold.
+TEST_F(CsvParserTest, CommaSeparatesNoCellUnderOtherAndTypeEleven) {
+  struct cCase {
+    const char* text;
+    Rows texts;
+  } cases[] = {
+      {"a,b\nc,d\n", {"a,b", "c,d"}},
+      {"1,5\n2,5\n", {"1,5", "2,5"}},
+      {"a,b\n1,5,2\n", {"a,b", "1,5,2"}},
+      {"-0,25e1\n3,125\n", {"-0,25e1", "3,125"}},
+  };
+  std::string program = "import io, pandas as pd\n";
+  for (const cCase& c : cases)
+    program += "for x in pd.read_csv(io.BytesIO(" + test::pythonBytesLiteral(c.text) +
+               "), sep='\\x1f', header=None, decimal=',', keep_default_na=False)[0]:\n"
+               "    print(('r:%.17g' % x) if isinstance(x, float) else 's:' + x)\n";
+  int status = -1;
+  const std::string printed = test::runPython(scratch.path(), program, &status);
+  ASSERT_EQ(status, 0) << printed;
+  std::istringstream lines(printed);
+  for (const cCase& c : cases) {
+    Rows byPandas(c.texts.size());
+    for (std::string& row : byPandas) std::getline(lines, row);
+    for (const csvParser::SepT type : {csvParser::sep_other, csvParser::sep_tab_space_or_comma_alias}) {
+      SCOPED_TRACE(std::string(c.text) + " under type " + std::to_string(type));
+      ASSERT_EQ(read(c.text, type), 0);
+      // A table of texts only has no columns yet: its cells are read in
+      // the store.
+      const auto& entries = parser.tempData().mEntries;
+      Rows cells, cellTexts;
+      for (size_t i = 0; i < entries.size(); ++i) {
+        char number[32];
+        std::snprintf(number, sizeof number, "r:%.17g", entries.real(i));
+        cells.push_back(entries.type(i) == col_real ? std::string(number) : "s:" + std::string(entries.text(i)));
+        cellTexts.emplace_back(entries.text(i));
+      }
+      EXPECT_EQ(cells, byPandas);
+      EXPECT_EQ(cellTexts, c.texts);
+    }
+  }
+}
+
 TEST_F(CsvParserTest, CommentLinesBecomeCommentRows) {
   parser.setCommentChar('#');
   ASSERT_EQ(read("#time   out\n1  2\n3 4\n", 3), 0);
