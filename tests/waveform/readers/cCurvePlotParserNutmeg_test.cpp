@@ -1156,12 +1156,12 @@ std::chrono::nanoseconds cpuTimeOf(std::thread* thread) {
 // time, on a thread of their own, while the file is cut from this one
 // once the loading thread has done a share of the work a whole load takes
 // (0: before the load starts, the file record mapped by an earlier load).
-// Each curve keeps the values before the file's new end (numpy counts the
-// whole points the cut file holds; a curve early in its record may hold
-// one more), all of them when it was read before the cut, or, with no
-// value left, fails with the data model's line; the cut file reloads only
-// partially.
-TEST_F(cCurvePlotParserNutmegTest, AFileCutWhileItsCurvesLoadKeepsTheValuesBeforeItsEnd) {
+// A curve holds the points of one file as it stood: all of them, read
+// before the cut, or none, failing with the data model's line, since the
+// values after a cut may be of the writer's next run. A cut before the
+// load says once why; the cut file reloads only partially and its curves
+// then hold the whole points numpy counts in it.
+TEST_F(cCurvePlotParserNutmegTest, AFileCutWhileItsCurvesLoadGivesWholeCurvesOrNone) {
   SKIP_WITHOUT_NGSPICE();
   const std::string bytes = simulate(ngspiceLowPassTransient("0.5u"), false);
   const std::string name = path("out.raw");
@@ -1244,15 +1244,21 @@ TEST_F(cCurvePlotParserNutmegTest, AFileCutWhileItsCurvesLoadKeepsTheValuesBefor
         const bool failed = c.together ? held == 0 : answers[v] != rc_ok;
         if (failed) {
           EXPECT_EQ(held, 0u);
-          EXPECT_EQ(left, 0u) << "a curve failed although the cut file holds points";
           if (!c.together) {
             EXPECT_EQ(answers[v], rc_failed);
           }
           EXPECT_TRUE(sink.has(7, "cCurvePlotVariable::loadDataFromDb failed for curve " + curve.name)) << sink.all();
           continue;
         }
-        EXPECT_TRUE(held == points || held == left || held == left + 1);
+        EXPECT_EQ(held, points) << "a curve holds a part of its file";
         for (size_t p = 0; p < held; ++p) ASSERT_EQ(curve.values<double>()[p], whole[2 + v * points + p]) << p;
+      }
+      if (c.shareDone == 0) {
+        const std::string why = "The file \"" + name + "\" changed since it was read: it holds " +
+                                std::to_string(cutTo) + " bytes, fewer than the " +
+                                std::to_string(header + points * variables * sizeof(double)) +
+                                " its values were read from.";
+        EXPECT_EQ(sink.count(why), 1) << sink.all();
       }
       if (c.together) {
         const bool allHeld = std::all_of(curves.begin(), curves.end(), [](auto* curve) { return curve->size() != 0; });
@@ -1276,8 +1282,9 @@ TEST_F(cCurvePlotParserNutmegTest, AFileCutWhileItsCurvesLoadKeepsTheValuesBefor
 // The read answers as for the file whole, when it was done before the cut,
 // or as for the cut file: 15 with the line of a partial read, and the
 // whole points numpy counts in the cut file (a text point the cut split
-// in its last number is taken off). Binary values load after the cut, as
-// the cut file holds them (one more in a curve early in its record).
+// in its last number is taken off). Binary values of a read before the
+// cut are refused by the cut file until it is read again; those of a read
+// of the cut file load, the whole points it holds.
 TEST_F(cCurvePlotParserNutmegTest, AFileCutWhileItIsParsedOrReloadedReadsAsTheFileItLeft) {
   SKIP_WITHOUT_NGSPICE();
   struct Case {
@@ -1341,6 +1348,16 @@ TEST_F(cCurvePlotParserNutmegTest, AFileCutWhileItIsParsedOrReloadedReadsAsTheFi
         }
         cCurvePlotDataSection& s = *fresh.getDataSectionFromIndex(0);
         ASSERT_EQ(s.mVariables.size() + 1, variables);
+        if (!c.ascii && answer == rc_ok) {
+          EXPECT_FALSE(s.loadAllCurvesFromDb(&parser));
+          for (const cCurvePlotVariable& curve : s.mVariables) EXPECT_EQ(curve.size(), 0u) << curve.name;
+          const size_t values = bytes.find("Binary:\n") + 8 + points * variables * sizeof(double);
+          EXPECT_TRUE(sink.has(3, "The file \"" + name + "\" changed since it was read: it holds " +
+                                      std::to_string(bytes.size() / 5) + " bytes, fewer than the " +
+                                      std::to_string(values) + " its values were read from."))
+              << sink.all();
+          EXPECT_EQ(parser.reload(fresh, fresh.findDbSupport(name), ""), rc_partly_parsed) << sink.all();
+        }
         ASSERT_TRUE(s.loadAllCurvesFromDb(&parser));
         std::vector<const cCurvePlotVariable*> curves{&s.mSweepVariables[0]};
         for (const cCurvePlotVariable& curve : s.mVariables) curves.push_back(&curve);
@@ -1352,7 +1369,7 @@ TEST_F(cCurvePlotParserNutmegTest, AFileCutWhileItIsParsedOrReloadedReadsAsTheFi
           } else if (c.ascii) {
             EXPECT_TRUE(held == left || held + 1 == left);
           } else {
-            EXPECT_TRUE(held == left || (answer == rc_ok && held == left + 1));
+            EXPECT_EQ(held, left);
           }
           for (size_t p = 0; p < std::min(held, points); ++p)
             ASSERT_EQ(curves[v]->values<double>()[p], whole[2 + v * points + p]) << p;
