@@ -68,9 +68,12 @@ returnCode cCurvePlotParserNutmeg::readOnce(bool reload, bool appended, bool map
     begin = copy.data();
     size = copy.size();
   }
-  // A full read locates the values of the file anew.
-  if (cFileDbSupport* record = mDataFile.findDbSupportPtr(fileName); record != nullptr && !appended)
+  // A full read locates the values of the file anew, in the encoding it
+  // has now: a binary file replaced by its text form reads as text.
+  if (cFileDbSupport* record = mDataFile.findDbSupportPtr(fileName); record != nullptr && !appended) {
     record->readLayout.clear();
+    record->dbType = fileDbSupport::db_none;
+  }
   curvePlotParserNutmeg::cParser parser(mDataFile, mOptions);
   const returnCode result = appended ? parser.readAppended(fileName, sections, begin, begin + size)
                                      : parser.parseFileImpl(reload, fileName, sections, begin, begin + size);

@@ -920,6 +920,170 @@ TEST_F(cCurvePlotParserNutmegTest, ChangedFileOrCurvesAreReadAgainWhole) {
   reloadAndCheck(dc + points(2, 5), true);
 }
 
+// A binary file rewritten after its read, by rename or in place, in its
+// ASCII form or with another variable count, holds other values, or none,
+// where the section names them: a curve loaded then fails with the data
+// model's line and one line that says why, and shows nothing. A mapping a
+// loaded curve keeps open reads the file renamed away, which still holds
+// the section's values. The file record's time and size stay as they were,
+// so the poll reloads the file, whose curves then hold what numpy reads.
+TEST_F(cCurvePlotParserNutmegTest, AFileRewrittenSinceItsReadIsNotReadAsItsSections) {
+  SKIP_WITHOUT_NGSPICE();
+  const std::string binary = simulate(transientCircuit, false, "binary.raw");
+  const std::string ascii = simulate(transientCircuit, true, "ascii.raw");
+  const std::string wider = simulate(ngspiceNestedDcAndTransient, false, "wider.raw");
+  const std::vector<double> first = numpyRawValues(path("binary.raw"));
+  ASSERT_GE(first.size(), 2u);
+  const auto points = static_cast<size_t>(first[0]);
+  struct Case {
+    const std::string* replacement;
+    bool byRename;
+    bool mappingKept;  // a curve on show keeps the file mapped
+  };
+  const Case cases[] = {{&ascii, true, false}, {&ascii, false, false},  {&wider, true, false},
+                        {&wider, false, false}, {&wider, false, true}, {&wider, true, true}};
+  const std::string name = path("run.raw");
+  cOxLogger logger(7);
+  logger.setLoggerCallBack(&sink);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.replacement == &ascii) + " " + std::to_string(c.byRename) + " " +
+                 std::to_string(c.mappingKept));
+    writeBytes(name, binary);
+    cCurvePlotDataFile model;
+    cCurvePlotParser reader;
+    reader.setLoggerCallBack(&sink);
+    reader.flagCreateCurveHierarchy = false;
+    ASSERT_EQ(reader.parse(model, name, curvePlotParser::by_extension), rc_ok) << sink.all();
+    cCurvePlotDataSection& s = *model.getDataSectionFromIndex(0);
+    ASSERT_EQ(s.mVariables[0].loadDataFromDb(&logger, s, 0, false), rc_ok);
+    if (!c.mappingKept) model.closeDbFiles(false);
+    const cFileDbSupport before = model.findDbSupport(name);
+    if (c.byRename) {
+      writeBytes(name + ".new", *c.replacement);
+      std::filesystem::rename(name + ".new", name);
+    } else {
+      writeBytes(name, *c.replacement);
+    }
+    sink.messages.clear();
+    cCurvePlotVariable& other = s.mVariables[1];
+    const returnCode answer = other.loadDataFromDb(&logger, s, 1, false);
+    if (c.mappingKept && c.byRename) {
+      ASSERT_EQ(answer, rc_ok) << sink.all();
+      ASSERT_EQ(other.size(), points);
+      for (size_t p = 0; p < points; ++p) ASSERT_EQ(other.values<double>()[p], first[2 + 2 * points + p]) << p;
+      continue;
+    }
+    EXPECT_EQ(answer, rc_failed);
+    EXPECT_EQ(other.size(), 0u);
+    EXPECT_EQ(other.dbSize, points);
+    EXPECT_TRUE(sink.has(7, "cCurvePlotVariable::loadDataFromDb failed for curve " + other.name)) << sink.all();
+    EXPECT_EQ(sink.textsAt(3).size(), 1u) << sink.all();
+    EXPECT_TRUE(sink.has(3, "The file \"" + name + "\" changed since it was read: it has another header at byte 0 "
+                            "than it was read with.")) << sink.all();
+    // The sweep loaded together with the others fails the same way,
+    // without saying why again.
+    EXPECT_FALSE(s.loadAllCurvesFromDb(&logger));
+    EXPECT_EQ(s.mSweepVariables[0].size(), 0u);
+    EXPECT_EQ(sink.textsAt(3).size(), 1u) << sink.all();
+    const cFileDbSupport& record = model.findDbSupport(name);
+    EXPECT_EQ(record.lastWriteTime, before.lastWriteTime);
+    EXPECT_EQ(record.fileSize, before.fileSize);
+
+    ASSERT_TRUE(model.findDbSupport(name).checkFileChanged());
+    const returnCode reloaded = reader.reload(model, model.findDbSupport(name), "");
+    ASSERT_EQ(reloaded, rc_ok) << sink.all();
+    // The first plot's variables, in file order, as its header lists them.
+    std::vector<std::string> names;
+    const std::string listed = c.replacement->substr(c.replacement->find("Variables:\n") + 11);
+    std::istringstream lines(listed.substr(0, listed.find(c.replacement == &ascii ? "Values:" : "Binary:")));
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream words(line);
+      std::string index, word;
+      if (words >> index >> word) names.push_back(word);
+    }
+    const std::vector<double> now = numpyRawValues(name);
+    ASSERT_GE(now.size(), 2u);
+    const auto held = static_cast<size_t>(now[0]);
+    ASSERT_EQ(names.size(), static_cast<size_t>(now[1]));
+    // The reloaded section holds the first plot's variables; those of the
+    // old file it no longer holds are closing.
+    cCurvePlotDataSection& fresh = *model.getDataSectionFromIndex(0);
+    size_t compared = 0;
+    for (unsigned v = 0; v < fresh.mVariables.size(); ++v) {
+      cCurvePlotVariable& curve = fresh.mVariables[v];
+      if (curve.checkMustClose()) continue;
+      ASSERT_EQ(curve.loadDataFromDb(&logger, fresh, v, false), rc_ok) << curve.name << sink.all();
+      const size_t column = static_cast<size_t>(std::find(names.begin(), names.end(), curve.name) - names.begin());
+      ASSERT_LT(column, names.size()) << curve.name;
+      ASSERT_EQ(curve.size(), held) << curve.name;
+      for (size_t p = 0; p < held; ++p)
+        ASSERT_EQ(curve.values<double>()[p], now[2 + column * held + p]) << curve.name << " " << p;
+      ++compared;
+    }
+    EXPECT_EQ(compared + 1, names.size());
+  }
+}
+
+// A file that only grew (a writer appends a run) still holds the section's
+// values where it names them: they load as before the growth.
+TEST_F(cCurvePlotParserNutmegTest, AFileThatOnlyGrewIsReadAsItsSections) {
+  SKIP_WITHOUT_NGSPICE();
+  const std::string bytes = simulate(transientCircuit, false);
+  const std::string name = path("out.raw");
+  const std::vector<double> values = numpyRawValues(name);
+  ASSERT_GE(values.size(), 2u);
+  const auto points = static_cast<size_t>(values[0]);
+  ASSERT_EQ(parse(name), rc_ok) << sink.all();
+  writeBytes(name, bytes + bytes.substr(0, bytes.size() / 3));
+  cCurvePlotDataSection& s = section(0);
+  ASSERT_TRUE(s.loadAllCurvesFromDb(&driver)) << sink.all();
+  for (size_t v = 0; v < s.mVariables.size(); ++v) {
+    ASSERT_EQ(s.mVariables[v].size(), points);
+    for (size_t p = 0; p < points; ++p)
+      ASSERT_EQ(s.mVariables[v].values<double>()[p], values[2 + (v + 1) * points + p]) << v << " " << p;
+  }
+  EXPECT_TRUE(sink.textsAt(3).empty()) << sink.all();
+}
+
+// ngspice interpolating its output (".options interp") counts the points
+// of the interpolated grid in the header but writes more records to a
+// binary file: the file reads whole by its count, the values beyond it
+// dropped, as numpy reads the counted records, in both encodings.
+TEST_F(cCurvePlotParserNutmegTest, AnInterpolatedRunReadsByItsHeadersCount) {
+  SKIP_WITHOUT_NGSPICE();
+  std::string ladder = "ladder\nv1 n0 0 pulse(0 1 0 1u 1u 2m 5m)\n";
+  for (int k = 0; k < 10; ++k)
+    ladder += "r" + std::to_string(k) + " n" + std::to_string(k) + " n" + std::to_string(k + 1) + " 1k\nc" +
+              std::to_string(k) + " n" + std::to_string(k + 1) + " 0 100n\n";
+  ladder += ".options interp\n.tran 10u 10000u\n.end\n";
+  for (const bool ascii : {false, true}) {
+    SCOPED_TRACE(ascii);
+    const std::string raw = ascii ? "ascii.raw" : "binary.raw";
+    const std::string bytes = simulate(ladder, ascii, raw);
+    const std::vector<double> values = numpyRawValues(path(raw));
+    ASSERT_GE(values.size(), 2u);
+    const auto points = static_cast<size_t>(values[0]), variables = static_cast<size_t>(values[1]);
+    ASSERT_EQ(points, 1001u);
+    if (!ascii) {
+      // The run this test is about: more records than counted.
+      const size_t data = bytes.size() - (bytes.find("Binary:\n") + 8);
+      ASSERT_GT(data / (variables * sizeof(double)), points);
+    }
+    sink.messages.clear();
+    ASSERT_EQ(parse(path(raw)), rc_ok) << sink.all();
+    cCurvePlotDataSection& s = section(root.sectionCount - 1);
+    ASSERT_EQ(s.mVariables.size() + 1, variables);
+    ASSERT_TRUE(s.loadAllCurvesFromDb(&driver)) << sink.all();
+    std::vector<const cCurvePlotVariable*> curves{&s.mSweepVariables[0]};
+    for (const cCurvePlotVariable& curve : s.mVariables) curves.push_back(&curve);
+    for (size_t v = 0; v < variables; ++v) {
+      ASSERT_EQ(curves[v]->size(), points) << curves[v]->name;
+      for (size_t p = 0; p < points; ++p)
+        ASSERT_EQ(curves[v]->values<double>()[p], values[2 + v * points + p]) << curves[v]->name << " " << p;
+    }
+  }
+}
+
 // A quote opened in a header line ends with that line: it must not take
 // the lines behind it (up to a quote in a later plot) as one word.
 // A file that cannot be mapped is read whole instead; a read that fails
