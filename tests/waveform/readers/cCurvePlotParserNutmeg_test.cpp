@@ -1510,6 +1510,15 @@ TEST_F(cCurvePlotParserNutmegTest, AFileCutWhileItIsParsedOrReloadedReadsAsTheFi
                                                      (c.reload ? " was only partially updated." : " was parsed only partially .")))
               << sink.all();
         }
+        // A read done again for the cut says only what it found itself.
+        int counts = 0;
+        for (const auto& [level, text] : sink.messages) counts += text.find("\" is cut short: ") != std::string::npos;
+        EXPECT_EQ(counts, answer == rc_partly_parsed ? 1 : 0) << sink.all();
+        if (answer == rc_partly_parsed && !c.ascii) {
+          EXPECT_TRUE(sink.has(4, "The raw file \"" + name + "\" is cut short: " + std::to_string(left) + " of " +
+                                      std::to_string(points) + " points read."))
+              << sink.all();
+        }
         cCurvePlotDataSection& s = *fresh.getDataSectionFromIndex(0);
         ASSERT_EQ(s.mVariables.size() + 1, variables);
         if (!c.ascii && answer == rc_ok) {
