@@ -25,7 +25,7 @@ std::vector<unsigned> curvesLoadedTogetherAll(const ox3::cCurvePlotDataSection& 
 }  // namespace
 
 wxCurvesLoadedTogether::wxCurvesLoadedTogether(ox3::cCurvePlotDataSection& section,
-                                               const std::vector<unsigned>& curveIndices)
+                                               const std::vector<unsigned>& curveIndices, ox3::cOxLogger* logger)
     : section(section) {
   std::vector<unsigned> wanted;
   bool overSweeps = false;
@@ -41,7 +41,7 @@ wxCurvesLoadedTogether::wxCurvesLoadedTogether(ox3::cCurvePlotDataSection& secti
   // otherwise pass for loaded, so every description reads and reports its
   // own curve.
   try {
-    if (!section.loadCurvesFromDb(nullptr, wanted, overSweeps)) return;
+    if (!section.loadCurvesFromDb(logger, wanted, overSweeps)) return;
   } catch (const std::exception&) {
     return;
   }
@@ -57,8 +57,8 @@ wxCurvesLoadedTogether::wxCurvesLoadedTogether(ox3::cCurvePlotDataSection& secti
   }
 }
 
-wxCurvesLoadedTogether::wxCurvesLoadedTogether(ox3::cCurvePlotDataSection& section)
-    : wxCurvesLoadedTogether(section, curvesLoadedTogetherAll(section)) {}
+wxCurvesLoadedTogether::wxCurvesLoadedTogether(ox3::cCurvePlotDataSection& section, ox3::cOxLogger* logger)
+    : wxCurvesLoadedTogether(section, curvesLoadedTogetherAll(section), logger) {}
 
 wxCurvesLoadedTogether::~wxCurvesLoadedTogether() {
   for (unsigned k = 0; k < sweepVariables && k < section.mSweepVariables.size(); ++k)
