@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 #include "base/files/cOxMemoryFile.h"
 
@@ -15,12 +16,14 @@ namespace {
 
 bool readsThroughFile(const cOxMemoryFile& mapping) { return mapping.fileDescriptor > 0 && mapping.ownedCopy == 0; }
 
+constexpr int64_t kQuietNanoseconds = 1000000000;
+
+int64_t nanoseconds(const timespec& time) { return int64_t{time.tv_sec} * 1000000000 + time.tv_nsec; }
+
 // The bytes the file holds now: the smaller of its size on disk and the
 // mapping's, since the values are read from the mapping.
-uint64_t sizeNow(const cOxMemoryFile& mapping) {
+uint64_t sizeNow(const cOxMemoryFile& mapping, const struct stat& status) {
   if (!readsThroughFile(mapping)) return mapping.size;
-  struct stat status {};
-  if (::fstat(mapping.fileDescriptor, &status) != 0) return 0;
   return std::min<uint64_t>(mapping.size, static_cast<uint64_t>(status.st_size));
 }
 
@@ -47,18 +50,29 @@ bool readExactly(const cOxMemoryFile& mapping, uint64_t offset, char* to, uint64
 void cFileReadLayout::clear() {
   mRanges.clear();
   mNeededBytes = 0;
+  mHasMatched = false;
 }
 
 void cFileReadLayout::keepLayoutBytes(uint64_t offset, const char* bytes, uint64_t size) {
   mRanges.push_back({offset, std::string(bytes, size)});
   needBytes(offset + size);
+  mHasMatched = false;
 }
 
-void cFileReadLayout::needBytes(uint64_t end) { mNeededBytes = std::max(mNeededBytes, end); }
+void cFileReadLayout::needBytes(uint64_t end) {
+  mNeededBytes = std::max(mNeededBytes, end);
+  mHasMatched = false;
+}
 
 std::string cFileReadLayout::whyChanged(const cOxMemoryFile& mapping) const {
   if (empty()) return {};
-  const uint64_t size = sizeNow(mapping);
+  struct stat status {};
+  if (readsThroughFile(mapping) && ::fstat(mapping.fileDescriptor, &status) != 0) return "cannot be examined";
+  const cStatus seen{static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino),
+                     static_cast<uint64_t>(status.st_size), nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
+  if (readsThroughFile(mapping) && mHasMatched && seen == mMatched) return {};
+  mHasMatched = false;
+  const uint64_t size = sizeNow(mapping, status);
   if (size < mNeededBytes)
     return "holds " + std::to_string(size) + " bytes, fewer than the " + std::to_string(mNeededBytes) +
            " its values were read from";
@@ -68,6 +82,14 @@ std::string cFileReadLayout::whyChanged(const cOxMemoryFile& mapping) const {
     if (!readExactly(mapping, range.offset, now.data(), now.size()) || now != range.bytes)
       return "has another header at byte " + std::to_string(range.offset) + " than it was read with";
   }
+  // File times tick with the system's coarse clock: a write in the same
+  // tick as the one seen would leave them as they are, so only a file
+  // quiet for a while is trusted by its status.
+  timespec clock {};
+  ::clock_gettime(CLOCK_REALTIME, &clock);
+  const int64_t quietSince = nanoseconds(clock) - kQuietNanoseconds;
+  mHasMatched = readsThroughFile(mapping) && seen.modified < quietSince && seen.changed < quietSince;
+  mMatched = seen;
   return {};
 }
 

@@ -38,8 +38,19 @@ class cFileReadLayout {
     uint64_t offset = 0;
     std::string bytes;
   };
+  // The status of the file when its bytes last matched: a file no writer
+  // touched since (same inode, size, and times to the nanosecond) is not
+  // compared again, so loading the curves of a file of many plots one at a
+  // time reads its headers once.
+  struct cStatus {
+    uint64_t device = 0, inode = 0, size = 0;
+    int64_t modified = 0, changed = 0;
+    bool operator==(const cStatus&) const = default;
+  };
   std::vector<cRange> mRanges;
   uint64_t mNeededBytes = 0;
+  mutable cStatus mMatched;
+  mutable bool mHasMatched = false;
 };
 
 }  // namespace ox3
