@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "waveform/access/cFileDbSupport.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 
 namespace {
@@ -13,6 +14,21 @@ unsigned curvesLoadedTogetherSource(const ox3::cCurvePlotDataSection& section, u
   const ox3::cCurvePlotVariable& curve = section.mVariables[index];
   const bool derived = curve.derivationConversion != ox3::derivedCurveFunction::conversion_undefined;
   return derived && curve.derivationSource < section.mVariables.size() ? curve.derivationSource : index;
+}
+
+// After a failed pass, the files of the curves that no longer stand as
+// they were read say why, once each; the pass itself stays silent, as the
+// descriptions report their own curves.
+void curvesLoadedTogetherSayChangedFiles(ox3::cCurvePlotDataSection& section, const std::vector<unsigned>& wanted,
+                                         ox3::cOxLogger* logger) {
+  if (logger == nullptr) return;
+  std::vector<ox3::cFileDbSupport*> asked;
+  for (unsigned index : wanted) {
+    ox3::cFileDbSupport* file = section.mVariables[index].file;
+    if (file == nullptr || std::find(asked.begin(), asked.end(), file) != asked.end()) continue;
+    asked.push_back(file);
+    file->checkStillAsRead(logger);
+  }
 }
 
 std::vector<unsigned> curvesLoadedTogetherAll(const ox3::cCurvePlotDataSection& section) {
@@ -41,7 +57,10 @@ wxCurvesLoadedTogether::wxCurvesLoadedTogether(ox3::cCurvePlotDataSection& secti
   // otherwise pass for loaded, so every description reads and reports its
   // own curve.
   try {
-    if (!section.loadCurvesFromDb(logger, wanted, overSweeps)) return;
+    if (!section.loadCurvesFromDb(nullptr, wanted, overSweeps)) {
+      curvesLoadedTogetherSayChangedFiles(section, wanted, logger);
+      return;
+    }
   } catch (const std::exception&) {
     return;
   }

@@ -19,8 +19,8 @@ class cOxLogger;
 // their values present instead of reading them again; the destructor gives
 // exactly those back. When the pass fails for any of them it holds none
 // (and a curve without values is never held): each description then loads
-// its curve and reports as it would alone. The pass says on `logger` (none
-// when null) why a file no longer stands as it was read.
+// its curve and reports as it would alone; a file that no longer stands as
+// it was read then says why on `logger` (nothing when null).
 // A derived curve stands for the curve its values come from. The section
 // must outlive it; one thread at a time, the one that holds the lock of the
 // open files.
