@@ -699,15 +699,17 @@ bool startsHeaderLine(const char* from, const char* end) {
 // ngspice with interpolation (".options interp") counts the interpolated
 // points in the header but may write more records: the values beyond the
 // count are dropped, up to the record where the next plot starts, or up to
-// the end.
+// the end when whole records fill the rest. Other bytes after the counted
+// records are read as what follows the block, and said to be no plot.
 uint64_t cParser::nextPlotAfterBlock(uint64_t start, uint64_t counted, uint64_t available) const {
   const uint64_t record = computeStride(flagDoublePrecision), end = static_cast<uint64_t>(mEnd - mBegin);
+  const uint64_t after = start + counted * record;
   for (uint64_t k = counted; k <= available; ++k) {
     const uint64_t at = start + k * record;
-    if (at >= end) break;
+    if (at >= end) return end;
     if (startsHeaderLine(mBegin + at, mEnd)) return at;
   }
-  return end;
+  return after;
 }
 
 void cParser::rerecord(const cOnePointBlock& block) {

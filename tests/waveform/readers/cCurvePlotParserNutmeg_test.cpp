@@ -1154,6 +1154,35 @@ TEST_F(cCurvePlotParserNutmegTest, FailingPlots) {
   EXPECT_EQ(load(section(0).mVariables[0])[1], 2.0);
 }
 
+// Whole records beyond a binary block's count are dropped, up to a next
+// plot or the end; bytes that are neither stay what follows the block and
+// make the read partial.
+TEST_F(cCurvePlotParserNutmegTest, RecordsBeyondTheCountAreDroppedOnlyWhole) {
+  std::string block = "Title: t\nNo. Variables: 2\nNo. Points: 2\nVariables:\n0 t time\n1 x voltage\nBinary:\n";
+  for (const double v : {0.0, 1.0, 1e-3, 2.0, 2e-3, 3.0}) block.append(reinterpret_cast<const char*>(&v), 8);
+  struct Case {
+    std::string bytes;
+    returnCode answer;
+    unsigned sections;
+  };
+  const Case cases[] = {{block, rc_ok, 1}, {block + block, rc_ok, 2}, {block + "\x01\x02\x03", rc_partly_parsed, 1}};
+  unsigned before = 0;
+  for (size_t n = 0; n < std::size(cases); ++n) {
+    SCOPED_TRACE(n);
+    const std::string name = path("beyond" + std::to_string(n) + ".raw");
+    writeBytes(name, cases[n].bytes);
+    EXPECT_EQ(parse(name), cases[n].answer) << sink.all();
+    ASSERT_EQ(root.sectionCount, before + cases[n].sections);
+    for (unsigned k = before; k < root.sectionCount; ++k) {
+      const double* x = load(section(k).mVariables[0]);
+      ASSERT_EQ(section(k).mVariables[0].size(), 2u);
+      EXPECT_EQ(x[0], 1.0);
+      EXPECT_EQ(x[1], 2.0);
+    }
+    before = root.sectionCount;
+  }
+}
+
 TEST_F(cCurvePlotParserNutmegTest, HeaderCountsNeverSizeBuffers) {
   // A small text file claiming 2^31 points, and one beyond 32 bits.
   std::string text = "No. Variables: 2\nNo. Points: 2147483648\nVariables:\n0 t time\n1 x voltage\nValues:\n";
