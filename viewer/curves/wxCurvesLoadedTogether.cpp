@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "waveform/access/cFileDbSupport.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 
 namespace {
@@ -15,6 +16,21 @@ unsigned curvesLoadedTogetherSource(const ox3::cCurvePlotDataSection& section, u
   return derived && curve.derivationSource < section.mVariables.size() ? curve.derivationSource : index;
 }
 
+// After a failed pass, the files of the curves that no longer stand as
+// they were read say why, once each; the pass itself stays silent, as the
+// descriptions report their own curves.
+void curvesLoadedTogetherSayChangedFiles(ox3::cCurvePlotDataSection& section, const std::vector<unsigned>& wanted,
+                                         ox3::cOxLogger* logger) {
+  if (logger == nullptr) return;
+  std::vector<ox3::cFileDbSupport*> asked;
+  for (unsigned index : wanted) {
+    ox3::cFileDbSupport* file = section.mVariables[index].file;
+    if (file == nullptr || std::find(asked.begin(), asked.end(), file) != asked.end()) continue;
+    asked.push_back(file);
+    file->checkStillAsRead(logger);
+  }
+}
+
 std::vector<unsigned> curvesLoadedTogetherAll(const ox3::cCurvePlotDataSection& section) {
   std::vector<unsigned> all;
   for (unsigned k = 0; k < section.mVariables.size(); ++k)
@@ -25,7 +41,7 @@ std::vector<unsigned> curvesLoadedTogetherAll(const ox3::cCurvePlotDataSection& 
 }  // namespace
 
 wxCurvesLoadedTogether::wxCurvesLoadedTogether(ox3::cCurvePlotDataSection& section,
-                                               const std::vector<unsigned>& curveIndices)
+                                               const std::vector<unsigned>& curveIndices, ox3::cOxLogger* logger)
     : section(section) {
   std::vector<unsigned> wanted;
   bool overSweeps = false;
@@ -41,7 +57,10 @@ wxCurvesLoadedTogether::wxCurvesLoadedTogether(ox3::cCurvePlotDataSection& secti
   // otherwise pass for loaded, so every description reads and reports its
   // own curve.
   try {
-    if (!section.loadCurvesFromDb(nullptr, wanted, overSweeps)) return;
+    if (!section.loadCurvesFromDb(nullptr, wanted, overSweeps)) {
+      curvesLoadedTogetherSayChangedFiles(section, wanted, logger);
+      return;
+    }
   } catch (const std::exception&) {
     return;
   }
@@ -57,8 +76,8 @@ wxCurvesLoadedTogether::wxCurvesLoadedTogether(ox3::cCurvePlotDataSection& secti
   }
 }
 
-wxCurvesLoadedTogether::wxCurvesLoadedTogether(ox3::cCurvePlotDataSection& section)
-    : wxCurvesLoadedTogether(section, curvesLoadedTogetherAll(section)) {}
+wxCurvesLoadedTogether::wxCurvesLoadedTogether(ox3::cCurvePlotDataSection& section, ox3::cOxLogger* logger)
+    : wxCurvesLoadedTogether(section, curvesLoadedTogetherAll(section), logger) {}
 
 wxCurvesLoadedTogether::~wxCurvesLoadedTogether() {
   for (unsigned k = 0; k < sweepVariables && k < section.mSweepVariables.size(); ++k)

@@ -5,6 +5,7 @@
 
 namespace ox3 {
 class cCurvePlotDataSection;
+class cOxLogger;
 }
 
 // Curves of one section about to be plotted, read beforehand in one pass
@@ -18,16 +19,18 @@ class cCurvePlotDataSection;
 // their values present instead of reading them again; the destructor gives
 // exactly those back. When the pass fails for any of them it holds none
 // (and a curve without values is never held): each description then loads
-// its curve and reports as it would alone.
+// its curve and reports as it would alone; a file that no longer stands as
+// it was read then says why on `logger` (nothing when null).
 // A derived curve stands for the curve its values come from. The section
 // must outlive it; one thread at a time, the one that holds the lock of the
 // open files.
 class wxCurvesLoadedTogether {
  public:
   // Indices the section does not have are passed over, repeats count once.
-  wxCurvesLoadedTogether(ox3::cCurvePlotDataSection& section, const std::vector<unsigned>& curveIndices);
+  wxCurvesLoadedTogether(ox3::cCurvePlotDataSection& section, const std::vector<unsigned>& curveIndices,
+                         ox3::cOxLogger* logger);
   // Every curve of the section that is not marked to close.
-  explicit wxCurvesLoadedTogether(ox3::cCurvePlotDataSection& section);
+  wxCurvesLoadedTogether(ox3::cCurvePlotDataSection& section, ox3::cOxLogger* logger);
   wxCurvesLoadedTogether(const wxCurvesLoadedTogether&) = delete;
   wxCurvesLoadedTogether& operator=(const wxCurvesLoadedTogether&) = delete;
   ~wxCurvesLoadedTogether();

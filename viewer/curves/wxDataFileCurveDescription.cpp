@@ -376,7 +376,7 @@ void wxDataFileCurveDescription::getCurveDescriptionsForClipboardCurves(ox3::cCu
   // are made, which then find them loaded.
   for (ox3::cCurvePlotDataSection* section : list.sections) {
     try {
-      const wxCurvesLoadedTogether together(*section);
+      const wxCurvesLoadedTogether together(*section, &logger);
       bool created = false;
       findOrCreateDataSectionDescription(section, created).addAllCurvesToClipBoardCurves(clip);
       loaded += section->getCompleteNumberOfVariables();
@@ -401,7 +401,7 @@ void wxDataFileCurveDescription::getCurveDescriptionsForClipboardCurves(ox3::cCu
   };
   if (!interrupted) {
     for (const auto& [section, indices] : list.curveIndices) {
-      const wxCurvesLoadedTogether together(*section, {indices.begin(), indices.end()});
+      const wxCurvesLoadedTogether together(*section, {indices.begin(), indices.end()}, &logger);
       for (unsigned index : indices) loadOne(section, index, nullptr, nullptr);
       progress();
       if ((interrupted = logger.checkActionIsInterrupted())) break;
@@ -412,7 +412,7 @@ void wxDataFileCurveDescription::getCurveDescriptionsForClipboardCurves(ox3::cCu
     if (permutation != clip.sweepPermutations.end() && !interrupted) {
       // A copy: loading may change the clipboard's map.
       const std::vector<unsigned> chosen = permutation->second;
-      const wxCurvesLoadedTogether together(*section, curveIndicesOf(entries));
+      const wxCurvesLoadedTogether together(*section, curveIndicesOf(entries), &logger);
       for (const auto& entry : entries) loadOne(section, entry.curveIndex, &chosen, &entry.sweepIndices);
     }
     progress();
@@ -420,7 +420,7 @@ void wxDataFileCurveDescription::getCurveDescriptionsForClipboardCurves(ox3::cCu
   }
   for (const auto& [section, entries] : list.permutedCurves) {
     if (!interrupted) {
-      const wxCurvesLoadedTogether together(*section, curveIndicesOf(entries));
+      const wxCurvesLoadedTogether together(*section, curveIndicesOf(entries), &logger);
       for (const auto& entry : entries)
         loadOne(section, entry.curveIndex, &entry.sweepPermutation, &entry.sweepIndices);
     }

@@ -52,7 +52,7 @@ struct callBackNamedCurve {
 // The named curves of the open sections, read in one pass per section
 // before they are added one command at a time; held while `held` lives.
 void callBackLoadNamedCurves(ox3::cCurvePlotDataFile& dataFile, const std::vector<callBackNamedCurve>& named,
-                             std::list<wxCurvesLoadedTogether>& held) {
+                             std::list<wxCurvesLoadedTogether>& held, ox3::cOxLogger& logger) {
   std::map<ox3::cCurvePlotDataSection*, std::vector<unsigned>> wanted;
   for (const callBackNamedCurve& curve : named) {
     std::vector<ox3::cCurvePlotDataSection*> sections;
@@ -60,7 +60,7 @@ void callBackLoadNamedCurves(ox3::cCurvePlotDataFile& dataFile, const std::vecto
     for (ox3::cCurvePlotDataSection* section : sections)
       wanted[section].push_back(section->findVariableIndex(curve.curve));
   }
-  for (auto& [section, indices] : wanted) held.emplace_back(*section, indices);
+  for (auto& [section, indices] : wanted) held.emplace_back(*section, indices, &logger);
 }
 
 // The curves of an XML curve list that a drop or paste adds.
@@ -348,7 +348,7 @@ bool wxZeruZarurereWidgetImpl::executeXmlCommand(const std::string& xml, const s
   }
   if (!plotCurves) return true;
   std::list<wxCurvesLoadedTogether> loaded;
-  callBackLoadNamedCurves(dataFile, callBackListedCurves(parser), loaded);
+  callBackLoadNamedCurves(dataFile, callBackListedCurves(parser), loaded, logger());
   for (unsigned n = 0; n < parser.mCurves.size(); ++n) {
     const int index = parser.findSectionIndexForCurve(n);
     if (index < 0 || size_t(index) >= parser.mSections.size()) continue;
@@ -520,7 +520,7 @@ void wxZeruZarurereWidgetImpl::emptyCommandQueue() {
       loaded.clear();
       inRow = false;
     } else if (!inRow) {
-      callBackLoadNamedCurves(dataFile, callBackQueuedCurves(next, commandQueue.end()), loaded);
+      callBackLoadNamedCurves(dataFile, callBackQueuedCurves(next, commandQueue.end()), loaded, logger());
       inRow = true;
     }
     wxZeruZarurereCommand command = *next;

@@ -215,7 +215,7 @@ bool wxZeruZarurereWidgetImpl::plotSpiceWildcardNodes(const std::string& section
   std::vector<unsigned> curves;
   section->findAllVariableIndicesVoltageOrLogic(nodePattern, true, curves);
   std::optional<wxCurvesLoadedTogether> loaded;
-  if (!highlightOnly) loaded.emplace(*section, curves);
+  if (!highlightOnly) loaded.emplace(*section, curves, &logger());
   bool any = false;
   for (unsigned curve : curves) {
     if (wxPlotByNameShowCurve(*this, *section, sectionName, curve, pageName, clear, fileName, highlightOnly))

@@ -58,15 +58,16 @@ bool stridedKindReads(int kind, unsigned partSize, unsigned parts) {
   return partSize == 8 && kind == db_strided_complex;
 }
 
-// A file cut since it was mapped gives its first values, as the size rule
-// gives them for the size it has now; none at all is a failure.
+// A file shorter than the values when the copy starts gives its first
+// values, as the size rule gives them for the size it has. A file cut under
+// the copy fails it: a writer that cuts a file writes it again, and the
+// values after the cut may be of its next run.
 returnCode readStridedRecords(cCurveDbSupport& record, cCurvePlotVariable& curve, unsigned partSize, unsigned parts) {
   cStridedField field;
   if (!record.stridedField(partSize, parts, curve.size(), field)) return rc_failed;
   if (field.count == 0) return rc_ok;
   const uint64_t copied = stridedFieldCopies::copyField(field, curve.data);
-  if (copied == 0) return rc_failed;
-  record.dbSize = copied;
+  if (copied != field.count) return rc_failed;
   // Interleaved curves span nearly every page of the file: once all of
   // them are copied, the pages would only stay resident beside them.
   uint64_t from = 0, to = 0;

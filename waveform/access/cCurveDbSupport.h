@@ -22,7 +22,8 @@ class cInt128;
 // the value type. Strided kinds (5 to 8, 13 to 16, 51) read records from
 // the file's mapping (entry pair: offset of the first value, record
 // length); values past the end of the file lower dbSize, and a curve of
-// which not one value lies in the file answers 3.
+// which not one value lies in the file, or a file cut under the copy,
+// answers 3.
 class cCurveDbSupport : public cCurvePlotParserBin {
  public:
   cFileDbSupport* file = nullptr;

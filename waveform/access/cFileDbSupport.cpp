@@ -7,6 +7,7 @@
 #include <ctime>
 #include <iterator>
 
+#include "base/cOxLogger.h"
 #include "base/files/cOxMemoryFile.h"
 #include "waveform/pluginHost/cCurvePlotParserPlugin.h"
 #include "waveform/readers/cCurvePlotParserPWFCurveData.h"
@@ -189,6 +190,20 @@ void cFileDbSupport::closeFile() {
   memoryFile.reset();
   pwfData.reset();
   flagFileIsOpen = false;
+}
+
+bool cFileDbSupport::checkStillAsRead(cOxLogger* logger) {
+  if (memoryFile == nullptr || memoryFile->data == nullptr) return true;
+  const std::string why = readLayout.whyChanged(*memoryFile);
+  if (why.empty()) {
+    mChangeSaid.clear();
+    return true;
+  }
+  if (logger != nullptr && why != mChangeSaid) {
+    logger->errorMsg("The file \"" + fullFileName + "\" changed since it was read: it " + why + ".");
+    mChangeSaid = why;
+  }
+  return false;
 }
 
 bool cFileDbSupport::checkFileChanged() {

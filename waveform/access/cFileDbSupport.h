@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "waveform/access/cFileReadLayout.h"
 #include "waveform/access/cMappedRecordCoverage.h"
 #include "waveform/access/fileDbSupport.h"
 #include "waveform/model/cCurvePlotProperties.h"
@@ -14,6 +15,7 @@
 namespace ox3 {
 
 class cCurvePlotParserPlugin;
+class cOxLogger;
 class cCurvePlotParserPWFCurveData;
 class cSST2FileData;
 class cOxMemoryFile;
@@ -74,6 +76,9 @@ class cFileDbSupport {
   std::vector<uint64_t> blockBounds;
   // Further files holding parts of the source, numbered from 1.
   std::vector<fileDbSupport::cPartialFile> partialFiles;
+  // What the reader that located the values saw of the file; its reader
+  // sets it again on every read, closing the file keeps it.
+  cFileReadLayout readLayout;
 
   cFileDbSupport() = default;
   explicit cFileDbSupport(const std::string& name);
@@ -99,6 +104,13 @@ class cFileDbSupport {
   // Releases the mapping and the PWF database: a reload reads the file as
   // it is now.
   void closeFile();
+  // Whether the open mapping still shows the file as its reader read it
+  // (cFileReadLayout): values are read from it only then. False, with one
+  // error line naming the file and why ("The file "…" changed since it was
+  // read: it has another header at byte 0 than it was read with."), said
+  // once for each change; the stored time and size stay for the poll, so
+  // that a reload reads the file as it is. True without a mapping.
+  bool checkStillAsRead(cOxLogger* logger);
 
   // True once after the file, or one of its partial files, changed on disk
   // since it was last seen: the new time and size are stored, so the next
@@ -121,6 +133,9 @@ class cFileDbSupport {
   bool dumpProperties(std::stringstream& out, bool newLineFirst) const;
   // The same on any stream; a line break comes first only when asked.
   bool dumpProperties(std::ostream& out, bool newLineFirst) const;
+
+ private:
+  std::string mChangeSaid;  // why the file last failed checkStillAsRead
 };
 
 }  // namespace ox3

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <map>
 #include <numeric>
 
 #include "base/cOxLogger.h"
+#include "waveform/access/cFileDbSupport.h"
 #include "waveform/access/stridedFieldCopies.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 
@@ -9,18 +11,13 @@ namespace ox3 {
 
 namespace {
 
-// The last step of a curve's load in the pass: the first `copied` values
-// of its field arrived, fewer than it named when the file was cut under
-// the copy. The curve keeps those, as a load of the file's size now gives
-// them; with none it fails as loadDataFromDb fails, with the same line,
-// its buffer released.
-bool keepCopiedValues(cCurvePlotVariable& curve, cOxLogger* logger, uint64_t copied) {
-  if (copied == curve.dbSize) return true;
-  if (copied != 0 && curve.type != nullptr &&
-      curve.setSize(static_cast<unsigned>(copied), curve.type->getDataSize())) {
-    curve.dbSize = copied;
-    return true;
-  }
+// The last step of a curve's load in the pass: the curve keeps its values
+// when all of them arrived from a file that stood as read throughout. A
+// copy cut short, or a file changed under it, may hold the values of two
+// runs, so the curve fails as loadDataFromDb fails, with the same line, its
+// buffer released and its count kept for the reload.
+bool keepCopiedValues(cCurvePlotVariable& curve, cOxLogger* logger, uint64_t copied, bool fileAsRead) {
+  if (copied == curve.dbSize && fileAsRead) return true;
   if (logger) logger->noclMsg("cCurvePlotVariable::loadDataFromDb failed for curve " + curve.name);
   curve.freeStorage();
   return false;
@@ -54,8 +51,12 @@ bool cCurvePlotDataSection::loadCurvesFromDb(cOxLogger* logger, const std::vecto
     if (index < mVariables.size()) take(mVariables[index], index, false);
   }
   stridedFieldCopies::copyFieldsTogether(together);
+  // Each file is asked once after the pass: a change under it shows then.
+  std::map<cFileDbSupport*, bool> asRead;
+  for (cCurvePlotVariable* curve : copiedInto)
+    if (!asRead.contains(curve->file)) asRead[curve->file] = curve->file->checkStillAsRead(logger);
   for (size_t i = 0; i < together.size(); ++i)
-    all = keepCopiedValues(*copiedInto[i], logger, together[i].copied) && all;
+    all = keepCopiedValues(*copiedInto[i], logger, together[i].copied, asRead[copiedInto[i]->file]) && all;
   return all;
 }
 

@@ -86,10 +86,19 @@ returnCode cCurvePlotVariable::loadDataFromDb(cOxLogger* logger, bool& sparse) {
     return rc_failed;
   }
   const unsigned long long expected = dbSize;
-  returnCode result;
+  returnCode result = rc_failed;
   try {
-    result = readValues(*this, sparse);
-    if (dbSize != expected) {
+    // A file rewritten since its read holds other values, or none, where
+    // the section names them; one changed under the read mixes two runs.
+    // Either is not read as that section, and its count stays for the
+    // reload that reads the file as it is.
+    if (file->checkStillAsRead(logger)) {
+      result = readValues(*this, sparse);
+      if (result == rc_ok && !file->checkStillAsRead(logger)) result = rc_failed;
+    }
+    if (result != rc_ok) {
+      dbSize = expected;
+    } else if (dbSize != expected) {
       if (dbSize == 0) {
         freeStorage();
         return rc_failed;
@@ -153,7 +162,10 @@ bool cCurvePlotVariable::beginStridedLoad(cStridedField& field) {
     default: return false;
   }
   const unsigned size = type->getDataSize();
-  if (size != partSize * parts || dbSize == 0 || dbSize > 0xFFFFFFFFull || !openFile()) return false;
+  // A file no longer as read is refused by the single load, with its line.
+  if (size != partSize * parts || dbSize == 0 || dbSize > 0xFFFFFFFFull || !openFile() ||
+      !file->checkStillAsRead(nullptr))
+    return false;
   if (!stridedField(partSize, parts, dbSize, field)) return false;
   clearValues();
   if (!setSize(static_cast<unsigned>(dbSize), size)) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "base/cOxHeldMessages.h"
 #include "base/files/cOxMemoryFile.h"
 #include "base/files/fileContents.h"
 #include "waveform/access/cMappedPageGuard.h"
@@ -30,11 +31,16 @@ bool checkFileShrank(const cOxMemoryFile& mapped) {
 returnCode cCurvePlotParserNutmeg::readImpl(bool reload, bool appended, const std::string& fileName,
                                             const std::vector<cCurvePlotDataSection*>& sections) {
   const unsigned sectionsBefore = mDataFile.sectionCount;
+  // A read given up says nothing of what it found: its counts are of
+  // bytes the read done again no longer sees.
+  cOxHeldMessages held(mOptions);
   for (int read = 0;; ++read) {
     const bool mapping = read < kMappedReadsOfACutFile;
     bool cut = false;
+    const size_t before = held.count();
     const returnCode result = readOnce(reload, appended, mapping, fileName, sections, cut);
     if (!cut || mFlagInterrupted) return result;
+    held.dropSince(before);
     mOptions.warnMsg("The raw file \"" + fileName + "\" was cut while it was read; it is read again as it is.");
     undoRead(sectionsBefore, sections);
     if (appended) return rc_incompatible;
@@ -61,6 +67,12 @@ returnCode cCurvePlotParserNutmeg::readOnce(bool reload, bool appended, bool map
     copy = std::move(*read);
     begin = copy.data();
     size = copy.size();
+  }
+  // A full read locates the values of the file anew, in the encoding it
+  // has now: a binary file replaced by its text form reads as text.
+  if (cFileDbSupport* record = mDataFile.findDbSupportPtr(fileName); record != nullptr && !appended) {
+    record->readLayout.clear();
+    record->dbType = fileDbSupport::db_none;
   }
   curvePlotParserNutmeg::cParser parser(mDataFile, mOptions);
   const returnCode result = appended ? parser.readAppended(fileName, sections, begin, begin + size)

@@ -665,12 +665,51 @@ bool cParser::parseBinaryBlock() {
   }
   if (nbOfPoints == 0) return false;
   createDbData(start);
+  // Loads on demand read the values only from a file that still holds
+  // this header and the block.
+  file.readLayout.keepLayoutBytes(mPlotStart, mBegin + mPlotStart, start - mPlotStart);
+  file.readLayout.needBytes(start + nbOfPoints * record);
   if (flagLayoutFromOnePoint)
     mOnePointBlocks.push_back({mDataSection, start, nbOfVariables, flagComplex, mReloadFillOrder});
   // The data end inside an unfinished block: what follows its last whole
   // record is the start of the next one, not a plot.
-  mPos = unfinished ? mEnd : mBegin + start + nbOfPoints * record;
+  mPos = unfinished ? mEnd : mBegin + nextPlotAfterBlock(start, nbOfPoints, available);
   return true;
+}
+
+namespace {
+
+// A header line, past line breaks and blanks: a key of letters, blanks
+// and dots ("No. Points") and its colon, or such a key the data end in,
+// as no run of binary numbers is.
+bool startsHeaderLine(const char* from, const char* end) {
+  constexpr ptrdiff_t kLongestKey = 32;
+  while (from < end && (*from == '\n' || *from == '\r' || *from == ' ' || *from == '\t')) ++from;
+  if (from >= end || !std::isalpha(static_cast<unsigned char>(*from))) return false;
+  const char* at = from;
+  for (; at < end && at - from < kLongestKey; ++at) {
+    if (*at == ':') return true;
+    if (!std::isalpha(static_cast<unsigned char>(*at)) && *at != ' ' && *at != '.') return false;
+  }
+  return at == end;
+}
+
+}  // namespace
+
+// ngspice with interpolation (".options interp") counts the interpolated
+// points in the header but may write more records: the values beyond the
+// count are dropped, up to the record where the next plot starts, or up to
+// the end when whole records fill the rest. Other bytes after the counted
+// records are read as what follows the block, and said to be no plot.
+uint64_t cParser::nextPlotAfterBlock(uint64_t start, uint64_t counted, uint64_t available) const {
+  const uint64_t record = computeStride(flagDoublePrecision), end = static_cast<uint64_t>(mEnd - mBegin);
+  const uint64_t after = start + counted * record;
+  for (uint64_t k = counted; k <= available; ++k) {
+    const uint64_t at = start + k * record;
+    if (at >= end) return end;
+    if (startsHeaderLine(mBegin + at, mEnd)) return at;
+  }
+  return after;
 }
 
 void cParser::rerecord(const cOnePointBlock& block) {
@@ -721,6 +760,7 @@ void cParser::parsePlots(bool reload, const std::string& fileName, unsigned& plo
     }
     clear();
     const char* plotStart = mPos;
+    mPlotStart = static_cast<uint64_t>(plotStart - mBegin);
     mDataSection = nullptr;
     if (reload)
       findExistingDataSectionOrCreateNewOne("", fileName);

@@ -157,6 +157,7 @@ class cParser : public cBase {
   const char* mBegin = nullptr;
   const char* mEnd = nullptr;
   const char* mPos = nullptr;
+  uint64_t mPlotStart = 0;  // offset of the current plot's first header line
   bool mPartial = false;
   // The file starts as a raw file: a failure is this reader's, whatever
   // else could read the bytes so far (a table of its words).
@@ -191,6 +192,9 @@ class cParser : public cBase {
   bool formSweepMatrix();
   returnCode finishRead(unsigned plots, bool partial);
   bool parseBinaryBlock();
+  // Where the plots go on after a binary block at `start` whose header
+  // counts `counted` of the `available` whole records.
+  uint64_t nextPlotAfterBlock(uint64_t start, uint64_t counted, uint64_t available) const;
   void skipBlanks();
   void skipBlanksAndLineBreaks();
   void skipLine();

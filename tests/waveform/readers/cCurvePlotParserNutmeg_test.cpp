@@ -920,6 +920,170 @@ TEST_F(cCurvePlotParserNutmegTest, ChangedFileOrCurvesAreReadAgainWhole) {
   reloadAndCheck(dc + points(2, 5), true);
 }
 
+// A binary file rewritten after its read, by rename or in place, in its
+// ASCII form or with another variable count, holds other values, or none,
+// where the section names them: a curve loaded then fails with the data
+// model's line and one line that says why, and shows nothing. A mapping a
+// loaded curve keeps open reads the file renamed away, which still holds
+// the section's values. The file record's time and size stay as they were,
+// so the poll reloads the file, whose curves then hold what numpy reads.
+TEST_F(cCurvePlotParserNutmegTest, AFileRewrittenSinceItsReadIsNotReadAsItsSections) {
+  SKIP_WITHOUT_NGSPICE();
+  const std::string binary = simulate(transientCircuit, false, "binary.raw");
+  const std::string ascii = simulate(transientCircuit, true, "ascii.raw");
+  const std::string wider = simulate(ngspiceNestedDcAndTransient, false, "wider.raw");
+  const std::vector<double> first = numpyRawValues(path("binary.raw"));
+  ASSERT_GE(first.size(), 2u);
+  const auto points = static_cast<size_t>(first[0]);
+  struct Case {
+    const std::string* replacement;
+    bool byRename;
+    bool mappingKept;  // a curve on show keeps the file mapped
+  };
+  const Case cases[] = {{&ascii, true, false}, {&ascii, false, false},  {&wider, true, false},
+                        {&wider, false, false}, {&wider, false, true}, {&wider, true, true}};
+  const std::string name = path("run.raw");
+  cOxLogger logger(7);
+  logger.setLoggerCallBack(&sink);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.replacement == &ascii) + " " + std::to_string(c.byRename) + " " +
+                 std::to_string(c.mappingKept));
+    writeBytes(name, binary);
+    cCurvePlotDataFile model;
+    cCurvePlotParser reader;
+    reader.setLoggerCallBack(&sink);
+    reader.flagCreateCurveHierarchy = false;
+    ASSERT_EQ(reader.parse(model, name, curvePlotParser::by_extension), rc_ok) << sink.all();
+    cCurvePlotDataSection& s = *model.getDataSectionFromIndex(0);
+    ASSERT_EQ(s.mVariables[0].loadDataFromDb(&logger, s, 0, false), rc_ok);
+    if (!c.mappingKept) model.closeDbFiles(false);
+    const cFileDbSupport before = model.findDbSupport(name);
+    if (c.byRename) {
+      writeBytes(name + ".new", *c.replacement);
+      std::filesystem::rename(name + ".new", name);
+    } else {
+      writeBytes(name, *c.replacement);
+    }
+    sink.messages.clear();
+    cCurvePlotVariable& other = s.mVariables[1];
+    const returnCode answer = other.loadDataFromDb(&logger, s, 1, false);
+    if (c.mappingKept && c.byRename) {
+      ASSERT_EQ(answer, rc_ok) << sink.all();
+      ASSERT_EQ(other.size(), points);
+      for (size_t p = 0; p < points; ++p) ASSERT_EQ(other.values<double>()[p], first[2 + 2 * points + p]) << p;
+      continue;
+    }
+    EXPECT_EQ(answer, rc_failed);
+    EXPECT_EQ(other.size(), 0u);
+    EXPECT_EQ(other.dbSize, points);
+    EXPECT_TRUE(sink.has(7, "cCurvePlotVariable::loadDataFromDb failed for curve " + other.name)) << sink.all();
+    EXPECT_EQ(sink.textsAt(3).size(), 1u) << sink.all();
+    EXPECT_TRUE(sink.has(3, "The file \"" + name + "\" changed since it was read: it has another header at byte 0 "
+                            "than it was read with.")) << sink.all();
+    // The sweep loaded together with the others fails the same way,
+    // without saying why again.
+    EXPECT_FALSE(s.loadAllCurvesFromDb(&logger));
+    EXPECT_EQ(s.mSweepVariables[0].size(), 0u);
+    EXPECT_EQ(sink.textsAt(3).size(), 1u) << sink.all();
+    const cFileDbSupport& record = model.findDbSupport(name);
+    EXPECT_EQ(record.lastWriteTime, before.lastWriteTime);
+    EXPECT_EQ(record.fileSize, before.fileSize);
+
+    ASSERT_TRUE(model.findDbSupport(name).checkFileChanged());
+    const returnCode reloaded = reader.reload(model, model.findDbSupport(name), "");
+    ASSERT_EQ(reloaded, rc_ok) << sink.all();
+    // The first plot's variables, in file order, as its header lists them.
+    std::vector<std::string> names;
+    const std::string listed = c.replacement->substr(c.replacement->find("Variables:\n") + 11);
+    std::istringstream lines(listed.substr(0, listed.find(c.replacement == &ascii ? "Values:" : "Binary:")));
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream words(line);
+      std::string index, word;
+      if (words >> index >> word) names.push_back(word);
+    }
+    const std::vector<double> now = numpyRawValues(name);
+    ASSERT_GE(now.size(), 2u);
+    const auto held = static_cast<size_t>(now[0]);
+    ASSERT_EQ(names.size(), static_cast<size_t>(now[1]));
+    // The reloaded section holds the first plot's variables; those of the
+    // old file it no longer holds are closing.
+    cCurvePlotDataSection& fresh = *model.getDataSectionFromIndex(0);
+    size_t compared = 0;
+    for (unsigned v = 0; v < fresh.mVariables.size(); ++v) {
+      cCurvePlotVariable& curve = fresh.mVariables[v];
+      if (curve.checkMustClose()) continue;
+      ASSERT_EQ(curve.loadDataFromDb(&logger, fresh, v, false), rc_ok) << curve.name << sink.all();
+      const size_t column = static_cast<size_t>(std::find(names.begin(), names.end(), curve.name) - names.begin());
+      ASSERT_LT(column, names.size()) << curve.name;
+      ASSERT_EQ(curve.size(), held) << curve.name;
+      for (size_t p = 0; p < held; ++p)
+        ASSERT_EQ(curve.values<double>()[p], now[2 + column * held + p]) << curve.name << " " << p;
+      ++compared;
+    }
+    EXPECT_EQ(compared + 1, names.size());
+  }
+}
+
+// A file that only grew (a writer appends a run) still holds the section's
+// values where it names them: they load as before the growth.
+TEST_F(cCurvePlotParserNutmegTest, AFileThatOnlyGrewIsReadAsItsSections) {
+  SKIP_WITHOUT_NGSPICE();
+  const std::string bytes = simulate(transientCircuit, false);
+  const std::string name = path("out.raw");
+  const std::vector<double> values = numpyRawValues(name);
+  ASSERT_GE(values.size(), 2u);
+  const auto points = static_cast<size_t>(values[0]);
+  ASSERT_EQ(parse(name), rc_ok) << sink.all();
+  writeBytes(name, bytes + bytes.substr(0, bytes.size() / 3));
+  cCurvePlotDataSection& s = section(0);
+  ASSERT_TRUE(s.loadAllCurvesFromDb(&driver)) << sink.all();
+  for (size_t v = 0; v < s.mVariables.size(); ++v) {
+    ASSERT_EQ(s.mVariables[v].size(), points);
+    for (size_t p = 0; p < points; ++p)
+      ASSERT_EQ(s.mVariables[v].values<double>()[p], values[2 + (v + 1) * points + p]) << v << " " << p;
+  }
+  EXPECT_TRUE(sink.textsAt(3).empty()) << sink.all();
+}
+
+// ngspice interpolating its output (".options interp") counts the points
+// of the interpolated grid in the header but writes more records to a
+// binary file: the file reads whole by its count, the values beyond it
+// dropped, as numpy reads the counted records, in both encodings.
+TEST_F(cCurvePlotParserNutmegTest, AnInterpolatedRunReadsByItsHeadersCount) {
+  SKIP_WITHOUT_NGSPICE();
+  std::string ladder = "ladder\nv1 n0 0 pulse(0 1 0 1u 1u 2m 5m)\n";
+  for (int k = 0; k < 10; ++k)
+    ladder += "r" + std::to_string(k) + " n" + std::to_string(k) + " n" + std::to_string(k + 1) + " 1k\nc" +
+              std::to_string(k) + " n" + std::to_string(k + 1) + " 0 100n\n";
+  ladder += ".options interp\n.tran 10u 10000u\n.end\n";
+  for (const bool ascii : {false, true}) {
+    SCOPED_TRACE(ascii);
+    const std::string raw = ascii ? "ascii.raw" : "binary.raw";
+    const std::string bytes = simulate(ladder, ascii, raw);
+    const std::vector<double> values = numpyRawValues(path(raw));
+    ASSERT_GE(values.size(), 2u);
+    const auto points = static_cast<size_t>(values[0]), variables = static_cast<size_t>(values[1]);
+    ASSERT_EQ(points, 1001u);
+    if (!ascii) {
+      // The run this test is about: more records than counted.
+      const size_t data = bytes.size() - (bytes.find("Binary:\n") + 8);
+      ASSERT_GT(data / (variables * sizeof(double)), points);
+    }
+    sink.messages.clear();
+    ASSERT_EQ(parse(path(raw)), rc_ok) << sink.all();
+    cCurvePlotDataSection& s = section(root.sectionCount - 1);
+    ASSERT_EQ(s.mVariables.size() + 1, variables);
+    ASSERT_TRUE(s.loadAllCurvesFromDb(&driver)) << sink.all();
+    std::vector<const cCurvePlotVariable*> curves{&s.mSweepVariables[0]};
+    for (const cCurvePlotVariable& curve : s.mVariables) curves.push_back(&curve);
+    for (size_t v = 0; v < variables; ++v) {
+      ASSERT_EQ(curves[v]->size(), points) << curves[v]->name;
+      for (size_t p = 0; p < points; ++p)
+        ASSERT_EQ(curves[v]->values<double>()[p], values[2 + v * points + p]) << curves[v]->name << " " << p;
+    }
+  }
+}
+
 // A quote opened in a header line ends with that line: it must not take
 // the lines behind it (up to a quote in a later plot) as one word.
 // A file that cannot be mapped is read whole instead; a read that fails
@@ -988,6 +1152,35 @@ TEST_F(cCurvePlotParserNutmegTest, FailingPlots) {
   EXPECT_TRUE(sink.has(7, "Nutmeg Parser : exception caught.")) << sink.all();
   EXPECT_EQ(root.sectionCount, 1u);
   EXPECT_EQ(load(section(0).mVariables[0])[1], 2.0);
+}
+
+// Whole records beyond a binary block's count are dropped, up to a next
+// plot or the end; bytes that are neither stay what follows the block and
+// make the read partial.
+TEST_F(cCurvePlotParserNutmegTest, RecordsBeyondTheCountAreDroppedOnlyWhole) {
+  std::string block = "Title: t\nNo. Variables: 2\nNo. Points: 2\nVariables:\n0 t time\n1 x voltage\nBinary:\n";
+  for (const double v : {0.0, 1.0, 1e-3, 2.0, 2e-3, 3.0}) block.append(reinterpret_cast<const char*>(&v), 8);
+  struct Case {
+    std::string bytes;
+    returnCode answer;
+    unsigned sections;
+  };
+  const Case cases[] = {{block, rc_ok, 1}, {block + block, rc_ok, 2}, {block + "\x01\x02\x03", rc_partly_parsed, 1}};
+  unsigned before = 0;
+  for (size_t n = 0; n < std::size(cases); ++n) {
+    SCOPED_TRACE(n);
+    const std::string name = path("beyond" + std::to_string(n) + ".raw");
+    writeBytes(name, cases[n].bytes);
+    EXPECT_EQ(parse(name), cases[n].answer) << sink.all();
+    ASSERT_EQ(root.sectionCount, before + cases[n].sections);
+    for (unsigned k = before; k < root.sectionCount; ++k) {
+      const double* x = load(section(k).mVariables[0]);
+      ASSERT_EQ(section(k).mVariables[0].size(), 2u);
+      EXPECT_EQ(x[0], 1.0);
+      EXPECT_EQ(x[1], 2.0);
+    }
+    before = root.sectionCount;
+  }
 }
 
 TEST_F(cCurvePlotParserNutmegTest, HeaderCountsNeverSizeBuffers) {
@@ -1156,12 +1349,12 @@ std::chrono::nanoseconds cpuTimeOf(std::thread* thread) {
 // time, on a thread of their own, while the file is cut from this one
 // once the loading thread has done a share of the work a whole load takes
 // (0: before the load starts, the file record mapped by an earlier load).
-// Each curve keeps the values before the file's new end (numpy counts the
-// whole points the cut file holds; a curve early in its record may hold
-// one more), all of them when it was read before the cut, or, with no
-// value left, fails with the data model's line; the cut file reloads only
-// partially.
-TEST_F(cCurvePlotParserNutmegTest, AFileCutWhileItsCurvesLoadKeepsTheValuesBeforeItsEnd) {
+// A curve holds the points of one file as it stood: all of them, read
+// before the cut, or none, failing with the data model's line, since the
+// values after a cut may be of the writer's next run. A cut before the
+// load says once why; the cut file reloads only partially and its curves
+// then hold the whole points numpy counts in it.
+TEST_F(cCurvePlotParserNutmegTest, AFileCutWhileItsCurvesLoadGivesWholeCurvesOrNone) {
   SKIP_WITHOUT_NGSPICE();
   const std::string bytes = simulate(ngspiceLowPassTransient("0.5u"), false);
   const std::string name = path("out.raw");
@@ -1244,15 +1437,21 @@ TEST_F(cCurvePlotParserNutmegTest, AFileCutWhileItsCurvesLoadKeepsTheValuesBefor
         const bool failed = c.together ? held == 0 : answers[v] != rc_ok;
         if (failed) {
           EXPECT_EQ(held, 0u);
-          EXPECT_EQ(left, 0u) << "a curve failed although the cut file holds points";
           if (!c.together) {
             EXPECT_EQ(answers[v], rc_failed);
           }
           EXPECT_TRUE(sink.has(7, "cCurvePlotVariable::loadDataFromDb failed for curve " + curve.name)) << sink.all();
           continue;
         }
-        EXPECT_TRUE(held == points || held == left || held == left + 1);
+        EXPECT_EQ(held, points) << "a curve holds a part of its file";
         for (size_t p = 0; p < held; ++p) ASSERT_EQ(curve.values<double>()[p], whole[2 + v * points + p]) << p;
+      }
+      if (c.shareDone == 0) {
+        const std::string why = "The file \"" + name + "\" changed since it was read: it holds " +
+                                std::to_string(cutTo) + " bytes, fewer than the " +
+                                std::to_string(header + points * variables * sizeof(double)) +
+                                " its values were read from.";
+        EXPECT_EQ(sink.count(why), 1) << sink.all();
       }
       if (c.together) {
         const bool allHeld = std::all_of(curves.begin(), curves.end(), [](auto* curve) { return curve->size() != 0; });
@@ -1276,8 +1475,9 @@ TEST_F(cCurvePlotParserNutmegTest, AFileCutWhileItsCurvesLoadKeepsTheValuesBefor
 // The read answers as for the file whole, when it was done before the cut,
 // or as for the cut file: 15 with the line of a partial read, and the
 // whole points numpy counts in the cut file (a text point the cut split
-// in its last number is taken off). Binary values load after the cut, as
-// the cut file holds them (one more in a curve early in its record).
+// in its last number is taken off). Binary values of a read before the
+// cut are refused by the cut file until it is read again; those of a read
+// of the cut file load, the whole points it holds.
 TEST_F(cCurvePlotParserNutmegTest, AFileCutWhileItIsParsedOrReloadedReadsAsTheFileItLeft) {
   SKIP_WITHOUT_NGSPICE();
   struct Case {
@@ -1339,8 +1539,27 @@ TEST_F(cCurvePlotParserNutmegTest, AFileCutWhileItIsParsedOrReloadedReadsAsTheFi
                                                      (c.reload ? " was only partially updated." : " was parsed only partially .")))
               << sink.all();
         }
+        // A read done again for the cut says only what it found itself.
+        int counts = 0;
+        for (const auto& [level, text] : sink.messages) counts += text.find("\" is cut short: ") != std::string::npos;
+        EXPECT_EQ(counts, answer == rc_partly_parsed ? 1 : 0) << sink.all();
+        if (answer == rc_partly_parsed && !c.ascii) {
+          EXPECT_TRUE(sink.has(4, "The raw file \"" + name + "\" is cut short: " + std::to_string(left) + " of " +
+                                      std::to_string(points) + " points read."))
+              << sink.all();
+        }
         cCurvePlotDataSection& s = *fresh.getDataSectionFromIndex(0);
         ASSERT_EQ(s.mVariables.size() + 1, variables);
+        if (!c.ascii && answer == rc_ok) {
+          EXPECT_FALSE(s.loadAllCurvesFromDb(&parser));
+          for (const cCurvePlotVariable& curve : s.mVariables) EXPECT_EQ(curve.size(), 0u) << curve.name;
+          const size_t values = bytes.find("Binary:\n") + 8 + points * variables * sizeof(double);
+          EXPECT_TRUE(sink.has(3, "The file \"" + name + "\" changed since it was read: it holds " +
+                                      std::to_string(bytes.size() / 5) + " bytes, fewer than the " +
+                                      std::to_string(values) + " its values were read from."))
+              << sink.all();
+          EXPECT_EQ(parser.reload(fresh, fresh.findDbSupport(name), ""), rc_partly_parsed) << sink.all();
+        }
         ASSERT_TRUE(s.loadAllCurvesFromDb(&parser));
         std::vector<const cCurvePlotVariable*> curves{&s.mSweepVariables[0]};
         for (const cCurvePlotVariable& curve : s.mVariables) curves.push_back(&curve);
@@ -1352,7 +1571,7 @@ TEST_F(cCurvePlotParserNutmegTest, AFileCutWhileItIsParsedOrReloadedReadsAsTheFi
           } else if (c.ascii) {
             EXPECT_TRUE(held == left || held + 1 == left);
           } else {
-            EXPECT_TRUE(held == left || (answer == rc_ok && held == left + 1));
+            EXPECT_EQ(held, left);
           }
           for (size_t p = 0; p < std::min(held, points); ++p)
             ASSERT_EQ(curves[v]->values<double>()[p], whole[2 + v * points + p]) << p;
