@@ -80,6 +80,10 @@ class cOxReplacingFile::cBuffer : public std::streambuf {
     if (!drain()) return pos_type(off_type(-1));
     const int whence = direction == std::ios_base::beg ? SEEK_SET : direction == std::ios_base::cur ? SEEK_CUR : SEEK_END;
     const off_t at = ::lseek(m_fd, static_cast<off_t>(offset), whence);
+    // A move that fails (a FIFO takes none) fails the file with the
+    // system's reason; a mere question of the position does not.
+    const bool move = offset != 0 || direction != std::ios_base::cur;
+    if (at < 0 && move && m_error == 0) m_error = errno;
     return at < 0 ? pos_type(off_type(-1)) : pos_type(off_type(at));
   }
   pos_type seekpos(pos_type position, std::ios_base::openmode mode) override {
