@@ -190,9 +190,11 @@ class cHandle {
 // taken as a handle of its own, held to the rule and only then followed.
 class cWalker {
  public:
-  // followLast false leaves a link at the last name standing, for an open
-  // that makes its file only where nothing stands (O_EXCL).
-  cWalker(const std::string& path, bool followLast) : m_rest(componentsOf(path)), m_followLast(followLast) {
+  // followLast false leaves a link at the last name standing (O_NOFOLLOW);
+  // onlyNew, for an open that makes its file only where nothing stands
+  // (O_EXCL), leaves whatever stands there unchecked, as it is not opened.
+  cWalker(const std::string& path, bool followLast, bool onlyNew)
+      : m_rest(componentsOf(path)), m_followLast(followLast && !onlyNew), m_onlyNew(onlyNew) {
     const bool absolute = !path.empty() && path.front() == '/';
     m_folderPath = absolute ? "/" : "";
     m_folder.reset(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -244,8 +246,10 @@ class cWalker {
 
   void arrive(const std::string& name, const struct stat* met) {
     const std::string at = joined(m_folderPath, name);
-    // What stands at a name that only a new file may take is never opened.
-    if (met != nullptr && m_followLast && !allowed(*met, at)) return;
+    // A link left standing, or what stands at a name that only a new file
+    // may take, is never opened.
+    const bool opened = met != nullptr && !S_ISLNK(met->st_mode) && !m_onlyNew;
+    if (opened && !allowed(*met, at)) return;
     m_place.m_folder = m_folder.release();
     m_place.m_folderPath = shownFolder(m_folderPath);
     m_place.m_name = name;
@@ -279,13 +283,14 @@ class cWalker {
 
   std::deque<std::string> m_rest;
   bool m_followLast;
+  bool m_onlyNew;
   cHandle m_folder;
   std::string m_folderPath;
   int m_linksFollowed = 0;
   cPlace m_place;
 };
 
-cPlace placeOf(const std::string& path) { return cWalker(path, true).walk(); }
+cPlace placeOf(const std::string& path) { return cWalker(path, true, false).walk(); }
 
 namespace {
 
@@ -332,6 +337,10 @@ int openAt(const cPlace& place, int flags, mode_t mode, eTry& next) {
     errno = EEXIST;
     return -1;
   }
+  if (S_ISLNK(place.standing().st_mode)) {
+    errno = ELOOP;
+    return -1;
+  }
   // A FIFO is tried without waiting first, so that a reader missing is
   // known; the user's own then waits for its reader as a plain open does.
   int fd = reopenChecked(place, wanted | O_NONBLOCK, next);
@@ -347,7 +356,7 @@ int openAt(const cPlace& place, int flags, mode_t mode, eTry& next) {
 cOpened open(const std::string& path, int flags, mode_t mode) {
   for (int walks = 0; walks < kMostWalks; ++walks) {
     const bool onlyNew = (flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL);
-    const cPlace place = cWalker(path, !onlyNew).walk();
+    const cPlace place = cWalker(path, (flags & O_NOFOLLOW) == 0, onlyNew).walk();
     if (place.isRefused()) return cOpened::refused(place.reason(), place.name());
     if (!place.isFound()) return cOpened::failed(place.error(), place.name().empty() ? path : place.name());
     eTry next = eTry::done;

@@ -71,7 +71,8 @@ class cOpened {
 // O_NOCTTY are added) and mode for a file it makes. An existing regular
 // file is emptied only once it is known to be the one checked. With
 // O_CREAT | O_EXCL whatever stands at the last name, a link too, gives
-// EEXIST, as the kernel gives it.
+// EEXIST, and with O_NOFOLLOW a link there gives ELOOP, as the kernel
+// gives them; links on the way are followed as the rule allows.
 cOpened open(const std::string& path, int flags, mode_t mode = 0666);
 
 // Where a whole-file writer puts its file: the folder the walk of path

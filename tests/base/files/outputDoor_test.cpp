@@ -154,6 +154,8 @@ TEST(OutputDoor, FailuresOnTheWayGiveTheSystemsReason) {
   EXPECT_EQ(door::open(link.string(), O_WRONLY | O_CREAT | O_EXCL).error(), EEXIST);
   EXPECT_FALSE(fs::exists(temp.path() / "nowhere"));
   EXPECT_EQ(door::open(file.string(), O_WRONLY | O_CREAT | O_EXCL).error(), EEXIST);
+  EXPECT_EQ(door::open(link.string(), O_RDWR | O_CREAT | O_NOFOLLOW).error(), ELOOP);
+  EXPECT_FALSE(fs::exists(temp.path() / "nowhere"));
   EXPECT_EQ(readWholeFile(file), "kept");
 
   // The user's own links on the way and at the end are followed, ".."
