@@ -105,6 +105,10 @@ class cOxReplacingFile::cBuffer : public std::streambuf {
 
 cOxReplacingFile::cOxReplacingFile(const std::string& target, mode_t newFileMode) : m_target(target) {
   outputDoor::cPlace place = outputDoor::placeOf(target);
+  // A link of the user's that leads nowhere is replaced itself.
+  struct stat named {};
+  if (!place.isRefused() && !place.exists() && ::lstat(target.c_str(), &named) == 0 && S_ISLNK(named.st_mode))
+    place = outputDoor::placeOf(target, false);
   if (place.isRefused()) {
     noteRefusal(place.reason());
     return;
@@ -114,7 +118,8 @@ cOxReplacingFile::cOxReplacingFile(const std::string& target, mode_t newFileMode
     return;
   }
   m_target = place.path();
-  if (place.exists() && !S_ISREG(place.standing().st_mode)) {
+  const mode_t standing = place.standing().st_mode;
+  if (place.exists() && !S_ISREG(standing) && !S_ISLNK(standing)) {
     openDirect();
     return;
   }
@@ -127,8 +132,8 @@ cOxReplacingFile::~cOxReplacingFile() {
 }
 
 void cOxReplacingFile::open(mode_t newFileMode) {
-  const bool replacing = m_folder.exists();
   const struct stat& old = m_folder.standing();
+  const bool replacing = m_folder.exists() && S_ISREG(old.st_mode);
   // Only the user's own file lends the new one its mode; another user's,
   // where a folder lets it stand, is replaced by a file as new.
   const bool lendsMode = replacing && old.st_uid == ::geteuid();

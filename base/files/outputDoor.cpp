@@ -290,7 +290,7 @@ class cWalker {
   cPlace m_place;
 };
 
-cPlace placeOf(const std::string& path) { return cWalker(path, true, false).walk(); }
+cPlace placeOf(const std::string& path, bool followLast) { return cWalker(path, followLast, false).walk(); }
 
 namespace {
 

@@ -79,7 +79,7 @@ cOpened open(const std::string& path, int flags, mode_t mode = 0666);
 // ended in, open, and the last name there, with what stands at it. The
 // name standing at the end, when any, is held to the rule; a link there
 // that the rule allows is followed, so that the link stays and its file
-// is replaced.
+// is replaced. With followLast false a link at the end is the place itself.
 class cPlace {
  public:
   cPlace() = default;
@@ -105,7 +105,7 @@ class cPlace {
   std::string reason() const;
 
  private:
-  friend cPlace placeOf(const std::string& path);
+  friend cPlace placeOf(const std::string& path, bool followLast);
   friend class cWalker;
   int m_folder = -1;
   std::string m_folderPath;
@@ -116,7 +116,7 @@ class cPlace {
   std::string m_refusal;
 };
 
-cPlace placeOf(const std::string& path);
+cPlace placeOf(const std::string& path, bool followLast = true);
 
 // Opens out on what open(path, ...) opened, as std::ofstream::open would
 // with mode (ios::trunc and ios::app as there, ios::binary kept). False,

@@ -115,6 +115,18 @@ TEST(cOxReplacingFile, ALinkStaysAndItsFileIsReplaced) {
   EXPECT_EQ(readWholeFile(temp / "real" / "data.csv"), "new");
 }
 
+// A link of the user's that leads nowhere, not even to a folder, is
+// replaced itself by the file.
+TEST(cOxReplacingFile, ALinkLeadingNowhereIsReplacedItself) {
+  oxTestTempDirectory temp;
+  std::filesystem::create_symlink("none/data.csv", temp / "link.csv");
+  cOxReplacingFile file((temp / "link.csv").string());
+  file.stream() << "new";
+  ASSERT_TRUE(file.commit()) << file.failure();
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(temp / "link.csv")));
+  EXPECT_EQ(readWholeFile(temp / "link.csv"), "new");
+}
+
 TEST(cOxReplacingFile, AFullDiskKeepsTheOldFileAndTellsWhy) {
   oxTestFullDisk disk;
   if (!disk.ok()) GTEST_SKIP() << "a tmpfs cannot be mounted here";
