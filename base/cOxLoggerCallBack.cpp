@@ -1,13 +1,12 @@
 #include "base/cOxLoggerCallBack.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include <cerrno>
 #include <iostream>
 #include <sstream>
+#include <system_error>
 
 #include "base/files/cOxFilePath.h"
-#include "base/files/sharedFolderRule.h"
+#include "base/files/outputDoor.h"
 #include "base/dateAndTime.h"
 
 namespace ox3 {
@@ -28,23 +27,6 @@ const char* levelTag(unsigned level) {
 
 // "~", environment variables and separators resolved as for any path.
 std::string renderFileName(const std::string& name) { return cOxFilePath(name).name(); }
-
-// Opens the log file for writing, truncating it, as a plain open would,
-// save that a link, FIFO or device that another user planted under its
-// name in a shared folder is refused (its reason in refusal).
-void openLogFile(std::ofstream& file, const std::string& name, std::string& refusal) {
-  const sharedFolderRule::cWalk walked = sharedFolderRule::walk(name);
-  refusal = walked.refusal;
-  if (!refusal.empty()) return;
-  const int fd = sharedFolderRule::openChecked(walked.path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666, refusal);
-  if (fd < 0) return;
-  // The stream takes the very file the check saw, through the process's
-  // own name for the descriptor; where /proc is missing, by the name the
-  // walk led to.
-  file.open("/proc/self/fd/" + std::to_string(fd), std::ios::out | std::ios::trunc);
-  if (!file.is_open()) file.open(walked.path, std::ios::out | std::ios::trunc);
-  ::close(fd);
-}
 
 }  // namespace
 
@@ -112,27 +94,35 @@ void cOxFileLogger::loggerCallBackVirtualLogMessage(unsigned level, const std::s
 
 void cOxFileLogger::writeFileLine(unsigned level, const std::string& text) {
   const std::lock_guard<std::mutex> lock(m_fileMutex);
-  if (level > m_fileLevel || !m_file.is_open()) return;
+  if (level > m_fileLevel || !m_file.is_open() || !m_file) return;
+  errno = 0;
   printLogMessage(m_file, level, text, true);
   m_file << std::endl;
+  if (!m_file) sayLostLines(errno != 0 ? errno : EIO);
+}
+
+// The log cannot say its own failure: standard error does, once a file.
+void cOxFileLogger::sayLostLines(int error) {
+  std::cerr << "The log file \"" << m_fileName << "\" takes no more lines (" << std::system_category().message(error)
+            << ")." << std::endl;
 }
 
 bool cOxFileLogger::enableFileLogger(int level, const std::string& fileName) {
-  // The name may be our own (clearFileLogger), which is forgotten below.
-  const std::string requested = fileName;
+  // The name may be our own (clearFileLogger): it is copied before use.
+  const std::string rendered = renderFileName(fileName);
+  // The new file opens first, so that a name that fails leaves the log
+  // that was open taking its lines under its name.
+  std::ofstream opened;
+  std::string failure;
+  const bool isOpen = outputDoor::openStream(opened, rendered, std::ios::out | std::ios::trunc, failure);
   const std::lock_guard<std::mutex> lock(m_fileMutex);
+  m_fileFailure = failure;
+  if (!isOpen) return false;
   if (m_file.is_open()) m_file.close();
-  m_fileName.clear();
+  m_file = std::move(opened);
+  m_fileName = rendered;
   m_fileLevel = static_cast<uint32_t>(level);
-  m_fileName = renderFileName(requested);
-  openLogFile(m_file, m_fileName, m_fileRefusal);
-  if (m_file.is_open()) {
-    m_file.clear();
-  } else {
-    m_file.setstate(std::ios::failbit);
-  }
-  m_fileLevel = static_cast<uint32_t>(level);
-  return m_file.is_open();
+  return true;
 }
 
 void cOxFileLogger::disableFileLogger() {

@@ -98,31 +98,38 @@ class cOxFileLogger : public cOxConsoleLogger {
 
   void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override;
 
-  // Opens (truncating) the file; the name goes through the file-path rules
-  // first. Returns whether the file is open. A link, FIFO or device that
-  // another user planted under the name in a shared folder (/tmp) is not
-  // opened (base/files/sharedFolderRule.h).
+  // Opens (truncating) the file through the door of every writer
+  // (base/files/outputDoor.h); the name goes through the file-path rules
+  // first. Returns whether the file is open. A file that cannot be opened,
+  // or that the shared folders' rule refuses, leaves the file that was
+  // open, its name and its level as they were.
   bool enableFileLogger(int level, const std::string& fileName);
   void disableFileLogger();
   // Starts the current log file again empty.
   void clearFileLogger();
   bool checkFileLoggerIsEnabled() const;
   const std::string& getFileLoggerName() const { return m_fileName; }
-  // Why the last enableFileLogger refused its file ("the link "/tmp/x.log"
-  // in the shared folder "/tmp" belongs to another user"); empty when it
-  // refused none.
-  const std::string& getFileLoggerRefusal() const { return m_fileRefusal; }
+  // Why the last enableFileLogger did not open its file: the system's
+  // reason ("No such file or directory") or the rule's ("the link
+  // "/tmp/x.log" in the shared folder "/tmp" belongs to another user");
+  // empty when it opened it.
+  const std::string& getFileLoggerFailure() const { return m_fileFailure; }
   unsigned getFileLevel() const { return m_fileLevel; }
 
  protected:
+  // A line that does not reach the file says so once on standard error,
+  // naming the file and the reason; the lines after it go nowhere.
   void writeFileLine(unsigned level, const std::string& text);
 
   std::ofstream m_file;
   uint32_t m_fileLevel;
   std::string m_fileName;
-  std::string m_fileRefusal;
+  std::string m_fileFailure;
   // Guards m_file and m_fileLevel.
   mutable std::mutex m_fileMutex;
+
+ private:
+  void sayLostLines(int error);
 };
 
 // File sink that can hold messages back while its hold flag is set and

@@ -345,6 +345,10 @@ bool cZelMainPageCommon<T>::executeActionCommon(cZelAction& action) {
                                      : "Opened communication log file \"" + name + "\".",
                         1LL);
         executeActionCommon(note);
+      } else if (const std::string failure = data.getCurveData().getCommunicationLogFailure(); !failure.empty()) {
+        cZelAction note(zel::act_status_message,
+                        "Could not open communication log file \"" + name + "\" (" + failure + ").", 2LL);
+        executeActionCommon(note);
       }
       configurationChanged();
       break;

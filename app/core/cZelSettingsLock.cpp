@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/files/outputDoor.h"
+
 namespace {
 
 // Readable by its owner only, as the settings beside it.
@@ -34,11 +36,12 @@ cZelSettingsLock::cZelSettingsLock(const std::string& settingsFile)
   if (!folder.empty()) std::filesystem::create_directories(folder, made);
   // A link planted where the lock goes would have the program make a file
   // wherever it points.
-  mDescriptor = ::open(mLockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kLockFileMode);
-  if (mDescriptor < 0) {
-    mFailure = std::strerror(errno);
+  ox3::outputDoor::cOpened opened = ox3::outputDoor::open(mLockFile, O_RDWR | O_CREAT | O_NOFOLLOW, kLockFileMode);
+  if (!opened.isOpen()) {
+    mFailure = opened.reason();
     return;
   }
+  mDescriptor = opened.release();
   if (::flock(mDescriptor, LOCK_EX | LOCK_NB) == 0) return;
   const int error = errno;
   ::close(mDescriptor);

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "app/core/cZelSettingsLock.h"
+#include "base/files/outputDoor.h"
 #include "devices/ports/serialPortOpenerRecords.h"
 
 namespace {
@@ -52,11 +53,12 @@ cZelDemoStartGate::cZelDemoStartGate(const std::string& settingsFile, const std:
   if (!folder.empty()) std::filesystem::create_directories(folder, made);
   // Not handed to the program: a copy of the descriptor would hold the gate
   // for the program's whole run.
-  mDescriptor = ::open(gate.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kGateFileMode);
-  if (mDescriptor < 0) {
-    mFailure = std::strerror(errno);
+  ox3::outputDoor::cOpened opened = ox3::outputDoor::open(gate, O_RDWR | O_CREAT | O_NOFOLLOW, kGateFileMode);
+  if (!opened.isOpen()) {
+    mFailure = opened.reason();
     return;
   }
+  mDescriptor = opened.release();
   if (::flock(mDescriptor, LOCK_EX | LOCK_NB) == 0) return;
   if (errno == EWOULDBLOCK) onWait();
   while (::flock(mDescriptor, LOCK_EX) != 0) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/core/cZelGuiMainData.h"
+#include "base/files/outputDoor.h"
 #include "devices/model/cDeviceProperty.h"
 
 namespace ox3 {
@@ -355,8 +356,9 @@ bool cZelTextDescription::generateStatusFlagText(cZelAction& action) {
   int fd = -1;
   for (unsigned n = 0; n <= 100000 && fd < 0; ++n) {
     path = folder_ + "/ox_status_flag_text" + (n == 0 ? std::string() : "_" + std::to_string(n)) + ".txt";
-    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0 && errno != EEXIST) return false;
+    ox3::outputDoor::cOpened opened = ox3::outputDoor::open(path, O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (!opened.isOpen() && opened.error() != EEXIST) return false;
+    fd = opened.release();
   }
   if (fd < 0) return false;
   action.setStringReturnValue(path, 0);

@@ -11,7 +11,7 @@
 #include <streambuf>
 #include <system_error>
 
-#include "base/files/sharedFolderRule.h"
+#include "base/files/outputDoor.h"
 #include "base/files/writerTemporaries.h"
 
 namespace ox3 {
@@ -32,22 +32,16 @@ bool writeAll(int fd, const char* data, size_t size, int& error) {
   return true;
 }
 
-// The file a link leads to, so that the link itself stays; a link that
-// leads nowhere is replaced itself. Empty, with refusal saying why, where a
-// link on the way is another user's planted in a shared folder.
-std::string followedTarget(const std::string& target, std::string& refusal) {
-  const sharedFolderRule::cWalk walked = sharedFolderRule::walk(target);
-  refusal = walked.refusal;
-  if (!refusal.empty()) return std::string();
-  struct stat info;
-  if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
-  return ::lstat(walked.path.c_str(), &info) == 0 ? walked.path : target;
+// The file a link leads to, so that the link itself stays; empty where
+// the door refuses or cannot find the place.
+std::string followedTarget(const std::string& target) {
+  const outputDoor::cPlace place = outputDoor::placeOf(target);
+  return place.isFound() ? place.path() : std::string();
 }
 
-// The same where a refusal leaves nothing to do.
-std::string followedTarget(const std::string& target) {
-  std::string refusal;
-  return followedTarget(target, refusal);
+std::string leafOf(const std::string& path) {
+  const std::string::size_type slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string directoryOf(const std::string& path) {
@@ -56,8 +50,8 @@ std::string directoryOf(const std::string& path) {
 }
 
 // A rename is on the disk once its directory is.
-void syncDirectory(const std::string& directory) {
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void syncDirectory(int folder) {
+  const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
@@ -86,6 +80,10 @@ class cOxReplacingFile::cBuffer : public std::streambuf {
     if (!drain()) return pos_type(off_type(-1));
     const int whence = direction == std::ios_base::beg ? SEEK_SET : direction == std::ios_base::cur ? SEEK_CUR : SEEK_END;
     const off_t at = ::lseek(m_fd, static_cast<off_t>(offset), whence);
+    // A move that fails (a FIFO takes none) fails the file with the
+    // system's reason; a mere question of the position does not.
+    const bool move = offset != 0 || direction != std::ios_base::cur;
+    if (at < 0 && move && m_error == 0) m_error = errno;
     return at < 0 ? pos_type(off_type(-1)) : pos_type(off_type(at));
   }
   pos_type seekpos(pos_type position, std::ios_base::openmode mode) override {
@@ -106,13 +104,26 @@ class cOxReplacingFile::cBuffer : public std::streambuf {
 };
 
 cOxReplacingFile::cOxReplacingFile(const std::string& target, mode_t newFileMode) : m_target(target) {
-  std::string refusal;
-  const std::string followed = followedTarget(target, refusal);
-  if (!refusal.empty()) {
-    noteRefusal(refusal);
+  outputDoor::cPlace place = outputDoor::placeOf(target);
+  // A link of the user's that leads nowhere is replaced itself.
+  struct stat named {};
+  if (!place.isRefused() && !place.exists() && ::lstat(target.c_str(), &named) == 0 && S_ISLNK(named.st_mode))
+    place = outputDoor::placeOf(target, false);
+  if (place.isRefused()) {
+    noteRefusal(place.reason());
     return;
   }
-  m_target = followed;
+  if (!place.isFound()) {
+    noteFailure(place.error());
+    return;
+  }
+  m_target = place.path();
+  const mode_t standing = place.standing().st_mode;
+  if (place.exists() && !S_ISREG(standing) && !S_ISLNK(standing)) {
+    openDirect();
+    return;
+  }
+  m_folder = std::move(place);
   open(newFileMode);
 }
 
@@ -121,13 +132,11 @@ cOxReplacingFile::~cOxReplacingFile() {
 }
 
 void cOxReplacingFile::open(mode_t newFileMode) {
-  struct stat old;
-  const bool exists = ::stat(m_target.c_str(), &old) == 0;
-  if (exists && !S_ISREG(old.st_mode)) {
-    openDirect();
-    return;
-  }
-  const bool replacing = exists;
+  const struct stat& old = m_folder.standing();
+  const bool replacing = m_folder.exists() && S_ISREG(old.st_mode);
+  // Only the user's own file lends the new one its mode; another user's,
+  // where a folder lets it stand, is replaced by a file as new.
+  const bool lendsMode = replacing && old.st_uid == ::geteuid();
   // Each write into a folder clears what killed writers left there, so
   // that nothing of ours outlives the next save beside it; a user's file
   // that only looks like an older build's temporary stays.
@@ -137,9 +146,10 @@ void cOxReplacingFile::open(mode_t newFileMode) {
   const std::string machine = writerTemporaries::thisMachine();
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string name = writerTemporaries::nameFor(m_target, machine, ::getpid(), pick());
-    // A file that replaces another starts private and takes the old mode
-    // below; a new one gets the umask's say through open.
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : newFileMode);
+    // A file that replaces the user's own starts private and takes the old
+    // mode below; a new one gets the umask's say through open.
+    const int fd = ::openat(m_folder.folder(), leafOf(name).c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, lendsMode ? 0600 : newFileMode);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       noteFailure(errno);
@@ -153,10 +163,10 @@ void cOxReplacingFile::open(mode_t newFileMode) {
     noteFailure(EEXIST);
     return;
   }
-  if (replacing) {
-    // Another owner's file keeps its owner where the process may give it.
-    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-      [[maybe_unused]] const int ignored = ::fchown(m_descriptor, old.st_uid, old.st_gid);
+  if (lendsMode) {
+    // The user's file keeps its group where the process may give it.
+    if (old.st_gid != ::getegid()) {
+      [[maybe_unused]] const int ignored = ::fchown(m_descriptor, static_cast<uid_t>(-1), old.st_gid);
     }
     ::fchmod(m_descriptor, old.st_mode & 07777);
   }
@@ -185,16 +195,16 @@ void cOxReplacingFile::removeLeftoversOfKind(const std::string& fileInFolder) {
 // the shared folders' rule before a byte goes to it.
 void cOxReplacingFile::openDirect() {
   m_direct = true;
-  std::string refusal;
-  m_descriptor = sharedFolderRule::openChecked(m_target, O_WRONLY | O_CLOEXEC | O_NOCTTY, 0, refusal);
-  if (m_descriptor < 0) {
-    if (refusal.empty()) {
-      noteFailure(errno);
+  outputDoor::cOpened opened = outputDoor::open(m_target, O_WRONLY);
+  if (!opened.isOpen()) {
+    if (opened.isRefused()) {
+      noteRefusal(opened.reason());
     } else {
-      noteRefusal(refusal);
+      noteFailure(opened.error());
     }
     return;
   }
+  m_descriptor = opened.release();
   m_temporary = m_target;
 }
 
@@ -223,12 +233,13 @@ bool cOxReplacingFile::commit() {
   }
   const int fd = m_descriptor;
   m_descriptor = -1;
-  if (::close(fd) != 0 || (!m_direct && ::rename(m_temporary.c_str(), m_target.c_str()) != 0)) {
+  if (::close(fd) != 0 || (!m_direct && ::renameat(m_folder.folder(), leafOf(m_temporary).c_str(), m_folder.folder(),
+                                                   m_folder.name().c_str()) != 0)) {
     discard(errno);
     return false;
   }
   m_committed = true;
-  if (!m_direct) syncDirectory(directoryOf(m_target));
+  if (!m_direct) syncDirectory(m_folder.folder());
   return true;
 }
 
@@ -236,7 +247,7 @@ void cOxReplacingFile::discard(int error) {
   if (m_buffer && m_buffer->error() != 0) noteFailure(m_buffer->error());
   if (error != 0) noteFailure(error);
   closeDescriptor();
-  if (!m_temporary.empty() && !m_direct) ::unlink(m_temporary.c_str());
+  if (!m_temporary.empty() && !m_direct) ::unlinkat(m_folder.folder(), leafOf(m_temporary).c_str(), 0);
   m_temporary.clear();
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/files/outputDoor.h"
+
 namespace ox3 {
 
 // A file written under a temporary name in its target's directory and put
@@ -18,15 +20,17 @@ namespace ox3 {
 //
 // A writer either writes through stream() or opens temporaryName() itself
 // (a stream, a library that writes by name) and closes it before commit().
-// The new file takes the old file's permissions and owner where there was
-// one, else newFileMode less the umask; a link as target is followed, so the
-// link stays and its file is replaced. A target that is no regular file (a
+// The new file takes the old file's permissions and group where that was
+// the user's own, else newFileMode less the umask: another user's file
+// never lends its mode or owner. A link as target is followed, so the link
+// stays and its file is replaced. The target is reached through the one
+// door of every writer (outputDoor.h). A target that is no regular file (a
 // device, a pipe) is written directly: temporaryName() is then the target.
 // In a folder every user may write to with its sticky bit set (/tmp), a
-// link, FIFO or device of another user planted there is refused at once,
-// as the kernel's fs.protected_symlinks and fs.protected_fifos refuse it
-// (sharedFolderRule.h): isOpen() is false, isRefused() true and failure()
-// says whose and where.
+// link, FIFO, device or regular file of another user planted there is
+// refused at once, as the kernel's fs.protected_symlinks, protected_fifos
+// and protected_regular refuse it (sharedFolderRule.h): isOpen() is false,
+// isRefused() true and failure() says whose and where.
 //
 // A temporary file is named ".<target's name>.oxtmp@<machine>.<process
 // id>.<6 letters>", so that it names its writer and is told from a user's
@@ -98,6 +102,9 @@ class cOxReplacingFile {
   void closeDescriptor();
 
   std::string m_target;
+  // The target's folder as the door walked it: the temporary is made,
+  // renamed and removed there, whatever its path turns into meanwhile.
+  outputDoor::cPlace m_folder;
   std::string m_temporary;
   int m_descriptor = -1;
   bool m_committed = false;

@@ -21,6 +21,7 @@ bool isSpecial(mode_t mode) { return S_ISFIFO(mode) || S_ISCHR(mode) || S_ISBLK(
 const char* kindOf(mode_t mode) {
   if (S_ISLNK(mode)) return "link";
   if (S_ISFIFO(mode)) return "FIFO";
+  if (S_ISREG(mode)) return "file";
   return "device";
 }
 
@@ -92,6 +93,20 @@ bool mayFollow(uid_t user, uid_t folderOwner, mode_t folderMode, uid_t linkOwner
 
 bool mayOpen(uid_t user, uid_t folderOwner, mode_t folderMode, uid_t fileOwner, mode_t fileMode) {
   return !isSpecial(fileMode) || mayFollow(user, folderOwner, folderMode, fileOwner);
+}
+
+bool mayWriteInto(uid_t user, uid_t folderOwner, mode_t folderMode, uid_t fileOwner, mode_t fileMode) {
+  if (S_ISREG(fileMode)) return mayFollow(user, folderOwner, folderMode, fileOwner);
+  return mayOpen(user, folderOwner, folderMode, fileOwner, fileMode);
+}
+
+std::string writeRefusal(const struct stat& folderState, const struct stat& met, const std::string& path,
+                         const std::string& folderShown) {
+  const uid_t user = ::geteuid();
+  const bool allowed = S_ISLNK(met.st_mode)
+                           ? mayFollow(user, folderState.st_uid, folderState.st_mode, met.st_uid)
+                           : mayWriteInto(user, folderState.st_uid, folderState.st_mode, met.st_uid, met.st_mode);
+  return allowed ? std::string() : refusalText(met.st_mode, path, folderShown);
 }
 
 cWalk walk(const std::string& path) {

@@ -1,6 +1,7 @@
 #ifndef OX_BASE_FILES_SHAREDFOLDERRULE_H
 #define OX_BASE_FILES_SHAREDFOLDERRULE_H
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <string>
@@ -13,8 +14,10 @@
 // are set; a writer that resolves a path itself steps around that, and a
 // machine may not set them. The rule is the kernel's, for every user, root
 // included: in such a folder a link is followed, and a FIFO or device
-// opened, only when its owner is the user or the folder's owner. Outside
-// such folders nothing is refused.
+// opened, only when its owner is the user or the folder's owner; a writer
+// writes into a regular file there only on the same terms (outputDoor.h
+// opens every file the program writes so). Outside such folders nothing
+// is refused.
 namespace ox3::sharedFolderRule {
 
 // A folder every user may write to, with its sticky bit set.
@@ -26,6 +29,19 @@ bool mayFollow(uid_t user, uid_t folderOwner, mode_t folderMode, uid_t linkOwner
 // folder: a FIFO or device only when it is the user's or the folder owner's;
 // any other kind always.
 bool mayOpen(uid_t user, uid_t folderOwner, mode_t folderMode, uid_t fileOwner, mode_t fileMode);
+// Whether user may write into what stands there, of fileMode and fileOwner:
+// as mayOpen, and a regular file too only when it is the user's or the
+// folder owner's (the kernel's protected_regular), so that another user's
+// file planted under the name never takes the user's data nor lends its
+// mode.
+bool mayWriteInto(uid_t user, uid_t folderOwner, mode_t folderMode, uid_t fileOwner, mode_t fileMode);
+
+// Why a writer must not take met (lstat's view of what stands at path) in
+// a folder of folderState, shown as folderShown: "the file "/tmp/x.csv" in
+// the shared folder "/tmp" belongs to another user" (or "the link ...",
+// "the FIFO ...", "the device ..."); empty when it may.
+std::string writeRefusal(const struct stat& folderState, const struct stat& met, const std::string& path,
+                         const std::string& folderShown);
 
 // A path walked as an open walks it.
 struct cWalk {

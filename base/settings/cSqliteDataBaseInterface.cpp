@@ -12,6 +12,7 @@
 #include "base/settings/cDataBaseBuffer.h"
 #include "base/cExceptions.h"
 #include "base/files/cOxFilePath.h"
+#include "base/files/outputDoor.h"
 #include "base/files/sharedFolderRule.h"
 
 namespace ox3 {
@@ -327,6 +328,12 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
 
 std::string cSqliteDataBaseInterface::walkedOrThrow() {
   sharedFolderRule::cWalk walked = sharedFolderRule::walk(m_fileName);
+  // A store that writes is a writer like any other: another user's file in
+  // a shared folder is refused too, before it is removed or written.
+  if (walked.refusal.empty() && m_writable) {
+    const outputDoor::cPlace place = outputDoor::placeOf(m_fileName);
+    if (place.isRefused()) walked.refusal = place.reason();
+  }
   if (walked.refusal.empty()) return walked.path;
   m_failure = walked.refusal;
   throw cSqliteDataBaseException(walked.refusal);

@@ -1,6 +1,7 @@
 #include "devices/livedata/cZelCurveData.h"
 
 #include "base/dateAndTime.h"
+#include "base/files/outputDoor.h"
 
 namespace ox3 {
 
@@ -42,15 +43,18 @@ bool cZelCurveData::openCommunicationLog(const std::string& path) {
   cOxScopedLock lock(logMutex_);
   if (path == logPath_) return false;
   std::ofstream opened;
-  if (!path.empty()) {
-    // Open first: a path that fails leaves the running log as it was.
-    opened.open(path, std::ios::out | std::ios::trunc);
-    if (!opened.is_open()) return false;
-  }
+  logFailure_.clear();
+  // Open first: a path that fails leaves the running log as it was.
+  if (!path.empty() && !outputDoor::openStream(opened, path, std::ios::out | std::ios::trunc, logFailure_)) return false;
   logStream_.close();
   logStream_ = std::move(opened);
   logPath_ = path;
   return true;
+}
+
+std::string cZelCurveData::getCommunicationLogFailure() const {
+  cOxScopedLock lock(logMutex_);
+  return logFailure_;
 }
 
 std::string cZelCurveData::getCommunicationLogPath() const {

@@ -40,9 +40,13 @@ class cZelCurveData : public cOxWpDataPlugin {
   void lockAndSetFlagOptionScpiIsAvailable(bool on);
 
   // Opens `path` (truncating) as the communication log, closing the one
-  // before; an empty path just closes it. False, with nothing changed, when
-  // the path is the current one or the file cannot be opened.
+  // before; an empty path just closes it. The file is opened through the
+  // door of every writer (base/files/outputDoor.h). False, with nothing
+  // changed, when the path is the current one or the file cannot be
+  // opened; getCommunicationLogFailure() then says why (empty for the
+  // current path).
   bool openCommunicationLog(const std::string& path);
+  std::string getCommunicationLogFailure() const;
   std::string getCommunicationLogPath() const;
   // One line "HH:MM:SS.mmm - message", flushed; lost when no log is open.
   // Carriage returns and line feeds are shown as \r and \n, and an SNMP
@@ -66,6 +70,7 @@ class cZelCurveData : public cOxWpDataPlugin {
 
   mutable cOxMutex logMutex_;
   std::string logPath_;
+  std::string logFailure_;
   std::ofstream logStream_;
 };
 

@@ -326,7 +326,8 @@ bool cZelCsvLogger::openFile(char decimalSeparator) {
   m_failure.clear();
   if (const int error = m_file.open(fileName); error != 0) {
     report(kActionMessage, "Failed to open file \"" + fileName + "\".", kFailure);
-    m_failure = "The file \"" + fileName + "\" cannot be created: " + systemReason(error) + ".";
+    const std::string reason = m_file.refusal().empty() ? systemReason(error) : m_file.refusal();
+    m_failure = "The file \"" + fileName + "\" cannot be created: " + reason + ".";
     report(kActionMessage, m_failure, kFailure);
     return false;
   }

@@ -8,6 +8,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "base/files/outputDoor.h"
+
 namespace ox3 {
 
 namespace {
@@ -49,10 +51,19 @@ int cZelLogFile::open(const std::string& name) {
   m_error = 0;
   m_reached = 0;
   m_landedAt = -1;
-  const int fd = ::open(name.c_str(), kOpenFlags | O_TRUNC, kNewFileMode);
-  if (fd < 0) return m_error = errno;
+  m_refusal.clear();
+  // The file opened is the one the shared folders' rule allowed on the
+  // way, not the name looked up again.
+  outputDoor::cOpened opened = outputDoor::open(name, kOpenFlags | O_TRUNC, kNewFileMode);
+  if (!opened.isOpen()) {
+    if (opened.isRefused()) {
+      m_refusal = opened.reason();
+      return m_error = EACCES;
+    }
+    return m_error = opened.error();
+  }
   m_name = name;
-  takeDescriptor(fd);
+  takeDescriptor(opened.release());
   noteStartingLink();
   return 0;
 }

@@ -24,9 +24,14 @@ class cZelLogFile {
   cZelLogFile& operator=(const cZelLogFile&) = delete;
 
   // Creates or empties the file; 0, or the reason it could not be opened.
-  // Whatever the name leads to is taken, a link followed, a device or a
-  // FIFO with a reader written to; a FIFO without one gives ENXIO.
+  // What the name leads to is taken through the door of every writer
+  // (base/files/outputDoor.h): a link followed, a device or a FIFO with a
+  // reader written to, a FIFO without one giving ENXIO; what the shared
+  // folders' rule refuses gives EACCES with refusal() saying why.
   int open(const std::string& name);
+  // Why the last open() was refused ("the link "/tmp/x.csv" in the shared
+  // folder "/tmp" belongs to another user"); empty when it was not.
+  const std::string& refusal() const { return m_refusal; }
 
   // Why a reopen refused the name: the system's reason, or what stands
   // there that is no regular file ("a FIFO", "a symbolic link", ...).
@@ -89,6 +94,7 @@ class cZelLogFile {
 
   int m_fd = -1;
   std::string m_name;
+  std::string m_refusal;
   dev_t m_device = 0;
   ino_t m_inode = 0;
   bool m_regular = false;

@@ -1,5 +1,9 @@
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -140,18 +144,60 @@ TEST_F(FileLoggerTest, ClearWithoutANameOpensNothing) {
   EXPECT_TRUE(fs::is_empty(dir));
 }
 
-TEST_F(FileLoggerTest, UnopenableFileLeavesOnlyTheConsole) {
+// A file that cannot be opened is no success, and the log that was open
+// goes on taking every line under its name and level.
+TEST_F(FileLoggerTest, AFileThatCannotBeOpenedKeepsTheLogThatWasOpen) {
   ox3::cOxFileLogger sink;
-  sink.setConsoleLogger(true, 6);
   const fs::path good = dir / "good.log";
   ASSERT_TRUE(sink.enableFileLogger(6, good.string()));
-  EXPECT_FALSE(sink.enableFileLogger(6, (dir / "missing" / "x.log").string()));
-  EXPECT_FALSE(sink.checkFileLoggerIsEnabled());
-  CoutCapture capture;
-  sink.loggerCallBackVirtualLogMessage(3, "console only");
-  EXPECT_TRUE(matchesMask(capture.text(), " - E - 00:00:00.### - console only\n")) << capture.text();
-  EXPECT_EQ(readWholeFile(good), "");
+  EXPECT_FALSE(sink.enableFileLogger(1, (dir / "missing" / "x.log").string()));
+  EXPECT_EQ(sink.getFileLoggerFailure(), "No such file or directory");
+  EXPECT_TRUE(sink.checkFileLoggerIsEnabled());
+  EXPECT_EQ(sink.getFileLoggerName(), good.string());
+  EXPECT_EQ(sink.getFileLevel(), 6u);
+  sink.loggerCallBackVirtualLogMessage(3, "still logged");
+  EXPECT_NE(readWholeFile(good).find("still logged"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir / "missing"));
+
+  ox3::cOxFileLogger fresh;
+  fresh.setConsoleLogger(true, 6);
+  EXPECT_FALSE(fresh.enableFileLogger(6, (dir / "missing" / "x.log").string()));
+  EXPECT_FALSE(fresh.checkFileLoggerIsEnabled());
+  CoutCapture capture;
+  fresh.loggerCallBackVirtualLogMessage(3, "console only");
+  EXPECT_TRUE(matchesMask(capture.text(), " - E - 00:00:00.### - console only\n")) << capture.text();
+}
+
+// Under a file-size limit of 0 the truncating open still succeeds, and the
+// first line that cannot be written says so once on standard error, with
+// the system's reason. The limit holds for a child process alone.
+TEST_F(FileLoggerTest, ALineTheFileRefusesIsSaidOnceOnStandardError) {
+  const fs::path file = dir / "limited.log";
+  int errorPipe[2];
+  ASSERT_EQ(::pipe(errorPipe), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(errorPipe[1], STDERR_FILENO);
+    ::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit none {0, 0};
+    ::setrlimit(RLIMIT_FSIZE, &none);
+    ox3::cOxFileLogger sink;
+    const bool opened = sink.enableFileLogger(6, file.string());
+    sink.loggerCallBackVirtualLogMessage(3, "first");
+    sink.loggerCallBackVirtualLogMessage(3, "second");
+    ::_exit(opened ? 0 : 1);
+  }
+  ::close(errorPipe[1]);
+  std::string said;
+  char chunk[256];
+  for (ssize_t n; (n = ::read(errorPipe[0], chunk, sizeof chunk)) > 0;) said.append(chunk, static_cast<size_t>(n));
+  ::close(errorPipe[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(said, "The log file \"" + file.string() + "\" takes no more lines (File too large).\n");
+  EXPECT_EQ(readWholeFile(file), "");
 }
 
 TEST_F(FileLoggerTest, DisableClosesAndForgetsTheName) {
@@ -251,7 +297,7 @@ TEST(FileLoggerSharedFolder, AnotherUsersLinkOrFifoIsNoLogFile) {
 
   ox3::cOxFileLogger sink;
   EXPECT_FALSE(sink.enableFileLogger(3, link.string()));
-  EXPECT_EQ(sink.getFileLoggerRefusal(), "the link \"" + link.string() + "\" in the shared folder \"" +
+  EXPECT_EQ(sink.getFileLoggerFailure(), "the link \"" + link.string() + "\" in the shared folder \"" +
                                              folders.shared().string() + "\" belongs to another user");
   EXPECT_EQ(readWholeFile(own), "the user's notes");
 
@@ -263,11 +309,11 @@ TEST(FileLoggerSharedFolder, AnotherUsersLinkOrFifoIsNoLogFile) {
     FAIL() << "the log file's open waited on another user's FIFO";
   }
   EXPECT_FALSE(opened.get());
-  EXPECT_NE(sink.getFileLoggerRefusal().find("the FIFO \"" + fifo.string() + "\""), std::string::npos);
+  EXPECT_NE(sink.getFileLoggerFailure().find("the FIFO \"" + fifo.string() + "\""), std::string::npos);
 
   const fs::path mine = folders.link("mine.log", own, ::geteuid());
   EXPECT_TRUE(sink.enableFileLogger(3, mine.string()));
-  EXPECT_EQ(sink.getFileLoggerRefusal(), "");
+  EXPECT_EQ(sink.getFileLoggerFailure(), "");
   EXPECT_EQ(readWholeFile(own), "");
 }
 

@@ -275,6 +275,49 @@ TEST_F(sharedLabPcWalk, AnotherUsersLinksAndFifoInASharedFolderAreRefusedAndTheU
   EXPECT_EQ(end(), 0) << fileText(said);
 }
 
+// The other user's regular files, writable by anyone, at the names an
+// export, the viewer's settings and a log file go to in the shared folder:
+// each is refused before a byte of it changes, with its writer's own words
+// and the reason; the log that was open keeps its lines, and the file's
+// next lines run.
+TEST_F(sharedLabPcWalk, AnotherUsersFilesInASharedFolderTakeNoneOfTheUsersData) {
+  const std::vector<std::filesystem::path> planted{shared / "x.csv", shared / "conf.db", shared / "z.log"};
+  {
+    cActingAs theirs(other);
+    ASSERT_TRUE(theirs.ok());
+    for (const std::filesystem::path& file : planted) {
+      std::ofstream(file) << "the other user's\n";
+      ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+    }
+  }
+  const std::filesystem::path commands = folder / "run.cmd", done = folder / "done.csv";
+  ownFile(commands, "open_file " + quoted(folder / "d.csv") +
+                        "\nadd_plot P analog 0 1\nadd_curve_to_plot_by_name P d.csv y 0\nselect_all_curves P\n"
+                        "export_as_data P " +
+                        quoted(planted[0]) + "\nsave_configuration_file " + quoted(planted[1]) +
+                        "\nset_log_file_name " + quoted(planted[2]) + "\nexport_as_data P " + quoted(done) + "\n");
+  start({"--command_file=" + commands.string(), "--log", log.string()});
+  ASSERT_TRUE(waitForFile(done, kWindowWait)) << "the command file did not run: " << fileText(said);
+
+  const auto refusal = [&](const std::filesystem::path& file) {
+    return " (the file \"" + file.string() + "\" in the shared folder \"" + shared.string() +
+           "\" belongs to another user).";
+  };
+  EXPECT_TRUE(logSays("Failed to open file \"" + planted[0].string() + "\"" + refusal(planted[0]))) << fileText(log);
+  EXPECT_TRUE(logSays("Could not save configuration to " + planted[1].string() + refusal(planted[1])))
+      << fileText(log);
+  EXPECT_TRUE(logSays("Could not open file \"" + planted[2].string() + "\"" + refusal(planted[2]))) << fileText(log);
+  for (const std::filesystem::path& file : planted) {
+    EXPECT_EQ(fileText(file), "the other user's\n") << file;
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, other.uid) << file;
+    EXPECT_EQ(info.st_mode & 07777, 0666u) << file;
+  }
+  EXPECT_EQ(fileText(done), "\"x\",\"y\"\n0,1.5\n1,2.5\n2,4\n");
+  EXPECT_EQ(end(), 0) << fileText(said);
+}
+
 // The other user's link as the --log file is not followed: nothing is made
 // at its target, and the program runs its command file as before.
 TEST_F(sharedLabPcWalk, AnotherUsersLinkAsTheLogFileIsNotFollowed) {

@@ -1,6 +1,7 @@
 #include "viewer/commands/wxZeruZarurereCommandFileGeneration.h"
 
 #include "base/cOxLogger.h"
+#include "base/files/outputDoor.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
 
 namespace zeruZarurereCommandFileGeneration {
@@ -8,8 +9,8 @@ namespace zeruZarurereCommandFileGeneration {
 bool cCommandFile::open(const std::string& name) {
   close();
   m_fileName = name;
-  m_stream = std::make_unique<std::ofstream>(name, std::ios::out | std::ios::trunc);
-  if (!m_stream->is_open()) {
+  m_stream = std::make_unique<std::ofstream>();
+  if (!ox3::outputDoor::openStream(*m_stream, name, std::ios::out | std::ios::trunc, m_failure)) {
     m_stream.reset();
     return false;
   }
@@ -42,7 +43,7 @@ bool wxZeruZarurereCommandFileGeneration::openExportCommandFile(const std::strin
     if (file.fileName() == name) return file.checkFileIsOpen();
   commandFiles.emplace_back();
   if (commandFiles.back().open(name)) return true;
-  logger.errorMsg("Failed to open file \"" + name + "\".");
+  logger.errorMsg("Failed to open file \"" + name + "\" (" + commandFiles.back().failure() + ").");
   commandFiles.pop_back();
   return false;
 }

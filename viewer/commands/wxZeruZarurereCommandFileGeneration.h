@@ -29,8 +29,11 @@ class cCommandFile {
 
   // Closes a stream already open, then creates or truncates the file and
   // writes the header line "# vntwave command file, automatically generated
-  // by vntwave". True when the file is open; on false no stream is kept.
+  // by vntwave". The file is opened through the door of every writer
+  // (base/files/outputDoor.h). True when the file is open; on false no
+  // stream is kept and failure() says why.
   bool open(const std::string& name);
+  const std::string& failure() const { return m_failure; }
   // Nothing happens without a stream.
   void close();
   // Writes line and a line feed when a stream exists.
@@ -41,6 +44,7 @@ class cCommandFile {
 
  private:
   std::string m_fileName;
+  std::string m_failure;
   std::unique_ptr<std::ofstream> m_stream;
 };
 

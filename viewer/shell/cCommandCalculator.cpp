@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/cOxLogger.h"
+#include "base/files/cOxReplacingFile.h"
 #include "waveform/expression/cWaveformExpression.h"
 #include "waveform/expression/cWaveformExpressionEvaluator.h"
 #include "waveform/expression/cWaveformExpressionParser.h"
@@ -123,9 +124,12 @@ std::vector<std::string> cCommandCalculator::transcript(const std::string& plot)
   return found != transcripts_.end() ? found->second : std::vector<std::string>();
 }
 
-bool cCommandCalculator::writeTranscript(const std::string& plot, const std::string& fileName) const {
-  std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-  for (const std::string& line : transcript(plot)) out << line << '\n';
-  out.flush();
-  return bool(out);
+bool cCommandCalculator::writeTranscript(const std::string& plot, const std::string& fileName,
+                                         std::string& failure) const {
+  // The transcript replaces its file whole, as every export does.
+  ox3::cOxReplacingFile out(fileName);
+  for (const std::string& line : transcript(plot)) out.stream() << line << '\n';
+  const bool written = out.commit();
+  failure = out.failure();
+  return written;
 }

@@ -42,9 +42,10 @@ class cCommandCalculator {
   cOutcome evaluate(const std::string& plot, const std::string& equation);
   // The plot's terminal lines, oldest first; empty for a plot without any.
   std::vector<std::string> transcript(const std::string& plot) const;
-  // Writes the transcript, one line each; false when the file cannot be
-  // written.
-  bool writeTranscript(const std::string& plot, const std::string& fileName) const;
+  // Writes the transcript, one line each, in place of the file once whole;
+  // false, with the reason in failure and an older file kept, when it
+  // cannot be written.
+  bool writeTranscript(const std::string& plot, const std::string& fileName, std::string& failure) const;
 
  private:
   // The plot's section: the one made before while it still stands in the

@@ -325,11 +325,10 @@ void wxZeruZarurereWidgetImpl::setLogFileName(wxZeruZarurereAction& action) {
     severity = value < 0.0 ? 0 : value >= 7.0 ? 6 : int(value);
   }
   const std::string name = action.getStringArgument(0);
-  if (!enableFileLogger(severity, name)) {
-    const std::string& refusal = getFileLoggerRefusal();
-    logger().errorMsg("Could not open file \"" + name + "\"" + (refusal.empty() ? "" : " (" + refusal + ")") + ".");
-  }
-  action.handled = true;
+  // A name that fails keeps the log that was open, which then takes the
+  // refusal too.
+  action.handled = enableFileLogger(severity, name);
+  if (!action.handled) logger().errorMsg("Could not open file \"" + name + "\" (" + getFileLoggerFailure() + ").");
 }
 
 void wxZeruZarurereWidgetImpl::curveAction(wxZeruZarurereAction& action) {

@@ -34,8 +34,9 @@ int wxZeruZarurereWidgetImpl::executeCalculatorCommand(wxZeruZarurereCommand& co
     commandCalculator = std::make_unique<cCommandCalculator>(dataFile, logger().getLoggerCallBack());
   if (number == cmd_dump_calculator_terminal_contents) {
     const std::string file = command.getStringArgument(0);
-    if (commandCalculator->writeTranscript(command.plotName, file)) return ox3::rc_ok;
-    logger().errorMsg("Could not open file \"" + file + "\".");
+    std::string failure;
+    if (commandCalculator->writeTranscript(command.plotName, file, failure)) return ox3::rc_ok;
+    logger().errorMsg("Could not open file \"" + file + "\" (" + failure + ").");
     return ox3::rc_failed;
   }
   const cCommandCalculator::cOutcome outcome =

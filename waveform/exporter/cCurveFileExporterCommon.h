@@ -7,6 +7,7 @@
 
 #include "base/cExceptions.h"
 #include "base/files/cOxFilePath.h"
+#include "base/files/outputDoor.h"
 
 namespace ox3 {
 
@@ -45,10 +46,17 @@ class cCurveFileExporterCommon {
     path.changeExtension(extension);
     std::string name = path.name();
     usedFileNames.push_back(name);
-    out.clear();
-    out.open(name, std::ios::out | std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) throw cCurveFileExporterException("Could not open file " + name);
+    openOrThrow(out, name, std::ios::out | std::ios::binary | std::ios::trunc);
     return name;
+  }
+  // Opens out on name through the door of every writer
+  // (base/files/outputDoor.h), or throws cCurveFileExporterException
+  // "Could not open file <name> (<reason>)".
+  static void openOrThrow(std::ofstream& out, const std::string& name, std::ios::openmode mode) {
+    out.clear();
+    std::string reason;
+    if (!outputDoor::openStream(out, name, mode, reason))
+      throw cCurveFileExporterException("Could not open file " + name + " (" + reason + ")");
   }
   // cCurveFileExporterException "Failed to write the file "<path>"."
   [[noreturn]] static void throwWriteFailure(const std::string& path) {

@@ -183,8 +183,7 @@ returnCode cCurveFileExporter::exportCurves(cCurvePlotDataFile& root, cCurveFile
   bool written = false;
   try {
     if (replacing && !replacing->isOpen()) {
-      const std::string refusal = replacing->isRefused() ? " (" + replacing->failure() + ")" : "";
-      options.errorMsg("Failed to open the file \"" + fileName + "\"" + refusal + ".");
+      options.errorMsg("Failed to open the file \"" + fileName + "\" (" + replacing->failure() + ").");
       return rc_failed;
     }
     {

@@ -73,9 +73,7 @@ void cCurveFileExporterPsfAscii::openFile(const cCurvePlotDataSection& section) 
     return;
   }
   mPath = mLog->addSectionFile(section, mDirectory, mUsedNames);
-  mOut.clear();
-  mOut.open(mPath, std::ios::out | std::ios::trunc);
-  if (!mOut.is_open()) throw cCurveFileExporterException("Could not open file " + mPath);
+  openOrThrow(mOut, mPath, std::ios::out | std::ios::trunc);
   mOut.setf(std::ios::showpoint);
   mOut.precision(6);
 }

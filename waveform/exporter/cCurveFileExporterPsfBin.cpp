@@ -167,9 +167,7 @@ bool cCurveFileExporterPsfBin::openFile(const cCurvePlotDataSection& section) {
     return false;
   }
   mPath = mLog->addSectionFile(section, mDirectory, mUsedNames);
-  mOut.clear();
-  mOut.open(mPath, std::ios::out | std::ios::binary | std::ios::trunc);
-  if (!mOut.is_open()) throw cCurveFileExporterException("Could not open file " + mPath);
+  openOrThrow(mOut, mPath, std::ios::out | std::ios::binary | std::ios::trunc);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "base/cExceptions.h"
 #include "base/dateAndTime.h"
 #include "base/files/cOxFilePath.h"
+#include "base/files/outputDoor.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 
 namespace ox3 {
@@ -23,9 +24,9 @@ void cCurveFileExporterPsfLogFile::line(const std::string& text) { mOut << text 
 
 void cCurveFileExporterPsfLogFile::openLogFile(const std::string& path) {
   if (mOut.is_open()) return;
-  mOut.clear();
-  mOut.open(path, std::ios::out | std::ios::trunc);
-  if (!mOut.is_open()) throw cCurveFileExporterException("Could not open file " + path);
+  std::string reason;
+  if (!outputDoor::openStream(mOut, path, std::ios::out | std::ios::trunc, reason))
+    throw cCurveFileExporterException("Could not open file " + path + " (" + reason + ")");
   line("HEADER");
   line("\"PSFversion\" \"1.00\"");
   line("\"Log Generator\" \"" + simulatorName() + "\"");

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "base/files/outputDoor.h"
+
 namespace pwf_1 {
 
 pwf_return_code_type cPWFFile::openFileWrite(const std::string& name) {
   closeFile();
   mStream.clear();
-  mStream.open(name, std::ios::in | std::ios::out | std::ios::binary | std::ios::trunc);
-  if (!mStream.is_open()) {
+  std::string reason;
+  if (!ox3::outputDoor::openStream(mStream, name, std::ios::in | std::ios::out | std::ios::binary | std::ios::trunc,
+                                   reason)) {
     mStream.clear();
     mErrorMessage = "could not open file \"" + name + "\" for writing.";
     return pwf_file_access_error;

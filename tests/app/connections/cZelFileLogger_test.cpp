@@ -18,6 +18,8 @@
 #include "tests/app/connections/loggingTestSupport.h"
 #include "tests/devices/livedata/dataLoggerTestSupport.h"
 #include "tests/gui/backend/xTestSupport.h"
+#include "tests/support/oxTestFiles.h"
+#include "tests/support/oxTestSharedFolder.h"
 #include "tests/support/oxTestFullDisk.h"
 
 namespace ox3::test {
@@ -432,6 +434,28 @@ TEST_F(cZelFileLoggerTest, ALogFileThatCannotBeCreatedSaysWhy) {
   EXPECT_EQ(host.messages(13), (std::vector<std::pair<std::string, long long>>{
                                    {"Failed to open file \"" + file + "\".", 2}, {why, 2}}));
   EXPECT_EQ(page->whyLoggingFailed(), why);
+}
+
+// Another user's link under the log's name in /tmp: the start opens what
+// the shared folders' rule allowed, so the link's file keeps its bytes and
+// the refusal is said in the page's words with the reason.
+TEST_F(cZelFileLoggerTest, AnotherUsersLinkInASharedFolderIsRefusedAtTheStart) {
+  const ox3::test::oxTestSharedFolder folders;
+  if (!folders.ok()) GTEST_SKIP() << "planting another user's files needs root";
+  const std::filesystem::path own = folders.ownFile("notes.txt", "twenty bytes of data");
+  const std::string file = folders.link("log.csv", own).string();
+  data->mLogFileName = file;
+  makePage();
+  selectCrate();
+  // The name stands, so the page asks first; the user says overwrite.
+  answerMessageBoxLater(GTK_RESPONSE_OK);
+  EXPECT_FALSE(act(376));
+  EXPECT_FALSE(page->checkLoggerIsRunning());
+  const std::string why = "The file \"" + file + "\" cannot be created: the link \"" + file +
+                          "\" in the shared folder \"" + folders.shared().string() + "\" belongs to another user.";
+  EXPECT_EQ(host.messages(13), (std::vector<std::pair<std::string, long long>>{
+                                   {"Failed to open file \"" + file + "\".", 2}, {why, 2}}));
+  EXPECT_EQ(ox3::test::readWholeFile(own), "twenty bytes of data");
 }
 
 // The log is deleted while the page logs on its sample clock, and another

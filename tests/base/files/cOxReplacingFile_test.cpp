@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,6 +115,18 @@ TEST(cOxReplacingFile, ALinkStaysAndItsFileIsReplaced) {
   EXPECT_EQ(readWholeFile(temp / "real" / "data.csv"), "new");
 }
 
+// A link of the user's that leads nowhere, not even to a folder, is
+// replaced itself by the file.
+TEST(cOxReplacingFile, ALinkLeadingNowhereIsReplacedItself) {
+  oxTestTempDirectory temp;
+  std::filesystem::create_symlink("none/data.csv", temp / "link.csv");
+  cOxReplacingFile file((temp / "link.csv").string());
+  file.stream() << "new";
+  ASSERT_TRUE(file.commit()) << file.failure();
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(temp / "link.csv")));
+  EXPECT_EQ(readWholeFile(temp / "link.csv"), "new");
+}
+
 TEST(cOxReplacingFile, AFullDiskKeepsTheOldFileAndTellsWhy) {
   oxTestFullDisk disk;
   if (!disk.ok()) GTEST_SKIP() << "a tmpfs cannot be mounted here";
@@ -154,6 +167,27 @@ TEST(cOxReplacingFile, ADeviceIsWrittenDirectly) {
   cOxReplacingFile sink("/dev/null");
   sink.stream() << "gone";
   EXPECT_TRUE(sink.commit()) << sink.failure();
+}
+
+// A writer that seeks back to fill in a count (TDMS) cannot on a FIFO: the
+// failure is the system's reason for the seek, not a made-up one; asking
+// for the position alone fails nothing.
+TEST(cOxReplacingFile, ASeekAFifoRefusesGivesTheSystemsReason) {
+  const oxTestTempDirectory dir("oxreplacefifo");
+  ASSERT_TRUE(dir.ok());
+  const std::string fifo = (dir / "rows.tdms").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  cOxReplacingFile file(fifo);
+  ASSERT_TRUE(file.isOpen()) << file.failure();
+  file.stream() << "TDSm";
+  EXPECT_EQ(file.stream().tellp(), std::streampos(-1));
+  EXPECT_TRUE(file.stream().good());
+  file.stream().seekp(0);
+  EXPECT_FALSE(file.commit());
+  EXPECT_EQ(file.failure(), "Illegal seek");
+  ::close(reader);
 }
 
 TEST(cOxReplacingFile, AnUnwritableDirectoryIsReportedAtOnce) {

@@ -334,4 +334,29 @@ TEST_F(SqliteDataBaseInterface, AnotherUsersLinkInASharedFolderIsNotOpened) {
   EXPECT_TRUE(fs::is_regular_file(nowhere));
 }
 
+// Another user's settings file in /tmp takes none of the user's settings:
+// a store that writes refuses it before removing or changing it, and a
+// store that only reads may still read it.
+TEST_F(SqliteDataBaseInterface, AnotherUsersFileInASharedFolderIsNotWritten) {
+  const ox3::test::oxTestSharedFolder folders;
+  if (!folders.ok()) GTEST_SKIP() << "planting another user's files needs root";
+  const fs::path theirs = folders.shared() / "v.db";
+  { countingDataBase created(theirs.string(), flagReadWrite); }
+  ASSERT_EQ(::chown(theirs.c_str(), ox3::test::oxTestSharedFolder::kOtherUser, static_cast<gid_t>(-1)), 0);
+  const std::string before = cli(".dump", theirs.string());
+  for (flagT mode : {flagReadWrite, flagRecreate, flagReadWriteMakePath}) {
+    countingDataBase db;
+    try {
+      db.open(theirs.string(), mode);
+      ADD_FAILURE() << "opened in mode " << mode;
+    } catch (const cSqliteDataBaseException&) {
+      EXPECT_EQ(db.lastFailure(), "the file \"" + theirs.string() + "\" in the shared folder \"" +
+                                      folders.shared().string() + "\" belongs to another user");
+    }
+  }
+  EXPECT_EQ(cli(".dump", theirs.string()), before);
+  countingDataBase reader;
+  EXPECT_NO_THROW(reader.open(theirs.string(), flagReadOnly));
+}
+
 }  // namespace

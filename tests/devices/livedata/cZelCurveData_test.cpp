@@ -14,6 +14,7 @@
 
 #include "base/dateAndTime.h"
 #include "devices/livedata/oxWpDataPluginFunctions.h"
+#include "tests/support/oxTestSharedFolder.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "tests/support/oxTestTimeZone.h"
 
@@ -103,6 +104,22 @@ TEST_F(cZelCurveDataTest, LogLineKeepsTheBytesOfANameAndOfAnAnswer) {
   EXPECT_EQ("/dev/Pr\xfc" "fstand reading \xff\xfe\x80 \xc3(\\r\\n", body);
 }
 
+// Another user's link under the log's name in /tmp is refused with the
+// rule's reason; the file it points at keeps its bytes.
+TEST_F(cZelCurveDataTest, AnotherUsersLinkInASharedFolderIsNoCommunicationLog) {
+  const ox3::test::oxTestSharedFolder folders;
+  if (!folders.ok()) GTEST_SKIP() << "planting another user's files needs root";
+  const fs::path own = folders.ownFile("notes.txt", "the user's notes");
+  const fs::path link = folders.link("comm.log", own);
+  EXPECT_FALSE(store.openCommunicationLog(link.string()));
+  EXPECT_EQ(store.getCommunicationLogFailure(), "the link \"" + link.string() + "\" in the shared folder \"" +
+                                                    folders.shared().string() + "\" belongs to another user");
+  EXPECT_EQ(store.getCommunicationLogPath(), "");
+  store.writeMessageToCommunicationLog("lost");
+  std::ifstream in(own);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the user's notes");
+}
+
 TEST_F(cZelCurveDataTest, OpeningTheLogByPath) {
   const std::string first = path("first.log");
   ASSERT_TRUE(store.openCommunicationLog(first));
@@ -113,6 +130,7 @@ TEST_F(cZelCurveDataTest, OpeningTheLogByPath) {
 
   // A path that cannot be opened changes nothing: the running log goes on.
   EXPECT_FALSE(store.openCommunicationLog(path("missing/dir/x.log")));
+  EXPECT_EQ(store.getCommunicationLogFailure(), "No such file or directory");
   EXPECT_EQ(first, store.getCommunicationLogPath());
   EXPECT_FALSE(fs::exists(path("missing")));
   store.writeMessageToCommunicationLog("three");

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "base/cOxLogger.h"
+#include "tests/support/oxTestFiles.h"
 #include "tests/support/oxTestLoggerSink.h"
+#include "tests/support/oxTestSharedFolder.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
 #include "viewer/commands/wxZeruZarurereCommandFileGeneration.h"
@@ -131,7 +133,8 @@ TEST_F(wxZeruZarurereCommandFileGenerationTest, UnregisteringMatchesNamesExactly
 TEST_F(wxZeruZarurereCommandFileGenerationTest, AFileThatCannotBeCreatedIsNotRegistered) {
   const std::string f = file("no/such/dir/rec.cmd");
   EXPECT_FALSE(recorder.openExportCommandFile(f, logger));
-  EXPECT_EQ(sink.textsAt(3), (std::vector<std::string>{"Failed to open file \"" + f + "\"."}));
+  EXPECT_EQ(sink.textsAt(3),
+            (std::vector<std::string>{"Failed to open file \"" + f + "\" (No such file or directory)."}));
   EXPECT_EQ(recorder.numberOfCommandFiles(), 0u);
   recorder.printCommand("zoom_in");
 
@@ -144,6 +147,20 @@ TEST_F(wxZeruZarurereCommandFileGenerationTest, AFileThatCannotBeCreatedIsNotReg
   EXPECT_TRUE(entry.open(file("later.cmd")));
   EXPECT_EQ(entry.fileName(), file("later.cmd"));
   EXPECT_TRUE(entry.checkFileIsOpen());
+}
+
+// The recorded command file goes through the door of every writer: a link
+// another user planted under its name in /tmp is refused, its file kept.
+TEST_F(wxZeruZarurereCommandFileGenerationTest, AnotherUsersLinkInASharedFolderIsNoCommandFile) {
+  const ox3::test::oxTestSharedFolder folders;
+  if (!folders.ok()) GTEST_SKIP() << "planting another user's files needs root";
+  const std::filesystem::path own = folders.ownFile("notes.txt", "the user's notes");
+  const std::string link = folders.link("rec.cmd", own).string();
+  EXPECT_FALSE(recorder.openExportCommandFile(link, logger));
+  EXPECT_EQ(sink.textsAt(3), (std::vector<std::string>{"Failed to open file \"" + link + "\" (the link \"" + link +
+                                                       "\" in the shared folder \"" + folders.shared().string() +
+                                                       "\" belongs to another user)."}));
+  EXPECT_EQ(ox3::test::readWholeFile(own), "the user's notes");
 }
 
 // A command that arrives while the viewer waits is printed on arrival and

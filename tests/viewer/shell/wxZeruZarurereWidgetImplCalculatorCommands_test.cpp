@@ -94,7 +94,7 @@ TEST_F(calculatorCommandsWallClockTest, AnEquationShowsItsValueAndItsCurve) {
   EXPECT_EQ(run("add_algebraic_equation calc \"max(\"").first, 3);
   EXPECT_TRUE(logged(3, "Syntax error in expression."));
   EXPECT_EQ(fromThread("dump_calculator_terminal_contents calc " + path("no/such/dir/t.txt")), 3);
-  EXPECT_TRUE(logged(3, "Could not open file \"" + path("no/such/dir/t.txt") + "\"."));
+  EXPECT_TRUE(logged(3, "Could not open file \"" + path("no/such/dir/t.txt") + "\" (No such file or directory)."));
 
   // The terminal window goes with the viewer.
   delete viewer;

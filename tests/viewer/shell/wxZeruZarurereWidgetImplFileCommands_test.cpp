@@ -421,10 +421,21 @@ TEST_F(fileCommandsWallClockTest, CurvesOfAReadFileTakeNoCommandValues) {
   EXPECT_EQ(viewer->dataFile.sections.front().mVariables.front().size(), points);
 }
 
-TEST_F(fileCommandsWallClockTest, TheLogFileNameIsTheOneLastSet) {
+// A name whose file cannot be opened is no success: the log that was open
+// keeps its name and takes the refusal's line too.
+TEST_F(fileCommandsWallClockTest, TheLogFileNameIsTheOneLastOpened) {
   EXPECT_EQ(answer("get_log_file_name"), "");
   EXPECT_EQ(fromThread("set_log_file_name " + path("viewer.log")), 0);
   EXPECT_EQ(answer("get_log_file_name"), path("viewer.log"));
+  host.reset();
+  const std::string missing = path("none/other.log");
+  EXPECT_EQ(fromThread("set_log_file_name " + missing), 3);
+  const std::string said = "Could not open file \"" + missing + "\" (No such file or directory).";
+  const auto errors = host.logged(3);
+  EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+                          [&](const std::string& line) { return line.find(said) != std::string::npos; }));
+  EXPECT_EQ(answer("get_log_file_name"), path("viewer.log"));
+  EXPECT_NE(readBytes(path("viewer.log")).find(said), std::string::npos) << readBytes(path("viewer.log"));
 }
 
 // Without sweep matrices a nested DC sweep of ngspice opens as one section

@@ -128,7 +128,7 @@ TEST_F(cGridCurveExport, FilesThatFailedExportsLeaveOrRemove) {
   // The stream that cannot open is reported, and nothing is created.
   const std::string hidden = path("missing/dir.csv");
   EXPECT_EQ(run(export_csv, hidden), rc_failed);
-  EXPECT_TRUE(log.has(3, "Failed to open the file \"" + hidden + "\"."));
+  EXPECT_TRUE(log.has(3, "Failed to open the file \"" + hidden + "\" (No such file or directory)."));
   // No curve: the CSV writer refuses the empty grid and the earlier file
   // stays as it was.
   options.curveDescriptions.clear();

@@ -175,7 +175,7 @@ TEST_F(cAccessExport, AFailedExportIsReportedAsFailure) {
   EXPECT_EQ(access.exportSectionAsCSV(s, file.c_str(), ",", 5, 0, -1, 0), 1);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].first, 3);
-  EXPECT_EQ(messages[0].second, "Failed to open the file \"" + file + "\".");
+  EXPECT_EQ(messages[0].second, "Failed to open the file \"" + file + "\" (No such file or directory).");
   EXPECT_FALSE(std::ifstream(file).good());
   messages.clear();
   const std::string plain = (dir / "access_export.c").string();

@@ -1,0 +1,195 @@
+#include "base/files/outputDoor.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <filesystem>
+#include <future>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/files/cOxReplacingFile.h"
+#include "tests/support/oxTestFiles.h"
+#include "tests/support/oxTestSharedFolder.h"
+#include "tests/support/oxTestTempDirectory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ox3::cOxReplacingFile;
+using ox3::test::oxTestSharedFolder;
+using ox3::test::readWholeFile;
+namespace door = ox3::outputDoor;
+
+constexpr uid_t kPlanter = oxTestSharedFolder::kOtherUser;
+
+// A regular file planted in the shared folder, of owner, mode 0666 so that
+// any user could write it.
+fs::path plantFile(const oxTestSharedFolder& folders, const std::string& name, uid_t owner) {
+  const fs::path at = folders.shared() / name;
+  std::ofstream(at, std::ios::binary) << "planted";
+  ::chmod(at.c_str(), 0666);
+  [[maybe_unused]] const int ignored = ::lchown(at.c_str(), owner, static_cast<gid_t>(-1));
+  return at;
+}
+
+bool writeThroughDoor(const fs::path& at, std::string& reason, bool& refused) {
+  door::cOpened opened = door::open(at.string(), O_WRONLY | O_CREAT | O_TRUNC);
+  reason = opened.reason();
+  refused = opened.isRefused();
+  if (!opened.isOpen()) return false;
+  return ::write(opened.descriptor(), "rows", 4) == 4;
+}
+
+// What stands at the last name in a folder, and whether the door opens it
+// for a truncating write.
+struct standingCase {
+  const char* what;
+  mode_t folderMode;
+  bool folderIsTheOthers;
+  bool fileIsOurs;
+  bool refused;
+};
+
+class OutputDoorRegularFiles : public testing::TestWithParam<standingCase> {};
+
+// As the kernel's protected_regular: another user's file in a sticky
+// folder every user writes to is refused before a byte of it changes.
+TEST_P(OutputDoorRegularFiles, AnotherUsersFileInASharedFolderIsRefusedUntouched) {
+  const standingCase c = GetParam();
+  const oxTestSharedFolder folders(c.folderMode);
+  if (!folders.ok()) GTEST_SKIP() << "planting another user's files needs root";
+  if (c.folderIsTheOthers) folders.giveSharedFolderTo(kPlanter);
+  const fs::path file = plantFile(folders, "x.csv", c.fileIsOurs ? ::geteuid() : kPlanter);
+
+  std::string reason;
+  bool refused = false;
+  const bool written = writeThroughDoor(file, reason, refused);
+
+  EXPECT_EQ(written, !c.refused) << reason;
+  EXPECT_EQ(refused, c.refused);
+  EXPECT_EQ(readWholeFile(file), c.refused ? "planted" : "rows");
+  if (c.refused) {
+    EXPECT_EQ(reason, "the file \"" + file.string() + "\" in the shared folder \"" + folders.shared().string() +
+                          "\" belongs to another user");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutputDoorRegularFiles,
+    testing::Values(standingCase{"another user's in /tmp", 01777, false, false, true},
+                    standingCase{"the user's own", 01777, false, true, false},
+                    standingCase{"the folder owner's", 01777, true, false, false},
+                    standingCase{"in a folder without the sticky bit", 00777, false, false, false}),
+    [](const testing::TestParamInfo<standingCase>& info) {
+      std::string name;
+      for (const char* p = info.param.what; *p != '\0'; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+      return name;
+    });
+
+// Every whole-file writer meets the same rule, and where another user's
+// file may stand (a folder without the sticky bit) it lends the new file
+// neither its mode nor its owner; the user's own file lends its mode.
+TEST(OutputDoor, AReplacedFileTakesTheModeOnlyOfTheUsersOwnFile) {
+  const oxTestSharedFolder sticky;
+  if (!sticky.ok()) GTEST_SKIP() << "planting another user's files needs root";
+  const fs::path planted = plantFile(sticky, "theirs.csv", kPlanter);
+  {
+    cOxReplacingFile file(planted.string());
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_TRUE(file.isRefused());
+    EXPECT_EQ(file.failure(), "the file \"" + planted.string() + "\" in the shared folder \"" +
+                                  sticky.shared().string() + "\" belongs to another user");
+  }
+  EXPECT_EQ(readWholeFile(planted), "planted");
+  std::string names;
+  for (const auto& entry : fs::directory_iterator(sticky.shared())) names += entry.path().filename().string() + " ";
+  EXPECT_EQ(names, "theirs.csv ") << "no temporary stays";
+
+  const oxTestSharedFolder open(00777);
+  ASSERT_TRUE(open.ok());
+  const fs::path theirs = plantFile(open, "theirs.csv", kPlanter);
+  const fs::path mine = plantFile(open, "mine.csv", ::geteuid());
+  ::chmod(mine.c_str(), 0640);
+  for (const fs::path& target : {theirs, mine}) {
+    cOxReplacingFile file(target.string(), 0600);
+    file.stream() << "rows";
+    ASSERT_TRUE(file.commit()) << file.failure();
+  }
+  struct stat after {};
+  ASSERT_EQ(::stat(theirs.c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, ::geteuid());
+  EXPECT_EQ(after.st_mode & 07777, 0600u);
+  ASSERT_EQ(::stat(mine.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode & 07777, 0640u);
+  EXPECT_EQ(readWholeFile(theirs), "rows");
+}
+
+// A folder missing on the way is the open's failure with the system's
+// reason, a folder named where a file should be too; only a new file may
+// take a name opened with O_EXCL, whatever stands there.
+TEST(OutputDoor, FailuresOnTheWayGiveTheSystemsReason) {
+  const ox3::test::oxTestTempDirectory temp("oxdoor");
+  ASSERT_TRUE(temp.ok());
+  const fs::path missing = temp.path() / "none" / "x.log";
+  door::cOpened opened = door::open(missing.string(), O_WRONLY | O_CREAT | O_TRUNC);
+  EXPECT_FALSE(opened.isOpen());
+  EXPECT_FALSE(opened.isRefused());
+  EXPECT_EQ(opened.error(), ENOENT);
+  EXPECT_EQ(opened.reason(), "No such file or directory");
+  EXPECT_FALSE(fs::exists(temp.path() / "none"));
+
+  EXPECT_EQ(door::open(temp.path().string(), O_WRONLY | O_CREAT).error(), EISDIR);
+  EXPECT_EQ(door::open((temp.path() / ".").string(), O_WRONLY | O_CREAT).error(), EISDIR);
+
+  const fs::path file = temp.path() / "file";
+  std::ofstream(file) << "kept";
+  EXPECT_EQ(door::open((file / "below").string(), O_WRONLY | O_CREAT).error(), ENOTDIR);
+  const fs::path link = temp.path() / "link";
+  fs::create_symlink(temp.path() / "nowhere", link);
+  EXPECT_EQ(door::open(link.string(), O_WRONLY | O_CREAT | O_EXCL).error(), EEXIST);
+  EXPECT_FALSE(fs::exists(temp.path() / "nowhere"));
+  EXPECT_EQ(door::open(file.string(), O_WRONLY | O_CREAT | O_EXCL).error(), EEXIST);
+  EXPECT_EQ(door::open(link.string(), O_RDWR | O_CREAT | O_NOFOLLOW).error(), ELOOP);
+  EXPECT_FALSE(fs::exists(temp.path() / "nowhere"));
+  EXPECT_EQ(readWholeFile(file), "kept");
+
+  // The user's own links on the way and at the end are followed, ".."
+  // after a link as the kernel takes it.
+  fs::create_directory(temp.path() / "real");
+  fs::create_symlink(temp.path() / "real", temp.path() / "via");
+  fs::create_symlink("real/out.log", temp.path() / "last");
+  door::cOpened through = door::open((temp.path() / "via" / ".." / "last").string(), O_WRONLY | O_CREAT | O_TRUNC);
+  ASSERT_TRUE(through.isOpen()) << through.reason();
+  EXPECT_EQ(through.path(), (temp.path() / "real" / "out.log").string());
+  EXPECT_TRUE(fs::is_regular_file(temp.path() / "real" / "out.log"));
+}
+
+// The user's own FIFO: opened without O_NONBLOCK the door waits for its
+// reader, as a plain open waits; with it, no reader answers ENXIO at once.
+TEST(OutputDoor, TheUsersOwnFifoWaitsForItsReader) {
+  const ox3::test::oxTestTempDirectory temp("oxdoorfifo");
+  ASSERT_TRUE(temp.ok());
+  const fs::path fifo = temp.path() / "rows.csv";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(door::open(fifo.string(), O_WRONLY | O_CREAT | O_NONBLOCK).error(), ENXIO);
+
+  auto writer = std::async(std::launch::async, [&] {
+    door::cOpened opened = door::open(fifo.string(), O_WRONLY | O_CREAT | O_TRUNC);
+    return opened.isOpen() && ::write(opened.descriptor(), "rows", 4) == 4 ? std::string() : opened.reason() + " ";
+  });
+  // A blocking open for reading returns once the door's writer is there.
+  const int reader = ::open(fifo.c_str(), O_RDONLY);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(writer.get(), "");
+  char got[8] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 4);
+  EXPECT_EQ(std::string(got), "rows");
+  ::close(reader);
+}
+
+}  // namespace
