@@ -13,6 +13,7 @@
 #include "base/cExceptions.h"
 #include "base/files/cOxFilePath.h"
 #include "base/files/sharedFolderRule.h"
+#include "base/settings/settingsFileAccess.h"
 
 namespace ox3 {
 
@@ -74,8 +75,10 @@ bool hotJournalBlocksReading(sqlite3* handle) {
 // Reads the file once through a connection that may write, which rolls the
 // hot journal back: the file then holds its last completed transaction.
 // Nothing is made where there is no file, and a file the process may not
-// write stays as it is.
+// write stays as it is, as does one whose journal another user put there
+// since the open looked.
 void rollBackHotJournal(const std::string& path) {
+  if (!settingsFileAccess::companionRefusal(path).empty()) return;
   sqlite3* writer = nullptr;
   if (sqlite3_open_v2(path.c_str(), &writer,
                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_NOFOLLOW,
@@ -327,6 +330,8 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
 
 std::string cSqliteDataBaseInterface::walkedOrThrow() {
   sharedFolderRule::cWalk walked = sharedFolderRule::walk(m_fileName);
+  // SQLite takes the journal beside the file where the walk led.
+  if (walked.refusal.empty()) walked.refusal = settingsFileAccess::companionRefusal(walked.path);
   if (walked.refusal.empty()) return walked.path;
   m_failure = walked.refusal;
   throw cSqliteDataBaseException(walked.refusal);

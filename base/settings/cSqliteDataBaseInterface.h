@@ -46,7 +46,10 @@ int count_nb_of_sql_results(void* context, int count, char** values, char** name
 // record read or written. No SQL of the file runs: its triggers, views
 // and the functions its schema names are off on every connection. A file
 // behind a link, FIFO or device that another user planted in a shared
-// folder (sharedFolderRule.h) is not opened: the open throws the refusal.
+// folder (sharedFolderRule.h) is not opened, nor one beside which such a
+// user's journal, write-ahead log or its shared memory stands there
+// (settingsFileAccess.h), which SQLite would play back into it: the open
+// throws the refusal.
 // Every writable open empties tmp_data. A read-only open that finds the
 // hot journal of a writer killed inside its transaction has it rolled back
 // first (the only write it makes), so that it reads the last completed
@@ -160,8 +163,8 @@ class cSqliteDataBaseInterface : public cOxLogger {
 
   [[noreturn]] void throwSqliteError() const;
   // The settings file walked through its links; throws, the refusal kept
-  // as the failure, where a link or FIFO on the way is another user's in
-  // a shared folder.
+  // as the failure, where a link or FIFO on the way, or a companion beside
+  // the file, is another user's in a shared folder.
   std::string walkedOrThrow();
   void checkRecordTable(const std::string& table) const;
   // The same, and a table there whose id is not its rowid throws: its
