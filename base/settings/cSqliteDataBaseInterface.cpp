@@ -36,6 +36,21 @@ int systemErrorOf(sqlite3* handle) {
   }
 }
 
+// The same where SQLite's own words hide it: they say only that a read or
+// write of the file failed ("disk I/O error", "database or disk is full"),
+// where the system said why ("File too large", "No space left on device").
+// A write that fails inside a commit leaves SQLite no errno of its own;
+// the file layer keeps the last one a call of the file failed with.
+int diskErrorOf(sqlite3* handle) {
+  if (handle == nullptr) return 0;
+  const int code = sqlite3_errcode(handle);
+  if (code != SQLITE_IOERR && code != SQLITE_FULL) return 0;
+  if (const int error = systemErrorOf(handle); error != 0) return error;
+  int lastErrno = 0;
+  if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_LAST_ERRNO, &lastErrno) != SQLITE_OK) return 0;
+  return lastErrno;
+}
+
 constexpr int kWritableFlags =
     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
 constexpr int kReadOnlyFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
@@ -288,6 +303,7 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
   if (sqlite3_open_v2(walked.c_str(), &handle, flags | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
     const std::string text = handle ? sqlite3_errmsg(handle) : "out of memory";
     m_systemError = systemErrorOf(handle);
+    m_diskError = diskErrorOf(handle);
     sqlite3_close(handle);
     m_failure = text;
     throw cSqliteDataBaseException(text);
@@ -311,6 +327,7 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
     checkRecordLayout(table_id_to_string(tablePermData));
   } catch (const std::exception&) {
     m_failure = notKeyedByIdText(table_id_to_string(tablePermData));
+    m_diskError = 0;
     m_db = nullptr;
     sqlite3_close_v2(handle);
     throw;
@@ -322,6 +339,7 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
     // (a full disk fails already at this first write).
     m_failure = lastFailure();
     m_systemError = systemErrorOf(handle);
+    m_diskError = diskErrorOf(handle);
     m_db = nullptr;
     sqlite3_close_v2(handle);
     throw;
@@ -334,6 +352,7 @@ std::string cSqliteDataBaseInterface::walkedOrThrow() {
   if (walked.refusal.empty()) walked.refusal = settingsFileAccess::companionRefusal(walked.path);
   if (walked.refusal.empty()) return walked.path;
   m_failure = walked.refusal;
+  m_diskError = 0;
   throw cSqliteDataBaseException(walked.refusal);
 }
 
@@ -345,6 +364,7 @@ void cSqliteDataBaseInterface::close() {
   if (sqlite3_close(handle) == SQLITE_OK) return;
   const std::string text = sqlite3_errmsg(handle);
   m_systemError = systemErrorOf(handle);
+  m_diskError = diskErrorOf(handle);
   sqlite3_close_v2(handle);  // released once its last statement goes
   m_failure = text;
   throw cSqliteDataBaseException(text);
@@ -353,6 +373,13 @@ void cSqliteDataBaseInterface::close() {
 std::string cSqliteDataBaseInterface::lastFailure() const {
   if (m_db != nullptr && sqlite3_errcode(m_db) != SQLITE_OK) return sqlite3_errmsg(m_db);
   return m_failure;
+}
+
+std::string cSqliteDataBaseInterface::lastFailureWithReason() const {
+  const std::string failure = lastFailure();
+  const int error = m_db != nullptr && sqlite3_errcode(m_db) != SQLITE_OK ? diskErrorOf(m_db) : m_diskError;
+  if (failure.empty() || error == 0) return failure;
+  return failure + ": " + std::system_category().message(error);
 }
 
 std::string cSqliteDataBaseInterface::lastSystemFailure() const {

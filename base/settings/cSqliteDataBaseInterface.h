@@ -79,6 +79,11 @@ class cSqliteDataBaseInterface : public cOxLogger {
   // is full", "unable to open database file"); empty while there was none.
   // The exceptions carry only the standard text.
   std::string lastFailure() const;
+  // The same as the user is told it: where SQLite's words say only that a
+  // read or write of the file failed, the system's reason follows them
+  // ("disk I/O error: File too large", "database or disk is full: No space
+  // left on device").
+  std::string lastFailureWithReason() const;
   // The system's words for the call behind the last failure ("No space
   // left on device", "Read-only file system") where it was one of the
   // file's reads or writes; empty otherwise.
@@ -181,6 +186,7 @@ class cSqliteDataBaseInterface : public cOxLogger {
   std::string m_fileName;
   std::string m_failure;  // of an open or close, when no handle tells
   int m_systemError = 0;  // the same for lastSystemFailure
+  int m_diskError = 0;    // and for lastFailureWithReason
   bool m_writable = false;
   bool m_transactionBegun = false;
   std::vector<std::string> m_columnNames;
