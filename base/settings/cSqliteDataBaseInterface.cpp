@@ -235,14 +235,15 @@ void cSqliteDataBaseInterface::checkRecordLayout(const std::string& table) const
   const bool permanent = table == table_id_to_string(tablePermData);
   layoutT& known = permanent ? m_permLayout : m_tmpLayout;
   if (known == layoutUnknown) {
-    // A table that is not there fails the statement with SQLite's words.
-    const statementPtr there = prepare(m_db, "select 1 from sqlite_master where type = 'table' and name = ?;");
+    // A table that is not there fails the statement with SQLite's words;
+    // a view or index of the name is no record table of any layout.
+    const statementPtr there = prepare(m_db, "select type = 'table' from sqlite_master where name = ? collate nocase;");
     if (!there ||
         sqlite3_bind_text(there.get(), 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT) !=
             SQLITE_OK ||
         sqlite3_step(there.get()) != SQLITE_ROW)
       return;
-    known = keyedById(m_db, table) ? layoutKeyedById : layoutOther;
+    known = sqlite3_column_int(there.get(), 0) != 0 && keyedById(m_db, table) ? layoutKeyedById : layoutOther;
   }
   if (known == layoutOther) throw cSqliteDataBaseException(notKeyedByIdText(table));
 }

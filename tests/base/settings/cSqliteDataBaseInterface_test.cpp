@@ -401,4 +401,31 @@ TEST_F(SqliteDataBaseInterface, AnotherUsersJournalBesideTheFileInASharedFolderK
   EXPECT_NO_THROW(countingDataBase(home.string(), flagReadWrite));
 }
 
+// A record table that is a view, of either name, over a table of the same
+// layout: the file counts as unreadable, a writable open is refused before
+// its first change, and the file keeps every byte.
+TEST_F(SqliteDataBaseInterface, ARecordTableThatIsAViewKeepsTheFileAsItIs) {
+  for (const std::string view : {"perm_data", "tmp_data"}) {
+    SCOPED_TRACE(view);
+    fs::remove(file);
+    const std::string other = view == "perm_data" ? "tmp_data" : "perm_data";
+    cli("CREATE TABLE rows(id INTEGER PRIMARY KEY, data BLOB); INSERT INTO rows VALUES (2, 'theirs');"
+        "CREATE TABLE " + other + "(id INTEGER PRIMARY KEY, data BLOB);"
+        "CREATE VIEW " + view + " AS SELECT id, data FROM rows;");
+    std::ifstream in(file, std::ios::binary);
+    const std::string before(std::istreambuf_iterator<char>(in), {});
+    in.close();
+    for (flagT mode : {flagReadWrite, flagReadWriteMakePath}) {
+      try {
+        countingDataBase db(file, mode);
+        db.putToDb(3, buffer("ours"), tablePermData);
+        db.close();
+      } catch (const cSqliteDataBaseException&) {
+      }
+    }
+    std::ifstream after(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), before);
+  }
+}
+
 }  // namespace
