@@ -560,6 +560,12 @@ bool cSqliteDataBaseInterface::checkTableExists(const std::string& name) {
   return rc == SQLITE_ROW;
 }
 
+bool cSqliteDataBaseInterface::checkSchemaEmpty() {
+  if (!m_db) return false;
+  const statementPtr statement = prepare(m_db, "select count(*) from sqlite_master;");
+  return statement && sqlite3_step(statement.get()) == SQLITE_ROW && sqlite3_column_int64(statement.get(), 0) == 0;
+}
+
 void cSqliteDataBaseInterface::createTable(const std::string& name) {
   if (!m_db) return;
   checkRecordTable(name);

@@ -132,6 +132,10 @@ class cSqliteDataBaseInterface : public cOxLogger {
                     sqliteDataBaseInterface::tableId table);
 
   // --- tables (only "tmp_data" and "perm_data" can be created or dropped) ---
+  // The file holds no table, view or index at all, and says so: a file of
+  // 0 bytes, or a database made and never written. False for a file that
+  // is no database or cannot be read.
+  bool checkSchemaEmpty();
   bool checkTableExists(const std::string& name);
   void createTable(const std::string& name);
   void dropTable(const std::string& name);
