@@ -33,7 +33,8 @@ std::optional<cReading> fromTexts(const std::string& stat, const std::string& io
   const std::string::size_type close = stat.rfind(')');
   if (close == std::string::npos) return std::nullopt;
   std::istringstream fields(stat.substr(close + 1));
-  const std::vector<std::string> words{std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
+  const std::vector<std::string> words{std::istream_iterator<std::string>(fields),
+                                       std::istream_iterator<std::string>()};
   if (words.size() <= kSystemTicksField) return std::nullopt;
   cReading reading;
   reading.sleeping = words[0] == "S";

@@ -54,8 +54,9 @@ constexpr std::array<companionKind, 3> kCompanions{{{"-journal", "the journal"},
 const char* shownAs(const std::string& companion) {
   for (const companionKind& kind : kCompanions) {
     const std::string suffix = kind.suffix;
-    if (companion.size() >= suffix.size() && companion.compare(companion.size() - suffix.size(), suffix.size(), suffix) == 0)
-      return kind.shownAs;
+    const bool endsThere = companion.size() >= suffix.size() &&
+                           companion.compare(companion.size() - suffix.size(), suffix.size(), suffix) == 0;
+    if (endsThere) return kind.shownAs;
   }
   return kCompanions.front().shownAs;
 }

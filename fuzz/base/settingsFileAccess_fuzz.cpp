@@ -28,7 +28,9 @@ namespace access = ox3::settingsFileAccess;
 
 constexpr size_t kHeaderBytes = 18;
 
-uint32_t word(const uint8_t* at) { return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24; }
+uint32_t word(const uint8_t* at) {
+  return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
+}
 uint16_t half(const uint8_t* at) { return static_cast<uint16_t>(at[0] | at[1] << 8); }
 
 struct companion {
