@@ -42,8 +42,8 @@ int count_nb_of_sql_results(void* context, int count, char** values, char** name
 
 // Thin layer over one SQLite file with the tables tmp_data and perm_data,
 // each "(id INTEGER PRIMARY KEY, data BLOB)", whose rows hold one record;
-// a record table of any other layout counts as unreadable and has no
-// record read or written. No SQL of the file runs: its triggers, views
+// a record table of any other layout (a view of the name included) counts
+// as unreadable and has no record read or written. No SQL of the file runs: its triggers, views
 // and the functions its schema names are off on every connection. A file
 // behind a link, FIFO or device that another user planted in a shared
 // folder (sharedFolderRule.h) is not opened, nor one beside which such a
