@@ -74,10 +74,13 @@ void cZelEndBound::watch() {
   }
 }
 
-void cZelEndBound::leaveUndone() {
+void cZelEndBound::leaveUndone() { exitLeavingUndone(mCause, mBound, mStep); }
+
+void cZelEndBound::exitLeavingUndone(const std::string& cause, std::chrono::milliseconds bound,
+                                     const std::string& step) {
   // The GUI thread is held inside the step: the line goes out through the
   // descriptor, past any lock of the streams it may hold.
-  const std::string line = leftUndoneText(mCause, mBound, mStep) + "\n";
+  const std::string line = leftUndoneText(cause, bound, step) + "\n";
   for (size_t done = 0; done < line.size();) {
     const ssize_t written = ::write(STDERR_FILENO, line.data() + done, line.size() - done);
     if (written <= 0) break;

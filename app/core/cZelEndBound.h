@@ -59,6 +59,11 @@ class cZelEndBound {
   // The line said when a step stood still for the bound.
   static std::string leftUndoneText(const std::string& cause, std::chrono::milliseconds bound,
                                     const std::string& step);
+  // Says that line on standard error, past any lock of the streams a
+  // thread held inside the step may hold, and exits at once with
+  // zelExitCode::kEndLeftUndone. Any thread.
+  [[noreturn]] static void exitLeavingUndone(const std::string& cause, std::chrono::milliseconds bound,
+                                             const std::string& step);
 
  private:
   void watch();

@@ -3,22 +3,38 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 // The signals that end the program from outside (SIGTERM, SIGINT, SIGHUP)
-// turned into a call on the GTK main loop: GLib's signal sources catch
-// them (their handler only wakes the loop), and the call runs later as
-// any other event, where settings may be written and devices shut down.
-// A signal while the call is not ready yet waits for the loop. Each object
-// alive has its call made for a signal; the signal's default end applies
-// again once the last of them goes.
+// turned into a call on the GTK main loop: their handler only hands the
+// signal to a thread of its own, which queues the call, and the call runs
+// later as any other event, where settings may be written and devices shut
+// down. A signal while the call is not ready yet waits for the loop. Each
+// object alive has its call made for a signal; the signal's default end
+// applies again once the last of them goes.
+//
+// The GUI thread may sleep in the kernel meanwhile: in the open of a FIFO
+// of the user's that nobody reads yet, or in a write to a full pipe, which
+// an export or a log waits in for its reader. The thread then wakes it
+// (a signal of its own, which such a call returns from with EINTR, so that
+// the output fails with that reason and the loop runs the call); should the
+// GUI thread still not take the call, and not move either (neither
+// processor time nor a byte read or written nor a move of the settings'
+// writes, cZelStoreProgress) for the end's bound (cZelEndBound::kBound),
+// standard error says what the end leaves undone ("Ending on SIGTERM: the
+// end did not finish within 15 s; left undone: saving the settings to
+// <file>. Exiting with code 4.") and the process exits with
+// zelExitCode::kEndLeftUndone, as an end held in one of its own steps does.
+// An export under way that moves runs to its end first.
 // GUI thread only.
 class gtkTuvoEndSignals {
  public:
   // signalName: "SIGTERM", "SIGINT" or "SIGHUP".
   using cHandler = std::function<void(const std::string& signalName)>;
 
-  explicit gtkTuvoEndSignals(cHandler handler);
+  // leftUndone: what is said as left undone where the GUI thread never
+  // takes the call ("saving the settings to <file>"); empty: the end's last
+  // steps.
+  explicit gtkTuvoEndSignals(cHandler handler, std::string leftUndone = std::string());
   ~gtkTuvoEndSignals();
   gtkTuvoEndSignals(const gtkTuvoEndSignals&) = delete;
   gtkTuvoEndSignals& operator=(const gtkTuvoEndSignals&) = delete;
@@ -42,11 +58,10 @@ class gtkTuvoEndSignals {
   static void failWritesPastTheFileSizeLimit();
 
  private:
-  struct cCaught;
+  friend class cEndSignalCatch;
 
   cHandler mHandler;
-  std::vector<unsigned> mSources;
-  std::vector<cCaught> mCaught;
+  std::string mLeftUndone;
 };
 
 #endif  // OX_APP_CORE_GTKTUVOENDSIGNALS_H

@@ -35,8 +35,10 @@ gtkTuvoMainFrame::gtkTuvoMainFrame(gtkApplicationRoot& root, GtkWidget* parent,
   int width = 0, height = 0;
   mController->getTopWidgetSize(width, height);
   setTopWidgetSize(width, height);
+  // Settings that did not read are not saved at the end either.
   mEndSignals = std::make_unique<gtkTuvoEndSignals>(
-      [this](const std::string& signalName) { endWithoutQuestions(signalName); });
+      [this](const std::string& signalName) { endWithoutQuestions(signalName); },
+      mMainData.configUnreadableReason().empty() ? savingStep() : std::string("closing the devices"));
   mLostDisplay = std::make_unique<gtkTuvoLostDisplay>([this](const std::string&) { endOnLostDisplay(); });
   mOutsideDestroy = std::make_unique<gtkTuvoOutsideDestroy>(getGtkWidget(), [this] { endOnOutsideDestroy(); });
 }

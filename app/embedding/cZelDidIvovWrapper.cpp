@@ -60,15 +60,19 @@ void cZelDidIvovWrapper::setFlags(bool callbacksRegistered, bool dataPluginRegis
 // these two commands. A first start has no file yet: there is nothing to
 // read and nothing went wrong, so the viewer is not asked to read one.
 // A file SQLite cannot read is not handed to the viewer: its refusal would
-// read as a command the user gave, without SQLite's reason.
+// read as a command the user gave, without SQLite's reason. A file of 0
+// bytes is an empty store: a first start, whose settings are written into it.
 bool cZelDidIvovWrapper::readViewerSettings() {
   if (!viewerSettingsExist()) return false;
   const std::string file = viewerSettingsFileName();
   const std::string reason = file.empty() ? std::string() : zelSettingsUnreadableReason(file);
   if (!reason.empty()) {
-    const std::string text = cZelGuiMainData::settingsUnreadableText(file, reason, "The viewer");
-    onLoggerMessage(severity_error, text);
-    std::cerr << text << std::endl;
+    // Said as the viewer says a file it cannot load, on its log and the
+    // Messages page, as the program says its own settings there; SQLite's
+    // reason goes to standard error with the program's words.
+    const std::string line = "Could not load configuration at " + file + ".";
+    cmdStd("show_logger_message " + std::to_string(severity_warning) + " " + zelDidIvovQuoted(line));
+    std::cerr << cZelGuiMainData::settingsUnreadableText(file, reason, "The viewer") << std::endl;
     return false;
   }
   return cmdStd("read_configuration_file") == ox3::rc_ok;
@@ -78,7 +82,10 @@ bool cZelDidIvovWrapper::viewerSettingsExist() {
   const std::string file = viewerSettingsFileName();
   if (file.empty()) return true;
   std::error_code unknown;
-  return std::filesystem::exists(file, unknown) || unknown;
+  if (!std::filesystem::exists(file, unknown)) return static_cast<bool>(unknown);
+  // A file of 0 bytes is an empty store, which the first start fills.
+  const bool empty = std::filesystem::is_regular_file(file, unknown) && std::filesystem::file_size(file, unknown) == 0;
+  return !empty || unknown;
 }
 
 // The viewer answers a host with a name that is no UTF-8 escaped; the file

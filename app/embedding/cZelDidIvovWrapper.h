@@ -62,11 +62,14 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
   // The viewer's settings file into the viewer; before the program's own
   // options, which hold over what the file says. True when the file held
   // the viewer's settings; false without a word when there is no file yet,
-  // false with the program's words for an unreadable settings file (on the
-  // Messages page and standard error) when SQLite cannot read it.
+  // false with "Could not load configuration at <path>." on the viewer's
+  // log and the Messages page, and the program's words for an unreadable
+  // settings file with SQLite's reason on standard error, when SQLite
+  // cannot read it.
   bool readViewerSettings();
-  // False only when the viewer names its settings file and there is none:
-  // a first start (a file that does not read is still there).
+  // False only when the viewer names its settings file and there is none,
+  // or one of 0 bytes: a first start (a file that does not read is still
+  // there).
   bool viewerSettingsExist();
   // Registers what is not yet registered (tab-control and viewer records,
   // then the data plug-in with its file), then sends the four plot options.

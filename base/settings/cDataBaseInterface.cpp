@@ -101,7 +101,7 @@ cDataBaseContents* cDataBaseInterface::getDataBaseInterfaceContents() {
 bool cDataBaseInterface::checkContentsUnreadable() {
   loadContents();
   if (contentsLoaded) return false;
-  if (!checkTableReadable(tablePermData)) return true;
+  if (!checkTableReadable(tablePermData)) return !checkSchemaEmpty();
   return checkBlobExists(contentsKey, tablePermData) || checkBlobExists(versionedContentsKey, tablePermData);
 }
 

@@ -49,7 +49,8 @@ class cDataBaseInterface : public cSqliteDataBaseInterface, public cDataBaseSeri
   void putDataBaseInterfaceContents() override;
   cDataBaseContents* getDataBaseInterfaceContents();
   // True when the file holds a table of contents that could not be read,
-  // or cannot even be asked: a damaged file, not merely an empty one.
+  // or cannot even be asked: a damaged file, not merely an empty one (a
+  // file of 0 bytes, or a database with no table at all, is an empty store).
   bool checkContentsUnreadable();
   bool readDbContents(cDataBaseContents& table);
   void releaseDataBaseInterfaceContents();

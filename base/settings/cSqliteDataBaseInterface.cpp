@@ -14,6 +14,7 @@
 #include "base/files/cOxFilePath.h"
 #include "base/files/outputDoor.h"
 #include "base/files/sharedFolderRule.h"
+#include "base/settings/settingsFileAccess.h"
 
 namespace ox3 {
 
@@ -34,6 +35,21 @@ int systemErrorOf(sqlite3* handle) {
     case SQLITE_PERM: return sqlite3_system_errno(handle);
     default: return 0;
   }
+}
+
+// The same where SQLite's own words hide it: they say only that a read or
+// write of the file failed ("disk I/O error", "database or disk is full"),
+// where the system said why ("File too large", "No space left on device").
+// A write that fails inside a commit leaves SQLite no errno of its own;
+// the file layer keeps the last one a call of the file failed with.
+int diskErrorOf(sqlite3* handle) {
+  if (handle == nullptr) return 0;
+  const int code = sqlite3_errcode(handle);
+  if (code != SQLITE_IOERR && code != SQLITE_FULL) return 0;
+  if (const int error = systemErrorOf(handle); error != 0) return error;
+  int lastErrno = 0;
+  if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_LAST_ERRNO, &lastErrno) != SQLITE_OK) return 0;
+  return lastErrno;
 }
 
 constexpr int kWritableFlags =
@@ -75,8 +91,10 @@ bool hotJournalBlocksReading(sqlite3* handle) {
 // Reads the file once through a connection that may write, which rolls the
 // hot journal back: the file then holds its last completed transaction.
 // Nothing is made where there is no file, and a file the process may not
-// write stays as it is.
+// write stays as it is, as does one whose journal another user put there
+// since the open looked.
 void rollBackHotJournal(const std::string& path) {
+  if (!settingsFileAccess::companionRefusal(path).empty()) return;
   sqlite3* writer = nullptr;
   if (sqlite3_open_v2(path.c_str(), &writer,
                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_NOFOLLOW,
@@ -218,14 +236,15 @@ void cSqliteDataBaseInterface::checkRecordLayout(const std::string& table) const
   const bool permanent = table == table_id_to_string(tablePermData);
   layoutT& known = permanent ? m_permLayout : m_tmpLayout;
   if (known == layoutUnknown) {
-    // A table that is not there fails the statement with SQLite's words.
-    const statementPtr there = prepare(m_db, "select 1 from sqlite_master where type = 'table' and name = ?;");
+    // A table that is not there fails the statement with SQLite's words;
+    // a view or index of the name is no record table of any layout.
+    const statementPtr there = prepare(m_db, "select type = 'table' from sqlite_master where name = ? collate nocase;");
     if (!there ||
         sqlite3_bind_text(there.get(), 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT) !=
             SQLITE_OK ||
         sqlite3_step(there.get()) != SQLITE_ROW)
       return;
-    known = keyedById(m_db, table) ? layoutKeyedById : layoutOther;
+    known = sqlite3_column_int(there.get(), 0) != 0 && keyedById(m_db, table) ? layoutKeyedById : layoutOther;
   }
   if (known == layoutOther) throw cSqliteDataBaseException(notKeyedByIdText(table));
 }
@@ -286,6 +305,7 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
   if (sqlite3_open_v2(walked.c_str(), &handle, flags | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
     const std::string text = handle ? sqlite3_errmsg(handle) : "out of memory";
     m_systemError = systemErrorOf(handle);
+    m_diskError = diskErrorOf(handle);
     sqlite3_close(handle);
     m_failure = text;
     throw cSqliteDataBaseException(text);
@@ -309,6 +329,7 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
     checkRecordLayout(table_id_to_string(tablePermData));
   } catch (const std::exception&) {
     m_failure = notKeyedByIdText(table_id_to_string(tablePermData));
+    m_diskError = 0;
     m_db = nullptr;
     sqlite3_close_v2(handle);
     throw;
@@ -320,6 +341,7 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
     // (a full disk fails already at this first write).
     m_failure = lastFailure();
     m_systemError = systemErrorOf(handle);
+    m_diskError = diskErrorOf(handle);
     m_db = nullptr;
     sqlite3_close_v2(handle);
     throw;
@@ -334,8 +356,11 @@ std::string cSqliteDataBaseInterface::walkedOrThrow() {
     const outputDoor::cPlace place = outputDoor::placeOf(m_fileName);
     if (place.isRefused()) walked.refusal = place.reason();
   }
+  // SQLite takes the journal beside the file where the walk led.
+  if (walked.refusal.empty()) walked.refusal = settingsFileAccess::companionRefusal(walked.path);
   if (walked.refusal.empty()) return walked.path;
   m_failure = walked.refusal;
+  m_diskError = 0;
   throw cSqliteDataBaseException(walked.refusal);
 }
 
@@ -347,6 +372,7 @@ void cSqliteDataBaseInterface::close() {
   if (sqlite3_close(handle) == SQLITE_OK) return;
   const std::string text = sqlite3_errmsg(handle);
   m_systemError = systemErrorOf(handle);
+  m_diskError = diskErrorOf(handle);
   sqlite3_close_v2(handle);  // released once its last statement goes
   m_failure = text;
   throw cSqliteDataBaseException(text);
@@ -355,6 +381,13 @@ void cSqliteDataBaseInterface::close() {
 std::string cSqliteDataBaseInterface::lastFailure() const {
   if (m_db != nullptr && sqlite3_errcode(m_db) != SQLITE_OK) return sqlite3_errmsg(m_db);
   return m_failure;
+}
+
+std::string cSqliteDataBaseInterface::lastFailureWithReason() const {
+  const std::string failure = lastFailure();
+  const int error = m_db != nullptr && sqlite3_errcode(m_db) != SQLITE_OK ? diskErrorOf(m_db) : m_diskError;
+  if (failure.empty() || error == 0) return failure;
+  return failure + ": " + std::system_category().message(error);
 }
 
 std::string cSqliteDataBaseInterface::lastSystemFailure() const {
@@ -532,6 +565,12 @@ bool cSqliteDataBaseInterface::checkTableExists(const std::string& name) {
   if (rc != SQLITE_ROW && rc != SQLITE_DONE)
     throw cSqliteDataBaseException(std::string("SQL error: ") + sqlite3_errmsg(m_db));
   return rc == SQLITE_ROW;
+}
+
+bool cSqliteDataBaseInterface::checkSchemaEmpty() {
+  if (!m_db) return false;
+  const statementPtr statement = prepare(m_db, "select count(*) from sqlite_master;");
+  return statement && sqlite3_step(statement.get()) == SQLITE_ROW && sqlite3_column_int64(statement.get(), 0) == 0;
 }
 
 void cSqliteDataBaseInterface::createTable(const std::string& name) {

@@ -42,11 +42,14 @@ int count_nb_of_sql_results(void* context, int count, char** values, char** name
 
 // Thin layer over one SQLite file with the tables tmp_data and perm_data,
 // each "(id INTEGER PRIMARY KEY, data BLOB)", whose rows hold one record;
-// a record table of any other layout counts as unreadable and has no
-// record read or written. No SQL of the file runs: its triggers, views
+// a record table of any other layout (a view of the name included) counts
+// as unreadable and has no record read or written. No SQL of the file runs: its triggers, views
 // and the functions its schema names are off on every connection. A file
 // behind a link, FIFO or device that another user planted in a shared
-// folder (sharedFolderRule.h) is not opened: the open throws the refusal.
+// folder (sharedFolderRule.h) is not opened, nor one beside which such a
+// user's journal, write-ahead log or its shared memory stands there
+// (settingsFileAccess.h), which SQLite would play back into it: the open
+// throws the refusal.
 // Every writable open empties tmp_data. A read-only open that finds the
 // hot journal of a writer killed inside its transaction has it rolled back
 // first (the only write it makes), so that it reads the last completed
@@ -76,6 +79,11 @@ class cSqliteDataBaseInterface : public cOxLogger {
   // is full", "unable to open database file"); empty while there was none.
   // The exceptions carry only the standard text.
   std::string lastFailure() const;
+  // The same as the user is told it: where SQLite's words say only that a
+  // read or write of the file failed, the system's reason follows them
+  // ("disk I/O error: File too large", "database or disk is full: No space
+  // left on device").
+  std::string lastFailureWithReason() const;
   // The system's words for the call behind the last failure ("No space
   // left on device", "Read-only file system") where it was one of the
   // file's reads or writes; empty otherwise.
@@ -124,6 +132,10 @@ class cSqliteDataBaseInterface : public cOxLogger {
                     sqliteDataBaseInterface::tableId table);
 
   // --- tables (only "tmp_data" and "perm_data" can be created or dropped) ---
+  // The file holds no table, view or index at all, and says so: a file of
+  // 0 bytes, or a database made and never written. False for a file that
+  // is no database or cannot be read.
+  bool checkSchemaEmpty();
   bool checkTableExists(const std::string& name);
   void createTable(const std::string& name);
   void dropTable(const std::string& name);
@@ -160,8 +172,8 @@ class cSqliteDataBaseInterface : public cOxLogger {
 
   [[noreturn]] void throwSqliteError() const;
   // The settings file walked through its links; throws, the refusal kept
-  // as the failure, where a link or FIFO on the way is another user's in
-  // a shared folder.
+  // as the failure, where a link or FIFO on the way, or a companion beside
+  // the file, is another user's in a shared folder.
   std::string walkedOrThrow();
   void checkRecordTable(const std::string& table) const;
   // The same, and a table there whose id is not its rowid throws: its
@@ -178,6 +190,7 @@ class cSqliteDataBaseInterface : public cOxLogger {
   std::string m_fileName;
   std::string m_failure;  // of an open or close, when no handle tells
   int m_systemError = 0;  // the same for lastSystemFailure
+  int m_diskError = 0;    // and for lastFailureWithReason
   bool m_writable = false;
   bool m_transactionBegun = false;
   std::vector<std::string> m_columnNames;

@@ -5,7 +5,7 @@
 namespace ox3::settingsSaveFailure {
 
 std::string reasonOf(const cSqliteDataBaseInterface& store, const std::exception& error) {
-  const std::string failure = store.lastFailure();
+  const std::string failure = store.lastFailureWithReason();
   return failure.empty() ? std::string(error.what()) : failure;
 }
 

@@ -11,7 +11,8 @@
 // the settings would go at the close without a word.
 namespace ox3::settingsSaveFailure {
 
-// SQLite's own words for the store's last failure, else the exception's.
+// SQLite's own words for the store's last failure, with the system's
+// reason where they hide it (lastFailureWithReason), else the exception's.
 std::string reasonOf(const cSqliteDataBaseInterface& store, const std::exception& error);
 
 // "Could not save configuration to <path> (<reason>)." as a warning through

@@ -340,6 +340,46 @@ TEST_F(sharedLabPcWalk, AnotherUsersLinkAsTheLogFileIsNotFollowed) {
   EXPECT_EQ(end(), 0) << fileText(said);
 }
 
+// --- a journal beside the user's settings ---
+
+// The user's viewer settings saved into the shared folder; the other user
+// puts a journal of theirs beside them. Reading them again is refused,
+// naming the journal, and so is the next save: the file keeps every byte
+// and the journal stays the other user's.
+TEST_F(sharedLabPcWalk, AnotherUsersJournalBesideTheUsersSettingsIsNeverPlayedBack) {
+  const std::filesystem::path settings = shared / "v.db", journal = shared / "v.db-journal";
+  const std::filesystem::path first = folder / "save.cmd", done = folder / "done.csv";
+  ownFile(first, "save_configuration_file " + quoted(settings) + "\n");
+  start({"--command_file=" + first.string(), "--log", log.string()});
+  ASSERT_TRUE(programEventually([&] { return std::filesystem::exists(settings); }, kWindowWait))
+      << fileText(log) << fileText(said);
+  ASSERT_EQ(end(), 0) << fileText(said);
+  const std::string before = fileText(settings);
+  {
+    cActingAs theirs(other);
+    ASSERT_TRUE(theirs.ok());
+    std::ofstream(journal, std::ios::binary) << std::string(4096, 'j');
+  }
+  const std::filesystem::path again = folder / "again.cmd";
+  ownFile(again, "read_configuration_file " + quoted(settings) + "\nsave_configuration_file " + quoted(settings) +
+                     "\nopen_file " + quoted(folder / "d.csv") +
+                     "\nadd_plot P analog 0 1\nadd_curve_to_plot_by_name P d.csv y 0\nselect_all_curves P\n"
+                     "export_as_data P " + quoted(done) + "\n");
+  start({"--command_file=" + again.string(), "--log", log.string()});
+  ASSERT_TRUE(waitForFile(done, kWindowWait)) << "the command file did not run: " << fileText(log) << fileText(said);
+  const std::string why = "the journal \"" + journal.string() + "\" in the shared folder \"" + shared.string() +
+                          "\" belongs to another user";
+  EXPECT_TRUE(logSays("read_configuration_file " + quoted(settings) + ": the file " + quoted(settings) +
+                      " cannot be read (" + why + ")"))
+      << fileText(log);
+  EXPECT_TRUE(logSays("Could not save configuration to " + settings.string() + " (" + why + ").")) << fileText(log);
+  EXPECT_EQ(fileText(settings), before) << "the other user's journal was played back into the settings";
+  struct stat planted {};
+  ASSERT_EQ(::stat(journal.c_str(), &planted), 0) << "the other user's journal is theirs to remove";
+  EXPECT_EQ(planted.st_uid, other.uid);
+  EXPECT_EQ(end(), 0) << fileText(said);
+}
+
 // --- settings files handed over with triggers ---
 
 const char* const kAddTriggers = R"(import sqlite3, sys

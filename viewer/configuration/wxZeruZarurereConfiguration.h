@@ -486,6 +486,10 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   bool confFileExisted = false;
   // At most 10 are made.
   unsigned loadAttempts = 0;
+  // Why the last attempt could not open the file or read its table of
+  // contents, in SQLite's words or the store's refusal ("the journal ...
+  // belongs to another user"); empty when it could.
+  std::string loadFailure;
   // Stored as entry 37, with its own changed flag.
   wxBrowserConfiguration browserConfiguration;
   // Set while reading, once the main fields and curve styles are read.

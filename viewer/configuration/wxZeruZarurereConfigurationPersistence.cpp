@@ -457,8 +457,10 @@ void wxZeruZarurereConfiguration::readRecords(ox3::cOxLogger& logger) {
     setDefaults();
     customerSpecialization = specialization;
   };
+  loadFailure.clear();
+  ox3::cDataBaseInterface store;
   try {
-    ox3::cDataBaseInterface store(path, db::flagReadOnly);
+    store.open(path, db::flagReadOnly);
     const std::vector<unsigned long long> mainKeys = persistenceKeys(store, getDbType());
     const std::vector<unsigned long long> postKeys =
         persistenceKeys(store, wxZeruZarurerePostProcessConfiguration::getDbType());
@@ -473,8 +475,9 @@ void wxZeruZarurereConfiguration::readRecords(ox3::cOxLogger& logger) {
     if (!mainPartRead) restoreDefaults();
     if (!postKeys.empty()) readPostProcessRecord(store, postKeys.front(), logger);
     if (!browserKeys.empty()) readBrowserRecord(store, browserKeys.front(), logger);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     logger.warnMsg("Could not load configuration at " + path + ".");
+    loadFailure = ox3::settingsSaveFailure::reasonOf(store, error);
     restoreDefaults();
   }
 }

@@ -137,6 +137,8 @@ int wxZeruZarurereWidgetImpl::readConfigurationFileCommand(wxZeruZarurereCommand
                        ? std::string("The default configuration file could not be loaded.")
                        : "The configuration file \"" + command.fileName + "\" could not be loaded.");
   const std::string& path = configuration.confFileLocation;
+  if (!configuration.loadFailure.empty() && ox3::cOxFilePath(path).exists())
+    return command.fail("the file \"" + path + "\" cannot be read (" + configuration.loadFailure + ")");
   return command.fail(ox3::cOxFilePath(path).exists()
                           ? "the file \"" + path + "\" holds no settings the viewer can read"
                           : "there is no file \"" + path + "\" yet; the viewer goes on with its defaults");

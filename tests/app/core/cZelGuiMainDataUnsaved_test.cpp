@@ -51,7 +51,8 @@ TEST(ZelGuiMainDataUnsaved, AFullDiskIsToldAndTheOldSettingsStay) {
   const std::string file = (disk / ".Marnel/hv_control_conf.db").string();
   ASSERT_EQ(report.warnings.size(), 1u);
   EXPECT_EQ(report.warnings[0].rfind("Could not save configuration to " + file + " (", 0), 0u) << report.warnings[0];
-  EXPECT_NE(report.warnings[0].find(" (database or disk is full)."), std::string::npos) << report.warnings[0];
+  EXPECT_NE(report.warnings[0].find(" (database or disk is full: No space left on device)."), std::string::npos)
+      << report.warnings[0];
   EXPECT_EQ(report.standardError, report.warnings[0] + "\n");
 
   ox3::cOxLogger quiet;

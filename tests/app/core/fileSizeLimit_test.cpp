@@ -18,8 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "app/core/cZelStoreProgress.h"
 #include "app/core/gtkTuvoEndSignals.h"
 #include "app/core/zelProgramExitCodes.h"
+#include "base/settings/cDataBaseInterface.h"
+#include "base/settings/settingsSaveFailure.h"
 #include "tests/app/core/longRunTestSupport.h"
 #include "tests/app/programTestSupport.h"
 #include "tests/editor/editorTestSupport.h"
@@ -116,6 +119,38 @@ TEST(fileSizeLimit, AnEditorSavePastTheLimitFailsWithItsReasonAndKeepsTheOlderFi
   EXPECT_EQ(ox3::test::runAs(self, "fileSizeLimit.editorSave", {notes.string()}), "refused: File too large");
   EXPECT_EQ(readWholeFile(notes), older);
   EXPECT_EQ(entriesIn(folder.path()), 1u) << "a temporary is left beside the file";
+}
+
+// A settings save larger than the limit, in a fresh process whose signals
+// and SQLite file layer are set as the program sets them; what it prints:
+// the reason the save's failure gives.
+const ox3::test::cChildJob kSettingsSave{"fileSizeLimit.settingsSave", [](const auto& arguments) -> std::string {
+  gtkTuvoEndSignals::failWritesPastTheFileSizeLimit();
+  if (!cZelStoreProgress::install()) return "no watch";
+  ox3::cDataBaseInterface store;
+  try {
+    store.open(arguments.at(0), ox3::sqliteDataBaseInterface::flagReadWrite);
+    const rlimit limit{kLimitBytes, kLimitBytes};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "no limit";
+    store.beginTransaction();
+    store.emptyBuffer();
+    store.setBufferString(std::string(2 * kLimitBytes, 's'));
+    store.putToDb(7, store, ox3::sqliteDataBaseInterface::tablePermData);
+    store.commit();
+    store.close();
+    return "saved";
+  } catch (const std::exception& error) {
+    return "refused: " + ox3::settingsSaveFailure::reasonOf(store, error);
+  }
+}};
+
+// SQLite says "disk I/O error" where the write failed with "File too
+// large": the user is told both.
+TEST(fileSizeLimit, ASettingsSavePastTheLimitSaysTheSystemsReasonAfterSQLitesWords) {
+  oxTestTempDirectory folder("oxfsizesettings");
+  const auto self = ::geteuid() == 0 ? ox3::test::cPortUser::root : ox3::test::cPortUser::plain;
+  EXPECT_EQ(ox3::test::runAs(self, "fileSizeLimit.settingsSave", {(folder / "conf.db").string()}),
+            "refused: disk I/O error: File too large");
 }
 
 }  // namespace fileSizeLimitTest

@@ -1,6 +1,7 @@
 // The ends of the program that come from outside (SIGTERM, SIGINT, SIGHUP)
 // and the settings files it meets and makes: written at every end,
 // owner-only, and a file it could not read told at the start and kept.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,6 +26,7 @@
 #include "app/pages/cZelTabs.h"
 #include "gui/panels/wxCustomStatusBarImpl.h"
 #include "tests/app/connections/loggingTestSupport.h"
+#include "tests/app/core/longRunTestSupport.h"
 #include "tests/app/programTestSupport.h"
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
@@ -143,6 +145,87 @@ TEST(TuvoEndSignalsWallClockTest, SigtermsThroughTheWholeEndLeaveItsExitCodeAndS
     EXPECT_EQ(0, program.waitForExit(1s)) << sent << " signals after the first end; it said:\n" << bytesOf(errors);
     EXPECT_TRUE(settingsRead(home));
   }
+}
+
+// The program's main thread sleeps in the open of a FIFO, waiting for its
+// reader, as the kernel names the wait.
+bool waitsInAFifoOpen(pid_t pid) {
+  return bytesOf("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/wchan") == "wait_for_partner";
+}
+
+// An export to a FIFO of the user's own that nobody reads holds the GUI
+// thread in the kernel's open, as the output waits for its reader; a
+// SIGTERM meanwhile still ends the program as at any other time: the
+// export fails with its reason, the settings are written, exit code 0.
+TEST(TuvoEndSignalsWallClockTest, ASigtermWhileAnExportWaitsForTheReaderOfItsFifoEndsTheProgram) {
+  OX_REQUIRE_DISPLAY();
+  oxTestTempDirectory home, folder;
+  const std::filesystem::path raw = folder / "run.raw", fifo = folder / "t.csv", commands = folder / "x.cmd",
+                              errors = folder / "program.err";
+  ox3::test::writeLongRun(raw, 1001);
+  ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+  std::ofstream(commands) << "add_plot run analog 0 1\n"
+                          << "add_curve_to_plot_by_name run run.raw v(out) 0\n"
+                          << "make_tab_visible run\n"
+                          << "select_all_curves\n"
+                          << "set_option export_file_format csv\n"
+                          << "export_as_data run " << fifo.string() << "\n";
+  const std::filesystem::path own = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path());
+  programProcess program(OX_PROGRAM_FILE, home.string(),
+                         {"--hv_control", "--command_file=" + commands.string(), raw.string()}, "", true,
+                         errors.string());
+  std::filesystem::current_path(own);
+  ASSERT_TRUE(eventually([&] { return waitsInAFifoOpen(program.pid()) || ended(program.pid()); }, 240s));
+  ASSERT_FALSE(ended(program.pid())) << bytesOf(errors);
+  ASSERT_EQ(0, ::kill(program.pid(), SIGTERM));
+  EXPECT_EQ(0, program.waitForExit(60s)) << bytesOf(errors);
+  const std::string said = bytesOf(errors);
+  EXPECT_NE(said.find("Ending on SIGTERM: saving the settings and closing the devices."), std::string::npos) << said;
+  EXPECT_TRUE(settingsRead(home)) << said;
+}
+
+// The same export with a reader that opened the FIFO and reads nothing: the
+// GUI thread sleeps in a write to the full pipe, which the export takes up
+// again after each wake. Still, the end ends: the GUI thread does not move
+// for the end's bound, and the program says the save it leaves undone and
+// exits with code 4.
+TEST(TuvoEndSignalsWallClockTest, ASigtermWhileAnExportWaitsInAWriteToAFullFifoEndsTheProgramWithinTheBound) {
+  OX_REQUIRE_DISPLAY();
+  oxTestTempDirectory home, folder;
+  const std::filesystem::path raw = folder / "run.raw", fifo = folder / "t.csv", commands = folder / "x.cmd",
+                              errors = folder / "program.err";
+  ox3::test::writeLongRun(raw, 100001);
+  ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+  // Opened without waiting for the writer, and never read.
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  std::ofstream(commands) << "add_plot run analog 0 1\n"
+                          << "add_curve_to_plot_by_name run run.raw v(out) 0\n"
+                          << "make_tab_visible run\n"
+                          << "select_all_curves\n"
+                          << "set_option export_file_format csv\n"
+                          << "export_as_data run " << fifo.string() << "\n";
+  const std::filesystem::path own = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path());
+  programProcess program(OX_PROGRAM_FILE, home.string(),
+                         {"--hv_control", "--command_file=" + commands.string(), raw.string()}, "", true,
+                         errors.string());
+  std::filesystem::current_path(own);
+  const std::string task = "/proc/" + std::to_string(program.pid()) + "/task/" + std::to_string(program.pid());
+  // The kernel names the wait "pipe_write" or "anon_pipe_write".
+  const auto waitsInAPipeWrite = [&] { return bytesOf(task + "/wchan").find("pipe_write") != std::string::npos; };
+  ASSERT_TRUE(eventually([&] { return waitsInAPipeWrite() || ended(program.pid()); }, 240s));
+  ASSERT_FALSE(ended(program.pid())) << bytesOf(errors);
+  ASSERT_EQ(0, ::kill(program.pid(), SIGTERM));
+  const int code = program.waitForExit(120s);
+  ::close(reader);
+  const std::string said = bytesOf(errors);
+  EXPECT_EQ(code, 4) << said;
+  EXPECT_NE(said.find("Ending on SIGTERM: the end did not finish within 15 s; left undone: saving the settings to " +
+                      (home / ".Marnel/hv_control_conf.db").string() + ". Exiting with code 4."),
+            std::string::npos)
+      << said;
 }
 
 // The viewer's white background as the viewer's settings file holds it.

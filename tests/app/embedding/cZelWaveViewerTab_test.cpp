@@ -569,10 +569,11 @@ TEST_F(cZelWaveViewerTabTest, TheBackgroundAndTimeZoneChosenByTheUserOutliveARes
 }
 
 // A first start has no viewer settings to read, which is nothing to tell;
-// a settings file that does not read is told as the program's own is, with
-// SQLite's reason, on the Messages page and standard error, and stays as it
-// was: a viewer file cut short as a full disk leaves it, and a file that is
-// no database at all.
+// a settings file that does not read is told as the viewer tells a file it
+// cannot load, on the Messages page, with SQLite's reason in the program's
+// words on standard error, and stays as it was: a viewer file cut short as
+// a full disk leaves it, and a file that is no database at all. A file of 0
+// bytes is an empty store, filled as at a first start, without a word.
 TEST_F(cZelWaveViewerTabTest, ASettingsFileThatDoesNotReadIsToldWithItsReasonNotAFirstStart) {
   const std::filesystem::path file = home / ".Marnel" / "conf.db";
   const auto said = [&] {
@@ -620,7 +621,9 @@ TEST_F(cZelWaveViewerTabTest, ASettingsFileThatDoesNotReadIsToldWithItsReasonNot
                                              : "Could not read the configuration file " + file.string() +
                                                    " (file is not a database). The viewer runs on the default "
                                                    "settings and will not write over that file.";
-    EXPECT_EQ(heard(lines, line), 1) << ::testing::PrintToString(lines);
+    EXPECT_EQ(heard(lines, "Could not load configuration at " + file.string() + "."), 1)
+        << ::testing::PrintToString(lines);
+    EXPECT_EQ(heard(lines, "Could not"), 1) << ::testing::PrintToString(lines);
     EXPECT_EQ(heard(lines, "read_configuration_file"), 0) << ::testing::PrintToString(lines);
     EXPECT_NE(errors.find(line), std::string::npos) << errors;
     // Only a first start writes at once: a file that does not read stays as it was.
@@ -629,6 +632,18 @@ TEST_F(cZelWaveViewerTabTest, ASettingsFileThatDoesNotReadIsToldWithItsReasonNot
     std::ifstream after(file, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), kept);
   }
+
+  std::ofstream(file, std::ios::binary | std::ios::trunc).flush();
+  owner.requests.clear();
+  testing::internal::CaptureStderr();
+  tab = new cZelWaveViewerTab(holder, *data, owner);
+  const std::vector<std::string> lines = said();
+  const std::string errors = testing::internal::GetCapturedStderr();
+  ASSERT_NE(tab->getWrapper(), nullptr);
+  EXPECT_EQ(heard(lines, "Could not") + heard(lines, "fail") + heard(lines, "write over"), 0)
+      << ::testing::PrintToString(lines);
+  EXPECT_EQ(errors.find("write over"), std::string::npos) << errors;
+  EXPECT_EQ(runSqliteCli(file.string(), home.path(), "select count(*) > 0 from perm_data;"), "1\n");
 }
 
 // A home of Latin-1 bytes, as a colleague's account from another machine

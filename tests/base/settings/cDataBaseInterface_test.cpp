@@ -149,9 +149,16 @@ TEST_F(DataBaseInterface, SetMaxKeyMovesTheCounterAndIsWrittenBack) {
             hexU32(12) + hexCount(0) + hexU32(30) + hexCount(501) + "\n");
 }
 
-// A store without records is merely empty; one whose header or pages are
-// overwritten, or that is cut short, is damaged.
+// A store without records is merely empty, and so is a file of 0 bytes;
+// one whose header or pages are overwritten, or that is cut short, is
+// damaged.
 TEST_F(DataBaseInterface, ContentsUnreadableOnlyForADamagedFile) {
+  fs::create_directories(fs::path(file).parent_path());
+  std::ofstream(file, std::ios::binary).flush();
+  {
+    cDataBaseInterface zeroBytes(file, flagReadOnly);
+    EXPECT_FALSE(zeroBytes.checkContentsUnreadable());
+  }
   { cDataBaseInterface created(file, flagReadWriteMakePath); }
   {
     cDataBaseInterface empty(file, flagReadOnly);

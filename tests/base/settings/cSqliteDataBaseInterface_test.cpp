@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -357,6 +358,99 @@ TEST_F(SqliteDataBaseInterface, AnotherUsersFileInASharedFolderIsNotWritten) {
   EXPECT_EQ(cli(".dump", theirs.string()), before);
   countingDataBase reader;
   EXPECT_NO_THROW(reader.open(theirs.string(), flagReadOnly));
+}
+
+// A settings file of the user's own in /tmp, beside which another user put
+// a journal, write-ahead log or its shared memory (a copy of a journal of
+// theirs, which SQLite would play back into the file): no mode opens the
+// file, each open names the companion, and the file keeps every byte. The
+// folder owner's companion and one outside a shared folder are SQLite's
+// to take, as the rule takes the folder owner's links.
+TEST_F(SqliteDataBaseInterface, AnotherUsersJournalBesideTheFileInASharedFolderKeepsItUnopened) {
+  const ox3::test::oxTestSharedFolder folders;
+  if (!folders.ok()) GTEST_SKIP() << "planting another user's files needs root";
+  const fs::path own = folders.shared() / "v.db";
+  {
+    countingDataBase created(own.string(), flagReadWrite);
+    created.putToDb(2, buffer("ours"), tablePermData);
+  }
+  const auto bytesOf = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = bytesOf(own);
+  const struct {
+    const char* suffix;
+    const char* shownAs;
+  } kCompanions[] = {{"-journal", "the journal"},
+                     {"-wal", "the write-ahead log"},
+                     {"-shm", "the write-ahead log's shared memory"}};
+  for (const auto& companion : kCompanions) {
+    SCOPED_TRACE(companion.suffix);
+    const fs::path planted = own.string() + companion.suffix;
+    std::ofstream(planted, std::ios::binary) << std::string(4096, 'j');
+    ASSERT_EQ(0, ::lchown(planted.c_str(), ox3::test::oxTestSharedFolder::kOtherUser, static_cast<gid_t>(-1)));
+    for (flagT mode : {flagReadWrite, flagReadOnly, flagRecreate, flagReadWriteMakePath}) {
+      countingDataBase db;
+      try {
+        db.open(own.string(), mode);
+        ADD_FAILURE() << "opened in mode " << mode;
+      } catch (const cSqliteDataBaseException&) {
+        const std::string refusal = std::string(companion.shownAs) + " \"" + planted.string() +
+                                    "\" in the shared folder \"" + folders.shared().string() +
+                                    "\" belongs to another user";
+        EXPECT_EQ(db.lastFailure(), refusal);
+      }
+    }
+    EXPECT_EQ(bytesOf(own), before);
+    EXPECT_TRUE(fs::exists(planted)) << "the other user's file is theirs to remove";
+    fs::remove(planted);
+  }
+  // The folder's owner may leave one, as the kernel lets its links be followed.
+  const fs::path journal = own.string() + "-journal";
+  std::ofstream(journal) << "";
+  ASSERT_EQ(0, ::lchown(journal.c_str(), ox3::test::oxTestSharedFolder::kOtherUser, static_cast<gid_t>(-1)));
+  folders.giveSharedFolderTo(ox3::test::oxTestSharedFolder::kOtherUser);
+  {
+    countingDataBase db(own.string(), flagReadOnly);
+    cDataBaseBuffer read;
+    db.getFromDb(2, read, tablePermData);
+    EXPECT_EQ(read.getBufferAsString(), "ours");
+  }
+  // Outside a shared folder nothing is refused.
+  const fs::path home = folders.home() / "v.db";
+  fs::copy_file(own, home);
+  std::ofstream(home.string() + "-journal") << "";
+  ASSERT_EQ(0, ::lchown((home.string() + "-journal").c_str(), ox3::test::oxTestSharedFolder::kOtherUser,
+                        static_cast<gid_t>(-1)));
+  EXPECT_NO_THROW(countingDataBase(home.string(), flagReadWrite));
+}
+
+// A record table that is a view, of either name, over a table of the same
+// layout: the file counts as unreadable, a writable open is refused before
+// its first change, and the file keeps every byte.
+TEST_F(SqliteDataBaseInterface, ARecordTableThatIsAViewKeepsTheFileAsItIs) {
+  for (const std::string view : {"perm_data", "tmp_data"}) {
+    SCOPED_TRACE(view);
+    fs::remove(file);
+    const std::string other = view == "perm_data" ? "tmp_data" : "perm_data";
+    cli("CREATE TABLE rows(id INTEGER PRIMARY KEY, data BLOB); INSERT INTO rows VALUES (2, 'theirs');"
+        "CREATE TABLE " + other + "(id INTEGER PRIMARY KEY, data BLOB);"
+        "CREATE VIEW " + view + " AS SELECT id, data FROM rows;");
+    std::ifstream in(file, std::ios::binary);
+    const std::string before(std::istreambuf_iterator<char>(in), {});
+    in.close();
+    for (flagT mode : {flagReadWrite, flagReadWriteMakePath}) {
+      try {
+        countingDataBase db(file, mode);
+        db.putToDb(3, buffer("ours"), tablePermData);
+        db.close();
+      } catch (const cSqliteDataBaseException&) {
+      }
+    }
+    std::ifstream after(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), before);
+  }
 }
 
 }  // namespace
