@@ -29,7 +29,7 @@ TEST_F(shellActionsWallClockTest, PageKindZeroMakesNoPageAndOthersDo) {
   EXPECT_EQ(created, "named page");
 }
 
-TEST_F(shellActionsWallClockTest, LogFileSeveritiesAreClampedAndAFailureStillAnswers) {
+TEST_F(shellActionsWallClockTest, LogFileSeveritiesAreClampedAndAFileThatCannotBeOpenedIsRefused) {
   struct {
     std::vector<double> value;
     unsigned level;
@@ -46,7 +46,8 @@ TEST_F(shellActionsWallClockTest, LogFileSeveritiesAreClampedAndAFailureStillAns
   const std::string bad = path("no/such/folder/viewer.log");
   wxZeruZarurereAction action(false, 348, bad);
   viewer->executeAction(action);
-  EXPECT_TRUE(action.handled);
+  EXPECT_FALSE(action.handled);
+  EXPECT_EQ(viewer->getFileLevel(), 4u) << "the log that was open keeps its level";
   const auto errors = host.logged(3);
   ASSERT_FALSE(errors.empty());
   EXPECT_EQ(errors.back().rfind("Could not open file \"", 0), 0u);
