@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "base/files/cMappedPageGuard.h"
 #include "base/files/cOxMemoryFile.h"
 #include "base/files/fileContents.h"
-#include "waveform/access/cMappedPageGuard.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/readers/curvePlotParserNutmeg.h"
 
