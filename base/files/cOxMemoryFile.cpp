@@ -100,12 +100,7 @@ void cOxMemoryFile::releasePages(std::uint64_t from, std::uint64_t to) const {
   if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
-bool cOxMemoryFile::checkCut() const {
-  if (!cutTolerance_ || data == nullptr) return false;
-  struct stat status {};
-  return cutTolerance_->sawCut() || fstat(fileDescriptor, &status) != 0 ||
-         static_cast<std::uint64_t>(status.st_size) < size;
-}
+bool cOxMemoryFile::checkCut() const { return cutTolerance_ && data != nullptr && cutTolerance_->sawCut(); }
 
 void cOxMemoryFile::closeFile() {
   if (ownedCopy != 0) {

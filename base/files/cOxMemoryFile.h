@@ -44,10 +44,9 @@ class cOxMemoryFile {
   // from them; a later read faults them in again from the file. Nothing
   // for a served string or a copy.
   void releasePages(std::uint64_t from, std::uint64_t to) const;
-  // True when the mapped file lost bytes since it was mapped: it holds fewer
-  // than `size`, or a read touched a page past its new end (and read
-  // zeros there), which a file written again up to its old size still
-  // shows. False for a served string or a copy.
+  // True once a read touched a page the file lost since it was mapped (and
+  // read zeros there); false for a served string or a copy. A file cut
+  // after its reader passed is no cut of that read.
   bool checkCut() const;
 
   // 0 when no file is held (descriptor 0 is never used as a file).

@@ -66,14 +66,15 @@ void cCsvParser::reportCutRow(const std::string& what) {
 // as zeros, which the lexer takes for a control byte that stops it, for
 // the end of the text or for a row still being written, as they fall.
 // However it took them, the read stopped early, and answers so: 15 past
-// two thirds of the text with more than 3 rows, else 3. A read that failed
-// on its own keeps its answer.
+// two thirds of the text with more than 3 rows, else 3, with this line in
+// place of a cut row's. A read that failed on its own keeps its answer.
 int cCsvParser::answerCutWhileRead(const cOxMemoryFile& file, int result, const std::string& what) {
   struct stat status {};
   const uint64_t left = fstat(file.fileDescriptor, &status) == 0
                             ? std::min<uint64_t>(static_cast<uint64_t>(status.st_size), file.size)
                             : 0;
   const unsigned rows = countRowsOfValues();
+  mLastCutRowCells = 0;
   if (result != rc_failed) result = rows > 3 && 3 * left > 2 * file.size ? rc_partly_parsed : rc_failed;
   highWarnMsg(what + " was cut to " + std::to_string(left) + " of " + std::to_string(file.size) +
               " bytes while it was read: " + std::to_string(rows) + " rows read up to the cut.");

@@ -91,8 +91,8 @@ const test::cChildJob kSentSignals{"mappedPageGuard.sentSignals", [](const auto&
   if (!waitHandedOn(2)) return out + "the queued signal was not handed on";
   out += std::string("good page ") + goodPage[0] + (file.checkCut() ? " cut" : " whole");
   if (::truncate(path.c_str(), 0) != 0) return out + "; not cut";
-  out += ", cut page " + std::to_string(static_cast<int>(file.data[2 * pageSize()])) +
-         (file.checkCut() ? " cut" : " whole");
+  const int cutPage = file.data[2 * pageSize()];
+  out += ", cut page " + std::to_string(cutPage) + (file.checkCut() ? " cut" : " whole");
   out += cMappedPageGuard::run(file.data, file.data + file.mappedLength, readPastTheEnd,
                                const_cast<char*>(file.data + pageSize()))
              ? ", guarded read ran"

@@ -195,7 +195,8 @@ TEST_F(CsvCutWhileReadTest, ACutUnderTheMappingEndsTheReadThereInBothReads) {
         lexer.mReadThreads = kBlockThreads;
         const returnCode answer = lexer.parseCsvFile(*mapped);
         EXPECT_TRUE(answer == rc_partly_parsed || answer == rc_failed) << answer;
-        EXPECT_TRUE(mapped->memoryFile.checkCut());
+        // Only the cut into the header leaves the read in the file's first page.
+        EXPECT_EQ(mapped->memoryFile.checkCut(), at >= static_cast<size_t>(::sysconf(_SC_PAGESIZE))) << at;
         if (answer == rc_partly_parsed) {
           EXPECT_EQ(rowsOf(table), byPandas.at(std::string("ref_") + cut.name + ".csv"));
         }
