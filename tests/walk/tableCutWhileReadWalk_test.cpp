@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sstream>
 #include <thread>
+#include <vector>
 
 #include "tests/walk/viewerWalkTestSupport.h"
 
@@ -83,6 +86,34 @@ class tableCutWhileReadWalk : public cViewerCommandWalk {
   }
 };
 
+// Each error line of a reload of the file that did not take it whole
+// (the reader's reasons, the driver's "could not be updated" or "only
+// partially updated") follows the reasons of that read, each said once;
+// what the log breaks of that rule, empty when it keeps it.
+std::string reasonsMissed(const std::string& log, const std::string& file) {
+  const std::string named = "The file \"" + file + "\"";
+  std::vector<std::string> reasons;
+  std::string missed;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    const size_t at = line.find(named);
+    const bool reason = at != std::string::npos && (line.find(" was cut to ", at) != std::string::npos ||
+                                                    line.find(" ends inside a row (", at) != std::string::npos ||
+                                                    line.find(" is cut short: ", at) != std::string::npos);
+    if (reason) {
+      if (line.find(" - E - ") == std::string::npos) missed += "not an error: " + line + "\n";
+      const std::string text = line.substr(at);
+      if (std::find(reasons.begin(), reasons.end(), text) != reasons.end()) missed += "twice: " + line + "\n";
+      reasons.push_back(text);
+      continue;
+    }
+    if (line.find("The csv file \"" + file + "\"") == std::string::npos) continue;
+    if (reasons.empty()) missed += "no reason before: " + line + "\n";
+    reasons.clear();
+  }
+  return missed;
+}
+
 // Opened, the table is cut at the end of a row at nine tenths of it: the
 // open answers 1, says where the cut left it and that it was read in
 // part, and its curve exports what pandas reads of the rows before the
@@ -112,12 +143,14 @@ TEST_F(tableCutWhileReadWalk, ATableCutWhileItIsOpenedOrReloadedIsReadUpToTheCut
   markLog();
   ASSERT_NO_FATAL_FAILURE(writeTable(table));
   EXPECT_TRUE(cutOnceMapped(table, size / 2)) << "the viewer did not read the table again";
-  // Cut under the reload's read, or before it under another look at the
-  // file, where the reload meets a table that ends inside a row.
-  EXPECT_TRUE(logged("The csv file \"" + table + "\" could not be updated.") ||
-              logged("The csv file \"" + table + "\" was only partially updated."))
-      << logText();
-  EXPECT_GE(server.askCount("get_number_of_sections"), 1) << "the viewer answers no more";
+  // Cut under the reload's read, which fails, or before it under another
+  // look at the file; the watch then reads the table that ends inside a
+  // row in part. The program's live curves, read again at each of their
+  // changes, are no file of the count.
+  EXPECT_TRUE(logged("Partially reloaded file \"" + table + "\".")) << logText();
+  EXPECT_EQ(logText().find(" files."), std::string::npos) << logText();
+  EXPECT_EQ(reasonsMissed(logText(), table), "");
+  EXPECT_EQ(sectionsNamed("wide.csv"), 1) << logText();
 }
 
 }  // namespace
