@@ -114,12 +114,19 @@ std::string reasonsMissed(const std::string& log, const std::string& file) {
   return missed;
 }
 
+size_t occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
 // Opened, the table is cut at the end of a row at nine tenths of it: the
 // open answers 1, says where the cut left it and that it was read in
 // part, and its curve exports what pandas reads of the rows before the
 // cut. Written anew and cut to half once the viewer's own watch of its
-// files reloads it, the table is updated in part or not at all, and the
-// program goes on.
+// files reloads it, the table is updated in part or not at all, each
+// reload saying why once, and the program goes on; cut again and read
+// again on the user's command, the answer's line says why, once.
 TEST_F(tableCutWhileReadWalk, ATableCutWhileItIsOpenedOrReloadedIsReadUpToTheCut) {
   const std::string table = path("wide.csv");
   ASSERT_NO_FATAL_FAILURE(writeTable(table));
@@ -151,6 +158,22 @@ TEST_F(tableCutWhileReadWalk, ATableCutWhileItIsOpenedOrReloadedIsReadUpToTheCut
   EXPECT_EQ(logText().find(" files."), std::string::npos) << logText();
   EXPECT_EQ(reasonsMissed(logText(), table), "");
   EXPECT_EQ(sectionsNamed("wide.csv"), 1) << logText();
+
+  // Cut again inside a row and read again on the user's command: the
+  // answer's line says why, once.
+  markLog();
+  const std::string half = readBytes(table);
+  const uintmax_t insideRow = half.rfind('\n', half.size() / 2) + 7;
+  ASSERT_EQ(::truncate(table.c_str(), static_cast<off_t>(insideRow)), 0);
+  EXPECT_EQ(server.ask("reload_file wide.csv"), "1") << logText();
+  const std::string failed = "the command \"reload_file wide.csv\" failed: ";
+  ASSERT_TRUE(logged(failed)) << logText();
+  const std::string log = logText();
+  const size_t start = log.find(failed);
+  const std::string line = log.substr(start, log.find('\n', start) - start);
+  EXPECT_EQ(occurrences(line, "The file \"" + table + "\" ends inside a row ("), 1) << line;
+  EXPECT_EQ(occurrences(line, "The file \"" + table + "\" is cut short: "), 1) << line;
+  EXPECT_EQ(occurrences(line, "The csv file \"" + table + "\" was only partially updated."), 1) << line;
 }
 
 }  // namespace
