@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "base/cOxLoggerCallBack.h"
+
 // The readers' high warnings of a reload, which say why a read stopped
 // where it did (a file cut under it, a row still being written, points
 // missing), while the reload runs on one thread. The viewer's log and
@@ -34,9 +36,9 @@ class wxReloadReasons {
   }
   // True when the line is the reload's reason and is held (or was given
   // already): the caller does nothing more with it.
-  bool hold(unsigned level, const std::string& text, unsigned reasonLevel) {
+  bool hold(unsigned level, const std::string& text) {
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (level != reasonLevel || !holding()) return false;
+    if (level != ox3::oxLogLevel::log_high_warning || !holding()) return false;
     if (!known(text)) held_.push_back(text);
     return true;
   }

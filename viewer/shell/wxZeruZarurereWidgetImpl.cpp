@@ -379,7 +379,7 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualPlotWindowActive(zeruZarurereW
 // ---------------------------------------------------------------- logging
 
 void wxZeruZarurereWidgetImpl::loggerCallBackVirtualLogMessage(unsigned severity, const std::string& text) {
-  if (reloadReasons.hold(severity, text, ox3::oxLogLevel::log_high_warning)) return;
+  if (reloadReasons.hold(severity, text)) return;
   if (severity <= ox3::oxLogLevel::log_error)
     for (const std::string& reason : reloadReasons.takeBeforeError()) logLine(ox3::oxLogLevel::log_error, reason);
   logLine(severity, text);
