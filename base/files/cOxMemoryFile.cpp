@@ -53,8 +53,17 @@ bool cOxMemoryFile::openFile(const std::string& name) {
     closeFile();
     return false;
   }
+  // The zeros past the end share the file's last page, which faults too.
+  const auto* mapped = static_cast<const char*>(area);
+  cutTolerance_.emplace(mapped, mapped + fileSize + kSpareBytes);
+  if (!cutTolerance_->held()) {
+    cutTolerance_.reset();
+    munmap(area, fileSize + kSpareBytes);
+    closeFile();
+    return false;
+  }
   mappedLength = fileSize + kSpareBytes;
-  data = static_cast<const char*>(area);
+  data = mapped;
   size = fileSize;
   readPosition = 0;
   return true;
@@ -91,13 +100,16 @@ void cOxMemoryFile::releasePages(std::uint64_t from, std::uint64_t to) const {
   if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
+bool cOxMemoryFile::checkCut() const { return cutTolerance_ && data != nullptr && cutTolerance_->sawCut(); }
+
 void cOxMemoryFile::closeFile() {
-  if (fileDescriptor > 0) close(fileDescriptor);
   if (ownedCopy != 0) {
     copy_.reset();
   } else if (mappedLength != 0 && data != nullptr && fileDescriptor > 0) {
+    cutTolerance_.reset();
     munmap(const_cast<char*>(data), mappedLength);
   }
+  if (fileDescriptor > 0) close(fileDescriptor);
   fileDescriptor = 0;
   mappedLength = 0;
   data = nullptr;

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/byteOrder.h"
+#include "base/files/cMappedPageGuard.h"
 #include "base/cOxVectorMemory.h"
 
 namespace ox3 {
@@ -14,6 +16,11 @@ namespace ox3 {
 // copy, as one block with a size and a read position. Readers may read past
 // the last data byte: a mapped file is followed by 1024 zero bytes, a copy
 // by a NUL, a used string by its trailing NULs and terminating NUL.
+//
+// Another program may cut a mapped file at any moment. A read of a page the
+// file no longer holds does not end the program: it reads zeros, as the
+// bytes past the end do, and `checkCut` tells the reader that its bytes are
+// not all the file's.
 class cOxMemoryFile {
  public:
   static constexpr std::uint64_t kSpareBytes = 1024;
@@ -24,7 +31,8 @@ class cOxMemoryFile {
   cOxMemoryFile& operator=(const cOxMemoryFile&) = delete;
 
   // False, with the object empty, when the file cannot be opened, is empty
-  // or cannot be mapped.
+  // or cannot be mapped (also when no more mappings can be kept safe from
+  // a cut: the reader then reads the file by plain reads).
   bool openFile(const std::string& name);
   // Serves the string's own characters; it must outlive the use unchanged.
   void useStringData(const std::string& text);
@@ -36,6 +44,10 @@ class cOxMemoryFile {
   // from them; a later read faults them in again from the file. Nothing
   // for a served string or a copy.
   void releasePages(std::uint64_t from, std::uint64_t to) const;
+  // True once a read touched a page the file lost since it was mapped (and
+  // read zeros there); false for a served string or a copy. A file cut
+  // after its reader passed is no cut of that read.
+  bool checkCut() const;
 
   // 0 when no file is held (descriptor 0 is never used as a file).
   int fileDescriptor = 0;
@@ -50,6 +62,8 @@ class cOxMemoryFile {
 
  private:
   std::unique_ptr<char[]> copy_;
+  // Lives exactly as long as the mapping it covers.
+  std::optional<cMappedCutTolerance> cutTolerance_;
 };
 
 }  // namespace ox3

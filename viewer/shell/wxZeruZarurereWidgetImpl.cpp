@@ -379,6 +379,17 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualPlotWindowActive(zeruZarurereW
 // ---------------------------------------------------------------- logging
 
 void wxZeruZarurereWidgetImpl::loggerCallBackVirtualLogMessage(unsigned severity, const std::string& text) {
+  if (reloadReasons.hold(severity, text)) return;
+  if (severity <= ox3::oxLogLevel::log_error)
+    for (const std::string& reason : reloadReasons.takeBeforeError()) logLine(ox3::oxLogLevel::log_error, reason);
+  logLine(severity, text);
+}
+
+void wxZeruZarurereWidgetImpl::passOnReloadReasons() {
+  for (const std::string& reason : reloadReasons.end()) logLine(ox3::oxLogLevel::log_high_warning, reason);
+}
+
+void wxZeruZarurereWidgetImpl::logLine(unsigned severity, const std::string& text) {
   if (heldCommandLines != nullptr && globalTimer().compareThreadId()) {
     if (severity == ox3::oxLogLevel::log_error) {
       heldCommandLines->errors.push_back(text);

@@ -20,6 +20,7 @@
 #include "viewer/commands/wxZeruZarurereCommand.h"
 #include "viewer/curves/wxDataFileCurveDescription.h"
 #include "viewer/bars/wxZeruZarurereBars.h"
+#include "viewer/shell/wxReloadReasons.h"
 #include "viewer/shell/wxZeruZarurereLauncher.h"
 #include "viewer/shell/wxZeruZarurereWidgetVirtual.h"
 #include "waveform/model/cCurvePlotDataFile.h"
@@ -617,6 +618,14 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
     std::vector<std::string> warnings;
   };
   cHeldCommandLines* heldCommandLines = nullptr;
+  // The reasons of the reload under way (reloadMarkedFilesImpl,
+  // reloadFileInThread), said before its errors.
+  wxReloadReasons reloadReasons;
+  // The reload's reasons not said as errors, as they came; holding ends.
+  void passOnReloadReasons();
+  // A line of the log as the logger gave it: held for the command under
+  // way, then to the log, the pages and the host.
+  void logLine(unsigned severity, const std::string& text);
   // The file, section and curve-data commands; -1 for any other number.
   int executeFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
   // The command-file editor page's commands
@@ -707,6 +716,8 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   int setCurveStyleCommand(wxZeruZarurereCommand& command);
   void handleClipboardLoadResult();
   void handleReloadResult();
+  // The information line of the files a reload read (handleReloadResult).
+  void reportReloadedFiles();
   // A record still marked after a reload failed to reload: its mark would
   // close its sections, so it loses the mark and keeps what it showed.
   void keepFilesWhoseReloadFailed();

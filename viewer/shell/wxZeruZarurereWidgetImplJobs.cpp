@@ -141,6 +141,7 @@ void wxZeruZarurereWidgetImpl::loadCurvesToClipBoardInThread() {
 
 void wxZeruZarurereWidgetImpl::reloadMarkedFilesImpl(bool) {
   std::vector<ox3::cFileDbSupport*> reloaded;
+  reloadReasons.begin();
   try {
     ox3::cCurvePlotParser parser;
     setParserOptions(parser, true);
@@ -148,6 +149,7 @@ void wxZeruZarurereWidgetImpl::reloadMarkedFilesImpl(bool) {
   } catch (const std::exception&) {
     jobResult = ox3::rc_failed;
   }
+  passOnReloadReasons();
   reloadedFiles.clear();
   for (const ox3::cFileDbSupport* file : reloaded) reloadedFiles.push_back(file->fullFileName);
 }
@@ -179,6 +181,7 @@ void wxZeruZarurereWidgetImpl::reloadFileInThread(const std::string& name, const
   // Like job 4, so that the GUI thread's own reload stays away from it.
   ox3::cOxScopedLock wait(waitMutex);
   std::vector<ox3::cFileDbSupport*> reloaded;
+  reloadReasons.begin();
   try {
     ox3::cCurvePlotParser parser;
     setParserOptions(parser, true);
@@ -186,6 +189,7 @@ void wxZeruZarurereWidgetImpl::reloadFileInThread(const std::string& name, const
   } catch (const std::exception&) {
     jobResult = ox3::rc_failed;
   }
+  passOnReloadReasons();
   reloadedFiles.clear();
   for (const ox3::cFileDbSupport* file : reloaded) reloadedFiles.push_back(file->fullFileName);
   if (byEvent) raiseJobResult(threadFileReloaded);
@@ -394,27 +398,39 @@ void wxZeruZarurereWidgetImpl::startReloadTimer() {
 
 void wxZeruZarurereWidgetImpl::handleReloadResult() {
   setFlagEnableReload(true);
-  for (const std::string& name : reloadedFiles)
-    if (ox3::cFileDbSupport* support = dataFile.findDbSupportPtr(name))
-      support->flagReadInPart = jobResult == ox3::rc_partly_parsed;
   if (jobResult != ox3::rc_ok && jobResult != ox3::rc_partly_parsed) {
     zeruZarurereVirtualStatusBarMessage(2, "Failed to reload file.", "");
     logger().errorMsg("Failed to reload file.");
     keepFilesWhoseReloadFailed();
-  } else if (reloadedFiles.size() > 1) {
-    const std::string count = std::to_string(reloadedFiles.size());
-    logger().infoMsg(jobResult == ox3::rc_partly_parsed ? "Partially reloaded " + count + " files."
-                                                         : "Reloaded " + count + " files.");
-  } else if (reloadedFiles.size() == 1) {
-    const ox3::cFileDbSupport* file = dataFile.findDbSupportPtr(reloadedFiles.front());
-    if (file == nullptr || !file->flagIncrementalFileReload)
-      logger().infoMsg(std::string(jobResult == ox3::rc_partly_parsed ? "Partially reloaded file " : "Reloaded file ") +
-                       "\"" + reloadedFiles.front() + "\".");
+  } else {
+    reportReloadedFiles();
   }
   redrawAfterReload();
   startReloadTimer();
   zeruZarurereVirtualDisableInteractiveMode(false);
   lastStatus = jobResult;
+}
+
+// A file read again at every change of its own (the program's live
+// curves) says nothing of its reloads, alone or beside others: the count
+// and the name are those of the other files, each read in part or whole
+// as its own reload went.
+void wxZeruZarurereWidgetImpl::reportReloadedFiles() {
+  std::vector<std::string> told;
+  bool partly = false;
+  for (const std::string& name : reloadedFiles) {
+    const ox3::cFileDbSupport* file = dataFile.findDbSupportPtr(name);
+    if (file != nullptr && file->flagIncrementalFileReload) continue;
+    told.push_back(name);
+    if (file != nullptr ? file->flagReadInPart : jobResult == ox3::rc_partly_parsed) partly = true;
+  }
+  if (told.size() > 1) {
+    const std::string count = std::to_string(told.size());
+    logger().infoMsg(partly ? "Partially reloaded " + count + " files." : "Reloaded " + count + " files.");
+  } else if (told.size() == 1) {
+    logger().infoMsg(std::string(partly ? "Partially reloaded file " : "Reloaded file ") + "\"" + told.front() +
+                     "\".");
+  }
 }
 
 void wxZeruZarurereWidgetImpl::keepFilesWhoseReloadFailed() {

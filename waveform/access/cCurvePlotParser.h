@@ -46,7 +46,8 @@ class cCurvePlotParser : public cCurvePlotParserCommon {
   // ---- reloading files already open; 0 ok, 15 partly updated, 3 failed,
   // 26 interrupted
   // The reader of the record's storage kind reads the file again into its
-  // sections; a file gone or empty fails with a message.
+  // sections; a file gone or empty fails with a message. A read whole or in
+  // part sets the record's flagReadInPart by how it went.
   returnCode reload(cCurvePlotDataFile& file, cFileDbSupport& record, const std::string& name);
   // The record of that name, renamed first to a different new name; a file
   // not open is parsed. `affected` receives the record reloaded.

@@ -17,6 +17,7 @@ returnCode cCurvePlotParser::reload(cCurvePlotDataFile& file, cFileDbSupport& re
     if (record.plugin == nullptr) return rc_failed;
     record.plugin->mOptions = static_cast<const cCurvePlotParserOptions&>(*this);
     const returnCode result = reloadFromFile(*record.plugin, file, record);
+    if (result == rc_ok) record.flagReadInPart = false;
     if (result == rc_ok || result == rc_action_interrupted) return result;
     errorMsg("The plugin file " + quoted + " could not be updated.");
     return rc_failed;
@@ -65,6 +66,7 @@ returnCode cCurvePlotParser::reload(cCurvePlotDataFile& file, cFileDbSupport& re
   } else {
     return rc_failed;
   }
+  if (result == rc_ok || result == rc_partly_parsed) record.flagReadInPart = result == rc_partly_parsed;
   if (result == rc_ok) return rc_ok;
   if (result == rc_partly_parsed) {
     errorMsg("The " + tag + " file " + quoted + " was only partially updated.");

@@ -9,10 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/files/cMappedPageGuard.h"
 #include "base/files/cOxMemoryFile.h"
 #include "base/memory/memoryPages.h"
 #include "waveform/access/cCurveDbSupport.h"
-#include "waveform/access/cMappedPageGuard.h"
 
 namespace ox3::stridedFieldCopies {
 

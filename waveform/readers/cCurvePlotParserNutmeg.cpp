@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "base/cOxHeldMessages.h"
+#include "base/files/cMappedPageGuard.h"
 #include "base/files/cOxMemoryFile.h"
 #include "base/files/fileContents.h"
-#include "waveform/access/cMappedPageGuard.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/readers/curvePlotParserNutmeg.h"
 

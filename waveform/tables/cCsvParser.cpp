@@ -1,5 +1,8 @@
 #include "waveform/tables/cCsvParser.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <string>
 
 namespace ox3 {
@@ -59,6 +62,25 @@ void cCsvParser::reportCutRow(const std::string& what) {
               std::to_string(countRowsOfValues()) + " rows read.");
 }
 
+// A file cut under its read is read up to the cut: the bytes past it read
+// as zeros, which the lexer takes for a control byte that stops it, for
+// the end of the text or for a row still being written, as they fall.
+// However it took them, the read stopped early, and answers so: 15 past
+// two thirds of the text with more than 3 rows, else 3, with this line in
+// place of a cut row's. A read that failed on its own keeps its answer.
+int cCsvParser::answerCutWhileRead(const cOxMemoryFile& file, int result, const std::string& what) {
+  struct stat status {};
+  const uint64_t left = fstat(file.fileDescriptor, &status) == 0
+                            ? std::min<uint64_t>(static_cast<uint64_t>(status.st_size), file.size)
+                            : 0;
+  const unsigned rows = countRowsOfValues();
+  mLastCutRowCells = 0;
+  if (result != rc_failed) result = rows > 3 && 3 * left > 2 * file.size ? rc_partly_parsed : rc_failed;
+  highWarnMsg(what + " was cut to " + std::to_string(left) + " of " + std::to_string(file.size) +
+              " bytes while it was read: " + std::to_string(rows) + " rows read up to the cut.");
+  return result;
+}
+
 // The table warns of each cell beyond its columns where only a debugging
 // eye looks; a person opening the file hears once that values were left
 // out, beside the first such warning.
@@ -94,9 +116,12 @@ int cCsvParser::parseCsvFile(const std::string& path) {
   {
     auto mapped = std::make_shared<cParserBaseMappedIteratorHandler>();
     if (mapped->openFile(path) == rc_ok) {
+      const cOxMemoryFile& file = mapped->memoryFile;
       const int result = runMapped(std::move(mapped));
-      reportSurplusCells("The file \"" + path + "\"");
-      reportCutRow("The file \"" + path + "\"");
+      const std::string what = "The file \"" + path + "\"";
+      reportSurplusCells(what);
+      if (file.checkCut()) return answerCutWhileRead(file, result, what);
+      reportCutRow(what);
       return result;
     }
   }

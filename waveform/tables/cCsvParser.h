@@ -44,6 +44,8 @@ class cCsvParser : public cOxLogger {
   static void getSeparatorTypeStringVector(std::vector<std::string>& texts);
 
   // 0 read whole, 15 read past two thirds, 3 failed (returnCode values).
+  // A file cut while it is read is read up to the cut, which answers as
+  // a read stopped there, with one line that says so.
   int parseCsvFile(const std::string& path);
   int parseCsvString(const std::string& text);
 
@@ -78,6 +80,9 @@ class cCsvParser : public cOxLogger {
   int runMapped(std::shared_ptr<cParserBaseMappedIteratorHandler> mapped);
   // The line that says a cut last row was left out, of the named text.
   void reportCutRow(const std::string& what);
+  // The answer of a read of the mapped file cut under it, and the line
+  // that says so in place of the cut row's.
+  int answerCutWhileRead(const cOxMemoryFile& file, int result, const std::string& what);
   // The line that says how many cells beyond the columns the last read
   // left out, beside the first of the table's warnings of them.
   void reportSurplusCells(const std::string& what);

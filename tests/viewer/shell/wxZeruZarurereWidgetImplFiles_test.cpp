@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -174,6 +175,46 @@ TEST_F(shellFilesWallClockTest, AChangedFileIsReloadedByTheCheckTimer) {
   configuration.autoReloadInterval = 0.0;
   viewer->configurationChanged();
   EXPECT_FALSE(viewer->checkTimerIsRunning(wxZeruZarurereWidgetImpl::timerReloadCheck));
+}
+
+// Beside a file read again at each change of its own, as the program's
+// live curves are, a raw file its writer cut short: the check timer's
+// reload says why as an error, once, before the reader's line of the
+// partial update, and counts and names the cut file alone.
+TEST_F(shellFilesWallClockTest, AWatchedReloadOfACutFileSaysWhyOnceAndCountsItAlone) {
+  const std::string live = rawFile("live.raw"), cut = rawFile("cut.raw");
+  ASSERT_TRUE(openBatch({live, cut}));
+  cFileDbSupport* liveRecord = viewer->dataFile.findDbSupportPtr(live);
+  ASSERT_NE(liveRecord, nullptr);
+  liveRecord->flagIncrementalFileReload = true;
+  rawFile("live.raw", "5u");
+  const std::string bytes = readBytes(cut);
+  ASSERT_EQ(::truncate(cut.c_str(), static_cast<off_t>(bytes.size() * 3 / 4)), 0);
+  host.reset();
+  configuration.autoReloadInterval = 0.2;
+  viewer->configurationChanged();
+  const std::string partly = "Partially reloaded file \"" + cut + "\".";
+  ASSERT_TRUE(gtkPumpUntil(
+      [&] {
+        const auto infos = host.logged(1);
+        return std::find(infos.begin(), infos.end(), partly) != infos.end();
+      },
+      20000))
+      << ::testing::PrintToString(host.logged(1)) << ::testing::PrintToString(host.logged(3));
+  configuration.autoReloadInterval = 0.0;
+  viewer->configurationChanged();
+
+  const auto errors = host.logged(3);
+  const std::string reason = "The raw file \"" + cut + "\" is cut short: ";
+  const auto said = std::find_if(errors.begin(), errors.end(), [&](const std::string& e) { return e.rfind(reason, 0) == 0; });
+  const auto updated = std::find(errors.begin(), errors.end(), "The nutmeg file \"" + cut + "\" was only partially updated.");
+  ASSERT_NE(said, errors.end()) << ::testing::PrintToString(errors);
+  ASSERT_NE(updated, errors.end()) << ::testing::PrintToString(errors);
+  EXPECT_LT(said, updated);
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), *said), 1) << ::testing::PrintToString(errors);
+  for (const std::string& info : host.logged(1)) EXPECT_EQ(info.find(" files."), std::string::npos) << info;
+  EXPECT_FALSE(liveRecord->flagReadInPart);
+  EXPECT_TRUE(viewer->dataFile.findDbSupportPtr(cut)->flagReadInPart);
 }
 
 TEST_F(shellFilesWallClockTest, TheOneFileReloadWaitsForTheJobLock) {
