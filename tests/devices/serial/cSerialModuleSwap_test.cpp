@@ -352,7 +352,7 @@ TEST(cSerialModuleSwapWallClockTest, TheSameModuleComingBackIsKnownAsTheSame) {
 // module and the connection is not said lost; asked again, the module goes
 // on as it was, its curves kept. In the plain dialogue and in the mirrored
 // one, whose echo comes a character at a time.
-TEST(cSerialModuleSwapWallClockTest, AZozWhoseAnswerComesLateKeepsItsModule) {
+TEST(cSerialModuleInDoubtWallClockTest, AZozWhoseAnswerComesLateKeepsItsModule) {
   using Framing = cSimulatedSerialModule::Framing;
   constexpr std::chrono::milliseconds kAnswerTime(cSerialDevice::maxPolls * cSerialDevice::pollIntervalMs);
   struct cCase {
@@ -438,7 +438,7 @@ class cZozRefusingItsIdentity : public cQuarnZozSerialDevice {
 // naming it, nothing is said of a replacement, it is asked "#" again and,
 // once named by it, read on with its curves. In the plain dialogue and in
 // the mirrored one.
-TEST(cSerialModuleSwapWallClockTest, AZozRefusingItsIdentityQuestionKeepsItsModule) {
+TEST(cSerialModuleInDoubtWallClockTest, AZozRefusingItsIdentityQuestionKeepsItsModule) {
   using Framing = cSimulatedSerialModule::Framing;
   struct cCase {
     const char* refusal;
@@ -498,80 +498,90 @@ TEST(cSerialModuleSwapWallClockTest, AZozRefusingItsIdentityQuestionKeepsItsModu
 // connected. Either way the connection is said lost once; when the same
 // DIZ answers again it is named, said established and known as the same,
 // its curves kept.
-TEST(cSerialModuleSwapWallClockTest, ADizConnectionNamesItsModuleUntilAnotherAnswers) {
-  using Framing = cSimulatedSerialModule::Framing;
-  enum class Far { zoz, echo, do51r, nothing };
-  const std::pair<Far, const char*> cases[] = {
-      {Far::zoz, "a ZOZ"}, {Far::echo, "an echo"}, {Far::do51r, "a DO51R"}, {Far::nothing, "nothing"}};
-  for (const auto& [far, name] : cases) {
-    SCOPED_TRACE(name);
-    cModulesOfEachFamily modules;
-    cQuarnDizDevice& six = modules.diz;
-    cSwappedLine<cQuarnDizDevice> line(Framing::echoThenAnswer);
-    line.plug(six);
-    ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
-    ASSERT_TRUE(eventually([&] { return dizSetVoltages(line.device) == expectedVsets(6, 100.0); }, kSwapWait));
-    ASSERT_TRUE(eventually([&] { return line.device.deviceVirtualCheckLinkIsUp(); }, kSwapWait));
-    size_t curveCount = 0;
-    const std::set<std::string> sections = line.curveSections(curveCount);
-    const auto toolTip = [&] {
-      cDataTreeOptions options;
-      options.toolTipName = options.toolTipStatus = true;
-      return line.device.deviceVirtualGenerateToolTip(cDeviceProperty(deviceProperty::type_crate), options);
-    };
-    const auto rowStatus = [&] {
-      cDeviceProperty row(deviceProperty::type_crate);
-      line.device.deviceVirtualUpdateData(row);
-      return row.status;
-    };
-    const std::string named = "quarn DIZ - 930020";
-    std::set<std::string> namesShown;
-    const auto lookOn = [&] { namesShown.insert(line.shownName()); };
-    // A DO51R's frames are the echo-free framing; a far end that echoes
-    // each line and has nothing to say to a line not framed as its own
-    // is an echo alone.
-    if (far == Far::zoz) line.unplugFor(2, modules.zoz, lookOn, Framing::plainEcho);
-    if (far == Far::echo) line.unplugFor(2, modules.amplifier, lookOn, Framing::echoThenAnswer);
-    if (far == Far::do51r) line.unplugFor(2, modules.amplifier, lookOn, Framing::noEcho);
-    if (far == Far::nothing) line.goQuiet(2, lookOn);
-    ASSERT_TRUE(eventually(
-        [&] {
-          lookOn();
-          return line.said("Connection lost.") == 1;
-        },
-        kSwapWait))
-        << testing::PrintToString(line.callBack.texts(test::kChannelLog));
-    // Pass after pass asks who answers meanwhile.
-    const size_t askedBefore = line.requests().size();
-    ASSERT_TRUE(eventually(
-        [&] {
-          lookOn();
-          return line.requests().size() >= askedBefore + 4;
-        },
-        kSwapWait));
-    const bool forgotten = far == Far::zoz || far == Far::echo;
-    if (forgotten) {
-      for (const std::string& shown : {line.shownName(), toolTip()})
-        EXPECT_EQ(shown.find("930020"), std::string::npos) << shown;
-      EXPECT_EQ(line.shownName(), "Serial Device - " + line.pty.slaveName);
-      EXPECT_EQ(rowStatus(), deviceProperty::status_connecting);
-    } else {
-      EXPECT_EQ(namesShown, std::set<std::string>{named});
-      EXPECT_EQ(line.shownName(), named);
-    }
-    EXPECT_FALSE(line.device.deviceVirtualCheckLinkIsUp());
-    EXPECT_EQ(line.said("Connection lost."), 1u);
-    EXPECT_EQ(line.said("Connection established."), 1u)
-        << testing::PrintToString(line.callBack.texts(test::kChannelLog));
-    EXPECT_TRUE(containsText(line.requests(), "*IDN?")) << testing::PrintToString(line.requests());
+enum class DizFarEnd { zoz, echo, do51r, nothing };
 
-    line.replaceWith(six);
-    ASSERT_TRUE(eventually([&] { return line.shownName() == named; }, kSwapWait)) << line.shownName();
-    ASSERT_TRUE(eventually([&] { return line.said("Connection established.") == 2; }, kSwapWait));
-    EXPECT_NE(rowStatus(), deviceProperty::status_connecting);
-    line.expectKnownAsTheSame(sections, curveCount);
-    EXPECT_EQ(dizSetVoltages(line.device), expectedVsets(6, 100.0));
+// One far end in the DIZ's place. The four cases take long enough on a
+// loaded machine to run as two suites side by side.
+void expectDizConnectionFacing(DizFarEnd far, const char* name) {
+  using Framing = cSimulatedSerialModule::Framing;
+  using Far = DizFarEnd;
+  SCOPED_TRACE(name);
+  cModulesOfEachFamily modules;
+  cQuarnDizDevice& six = modules.diz;
+  cSwappedLine<cQuarnDizDevice> line(Framing::echoThenAnswer);
+  line.plug(six);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return dizSetVoltages(line.device) == expectedVsets(6, 100.0); }, kSwapWait));
+  ASSERT_TRUE(eventually([&] { return line.device.deviceVirtualCheckLinkIsUp(); }, kSwapWait));
+  size_t curveCount = 0;
+  const std::set<std::string> sections = line.curveSections(curveCount);
+  const auto toolTip = [&] {
+    cDataTreeOptions options;
+    options.toolTipName = options.toolTipStatus = true;
+    return line.device.deviceVirtualGenerateToolTip(cDeviceProperty(deviceProperty::type_crate), options);
+  };
+  const auto rowStatus = [&] {
+    cDeviceProperty row(deviceProperty::type_crate);
+    line.device.deviceVirtualUpdateData(row);
+    return row.status;
+  };
+  const std::string named = "quarn DIZ - 930020";
+  std::set<std::string> namesShown;
+  const auto lookOn = [&] { namesShown.insert(line.shownName()); };
+  // A DO51R's frames are the echo-free framing; a far end that echoes
+  // each line and has nothing to say to a line not framed as its own
+  // is an echo alone.
+  if (far == Far::zoz) line.unplugFor(2, modules.zoz, lookOn, Framing::plainEcho);
+  if (far == Far::echo) line.unplugFor(2, modules.amplifier, lookOn, Framing::echoThenAnswer);
+  if (far == Far::do51r) line.unplugFor(2, modules.amplifier, lookOn, Framing::noEcho);
+  if (far == Far::nothing) line.goQuiet(2, lookOn);
+  ASSERT_TRUE(eventually(
+      [&] {
+        lookOn();
+        return line.said("Connection lost.") == 1;
+      },
+      kSwapWait))
+      << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+  // Pass after pass asks who answers meanwhile.
+  const size_t askedBefore = line.requests().size();
+  ASSERT_TRUE(eventually(
+      [&] {
+        lookOn();
+        return line.requests().size() >= askedBefore + 4;
+      },
+      kSwapWait));
+  const bool forgotten = far == Far::zoz || far == Far::echo;
+  if (forgotten) {
+    for (const std::string& shown : {line.shownName(), toolTip()})
+      EXPECT_EQ(shown.find("930020"), std::string::npos) << shown;
+    EXPECT_EQ(line.shownName(), "Serial Device - " + line.pty.slaveName);
+    EXPECT_EQ(rowStatus(), deviceProperty::status_connecting);
+  } else {
+    EXPECT_EQ(namesShown, std::set<std::string>{named});
+    EXPECT_EQ(line.shownName(), named);
   }
+  EXPECT_FALSE(line.device.deviceVirtualCheckLinkIsUp());
+  EXPECT_EQ(line.said("Connection lost."), 1u);
+  EXPECT_EQ(line.said("Connection established."), 1u)
+      << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+  EXPECT_TRUE(containsText(line.requests(), "*IDN?")) << testing::PrintToString(line.requests());
+
+  line.replaceWith(six);
+  ASSERT_TRUE(eventually([&] { return line.shownName() == named; }, kSwapWait)) << line.shownName();
+  ASSERT_TRUE(eventually([&] { return line.said("Connection established.") == 2; }, kSwapWait));
+  EXPECT_NE(rowStatus(), deviceProperty::status_connecting);
+  line.expectKnownAsTheSame(sections, curveCount);
+  EXPECT_EQ(dizSetVoltages(line.device), expectedVsets(6, 100.0));
+}
+
+TEST(cSerialModuleLeftWallClockTest, ADizConnectionNamesNoModuleWhileAnotherAnswersOnItsLine) {
+  expectDizConnectionFacing(DizFarEnd::zoz, "a ZOZ");
+  expectDizConnectionFacing(DizFarEnd::echo, "an echo");
+}
+
+TEST(cSerialDizInDoubtWallClockTest, ADizKeepsItsNameWhileItsLineIsQuiet) {
+  expectDizConnectionFacing(DizFarEnd::do51r, "a DO51R");
+  expectDizConnectionFacing(DizFarEnd::nothing, "nothing");
 }
 
 // A ZOZ connection whose port comes to hold a DIZ (which echoes the ZOZ's
@@ -582,7 +592,7 @@ TEST(cSerialModuleSwapWallClockTest, ADizConnectionNamesItsModuleUntilAnotherAns
 // that stalls: the page keeps naming the ZOZ, no longer connected. When the
 // same ZOZ answers again it is named, said established and known as the
 // same, its channels and curves kept.
-TEST(cSerialModuleSwapWallClockTest, AZozConnectionWhoseModuleLeftNamesNoModuleUntilOneNamesItself) {
+TEST(cSerialModuleLeftWallClockTest, AZozConnectionWhoseModuleLeftNamesNoModuleUntilOneNamesItself) {
   using Framing = cSimulatedSerialModule::Framing;
   enum class Far { diz, do51r };
   const std::pair<Far, const char*> cases[] = {{Far::diz, "a DIZ"}, {Far::do51r, "a DO51R"}};
@@ -760,7 +770,7 @@ TEST(cSerialModuleSwapWallClockTest, ADo51rConnectionWhoseAmplifierLeftNamesNoMo
 // unanswered, and an action given meanwhile is said as not written, the
 // link being down. The same amplifier answering again is said established
 // and goes on as it was, its curves kept.
-TEST(cSerialModuleSwapWallClockTest, ADo51rWhoseLineGoesQuietKeepsItsAmplifier) {
+TEST(cSerialModuleInDoubtWallClockTest, ADo51rWhoseLineGoesQuietKeepsItsAmplifier) {
   using Framing = cSimulatedSerialModule::Framing;
   cModulesOfEachFamily modules;
   cSwappedLine<cVorlekHa51Device> line(Framing::noEcho);
@@ -826,7 +836,7 @@ class cAmplifierRefusingItsIdentity : public cVorlekHa51Device {
 // the amplifier: the page goes on naming it, nothing is said of a
 // replacement nor of a connection lost (fewer than six exchanges failed),
 // it is asked "ID" again and, once named by it, read on with its curves.
-TEST(cSerialModuleSwapWallClockTest, ADo51rAnsweringLateOrRefusingItsIdentityKeepsItsAmplifier) {
+TEST(cSerialModuleInDoubtWallClockTest, ADo51rAnsweringLateOrRefusingItsIdentityKeepsItsAmplifier) {
   using Framing = cSimulatedSerialModule::Framing;
   for (const bool refusing : {false, true}) {
     SCOPED_TRACE(refusing ? "refusing \"ID\"" : "answers held, then released");
