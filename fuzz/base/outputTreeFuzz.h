@@ -66,7 +66,11 @@ class cTree {
       const eKind kind = static_cast<eKind>(data[at] % kKinds);
       const bool others = (data[at + 1] & 1) != 0;
       at += 2;
-      const std::string name = namesAt(data, size, at);
+      // Only a link's target may be absolute (from the root, see make): a
+      // name planted or written is always below the root, never the
+      // machine's own "/".
+      std::string name = namesAt(data, size, at);
+      name.erase(0, name.find_first_not_of('/'));
       const std::string target = kind == kLink ? namesAt(data, size, at) : std::string();
       if (name.empty()) continue;
       output = (m_root / name).string();
