@@ -25,15 +25,17 @@ struct cZelStoreProgressFile {
   // answers it.
   static inline thread_local int sFailedErrno = 0;
 
-  static int noted(int result, int error) {
-    if (result != SQLITE_OK && error != 0) sFailedErrno = error;
+  // Takes errno once the call has returned: as a second argument beside
+  // the call it could be read before the call is made.
+  static int noted(int result) {
+    if (result != SQLITE_OK && errno != 0) sFailedErrno = errno;
     return result;
   }
 
   static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     sqlite3_file* real = of(file)->below();
     errno = 0;
-    const int result = noted(sBelow->xOpen(sBelow, name, real, flags, outFlags), errno);
+    const int result = noted(sBelow->xOpen(sBelow, name, real, flags, outFlags));
     // SQLite closes what has methods, whether the open succeeded or not.
     file->pMethods = real->pMethods != nullptr ? &kMethods : nullptr;
     return result;
@@ -42,25 +44,25 @@ struct cZelStoreProgressFile {
   // The calls that reach the disk: each one returned is a move.
   static int read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
     errno = 0;
-    const int result = noted(methodsBelow(file)->xRead(of(file)->below(), buffer, amount, offset), errno);
+    const int result = noted(methodsBelow(file)->xRead(of(file)->below(), buffer, amount, offset));
     cZelStoreProgress::moved();
     return result;
   }
   static int write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
     errno = 0;
-    const int result = noted(methodsBelow(file)->xWrite(of(file)->below(), buffer, amount, offset), errno);
+    const int result = noted(methodsBelow(file)->xWrite(of(file)->below(), buffer, amount, offset));
     cZelStoreProgress::moved();
     return result;
   }
   static int truncate(sqlite3_file* file, sqlite3_int64 size) {
     errno = 0;
-    const int result = noted(methodsBelow(file)->xTruncate(of(file)->below(), size), errno);
+    const int result = noted(methodsBelow(file)->xTruncate(of(file)->below(), size));
     cZelStoreProgress::moved();
     return result;
   }
   static int sync(sqlite3_file* file, int flags) {
     errno = 0;
-    const int result = noted(methodsBelow(file)->xSync(of(file)->below(), flags), errno);
+    const int result = noted(methodsBelow(file)->xSync(of(file)->below(), flags));
     cZelStoreProgress::moved();
     return result;
   }
@@ -72,11 +74,11 @@ struct cZelStoreProgressFile {
   }
   static int lock(sqlite3_file* file, int level) {
     errno = 0;
-    return noted(methodsBelow(file)->xLock(of(file)->below(), level), errno);
+    return noted(methodsBelow(file)->xLock(of(file)->below(), level));
   }
   static int unlock(sqlite3_file* file, int level) {
     errno = 0;
-    return noted(methodsBelow(file)->xUnlock(of(file)->below(), level), errno);
+    return noted(methodsBelow(file)->xUnlock(of(file)->below(), level));
   }
   static int checkReservedLock(sqlite3_file* file, int* reserved) {
     return methodsBelow(file)->xCheckReservedLock(of(file)->below(), reserved);

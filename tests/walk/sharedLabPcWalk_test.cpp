@@ -9,11 +9,13 @@
 // viewer's --log file, the servers' own records, the files' bytes.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -92,7 +94,7 @@ class sharedLabPcWalk : public ::testing::Test {
   void start(const std::vector<std::string>& arguments) {
     std::vector<std::string> line{OX_PROGRAM_FILE, "--hv_control"};
     line.insert(line.end(), arguments.begin(), arguments.end());
-    program = runLine(as(me, line), home.path(), said);
+    program = runLine(asRoot ? line : as(me, line), home.path(), said);
   }
   // The user's own command server, its socket the user's; null where the
   // walk cannot act as the user.
@@ -111,6 +113,8 @@ class sharedLabPcWalk : public ::testing::Test {
 
   cWalkUser user;
   cWalkAccount me = programUser(), other = otherUser();
+  // The program run as root, as a lab's service or a start under sudo.
+  bool asRoot = false;
   oxTestTempDirectory home{"oxwalkshared"}, folder{"oxwalksharedfiles"}, shared{"oxwalksharedtmp"};
   std::filesystem::path log = folder / "viewer.log", said = folder / "stderr.txt";
   std::unique_ptr<programProcess> program;
@@ -280,7 +284,10 @@ TEST_F(sharedLabPcWalk, AnotherUsersLinksAndFifoInASharedFolderAreRefusedAndTheU
 // each is refused before a byte of it changes, with its writer's own words
 // and the reason; the log that was open keeps its lines, and the file's
 // next lines run.
-TEST_F(sharedLabPcWalk, AnotherUsersFilesInASharedFolderTakeNoneOfTheUsersData) {
+class sharedLabPcFilesWalk : public sharedLabPcWalk, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(sharedLabPcFilesWalk, AnotherUsersFilesInASharedFolderTakeNoneOfTheUsersData) {
+  asRoot = GetParam();
   const std::vector<std::filesystem::path> planted{shared / "x.csv", shared / "conf.db", shared / "z.log"};
   {
     cActingAs theirs(other);
@@ -317,6 +324,11 @@ TEST_F(sharedLabPcWalk, AnotherUsersFilesInASharedFolderTakeNoneOfTheUsersData) 
   EXPECT_EQ(fileText(done), "\"x\",\"y\"\n0,1.5\n1,2.5\n2,4\n");
   EXPECT_EQ(end(), 0) << fileText(said);
 }
+
+// Run as the plain user, and as root, whom the rule binds the same way:
+// root's write never lands in a file another user keeps.
+INSTANTIATE_TEST_SUITE_P(asUserAndRoot, sharedLabPcFilesWalk, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "root" : "user"; });
 
 // The other user's link as the --log file is not followed: nothing is made
 // at its target, and the program runs its command file as before.
@@ -378,6 +390,80 @@ TEST_F(sharedLabPcWalk, AnotherUsersJournalBesideTheUsersSettingsIsNeverPlayedBa
   ASSERT_EQ(::stat(journal.c_str(), &planted), 0) << "the other user's journal is theirs to remove";
   EXPECT_EQ(planted.st_uid, other.uid);
   EXPECT_EQ(end(), 0) << fileText(said);
+}
+
+// --- the user's own FIFOs ---
+
+// The kernel's name of the call the program's GUI thread sleeps in.
+std::string sleepsIn(pid_t process) { return fileText("/proc/" + std::to_string(process) + "/wchan"); }
+// Rows enough that their export fills a pipe many times over.
+constexpr int kLongRows = 200000;
+
+// The user's own FIFOs as export files: a reader that comes only once the
+// program waits in the FIFO's open gets the whole export; a reader that
+// takes the first bytes of a long export and reads no more holds that
+// export, and SIGTERM still ends the program within the end's bound,
+// saying what it left undone, with the exit code of an end past its bound.
+TEST_F(sharedLabPcWalk, TheUsersOwnFifoWaitsForALateReaderAndAReaderThatStopsHoldsNoEnd) {
+  const std::filesystem::path late = home / "late.csv", stopped = home / "stopped.csv", big = folder / "big.csv";
+  {
+    cActingAs mine(me);
+    ASSERT_TRUE(mine.ok());
+    ASSERT_EQ(::mkfifo(late.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(stopped.c_str(), 0600), 0);
+  }
+  std::ostringstream rows;
+  rows << "x,y\n";
+  for (int row = 0; row < kLongRows; ++row) rows << row << ',' << row * 0.5 << '\n';
+  ownFile(big, rows.str());
+  const std::filesystem::path commands = folder / "run.cmd";
+  ownFile(commands, "open_file " + quoted(folder / "d.csv") +
+                        "\nadd_plot P analog 0 1\nadd_curve_to_plot_by_name P d.csv y 0\nselect_all_curves P\n"
+                        "export_as_data P " + quoted(late) + "\nopen_file " + quoted(big) +
+                        "\nadd_plot Q analog 0 1\nadd_curve_to_plot_by_name Q big.csv y 0\nselect_all_curves Q\n"
+                        "export_as_data Q " + quoted(stopped) + "\n");
+  start({"--command_file=" + commands.string(), "--log", log.string()});
+  const pid_t process = program->pid();
+  // Where the kernel names it, the reader comes once the program waits.
+  programEventually([&] { return sleepsIn(process).find("partner") != std::string::npos; }, kWindowWait);
+  std::string fromLate;
+  std::atomic<bool> lateRead{false};
+  std::thread reader([&] {
+    const int from = ::open(late.c_str(), O_RDONLY | O_CLOEXEC);
+    char buffer[4096];
+    for (ssize_t got; from >= 0 && (got = ::read(from, buffer, sizeof buffer)) > 0;) fromLate.append(buffer, size_t(got));
+    if (from >= 0) ::close(from);
+    lateRead = true;
+  });
+  if (!programEventually([&] { return lateRead.load(); }, kWindowWait)) {
+    // Lets the reader go when the program never opened the FIFO.
+    const int release = ::open(late.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (release >= 0) ::close(release);
+  }
+  reader.join();
+  EXPECT_EQ(fromLate, "\"x\",\"y\"\n0,1.5\n1,2.5\n2,4\n") << fileText(log) << fileText(said);
+
+  // A reader there before the program opens it, so that nothing waits on
+  // its open; it takes one read and stops.
+  const int in = ::open(stopped.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(in, 0);
+  std::string first;
+  EXPECT_TRUE(programEventually(
+      [&] {
+        char buffer[4096];
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got > 0) first.assign(buffer, size_t(got));
+        return got > 0;
+      },
+      kWindowWait))
+      << fileText(log) << fileText(said);
+  EXPECT_EQ(first.rfind("\"x\",\"y\"\n0,0\n1,0.5\n", 0), 0u) << first.substr(0, 40);
+  programEventually([&] { return sleepsIn(process).find("pipe_write") != std::string::npos; }, kWindowWait);
+  ::kill(process, SIGTERM);
+  EXPECT_EQ(program->waitForExit(kWindowWait), 4) << fileText(said);
+  program.reset();
+  ::close(in);
+  EXPECT_TRUE(holds(said, "Ending on SIGTERM: the end did not finish within 15 s; left undone: ")) << fileText(said);
 }
 
 // --- settings files handed over with triggers ---

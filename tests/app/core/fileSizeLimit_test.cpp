@@ -144,12 +144,37 @@ const ox3::test::cChildJob kSettingsSave{"fileSizeLimit.settingsSave", [](const 
   }
 }};
 
+// A first save under a limit of 0 (the limit in force before the file is
+// made): its first write, the journal's, fails; what it prints as above.
+const ox3::test::cChildJob kFirstSettingsSave{
+    "fileSizeLimit.firstSettingsSave", [](const auto& arguments) -> std::string {
+      gtkTuvoEndSignals::failWritesPastTheFileSizeLimit();
+      if (!cZelStoreProgress::install()) return "no watch";
+      const rlimit limit{0, 0};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "no limit";
+      ox3::cDataBaseInterface store;
+      try {
+        store.open(arguments.at(0), ox3::sqliteDataBaseInterface::flagReadWriteMakePath);
+        store.close();
+        return "saved";
+      } catch (const std::exception& error) {
+        return "refused: " + ox3::settingsSaveFailure::reasonOf(store, error);
+      }
+    }};
+
 // SQLite says "disk I/O error" where the write failed with "File too
 // large": the user is told both.
 TEST(fileSizeLimit, ASettingsSavePastTheLimitSaysTheSystemsReasonAfterSQLitesWords) {
   oxTestTempDirectory folder("oxfsizesettings");
   const auto self = ::geteuid() == 0 ? ox3::test::cPortUser::root : ox3::test::cPortUser::plain;
   EXPECT_EQ(ox3::test::runAs(self, "fileSizeLimit.settingsSave", {(folder / "conf.db").string()}),
+            "refused: disk I/O error: File too large");
+}
+
+TEST(fileSizeLimit, AFirstSettingsSaveUnderALimitOfNothingSaysTheSystemsReason) {
+  oxTestTempDirectory folder("oxfsizefirst");
+  const auto self = ::geteuid() == 0 ? ox3::test::cPortUser::root : ox3::test::cPortUser::plain;
+  EXPECT_EQ(ox3::test::runAs(self, "fileSizeLimit.firstSettingsSave", {(folder / "conf.db").string()}),
             "refused: disk I/O error: File too large");
 }
 
