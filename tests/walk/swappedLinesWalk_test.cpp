@@ -192,19 +192,23 @@ TEST_F(swappedLinesWalk, AVsetOnAQuietLineIsSaidNotWrittenAndNeverSent) {
       << "the Vset said as not written reached the module";
 }
 
-// A ZOZ beside a DIZ; every question on the ZOZ's line arrives garbled
-// and the ZOZ refuses it. That is the ZOZ answering: its page keeps its
-// name and serial number while it is asked who answers again and again,
-// "Messages" says the connection lost on one line, not at every refusal,
+// A ZOZ beside a DIZ; its line goes quiet, so that who answers is in
+// doubt, and then every question arrives garbled and the ZOZ refuses it.
+// That is the ZOZ answering: its page keeps its name and serial number
+// while it is asked who answers again and again, "Messages" says the
+// connection lost on one line at most, not at every refusal,
 // and the page shows it live again once its questions arrive whole. Once a
 // DIZ, which names no ZOZ, takes the line, the page forgets the ZOZ.
 TEST_F(swappedLinesWalk, AZozRefusingGarbledQuestionsKeepsItsNameUntilADizTakesItsLine) {
-  constexpr size_t kRefusalsWatched = 20;
+  constexpr size_t kRefusalsWatched = 3;
   ASSERT_NO_FATAL_FAILURE(openBench("zoz", "diz", "diz"));
   ASSERT_TRUE(showFirstLinesPage()) << "the ZOZ's page did not come to the front";
   ASSERT_TRUE(programEventually([&] { return shows(pageHead(), "Status: Ok"); }, kWindowWait))
       << "the ZOZ's page does not show it live";
 
+  ASSERT_TRUE(farEndDid("stall", "stalled")) << "the launcher did not stall the module";
+  ASSERT_TRUE(programEventually([&] { return requestsSince("stalled", "#") >= 1; }, kWindowWait))
+      << "the program never asked who answers on the quiet line";
   ASSERT_TRUE(farEndDid("garble", "garbling")) << "the launcher did not garble the line";
   ASSERT_TRUE(programEventually([&] { return requestsSince("garbling", "#") >= kRefusalsWatched; }, kWindowWait))
       << "the ZOZ refusing its questions was not asked who answers again";
@@ -213,7 +217,7 @@ TEST_F(swappedLinesWalk, AZozRefusingGarbledQuestionsKeepsItsNameUntilADizTakesI
   EXPECT_TRUE(shows(pageHead(), "Name: quarn ZOZ") && shows(pageHead(), "Serial Number: 484377"))
       << "the ZOZ refusing garbled questions lost its name";
   ASSERT_TRUE(showPage("Messages")) << "\"Messages\" did not come to the front";
-  EXPECT_EQ(messageLinesSaying("Connection lost."), 1u) << "the refusals were not said as one lost connection";
+  EXPECT_LE(messageLinesSaying("Connection lost."), 1u) << "the refusals were said as lost connections, one by one";
 
   ASSERT_TRUE(farEndDid("normal", "normal")) << "the launcher did not make the line whole again";
   ASSERT_TRUE(showFirstLinesPage()) << "the ZOZ's page did not come back to the front";

@@ -87,9 +87,9 @@ class cSimulatedSerialModule {
   // neither answered nor taken, and its reads are answered: an acknowledgement
   // lost on a line that stays up, with no read of the cycle failing first.
   void setWritesUnanswered(bool unanswered) { writesUnanswered_ = unanswered; }
-  // While set, every request reaches the module with its first byte
-  // garbled on the line, and the module answers what it received: a ZOZ or
-  // ZUZ echoes the garbled question and refuses it.
+  // While set, every request reaches the module's parser with its first
+  // byte garbled and the module answers what it parsed, its echo as the
+  // request came: a ZOZ or ZUZ echoes the question and refuses it.
   void setGarbling(bool garbling) { garbling_ = garbling; }
   // While set, requests are recorded and held, as a stalled line holds
   // them; at the release the module takes them in order and all its
@@ -156,7 +156,9 @@ class cSimulatedSerialModule {
       std::string request = line;
       while (!request.empty() && (request.back() == '\n' || request.back() == '\r')) request.pop_back();
       requests_.push_back(request);
-      if (garbling_ && !request.empty()) line[0] = kGarbledByte;
+      const char sent = line[0];
+      const bool garbled = garbling_ && !request.empty();
+      if (garbled) line[0] = kGarbledByte;
       if (!silentFrom_.empty() && request.rfind(silentFrom_, 0) == 0) {
         silentFrom_.clear();
         silent_ = true;
@@ -169,6 +171,7 @@ class cSimulatedSerialModule {
         return;
       }
       reply = replyTo(line);
+      if (garbled && framing_ != Framing::noEcho && !reply.empty() && reply[0] == kGarbledByte) reply[0] = sent;
       if (!lateFor_.empty() && request.rfind(lateFor_, 0) == 0) {
         lateFor_.clear();
         late = lateBy_;
