@@ -99,6 +99,15 @@ class tSerialLinePeerWalk : public tFixture {
     }
     return requests;
   }
+  // Requests equal to `request` since the far end's last report of `mark`.
+  size_t requestsSince(const std::string& mark, const std::string& request) {
+    size_t count = 0;
+    for (const std::string& line : fileLines(folder / "far-end")) {
+      if (line == mark) count = 0;
+      if (line == "request " + request) ++count;
+    }
+    return count;
+  }
   // The module goes silent, is asked again, and another answers on its
   // line in its place.
   void swapTheModule() {

@@ -5,6 +5,9 @@
 // program goes on polling the module beside it, and each module's page
 // names only the module that answers on its port, read as the engineer
 // reads it: the words of the page against the same words drawn by Pango.
+// A line only in doubt (its questions garbled and refused, its answers
+// held and then released late) keeps its module named; the module that
+// takes the line afterwards is named in its place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,12 +89,17 @@ class swappedLinesWalk : public tSerialLinePeerWalk<::testing::Test> {
   // Presses the tab that says the word, once it is found.
   bool showPage(const std::string& word) { return pressTabSaying(tabStrip(), word); }
   // A line of "Messages" says the text.
-  bool messagesSay(const std::string& text) {
+  bool messagesSay(const std::string& text) { return messageLinesSaying(text) > 0; }
+  size_t messageLinesSaying(const std::string& text) {
     const cScreenRect list{frame.x + 200, frame.y + 440, frame.width - 210, frame.height - 460};
+    size_t saying = 0;
     for (const cScreenRect& line : user.textLines(list))
-      if (reader.find({line.x, line.y - 3, frame.width - 210, line.height + 6}, text).width > 0) return true;
-    return false;
+      if (reader.find({line.x, line.y - 3, frame.width - 210, line.height + 6}, text).width > 0) ++saying;
+    return saying;
   }
+  // The page's head across both its columns: the module's name and serial
+  // number on the left, its state on the right.
+  cScreenRect pageHead() const { return {frame.x + 70, frame.y + 408, 900, 56}; }
   // The launcher reports "ended <status>" once the program has ended.
   bool alive() {
     const std::vector<std::string> lines = fileLines(folder / "far-end");
@@ -182,6 +190,83 @@ TEST_F(swappedLinesWalk, AVsetOnAQuietLineIsSaidNotWrittenAndNeverSent) {
                           [](const std::string& line) { return line.rfind("request D1=", 0) == 0; }),
             0)
       << "the Vset said as not written reached the module";
+}
+
+// A ZOZ beside a DIZ; its line goes quiet, so that who answers is in
+// doubt, and then every question arrives garbled and the ZOZ refuses it.
+// That is the ZOZ answering: its page keeps its name and serial number
+// while it is asked who answers again and again, "Messages" says the
+// connection lost on one line at most, not at every refusal,
+// and the page shows it live again once its questions arrive whole. Once a
+// DIZ, which names no ZOZ, takes the line, the page forgets the ZOZ.
+TEST_F(swappedLinesWalk, AZozRefusingGarbledQuestionsKeepsItsNameUntilADizTakesItsLine) {
+  constexpr size_t kRefusalsWatched = 3;
+  ASSERT_NO_FATAL_FAILURE(openBench("zoz", "diz", "diz"));
+  ASSERT_TRUE(showFirstLinesPage()) << "the ZOZ's page did not come to the front";
+  ASSERT_TRUE(programEventually([&] { return shows(pageHead(), "Status: Ok"); }, kWindowWait))
+      << "the ZOZ's page does not show it live";
+
+  ASSERT_TRUE(farEndDid("stall", "stalled")) << "the launcher did not stall the module";
+  ASSERT_TRUE(programEventually([&] { return requestsSince("stalled", "#") >= 1; }, kWindowWait))
+      << "the program never asked who answers on the quiet line";
+  ASSERT_TRUE(farEndDid("garble", "garbling")) << "the launcher did not garble the line";
+  ASSERT_TRUE(programEventually([&] { return requestsSince("garbling", "#") >= kRefusalsWatched; }, kWindowWait))
+      << "the ZOZ refusing its questions was not asked who answers again";
+  EXPECT_TRUE(programEventually([&] { return shows(pageHead(), "Status: Connecting"); }, kChangeWait))
+      << "the page of a ZOZ refusing every question does not show it in doubt";
+  EXPECT_TRUE(shows(pageHead(), "Name: quarn ZOZ") && shows(pageHead(), "Serial Number: 484377"))
+      << "the ZOZ refusing garbled questions lost its name";
+  ASSERT_TRUE(showPage("Messages")) << "\"Messages\" did not come to the front";
+  EXPECT_LE(messageLinesSaying("Connection lost."), 1u) << "the refusals were said as lost connections, one by one";
+
+  ASSERT_TRUE(farEndDid("normal", "normal")) << "the launcher did not make the line whole again";
+  ASSERT_TRUE(showFirstLinesPage()) << "the ZOZ's page did not come back to the front";
+  EXPECT_TRUE(programEventually(
+      [&] { return shows(pageHead(), "Status: Ok") && shows(pageHead(), "Serial Number: 484377"); }, kWindowWait))
+      << "the ZOZ answering whole questions again is not shown live under its name";
+
+  ASSERT_NO_FATAL_FAILURE(swapTheModule());
+  EXPECT_TRUE(programEventually(
+      [&] {
+        return shows(pageHead(), "Name: Serial Device") && shows(pageHead(), "Status: Connecting") &&
+               !shows(pageHead(), "484377");
+      },
+      kWindowWait))
+      << "the line's page still names the ZOZ after a DIZ took its line";
+  EXPECT_TRUE(alive()) << "the program ended: " << fileText(folder / "stderr.txt");
+}
+
+// A DO51R beside a ZOZ; its answers are held until it has been asked "ID"
+// twice and then come all at once at 1,200 baud, every one late. The page
+// keeps the amplifier named through the held spell and the late answers,
+// and shows its state again. Once a ZOZ, which names no amplifier, takes
+// the line, the page forgets the amplifier.
+TEST_F(swappedLinesWalk, ADo51rWhoseAnswersComeLateKeepsItsNameUntilAZozTakesItsLine) {
+  ASSERT_NO_FATAL_FAILURE(openBench("do51r", "zoz", "zoz"));
+  ASSERT_TRUE(showFirstLinesPage()) << "the DO51R's page did not come to the front";
+  ASSERT_TRUE(programEventually([&] { return shows(pageHead(), "Status: Switched Off"); }, kWindowWait))
+      << "the DO51R's page does not show its state";
+
+  ASSERT_TRUE(farEndDid("hold", "held")) << "the launcher did not hold the answers";
+  ASSERT_TRUE(programEventually([&] { return requestsSince("held", "$YID") >= 2; }, kWindowWait))
+      << "the amplifier whose answers are held was not asked \"ID\" twice";
+  EXPECT_TRUE(shows(pageHead(), "Name: Vorlek DO51R")) << "the amplifier lost its name while its answers were held";
+  ASSERT_TRUE(farEndDid("release", "released")) << "the launcher did not release the held answers";
+  EXPECT_TRUE(programEventually(
+      [&] { return shows(pageHead(), "Status: Switched Off") && shows(pageHead(), "Name: Vorlek DO51R"); },
+      kWindowWait))
+      << "the amplifier whose answers came late is not shown under its name again";
+  EXPECT_FALSE(shows(pageHead(), "Serial Device")) << "the page names no module after the late answers";
+
+  ASSERT_NO_FATAL_FAILURE(swapTheModule());
+  EXPECT_TRUE(programEventually(
+      [&] {
+        return shows(pageHead(), "Name: Serial Device") && shows(pageHead(), "Status: Connecting") &&
+               !shows(pageHead(), "DO51R");
+      },
+      kWindowWait))
+      << "the line's page still names the amplifier after a ZOZ took its line";
+  EXPECT_TRUE(alive()) << "the program ended: " << fileText(folder / "stderr.txt");
 }
 
 }  // namespace

@@ -87,6 +87,10 @@ class cSimulatedSerialModule {
   // neither answered nor taken, and its reads are answered: an acknowledgement
   // lost on a line that stays up, with no read of the cycle failing first.
   void setWritesUnanswered(bool unanswered) { writesUnanswered_ = unanswered; }
+  // While set, every request reaches the module's parser with its first
+  // byte garbled and the module answers what it parsed, its echo as the
+  // request came: a ZOZ or ZUZ echoes the question and refuses it.
+  void setGarbling(bool garbling) { garbling_ = garbling; }
   // While set, requests are recorded and held, as a stalled line holds
   // them; at the release the module takes them in order and all its
   // answers go at once, at the line's pace (`perByte` apart; 8 ms is
@@ -144,7 +148,7 @@ class cSimulatedSerialModule {
     return true;
   }
 
-  void answer(const std::string& line) {
+  void answer(std::string line) {
     std::string reply;
     std::chrono::milliseconds late(0);
     {
@@ -152,6 +156,9 @@ class cSimulatedSerialModule {
       std::string request = line;
       while (!request.empty() && (request.back() == '\n' || request.back() == '\r')) request.pop_back();
       requests_.push_back(request);
+      const char sent = line[0];
+      const bool garbled = garbling_ && !request.empty();
+      if (garbled) line[0] = kGarbledByte;
       if (!silentFrom_.empty() && request.rfind(silentFrom_, 0) == 0) {
         silentFrom_.clear();
         silent_ = true;
@@ -164,6 +171,7 @@ class cSimulatedSerialModule {
         return;
       }
       reply = replyTo(line);
+      if (garbled && framing_ != Framing::noEcho && !reply.empty() && reply[0] == kGarbledByte) reply[0] = sent;
       if (!lateFor_.empty() && request.rfind(lateFor_, 0) == 0) {
         lateFor_.clear();
         late = lateBy_;
@@ -208,6 +216,8 @@ class cSimulatedSerialModule {
   std::vector<std::string> held_;  // under mutex_
   std::atomic<bool> silent_{false};
   std::atomic<bool> writesUnanswered_{false};
+  std::atomic<bool> garbling_{false};
+  static constexpr char kGarbledByte = '~';
   std::atomic<size_t> bytesRead_{0};
   std::atomic<bool> stop_{false};
   std::thread worker_;

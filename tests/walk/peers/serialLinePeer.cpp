@@ -40,7 +40,9 @@
 //
 // The walk drives the module's far end by lines written to the FIFO
 // <folder>/control:
-//   normal   the module answers every request
+//   normal   the module answers every request as it was sent
+//   garble   every request reaches the module with its first byte
+//            garbled, and the module answers what it received
 //   stall    requests are recorded, none is answered
 //   hold     requests are recorded and their answers held, as a stalled
 //            line holds them
@@ -55,7 +57,7 @@
 //            voltage of either at 1247 V), the second DIZ (16 channels
 //            without --second) for a DIZ, or the module --swap-to names
 // and reads what happened in <folder>/far-end, one line each, in order:
-//   "plugged /dev/pts/N", "unplugged", "stalled", "normal", "held",
+//   "plugged /dev/pts/N", "unplugged", "stalled", "normal", "garbling", "held",
 //   "released" (once the last held byte went), "swapped",
 //   "request <line>" for every line the module received (without CR LF),
 //   "ended <status>" once the program has ended.
@@ -166,7 +168,14 @@ class cAdapter {
     if (!far_) return;
     reportRequests();
     far_->setSilent(on);
+    far_->setGarbling(false);
     say(on ? "stalled" : "normal");
+  }
+  void garble() {
+    if (!far_) return;
+    reportRequests();
+    far_->setGarbling(true);
+    say("garbling");
   }
   void hold() {
     if (!far_) return;
@@ -361,6 +370,8 @@ void obey(cAdapter& adapter, const cChoice& choice, const std::string& command) 
     adapter.stall(false);
   } else if (command == "stall") {
     adapter.stall(true);
+  } else if (command == "garble") {
+    adapter.garble();
   } else if (command == "hold") {
     adapter.hold();
   } else if (command == "release" || command.rfind("release ", 0) == 0) {
