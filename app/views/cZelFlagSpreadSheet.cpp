@@ -118,6 +118,7 @@ void cZelFlagSpreadSheet::setRowHeaderWidth(int width) {
 void cZelFlagSpreadSheet::clearAllFlags(bool showDescription) {
   contents_ = zel::cPageContents();
   rows_.clear();
+  absentGroups_.clear();
   columns_ = kCellsPerRow;
   rowsPerItem_ = 1;
   dataChanged(false, false);
@@ -194,13 +195,29 @@ void cZelFlagSpreadSheet::pushEmptyRow() {
 bool cZelFlagSpreadSheet::pushGroup(ox3::cDevice& device, cChannel& work, cDeviceProperty request, int type,
                                     const char* label, bool always) {
   request.type = kind(type);
-  work.mCells.clear();
-  device.deviceVirtualGenerateDataTree(request, work.mCells, options_);
+  generateGroup(device, request, work.mCells);
   if (work.mCells.empty() && !always) return false;
   work.mRow.name = label;
   const bool any = !work.mCells.empty();
   pushChannel(work);
   return any;
+}
+
+void cZelFlagSpreadSheet::generateGroup(ox3::cDevice& device, const cDeviceProperty& request,
+                                        std::vector<cDeviceProperty>& cells) {
+  cells.clear();
+  device.deviceVirtualGenerateDataTree(request, cells, options_);
+  if (cells.empty()) absentGroups_.push_back({&device, request});
+}
+
+bool cZelFlagSpreadSheet::absentGroupArrived() {
+  std::vector<cDeviceProperty> cells;
+  for (const cAbsentGroup& group : absentGroups_) {
+    cells.clear();
+    group.device->deviceVirtualGenerateDataTree(group.request, cells, options_);
+    if (!cells.empty()) return true;
+  }
+  return false;
 }
 
 bool cZelFlagSpreadSheet::showCrateFlags(cZelAction& action) {
@@ -232,8 +249,7 @@ bool cZelFlagSpreadSheet::showCrateFlags(cZelAction& action) {
         request.type = ox3::deviceProperty::type_status_flags;
         request.slotIndex = slot;
         request.channelIndex = channel;
-        work.mCells.clear();
-        device->deviceVirtualGenerateDataTree(request, work.mCells, options_);
+        generateGroup(*device, request, work.mCells);
         work.mRow.type = ox3::deviceProperty::type_channel;
         work.mRow.slotIndex = slot;
         work.mRow.channelIndex = channel;
@@ -374,7 +390,7 @@ void cZelFlagSpreadSheet::checkForUpdates() {
     }
     changed |= row.applyCounters(found->second.first, found->second.second, structureChanged);
   }
-  if (!structureChanged) {
+  if (!structureChanged && !(changed && absentGroupArrived())) {
     if (changed) redraw(false, false);
     return;
   }

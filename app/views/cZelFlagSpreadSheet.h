@@ -90,6 +90,13 @@ class cZelFlagSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual {
   // own channel count with no slot, else the channels of each of its modules.
   std::vector<std::pair<uint32_t, uint32_t>> crateChannels(ox3::cDevice& device, zelMainTreeGrid::cChannel& work,
                                                            ox3::cDeviceProperty request);
+  // Generates one group's flags into `cells`; a group that gave none is
+  // held as absent.
+  void generateGroup(ox3::cDevice& device, const ox3::cDeviceProperty& request,
+                     std::vector<ox3::cDeviceProperty>& cells);
+  // Whether a group that gave no flag when the page was shown gives some:
+  // its first answer moves the device's values, not its structure.
+  bool absentGroupArrived();
   void finishShow(unsigned perItemDivisor);
   // The minimum height of the rows the table has, at most 8, under its header.
   void askRoomForRows();
@@ -100,6 +107,11 @@ class cZelFlagSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual {
   cZelVirtual& callBack_;
   std::vector<zelMainTreeGrid::cChannel> rows_;
   zel::cPageContents contents_;
+  struct cAbsentGroup {
+    ox3::cDevice* device;
+    ox3::cDeviceProperty request;
+  };
+  std::vector<cAbsentGroup> absentGroups_;
   unsigned columns_ = 8;
   unsigned rowsPerItem_ = 1;
   ox3::cDataTreeOptions options_;

@@ -49,6 +49,40 @@ class deviceStatusCrate : public ox3::cDevice {
   std::string name_;
 };
 
+// A channel whose event flags are read before its status flags: the
+// status flags' first answer moves the values, not the structure, as a
+// module's first pass does.
+class laterStatusChannel : public ox3::cDevice {
+ public:
+  bool deviceVirtualGenerateDataTree(const cDeviceProperty& request, std::vector<cDeviceProperty>& tree,
+                                     const ox3::cDataTreeOptions&) override {
+    const bool status = request.type == ox3::deviceProperty::type_status_flags;
+    if ((status && !statusRead) || (!status && request.type != ox3::deviceProperty::type_event_status_flags))
+      return false;
+    cDeviceProperty flag;
+    flag.clear();
+    flag.type = static_cast<cDeviceProperty::property_type>(status ? 239 : 470);
+    flag.dataType = ox3::deviceProperty::data_flags_uint32;
+    flag.crateIndex = request.crateIndex;
+    flag.slotIndex = request.slotIndex;
+    flag.channelIndex = request.channelIndex;
+    tree.push_back(flag);
+    return true;
+  }
+  bool deviceVirtualUpdateData(cDeviceProperty& property) override {
+    property.updateBeforeShow = false;
+    return true;
+  }
+  void readStatus() {
+    ox3::cOxScopedLock lock(mMutex);
+    statusRead = true;
+    ++mValueUpdateIndex;
+  }
+
+ private:
+  bool statusRead = false;
+};
+
 class deviceStatusOwner : public cZelVirtual {
  public:
   using cZelVirtual::zelVirtualCallBack;
@@ -129,6 +163,36 @@ TEST(ZelDeviceStatus, LabelFollowsTheTableAndTheLayoutFollowsTheLabel) {
   data.deleteAllDevices();
 }
 
+// A group that gave no flag when the channel was shown joins the table at
+// the tick after its first answer, in its place.
+TEST(ZelDeviceStatus, AGroupReadAfterTheChannelWasShownJoinsTheTable) {
+  OX_REQUIRE_DISPLAY();
+  gtkApplicationRoot root;
+  cZelGuiMainData data;
+  deviceStatusOwner owner;
+  auto* channel = static_cast<laterStatusChannel*>(data.appendManagedDevice(std::make_unique<laterStatusChannel>()));
+  {
+    deviceStatusWindow window(root, data, owner);
+    window.status->createPage(0);
+    const auto firstRow = [&] { return window.status->getMainPage()->getFlagTable()->treeGridVirtualGetRowHeaderLabel(0); };
+    cZelAction show(281, channel->mDeviceId, 0, 1);
+    ASSERT_TRUE(window.status->executeAction(show));
+    EXPECT_EQ(firstRow(), "Channel Event Flags");
+    cZelAction tick(zel::act_update_tick);
+    window.status->executeAction(tick);
+    EXPECT_EQ(firstRow(), "Channel Event Flags") << "a tick without news leaves the table";
+
+    channel->readStatus();
+    window.status->executeAction(tick);
+    EXPECT_EQ(firstRow(), "Channel Status Flags");
+    const std::vector<zelMainTreeGrid::cChannel>& rows = window.status->getMainPage()->getFlagTable()->getRows();
+    ASSERT_EQ(rows.size(), 3u) << "status flags, the empty row between, event flags";
+    EXPECT_EQ(window.status->getMainPage()->getFlagTable()->treeGridVirtualGetRowHeaderLabel(2), "Channel Event Flags");
+  }
+  data.removeAllDevices();
+  data.deleteAllDevices();
+}
+
 // The simulated module on loopback: the label names the channel once the
 // module has reported its flags.
 TEST(ZelDeviceStatusWallClockTest, ChannelOfTheSimulatedModule) {
@@ -146,12 +210,18 @@ TEST(ZelDeviceStatusWallClockTest, ChannelOfTheSimulatedModule) {
   {
     deviceStatusWindow window(root, data, owner);
     window.status->createPage(0);
-    // The flag table lists a group once the module has answered for it,
-    // the status flags first.
+    // The channel is shown once the module has answered for one of its
+    // groups; the ticks add the groups it answers later, the status flags
+    // first.
     const auto firstRow = [&] { return window.status->getMainPage()->getFlagTable()->treeGridVirtualGetRowHeaderLabel(0); };
-    EXPECT_TRUE(ox3::test::gtkPumpUntil([&] {
+    ASSERT_TRUE(ox3::test::gtkPumpUntil([&] {
       cZelAction channel(281, module->mDeviceId, 0, 1);
-      return window.status->executeAction(channel) && firstRow() == "Channel Status Flags";
+      return window.status->executeAction(channel);
+    }));
+    EXPECT_TRUE(ox3::test::gtkPumpUntil([&] {
+      cZelAction tick(zel::act_update_tick);
+      window.status->executeAction(tick);
+      return firstRow() == "Channel Status Flags";
     })) << firstRow();
     const std::string prefix = module->generateDevicePrefix(module->mDeviceId, 0, 1);
     EXPECT_NE(prefix, "");

@@ -169,7 +169,7 @@ TEST_F(ZelFlagSpreadSheet, EachDeviceIsPolledOnceATick) {
   const int generated = crate_->generated;
   crate_->valueCounter++;
   run(cZelAction(276));
-  EXPECT_EQ(crate_->generated, generated) << "values only refresh";
+  EXPECT_EQ(crate_->generated, generated + 1) << "values only refresh: the absent event group alone is asked again";
   EXPECT_TRUE(table_->getRows()[0].mCells[0].updateBeforeShow);
   crate_->structureCounter++;
   run(cZelAction(276));

@@ -67,15 +67,18 @@ const test::cChildJob kReadingProgram{"dudiClockStep.read", [](const auto& argum
     return !device.modules().empty() && device.modules()[0].channels.size() == 16 &&
            device.modules()[0].moduleResponding;
   }, kChildWait);
+  // The clocks' distance is read before each line the test answers with a
+  // step of the clock: read after the line, it could already hold the step.
+  int64_t ahead = wallAhead();
   std::printf(identified ? "identified\n" : "never identified\n");
   std::fflush(stdout);
-  int64_t ahead = wallAhead();
   const auto deadline = std::chrono::steady_clock::now() + 3 * kChildWait;
   while (identified && !std::filesystem::exists(stop) && std::chrono::steady_clock::now() < deadline) {
     if (const int64_t now = wallAhead(); std::llabs(now - ahead) > kStepSeenMs) {
-      std::printf("stepped %lld\n", static_cast<long long>(now - ahead));
-      std::fflush(stdout);
+      const int64_t step = now - ahead;
       ahead = now;
+      std::printf("stepped %lld\n", static_cast<long long>(step));
+      std::fflush(stdout);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
