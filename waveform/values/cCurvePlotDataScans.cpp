@@ -48,6 +48,13 @@ void scan(const T* values, size_t stride, unsigned from, unsigned to, double& mi
   if (any) min = lo, max = hi;
 }
 
+// A scan ends at the last element the buffer holds: a caller's count comes
+// from another curve of the section (its x values, say), which a reload of
+// a file cut under the viewer may have left with more points than this one.
+unsigned heldEnd(const cCurvePlotData& buffer, size_t bytesPerElement, unsigned to) {
+  return static_cast<unsigned>(std::min<size_t>(to, buffer.usedBytes / bytesPerElement));
+}
+
 #ifdef __SSE2__
 // The same scan for packed doubles, in blocks. minpd and maxpd pass the
 // accumulator through when the new value is NaN, so the fast loop skips
@@ -125,7 +132,7 @@ void cCurvePlotData::computeMinMaxValuesForFloatValues(double& min, double& max,
     minIndex = maxIndex = 0;
     return;
   }
-  scan(values<float>(), 1, from, to, min, max, minIndex, maxIndex);
+  scan(values<float>(), 1, from, heldEnd(*this, sizeof(float), to), min, max, minIndex, maxIndex);
 }
 
 void cCurvePlotData::computeMinMaxValuesForDoubleValues(double& min, double& max, unsigned& minIndex,
@@ -136,9 +143,9 @@ void cCurvePlotData::computeMinMaxValuesForDoubleValues(double& min, double& max
     return;
   }
 #ifdef __SSE2__
-  scanDoubles(values<double>(), from, to, min, max, minIndex, maxIndex);
+  scanDoubles(values<double>(), from, heldEnd(*this, sizeof(double), to), min, max, minIndex, maxIndex);
 #else
-  scan(values<double>(), 1, from, to, min, max, minIndex, maxIndex);
+  scan(values<double>(), 1, from, heldEnd(*this, sizeof(double), to), min, max, minIndex, maxIndex);
 #endif
 }
 
@@ -154,6 +161,7 @@ void complexScan(const cCurvePlotData& buffer, double& reMin, double& reMax, dou
     return;
   }
   const T* parts = buffer.values<T>();
+  to = heldEnd(buffer, 2 * sizeof(T), to);
   scan(parts, 2, from, to, reMin, reMax, reMinIndex, reMaxIndex);
   scan(parts + 1, 2, from, to, imMin, imMax, imMinIndex, imMaxIndex);
 }
@@ -193,6 +201,7 @@ void pairScan(const cCurvePlotData& buffer, double& xMin, double& xMax, double* 
     return;
   }
   const size_t n = buffer.size();
+  to = heldEnd(buffer, sizeof(X) + yStride * sizeof(YPart), std::min<unsigned>(to, static_cast<unsigned>(n)));
   const X* x = buffer.values<X>();
   const YPart* y = reinterpret_cast<const YPart*>(buffer.data + n * sizeof(X));
   scan(x, 1, from, to, xMin, xMax, xMinIndex, xMaxIndex);

@@ -182,3 +182,31 @@ TEST(cCurvePlotDataScansTest, LogarithmicSweeps) {
 }
 
 }  // namespace
+
+// A count from another curve of the section (its x values, held longer
+// after a reload of a file cut under the viewer) ends at the values this
+// buffer holds: what lies past them is no value of the curve.
+TEST(cCurvePlotDataScansTest, ScansEndAtTheValuesTheBufferHolds) {
+  cCurvePlotData plain = doubles({3, 1, 2, 100, -100});
+  plain.usedBytes = 3 * sizeof(double);
+  double min, max;
+  unsigned minIndex, maxIndex;
+  plain.computeMinMaxValuesForDoubleValues(min, max, minIndex, maxIndex, 0, 5);
+  EXPECT_EQ(min, 1.0);
+  EXPECT_EQ(max, 3.0);
+  EXPECT_EQ(maxIndex, 0u);
+  plain.computeMinMaxValuesForDoubleValues(min, max, minIndex, maxIndex, 4, 4000);
+  EXPECT_TRUE(std::isnan(min) && std::isnan(max));
+
+  cCurvePlotData complex;
+  complex.elementSize = 16;
+  complex.mayGrow = true;
+  for (const double_complex v : {double_complex{1, -5}, double_complex{2, 7}, double_complex{90, -90}})
+    complex.pushBackValue(v);
+  complex.usedBytes = 2 * sizeof(double_complex);
+  double reMin, reMax, imMin, imMax;
+  unsigned i0, i1, i2, i3;
+  complex.computeMinMaxValuesForDoubleComplexValues(reMin, reMax, imMin, imMax, i0, i1, i2, i3, 0, 3);
+  EXPECT_EQ(reMax, 2.0);
+  EXPECT_EQ(imMin, -5.0);
+}
