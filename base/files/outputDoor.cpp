@@ -16,8 +16,6 @@ namespace ox3::outputDoor {
 
 namespace {
 
-// The kernel's own bound on the links one open follows (ELOOP past it).
-constexpr int kMostLinksFollowed = 40;
 // Walks begun again because the name changed between the check and the
 // open, before the open gives up with EAGAIN.
 constexpr int kMostWalks = 8;
@@ -25,36 +23,11 @@ constexpr int kMostWalks = 8;
 // for reading or writing, taken without following a link.
 constexpr int kHandleFlags = O_PATH | O_NOFOLLOW | O_CLOEXEC;
 
-std::deque<std::string> componentsOf(const std::string& path) {
-  std::deque<std::string> parts;
-  std::string::size_type start = 0;
-  while (start <= path.size()) {
-    const std::string::size_type end = path.find('/', start);
-    const std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!part.empty() && part != ".") parts.push_back(part);
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return parts;
-}
-
-std::string joined(const std::string& folder, const std::string& name) {
-  if (folder.empty()) return name;
-  if (folder == "/") return "/" + name;
-  return folder + "/" + name;
-}
-
-std::string shownFolder(const std::string& folder) { return folder.empty() ? std::string(".") : folder; }
-
-// One step up from a folder, as the ".." that the kernel takes leads there.
-std::string parentOf(const std::string& folder) {
-  if (folder == "/") return folder;
-  const std::string::size_type slash = folder.rfind('/');
-  const std::string last = slash == std::string::npos ? folder : folder.substr(slash + 1);
-  if (folder.empty() || last == "..") return joined(folder, "..");
-  if (slash == std::string::npos) return std::string();
-  return slash == 0 ? std::string("/") : folder.substr(0, slash);
-}
+using sharedFolderRule::componentsOf;
+using sharedFolderRule::joined;
+using sharedFolderRule::kMostLinksFollowed;
+using sharedFolderRule::parentOf;
+using sharedFolderRule::shownFolder;
 
 std::string systemReason(int error) { return std::system_category().message(error); }
 

@@ -13,22 +13,14 @@ namespace ox3::sharedFolderRule {
 
 namespace {
 
-// The kernel's own bound on the links one open follows (ELOOP past it).
-constexpr int kMostLinksFollowed = 40;
-
-bool isSpecial(mode_t mode) { return S_ISFIFO(mode) || S_ISCHR(mode) || S_ISBLK(mode); }
-
-const char* kindOf(mode_t mode) {
-  if (S_ISLNK(mode)) return "link";
-  if (S_ISFIFO(mode)) return "FIFO";
-  if (S_ISREG(mode)) return "file";
-  return "device";
+// The folder a walked name stands in; "" stands for the working folder.
+std::string folderOf(const std::string& walked) {
+  const std::string::size_type slash = walked.rfind('/');
+  if (slash == std::string::npos) return std::string();
+  return slash == 0 ? std::string("/") : walked.substr(0, slash);
 }
 
-std::string refusalText(mode_t mode, const std::string& path, const std::string& folder) {
-  return std::string("the ") + kindOf(mode) + " \"" + path + "\" in the shared folder \"" + folder +
-         "\" belongs to another user";
-}
+}  // namespace
 
 std::deque<std::string> componentsOf(const std::string& path) {
   std::deque<std::string> parts;
@@ -49,22 +41,30 @@ std::string joined(const std::string& folder, const std::string& name) {
   return folder + "/" + name;
 }
 
-// The folder a walked name stands in; "" stands for the working folder.
-std::string folderOf(const std::string& walked) {
-  const std::string::size_type slash = walked.rfind('/');
-  if (slash == std::string::npos) return std::string();
-  return slash == 0 ? std::string("/") : walked.substr(0, slash);
-}
-
 std::string shownFolder(const std::string& folder) { return folder.empty() ? std::string(".") : folder; }
 
-// One step up from a folder reached without links, as ".." leads there.
 std::string parentOf(const std::string& folder) {
   if (folder == "/") return folder;
   const std::string::size_type slash = folder.rfind('/');
   const std::string last = slash == std::string::npos ? folder : folder.substr(slash + 1);
   if (folder.empty() || last == "..") return joined(folder, "..");
   return folderOf(folder);
+}
+
+namespace {
+
+bool isSpecial(mode_t mode) { return S_ISFIFO(mode) || S_ISCHR(mode) || S_ISBLK(mode); }
+
+const char* kindOf(mode_t mode) {
+  if (S_ISLNK(mode)) return "link";
+  if (S_ISFIFO(mode)) return "FIFO";
+  if (S_ISREG(mode)) return "file";
+  return "device";
+}
+
+std::string refusalText(mode_t mode, const std::string& path, const std::string& folder) {
+  return std::string("the ") + kindOf(mode) + " \"" + path + "\" in the shared folder \"" + folder +
+         "\" belongs to another user";
 }
 
 // Why a name met in folder may not be taken; empty when it may.

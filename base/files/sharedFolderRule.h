@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <deque>
 #include <string>
 
 // What a file of ours may meet in a folder every user may write to and
@@ -42,6 +43,17 @@ bool mayWriteInto(uid_t user, uid_t folderOwner, mode_t folderMode, uid_t fileOw
 // "the FIFO ...", "the device ..."); empty when it may.
 std::string writeRefusal(const struct stat& folderState, const struct stat& met, const std::string& path,
                          const std::string& folderShown);
+
+// The steps of a walk by name, shared by every walker of paths: the
+// kernel's own bound on the links one open follows (ELOOP past it); the
+// names of path in order, "" and "." left out; name in folder ("" stands
+// for the working folder); that folder as shown ("."); and the folder one
+// step up, as the ".." the kernel takes leads there.
+constexpr int kMostLinksFollowed = 40;
+std::deque<std::string> componentsOf(const std::string& path);
+std::string joined(const std::string& folder, const std::string& name);
+std::string shownFolder(const std::string& folder);
+std::string parentOf(const std::string& folder);
 
 // A path walked as an open walks it.
 struct cWalk {
