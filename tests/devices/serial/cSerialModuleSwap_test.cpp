@@ -407,15 +407,14 @@ TEST(cSerialModuleInDoubtWallClockTest, AZozWhoseAnswerComesLateKeepsItsModule) 
 
 // A ZOZ/ZUZ that, while told to, refuses its identity question "#" with
 // one of its own refusals, as it refuses a question garbled on the line.
-class cZozRefusingItsIdentity : public cQuarnZozSerialDevice {
+class cZozRefusingItsIdentity : public test::cModuleAnsweringOwnWay<cQuarnZozSerialDevice> {
  public:
-  using cQuarnZozSerialDevice::cQuarnZozSerialDevice;
-  void serialDeviceVirtualHandleAgentRequest(const cOxString& request, cOxString& answer, bool echo) override {
-    cOxString command = request;
-    command.trim();
+  using cModuleAnsweringOwnWay::cModuleAnsweringOwnWay;
+  bool answeredOwnWay(const cOxString& command, const cOxString& request, cOxString& answer, bool echo) override {
     const std::string refusal = refusing ? refusalText() : std::string();
-    if (command == "#" && !refusal.empty()) answer = (echo ? std::string(request) : std::string()) + refusal + "\r\n";
-    else cQuarnZozSerialDevice::serialDeviceVirtualHandleAgentRequest(request, answer, echo);
+    if (command != "#" || refusal.empty()) return false;
+    answer = (echo ? std::string(request) : std::string()) + refusal + "\r\n";
+    return true;
   }
   std::string refusalText() {
     const std::lock_guard<std::mutex> lock(refusalMutex);
@@ -819,14 +818,13 @@ TEST(cSerialModuleInDoubtWallClockTest, ADo51rWhoseLineGoesQuietKeepsItsAmplifie
 
 // An amplifier that, while told to, refuses its identity question with
 // its status digit 9 ("$9Y"), as it refuses a question garbled on the line.
-class cAmplifierRefusingItsIdentity : public cVorlekHa51Device {
+class cAmplifierRefusingItsIdentity : public test::cModuleAnsweringOwnWay<cVorlekHa51Device> {
  public:
-  using cVorlekHa51Device::cVorlekHa51Device;
-  void serialDeviceVirtualHandleAgentRequest(const cOxString& request, cOxString& answer, bool echo) override {
-    cOxString command = request;
-    command.trim();
-    if (refusing && command == "$YID") answer = "$9Y\r\n";
-    else cVorlekHa51Device::serialDeviceVirtualHandleAgentRequest(request, answer, echo);
+  using cModuleAnsweringOwnWay::cModuleAnsweringOwnWay;
+  bool answeredOwnWay(const cOxString& command, const cOxString&, cOxString& answer, bool) override {
+    if (!refusing || command != "$YID") return false;
+    answer = "$9Y\r\n";
+    return true;
   }
   std::atomic<bool> refusing{false};
 };
@@ -884,14 +882,13 @@ TEST(cSerialModuleInDoubtWallClockTest, ADo51rAnsweringLateOrRefusingItsIdentity
 }
 
 // An amplifier whose "ID" names another model ("Vorlek DO52R 2.0").
-class cAmplifierOfAnotherModel : public cVorlekHa51Device {
+class cAmplifierOfAnotherModel : public test::cModuleAnsweringOwnWay<cVorlekHa51Device> {
  public:
-  using cVorlekHa51Device::cVorlekHa51Device;
-  void serialDeviceVirtualHandleAgentRequest(const cOxString& request, cOxString& answer, bool echo) override {
-    cOxString command = request;
-    command.trim();
-    if (command == "$YID") answer = "$0YVorlek DO52R 2.0\r\n";
-    else cVorlekHa51Device::serialDeviceVirtualHandleAgentRequest(request, answer, echo);
+  using cModuleAnsweringOwnWay::cModuleAnsweringOwnWay;
+  bool answeredOwnWay(const cOxString& command, const cOxString&, cOxString& answer, bool) override {
+    if (command != "$YID") return false;
+    answer = "$0YVorlek DO52R 2.0\r\n";
+    return true;
   }
 };
 

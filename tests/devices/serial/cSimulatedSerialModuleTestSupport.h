@@ -223,6 +223,23 @@ class cSimulatedSerialModule {
   std::thread worker_;
 };
 
+// A simulated module of tModule that answers some requests its own way:
+// answeredOwnWay gets the request trimmed and, where it answers, sets
+// answer and returns true; every other request goes to the module.
+template <class tModule>
+class cModuleAnsweringOwnWay : public tModule {
+ public:
+  using tModule::tModule;
+  void serialDeviceVirtualHandleAgentRequest(const cOxString& request, cOxString& answer, bool echo) override {
+    cOxString command = request;
+    command.trim();
+    if (!answeredOwnWay(command, request, answer, echo)) tModule::serialDeviceVirtualHandleAgentRequest(request, answer, echo);
+  }
+
+ protected:
+  virtual bool answeredOwnWay(const cOxString& command, const cOxString& request, cOxString& answer, bool echo) = 0;
+};
+
 }  // namespace ox3::test
 
 #endif  // OX_TESTS_DEVICES_SERIAL_CSIMULATEDSERIALMODULETESTSUPPORT_H
