@@ -54,6 +54,21 @@ void queue(Device& device, cDeviceProperty property) {
   ASSERT_TRUE(device.deviceVirtualWriteData(property, device::cWriteDataOptions()));
 }
 
+// Starts device reading the simulated module on port over TCP, heard by
+// callBack.
+void startOverTcp(cQuarnScpiNetworkDevice& device, uint16_t port, test::cRecordingCallBack& callBack) {
+  device.mCallBack = &callBack;
+  device.initForNetworkScpi("network-scpi://127.0.0.1:" + std::to_string(port));
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+}
+
+// The same, until the device says its connection is established.
+void connectOverTcp(cQuarnScpiNetworkDevice& device, uint16_t port, test::cRecordingCallBack& callBack) {
+  ASSERT_NO_FATAL_FAILURE(startOverTcp(device, port, callBack));
+  ASSERT_TRUE(eventually([&] { return contains(callBack.texts(kChannelLog), "Connection established."); },
+                         std::chrono::seconds(20)));
+}
+
 TEST(cQuarnScpiDeviceTest, NumbersInTheModulesForms) {
   cQuarnScpiSerialDevice device;
   struct Case {
@@ -332,11 +347,7 @@ TEST(cQuarnScpiDeviceWallClockTest, IdentifiedOverTcp) {
   test::cScpiTcpModule module(test::cScpiTcpModule::behaviour::brontavelMaker);
   test::cRecordingCallBack callBack;
   cQuarnScpiNetworkDevice device;
-  device.mCallBack = &callBack;
-  device.initForNetworkScpi("network-scpi://127.0.0.1:" + std::to_string(module.port));
-  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
-  ASSERT_TRUE(eventually([&] { return contains(callBack.texts(kChannelLog), "Connection established."); },
-                         std::chrono::seconds(20)));
+  ASSERT_NO_FATAL_FAILURE(connectOverTcp(device, module.port, callBack));
   {
     cOxScopedLock lock(device.mMutex);
     EXPECT_EQ(device.mInterfaceType, zel::interface_network_scpi_identified);
@@ -368,9 +379,7 @@ TEST(cQuarnScpiDeviceWallClockTest, MisbehavingPeersOverTcp) {
     test::cScpiTcpModule module(test::cScpiTcpModule::behaviour::unknownMaker);
     test::cRecordingCallBack callBack;
     cQuarnScpiNetworkDevice device;
-    device.mCallBack = &callBack;
-    device.initForNetworkScpi("network-scpi://127.0.0.1:" + std::to_string(module.port));
-    ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+    ASSERT_NO_FATAL_FAILURE(startOverTcp(device, module.port, callBack));
     ASSERT_TRUE(eventually([&] { return channelCount(device) == 16; }));
     EXPECT_TRUE(containsPart(callBack.texts(kCrateLog), "is not a recognised Quarn module"));
     device.deviceVirtualStopReadingOfData();
@@ -381,9 +390,7 @@ TEST(cQuarnScpiDeviceWallClockTest, MisbehavingPeersOverTcp) {
     test::cScpiTcpModule module(test::cScpiTcpModule::behaviour::absurdChannels);
     test::cRecordingCallBack callBack;
     cQuarnScpiNetworkDevice device;
-    device.mCallBack = &callBack;
-    device.initForNetworkScpi("network-scpi://127.0.0.1:" + std::to_string(module.port));
-    ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+    ASSERT_NO_FATAL_FAILURE(startOverTcp(device, module.port, callBack));
     ASSERT_TRUE(eventually([&] { return containsPart(callBack.texts(kCrateLog), "4000000000 channels"); },
                            std::chrono::seconds(20)));
     EXPECT_EQ(channelCount(device), 0u);
@@ -425,9 +432,7 @@ TEST(cQuarnScpiDeviceWallClockTest, AFarEndThatNamesNoModuleIsNoConnection) {
     test::cScpiTcpModule module(how);
     test::cRecordingCallBack callBack;
     cQuarnScpiNetworkDevice device;
-    device.mCallBack = &callBack;
-    device.initForNetworkScpi("network-scpi://127.0.0.1:" + std::to_string(module.port));
-    ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+    ASSERT_NO_FATAL_FAILURE(startOverTcp(device, module.port, callBack));
     const std::string namesNone = "The far end at " + device.getConnectionAsString() + " names no module: ";
     // More tries than a link that answers nothing is kept for.
     ASSERT_TRUE(eventually([&] {
@@ -470,11 +475,7 @@ TEST(cQuarnScpiDeviceWallClockTest, ARunOfFailedReadsIsSaidOnce) {
   test::cScpiTcpModule module;
   test::cRecordingCallBack callBack;
   cQuarnScpiNetworkDevice device;
-  device.mCallBack = &callBack;
-  device.initForNetworkScpi("network-scpi://127.0.0.1:" + std::to_string(module.port));
-  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
-  ASSERT_TRUE(eventually([&] { return contains(callBack.texts(kChannelLog), "Connection established."); },
-                         std::chrono::seconds(20)));
+  ASSERT_NO_FATAL_FAILURE(connectOverTcp(device, module.port, callBack));
   const std::string failed = "Reading from " + device.getConnectionAsString() + " failed.";
   const auto saidOf = [&](const std::vector<std::string>& texts) {
     const size_t lines = count(texts, failed);
