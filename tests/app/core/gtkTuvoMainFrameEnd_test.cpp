@@ -164,12 +164,7 @@ TEST(TuvoEndSignalsWallClockTest, ASigtermWhileAnExportWaitsForTheReaderOfItsFif
                               errors = folder / "program.err";
   ox3::test::writeLongRun(raw, 1001);
   ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
-  std::ofstream(commands) << "add_plot run analog 0 1\n"
-                          << "add_curve_to_plot_by_name run run.raw v(out) 0\n"
-                          << "make_tab_visible run\n"
-                          << "select_all_curves\n"
-                          << "set_option export_file_format csv\n"
-                          << "export_as_data run " << fifo.string() << "\n";
+  ox3::test::writeLongRunExport(commands, fifo, raw.filename().string());
   const std::filesystem::path own = std::filesystem::current_path();
   std::filesystem::current_path(folder.path());
   programProcess program(OX_PROGRAM_FILE, home.string(),
@@ -200,12 +195,7 @@ TEST(TuvoEndSignalsWallClockTest, ASigtermWhileAnExportWaitsInAWriteToAFullFifoE
   // Opened without waiting for the writer, and never read.
   const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   ASSERT_GE(reader, 0);
-  std::ofstream(commands) << "add_plot run analog 0 1\n"
-                          << "add_curve_to_plot_by_name run run.raw v(out) 0\n"
-                          << "make_tab_visible run\n"
-                          << "select_all_curves\n"
-                          << "set_option export_file_format csv\n"
-                          << "export_as_data run " << fifo.string() << "\n";
+  ox3::test::writeLongRunExport(commands, fifo, raw.filename().string());
   const std::filesystem::path own = std::filesystem::current_path();
   std::filesystem::current_path(folder.path());
   programProcess program(OX_PROGRAM_FILE, home.string(),

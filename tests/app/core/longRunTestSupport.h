@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace ox3::test {
@@ -25,10 +26,12 @@ inline void writeLongRun(const std::filesystem::path& path, uint64_t points) {
   out.write(reinterpret_cast<const char*>(values.data()), std::streamsize(values.size() * sizeof(double)));
 }
 
-// A command file that plots the run's v(out) and exports it as CSV to `csv`.
-inline void writeLongRunExport(const std::filesystem::path& commands, const std::filesystem::path& csv) {
+// A command file that plots v(out) of the run in `run` (a raw file's name
+// in the program's working folder) and exports it as CSV to `csv`.
+inline void writeLongRunExport(const std::filesystem::path& commands, const std::filesystem::path& csv,
+                               const std::string& run = "long.raw") {
   std::ofstream(commands) << "add_plot run analog 0 1\n"
-                          << "add_curve_to_plot_by_name run long.raw v(out) 0\n"
+                          << "add_curve_to_plot_by_name run " << run << " v(out) 0\n"
                           << "make_tab_visible run\n"
                           << "select_all_curves\n"
                           << "set_option export_file_format csv\n"
