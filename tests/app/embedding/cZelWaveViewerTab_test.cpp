@@ -608,14 +608,19 @@ TEST_F(cZelWaveViewerTabTest, ASettingsFileThatDoesNotReadIsToldWithItsReasonNot
   const std::string reason = " (database disk image is malformed). The viewer runs on the default settings and "
                              "will not write over that file.";
   const std::string expected = "Could not read the configuration file " + file.string() + reason;
-  for (const std::string& kept : {damaged, std::string("no settings here")}) {
-    SCOPED_TRACE(kept.size());
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << kept;
+  // The tab made anew on the file as it stands: the lines it said and what
+  // it wrote to standard error.
+  const auto openedAnew = [&] {
     owner.requests.clear();
     testing::internal::CaptureStderr();
     tab = new cZelWaveViewerTab(holder, *data, owner);
-    const std::vector<std::string> lines = said();
-    const std::string errors = testing::internal::GetCapturedStderr();
+    std::vector<std::string> lines = said();
+    return std::make_pair(std::move(lines), testing::internal::GetCapturedStderr());
+  };
+  for (const std::string& kept : {damaged, std::string("no settings here")}) {
+    SCOPED_TRACE(kept.size());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << kept;
+    const auto [lines, errors] = openedAnew();
     ASSERT_NE(tab->getWrapper(), nullptr);
     const std::string line = kept == damaged ? expected
                                              : "Could not read the configuration file " + file.string() +
@@ -634,11 +639,7 @@ TEST_F(cZelWaveViewerTabTest, ASettingsFileThatDoesNotReadIsToldWithItsReasonNot
   }
 
   std::ofstream(file, std::ios::binary | std::ios::trunc).flush();
-  owner.requests.clear();
-  testing::internal::CaptureStderr();
-  tab = new cZelWaveViewerTab(holder, *data, owner);
-  const std::vector<std::string> lines = said();
-  const std::string errors = testing::internal::GetCapturedStderr();
+  const auto [lines, errors] = openedAnew();
   ASSERT_NE(tab->getWrapper(), nullptr);
   EXPECT_EQ(heard(lines, "Could not") + heard(lines, "fail") + heard(lines, "write over"), 0)
       << ::testing::PrintToString(lines);
