@@ -27,9 +27,9 @@ std::string ladder(const std::string& analysis) {
 
 // whole(path, at): the points (rows of a table) numpy or pandas read of the
 // file's first `at` bytes, the last point or row the bytes end inside left
-// out; compare(export, path, count, names) prints a line where an export of
+// out; compare_points(export, path, count, names) prints a line where an export of
 // x and the named curves differs from the first `count` of them.
-const std::string kReaders = R"(import csv, io
+const std::string kReaders = kCsvAgainstNumpy + R"(import io
 import numpy as np, pandas as pd
 
 def table(b):
@@ -67,24 +67,14 @@ def read(path, at):
 def whole(path, at):
     return len(next(iter(read(path, at).values())))
 
-def compare(export, path, count, names):
+def compare_points(export, path, count, names):
     values = read(path, 1 << 40)
     x = next(iter(values.values()))[:count]
-    with open(export, newline='') as f:
-        rows = [r for r in csv.reader(f) if r][1:]
-    got = np.array([[float(c) for c in r] for r in rows])
     want = [x.real]
     for name in names:
         y = values[name][:count]
         want += [y.real, y.imag] if np.iscomplexobj(y) else [y]
-    want = np.column_stack(want)
-    if got.shape != want.shape:
-        print(f'{export}: {got.shape} cells, numpy reads {want.shape}')
-        return
-    bad = np.abs(got - want) > 1e-14 * np.abs(want)
-    if bad.any():
-        i, j = np.argwhere(bad)[0]
-        print(f'{export}: row {i} column {j} holds {got[i, j]!r}, numpy reads {want[i, j]!r}')
+    differs(export, np.column_stack(want))
 
 def write_table(path):
     t = np.arange(1500) * 1e-4
@@ -129,7 +119,7 @@ class heldFilesCutWalk : public cViewerCommandWalk {
     }
     const std::string csv = path(page + ".csv");
     if (server.ask("export_as_data " + page + " " + quoted(csv)) != "0") return "no export:\n" + logText();
-    const std::string found = pythonOutput(kReaders + "compare(r'" + csv + "', r'" + path(held.name) + "', " +
+    const std::string found = pythonOutput(kReaders + "compare_points(r'" + csv + "', r'" + path(held.name) + "', " +
                                            std::to_string(count) + ", [" + names + "])\nprint('compared')\n");
     return found == "compared\n" ? std::string() : found;
   }

@@ -25,8 +25,7 @@ const std::string kWider = "* three stages\nV1 in 0 SIN(0 1 1k)\nR1 in a 1k\nC1 
 // numpy's reading of the first plot of a raw file, binary or ASCII, and
 // the comparison of a CSV export of x and one curve with it: a line only
 // where they differ.
-const std::string kReader = R"(import csv
-import numpy as np
+const std::string kReader = kCsvAgainstNumpy + R"(
 
 def raw(path):
     b = open(path, 'rb').read()
@@ -44,19 +43,9 @@ def raw(path):
         a = np.array([float(c) for c in t]).reshape(count, nv + 1)[:, 1:]
     return names, a
 
-def compare(path, raw_path, name):
+def compare_curve(path, raw_path, name):
     names, a = raw(raw_path)
-    with open(path, newline='') as f:
-        rows = [r for r in csv.reader(f) if r][1:]
-    got = np.array([[float(c) for c in r] for r in rows])
-    want = np.column_stack([a[:, 0], a[:, names.index(name)]])
-    if got.shape != want.shape:
-        print(f'{path}: {got.shape} cells, numpy reads {want.shape}')
-        return
-    bad = np.abs(got - want) > 1e-14 * np.abs(want)
-    if bad.any():
-        i, j = np.argwhere(bad)[0]
-        print(f'{path}: row {i} column {j} holds {got[i, j]!r}, numpy reads {want[i, j]!r}')
+    differs(path, np.column_stack([a[:, 0], a[:, names.index(name)]]))
 )";
 
 class rewrittenRunsWalk : public cViewerCommandWalk {
@@ -71,7 +60,7 @@ class rewrittenRunsWalk : public cViewerCommandWalk {
     if (server.ask(add) != "0") return add + " failed:\n" + logText();
     const std::string csv = path(page + ".csv");
     if (server.ask("export_as_data " + page + " \"" + csv + "\"") != "0") return "no export:\n" + logText();
-    const std::string found = pythonOutput(kReader + "compare(r'" + csv + "', r'" + path(raw) + "', '" + curve +
+    const std::string found = pythonOutput(kReader + "compare_curve(r'" + csv + "', r'" + path(raw) + "', '" + curve +
                                            "')\nprint('compared')\n");
     return found == "compared\n" ? std::string() : found;
   }

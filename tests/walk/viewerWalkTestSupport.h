@@ -33,17 +33,21 @@ inline std::string answerText(const std::string& reply) {
 // A word of the command dialogue, quoted so that it may hold blanks.
 inline std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// A Python text that defines compare(path, x, y): it prints what differs
-// between a CSV export (x, then y or its real and imaginary parts) and
-// numpy's x and y, nothing when they agree to 15 digits.
+// A Python text that defines differs(path, want): it prints what differs
+// between a CSV export and numpy's matrix want, its columns in the
+// export's order, nothing when they agree to 15 digits; and compare(path,
+// x, y), the same for an export of x, then y or its real and imaginary
+// parts.
 inline const std::string kCsvAgainstNumpy = R"(import csv
 import numpy as np
 
 def compare(path, x, y):
+    differs(path, np.column_stack([x.real, y.real, y.imag] if np.iscomplexobj(y) else [x.real, y]))
+
+def differs(path, want):
     with open(path, newline='') as f:
         rows = [r for r in csv.reader(f) if r][1:]
     got = np.array([[float(c) for c in r] for r in rows])
-    want = np.column_stack([x.real, y.real, y.imag] if np.iscomplexobj(y) else [x.real, y])
     if got.shape != want.shape:
         print(f'{path}: {got.shape} cells, numpy reads {want.shape}')
         return
