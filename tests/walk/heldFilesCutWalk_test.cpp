@@ -29,7 +29,7 @@ std::string ladder(const std::string& analysis) {
 // file's first `at` bytes, the last point or row the bytes end inside left
 // out; compare_points(export, path, count, names) prints a line where an export of
 // x and the named curves differs from the first `count` of them.
-const std::string kReaders = kCsvAgainstNumpy + R"(import io
+const std::string kReaders = kCsvAgainstNumpy + kAsciiRawPoints + R"(import io
 import numpy as np, pandas as pd
 
 def table(b):
@@ -48,13 +48,7 @@ def raw(b):
         n = len(body) // (np.dtype(kind).itemsize * nv)
         a = np.frombuffer(body[:n * np.dtype(kind).itemsize * nv], dtype=kind).reshape(-1, nv)
     else:
-        t = body[:body.rfind(b'\n') + 1].split()
-        n = len(t) // (nv + 1)
-        cells = [t[i * (nv + 1) + 1 + j] for i in range(n) for j in range(nv)]
-        if complex_:
-            a = np.array([complex(*map(float, c.split(b','))) for c in cells]).reshape(n, nv)
-        else:
-            a = np.array([float(c) for c in cells]).reshape(n, nv)
+        a = ascii_points(body[:body.rfind(b'\n') + 1].split(), nv, complex_)
     return {name: a[:, j] for j, name in enumerate(names)}
 
 def read(path, at):

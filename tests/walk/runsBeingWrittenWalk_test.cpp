@@ -40,7 +40,7 @@ const std::vector<cAnalysis> kAnalyses{
 // (its index and a tab at least, or part of a record) and, in ASCII, do
 // not end on a number's sign or inside its exponent; compare() is the
 // walks' comparison of an export with numpy's values.
-const std::string kReaders = kCsvAgainstNumpy + R"(
+const std::string kReaders = kCsvAgainstNumpy + kAsciiRawPoints + R"(
 def raw(path):
     b = open(path, 'rb').read()
     plots = []
@@ -68,12 +68,8 @@ def raw(path):
             b = b'' if end < 0 else b[end:]
             whole = body[:body.rfind(b'\n') + 1]
             t = whole.split()
-            n = len(t) // (nv + 1)
-            cells = [t[i * (nv + 1) + 1 + j] for i in range(n) for j in range(nv)]
-            if complex_:
-                a = np.array([complex(*map(float, c.split(b','))) for c in cells]).reshape(n, nv)
-            else:
-                a = np.array([float(c) for c in cells]).reshape(n, nv)
+            a = ascii_points(t, nv, complex_)
+            n = len(a)
             cut = body[len(whole):]
             inside = (len(t) > n * (nv + 1) or b'\t' in cut) and cut[-1:] not in (b'-', b'+', b'e', b'E')
         plots.append((names, a))

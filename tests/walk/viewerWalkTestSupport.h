@@ -57,6 +57,20 @@ def differs(path, want):
         print(f'{path}: row {i} column {j} holds {got[i, j]!r}, numpy reads {want[i, j]!r}')
 )";
 
+// A Python text that defines ascii_points(t, nv, complex_): the points of
+// an ASCII raw file's values as a matrix of a row per point, t the words
+// of its whole points (each its index, then nv values, a complex one as
+// "re,im").
+inline const std::string kAsciiRawPoints = R"(import numpy as np
+
+def ascii_points(t, nv, complex_):
+    n = len(t) // (nv + 1)
+    cells = [t[i * (nv + 1) + 1 + j] for i in range(n) for j in range(nv)]
+    if complex_:
+        return np.array([complex(*map(float, c.split(b','))) for c in cells]).reshape(n, nv)
+    return np.array([float(c) for c in cells]).reshape(n, nv)
+)";
+
 // A walk's fixture: skipped where ngspice (for a walk of simulator runs)
 // or the Python modules it compares with (`modules`, said as `missing`
 // when absent) are not installed.
