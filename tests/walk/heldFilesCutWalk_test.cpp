@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -119,8 +120,9 @@ class heldFilesCutWalk : public cViewerCommandWalk {
   }
 };
 
-// Each file cut at a twentieth, a third, a half and five bytes before its
-// end (a table inside the row there): the reload answers 1, and its line
+// Each raw file cut at a twentieth, a third, a half and five bytes before
+// its end, a table at three quarters, nine tenths and five bytes before its
+// end (inside the row there): the reload answers 1, and its line
 // says the count numpy or pandas reads and that the file was updated in
 // part, each once; a reload of the file cut as it is says the same; one
 // curve, then three together, export the points before the cut. Written
@@ -141,7 +143,13 @@ TEST_F(heldFilesCutWalk, EachCutReloadsInPartSayingWhyOnceAndTheWholeFileReloads
     const bool table = std::string(held.reader) == "csv";
     ASSERT_EQ(server.ask("open_file " + file), "0") << logText();
     const int all = whole(held.name, bytes.size());
-    for (const size_t cut : {bytes.size() / 20, bytes.size() / 3, bytes.size() / 2, bytes.size() - 5}) {
+    // The viewer's own poll may reload a cut file before the walk asks, and a
+    // table read only to below two thirds of its text is then closed: a
+    // table is cut past two thirds, so that its section stays whoever reads
+    // it first.
+    const std::vector<size_t> cuts = table ? std::vector<size_t>{bytes.size() * 3 / 4, bytes.size() * 9 / 10, bytes.size() - 5}
+                                           : std::vector<size_t>{bytes.size() / 20, bytes.size() / 3, bytes.size() / 2, bytes.size() - 5};
+    for (const size_t cut : cuts) {
       // A table is cut a few bytes into a row, which then lacks cells.
       const size_t at = table ? bytes.rfind('\n', cut) + 7 : cut;
       SCOPED_TRACE("cut to " + std::to_string(at) + " bytes");
@@ -168,7 +176,10 @@ TEST_F(heldFilesCutWalk, EachCutReloadsInPartSayingWhyOnceAndTheWholeFileReloads
       }
       EXPECT_EQ(exportAgainst(held, 1, count, "Alone" + std::to_string(++page)), "");
       EXPECT_EQ(exportAgainst(held, 3, count, "Together" + std::to_string(++page)), "");
-      writeBytes(file, bytes);
+      // Written whole again at once, by rename: the poll must not meet a
+      // half-written table and close it.
+      writeBytes(file + ".whole", bytes);
+      std::filesystem::rename(file + ".whole", file);
       markLog();
       EXPECT_EQ(server.ask(std::string("reload_file ") + held.name), "0") << logText();
       EXPECT_EQ(exportAgainst(held, 3, all, "Whole" + std::to_string(++page)), "");
