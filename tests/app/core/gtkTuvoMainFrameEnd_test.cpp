@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -153,6 +154,23 @@ bool waitsInAFifoOpen(pid_t pid) {
   return bytesOf("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/wchan") == "wait_for_partner";
 }
 
+// The program started in the folder of a long run, on a home of its own,
+// with a command file that exports the run into the FIFO.
+std::unique_ptr<programProcess> exportingLongRunInto(const oxTestTempDirectory& home,
+                                                     const oxTestTempDirectory& folder,
+                                                     const std::filesystem::path& raw,
+                                                     const std::filesystem::path& fifo,
+                                                     const std::filesystem::path& errors) {
+  const std::filesystem::path commands = folder / "x.cmd";
+  ox3::test::writeLongRunExport(commands, fifo, raw.filename().string());
+  const std::filesystem::path own = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path());
+  const std::vector<std::string> arguments{"--hv_control", "--command_file=" + commands.string(), raw.string()};
+  auto program = std::make_unique<programProcess>(OX_PROGRAM_FILE, home.string(), arguments, "", true, errors.string());
+  std::filesystem::current_path(own);
+  return program;
+}
+
 // An export to a FIFO of the user's own that nobody reads holds the GUI
 // thread in the kernel's open, as the output waits for its reader; a
 // SIGTERM meanwhile still ends the program as at any other time: the
@@ -160,17 +178,11 @@ bool waitsInAFifoOpen(pid_t pid) {
 TEST(TuvoEndSignalsWallClockTest, ASigtermWhileAnExportWaitsForTheReaderOfItsFifoEndsTheProgram) {
   OX_REQUIRE_DISPLAY();
   oxTestTempDirectory home, folder;
-  const std::filesystem::path raw = folder / "run.raw", fifo = folder / "t.csv", commands = folder / "x.cmd",
-                              errors = folder / "program.err";
+  const std::filesystem::path raw = folder / "run.raw", fifo = folder / "t.csv", errors = folder / "program.err";
   ox3::test::writeLongRun(raw, 1001);
   ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
-  ox3::test::writeLongRunExport(commands, fifo, raw.filename().string());
-  const std::filesystem::path own = std::filesystem::current_path();
-  std::filesystem::current_path(folder.path());
-  programProcess program(OX_PROGRAM_FILE, home.string(),
-                         {"--hv_control", "--command_file=" + commands.string(), raw.string()}, "", true,
-                         errors.string());
-  std::filesystem::current_path(own);
+  const std::unique_ptr<programProcess> started = exportingLongRunInto(home, folder, raw, fifo, errors);
+  programProcess& program = *started;
   ASSERT_TRUE(eventually([&] { return waitsInAFifoOpen(program.pid()) || ended(program.pid()); }, 240s));
   ASSERT_FALSE(ended(program.pid())) << bytesOf(errors);
   ASSERT_EQ(0, ::kill(program.pid(), SIGTERM));
@@ -188,20 +200,14 @@ TEST(TuvoEndSignalsWallClockTest, ASigtermWhileAnExportWaitsForTheReaderOfItsFif
 TEST(TuvoEndSignalsWallClockTest, ASigtermWhileAnExportWaitsInAWriteToAFullFifoEndsTheProgramWithinTheBound) {
   OX_REQUIRE_DISPLAY();
   oxTestTempDirectory home, folder;
-  const std::filesystem::path raw = folder / "run.raw", fifo = folder / "t.csv", commands = folder / "x.cmd",
-                              errors = folder / "program.err";
+  const std::filesystem::path raw = folder / "run.raw", fifo = folder / "t.csv", errors = folder / "program.err";
   ox3::test::writeLongRun(raw, 100001);
   ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
   // Opened without waiting for the writer, and never read.
   const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   ASSERT_GE(reader, 0);
-  ox3::test::writeLongRunExport(commands, fifo, raw.filename().string());
-  const std::filesystem::path own = std::filesystem::current_path();
-  std::filesystem::current_path(folder.path());
-  programProcess program(OX_PROGRAM_FILE, home.string(),
-                         {"--hv_control", "--command_file=" + commands.string(), raw.string()}, "", true,
-                         errors.string());
-  std::filesystem::current_path(own);
+  const std::unique_ptr<programProcess> started = exportingLongRunInto(home, folder, raw, fifo, errors);
+  programProcess& program = *started;
   const std::string task = "/proc/" + std::to_string(program.pid()) + "/task/" + std::to_string(program.pid());
   // The kernel names the wait "pipe_write" or "anon_pipe_write".
   const auto waitsInAPipeWrite = [&] { return bytesOf(task + "/wchan").find("pipe_write") != std::string::npos; };
