@@ -15,6 +15,9 @@ step() {
 }
 
 step "installing" bash scripts/install-deps.sh
+# Every file the program writes goes through the door (base/files/outputDoor.h):
+# a new open, folder, mode change or rename by name fails the run at once.
+step "checking the opens go through the door" python3 scripts/check-output-door.py --quiet
 dir=build/test
 # Line tables (-g1) are all the sanitizers' reports need, at a fifth less
 # compile time and disk than full debug information.

@@ -12,6 +12,7 @@
 #include "app/core/zelSettingsRecords.h"
 #include "app/core/zelTreeOptions.h"
 #include "base/files/cOxReplacingFile.h"
+#include "base/files/outputDoor.h"
 #include "base/settings/cDataBaseInterface.h"
 #include "base/settings/settingsSaveFailure.h"
 #include "devices/model/cDevice.h"
@@ -330,13 +331,18 @@ bool cZelSavedProfile::saveToFile(const std::string& fileName, std::string& fail
   failure.clear();
   namespace fs = std::filesystem;
   const fs::path target(fileName);
-  std::error_code folderError;
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), folderError);
+  if (target.has_parent_path()) {
+    const ox3::outputDoor::cOpened folder = ox3::outputDoor::makeFolders(target.parent_path().string());
+    if (!folder.isOpen()) {
+      failure = folder.reason();
+      return false;
+    }
+  }
   // A new profile is readable by its owner only, as every settings file of
   // the program; one saved over keeps the mode its owner gave it.
   ox3::cOxReplacingFile replacing(fileName, S_IRUSR | S_IWUSR);
   if (!replacing.isOpen()) {
-    failure = folderError ? folderError.message() : replacing.failure();
+    failure = replacing.failure();
     return false;
   }
   const std::string& temporary = replacing.temporaryName();

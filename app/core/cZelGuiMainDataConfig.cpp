@@ -23,10 +23,11 @@ using zelSettingsRecords::recordKeys;
 // The reason given for a store SQLite opens whose records do not read.
 constexpr const char* kContentsUnreadable = "its table of contents cannot be read";
 
-// The file holds the SNMP community: readable by its owner only.
+// The file holds the SNMP community: readable by its owner only, set on
+// the file the store opened, not on whatever its name holds by then.
 void openForWriting(ox3::cDataBaseInterface& store, const std::string& path) {
   store.open(path, db::flagReadWriteMakePath);
-  ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
+  store.setFileMode(S_IRUSR | S_IWUSR);
 }
 
 }  // namespace

@@ -31,9 +31,14 @@ std::string cZelSettingsLock::noLockText() const {
 
 cZelSettingsLock::cZelSettingsLock(const std::string& settingsFile)
     : mSettingsFile(settingsFile), mLockFile(lockFileOf(settingsFile)) {
-  std::error_code made;
   const std::filesystem::path folder = std::filesystem::path(mLockFile).parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder, made);
+  if (!folder.empty()) {
+    const ox3::outputDoor::cOpened made = ox3::outputDoor::makeFolders(folder.string());
+    if (!made.isOpen()) {
+      mFailure = made.reason();
+      return;
+    }
+  }
   // A link planted where the lock goes would have the program make a file
   // wherever it points.
   ox3::outputDoor::cOpened opened = ox3::outputDoor::open(mLockFile, O_RDWR | O_CREAT | O_NOFOLLOW, kLockFileMode);

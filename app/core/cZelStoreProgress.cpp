@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cerrno>
-
 // A file of the watched layer: SQLite's own file object of the layer below
 // lies right behind it, in the same block SQLite allocates (szOsFile).
 struct cZelStoreProgressFile {
@@ -17,25 +15,9 @@ struct cZelStoreProgressFile {
   static inline sqlite3_vfs* sBelow = nullptr;
   static const sqlite3_io_methods kMethods;
 
-  // The errno of the last call of this thread that failed, taken as the
-  // call returns. SQLite keeps no errno of a write that fails inside a
-  // commit, and the default layer keeps one per file, which goes with the
-  // file (a journal's) at the rollback: "File too large" would be said as
-  // "disk I/O error" alone. SQLITE_FCNTL_LAST_ERRNO on any watched file
-  // answers it.
-  static inline thread_local int sFailedErrno = 0;
-
-  // Takes errno once the call has returned: as a second argument beside
-  // the call it could be read before the call is made.
-  static int noted(int result) {
-    if (result != SQLITE_OK && errno != 0) sFailedErrno = errno;
-    return result;
-  }
-
   static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     sqlite3_file* real = of(file)->below();
-    errno = 0;
-    const int result = noted(sBelow->xOpen(sBelow, name, real, flags, outFlags));
+    const int result = sBelow->xOpen(sBelow, name, real, flags, outFlags);
     // SQLite closes what has methods, whether the open succeeded or not.
     file->pMethods = real->pMethods != nullptr ? &kMethods : nullptr;
     return result;
@@ -43,26 +25,22 @@ struct cZelStoreProgressFile {
 
   // The calls that reach the disk: each one returned is a move.
   static int read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
-    errno = 0;
-    const int result = noted(methodsBelow(file)->xRead(of(file)->below(), buffer, amount, offset));
+    const int result = methodsBelow(file)->xRead(of(file)->below(), buffer, amount, offset);
     cZelStoreProgress::moved();
     return result;
   }
   static int write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
-    errno = 0;
-    const int result = noted(methodsBelow(file)->xWrite(of(file)->below(), buffer, amount, offset));
+    const int result = methodsBelow(file)->xWrite(of(file)->below(), buffer, amount, offset);
     cZelStoreProgress::moved();
     return result;
   }
   static int truncate(sqlite3_file* file, sqlite3_int64 size) {
-    errno = 0;
-    const int result = noted(methodsBelow(file)->xTruncate(of(file)->below(), size));
+    const int result = methodsBelow(file)->xTruncate(of(file)->below(), size);
     cZelStoreProgress::moved();
     return result;
   }
   static int sync(sqlite3_file* file, int flags) {
-    errno = 0;
-    const int result = noted(methodsBelow(file)->xSync(of(file)->below(), flags));
+    const int result = methodsBelow(file)->xSync(of(file)->below(), flags);
     cZelStoreProgress::moved();
     return result;
   }
@@ -72,22 +50,12 @@ struct cZelStoreProgressFile {
   static int fileSize(sqlite3_file* file, sqlite3_int64* size) {
     return methodsBelow(file)->xFileSize(of(file)->below(), size);
   }
-  static int lock(sqlite3_file* file, int level) {
-    errno = 0;
-    return noted(methodsBelow(file)->xLock(of(file)->below(), level));
-  }
-  static int unlock(sqlite3_file* file, int level) {
-    errno = 0;
-    return noted(methodsBelow(file)->xUnlock(of(file)->below(), level));
-  }
+  static int lock(sqlite3_file* file, int level) { return methodsBelow(file)->xLock(of(file)->below(), level); }
+  static int unlock(sqlite3_file* file, int level) { return methodsBelow(file)->xUnlock(of(file)->below(), level); }
   static int checkReservedLock(sqlite3_file* file, int* reserved) {
     return methodsBelow(file)->xCheckReservedLock(of(file)->below(), reserved);
   }
   static int fileControl(sqlite3_file* file, int operation, void* argument) {
-    if (operation == SQLITE_FCNTL_LAST_ERRNO && sFailedErrno != 0) {
-      *static_cast<int*>(argument) = sFailedErrno;
-      return SQLITE_OK;
-    }
     return methodsBelow(file)->xFileControl(of(file)->below(), operation, argument);
   }
   static int sectorSize(sqlite3_file* file) { return methodsBelow(file)->xSectorSize(of(file)->below()); }

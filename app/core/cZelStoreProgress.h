@@ -11,10 +11,8 @@
 // leaves it where it stood, so that the end's bound (cZelEndBound) can tell
 // the two apart. The watch stands in front of SQLite's default file layer
 // and passes every call on unchanged; only files opened after install()
-// are watched. It also keeps the errno of the last of a thread's calls that
-// failed, which SQLite loses inside a commit: SQLITE_FCNTL_LAST_ERRNO on a
-// watched file answers it, so that a store says "File too large" where
-// SQLite says only "disk I/O error".
+// are watched. The errno of a failed call, which SQLite loses inside a
+// commit, is the settings file layer's to keep (settingsFileLayer.h).
 class cZelStoreProgress {
  public:
   using cClock = std::chrono::steady_clock;

@@ -48,9 +48,14 @@ bool zelDemoProcessHoldsLock(const std::string& file, pid_t pid) {
 cZelDemoStartGate::cZelDemoStartGate(const std::string& settingsFile, const std::function<void()>& onWait)
     : mSettingsLockFile(cZelSettingsLock::lockFileOf(settingsFile)) {
   const std::string gate = gateFileOf(settingsFile);
-  std::error_code made;
   const std::filesystem::path folder = std::filesystem::path(gate).parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder, made);
+  if (!folder.empty()) {
+    const ox3::outputDoor::cOpened made = ox3::outputDoor::makeFolders(folder.string());
+    if (!made.isOpen()) {
+      mFailure = made.reason();
+      return;
+    }
+  }
   // Not handed to the program: a copy of the descriptor would hold the gate
   // for the program's whole run.
   ox3::outputDoor::cOpened opened = ox3::outputDoor::open(gate, O_RDWR | O_CREAT | O_NOFOLLOW, kGateFileMode);

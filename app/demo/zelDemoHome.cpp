@@ -1,8 +1,11 @@
 #include "app/demo/zelDemoHome.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+#include "base/files/outputDoor.h"
 
 std::string zelDemoDataFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");
@@ -12,9 +15,7 @@ std::string zelDemoDataFolder() {
 }
 
 std::string zelPrepareDemoDataFolder() {
-  const std::filesystem::path folder = zelDemoDataFolder();
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (std::filesystem::is_directory(folder)) return {};
-  return error ? error.message() : "it is there but not a folder";
+  const ox3::outputDoor::cOpened made = ox3::outputDoor::makeFolders(zelDemoDataFolder());
+  if (made.isOpen()) return {};
+  return made.error() == ENOTDIR ? "it is there but not a folder" : made.reason();
 }

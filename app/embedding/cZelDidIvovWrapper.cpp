@@ -6,6 +6,7 @@
 #include <locale>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "app/core/cZelGuiMainData.h"
 #include "app/embedding/zelEmbeddedStatusText.h"
@@ -67,15 +68,30 @@ bool cZelDidIvovWrapper::readViewerSettings() {
   const std::string file = viewerSettingsFileName();
   const std::string reason = file.empty() ? std::string() : zelSettingsUnreadableReason(file);
   if (!reason.empty()) {
-    // Said as the viewer says a file it cannot load, on its log and the
-    // Messages page, as the program says its own settings there; SQLite's
-    // reason goes to standard error with the program's words.
-    const std::string line = "Could not load configuration at " + file + ".";
-    cmdStd("show_logger_message " + std::to_string(severity_warning) + " " + zelDidIvovQuoted(line));
+    // SQLite's reason goes to standard error with the program's words at
+    // once; the viewer's log is not open yet.
+    mUnreadableSettingsFile = file;
+    mUnreadableSettingsReason = reason;
     std::cerr << cZelGuiMainData::settingsUnreadableText(file, reason, "The viewer") << std::endl;
     return false;
   }
   return cmdStd("read_configuration_file") == ox3::rc_ok;
+}
+
+void cZelDidIvovWrapper::sayUnreadableSettings() {
+  if (mUnreadableSettingsFile.empty()) return;
+  const std::string file = std::exchange(mUnreadableSettingsFile, std::string());
+  const std::string reason = std::exchange(mUnreadableSettingsReason, std::string());
+  // Said as the viewer's read_configuration_file says a file it cannot
+  // load, on its log and the Messages page: its warning, then why as the
+  // command's failure, an error, which a log file at its default level
+  // keeps too.
+  const std::pair<int, std::string> lines[] = {
+      {severity_warning, "Could not load configuration at " + file + "."},
+      {severity_error, "The file \"" + file + "\" cannot be read (" + reason + ")."},
+  };
+  for (const auto& [severity, line] : lines)
+    cmdStd("show_logger_message " + std::to_string(severity) + " " + zelDidIvovQuoted(line));
 }
 
 bool cZelDidIvovWrapper::viewerSettingsExist() {

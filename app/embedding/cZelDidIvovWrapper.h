@@ -62,11 +62,17 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
   // The viewer's settings file into the viewer; before the program's own
   // options, which hold over what the file says. True when the file held
   // the viewer's settings; false without a word when there is no file yet,
-  // false with "Could not load configuration at <path>." on the viewer's
-  // log and the Messages page, and the program's words for an unreadable
-  // settings file with SQLite's reason on standard error, when SQLite
-  // cannot read it.
+  // false with the program's words for an unreadable settings file with
+  // SQLite's reason on standard error, when SQLite cannot read it; that
+  // file is then said on the viewer's log by sayUnreadableSettings().
   bool readViewerSettings();
+  // The settings file readViewerSettings() could not read, said as the
+  // viewer's read_configuration_file says it: the warning "Could not load
+  // configuration at <path>." and then the error "The file "<path>" cannot
+  // be read (<reason>).", on the viewer's log and the Messages page. Once the viewer's
+  // command line (its --log file) and the program's callbacks are in place,
+  // so that both take the lines; nothing when the file read.
+  void sayUnreadableSettings();
   // False only when the viewer names its settings file and there is none,
   // or one of 0 bytes: a first start (a file that does not read is still
   // there).
@@ -146,6 +152,9 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
   bool mFlagCallbacksRegistered = false;
   bool mFlagDataPluginRegistered = false;
   bool mFlagTopLevel = true;
+  // The settings file that did not read at the start and why; said once.
+  std::string mUnreadableSettingsFile;
+  std::string mUnreadableSettingsReason;
   bool mFlagPlotOptionsUnsent = false;
   bool mFlagLegendPlacementSent = false;
   cZelExitQuestion mExitQuestion;

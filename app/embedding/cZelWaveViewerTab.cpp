@@ -55,6 +55,7 @@ void cZelWaveViewerTab::createWaveViewer() {
   cZelAction placedInNotebook(zel::act_page_in_notebook);
   executeAction(placedInNotebook);
   passProgramCommandLine();
+  if (mWrapper != nullptr) mWrapper->sayUnreadableSettings();
 }
 
 void cZelWaveViewerTab::passProgramCommandLine() {

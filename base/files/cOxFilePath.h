@@ -114,8 +114,9 @@ class cOxFilePath : public cOxLogger {
   // Creates a missing directory (mode 0777 less the umask); true when the
   // text names a directory afterwards.
   static bool createDirectory(const std::string& text);
-  // Creates every missing level, the last component included; stops
-  // silently at the first level that cannot be made a directory.
+  // Creates every missing level, the last component included, through the
+  // door (outputDoor::makeFolders); stops silently at the first level that
+  // cannot be made a directory.
   void createDirectories();
   bool deleteFile();
   // Removes the tree; links are removed, never followed. Hidden entries are

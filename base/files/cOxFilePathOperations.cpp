@@ -11,6 +11,7 @@
 
 #include "base/files/cOxFilePath.h"
 #include "base/files/cOxFilePathIterator.h"
+#include "base/files/outputDoor.h"
 #include "base/files/cOxReplacingFile.h"
 #include "base/text/cWildCardPatternMatch.h"
 
@@ -92,24 +93,14 @@ bool cOxFilePath::checkIsReadOnly() {
 }
 
 bool cOxFilePath::createDirectory(const std::string& text) {
-  struct stat info;
-  if (!statOf(text, info)) return ::mkdir(text.c_str(), 0777) == 0;
-  return S_ISDIR(info.st_mode);
+  // Made from the folder the door walked to, not by name again.
+  const outputDoor::cPlace place = outputDoor::placeOf(text);
+  if (!place.isFound()) return false;
+  if (place.exists()) return S_ISDIR(place.standing().st_mode);
+  return ::mkdirat(place.folder(), place.name().c_str(), 0777) == 0;
 }
 
-void cOxFilePath::createDirectories() {
-  std::string level = m_absolute ? "/" : "";
-  for (size_t i = 0; i < m_components.size(); ++i) {
-    if (i > 0) level += '/';
-    level += m_components[i];
-    struct stat info;
-    if (!statOf(level, info)) {
-      if (::mkdir(level.c_str(), 0777) != 0) return;
-    } else if (!S_ISDIR(info.st_mode)) {
-      return;
-    }
-  }
-}
+void cOxFilePath::createDirectories() { outputDoor::makeFolders(name()); }
 
 bool cOxFilePath::deleteFile() { return ::unlink(name().c_str()) == 0; }
 

@@ -165,9 +165,10 @@ class cWalker {
  public:
   // followLast false leaves a link at the last name standing (O_NOFOLLOW);
   // onlyNew, for an open that makes its file only where nothing stands
-  // (O_EXCL), leaves whatever stands there unchecked, as it is not opened.
-  cWalker(const std::string& path, bool followLast, bool onlyNew)
-      : m_rest(componentsOf(path)), m_followLast(followLast && !onlyNew), m_onlyNew(onlyNew) {
+  // (O_EXCL), leaves whatever stands there unchecked, as it is not opened;
+  // taking says how what stands there is held to the rule.
+  cWalker(const std::string& path, bool followLast, bool onlyNew, sharedFolderRule::eTaking taking)
+      : m_rest(componentsOf(path)), m_followLast(followLast && !onlyNew), m_onlyNew(onlyNew), m_taking(taking) {
     const bool absolute = !path.empty() && path.front() == '/';
     m_folderPath = absolute ? "/" : "";
     m_folder.reset(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -182,7 +183,36 @@ class cWalker {
     return std::move(m_place);
   }
 
+  // Walks every name of the path as a folder, making each one missing with
+  // mode in the folder in hand: the folder at the end, held.
+  cOpened folders(mode_t mode) {
+    m_foldersOnly = true;
+    while (m_place.m_error == 0 && m_place.m_refusal.empty() && !m_rest.empty()) stepFolder(mode);
+    if (!m_place.m_refusal.empty()) return cOpened::refused(m_place.m_refusal, m_place.m_name);
+    if (m_place.m_error != 0) return cOpened::failed(m_place.m_error, m_place.m_name);
+    return cOpened::opened(m_folder.release(), shownFolder(m_folderPath));
+  }
+
  private:
+  void stepFolder(mode_t mode) {
+    const std::string name = m_rest.front();
+    m_rest.pop_front();
+    if (name == "..") return enter(::openat(m_folder.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC), parentOf(m_folderPath));
+    const std::string at = joined(m_folderPath, name);
+    cHandle handle(::openat(m_folder.get(), name.c_str(), kHandleFlags));
+    // A folder another program makes at the same moment is as good as ours.
+    for (int tries = 0; handle.get() < 0 && errno == ENOENT && tries < kMostWalks; ++tries) {
+      if (::mkdirat(m_folder.get(), name.c_str(), mode) != 0 && errno != EEXIST) return fail(errno, at);
+      handle.reset(::openat(m_folder.get(), name.c_str(), kHandleFlags));
+    }
+    if (handle.get() < 0) return fail(errno, at);
+    struct stat met {};
+    if (::fstat(handle.get(), &met) != 0) return fail(errno, at);
+    if (S_ISLNK(met.st_mode)) return follow(handle.get(), met, at);
+    if (!S_ISDIR(met.st_mode)) return fail(ENOTDIR, at);
+    enter(handle.release(), at);
+  }
+
   void step() {
     const std::string name = m_rest.front();
     m_rest.pop_front();
@@ -214,7 +244,7 @@ class cWalker {
     m_rest.insert(m_rest.begin(), more.begin(), more.end());
     if (!target.empty() && target.front() == '/') enter(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC), "/");
     // A link to "/" or "." leaves a folder where a file was named.
-    if (m_rest.empty()) fail(EISDIR, at);
+    if (m_rest.empty() && !m_foldersOnly) fail(EISDIR, at);
   }
 
   void arrive(const std::string& name, const struct stat* met) {
@@ -238,7 +268,7 @@ class cWalker {
       fail(errno, at);
       return false;
     }
-    m_place.m_refusal = sharedFolderRule::writeRefusal(folder, met, at, shownFolder(m_folderPath));
+    m_place.m_refusal = sharedFolderRule::writeRefusal(folder, met, at, shownFolder(m_folderPath), m_taking);
     if (!m_place.m_refusal.empty()) m_place.m_name = at;
     return m_place.m_refusal.empty();
   }
@@ -257,13 +287,21 @@ class cWalker {
   std::deque<std::string> m_rest;
   bool m_followLast;
   bool m_onlyNew;
+  sharedFolderRule::eTaking m_taking;
+  bool m_foldersOnly = false;
   cHandle m_folder;
   std::string m_folderPath;
   int m_linksFollowed = 0;
   cPlace m_place;
 };
 
-cPlace placeOf(const std::string& path, bool followLast) { return cWalker(path, followLast, false).walk(); }
+cPlace placeOf(const std::string& path, bool followLast, sharedFolderRule::eTaking taking) {
+  return cWalker(path, followLast, false, taking).walk();
+}
+
+cOpened makeFolders(const std::string& path, mode_t mode) {
+  return cWalker(path, true, false, sharedFolderRule::eTaking::inPlace).folders(mode);
+}
 
 namespace {
 
@@ -329,7 +367,7 @@ int openAt(const cPlace& place, int flags, mode_t mode, eTry& next) {
 cOpened open(const std::string& path, int flags, mode_t mode) {
   for (int walks = 0; walks < kMostWalks; ++walks) {
     const bool onlyNew = (flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL);
-    const cPlace place = cWalker(path, (flags & O_NOFOLLOW) == 0, onlyNew).walk();
+    const cPlace place = cWalker(path, (flags & O_NOFOLLOW) == 0, onlyNew, sharedFolderRule::eTaking::inPlace).walk();
     if (place.isRefused()) return cOpened::refused(place.reason(), place.name());
     if (!place.isFound()) return cOpened::failed(place.error(), place.name().empty() ? path : place.name());
     eTry next = eTry::done;

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include "base/files/sharedFolderRule.h"
+
 // The one way every file the program writes is opened. A path is walked
 // component by component from descriptors (openat), so that what the rule
 // checked is what is opened: a folder on the way or the last name swapped
@@ -23,7 +25,9 @@
 // its owner is known to be allowed; O_NONBLOCK in the flags answers ENXIO
 // at once instead. The descriptor handed out is blocking unless the flags
 // ask otherwise. Each writer keeps its own words for a failure and puts
-// reason() after them.
+// reason() after them. A file written in place (open) is held to the rule
+// as sharedFolderRule::eTaking::inPlace: in a shared folder one with more
+// than one name is refused too.
 namespace ox3::outputDoor {
 
 // A descriptor the door opened, or why it did not. Closes it on
@@ -80,6 +84,10 @@ cOpened open(const std::string& path, int flags, mode_t mode = 0666);
 // name standing at the end, when any, is held to the rule; a link there
 // that the rule allows is followed, so that the link stays and its file
 // is replaced. With followLast false a link at the end is the place itself.
+// taking says what the caller does with the file standing there: a writer
+// that replaces it by rename leaves a file of more than one name whole, one
+// that writes into it does not, and a reader meets only the rule of links,
+// FIFOs and devices.
 class cPlace {
  public:
   cPlace() = default;
@@ -116,7 +124,16 @@ class cPlace {
   std::string m_refusal;
 };
 
-cPlace placeOf(const std::string& path, bool followLast = true);
+cPlace placeOf(const std::string& path, bool followLast = true,
+              sharedFolderRule::eTaking taking = sharedFolderRule::eTaking::replacing);
+
+// Makes the folder path and every folder missing on the way to it, each
+// with mode (less the umask) from the folder in hand (mkdirat), a link on
+// the way followed as the rule allows and one it refuses never: the folder
+// at the end, held as an O_PATH descriptor, or why not (a name on the way
+// that is no folder gives ENOTDIR). Folders that stand are taken as they
+// are.
+cOpened makeFolders(const std::string& path, mode_t mode = 0777);
 
 // Opens out on what open(path, ...) opened, as std::ofstream::open would
 // with mode (ios::trunc and ios::app as there, ios::binary kept). False,

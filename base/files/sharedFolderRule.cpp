@@ -100,13 +100,26 @@ bool mayWriteInto(uid_t user, uid_t folderOwner, mode_t folderMode, uid_t fileOw
   return mayOpen(user, folderOwner, folderMode, fileOwner, fileMode);
 }
 
+bool hasOtherLinks(mode_t folderMode, const struct stat& met) {
+  return isShared(folderMode) && S_ISREG(met.st_mode) && met.st_nlink > 1;
+}
+
 std::string writeRefusal(const struct stat& folderState, const struct stat& met, const std::string& path,
-                         const std::string& folderShown) {
+                         const std::string& folderShown, eTaking taking) {
   const uid_t user = ::geteuid();
-  const bool allowed = S_ISLNK(met.st_mode)
-                           ? mayFollow(user, folderState.st_uid, folderState.st_mode, met.st_uid)
-                           : mayWriteInto(user, folderState.st_uid, folderState.st_mode, met.st_uid, met.st_mode);
-  return allowed ? std::string() : refusalText(met.st_mode, path, folderShown);
+  const uid_t owner = folderState.st_uid;
+  const mode_t mode = folderState.st_mode;
+  bool allowed = false;
+  if (S_ISLNK(met.st_mode))
+    allowed = mayFollow(user, owner, mode, met.st_uid);
+  else if (taking == eTaking::reading)
+    allowed = mayOpen(user, owner, mode, met.st_uid, met.st_mode);
+  else
+    allowed = mayWriteInto(user, owner, mode, met.st_uid, met.st_mode);
+  if (!allowed) return refusalText(met.st_mode, path, folderShown);
+  if (taking == eTaking::inPlace && hasOtherLinks(mode, met))
+    return "the file \"" + path + "\" in the shared folder \"" + folderShown + "\" has more than one name (a hard link)";
+  return std::string();
 }
 
 cWalk walk(const std::string& path) {

@@ -17,8 +17,8 @@
 // included: in such a folder a link is followed, and a FIFO or device
 // opened, only when its owner is the user or the folder's owner; a writer
 // writes into a regular file there only on the same terms (outputDoor.h
-// opens every file the program writes so). Outside such folders nothing
-// is refused.
+// opens every file the program writes so), and writes into one with more
+// than one name not at all. Outside such folders nothing is refused.
 namespace ox3::sharedFolderRule {
 
 // A folder every user may write to, with its sticky bit set.
@@ -37,12 +37,26 @@ bool mayOpen(uid_t user, uid_t folderOwner, mode_t folderMode, uid_t fileOwner, 
 // mode.
 bool mayWriteInto(uid_t user, uid_t folderOwner, mode_t folderMode, uid_t fileOwner, mode_t fileMode);
 
+// How a file standing at a name is taken. A writer that empties it or
+// writes into it changes that very file, whatever other names it has; one
+// that puts a new file in its place by rename leaves it whole; a reader
+// only reads it.
+enum class eTaking { inPlace, replacing, reading };
+
+// Why a file may not be taken inPlace in that folder although its owner
+// may: in a shared folder a regular file with more than one link may be
+// another user's link to a file of the user's elsewhere, which the
+// kernel's protected_hardlinks would have refused to make.
+bool hasOtherLinks(mode_t folderMode, const struct stat& met);
+
 // Why a writer must not take met (lstat's view of what stands at path) in
 // a folder of folderState, shown as folderShown: "the file "/tmp/x.csv" in
 // the shared folder "/tmp" belongs to another user" (or "the link ...",
-// "the FIFO ...", "the device ..."); empty when it may.
+// "the FIFO ...", "the device ..."), "the file ... in the shared folder ...
+// has more than one name (a hard link)" where taken inPlace; a reader is
+// held to mayOpen only. Empty when it may.
 std::string writeRefusal(const struct stat& folderState, const struct stat& met, const std::string& path,
-                         const std::string& folderShown);
+                         const std::string& folderShown, eTaking taking = eTaking::inPlace);
 
 // The steps of a walk by name, shared by every walker of paths: the
 // kernel's own bound on the links one open follows (ELOOP past it); the

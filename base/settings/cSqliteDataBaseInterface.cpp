@@ -15,6 +15,7 @@
 #include "base/files/outputDoor.h"
 #include "base/files/sharedFolderRule.h"
 #include "base/settings/settingsFileAccess.h"
+#include "base/settings/settingsFileLayer.h"
 
 namespace ox3 {
 
@@ -22,35 +23,35 @@ using namespace sqliteDataBaseInterface;
 
 namespace {
 
-// The errno of the failed system call behind the handle's last error, 0
-// when that error came from no file access (a constraint, bad SQL).
-int systemErrorOf(sqlite3* handle) {
+// The errno behind the handle's last error, 0 when that error came from
+// no file access (a constraint, bad SQL). SQLite's own words say only that
+// a read or write of the file failed ("disk I/O error", "database or disk
+// is full"), that it could not be opened or written ("unable to open
+// database file", "attempt to write a readonly database"), where the
+// system said why ("File too large", "Read-only file system"). SQLite
+// keeps an errno of its own only for an I/O or cannot-open failure, and
+// keeps it past later failures of other kinds: the file layer's, taken in
+// the store's call that failed, comes first.
+int reasonErrorOf(sqlite3* handle, const settingsFileLayer::cHeldFile* held) {
   if (handle == nullptr) return 0;
+  const int layer = settingsFileLayer::lastErrno();
   switch (sqlite3_errcode(handle)) {
     // A write that came short for want of space keeps no errno.
-    case SQLITE_FULL: return sqlite3_system_errno(handle) != 0 ? sqlite3_system_errno(handle) : ENOSPC;
+    case SQLITE_FULL: return layer != 0 ? layer : ENOSPC;
     case SQLITE_IOERR:
-    case SQLITE_CANTOPEN:
+    case SQLITE_CANTOPEN: return layer != 0 ? layer : sqlite3_system_errno(handle);
+    // A file SQLite could not open to write it took read-only.
     case SQLITE_READONLY:
-    case SQLITE_PERM: return sqlite3_system_errno(handle);
+      if (held != nullptr && held->writeRefusedErrno() != 0) return held->writeRefusedErrno();
+      return layer;
+    case SQLITE_PERM: return layer;
     default: return 0;
   }
 }
 
-// The same where SQLite's own words hide it: they say only that a read or
-// write of the file failed ("disk I/O error", "database or disk is full"),
-// where the system said why ("File too large", "No space left on device").
-// A write that fails inside a commit leaves SQLite no errno of its own;
-// the file layer keeps the last one a call of the file failed with.
-int diskErrorOf(sqlite3* handle) {
-  if (handle == nullptr) return 0;
-  const int code = sqlite3_errcode(handle);
-  if (code != SQLITE_IOERR && code != SQLITE_FULL) return 0;
-  if (const int error = systemErrorOf(handle); error != 0) return error;
-  int lastErrno = 0;
-  if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_LAST_ERRNO, &lastErrno) != SQLITE_OK) return 0;
-  return lastErrno;
-}
+// The words SQLite gives a file it cannot open, for the failures the walk
+// to it meets first.
+constexpr const char* kCannotOpen = "unable to open database file";
 
 constexpr int kWritableFlags =
     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
@@ -58,15 +59,6 @@ constexpr int kReadOnlyFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLI
 // Two copies of a program share one settings file: a store that finds the
 // file locked by the other's save waits this long before it gives up.
 constexpr int kBusyWaitMs = 2000;
-
-// A settings file holds what its owner entered (an SNMP community, the
-// files and folders of a session): one made here is readable by its owner
-// only, and SQLite gives its journal the file's mode. A file that is there
-// keeps the mode its owner gave it.
-void createOwnerOnly(const std::string& path) {
-  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (descriptor >= 0) ::close(descriptor);
-}
 
 // A settings or profile file may come from anyone: its triggers would run
 // their maker's SQL inside our writes, a view could stand where a record
@@ -169,15 +161,14 @@ bool keyedById(sqlite3* db, const std::string& table) {
   return sqlite3_column_int(statement.get(), 0) != 0;
 }
 
+// Null when the blob cannot be opened; sqlite3_errmsg tells why.
 blobPtr openBlob(sqlite3* db, const std::string& table, unsigned long long id, bool writable) {
   sqlite3_blob* raw = nullptr;
-  if (sqlite3_blob_open(db, "main", table.c_str(), "data", toRowId(id), writable ? 1 : 0, &raw) !=
-      SQLITE_OK) {
-    const std::string text = sqlite3_errmsg(db);
-    sqlite3_blob_close(raw);
-    throw cSqliteDataBaseException(text);
-  }
-  return blobPtr(raw);
+  if (sqlite3_blob_open(db, "main", table.c_str(), "data", toRowId(id), writable ? 1 : 0, &raw) == SQLITE_OK)
+    return blobPtr(raw);
+  // A blob handle that did not open closes without a word of its own.
+  sqlite3_blob_close(raw);
+  return nullptr;
 }
 
 }  // namespace
@@ -220,7 +211,13 @@ cSqliteDataBaseInterface::~cSqliteDataBaseInterface() {
 }
 
 void cSqliteDataBaseInterface::throwSqliteError() const {
+  noteFailure();
   throw cSqliteDataBaseException(sqlite3_errmsg(m_db));
+}
+
+void cSqliteDataBaseInterface::throwSqlError() const {
+  noteFailure();
+  throw cSqliteDataBaseException(std::string("SQL error: ") + sqlite3_errmsg(m_db));
 }
 
 void cSqliteDataBaseInterface::checkRecordTable(const std::string& table) const {
@@ -257,6 +254,7 @@ void cSqliteDataBaseInterface::forgetLayouts() {
 void cSqliteDataBaseInterface::execOrThrow(const std::string& sql) {
   char* error = nullptr;
   if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) return;
+  noteFailure();
   const std::string text = error ? error : sqlite3_errmsg(m_db);
   sqlite3_free(error);
   throw cSqliteDataBaseException("SQL error: " + text);
@@ -264,13 +262,30 @@ void cSqliteDataBaseInterface::execOrThrow(const std::string& sql) {
 
 // --- open and close ---
 
+// One call of the store's: the file layer's errno is forgotten at its start,
+// so that what fails in it is said with a reason of its own; the calls it
+// makes of the store's own keep it.
+class cSqliteDataBaseInterface::cCall {
+ public:
+  explicit cCall(const cSqliteDataBaseInterface& store) : m_store(store) {
+    if (m_store.m_callDepth++ == 0) settingsFileLayer::clearLastErrno();
+  }
+  ~cCall() { --m_store.m_callDepth; }
+  cCall(const cCall&) = delete;
+  cCall& operator=(const cCall&) = delete;
+
+ private:
+  const cSqliteDataBaseInterface& m_store;
+};
+
 void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
+  const cCall call(*this);
   cOxFilePath file;
   static_cast<cOxLogger&>(file) = static_cast<const cOxLogger&>(*this);
   file.setPath(path);
   m_fileName = file.name();
   if (m_db) close();
-  m_systemError = 0;
+  m_reasonError = 0;
   m_transactionBegun = false;
   forgetLayouts();
 
@@ -289,26 +304,27 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
   }
 
   // Neither the file removed nor the folders made through a link that
-  // another user planted in a shared folder.
-  walkedOrThrow();
-  if (flagValue == flagRecreate) file.deleteFile();
-  if (flagValue == flagReadWriteMakePath) {
-    cOxFilePath parent = file.getParentPath();
-    if (!parent.name().empty() && !parent.isDirectory()) parent.createDirectories();
+  // another user planted in a shared folder: both go through the door.
+  if (flagValue == flagReadWriteMakePath) makeFolderOrThrow(file);
+  // What stands at the name is held to the rule before it goes.
+  if (flagValue == flagRecreate) {
+    placeOrThrow();
+    removeFile();
   }
-  // The file is opened where the walk led, through no link: one planted
-  // after the walk makes the open fail instead of being followed.
-  const std::string walked = walkedOrThrow();
-
-  if (m_writable) createOwnerOnly(walked);
+  const outputDoor::cPlace place = placeOrThrow();
+  // SQLite opens the file, and its journal, from the folder the walk led
+  // to: a link planted after the walk makes the open fail instead of being
+  // followed, and none of them is looked up by name again.
+  m_held = std::make_unique<settingsFileLayer::cHeldFile>(place);
+  if (!m_held->isHeld()) failOpening(m_held->error());
   sqlite3* handle = nullptr;
-  if (sqlite3_open_v2(walked.c_str(), &handle, flags | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
-    const std::string text = handle ? sqlite3_errmsg(handle) : "out of memory";
-    m_systemError = systemErrorOf(handle);
-    m_diskError = diskErrorOf(handle);
+  if (sqlite3_open_v2(m_held->name().c_str(), &handle, flags | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
+    const std::string refusal = settingsFileLayer::lastRefusal();
+    m_failure = !refusal.empty() ? refusal : handle ? sqlite3_errmsg(handle) : "out of memory";
+    m_reasonError = refusal.empty() ? reasonErrorOf(handle, m_held.get()) : 0;
     sqlite3_close(handle);
-    m_failure = text;
-    throw cSqliteDataBaseException(text);
+    m_held.reset();
+    throw cSqliteDataBaseException(m_failure);
   }
   m_db = handle;
   runNoSqlOfTheFile(handle);
@@ -317,7 +333,7 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
     // Read again afterwards, so that a file still unreadable keeps its
     // own failure as the last one.
     if (hotJournalBlocksReading(handle)) {
-      rollBackHotJournal(walked);
+      rollBackHotJournal(m_held->name());
       sqlite3_exec(handle, "select count(*) from sqlite_master;", nullptr, nullptr, nullptr);
     }
     return;
@@ -329,9 +345,8 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
     checkRecordLayout(table_id_to_string(tablePermData));
   } catch (const std::exception&) {
     m_failure = notKeyedByIdText(table_id_to_string(tablePermData));
-    m_diskError = 0;
-    m_db = nullptr;
-    sqlite3_close_v2(handle);
+    m_reasonError = 0;
+    dropHandle(handle);
     throw;
   }
   try {
@@ -340,42 +355,96 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
     // A constructor that throws runs no destructor: the handle goes here
     // (a full disk fails already at this first write).
     m_failure = lastFailure();
-    m_systemError = systemErrorOf(handle);
-    m_diskError = diskErrorOf(handle);
-    m_db = nullptr;
-    sqlite3_close_v2(handle);
+    m_reasonError = reasonErrorOf(handle, m_held.get());
+    dropHandle(handle);
     throw;
   }
 }
 
-std::string cSqliteDataBaseInterface::walkedOrThrow() {
-  sharedFolderRule::cWalk walked = sharedFolderRule::walk(m_fileName);
-  // A store that writes is a writer like any other: another user's file in
-  // a shared folder is refused too, before it is removed or written.
-  if (walked.refusal.empty() && m_writable) {
-    const outputDoor::cPlace place = outputDoor::placeOf(m_fileName);
-    if (place.isRefused()) walked.refusal = place.reason();
+void cSqliteDataBaseInterface::dropHandle(sqlite3* handle) {
+  m_db = nullptr;
+  sqlite3_close_v2(handle);
+  m_held.reset();
+}
+
+void cSqliteDataBaseInterface::failOpening(int error) {
+  m_failure = kCannotOpen;
+  m_reasonError = error != 0 ? error : EIO;
+  m_held.reset();
+  throw cSqliteDataBaseException(m_failure);
+}
+
+void cSqliteDataBaseInterface::refuseOpening(const std::string& refusal) {
+  m_failure = refusal;
+  m_reasonError = 0;
+  m_held.reset();
+  throw cSqliteDataBaseException(refusal);
+}
+
+void cSqliteDataBaseInterface::makeFolderOrThrow(cOxFilePath& file) {
+  cOxFilePath parent = file.getParentPath();
+  if (parent.name().empty()) return;
+  const outputDoor::cOpened folder = outputDoor::makeFolders(parent.name());
+  if (folder.isRefused()) refuseOpening(folder.reason());
+  if (!folder.isOpen()) failOpening(folder.error());
+}
+
+void cSqliteDataBaseInterface::removeFile() {
+  // Whatever stands at the name goes, a link as itself, as unlink takes it.
+  const outputDoor::cPlace place = outputDoor::placeOf(m_fileName, false, sharedFolderRule::eTaking::inPlace);
+  if (place.isRefused()) refuseOpening(place.reason());
+  if (place.isFound() && place.exists() && !S_ISDIR(place.standing().st_mode))
+    ::unlinkat(place.folder(), place.name().c_str(), 0);
+}
+
+outputDoor::cPlace cSqliteDataBaseInterface::placeOrThrow() {
+  // A store that writes is a writer like any other: another user's file,
+  // or one of more than one name, in a shared folder is refused before a
+  // byte of it changes.
+  const sharedFolderRule::eTaking taking =
+      m_writable ? sharedFolderRule::eTaking::inPlace : sharedFolderRule::eTaking::reading;
+  outputDoor::cPlace place = outputDoor::placeOf(m_fileName, true, taking);
+  if (place.isRefused()) refuseOpening(place.reason());
+  if (!place.isFound()) failOpening(place.error());
+  // A settings file is a regular file: what else stands there fails at
+  // once, never waited on.
+  if (place.exists()) {
+    const mode_t standing = place.standing().st_mode;
+    if (S_ISDIR(standing)) failOpening(EISDIR);
+    if (!S_ISREG(standing)) refuseOpening(settingsFileLayer::notRegularText(standing, place.path()));
   }
   // SQLite takes the journal beside the file where the walk led.
-  if (walked.refusal.empty()) walked.refusal = settingsFileAccess::companionRefusal(walked.path);
-  if (walked.refusal.empty()) return walked.path;
-  m_failure = walked.refusal;
-  m_diskError = 0;
-  throw cSqliteDataBaseException(walked.refusal);
+  if (const std::string refusal = settingsFileAccess::companionRefusal(place.path()); !refusal.empty())
+    refuseOpening(refusal);
+  return place;
 }
 
 void cSqliteDataBaseInterface::close() {
+  const cCall call(*this);
   m_transactionBegun = false;
   if (!m_db) return;
   sqlite3* handle = m_db;
   m_db = nullptr;
-  if (sqlite3_close(handle) == SQLITE_OK) return;
+  if (sqlite3_close(handle) == SQLITE_OK) {
+    m_held.reset();
+    return;
+  }
   const std::string text = sqlite3_errmsg(handle);
-  m_systemError = systemErrorOf(handle);
-  m_diskError = diskErrorOf(handle);
+  m_reasonError = reasonErrorOf(handle, m_held.get());
   sqlite3_close_v2(handle);  // released once its last statement goes
+  m_held.reset();
   m_failure = text;
   throw cSqliteDataBaseException(text);
+}
+
+int cSqliteDataBaseInterface::setFileMode(mode_t mode) const {
+  return m_db != nullptr && m_held ? m_held->setMode(mode) : EBADF;
+}
+
+void cSqliteDataBaseInterface::noteFailure() const {
+  if (m_db == nullptr || sqlite3_errcode(m_db) == SQLITE_OK) return;
+  m_failure = sqlite3_errmsg(m_db);
+  m_reasonError = reasonErrorOf(m_db, m_held.get());
 }
 
 std::string cSqliteDataBaseInterface::lastFailure() const {
@@ -383,27 +452,34 @@ std::string cSqliteDataBaseInterface::lastFailure() const {
   return m_failure;
 }
 
+int cSqliteDataBaseInterface::lastReasonError() const {
+  if (m_db != nullptr && sqlite3_errcode(m_db) != SQLITE_OK) return reasonErrorOf(m_db, m_held.get());
+  return m_reasonError;
+}
+
 std::string cSqliteDataBaseInterface::lastFailureWithReason() const {
   const std::string failure = lastFailure();
-  const int error = m_db != nullptr && sqlite3_errcode(m_db) != SQLITE_OK ? diskErrorOf(m_db) : m_diskError;
+  const int error = lastReasonError();
   if (failure.empty() || error == 0) return failure;
   return failure + ": " + std::system_category().message(error);
 }
 
 std::string cSqliteDataBaseInterface::lastSystemFailure() const {
-  const int error = m_db != nullptr && sqlite3_errcode(m_db) != SQLITE_OK ? systemErrorOf(m_db) : m_systemError;
+  const int error = lastReasonError();
   return error == 0 ? std::string() : std::system_category().message(error);
 }
 
 // --- transactions ---
 
 void cSqliteDataBaseInterface::beginTransaction() {
+  const cCall call(*this);
   if (!m_db) throw cSqliteDataBaseException("The database has not been opened.");
   execOrThrow("BEGIN IMMEDIATE;");
   m_transactionBegun = true;
 }
 
 void cSqliteDataBaseInterface::commitTransaction() {
+  const cCall call(*this);
   if (!m_db) throw cSqliteDataBaseException("The database has not been opened.");
   // The failed write's own words stay the last failure.
   if (transactionUndone()) throwSqliteError();
@@ -418,6 +494,7 @@ bool cSqliteDataBaseInterface::transactionUndone() const {
 // --- records ---
 
 bool cSqliteDataBaseInterface::checkBlobExists(unsigned long long id, const std::string& table) {
+  const cCall call(*this);
   if (!m_db || !isRecordTable(table)) return false;
   const statementPtr statement = prepare(m_db, "select * from " + table + " where id = ?;");
   if (!statement || sqlite3_bind_int64(statement.get(), 1, toRowId(id)) != SQLITE_OK) return false;
@@ -429,6 +506,7 @@ bool cSqliteDataBaseInterface::checkBlobExists(unsigned long long id, tableId ta
 }
 
 bool cSqliteDataBaseInterface::checkTableReadable(tableId table) {
+  const cCall call(*this);
   if (!m_db) return false;
   const std::string name = table_id_to_string(table);
   const statementPtr statement = prepare(m_db, "select count(*) from " + name + ";");
@@ -437,9 +515,11 @@ bool cSqliteDataBaseInterface::checkTableReadable(tableId table) {
 
 void cSqliteDataBaseInterface::getFromDb(unsigned long long id, cDataBaseBuffer& buffer,
                                          const std::string& table) const {
+  const cCall call(*this);
   if (!m_db) throw cSqliteDataBaseException("The database has not been opened.");
   checkRecordLayout(table);
   blobPtr blob = openBlob(m_db, table, id, false);
+  if (!blob) throwSqliteError();
   sqlite3_blob* raw = blob.get();
   const int n = sqlite3_blob_bytes(raw);
   buffer.emptyBuffer();
@@ -456,6 +536,7 @@ void cSqliteDataBaseInterface::getFromDb(unsigned long long id, cDataBaseBuffer&
 
 void cSqliteDataBaseInterface::putToDb(unsigned long long id, const cDataBaseBuffer& buffer,
                                        const std::string& table) {
+  const cCall call(*this);
   if (!m_db) return;
   checkRecordLayout(table);
   // One statement, so the old row stays when the new one cannot be written.
@@ -488,11 +569,12 @@ unsigned long long cSqliteDataBaseInterface::putToDb(const cDataBaseBuffer& buff
 }
 
 bool cSqliteDataBaseInterface::del(unsigned long long id, const std::string& table) {
+  const cCall call(*this);
   if (!checkBlobExists(id, table)) return false;
   const statementPtr statement = prepare(m_db, "delete from " + table + " where id=?;");
   if (!statement || sqlite3_bind_int64(statement.get(), 1, toRowId(id)) != SQLITE_OK ||
       sqlite3_step(statement.get()) != SQLITE_DONE)
-    throw cSqliteDataBaseException(std::string("SQL error: ") + sqlite3_errmsg(m_db));
+    throwSqlError();
   return true;
 }
 
@@ -503,6 +585,7 @@ bool cSqliteDataBaseInterface::del(unsigned long long id, tableId table) {
 unsigned long long cSqliteDataBaseInterface::createNewBlob(unsigned long long size,
                                                            const cDataBaseBuffer& buffer,
                                                            const std::string& table) {
+  const cCall call(*this);
   if (!m_db) return 0;
   checkRecordLayout(table);
   const unsigned long long id = getNewPrimaryKey();
@@ -526,9 +609,11 @@ unsigned long long cSqliteDataBaseInterface::createNewBlob(unsigned long long si
 void cSqliteDataBaseInterface::appendToBlob(unsigned long long id, unsigned long long offset,
                                             const cDataBaseBuffer& buffer,
                                             const std::string& table) {
+  const cCall call(*this);
   if (!m_db) return;
   checkRecordLayout(table);
   blobPtr blob = openBlob(m_db, table, id, true);
+  if (!blob) throwSqliteError();
   sqlite3_blob* raw = blob.get();
   const unsigned long long n = buffer.size();
   if (n > INT_MAX || offset > INT_MAX) throw cSqliteDataBaseException(sqlite3_errstr(SQLITE_TOOBIG));
@@ -554,26 +639,29 @@ unsigned long long cSqliteDataBaseInterface::getLargestId(const std::string& tab
 // --- tables ---
 
 bool cSqliteDataBaseInterface::checkTableExists(const std::string& name) {
+  const cCall call(*this);
   if (!m_db) return false;
   const statementPtr statement =
       prepare(m_db, "select * from sqlite_master where type='table' and name=?;");
   if (!statement)
-    throw cSqliteDataBaseException(std::string("SQL error: ") + sqlite3_errmsg(m_db));
+    throwSqlError();
   sqlite3_stmt* raw = statement.get();
   sqlite3_bind_text(raw, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
   const int rc = sqlite3_step(raw);
   if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-    throw cSqliteDataBaseException(std::string("SQL error: ") + sqlite3_errmsg(m_db));
+    throwSqlError();
   return rc == SQLITE_ROW;
 }
 
 bool cSqliteDataBaseInterface::checkSchemaEmpty() {
+  const cCall call(*this);
   if (!m_db) return false;
   const statementPtr statement = prepare(m_db, "select count(*) from sqlite_master;");
   return statement && sqlite3_step(statement.get()) == SQLITE_ROW && sqlite3_column_int64(statement.get(), 0) == 0;
 }
 
 void cSqliteDataBaseInterface::createTable(const std::string& name) {
+  const cCall call(*this);
   if (!m_db) return;
   checkRecordTable(name);
   if (checkTableExists(name)) return;
@@ -582,6 +670,7 @@ void cSqliteDataBaseInterface::createTable(const std::string& name) {
 }
 
 void cSqliteDataBaseInterface::dropTable(const std::string& name) {
+  const cCall call(*this);
   if (!m_db) return;
   checkRecordTable(name);
   if (!checkTableExists(name)) return;
@@ -598,6 +687,7 @@ void cSqliteDataBaseInterface::dropAndRecreateTables() {
 // --- queries ---
 
 bool cSqliteDataBaseInterface::executeQuery(const std::string& sql) {
+  const cCall call(*this);
   m_columnNames.clear();
   m_rows.clear();
   if (!m_db) return true;
@@ -605,6 +695,7 @@ bool cSqliteDataBaseInterface::executeQuery(const std::string& sql) {
   char* error = nullptr;
   const int rc = sqlite3_exec(m_db, sql.c_str(), sql_query_results_callback, this, &error);
   sqlite3_free(error);
+  if (rc != SQLITE_OK) noteFailure();
   if (m_queryFailed) {
     m_columnNames.clear();
     m_rows.clear();
@@ -614,6 +705,7 @@ bool cSqliteDataBaseInterface::executeQuery(const std::string& sql) {
 }
 
 bool cSqliteDataBaseInterface::queryWithText(const std::string& sql, const std::string& text) {
+  const cCall call(*this);
   m_columnNames.clear();
   m_rows.clear();
   if (!m_db) return true;
@@ -635,6 +727,7 @@ bool cSqliteDataBaseInterface::queryWithText(const std::string& sql, const std::
         values[i] = reinterpret_cast<char*>(const_cast<unsigned char*>(sqlite3_column_text(raw, i)));
       handleQueryResultCallback(count, values.data(), names.data());
     }
+    if (rc != SQLITE_DONE) noteFailure();
     return rc == SQLITE_DONE;
   } catch (const std::exception&) {
     m_columnNames.clear();

@@ -1,17 +1,22 @@
 #ifndef OX_BASE_CSQLITEDATABASEINTERFACE_H
 #define OX_BASE_CSQLITEDATABASEINTERFACE_H
 
+#include <sys/types.h>
+
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "base/cOxLogger.h"
+#include "base/settings/settingsFileLayer.h"
 
 struct sqlite3;
 
 namespace ox3 {
 
 class cDataBaseBuffer;
+class cOxFilePath;
 
 namespace sqliteDataBaseInterface {
 
@@ -44,12 +49,17 @@ int count_nb_of_sql_results(void* context, int count, char** values, char** name
 // each "(id INTEGER PRIMARY KEY, data BLOB)", whose rows hold one record;
 // a record table of any other layout (a view of the name included) counts
 // as unreadable and has no record read or written. No SQL of the file runs: its triggers, views
-// and the functions its schema names are off on every connection. A file
-// behind a link, FIFO or device that another user planted in a shared
-// folder (sharedFolderRule.h) is not opened, nor one beside which such a
-// user's journal, write-ahead log or its shared memory stands there
-// (settingsFileAccess.h), which SQLite would play back into it: the open
-// throws the refusal.
+// and the functions its schema names are off on every connection. The
+// path is walked through the door (outputDoor.h) and the file opened by
+// the settings file layer (settingsFileLayer.h) from the folder the walk
+// led to, never by its name again; folders made on the way are made from
+// there too. A file behind a link, FIFO or device that another user
+// planted in a shared folder (sharedFolderRule.h) is not opened, nor, to
+// write it, another user's file or one of more than one name there, nor
+// one beside which such a user's journal, write-ahead log or its shared
+// memory stands there (settingsFileAccess.h), which SQLite would play back
+// into it: the open throws the refusal. A settings file is a regular file:
+// a FIFO, device or folder at its name fails the open at once.
 // Every writable open empties tmp_data. A read-only open that finds the
 // hot journal of a writer killed inside its transaction has it rolled back
 // first (the only write it makes), so that it reads the last completed
@@ -80,14 +90,19 @@ class cSqliteDataBaseInterface : public cOxLogger {
   // The exceptions carry only the standard text.
   std::string lastFailure() const;
   // The same as the user is told it: where SQLite's words say only that a
-  // read or write of the file failed, the system's reason follows them
-  // ("disk I/O error: File too large", "database or disk is full: No space
-  // left on device").
+  // read or write of the file failed, or that it could not be opened or
+  // written, the system's reason for the call of the file that failed in
+  // the store's call follows them ("disk I/O error: File too large",
+  // "database or disk is full: No space left on device", "attempt to write
+  // a readonly database: Read-only file system").
   std::string lastFailureWithReason() const;
   // The system's words for the call behind the last failure ("No space
   // left on device", "Read-only file system") where it was one of the
-  // file's reads or writes; empty otherwise.
+  // file's opens, reads or writes; empty otherwise.
   std::string lastSystemFailure() const;
+  // Sets the mode of the open file on the descriptor SQLite holds, not by
+  // its name: 0, or the errno (EBADF while closed).
+  int setFileMode(mode_t mode) const;
 
   // --- transactions ---
   // What is written from beginTransaction to commitTransaction reaches the
@@ -170,11 +185,26 @@ class cSqliteDataBaseInterface : public cOxLogger {
  private:
   friend int sql_query_results_callback(void*, int, char**, char**);
 
+  class cCall;
+
+  // Each notes the failure (noteFailure) first.
   [[noreturn]] void throwSqliteError() const;
-  // The settings file walked through its links; throws, the refusal kept
-  // as the failure, where a link or FIFO on the way, or a companion beside
-  // the file, is another user's in a shared folder.
-  std::string walkedOrThrow();
+  [[noreturn]] void throwSqlError() const;
+  // SQLite's words and the reason for the handle's last error, kept for
+  // lastFailure once later calls succeed (a rollback after the failure).
+  void noteFailure() const;
+  int lastReasonError() const;
+  // The settings file walked through the door; throws, the refusal kept as
+  // the failure, where a link or FIFO on the way, what stands at the name,
+  // or a companion beside the file is refused, and with SQLite's words for
+  // a file it cannot open, the system's reason kept, where no file can be
+  // opened there (a folder missing, a folder or FIFO at the name).
+  outputDoor::cPlace placeOrThrow();
+  void makeFolderOrThrow(cOxFilePath& file);
+  void removeFile();
+  [[noreturn]] void failOpening(int error);
+  [[noreturn]] void refuseOpening(const std::string& refusal);
+  void dropHandle(sqlite3* handle);
   void checkRecordTable(const std::string& table) const;
   // The same, and a table there whose id is not its rowid throws: its
   // records would be looked up by one and read by the other.
@@ -188,9 +218,11 @@ class cSqliteDataBaseInterface : public cOxLogger {
 
   sqlite3* m_db = nullptr;
   std::string m_fileName;
-  std::string m_failure;  // of an open or close, when no handle tells
-  int m_systemError = 0;  // the same for lastSystemFailure
-  int m_diskError = 0;    // and for lastFailureWithReason
+  std::unique_ptr<settingsFileLayer::cHeldFile> m_held;  // while open
+  // Of the last failure, when no handle tells.
+  mutable std::string m_failure;
+  mutable int m_reasonError = 0;
+  mutable int m_callDepth = 0;
   bool m_writable = false;
   bool m_transactionBegun = false;
   std::vector<std::string> m_columnNames;

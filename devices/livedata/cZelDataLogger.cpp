@@ -657,7 +657,9 @@ bool cZelCsvLogger::writeAnewUnderItsName(std::string& bytes, const std::string&
   const std::string name = m_file.openedName();
   if (const cZelLogFile::reopening reopened = m_file.reopenAppending(); !reopened.done()) {
     const std::string why = reopened.standing != nullptr ? std::string(reopened.standing) + " stands at that name"
-                                                         : systemReason(reopened.error);
+                            : !m_file.refusal().empty() ? m_file.refusal()
+                                                        : systemReason(reopened.error);
+    report(kActionMessage, "Failed to open file \"" + name + "\".", kFailure);
     stopWithFailure("Data logging to \"" + name + "\" stops: the file was taken away and cannot be created again (" +
                     why + ").");
     return false;

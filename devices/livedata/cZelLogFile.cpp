@@ -94,25 +94,26 @@ std::string cZelLogFile::pathToReopen() const {
 
 cZelLogFile::reopening cZelLogFile::reopenAppending() {
   const std::string path = pathToReopen();
-  // O_NOFOLLOW: a link put at the name after the start would send the
-  // rows to whatever it names.
-  const int fd = ::open(path.c_str(), kOpenFlags | O_NOFOLLOW, kNewFileMode);
-  if (fd < 0) {
-    const int error = errno;
+  m_refusal.clear();
+  // Through the door as the start, but never emptying what stands there;
+  // O_NOFOLLOW: a link put at the name after the start would send the rows
+  // to whatever it names.
+  outputDoor::cOpened opened = outputDoor::open(path, kOpenFlags | O_NOFOLLOW, kNewFileMode);
+  if (!opened.isOpen()) {
+    if (opened.isRefused()) {
+      m_refusal = opened.reason();
+      return {EACCES, nullptr};
+    }
     if (const char* standing = standingAt(path)) return {0, standing};
-    return {error, nullptr};
+    return {opened.error(), nullptr};
   }
-  struct stat opened {};
-  if (::fstat(fd, &opened) != 0) {
-    const int error = errno;
-    ::close(fd);
-    return {error, nullptr};
-  }
-  if (!S_ISREG(opened.st_mode)) {
-    ::close(fd);
+  struct stat status {};
+  if (::fstat(opened.descriptor(), &status) != 0) return {errno, nullptr};
+  if (!S_ISREG(status.st_mode)) {
     const char* const standing = standingAt(path);
     return {0, standing != nullptr ? standing : "no regular file"};
   }
+  const int fd = opened.release();
   if (m_fd >= 0) ::close(m_fd);
   m_error = 0;
   m_reached = 0;

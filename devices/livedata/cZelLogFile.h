@@ -29,8 +29,9 @@ class cZelLogFile {
   // reader written to, a FIFO without one giving ENXIO; what the shared
   // folders' rule refuses gives EACCES with refusal() saying why.
   int open(const std::string& name);
-  // Why the last open() was refused ("the link "/tmp/x.csv" in the shared
-  // folder "/tmp" belongs to another user"); empty when it was not.
+  // Why the last open() or reopenAppending() was refused ("the link
+  // "/tmp/x.csv" in the shared folder "/tmp" belongs to another user");
+  // empty when it was not.
   const std::string& refusal() const { return m_refusal; }
 
   // Why a reopen refused the name: the system's reason, or what stands
@@ -40,11 +41,12 @@ class cZelLogFile {
     const char* standing = nullptr;
     bool done() const { return error == 0 && standing == nullptr; }
   };
-  // Opens the name it was opened under again, appending: a regular file
-  // that another program put there keeps what it holds. Only a regular
-  // file is taken, and a link only when it is the one the name held at
-  // open(); anything else is refused, the file written so far then left
-  // open.
+  // Opens the name it was opened under again through the same door as
+  // open(), appending and never emptying: a regular file that another
+  // program put there keeps what it holds. Only a regular file the shared
+  // folders' rule allows is taken (EACCES with refusal() where it refuses),
+  // and a link only when it is the one the name held at open(); anything
+  // else is refused, the file written so far then left open.
   reopening reopenAppending();
   bool isOpen() const { return m_fd >= 0; }
   // Writes all of `bytes`; false when the file refused them, with error()

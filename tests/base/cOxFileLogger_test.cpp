@@ -284,10 +284,10 @@ TEST_F(FileLoggerTest, HoldingSinkKeepsMessagesUntilDumped) {
   EXPECT_NE(readWholeFile(file).find("passed through"), std::string::npos);
 }
 
-// A log file named in /tmp where another user planted a link or a FIFO
-// under that name: the link's file elsewhere is neither truncated nor
-// filled, the FIFO is not waited on, and the refusal says why. The user's
-// own link is followed.
+// A log file named in /tmp where another user planted a link, a hard link
+// or a FIFO under that name: the link's file elsewhere is neither truncated
+// nor filled, the FIFO is not waited on, and the refusal says why. The
+// user's own link is followed.
 TEST(FileLoggerSharedFolder, AnotherUsersLinkOrFifoIsNoLogFile) {
   const ox3::test::oxTestSharedFolder folders;
   if (!folders.ok()) GTEST_SKIP() << "planting another user's files needs root";
@@ -299,6 +299,13 @@ TEST(FileLoggerSharedFolder, AnotherUsersLinkOrFifoIsNoLogFile) {
   EXPECT_FALSE(sink.enableFileLogger(3, link.string()));
   EXPECT_EQ(sink.getFileLoggerFailure(), "the link \"" + link.string() + "\" in the shared folder \"" +
                                              folders.shared().string() + "\" belongs to another user");
+  EXPECT_EQ(readWholeFile(own), "the user's notes");
+
+  const fs::path hard = folders.shared() / "hard.log";
+  fs::create_hard_link(own, hard);
+  EXPECT_FALSE(sink.enableFileLogger(3, hard.string()));
+  EXPECT_EQ(sink.getFileLoggerFailure(), "the file \"" + hard.string() + "\" in the shared folder \"" +
+                                             folders.shared().string() + "\" has more than one name (a hard link)");
   EXPECT_EQ(readWholeFile(own), "the user's notes");
 
   auto opened = std::async(std::launch::async, [&] { return sink.enableFileLogger(3, fifo.string()); });

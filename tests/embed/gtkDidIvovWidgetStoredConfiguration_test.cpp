@@ -129,7 +129,8 @@ class gtkDidIvovWidgetSettingsSaveWallClockTest : public gtkDidIvovWidgetStoredC
 
 TEST_F(gtkDidIvovWidgetSettingsSaveWallClockTest, AFailingSaveIsSaidOnceAReasonAndAgainAfterASave) {
   const std::string path = settings.string();
-  const std::string noFolder = "Could not save configuration to " + path + " (unable to open database file).";
+  const std::string noFolder =
+      "Could not save configuration to " + path + " (unable to open database file: Not a directory).";
   const std::string noDatabase = "Could not save configuration to " + path + " (file is not a database).";
   testing::internal::CaptureStderr();
   std::ofstream(folder) << "a file where the settings folder should be";
@@ -166,7 +167,7 @@ class gtkDidIvovWidgetHostSavesSettingsWallClockTest : public gtkDidIvovWidgetSe
 
 TEST_F(gtkDidIvovWidgetHostSavesSettingsWallClockTest, TheHostsCommandAndTheEndSayAFailureAgain) {
   const std::string noFolder =
-      "Could not save configuration to " + settings.string() + " (unable to open database file).";
+      "Could not save configuration to " + settings.string() + " (unable to open database file: Not a directory).";
   const std::string commandFailed = "Interactive Mode: the command \"save_configuration_file\" failed: " + noFolder;
   testing::internal::CaptureStderr();
   std::ofstream(folder) << "a file where the settings folder should be";

@@ -350,8 +350,9 @@ bool wxZeruZarurereConfiguration::saveToConfig(ox3::cOxLogger& logger) {
   try {
     store.open(path, db::flagReadWriteMakePath);
     // The viewer's settings name the user's files and folders: readable by
-    // their owner only, also a file an earlier run left readable to all.
-    ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
+    // their owner only, also a file an earlier run left readable to all;
+    // set on the file the store opened, not on what its name holds by then.
+    store.setFileMode(S_IRUSR | S_IWUSR);
     cPersistenceTransaction transaction(store);
     const auto save = [&](unsigned type, const std::string& started, const std::string& mine) {
       const std::string held = persistenceHeld(store, type);

@@ -47,9 +47,10 @@ void cCurveFileExporterPsfLogFile::openLogFile(const std::string& path) {
 
 void cCurveFileExporterPsfLogFile::openInDirectory(const std::string& directory, bool busy) {
   cOxFilePath path(directory);
-  path.createDirectories();
-  if (busy) throw cCurveFileExporterException("a file has already been opened");
+  const outputDoor::cOpened folder = outputDoor::makeFolders(path.name());
   path /= "logFile";
+  if (!folder.isOpen()) throw cCurveFileExporterException("Could not open file " + path.name() + " (" + folder.reason() + ")");
+  if (busy) throw cCurveFileExporterException("a file has already been opened");
   openLogFile(path.name());
 }
 

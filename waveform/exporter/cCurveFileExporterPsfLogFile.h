@@ -21,8 +21,10 @@ class cCurveFileExporterPsfLogFile {
   // throws cCurveFileExporterException "Could not open file <path>" and
   // stays closed when the file cannot be created.
   void openLogFile(const std::string& path);
-  // Creates directory, where a writer puts its PSF files, and opens the log
-  // "logFile" there. A writer that still has a file open (busy) is refused
+  // Creates directory through the door (outputDoor::makeFolders), where a
+  // writer puts its PSF files, and opens the log "logFile" there. A folder
+  // that cannot be made throws "Could not open file <directory>/logFile
+  // (<reason>)". A writer that still has a file open (busy) is refused
   // with cCurveFileExporterException "a file has already been opened", once
   // the directory is made.
   void openInDirectory(const std::string& directory, bool busy);

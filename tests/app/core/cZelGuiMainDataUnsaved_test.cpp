@@ -71,7 +71,7 @@ TEST(ZelGuiMainDataUnsaved, AHomeWhereNoFolderCanBeMadeIsTold) {
   EXPECT_FALSE(report.saved);
   ASSERT_EQ(report.warnings.size(), 1u);
   EXPECT_EQ(report.warnings[0],
-            "Could not save configuration to " + home + "/.Marnel/hv_control_conf.db (unable to open database file).");
+            "Could not save configuration to " + home + "/.Marnel/hv_control_conf.db (unable to open database file: Not a directory).");
   EXPECT_EQ(report.standardError, report.warnings[0] + "\n");
 }
 
@@ -90,7 +90,8 @@ TEST(ZelGuiMainDataUnsaved, AFailureIsToldOnceUntilASaveGoesThroughOrItsReasonCh
   log.setLoggerCallBack(&sink);
   cZelGuiMainData data;
   const std::string file = data.getConfigFileName();
-  const std::string noFolder = "Could not save configuration to " + file + " (unable to open database file).";
+  const std::string noFolder =
+      "Could not save configuration to " + file + " (unable to open database file: Not a directory).";
   const std::string noDatabase = "Could not save configuration to " + file + " (file is not a database).";
   const auto saveTwice = [&](bool saved) {
     for (int i = 0; i < 2; ++i) {

@@ -182,7 +182,7 @@ TEST_F(gtkTuvoMainFrameForeignSettingsWallClockTest, RootsFilesAreToldUnreadable
   ASSERT_EQ(lockOwner, "root rw-------");
   const std::string file = settings().string(), lockFile = lock().string();
   const std::string notRead = "Could not read the configuration file " + file +
-                              " (unable to open database file). The program runs on the default settings and "
+                              " (unable to open database file: Permission denied). The program runs on the default settings and "
                               "will not write over that file.";
   const std::string noLock = "No lock could be taken on " + lockFile +
                              " (Permission denied); another copy started on these settings would not be noticed.";
@@ -194,8 +194,8 @@ TEST_F(gtkTuvoMainFrameForeignSettingsWallClockTest, RootsFilesAreToldUnreadable
       "nobody (chown nobody '" + file + "' '" + lockFile +
       "'); or remove them, and the next start begins on the default settings.";
   const std::string notSaved = "Could not save configuration to " + file +
-                               " (it could not be read at the start: unable to open database file; it is kept "
-                               "as it is).";
+                               " (it could not be read at the start: unable to open database file: Permission denied; it "
+                               "is kept as it is).";
   for (const ox3::test::cMainFrameEnd& end : ox3::test::mainFrameEnds()) {
     if (std::string(end.name) != "Exit" && std::string(end.name) != "SIGTERM") continue;
     SCOPED_TRACE(end.name);
@@ -241,8 +241,8 @@ TEST_F(gtkTuvoMainFrameForeignSettingsWallClockTest, RootsFilesAreToldUnreadable
     EXPECT_EQ(said.find("saving the settings"), std::string::npos) << said;
     if (end.asks)
       EXPECT_EQ(asked, "Could not save configuration to " + file +
-                           " (it could not be read at the start: unable to open database file; it is kept as it "
-                           "is).\nThe changes of this session will be lost.");
+                           " (it could not be read at the start: unable to open database file: Permission denied; it "
+                           "is kept as it is).\nThe changes of this session will be lost.");
     else
       EXPECT_NE(said.find("Ending on SIGTERM: closing the devices; the settings of this session are not saved."),
                 std::string::npos)
@@ -268,7 +268,7 @@ TEST_F(gtkTuvoMainFrameForeignSettingsWallClockTest, ARootsFileOthersMayReadLoad
                              "made in this session are lost at its end. To use them again, end the "
                              "program and, as root, give this to nobody (chown nobody '" + file +
                              "'); or remove it, and the next start begins on the default settings.";
-  const std::string failed = "Could not save configuration to " + file + " (attempt to write a readonly database).";
+  const std::string failed = "Could not save configuration to " + file + " (attempt to write a readonly database: Permission denied).";
   ASSERT_NO_FATAL_FAILURE(giveFoldersToThePlainUser());
   cPlainUserMeanwhile user(plainUser_);
   ASSERT_TRUE(user.became());

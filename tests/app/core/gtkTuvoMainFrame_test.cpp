@@ -327,7 +327,7 @@ TEST_F(gtkTuvoMainFrameClose, AnUnwritableSettingsFileAsksBeforeTheProgramEnds) 
   cZelAction quit(37);
   window_->zelVirtualCallBack(quit);
   EXPECT_EQ(said, "Could not save configuration to " + settings().string() +
-                      " (unable to open database file).\nThe changes of this session will be lost.");
+                      " (unable to open database file: Is a directory).\nThe changes of this session will be lost.");
   EXPECT_TRUE(gtk_widget_get_visible(window_->getGtkWidget())) << "a cancel keeps the program running";
   EXPECT_TRUE(window_->getMainData().mFlagOptionsChanged);
 

@@ -43,7 +43,7 @@ TEST(unsavedSettingsSaidOnceWallClockTest, EachSaveThatCannotMakeItsFolderIsSaid
   const std::filesystem::path errors = home / "stderr.txt";
   programProcess program(OX_PROGRAM_FILE, home.string(), {"--hv_control"}, "", false, errors.string());
   const auto failed = [&](const char* file) {
-    return "Could not save configuration to " + (folder / file).string() + " (unable to open database file).";
+    return "Could not save configuration to " + (folder / file).string() + " (unable to open database file: Not a directory).";
   };
   const std::string viewer = failed("conf.db"), own = failed("hv_control_conf.db");
   ASSERT_TRUE(ox3::test::programEventually(

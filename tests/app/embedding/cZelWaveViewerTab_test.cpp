@@ -569,9 +569,10 @@ TEST_F(cZelWaveViewerTabTest, TheBackgroundAndTimeZoneChosenByTheUserOutliveARes
 }
 
 // A first start has no viewer settings to read, which is nothing to tell;
-// a settings file that does not read is told as the viewer tells a file it
-// cannot load, on the Messages page, with SQLite's reason in the program's
-// words on standard error, and stays as it was: a viewer file cut short as
+// a settings file that does not read is told as the viewer's
+// read_configuration_file tells a file it cannot load, with its reason, on
+// the Messages page and in the viewer's --log file, with SQLite's reason in
+// the program's words on standard error, and stays as it was: a viewer file cut short as
 // a full disk leaves it, and a file that is no database at all. A file of 0
 // bytes is an empty store, filled as at a first start, without a word.
 TEST_F(cZelWaveViewerTabTest, ASettingsFileThatDoesNotReadIsToldWithItsReasonNotAFirstStart) {
@@ -610,8 +611,10 @@ TEST_F(cZelWaveViewerTabTest, ASettingsFileThatDoesNotReadIsToldWithItsReasonNot
   const std::string expected = "Could not read the configuration file " + file.string() + reason;
   // The tab made anew on the file as it stands: the lines it said and what
   // it wrote to standard error.
+  const std::filesystem::path log = home / "viewer.log";
   const auto openedAnew = [&] {
     owner.requests.clear();
+    data->mProgramArguments = {"oxtuvo", "--log", log.string()};
     testing::internal::CaptureStderr();
     tab = new cZelWaveViewerTab(holder, *data, owner);
     std::vector<std::string> lines = said();
@@ -629,6 +632,13 @@ TEST_F(cZelWaveViewerTabTest, ASettingsFileThatDoesNotReadIsToldWithItsReasonNot
     EXPECT_EQ(heard(lines, "Could not load configuration at " + file.string() + "."), 1)
         << ::testing::PrintToString(lines);
     EXPECT_EQ(heard(lines, "Could not"), 1) << ::testing::PrintToString(lines);
+    const std::string why = kept == damaged ? "database disk image is malformed" : "file is not a database";
+    const std::string reasonLine = "The file \"" + file.string() + "\" cannot be read (" + why + ").";
+    EXPECT_EQ(heard(lines, reasonLine), 1) << ::testing::PrintToString(lines);
+    std::ifstream logged(log);
+    const std::string logText(std::istreambuf_iterator<char>(logged), {});
+    // A log file at its default level keeps errors: the reason's line.
+    EXPECT_NE(logText.find(reasonLine), std::string::npos) << logText;
     EXPECT_EQ(heard(lines, "read_configuration_file"), 0) << ::testing::PrintToString(lines);
     EXPECT_NE(errors.find(line), std::string::npos) << errors;
     // Only a first start writes at once: a file that does not read stays as it was.

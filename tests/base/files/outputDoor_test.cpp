@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <string>
 
@@ -190,6 +191,100 @@ TEST(OutputDoor, TheUsersOwnFifoWaitsForItsReader) {
   EXPECT_EQ(::read(reader, got, sizeof got), 4);
   EXPECT_EQ(std::string(got), "rows");
   ::close(reader);
+}
+
+// Another user's hard link in a shared folder to a file of the user's
+// elsewhere: a writer that empties or appends to the name would change
+// that file, one that replaces the name by rename leaves it whole. Outside
+// a shared folder the link is the user's business, as the kernel's
+// protected_hardlinks leaves it.
+TEST(OutputDoor, AFileOfMoreThanOneNameInASharedFolderIsNotWrittenInPlace) {
+  struct writer {
+    const char* what;
+    mode_t folderMode;
+    std::function<bool(const fs::path&, std::string&)> write;  // false, with the reason, when refused
+    bool refused;
+    bool keepWritten;  // the user's file takes the rows
+  };
+  const auto inPlace = [](int flags) {
+    return [flags](const fs::path& at, std::string& reason) {
+      door::cOpened opened = door::open(at.string(), flags);
+      reason = opened.reason();
+      return opened.isOpen() && ::write(opened.descriptor(), "rows", 4) == 4;
+    };
+  };
+  const auto replacing = [](const fs::path& at, std::string& reason) {
+    cOxReplacingFile file(at.string());
+    file.stream() << "rows";
+    const bool committed = file.commit();
+    reason = file.failure();
+    return committed;
+  };
+  const writer writers[] = {
+      {"an emptying open", 01777, inPlace(O_WRONLY | O_CREAT | O_TRUNC), true, false},
+      {"an appending open", 01777, inPlace(O_WRONLY | O_CREAT | O_APPEND), true, false},
+      {"a replacement by rename", 01777, replacing, false, false},
+      {"an emptying open outside a shared folder", 00777, inPlace(O_WRONLY | O_CREAT | O_TRUNC), false, true},
+  };
+  for (const writer& w : writers) {
+    SCOPED_TRACE(w.what);
+    const oxTestSharedFolder folders(w.folderMode);
+    if (!folders.ok()) GTEST_SKIP() << "planting another user's files needs root";
+    const fs::path keep = folders.ownFile("keep.txt", "kept");
+    ::chmod(keep.c_str(), 0600);
+    const fs::path link = folders.shared() / "h.txt";
+    fs::create_hard_link(keep, link);
+
+    std::string reason;
+    const bool written = w.write(link, reason);
+
+    EXPECT_EQ(written, !w.refused) << reason;
+    if (w.refused) {
+      EXPECT_EQ(reason, "the file \"" + link.string() + "\" in the shared folder \"" + folders.shared().string() +
+                            "\" has more than one name (a hard link)");
+    }
+    EXPECT_EQ(readWholeFile(keep), w.keepWritten ? "rows" : "kept");
+    if (written) {
+      EXPECT_EQ(readWholeFile(link), "rows");
+    }
+  }
+}
+
+// Folders are made from the folder in hand, each name met held to the
+// rule: a link another user planted in a shared folder leads nowhere, and
+// nothing is made where it points.
+TEST(OutputDoor, FoldersAreMadeFromTheHeldFolderUnderTheRule) {
+  const oxTestSharedFolder folders;
+  if (!folders.ok()) GTEST_SKIP() << "planting another user's links needs root";
+  const fs::path made = folders.home() / "a" / "b" / "c";
+  door::cOpened folder = door::makeFolders(made.string(), 0700);
+  ASSERT_TRUE(folder.isOpen()) << folder.reason();
+  EXPECT_TRUE(fs::is_directory(made));
+  struct stat held {}, named {};
+  ASSERT_EQ(::fstat(folder.descriptor(), &held), 0);
+  ASSERT_EQ(::stat(made.c_str(), &named), 0);
+  EXPECT_EQ(held.st_ino, named.st_ino);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(named.st_mode & 0777, 0700u & ~mask);
+  EXPECT_TRUE(door::makeFolders(made.string()).isOpen()) << "a folder that stands is taken";
+
+  // The user's own link on the way is followed.
+  fs::create_directory_symlink(folders.home() / "a", folders.home() / "via");
+  EXPECT_TRUE(door::makeFolders((folders.home() / "via" / "d").string()).isOpen());
+  EXPECT_TRUE(fs::is_directory(folders.home() / "a" / "d"));
+
+  const fs::path planted = folders.link("logs", folders.home() / "target");
+  door::cOpened refused = door::makeFolders((planted / "run").string());
+  EXPECT_FALSE(refused.isOpen());
+  EXPECT_TRUE(refused.isRefused());
+  EXPECT_EQ(refused.reason(), "the link \"" + planted.string() + "\" in the shared folder \"" +
+                                  folders.shared().string() + "\" belongs to another user");
+  EXPECT_FALSE(fs::exists(folders.home() / "target"));
+
+  std::ofstream(folders.home() / "plain") << "kept";
+  EXPECT_EQ(door::makeFolders((folders.home() / "plain" / "x").string()).error(), ENOTDIR);
+  EXPECT_EQ(readWholeFile(folders.home() / "plain"), "kept");
 }
 
 }  // namespace

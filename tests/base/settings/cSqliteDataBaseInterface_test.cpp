@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/settings/cDataBaseBuffer.h"
@@ -337,7 +339,8 @@ TEST_F(SqliteDataBaseInterface, AnotherUsersLinkInASharedFolderIsNotOpened) {
 
 // Another user's settings file in /tmp takes none of the user's settings:
 // a store that writes refuses it before removing or changing it, and a
-// store that only reads may still read it.
+// store that only reads may still read it; a hard link there is refused
+// to a store that writes alike.
 TEST_F(SqliteDataBaseInterface, AnotherUsersFileInASharedFolderIsNotWritten) {
   const ox3::test::oxTestSharedFolder folders;
   if (!folders.ok()) GTEST_SKIP() << "planting another user's files needs root";
@@ -358,6 +361,21 @@ TEST_F(SqliteDataBaseInterface, AnotherUsersFileInASharedFolderIsNotWritten) {
   EXPECT_EQ(cli(".dump", theirs.string()), before);
   countingDataBase reader;
   EXPECT_NO_THROW(reader.open(theirs.string(), flagReadOnly));
+
+  // A hard link to a settings file of the user's elsewhere is as good as
+  // that file: written there, it would change the user's other settings.
+  const fs::path own = folders.home() / "own.db";
+  { countingDataBase created(own.string(), flagReadWrite); }
+  const std::string ownBefore = cli(".dump", own.string());
+  const fs::path hard = folders.shared() / "h2.db";
+  fs::create_hard_link(own, hard);
+  for (flagT mode : {flagReadWrite, flagRecreate, flagReadWriteMakePath}) {
+    countingDataBase db;
+    EXPECT_THROW(db.open(hard.string(), mode), cSqliteDataBaseException) << "mode " << mode;
+    EXPECT_EQ(db.lastFailure(), "the file \"" + hard.string() + "\" in the shared folder \"" +
+                                    folders.shared().string() + "\" has more than one name (a hard link)");
+  }
+  EXPECT_EQ(cli(".dump", own.string()), ownBefore);
 }
 
 // A settings file of the user's own in /tmp, beside which another user put
@@ -451,6 +469,98 @@ TEST_F(SqliteDataBaseInterface, ARecordTableThatIsAViewKeepsTheFileAsItIs) {
     std::ifstream after(file, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), before);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// What another user made at a settings name in a folder every user may
+// write to (no sticky bit, so the shared folders' rule lets it be): no
+// open waits on it or reads it, each fails at once with why.
+TEST_F(SqliteDataBaseInterface, WhatIsNoRegularFileAtTheNameFailsAtOnceWithItsReason) {
+  const ox3::test::oxTestSharedFolder folders(00777);
+  if (!folders.ok()) GTEST_SKIP() << "planting another user's files needs root";
+  struct planted {
+    fs::path at;
+    std::string reason;
+  };
+  const fs::path fifo = folders.fifo("f.db");
+  const fs::path device = folders.device("d.db");
+  const fs::path folder = folders.shared() / "s.db";
+  fs::create_directory(folder);
+  const planted cases[] = {
+      {fifo, "the FIFO \"" + fifo.string() + "\" is no regular file"},
+      {device, "the device \"" + device.string() + "\" is no regular file"},
+      {folder, "unable to open database file: Is a directory"},
+  };
+  for (const planted& c : cases) {
+    for (flagT mode : {flagReadOnly, flagReadWriteMakePath, flagRecreate}) {
+      SCOPED_TRACE(c.at.string() + " in mode " + std::to_string(mode));
+      countingDataBase db;
+      EXPECT_THROW(db.open(c.at.string(), mode), cSqliteDataBaseException);
+      EXPECT_FALSE(db.isOpen());
+      EXPECT_EQ(db.lastFailureWithReason(), c.reason);
+    }
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_character_file(device));
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// Each failure is said with the reason of the call that failed: a write
+// the file layer gives no errno for is not said with the one an earlier
+// failed open left behind.
+TEST_F(SqliteDataBaseInterface, AFailureIsSaidWithTheReasonOfItsOwnCall) {
+  { countingDataBase created(file, flagReadWrite); }
+  countingDataBase missing;
+  EXPECT_THROW(missing.open((dir / "absent.db").string(), flagReadOnly), cSqliteDataBaseException);
+  EXPECT_EQ(missing.lastFailureWithReason(), "unable to open database file: No such file or directory");
+  countingDataBase reader(file, flagReadOnly);
+  EXPECT_THROW(reader.putToDb(1, buffer("x"), tablePermData), cSqliteDataBaseException);
+  EXPECT_EQ(reader.lastFailureWithReason(), "attempt to write a readonly database");
+}
+
+// A tmpfs of its own, made read-only once the test's files are in it.
+class readOnlyDisk {
+ public:
+  explicit readOnlyDisk(const fs::path& point) : m_point(point) {
+    fs::create_directory(point);
+    if (::mount("tmpfs", point.c_str(), "tmpfs", 0, "size=256k") == 0) m_mounted = true;
+  }
+  ~readOnlyDisk() {
+    if (m_mounted) ::umount2(m_point.c_str(), MNT_DETACH);
+  }
+  bool ok() const { return m_mounted; }
+  bool makeReadOnly() const {
+    return ::mount("tmpfs", m_point.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=256k") == 0;
+  }
+
+ private:
+  fs::path m_point;
+  bool m_mounted = false;
+};
+
+// A save on a read-only disk says what the system said, whether SQLite
+// took the file there read-only or could not make it.
+TEST_F(SqliteDataBaseInterface, ASaveOnAReadOnlyDiskSaysTheSystemsReason) {
+  const readOnlyDisk disk(dir / "disk");
+  if (!disk.ok()) GTEST_SKIP() << "mounting a disk needs root";
+  const fs::path there = dir / "disk" / "there.db";
+  { countingDataBase created(there.string(), flagReadWrite); }
+  const std::string before = cli(".dump", there.string());
+  ASSERT_TRUE(disk.makeReadOnly());
+  const std::pair<fs::path, std::string> cases[] = {
+      {there, "attempt to write a readonly database: Read-only file system"},
+      {dir / "disk" / "new.db", "unable to open database file: Read-only file system"},
+  };
+  for (const auto& [path, reason] : cases) {
+    SCOPED_TRACE(path.string());
+    countingDataBase db;
+    EXPECT_THROW(db.open(path.string(), flagReadWriteMakePath), cSqliteDataBaseException);
+    EXPECT_EQ(db.lastFailureWithReason(), reason);
+  }
+  EXPECT_EQ(cli(".dump", there.string()), before);
 }
 
 }  // namespace

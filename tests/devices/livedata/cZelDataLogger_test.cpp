@@ -35,6 +35,7 @@
 #include "tests/support/oxTestFullDisk.h"
 #include "tests/support/oxTestLocale.h"
 #include "tests/support/oxTestPython.h"
+#include "tests/support/oxTestSharedFolder.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "tests/support/oxTestTimeZone.h"
 
@@ -1311,6 +1312,65 @@ TEST_F(DataLoggerTest, WhatStandsAtTheNameOfADeletedLogIsTakenOnlyWhenItIsARegul
     fifo.reset();
     if (fifoReader >= 0) ::close(fifoReader);
     fifoReader = -1;
+  }
+}
+
+// In a shared folder (/tmp), after the log was deleted, another user puts
+// a file at its name: a regular file of theirs, or a hard link to a file of
+// the user's elsewhere. The reopen takes neither: the file keeps what it
+// held, and the log stops with the start's "Failed to open file" and the
+// shared folders' rule as the reason.
+TEST_F(DataLoggerTest, TheReopenOfADeletedLogInASharedFolderTakesOnlyWhatTheRuleAllows) {
+  const test::oxTestSharedFolder folders;
+  if (!folders.ok()) GTEST_SKIP() << "planting another user's files needs root";
+  const std::string F = (folders.shared() / "log.csv").string();
+  const std::string S = folders.shared().string();
+  const fs::path keep = folders.ownFile("keep.txt", "kept\n");
+  ::chmod(keep.c_str(), 0600);
+  struct planting {
+    const char* name;
+    std::function<fs::path()> plant;  // what now holds the name's bytes
+    std::string reason;
+    std::string bytes;
+  };
+  const planting cases[] = {
+      {"another user's file",
+       [&] {
+         std::ofstream(F) << "other's\n";
+         ::chmod(F.c_str(), 0666);
+         EXPECT_EQ(::lchown(F.c_str(), test::oxTestSharedFolder::kOtherUser, static_cast<gid_t>(-1)), 0);
+         return fs::path(F);
+       },
+       "the file \"" + F + "\" in the shared folder \"" + S + "\" belongs to another user", "other's\n"},
+      {"a hard link to the user's own file",
+       [&] {
+         fs::create_hard_link(keep, F);
+         return keep;
+       },
+       "the file \"" + F + "\" in the shared folder \"" + S + "\" has more than one name (a hard link)", "kept\n"},
+  };
+  settings.fileName = F;
+  settings.interval = 0.0;
+  crate.modules = kOneChannel;
+  for (const planting& c : cases) {
+    SCOPED_TRACE(c.name);
+    cActionRecorder said;
+    cZelCsvLogger logger(settings, registry, said);
+    logger.setFileFormat(3);
+    ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+    sample(logger, kMorning + 1000);
+    fs::remove(F);
+    const fs::path holder = c.plant();
+    sample(logger, kMorning + 2000);
+    EXPECT_FALSE(logger.checkIsLogging());
+    EXPECT_TRUE(said.has(13, "Failed to open file \"" + F + "\".", 2));
+    const std::string expected =
+        "Data logging to \"" + F + "\" stops: the file was taken away and cannot be created again (" + c.reason + ").";
+    EXPECT_EQ(logger.getFailure(), expected);
+    EXPECT_TRUE(said.has(13, expected, 2));
+    EXPECT_EQ(fileBytes(holder.string()), c.bytes);
+    logger.stopLogging();
+    fs::remove(F);
   }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <list>
 #include <sstream>
@@ -305,7 +308,7 @@ TEST_F(wxZeruZarurereConfigurationPersistenceTest, MissingFileAndSpecializationC
   EXPECT_EQ(brevik.zoomBoxColor, 255u);
 
   // A store that cannot be made (its directory would be below a plain
-  // file): the flags stay for the next try.
+  // file): the flags stay for the next try, and the system says why.
   std::ofstream(home / "plain") << "x";
   writer.confFileLocation = (home / "plain/conf.db").string();
   writer.setFlagConfigChanged(true);
@@ -314,7 +317,7 @@ TEST_F(wxZeruZarurereConfigurationPersistenceTest, MissingFileAndSpecializationC
   EXPECT_TRUE(writer.getFlagConfigChanged());
   EXPECT_TRUE(writer.recordChanged);
   EXPECT_TRUE(sink.has(3, "Could not save configuration to " + writer.confFileLocation +
-                              " (unable to open database file).")) << sink.all();
+                              " (unable to open database file: Not a directory).")) << sink.all();
 }
 
 // Two copies of the program on one home folder, each with its own
@@ -564,6 +567,37 @@ TEST_F(wxZeruZarurereConfigurationPersistenceTest, ASaveThatCannotLockTheFileLea
   ASSERT_TRUE(reread.loadFromConfig(logger));
   EXPECT_EQ(reread.axisFont, "Sans 9");
   ASSERT_TRUE(copy.saveToConfig(logger));
+}
+
+// Another program made a FIFO or a folder where the viewer keeps its
+// settings: a save and a load each fail at once, said in the viewer's own
+// words with the reason, and the FIFO is never waited on.
+TEST_F(wxZeruZarurereConfigurationPersistenceTest, ASettingsNameThatIsNoRegularFileFailsAtOnceSayingWhy) {
+  std::filesystem::create_directories(std::filesystem::path(path()).parent_path());
+  struct planted {
+    const char* what;
+    std::function<void()> plant;
+    std::string reason;
+  };
+  const planted cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path().c_str(), 0666), 0); },
+       "the FIFO \"" + path() + "\" is no regular file"},
+      {"a folder", [&] { std::filesystem::create_directory(path()); }, "unable to open database file: Is a directory"},
+  };
+  for (const planted& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(path());
+    c.plant();
+    sink.messages.clear();
+    wxZeruZarurereConfiguration configuration;
+    configuration.setFlagConfigChanged(true);
+    EXPECT_FALSE(configuration.saveToConfig(logger));
+    EXPECT_TRUE(sink.has(3, "Could not save configuration to " + path() + " (" + c.reason + ").")) << sink.all();
+    EXPECT_TRUE(configuration.loadFromConfig(logger));
+    EXPECT_FALSE(configuration.confLoaded);
+    EXPECT_TRUE(sink.has(5, "Could not load configuration at " + path() + ".")) << sink.all();
+    EXPECT_EQ(configuration.loadFailure, c.reason);
+  }
 }
 
 }  // namespace

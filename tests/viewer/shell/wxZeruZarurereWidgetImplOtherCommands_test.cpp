@@ -138,7 +138,8 @@ TEST_F(otherCommandsWallClockTest, TheConfigurationFileIsSavedAndReadByCommandUn
   // say it once.
   std::ofstream(path("plain")) << "a file where a folder would be";
   const std::string below = path("plain/conf.db");
-  const std::string failed = "Could not save configuration to " + below + " (unable to open database file).";
+  const std::string failed =
+      "Could not save configuration to " + below + " (unable to open database file: Not a directory).";
   for (int time = 0; time < 2; ++time) EXPECT_EQ(fromThread("save_configuration_file " + below), 3);
   const std::vector<std::string> errors = host.logged(3);
   const std::string commandFailed = "save_configuration_file " + below + "\" failed: " + failed;

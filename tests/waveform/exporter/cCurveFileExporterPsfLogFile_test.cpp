@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
+#include "tests/support/oxTestSharedFolder.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "tests/waveform/exporter/exporterTestSupport.h"
 
@@ -54,6 +56,30 @@ TEST(cCurveFileExporterPsfLogFile, HeaderEntriesAndNames) {
   EXPECT_EQ(log.createUniqueFileName(dc, used), "simulationData1");
   EXPECT_EQ(log.createUniqueFileName(bare, {"simulationData1"}), "simulationData2");
   log.closeLogFile();
+}
+
+// The writers' folder is made through the door: a link another user
+// planted on the way in a shared folder is refused with the rule's reason,
+// and nothing is made where it points.
+TEST(cCurveFileExporterPsfLogFile, TheFolderIsMadeThroughTheDoor) {
+  const oxTestSharedFolder folders;
+  if (!folders.ok()) GTEST_SKIP() << "planting another user's links needs root";
+  const std::filesystem::path planted = folders.link("psf", folders.home() / "target");
+  cCurveFileExporterPsfLogFile log;
+  try {
+    log.openInDirectory((planted / "run").string(), false);
+    ADD_FAILURE() << "the folder was made through the planted link";
+  } catch (const cCurveFileExporterException& error) {
+    EXPECT_EQ(std::string(error.what()), "Could not open file " + (planted / "run" / "logFile").string() +
+                                             " (the link \"" + planted.string() + "\" in the shared folder \"" +
+                                             folders.shared().string() + "\" belongs to another user)");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folders.home() / "target"));
+
+  const std::filesystem::path mine = folders.home() / "a" / "b";
+  log.openInDirectory(mine.string(), false);
+  log.closeLogFile();
+  EXPECT_TRUE(std::filesystem::is_regular_file(mine / "logFile"));
 }
 
 }  // namespace
