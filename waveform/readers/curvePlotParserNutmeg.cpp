@@ -489,7 +489,12 @@ bool cParser::parseTextValues() {
   if (nbOfVariables != 0 && mDataSection->mSweepVariables.size() != 1)
     throw cLoggedException("spi3 parser : incoherent nb of sweep variables");
   if (nbOfVariables != mReloadFillOrder.size()) throw cLoggedException("spi3 parser : incoherent nb of variables");
-  if (mDataSection->checkDbSupportActive()) throw cLoggedException("spi3 parser : text and binary formats mixed up");
+  if (mDataSection->checkDbSupportActive()) {
+    // The exception carries no text: the user reads why here.
+    const std::string mixed = "spi3 parser : text and binary formats mixed up";
+    errorMsg(mixed);
+    throw cLoggedException(mixed);
+  }
   if (nbOfPoints > kMaxCount) {
     errorMsg("The raw file \"" + mFileName + "\" announces " + std::to_string(nbOfPoints) +
              " points, more than a curve can hold.");
