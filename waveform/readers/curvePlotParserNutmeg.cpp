@@ -838,8 +838,14 @@ returnCode cParser::parseFileImpl(bool reload, const std::string& fileName,
   mFinding.clear();
   mStillWritten = false;
   mFileName = fileName;
-  if (cFileDbSupport* record = mDataFile.findDbSupportPtr(fileName)) record->nutmegTextResume.reset();
+  cFileDbSupport* record = mDataFile.findDbSupportPtr(fileName);
+  if (record != nullptr) record->nutmegTextResume.reset();
   flagDoublePrecision = reload ? checkReloadSectionsHaveDoublePrecision() : true;
+  // A record whose sections a failed reload closed keeps its encoding in
+  // its storage kind alone.
+  if (reload && sections.empty() && record != nullptr)
+    flagDoublePrecision = record->dbType != fileDbSupport::db_nutmeg_binary_float &&
+                          record->dbType != fileDbSupport::db_nutmeg_binary_float_swapped;
   mBegin = mPos = begin;
   mEnd = end;
   mStartsAsRaw = startsWithRawHeaderLine(begin, end);

@@ -1101,6 +1101,30 @@ TEST_F(cCurvePlotParserNutmegTest, ARunWrittenAgainWithinTheSameSecondIsRefusedU
   }
 }
 
+// A run cut inside its header fails to reload and the viewer closes what
+// the reload marked, keeping the record; once the file is whole again, a
+// reload reads it into new sections, in the encoding its storage kind
+// keeps, as numpy reads it.
+TEST_F(cCurvePlotParserNutmegTest, ARecordLeftWithoutSectionsReadsIntoNewOnesOnceWhole) {
+  SKIP_WITHOUT_NGSPICE();
+  const std::string bytes = simulate(transientCircuit, false, "s0.raw");
+  const std::string name = path("s0.raw");
+  ASSERT_EQ(parse(name), rc_ok) << sink.all();
+  writeBytes(name, bytes.substr(0, bytes.find("Binary:\n") / 2));
+  const returnCode cut = reload(name);
+  EXPECT_TRUE(cut != rc_ok && cut != rc_partly_parsed) << cut << sink.all();
+  root.findDbSupport(name).flagMarked = false;
+  root.closeMarkedFilesAndSectionsExceptToolBox();
+  ASSERT_EQ(root.sectionCount, 0u);
+  ASSERT_NE(root.findDbSupportPtr(name), nullptr);
+  EXPECT_EQ(root.findDbSupport(name).dbType, fileDbSupport::db_nutmeg_binary_double);
+
+  writeBytes(name, bytes);
+  ASSERT_EQ(reload(name), rc_ok) << sink.all();
+  ASSERT_EQ(root.sectionCount, 1u);
+  expectPlot(section(0), decodeBinaryRaw(bytes)[0]);
+}
+
 // ngspice interpolating its output (".options interp") counts the points
 // of the interpolated grid in the header but writes more records to a
 // binary file: the file reads whole by its count, the values beyond it
