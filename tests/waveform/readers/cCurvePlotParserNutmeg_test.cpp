@@ -1076,12 +1076,14 @@ TEST_F(cCurvePlotParserNutmegTest, ARunWrittenAgainWithinTheSameSecondIsRefusedU
   const std::string name = path("run.raw");
   ASSERT_EQ(parse(name), rc_ok) << sink.all();
   cCurvePlotDataSection& s = section(0);
-  ASSERT_EQ(s.mVariables[0].loadDataFromDb(&driver, s, 0, false), rc_ok) << sink.all();
+  cOxLogger logger(7);
+  logger.setLoggerCallBack(&sink);
+  ASSERT_EQ(s.mVariables[0].loadDataFromDb(&logger, s, 0, false), rc_ok) << sink.all();
 
   ASSERT_TRUE(rewriteWithinTheSameSecond(name, first.substr(0, block) + second.substr(block)));
   sink.messages.clear();
   cCurvePlotVariable& later = s.mVariables[1];
-  EXPECT_EQ(later.loadDataFromDb(&driver, s, 1, false), rc_failed);
+  EXPECT_EQ(later.loadDataFromDb(&logger, s, 1, false), rc_failed);
   EXPECT_EQ(later.size(), 0u);
   EXPECT_EQ(sink.textsAt(3), std::vector<std::string>{"The file \"" + name + "\" changed since it was read: it was "
                                                       "written again at the same size since it was read."});

@@ -162,6 +162,8 @@ TEST_F(PwfReaderTest, AFileRewrittenInPlaceOrCutIsNotReadAsItsSections) {
   const std::string first = test::readBytes(path);
   test::oxTestLoggerSink sink;
   parser.setLoggerCallBack(&sink);
+  cOxLogger logger(7);
+  logger.setLoggerCallBack(&sink);
   const struct {
     const char* change;
     std::string bytes;
@@ -175,12 +177,12 @@ TEST_F(PwfReaderTest, AFileRewrittenInPlaceOrCutIsNotReadAsItsSections) {
     cCurvePlotDataFile model;
     ASSERT_EQ(parser.parse(model, path, curvePlotParser::by_extension), rc_ok);
     cCurvePlotDataSection& s = *model.getDataSectionFromIndex(0);
-    ASSERT_EQ(s.mVariables[0].loadDataFromDb(&parser, s, 0, false), rc_ok);
+    ASSERT_EQ(s.mVariables[0].loadDataFromDb(&logger, s, 0, false), rc_ok);
     test::writeBytes(path, c.bytes);
     sink.messages.clear();
     cCurvePlotVariable& later = s.mVariables[1];
     for (int again = 0; again < 2; ++again) {
-      EXPECT_EQ(later.loadDataFromDb(&parser, s, 1, false), rc_failed);
+      EXPECT_EQ(later.loadDataFromDb(&logger, s, 1, false), rc_failed);
       EXPECT_EQ(later.size(), 0u);
     }
     // A cut names the records' end, which lies within the file's last page.
@@ -347,6 +349,9 @@ TEST_F(PwfReaderTest, AFileItsWriterStillExtendsLoadsAsItGrows) {
   parser.setLoggerCallBack(&sink);
   DataBase writer;
   ASSERT_EQ(writer.openFileWrite(path), pwf_ok);
+  for (int i = 0; i < 500 && !writer.server().checkIsPublished(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(writer.server().checkIsPublished());
   ASSERT_TRUE(writeSection(writer, "first", 0.5));
   ASSERT_EQ(parser.parse(file, path, curvePlotParser::pwf), rc_ok) << sink.all();
   ASSERT_EQ(file.sectionCount, 1u);
