@@ -855,8 +855,9 @@ returnCode cParser::parseFileImpl(bool reload, const std::string& fileName,
     parsePlots(reload, fileName, plots, partial);
   } catch (const std::exception&) {
     noclMsg("Nutmeg Parser : exception caught.");
-    if (plots == 0) return failure();
+    // The plot that failed is not kept: on a reload its section closes.
     dropSection();
+    if (plots == 0) return failure();
     partial = true;
   }
   return finishRead(plots, partial);

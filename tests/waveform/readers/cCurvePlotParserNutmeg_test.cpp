@@ -1002,6 +1002,8 @@ TEST_F(cCurvePlotParserNutmegTest, AFileRewrittenSinceItsReadIsNotReadAsItsSecti
         EXPECT_TRUE(sink.has(3, "spi3 parser : text and binary formats mixed up")) << sink.all();
         EXPECT_TRUE(sink.has(3, "The nutmeg file \"" + name + "\" could not be updated.")) << sink.all();
         EXPECT_EQ(model.findDbSupport(name).dbType, kind);
+        // The viewer closes what a failed reload marked.
+        EXPECT_TRUE(model.getDataSectionFromIndex(0)->checkMustClose());
       }
       continue;
     }
