@@ -62,12 +62,16 @@ wxZeruZarurereWidgetImpl::wxZeruZarurereWidgetImpl(gtkApplicationRoot& root, Gtk
   configurationChanged();
   logger().setLoggerCallBack(this);
   configuration.logger.setLoggerCallBack(this);
+  // A page's own load of a curve says, as a command's does, why a file
+  // that changed since it was read gives no values.
+  dataFile.setFileChangeLogger(&logger());
 }
 
 wxZeruZarurereWidgetImpl::~wxZeruZarurereWidgetImpl() {
   configuration.updatesSuspended = true;
   for (long id : {timerReloadCheck, timerWait, timerClearGarbage}) stopTimer(id);
   stopWorker();
+  dataFile.setFileChangeLogger(nullptr);
   if (logger().getLoggerCallBack() == this) logger().setLoggerCallBack(nullptr);
   if (configuration.logger.getLoggerCallBack() == this) configuration.logger.setLoggerCallBack(nullptr);
   configuration.exportTable = nullptr;

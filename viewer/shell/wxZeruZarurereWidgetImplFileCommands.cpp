@@ -25,6 +25,24 @@ ox3::cCurvePlotDataSection* fileCommandsSection(ox3::cCurvePlotDataFile& data, o
   return section;
 }
 
+// Whether any section, closing or not, is of the record.
+bool fileCommandsRecordHoldsSections(ox3::cCurvePlotDataFile& data, const ox3::cFileDbSupport& file) {
+  std::vector<ox3::cCurvePlotDataSection*> sections;
+  unsigned closing = 0;
+  data.getListOfAssociatedSections(&file, sections, true, closing);
+  return !sections.empty();
+}
+
+// The record a failed reload left without sections, named by its full
+// name or by the name its sections showed; null when there is none.
+const ox3::cFileDbSupport* fileCommandsRecordWithoutSections(ox3::cCurvePlotDataFile& data, const std::string& name) {
+  for (const ox3::cFileDbSupport& file : data.files) {
+    const bool named = file.fullFileName == name || file.displayName == name || file.fileName == name;
+    if (named && !file.fullFileName.empty() && !fileCommandsRecordHoldsSections(data, file)) return &file;
+  }
+  return nullptr;
+}
+
 // The curve of that name, or null with message 4.
 ox3::cCurvePlotVariable* fileCommandsCurve(ox3::cCurvePlotDataSection& section, ox3::cOxLogger& logger,
                                            const std::string& sectionName, const std::string& curve) {
@@ -172,13 +190,19 @@ int wxZeruZarurereWidgetImpl::closeFileCommand(wxZeruZarurereCommand& command) {
 int wxZeruZarurereWidgetImpl::reloadFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead) {
   // The word names a section, as the keyword's call tip says; the file read
   // again is the section's, under its new name when a second word gives one.
+  // A file whose last reload failed has no section left: its record, named
+  // as its sections were, is read into new ones.
   unsigned index = 0;
   const ox3::cCurvePlotDataSection* section = dataFile.getDataSectionIndexFromCompleteName(command.sectionName, index)
                                                   ? dataFile.getDataSectionFromIndex(index)
                                                   : nullptr;
-  if (section == nullptr)
+  const ox3::cFileDbSupport* emptied =
+      section == nullptr ? fileCommandsRecordWithoutSections(dataFile, command.sectionName) : nullptr;
+  if (section == nullptr && emptied == nullptr)
+    emptied = fileCommandsRecordWithoutSections(dataFile, command.fileName);
+  if (section == nullptr && emptied == nullptr)
     return command.fail("No section named \"" + command.sectionName + "\" (reload_file takes a section name).");
-  const std::string file = section->fileName();
+  const std::string file = section != nullptr ? section->fileName() : emptied->fullFileName;
   const std::string second = command.secondFileName == command.fileName ? file : command.secondFileName;
   setFlagEnableReload(false);
   setApplicationBusy(true);
@@ -236,9 +260,12 @@ int wxZeruZarurereWidgetImpl::openFileCommand(wxZeruZarurereCommand& command, bo
   bool reload = false;
   if (dataFile.checkIfFileHasAlreadyBeenOpened(name)) {
     reload = !command.secondFileName.empty() && command.secondFileName != name;
+    // A record whose failed reload closed its sections is read again
+    // whether or not the file changed since: it shows nothing.
     for (ox3::cFileDbSupport& file : dataFile.files)
       if (!reload && file.fullFileName == name)
-        reload = file.checkCanBeReloaded() && (file.checkFileChanged() || file.flagReadInPart);
+        reload = file.checkCanBeReloaded() && (file.checkFileChanged() || file.flagReadInPart ||
+                                               !fileCommandsRecordHoldsSections(dataFile, file));
     // An unchanged open file read whole is not read twice.
     if (!reload) {
       setFlagEnableReload(true);

@@ -1,6 +1,30 @@
 #include "waveform/access/cCurvePlotParserCommon.h"
 
+#include <sys/stat.h>
+
 namespace ox3 {
+
+std::optional<cCurvePlotParserCommon::cStatusAsRead> cCurvePlotParserCommon::statusBeforeRead(
+    const std::string& fileName) {
+  constexpr int64_t kNanosecondsPerSecond = 1000000000;
+  struct stat status {};
+  if (fileName.empty() || ::stat(fileName.c_str(), &status) != 0) return std::nullopt;
+  return cStatusAsRead{static_cast<uint64_t>(status.st_size),
+                       int64_t{status.st_mtim.tv_sec} * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
+}
+
+void cCurvePlotParserCommon::keepStatusAsRead(cCurvePlotDataFile& file, const std::string& fileName,
+                                              const std::optional<cStatusAsRead>& status) {
+  cFileDbSupport* record = file.findDbSupportPtr(fileName);
+  if (record == nullptr || record->dbType == fileDbSupport::db_plugin ||
+      record->dbType == fileDbSupport::db_plugin_database)
+    return;
+  // Values read from a file beside the one read are held to that file as
+  // it is after the read.
+  const std::optional<cStatusAsRead> values =
+      record->valuesFileName() == fileName ? status : statusBeforeRead(record->valuesFileName());
+  if (values) record->keepStatusAsRead(values->size, values->modifiedNanoseconds);
+}
 
 void cCurvePlotParserCommon::initDataSectionsChanges(const std::vector<cCurvePlotDataSection*>& sections,
                                                      std::vector<cCurvePlotDataSectionChanges>& records) const {

@@ -1,6 +1,8 @@
 #ifndef OX_WAVEFORM_ACCESS_CCURVEPLOTPARSERCOMMON_H
 #define OX_WAVEFORM_ACCESS_CCURVEPLOTPARSERCOMMON_H
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,18 @@ class cCurvePlotParserCommon : public cCurvePlotParserOptions {
   bool printErrorMessageAndQuit(const std::string& type, const std::string& fileName, returnCode& code);
 
  private:
+  // The file's size and last-write time as a read of it begins; none when
+  // it cannot be examined.
+  struct cStatusAsRead {
+    uint64_t size = 0;
+    int64_t modifiedNanoseconds = 0;
+  };
+  static std::optional<cStatusAsRead> statusBeforeRead(const std::string& fileName);
+  // After a read that located values: the record of the file holds the
+  // status its read began with (cFileReadLayout), except a plug-in's, whose
+  // host watches its own files.
+  static void keepStatusAsRead(cCurvePlotDataFile& file, const std::string& fileName,
+                               const std::optional<cStatusAsRead>& status);
   // Sections from `first` on get their curve tree and unique names.
   void finishParsedSections(cCurvePlotDataFile& file, unsigned first);
   returnCode finishReload(cCurvePlotDataFile& file, cFileDbSupport& record,
@@ -76,8 +90,10 @@ returnCode cCurvePlotParserCommon::parseFromFile(P& reader, cCurvePlotDataFile& 
   const unsigned before = file.sectionCount;
   currentDataSection = nullptr;
   if (reader.mOptions.checkActionIsInterrupted()) return rc_action_interrupted;
+  const std::optional<cStatusAsRead> status = statusBeforeRead(fileName);
   const returnCode code = reader.parseFile(fileName);
   if (code == rc_ok || code == rc_partly_parsed) {
+    keepStatusAsRead(file, fileName, status);
     finishParsedSections(file, before);
     return code;
   }
@@ -109,9 +125,12 @@ returnCode cCurvePlotParserCommon::reloadFromFile(P& reader, cCurvePlotDataFile&
   std::vector<cCurvePlotDataSectionChanges> records;
   prepareReload(file, record, sections, records);
   currentDataSection = nullptr;
+  const std::optional<cStatusAsRead> status = statusBeforeRead(record.fullFileName);
   const returnCode code = reader.reloadFile(record.fullFileName, sections);
-  if (code == rc_ok || code == rc_partly_parsed)
+  if (code == rc_ok || code == rc_partly_parsed) {
+    keepStatusAsRead(file, record.fullFileName, status);
     return finishReload(file, record, sections, records, code);
+  }
   if (code == rc_failed && reader.mFlagInterrupted) return rc_action_interrupted;
   return code;
 }
@@ -123,8 +142,12 @@ returnCode cCurvePlotParserCommon::reloadAppendedFromFile(P& reader, cCurvePlotD
   std::vector<cCurvePlotDataSection*> sections;
   unsigned marked = 0;
   file.getListOfAssociatedSections(&record, sections, false, marked);
+  const std::optional<cStatusAsRead> status = statusBeforeRead(record.fullFileName);
   const returnCode code = reader.reloadAppended(record.fullFileName, sections);
-  if (code == rc_ok || code == rc_partly_parsed) return finishAppendedReload(file, record, sections, code);
+  if (code == rc_ok || code == rc_partly_parsed) {
+    keepStatusAsRead(file, record.fullFileName, status);
+    return finishAppendedReload(file, record, sections, code);
+  }
   if (code == rc_failed && reader.mFlagInterrupted) return rc_action_interrupted;
   return code;
 }

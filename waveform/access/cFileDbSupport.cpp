@@ -17,12 +17,24 @@ namespace ox3 {
 
 namespace {
 
-// Last-write time and size of a file; false when it cannot be examined.
-bool timeAndSizeOf(const std::string& name, int64_t& time, uint64_t& size) {
+// The last-write time of a file as the Part's 32-bit seconds keep it, with
+// the nanoseconds the file system adds, and its size.
+struct cTimeAndSize {
+  int64_t seconds = 0;
+  int64_t nanoseconds = 0;
+  uint64_t size = 0;
+};
+
+cTimeAndSize timeAndSizeOf(const struct stat& status) {
+  return {static_cast<int64_t>(status.st_mtim.tv_sec), static_cast<int64_t>(status.st_mtim.tv_nsec),
+          static_cast<uint64_t>(status.st_size)};
+}
+
+// False when the file cannot be examined.
+bool timeAndSizeOf(const std::string& name, cTimeAndSize& seen) {
   struct stat status {};
   if (name.empty() || ::stat(name.c_str(), &status) != 0) return false;
-  time = status.st_mtime;
-  size = static_cast<uint64_t>(status.st_size);
+  seen = timeAndSizeOf(status);
   return true;
 }
 
@@ -31,12 +43,14 @@ bool timeAndSizeOf(const std::string& name, int64_t& time, uint64_t& size) {
 namespace fileDbSupport {
 
 bool cPartialFile::checkFileChanged() {
-  int64_t time = 0;
-  uint64_t size = 0;
-  timeAndSizeOf(name, time, size);
-  if (time == lastWriteTime && size == fileSize) return false;
-  lastWriteTime = time;
-  fileSize = size;
+  cTimeAndSize seen;
+  timeAndSizeOf(name, seen);
+  const bool sameTime = seen.seconds == lastWriteTime &&
+                        (lastWriteNanoseconds == kNanosecondsUnseen || seen.nanoseconds == lastWriteNanoseconds);
+  lastWriteNanoseconds = seen.nanoseconds;
+  if (sameTime && seen.size == fileSize) return false;
+  lastWriteTime = seen.seconds;
+  fileSize = seen.size;
   return true;
 }
 
@@ -103,11 +117,14 @@ void cFileDbSupport::defineFileNames(const std::string& name) {
   if (flagFileExists) {
     const size_t slash = name.find_last_of('/');
     fileName = slash == std::string::npos ? name : name.substr(slash + 1);
-    lastWriteTime = status.st_mtime;
-    fileSize = static_cast<uint64_t>(status.st_size);
+    const cTimeAndSize seen = timeAndSizeOf(status);
+    lastWriteTime = seen.seconds;
+    lastWriteNanoseconds = seen.nanoseconds;
+    fileSize = seen.size;
   } else {
     fileName = name;
     lastWriteTime = std::time(nullptr);
+    lastWriteNanoseconds = 0;
     fileSize = 0;
   }
   setFileIndex(fileIndex);
@@ -163,13 +180,15 @@ std::string fileToOpen(const std::string& name, fileDbSupport::db_type kind) {
 
 }  // namespace
 
+std::string cFileDbSupport::valuesFileName() const { return fileToOpen(fullFileName, dbType); }
+
 cSST2FileData* cFileDbSupport::getSST2FileDataPtr() {
   if (sst2FileData == nullptr) sst2FileData = std::make_shared<cSST2FileData>();
   return sst2FileData.get();
 }
 
 bool cFileDbSupport::openFile() {
-  const std::string name = fileToOpen(fullFileName, dbType);
+  const std::string name = valuesFileName();
   struct stat status {};
   const bool exists = !name.empty() && ::stat(name.c_str(), &status) == 0;
   // A file gone from its name is not read through an old mapping.
@@ -192,13 +211,21 @@ void cFileDbSupport::closeFile() {
   flagFileIsOpen = false;
 }
 
+void cFileDbSupport::keepStatusAsRead(uint64_t size, int64_t modifiedNanoseconds) {
+  readLayout.keepStatusAsRead(size, modifiedNanoseconds);
+  mChangeSaid.clear();
+}
+
 bool cFileDbSupport::checkStillAsRead(cOxLogger* logger) {
-  if (memoryFile == nullptr || memoryFile->data == nullptr) return true;
-  const std::string why = readLayout.whyChanged(*memoryFile);
+  const bool mapped = memoryFile != nullptr && memoryFile->data != nullptr;
+  if (!mapped && !checkDbSupportActive()) return true;
+  const std::string why =
+      mapped ? readLayout.whyChanged(*memoryFile) : readLayout.whyChanged(valuesFileName());
   if (why.empty()) {
     mChangeSaid.clear();
     return true;
   }
+  if (logger == nullptr) logger = changeLogger;
   if (logger != nullptr && why != mChangeSaid) {
     logger->errorMsg("The file \"" + fullFileName + "\" changed since it was read: it " + why + ".");
     mChangeSaid = why;
@@ -207,12 +234,11 @@ bool cFileDbSupport::checkStillAsRead(cOxLogger* logger) {
 }
 
 bool cFileDbSupport::checkFileChanged() {
-  int64_t time = 0;
-  uint64_t size = 0;
+  cTimeAndSize seen;
   // While a writer may still extend a PWF file, every look is worth a
   // reload: the database itself tells what is new.
   if (dbType == fileDbSupport::db_pwf && pwfData != nullptr && pwfData->checkIfReloadMakesSense()) {
-    if (timeAndSizeOf(fullFileName, time, size)) lastWriteTime = time, fileSize = size;
+    if (timeAndSizeOf(fullFileName, seen)) storeTimeAndSize(seen.seconds, seen.nanoseconds, seen.size);
     return true;
   }
   if (dbType == fileDbSupport::db_plugin_database && plugin != nullptr) {
@@ -227,11 +253,16 @@ bool cFileDbSupport::checkFileChanged() {
   for (fileDbSupport::cPartialFile& partial : partialFiles) {
     if (partial.checkFileChanged()) return true;
   }
-  if (!timeAndSizeOf(fullFileName, time, size)) return false;
-  if (time == lastWriteTime && size == fileSize) return false;
-  lastWriteTime = time;
-  fileSize = size;
+  if (!timeAndSizeOf(fullFileName, seen)) return false;
+  if (seen.seconds == lastWriteTime && seen.nanoseconds == lastWriteNanoseconds && seen.size == fileSize) return false;
+  storeTimeAndSize(seen.seconds, seen.nanoseconds, seen.size);
   return true;
+}
+
+void cFileDbSupport::storeTimeAndSize(int64_t seconds, int64_t nanoseconds, uint64_t size) {
+  lastWriteTime = seconds;
+  lastWriteNanoseconds = nanoseconds;
+  fileSize = size;
 }
 
 bool cFileDbSupport::getFileProperty(int& index, curvePlotProperties::data_type& kind, std::string& name,

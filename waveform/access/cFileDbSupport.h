@@ -30,7 +30,11 @@ struct cTextResume;
 class cFileDbSupport {
  public:
   cCurvePlotProperties properties;
+  // The last-write time seen, in the file system's seconds, and its
+  // nanoseconds beside them: a file written again within one second at
+  // the same size is a change too.
   int64_t lastWriteTime = 0;
+  int64_t lastWriteNanoseconds = 0;
   uint64_t fileSize = 0;
   // The size of the text a table reader last read whole (0: none yet): a
   // reload finds by it whether the file grew, so is still being written.
@@ -79,6 +83,9 @@ class cFileDbSupport {
   // What the reader that located the values saw of the file; its reader
   // sets it again on every read, closing the file keeps it.
   cFileReadLayout readLayout;
+  // Where checkStillAsRead says a change when its caller gives no logger;
+  // set by the data model root. Not owned.
+  cOxLogger* changeLogger = nullptr;
 
   cFileDbSupport() = default;
   explicit cFileDbSupport(const std::string& name);
@@ -96,6 +103,9 @@ class cFileDbSupport {
   bool checkDbSupportActive() const { return fileDbSupport::checkDbSupportActive(dbType); }
   bool checkCanBeReloaded() const;
   bool checkSectionNamesAreUniqueByConstruction() const;
+  // The file values are read from on demand: the record's own, or for the
+  // SST2 kinds of a ".dsn" record the ".trn" file beside it.
+  std::string valuesFileName() const;
   // A handle for reading on demand; true when one is open. A kind that
   // reads on demand maps the file; the others only check that it exists.
   bool openFile();
@@ -104,16 +114,24 @@ class cFileDbSupport {
   // Releases the mapping and the PWF database: a reload reads the file as
   // it is now.
   void closeFile();
-  // Whether the open mapping still shows the file as its reader read it
-  // (cFileReadLayout): values are read from it only then. False, with one
-  // error line naming the file and why ("The file "…" changed since it was
-  // read: it has another header at byte 0 than it was read with."), said
-  // once for each change; the stored time and size stay for the poll, so
-  // that a reload reads the file as it is. True without a mapping.
+  // After a read of the file: the status its read began with goes to the
+  // layout, and a change is said again once the file changes anew.
+  void keepStatusAsRead(uint64_t size, int64_t modifiedNanoseconds);
+  // Whether the file still stands as its reader read it (cFileReadLayout),
+  // asked of the open mapping, or, for a kind that reads on demand and
+  // holds none (a file cut to 0 bytes cannot be mapped), of the file by
+  // name: values are read from it only then. False, with one error line
+  // naming the file and why ("The file "…" changed since it was read: it
+  // has another header at byte 0 than it was read with."), said once for
+  // each change, whichever load asks (to `changeLogger` when the caller
+  // gives none); the stored time and size stay for
+  // the poll, so that a reload reads the file as it is. True for a kind
+  // that holds its values in memory.
   bool checkStillAsRead(cOxLogger* logger);
 
   // True once after the file, or one of its partial files, changed on disk
-  // since it was last seen: the new time and size are stored, so the next
+  // since it was last seen (its time to the nanosecond, or its size): the
+  // new time and size are stored, so the next
   // call without a further change answers false. A missing file answers
   // false. A PWF file (43) that a writer may still extend always answers
   // true; a plug-in file (48) answers as its plug-in host does, and one the
@@ -135,6 +153,8 @@ class cFileDbSupport {
   bool dumpProperties(std::ostream& out, bool newLineFirst) const;
 
  private:
+  void storeTimeAndSize(int64_t seconds, int64_t nanoseconds, uint64_t size);
+
   std::string mChangeSaid;  // why the file last failed checkStillAsRead
 };
 

@@ -88,12 +88,18 @@ bool checkSst2TransientFileKind(int kind);
 
 // One further file of a source spread over several files.
 struct cPartialFile {
+  // The nanoseconds of a partial file listed with its seconds only: until
+  // it is first looked at, its seconds alone are compared.
+  static constexpr int64_t kNanosecondsUnseen = -1;
+
   std::string name;
   int64_t lastWriteTime = 0;
   uint64_t fileSize = 0;
+  int64_t lastWriteNanoseconds = kNanosecondsUnseen;
 
   // True, with the new time and size stored, when either differs from the
-  // stored one. A missing file reads as time 0 and size 0.
+  // stored one (the time to the nanosecond). A missing file reads as time
+  // 0 and size 0.
   bool checkFileChanged();
 };
 

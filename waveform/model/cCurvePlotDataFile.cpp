@@ -195,6 +195,7 @@ cFileDbSupport& cCurvePlotDataFile::findDbSupportImpl(const std::string& fileNam
   }
   files.push_back(probe);
   files.back().setFileIndex(index);
+  files.back().changeLogger = fileChangeLogger_;
   return files.back();
 }
 
@@ -282,6 +283,11 @@ bool cCurvePlotDataFile::checkIfFileHasAlreadyBeenOpened(const std::string& file
     if (section.mFileDbSupport != nullptr && section.mFileDbSupport->fullFileName == fileName) return true;
   }
   return findDbSupportPtr(fileName) != nullptr;
+}
+
+void cCurvePlotDataFile::setFileChangeLogger(cOxLogger* logger) {
+  fileChangeLogger_ = logger;
+  for (cFileDbSupport& file : files) file.changeLogger = logger;
 }
 
 void cCurvePlotDataFile::closeDbFiles(bool all) {

@@ -118,6 +118,11 @@ class cCurvePlotDataFile {
   void removeDbSupport(const std::string& fileName);
   bool checkIfFileHasAlreadyBeenOpened(const std::string& fileName) const;
   void closeDbFiles(bool all);
+  // Where every record, made now or later, says that its file changed
+  // since it was read when the load that found it gives no logger (a
+  // page's own load), so that every road of a load says it; null: only
+  // the loads given a logger say it. It must outlive the records.
+  void setFileChangeLogger(cOxLogger* logger);
 
   // ---- closing in two phases, and clearing
   void markAllSectionsAndFiles(bool all);
@@ -222,6 +227,7 @@ class cCurvePlotDataFile {
 
   // Identity key to the first registered type with it.
   std::unordered_map<std::string, const cCurvePlotDataType*> typeIndex;
+  cOxLogger* fileChangeLogger_ = nullptr;  // not owned
 };
 
 }  // namespace ox3

@@ -65,7 +65,13 @@ returnCode cCurvePlotVariable::loadDataFromDb(cOxLogger* logger, bool& sparse) {
     return rc_failed;
   }
   if (!openFile() || type == nullptr) {
-    if (!checkFileExists() && logger) logger->errorMsg("The file \"" + fileName() + "\" does no longer exist.");
+    // A file there that cannot be mapped may have been cut to nothing:
+    // its record says what changed, as for any load.
+    if (!checkFileExists()) {
+      if (logger) logger->errorMsg("The file \"" + fileName() + "\" does no longer exist.");
+    } else if (file != nullptr) {
+      file->checkStillAsRead(logger);
+    }
     return rc_could_not_open_file;
   }
   clearValues();

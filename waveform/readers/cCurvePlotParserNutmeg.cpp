@@ -68,12 +68,11 @@ returnCode cCurvePlotParserNutmeg::readOnce(bool reload, bool appended, bool map
     begin = copy.data();
     size = copy.size();
   }
-  // A full read locates the values of the file anew, in the encoding it
-  // has now: a binary file replaced by its text form reads as text.
-  if (cFileDbSupport* record = mDataFile.findDbSupportPtr(fileName); record != nullptr && !appended) {
+  // A full read locates the values of the file anew. The record keeps its
+  // storage kind: a file that read its values on demand and holds text
+  // values now fails as text after binary data in one file.
+  if (cFileDbSupport* record = mDataFile.findDbSupportPtr(fileName); record != nullptr && !appended)
     record->readLayout.clear();
-    record->dbType = fileDbSupport::db_none;
-  }
   curvePlotParserNutmeg::cParser parser(mDataFile, mOptions);
   const returnCode result = appended ? parser.readAppended(fileName, sections, begin, begin + size)
                                      : parser.parseFileImpl(reload, fileName, sections, begin, begin + size);

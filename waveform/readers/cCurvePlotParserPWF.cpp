@@ -80,6 +80,22 @@ bool cCurvePlotParserPWF::openRecord(cFileDbSupport& record) {
   return true;
 }
 
+void cCurvePlotParserPWF::keepReadLayout(cFileDbSupport& record, cCurvePlotParserPWFCurveData& db) {
+  // The identification record: 26 bytes of text, then the stamp, 8 bytes
+  // little-endian.
+  constexpr uint64_t kStampOffset = 26, kStampSize = 8;
+  const uint64_t stamp = db.getCreationTimeStamp();
+  char bytes[kStampSize];
+  for (uint64_t i = 0; i < kStampSize; ++i) bytes[i] = static_cast<char>((stamp >> (8 * i)) & 0xff);
+  cFileReadLayout& layout = record.readLayout;
+  layout.clear();
+  layout.keepLayoutBytes(kStampOffset, bytes, kStampSize, "creation stamp");
+  layout.needBytes(db.listedRecordsEnd());
+  if (!db.getFlagFileIsComplete()) layout.acceptWritesInPlace();
+  // A mapping made before the file grew would hold too few bytes.
+  record.memoryFile.reset();
+}
+
 returnCode cCurvePlotParserPWF::parseFile(const std::string& fileName) {
   flagFullParse = false;
   mFileName = fileName;
@@ -96,6 +112,7 @@ returnCode cCurvePlotParserPWF::parseFile(const std::string& fileName) {
     return rc_failed;
   }
   mFlagFileCut = !db.checkFileIsWhole();
+  keepReadLayout(record, db);
   try {
     if (!parseDataTypes(db)) return rc_file_format_recognized;
     const returnCode result = parseSections(db);
@@ -137,6 +154,7 @@ returnCode cCurvePlotParserPWF::reloadFile(const std::string& fileName,
     record.closeFile();
     return rc_failed;
   }
+  keepReadLayout(record, db);
   try {
     if (!parseDataTypes(db)) return rc_failed;
     return parseSections(db);

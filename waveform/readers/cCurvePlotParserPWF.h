@@ -44,6 +44,11 @@ class cCurvePlotParserPWF : public cCurveParserIntermediate {
  private:
   // Opens the record's database for reading; false leaves it closed.
   bool openRecord(cFileDbSupport& record);
+  // The database's values are read on demand from the document this read
+  // opened: its creation stamp, and the records its contents list, must
+  // still be there (cFileReadLayout). A file its writer has not closed
+  // rewrites its last contents block in place as it grows.
+  void keepReadLayout(cFileDbSupport& record, cCurvePlotParserPWFCurveData& db);
   void addSectionProperties(cCurvePlotParserPWFCurveData& db, uint64_t section);
 
   // ---- the steps of parseSingleSection; false after logging a failure

@@ -1,5 +1,6 @@
 #include "waveform/readers/cCurvePlotParserPWFCurveData.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "waveform/model/cCurvePlotDataFile.h"
@@ -64,6 +65,14 @@ bool cCurvePlotParserPWFCurveData::checkFileIsWhole() {
   for (const pwf_1::cPWFFileContentsEntry& entry : contents().mEntries)
     if (!recordInside(entry.mRecord, size)) return false;
   return true;
+}
+
+uint64_t cCurvePlotParserPWFCurveData::listedRecordsEnd() {
+  const uint64_t size = getFileSize();
+  uint64_t end = 0;
+  for (const pwf_1::cPWFFileContentsEntry& entry : contents().mEntries)
+    if (recordInside(entry.mRecord, size)) end = std::max(end, entry.mRecord.mPosition + entry.mRecord.mSize);
+  return end;
 }
 
 bool cCurvePlotParserPWFCurveData::checkCurveValuesInFile(uint64_t section, uint64_t curve) {

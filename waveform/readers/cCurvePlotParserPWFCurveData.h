@@ -50,6 +50,10 @@ class cCurvePlotParserPWFCurveData : public cOxPWFDataBase<cOxPWFFile, cOxPWFStr
   // The section's records load and the curve's value blocks lie inside the
   // file and hold all its values.
   bool checkCurveValuesInFile(uint64_t section, uint64_t curve);
+  // Where the furthest record the contents list, of those the file holds,
+  // ends: a section's values lie before its record, which lies before its
+  // index record, so no load reads past it.
+  uint64_t listedRecordsEnd();
 
   // ---- value loaders: entry pair 0 of the curve names (section, curve)
   // By the curve's data kind; kind 44 reworks logic texts against the one

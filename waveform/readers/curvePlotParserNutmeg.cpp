@@ -489,7 +489,12 @@ bool cParser::parseTextValues() {
   if (nbOfVariables != 0 && mDataSection->mSweepVariables.size() != 1)
     throw cLoggedException("spi3 parser : incoherent nb of sweep variables");
   if (nbOfVariables != mReloadFillOrder.size()) throw cLoggedException("spi3 parser : incoherent nb of variables");
-  if (mDataSection->checkDbSupportActive()) throw cLoggedException("spi3 parser : text and binary formats mixed up");
+  if (mDataSection->checkDbSupportActive()) {
+    // The exception carries no text: the user reads why here.
+    const std::string mixed = "spi3 parser : text and binary formats mixed up";
+    errorMsg(mixed);
+    throw cLoggedException(mixed);
+  }
   if (nbOfPoints > kMaxCount) {
     errorMsg("The raw file \"" + mFileName + "\" announces " + std::to_string(nbOfPoints) +
              " points, more than a curve can hold.");
@@ -833,8 +838,14 @@ returnCode cParser::parseFileImpl(bool reload, const std::string& fileName,
   mFinding.clear();
   mStillWritten = false;
   mFileName = fileName;
-  if (cFileDbSupport* record = mDataFile.findDbSupportPtr(fileName)) record->nutmegTextResume.reset();
+  cFileDbSupport* record = mDataFile.findDbSupportPtr(fileName);
+  if (record != nullptr) record->nutmegTextResume.reset();
   flagDoublePrecision = reload ? checkReloadSectionsHaveDoublePrecision() : true;
+  // A record whose sections a failed reload closed keeps its encoding in
+  // its storage kind alone.
+  if (reload && sections.empty() && record != nullptr)
+    flagDoublePrecision = record->dbType != fileDbSupport::db_nutmeg_binary_float &&
+                          record->dbType != fileDbSupport::db_nutmeg_binary_float_swapped;
   mBegin = mPos = begin;
   mEnd = end;
   mStartsAsRaw = startsWithRawHeaderLine(begin, end);
@@ -844,8 +855,9 @@ returnCode cParser::parseFileImpl(bool reload, const std::string& fileName,
     parsePlots(reload, fileName, plots, partial);
   } catch (const std::exception&) {
     noclMsg("Nutmeg Parser : exception caught.");
-    if (plots == 0) return failure();
+    // The plot that failed is not kept: on a reload its section closes.
     dropSection();
+    if (plots == 0) return failure();
     partial = true;
   }
   return finishRead(plots, partial);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "tests/support/oxTestFiles.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "waveform/access/cCurveDbSupport.h"
 #include "waveform/access/cCurvePlotParser.h"
@@ -108,6 +109,32 @@ TEST(cFileDbSupportTest, ChangeTestAnswersOnceForEachChange) {
   EXPECT_FALSE(missing.checkFileChanged());
   std::filesystem::remove(later);
   EXPECT_FALSE(missing.checkFileChanged());
+}
+
+// A simulator run again within the same second writes a file of the same
+// size: the time's nanoseconds tell it, for the file and its partial
+// files, while the stored seconds stay the file system's.
+TEST(cFileDbSupportTest, ChangeTestSeesARewriteWithinTheSameSecond) {
+  test::oxTestTempDirectory dir;
+  const std::string main = (dir / "run.raw").string(), part = (dir / "run.1").string();
+  std::ofstream(main) << "Title: run 1k\n";
+  std::ofstream(part) << "abc";
+  cFileDbSupport record(main, fileDbSupport::db_nutmeg_binary_double);
+  struct stat status {};
+  ASSERT_EQ(::stat(part.c_str(), &status), 0);
+  ASSERT_TRUE(record.addPartialFile(part, status.st_mtime, 3));
+  EXPECT_FALSE(record.checkFileChanged());
+  const int64_t seconds = record.lastWriteTime;
+
+  ASSERT_TRUE(test::rewriteWithinTheSameSecond(main, "Title: run 3k\n"));
+  EXPECT_TRUE(record.checkFileChanged());
+  EXPECT_EQ(record.lastWriteTime, seconds);
+  EXPECT_FALSE(record.checkFileChanged());
+
+  ASSERT_TRUE(test::rewriteWithinTheSameSecond(part, "abd"));
+  EXPECT_TRUE(record.checkFileChanged());
+  EXPECT_EQ(record.partialFiles[0].lastWriteTime, status.st_mtime);
+  EXPECT_FALSE(record.checkFileChanged());
 }
 
 TEST(cFileDbSupportTest, PartialFilesAreLookedAtInOrder) {

@@ -18,6 +18,7 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/support/oxTestFiles.h"
 #include "tests/support/oxTestLoggerSink.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
 #include "waveform/access/cCurvePlotParser.h"
@@ -927,6 +928,9 @@ TEST_F(cCurvePlotParserNutmegTest, ChangedFileOrCurvesAreReadAgainWhole) {
 // loaded curve keeps open reads the file renamed away, which still holds
 // the section's values. The file record's time and size stay as they were,
 // so the poll reloads the file, whose curves then hold what numpy reads.
+// The record of a file that read its values on demand keeps its storage
+// kind: its text form fails to reload, as text after binary data, each
+// time it is asked.
 TEST_F(cCurvePlotParserNutmegTest, AFileRewrittenSinceItsReadIsNotReadAsItsSections) {
   SKIP_WITHOUT_NGSPICE();
   const std::string binary = simulate(transientCircuit, false, "binary.raw");
@@ -990,6 +994,19 @@ TEST_F(cCurvePlotParserNutmegTest, AFileRewrittenSinceItsReadIsNotReadAsItsSecti
     EXPECT_EQ(record.fileSize, before.fileSize);
 
     ASSERT_TRUE(model.findDbSupport(name).checkFileChanged());
+    if (c.replacement == &ascii) {
+      const fileDbSupport::db_type kind = model.findDbSupport(name).dbType;
+      for (int again = 0; again < 2; ++again) {
+        sink.messages.clear();
+        EXPECT_EQ(reader.reload(model, model.findDbSupport(name), ""), rc_failed);
+        EXPECT_TRUE(sink.has(3, "spi3 parser : text and binary formats mixed up")) << sink.all();
+        EXPECT_TRUE(sink.has(3, "The nutmeg file \"" + name + "\" could not be updated.")) << sink.all();
+        EXPECT_EQ(model.findDbSupport(name).dbType, kind);
+        // The viewer closes what a failed reload marked.
+        EXPECT_TRUE(model.getDataSectionFromIndex(0)->checkMustClose());
+      }
+      continue;
+    }
     const returnCode reloaded = reader.reload(model, model.findDbSupport(name), "");
     ASSERT_EQ(reloaded, rc_ok) << sink.all();
     // The first plot's variables, in file order, as its header lists them.
@@ -1043,6 +1060,73 @@ TEST_F(cCurvePlotParserNutmegTest, AFileThatOnlyGrewIsReadAsItsSections) {
       ASSERT_EQ(s.mVariables[v].values<double>()[p], values[2 + (v + 1) * points + p]) << v << " " << p;
   }
   EXPECT_TRUE(sink.textsAt(3).empty()) << sink.all();
+}
+
+// ngspice run again with another resistor within the same second writes a
+// file of the same size under the same header bytes (its date counts
+// whole seconds): the curve asked for then is refused with one line that
+// says so, and the reload reads the new run, as numpy reads it.
+TEST_F(cCurvePlotParserNutmegTest, ARunWrittenAgainWithinTheSameSecondIsRefusedUntilItsReload) {
+  SKIP_WITHOUT_NGSPICE();
+  std::string other = ngspiceRcCharge;
+  other.replace(other.find("R1 in out 1k"), 12, "R1 in out 3k");
+  const std::string first = simulate(ngspiceRcCharge, false, "run.raw");
+  const std::string second = simulate(other, false, "rerun.raw");
+  ASSERT_EQ(first.size(), second.size()) << "the two runs hold other point counts";
+  const size_t block = first.find("Binary:\n") + 8;
+  ASSERT_EQ(second.find("Binary:\n") + 8, block);
+  const std::string name = path("run.raw");
+  ASSERT_EQ(parse(name), rc_ok) << sink.all();
+  cCurvePlotDataSection& s = section(0);
+  cOxLogger logger(7);
+  logger.setLoggerCallBack(&sink);
+  ASSERT_EQ(s.mVariables[0].loadDataFromDb(&logger, s, 0, false), rc_ok) << sink.all();
+
+  ASSERT_TRUE(rewriteWithinTheSameSecond(name, first.substr(0, block) + second.substr(block)));
+  sink.messages.clear();
+  cCurvePlotVariable& later = s.mVariables[1];
+  EXPECT_EQ(later.loadDataFromDb(&logger, s, 1, false), rc_failed);
+  EXPECT_EQ(later.size(), 0u);
+  EXPECT_EQ(sink.textsAt(3), std::vector<std::string>{"The file \"" + name + "\" changed since it was read: it was "
+                                                      "written again at the same size since it was read."});
+  EXPECT_TRUE(sink.has(7, "cCurvePlotVariable::loadDataFromDb failed for curve " + later.name)) << sink.all();
+
+  ASSERT_TRUE(root.findDbSupport(name).checkFileChanged());
+  ASSERT_EQ(reload(name), rc_ok) << sink.all();
+  const std::vector<double> values = numpyRawValues(name);
+  ASSERT_GE(values.size(), 2u);
+  const auto points = static_cast<size_t>(values[0]);
+  cCurvePlotDataSection& again = section(0);
+  ASSERT_TRUE(again.loadAllCurvesFromDb(&driver)) << sink.all();
+  for (size_t v = 0; v < again.mVariables.size(); ++v) {
+    ASSERT_EQ(again.mVariables[v].size(), points);
+    for (size_t p = 0; p < points; ++p)
+      ASSERT_EQ(again.mVariables[v].values<double>()[p], values[2 + (v + 1) * points + p]) << v << " " << p;
+  }
+}
+
+// A run cut inside its header fails to reload and the viewer closes what
+// the reload marked, keeping the record; once the file is whole again, a
+// reload reads it into new sections, in the encoding its storage kind
+// keeps, as numpy reads it.
+TEST_F(cCurvePlotParserNutmegTest, ARecordLeftWithoutSectionsReadsIntoNewOnesOnceWhole) {
+  SKIP_WITHOUT_NGSPICE();
+  const std::string bytes = simulate(transientCircuit, false, "s0.raw");
+  const std::string name = path("s0.raw");
+  ASSERT_EQ(parse(name), rc_ok) << sink.all();
+  writeBytes(name, bytes.substr(0, bytes.find("Binary:\n") / 2));
+  const returnCode cut = reload(name);
+  EXPECT_TRUE(cut != rc_ok && cut != rc_partly_parsed) << cut << sink.all();
+  root.findDbSupport(name).flagMarked = false;
+  root.closeMarkedFilesAndSectionsExceptToolBox();
+  ASSERT_EQ(root.sectionCount, 0u);
+  ASSERT_NE(root.findDbSupportPtr(name), nullptr);
+  EXPECT_EQ(root.findDbSupport(name).dbType, fileDbSupport::db_nutmeg_binary_double);
+
+  writeBytes(name, bytes);
+  ASSERT_EQ(reload(name), rc_ok) << sink.all();
+  ASSERT_EQ(root.sectionCount, 1u);
+  expectPlot(section(0), decodeBinaryRaw(bytes)[0]);
 }
 
 // ngspice interpolating its output (".options interp") counts the points

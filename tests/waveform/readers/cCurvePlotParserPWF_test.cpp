@@ -150,6 +150,66 @@ TEST_F(PwfReaderTest, AFileReplacedOnDiskReloadsIntoTheSameSection) {
   EXPECT_EQ(v.size(), 25u);
 }
 
+// A file written over in place by another document (its bytes read at the
+// old record offsets would be another run's), or cut below its records, is
+// not read as its sections: the curve asked for then fails with the data
+// model's line and one line that says what changed, each once. Read again,
+// the other document loads.
+TEST_F(PwfReaderTest, AFileRewrittenInPlaceOrCutIsNotReadAsItsSections) {
+  writeFile(300);
+  const std::string other = test::readBytes(path);
+  writeFile(231);
+  const std::string first = test::readBytes(path);
+  test::oxTestLoggerSink sink;
+  parser.setLoggerCallBack(&sink);
+  cOxLogger logger(7);
+  logger.setLoggerCallBack(&sink);
+  const struct {
+    const char* change;
+    std::string bytes;
+    std::string why;
+  } cases[] = {{"another document", other, "has another creation stamp at byte 26 than it was read with"},
+               {"cut", first.substr(0, first.size() / 2),
+                "holds " + std::to_string(first.size() / 2) + " bytes, fewer than the "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    test::writeBytes(path, first);
+    cCurvePlotDataFile model;
+    ASSERT_EQ(parser.parse(model, path, curvePlotParser::by_extension), rc_ok);
+    cCurvePlotDataSection& s = *model.getDataSectionFromIndex(0);
+    ASSERT_EQ(s.mVariables[0].loadDataFromDb(&logger, s, 0, false), rc_ok);
+    test::writeBytes(path, c.bytes);
+    sink.messages.clear();
+    cCurvePlotVariable& later = s.mVariables[1];
+    for (int again = 0; again < 2; ++again) {
+      EXPECT_EQ(later.loadDataFromDb(&logger, s, 1, false), rc_failed);
+      EXPECT_EQ(later.size(), 0u);
+    }
+    // A cut names the records' end, which lies within the file's last page.
+    const std::vector<std::string> said = sink.textsAt(3);
+    ASSERT_EQ(said.size(), 1u) << sink.all();
+    const std::string line = "The file \"" + path + "\" changed since it was read: it " + c.why;
+    EXPECT_EQ(said[0].substr(0, line.size()), line);
+    if (c.bytes != other) {
+      const std::string end = said[0].substr(line.size());
+      const uint64_t records = std::stoull(end);
+      EXPECT_EQ(end, std::to_string(records) + " its values were read from.");
+      EXPECT_LE(records, first.size());
+      EXPECT_GT(records + 1024, first.size());
+    } else {
+      EXPECT_EQ(said[0], line + ".");
+    }
+    EXPECT_EQ(sink.count("cCurvePlotVariable::loadDataFromDb failed for curve " + later.name), 2) << sink.all();
+    if (c.bytes != other) continue;
+    std::vector<cFileDbSupport*> affected;
+    ASSERT_EQ(parser.reloadFile(model, path, "", affected), rc_ok) << sink.all();
+    cCurvePlotVariable& v = model.getDataSectionFromIndex(0)->mVariables.at(0);
+    ASSERT_EQ(v.loadDataFromDb(&parser), rc_ok) << sink.all();
+    ASSERT_EQ(v.size(), 300u);
+    EXPECT_EQ(v.doubleValues()[299], 2e-6 * 299);
+  }
+}
+
 TEST_F(PwfReaderTest, NotAPwfFileFails) {
   std::ofstream(path) << "not a waveform database\n";
   cCurvePlotParserPWF reader(file, parser);
@@ -265,6 +325,54 @@ TEST_F(PwfReaderTest, AFileWhoseWriterStoppedEarlyIsPartialWhileAServedOneIsNot)
   cCurvePlotParser follower;
   EXPECT_EQ(follower.parse(followed, live, curvePlotParser::pwf), rc_ok);
   EXPECT_EQ(followed.sectionCount, 1u);
+}
+
+// A file its writer still extends grows and has its last contents block
+// and, at its close, its completeness written again in place: the curves
+// read before load as they did, and those of a section written since load
+// after the reload that reads it.
+TEST_F(PwfReaderTest, AFileItsWriterStillExtendsLoadsAsItGrows) {
+  const auto writeSection = [](DataBase& db, const char* name, double slope) {
+    uint64_t s = 0, v = 0, section = 0, index = 0;
+    if (db.createType(pwf_1::cPWFInterfaceVarType(pwf_unit_s, pwf_format_double, 0), s) != pwf_ok) return false;
+    if (db.createType(pwf_1::cPWFInterfaceVarType(pwf_unit_v, pwf_format_double, 0), v) != pwf_ok) return false;
+    if (db.createSection(pwf_1::cPWFInterfaceSection(name), section) != pwf_ok) return false;
+    if (db.createCurve(section, pwf_1::cPWFInterfaceCurve("time", int(s), 1), index) != pwf_ok) return false;
+    if (db.createCurve(section, pwf_1::cPWFInterfaceCurve("v(out)", int(v)), index) != pwf_ok) return false;
+    for (unsigned k = 0; k < 300; ++k) {
+      if (db.addCurveValues(section, 0, value(k * 1e-6)) != pwf_ok) return false;
+      if (db.addCurveValues(section, 1, value(slope * k)) != pwf_ok) return false;
+    }
+    return db.releaseSection(section) == pwf_ok;
+  };
+  test::oxTestLoggerSink sink;
+  parser.setLoggerCallBack(&sink);
+  DataBase writer;
+  ASSERT_EQ(writer.openFileWrite(path), pwf_ok);
+  for (int i = 0; i < 500 && !writer.server().checkIsPublished(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(writer.server().checkIsPublished());
+  ASSERT_TRUE(writeSection(writer, "first", 0.5));
+  ASSERT_EQ(parser.parse(file, path, curvePlotParser::pwf), rc_ok) << sink.all();
+  ASSERT_EQ(file.sectionCount, 1u);
+  const auto loads = [&](unsigned section, double slope) {
+    cCurvePlotDataSection& s = *file.getDataSectionFromIndex(section);
+    cCurvePlotVariable& v = s.mVariables.at(0);
+    v.releaseDb();
+    if (v.loadDataFromDb(&parser, s, 0, false) != rc_ok || v.size() != 300u) return false;
+    return v.doubleValues()[299] == slope * 299;
+  };
+  EXPECT_TRUE(loads(0, 0.5)) << sink.all();
+  ASSERT_TRUE(writeSection(writer, "second", 2.0));
+  EXPECT_TRUE(loads(0, 0.5)) << sink.all();
+  std::vector<cFileDbSupport*> affected;
+  ASSERT_EQ(parser.reloadFile(file, path, "", affected), rc_ok) << sink.all();
+  ASSERT_EQ(file.sectionCount, 2u);
+  EXPECT_TRUE(loads(1, 2.0)) << sink.all();
+  ASSERT_EQ(writer.closeFile(), pwf_ok);
+  EXPECT_TRUE(loads(0, 0.5)) << sink.all();
+  EXPECT_TRUE(loads(1, 2.0)) << sink.all();
+  EXPECT_TRUE(sink.textsAt(3).empty()) << sink.all();
 }
 
 }  // namespace
