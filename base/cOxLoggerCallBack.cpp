@@ -98,7 +98,7 @@ void cOxFileLogger::writeFileLine(unsigned level, const std::string& text) {
   errno = 0;
   printLogMessage(m_file, level, text, true);
   m_file << std::endl;
-  if (!m_file) sayLostLines(errno != 0 ? errno : EIO);
+  if (!m_file) sayLostLines(m_file.error() != 0 ? m_file.error() : EIO);
 }
 
 // The log cannot say its own failure: standard error does, once a file.
@@ -112,7 +112,7 @@ bool cOxFileLogger::enableFileLogger(int level, const std::string& fileName) {
   const std::string rendered = renderFileName(fileName);
   // The new file opens first, so that a name that fails leaves the log
   // that was open taking its lines under its name.
-  std::ofstream opened;
+  cOxFileStream opened;
   std::string failure;
   const bool isOpen = outputDoor::openStream(opened, rendered, std::ios::out | std::ios::trunc, failure);
   const std::lock_guard<std::mutex> lock(m_fileMutex);

@@ -2,7 +2,6 @@
 #define OX_BASE_COXLOGGERCALLBACK_H
 
 #include <cstdint>
-#include <fstream>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "base/cDateAndTime.h"
+#include "base/files/cOxFileStream.h"
 
 namespace ox3 {
 
@@ -121,7 +121,7 @@ class cOxFileLogger : public cOxConsoleLogger {
   // naming the file and the reason; the lines after it go nowhere.
   void writeFileLine(unsigned level, const std::string& text);
 
-  std::ofstream m_file;
+  cOxFileStream m_file;
   uint32_t m_fileLevel;
   std::string m_fileName;
   std::string m_fileFailure;

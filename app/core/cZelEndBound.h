@@ -10,11 +10,12 @@
 
 #include "app/core/cZelStoreProgress.h"
 
-// The bound of the program's end. From the moment the end's own steps
-// begin (after its questions, and after an export under way, which runs to
-// its end first and counts apart), each step of the end (the writes still
-// queued, which have their own 5 s, the saves, the devices' close) may
-// stand still for kBound at most: a step begun, and every read or write of
+// The bound of the program's end, its only one. From the moment the end's
+// own steps begin (after its questions, and after an export under way onto
+// a file, which runs to its end first; an output that waits for a reader
+// is stopped by an end signal, outputWrites.h), each step of the end (the
+// writes still queued, which have their own 5 s, the saves, the devices'
+// close) may stand still for kBound at most: a step begun, and every read or write of
 // the program's SQLite files that returns (cZelStoreProgress), counts as a
 // move, so that a settings save that is slow but going on (a loaded
 // machine, a home on a network disk) is never cut while the disk takes its

@@ -2,24 +2,18 @@
 
 #include <fcntl.h>
 #include <glib.h>
-#include <pthread.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <condition_variable>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "app/core/cZelEndBound.h"
-#include "app/core/cZelStoreProgress.h"
-#include "app/core/zelThreadProgress.h"
+#include "base/files/outputWrites.h"
 
 namespace {
 
@@ -30,13 +24,10 @@ struct endSignal {
 
 constexpr endSignal kEndSignals[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
 
-// How often a GUI thread that has not taken an end signal's call yet is
-// looked at, and woken where it sleeps.
-constexpr std::chrono::milliseconds kLookEvery{100};
-
-// Wakes the GUI thread from a call it sleeps in: no other part of the
-// program uses it.
-int wakeSignal() { return SIGRTMIN + 2; }
+// How often, once an end has come, a thread inside a call of the door that
+// waits for a reader is woken.
+constexpr int kWakeEveryMilliseconds = 100;
+constexpr int kNoEndYet = -1;
 
 const char* nameOf(int number) {
   for (const endSignal& end : kEndSignals)
@@ -55,9 +46,9 @@ void setAction(int number, void (*handler)(int), int flags) {
 }  // namespace
 
 // The process's one catch of the end signals, made with the first object
-// and kept to the exit: a pipe the handler writes each signal into, and the
-// thread that reads them, queues the call on the main loop and watches the
-// GUI thread until it takes it.
+// and kept to the exit: a pipe the handler writes the end's signal into,
+// and the thread that reads it, queues the call on the main loop and wakes
+// the outputs that wait for their readers.
 class cEndSignalCatch {
  public:
   static cEndSignalCatch& get() {
@@ -77,43 +68,57 @@ class cEndSignalCatch {
   void remove(gtkTuvoEndSignals* object) {
     std::lock_guard lock(mMutex);
     mObjects.erase(std::remove(mObjects.begin(), mObjects.end(), object), mObjects.end());
-    if (mObjects.empty())
-      for (const endSignal& end : kEndSignals) setAction(end.number, SIG_DFL, 0);
+    if (!mObjects.empty()) return;
+    for (const endSignal& end : kEndSignals) setAction(end.number, SIG_DFL, 0);
+    ox3::outputWrites::endWithdrawn();
   }
 
  private:
-  cEndSignalCatch() : mGuiThread(::pthread_self()), mGuiTask(::gettid()) {
+  cEndSignalCatch() {
     int ends[2] = {-1, -1};
     if (::pipe2(ends, O_CLOEXEC) == 0) {
       sWritten = ends[1];
       mRead = ends[0];
-      // A signal never waits in the handler; one more of a full pipe is
-      // one more request to end, of which enough are queued.
+      // The handler never waits; it writes one byte an end.
       ::fcntl(sWritten, F_SETFL, O_NONBLOCK);
     }
-    // Without SA_RESTART: the call the GUI thread sleeps in returns EINTR.
-    setAction(wakeSignal(), &woken, 0);
     std::thread([this] { watch(); }).detach();
   }
 
+  // The first end signal is the end; one after it, already on its way,
+  // wakes nothing.
   static void caught(int number) {
+    if (ox3::outputWrites::hasEndCome()) return;
     const int saved = errno;
+    ox3::outputWrites::endHasCome();
     const unsigned char byte = static_cast<unsigned char>(number);
     [[maybe_unused]] const ssize_t written = ::write(sWritten, &byte, 1);
     errno = saved;
   }
-  static void woken(int) {}
 
   void watch() {
     for (;;) {
-      unsigned char number = 0;
-      const ssize_t got = ::read(mRead, &number, 1);
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) return;
-      const unsigned long long arrived = ++mArrived;
-      g_idle_add_full(G_PRIORITY_HIGH, &cEndSignalCatch::dispatch, GINT_TO_POINTER(number), nullptr);
-      waitUntilTaken(number, arrived);
+      const bool ending = ox3::outputWrites::hasEndCome();
+      pollfd ready{mRead, POLLIN, 0};
+      const int got = ::poll(&ready, 1, ending ? kWakeEveryMilliseconds : kNoEndYet);
+      if (got < 0 && errno != EINTR) return;
+      if (got > 0 && !takeSignal()) return;
+      // From the end on, to the exit: an output that waits for its reader
+      // stands in the way of the end's own steps, on any thread.
+      if (ox3::outputWrites::hasEndCome()) ox3::outputWrites::wakeWriters();
     }
+  }
+
+  // False once the pipe is gone.
+  bool takeSignal() {
+    unsigned char number = 0;
+    ssize_t got = 0;
+    do {
+      got = ::read(mRead, &number, 1);
+    } while (got < 0 && errno == EINTR);
+    if (got <= 0) return false;
+    g_idle_add_full(G_PRIORITY_HIGH, &cEndSignalCatch::dispatch, GINT_TO_POINTER(number), nullptr);
+    return true;
   }
 
   // On the GUI thread: the call of each object alive, for one signal.
@@ -123,9 +128,7 @@ class cEndSignalCatch {
     std::vector<gtkTuvoEndSignals*> objects;
     {
       std::lock_guard lock(c.mMutex);
-      ++c.mTaken;
       objects = c.mObjects;
-      c.mTakenChanged.notify_all();
     }
     for (gtkTuvoEndSignals* object : objects) {
       // A call may take down another object.
@@ -139,43 +142,13 @@ class cEndSignalCatch {
     return G_SOURCE_REMOVE;
   }
 
-  void waitUntilTaken(int number, unsigned long long arrived) {
-    using clock = std::chrono::steady_clock;
-    std::optional<zelThreadProgress::cReading> before = zelThreadProgress::of(mGuiTask);
-    clock::time_point moved = clock::now();
-    std::unique_lock lock(mMutex);
-    while (!mTakenChanged.wait_for(lock, kLookEvery, [&] { return mTaken >= arrived; })) {
-      const std::optional<zelThreadProgress::cReading> now = zelThreadProgress::of(mGuiTask);
-      if (now && now->sleeping) ::pthread_kill(mGuiThread, wakeSignal());
-      if (!now || !before || now->movedSince(*before)) moved = clock::now();
-      before = now;
-      moved = std::max(moved, cZelStoreProgress::lastMoved());
-      if (clock::now() - moved >= cZelEndBound::kBound)
-        cZelEndBound::exitLeavingUndone(std::string("Ending on ") + nameOf(number), cZelEndBound::kBound,
-                                        leftUndoneLocked());
-    }
-  }
-
-  std::string leftUndoneLocked() const {
-    for (const gtkTuvoEndSignals* object : mObjects)
-      if (!object->mLeftUndone.empty()) return object->mLeftUndone;
-    return std::string();
-  }
-
   static inline int sWritten = -1;  // the pipe's end the handler writes to
-  const pthread_t mGuiThread;
-  const pid_t mGuiTask;
   int mRead = -1;
   std::mutex mMutex;
-  std::condition_variable mTakenChanged;
   std::vector<gtkTuvoEndSignals*> mObjects;
-  // Signals read from the pipe, and calls the loop has run for them.
-  unsigned long long mArrived = 0;
-  unsigned long long mTaken = 0;
 };
 
-gtkTuvoEndSignals::gtkTuvoEndSignals(cHandler handler, std::string leftUndone)
-    : mHandler(std::move(handler)), mLeftUndone(std::move(leftUndone)) {
+gtkTuvoEndSignals::gtkTuvoEndSignals(cHandler handler) : mHandler(std::move(handler)) {
   cEndSignalCatch::get().add(this);
 }
 

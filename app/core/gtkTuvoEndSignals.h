@@ -12,36 +12,33 @@
 // object alive has its call made for a signal; the signal's default end
 // applies again once the last of them goes.
 //
-// The GUI thread may sleep in the kernel meanwhile: in the open of a FIFO
-// of the user's that nobody reads yet, or in a write to a full pipe, which
-// an export or a log waits in for its reader. The thread then wakes it
-// (a signal of its own, which such a call returns from with EINTR, so that
-// the output fails with that reason and the loop runs the call); should the
-// GUI thread still not take the call, and not move either (neither
-// processor time nor a byte read or written nor a move of the settings'
-// writes, cZelStoreProgress) for the end's bound (cZelEndBound::kBound),
-// standard error says what the end leaves undone ("Ending on SIGTERM: the
-// end did not finish within 15 s; left undone: saving the settings to
-// <file>. Exiting with code 4.") and the process exits with
-// zelExitCode::kEndLeftUndone, as an end held in one of its own steps does.
-// An export under way that moves runs to its end first.
+// One end only: once an end signal has come, a further one is discarded as
+// it comes, calling nothing and waking nothing, until the last object goes.
+//
+// A thread may sleep in the kernel meanwhile, the GUI thread too: in the
+// open of a FIFO of the user's that nobody reads yet, or in a write to a
+// pipe whose reader takes its bytes slowly or not at all, which an export,
+// an image, a log, the File Logger's rows or a communication log waits in.
+// From the end signal on, the thread wakes each thread inside such a call
+// of the door (outputWrites.h) every 100 ms, which then stops that output
+// with "Interrupted system call": a whole-file output keeps the older file
+// and leaves no temporary, a line writer keeps the lines it wrote, and the
+// GUI thread comes to the call. The end's own steps then have their bound
+// (cZelEndBound), which no output holds.
 // GUI thread only.
 class gtkTuvoEndSignals {
  public:
   // signalName: "SIGTERM", "SIGINT" or "SIGHUP".
   using cHandler = std::function<void(const std::string& signalName)>;
 
-  // leftUndone: what is said as left undone where the GUI thread never
-  // takes the call ("saving the settings to <file>"); empty: the end's last
-  // steps.
-  explicit gtkTuvoEndSignals(cHandler handler, std::string leftUndone = std::string());
+  explicit gtkTuvoEndSignals(cHandler handler);
   ~gtkTuvoEndSignals();
   gtkTuvoEndSignals(const gtkTuvoEndSignals&) = delete;
   gtkTuvoEndSignals& operator=(const gtkTuvoEndSignals&) = delete;
 
-  // An end has begun and runs on its own: a further end signal is discarded
-  // as it comes, calling nothing and interrupting no wait of the end, until
-  // the last object goes.
+  // An end has begun and runs on its own, whatever began it (the window's
+  // close too): a further end signal is discarded as it comes, calling
+  // nothing and interrupting no wait of the end, until the last object goes.
   void ignoreFurther() const;
   // The same to the process's exit, whatever object goes meanwhile: for the
   // end's last part, where the objects themselves are taken down.
@@ -61,7 +58,6 @@ class gtkTuvoEndSignals {
   friend class cEndSignalCatch;
 
   cHandler mHandler;
-  std::string mLeftUndone;
 };
 
 #endif  // OX_APP_CORE_GTKTUVOENDSIGNALS_H

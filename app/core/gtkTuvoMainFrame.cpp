@@ -23,6 +23,10 @@ gtkTuvoMainFrame::gtkTuvoMainFrame(gtkApplicationRoot& root, GtkWidget* parent,
   if (!cZelStoreProgress::install(&unwatched))
     std::cerr << "The settings' writes cannot be watched (" << unwatched
               << "): the end's bound counts a slow save at the end as standing still." << std::endl;
+  // Before the controller, whose viewer may wait for the reader of its
+  // --log FIFO: an end signal then ends that wait, and the program.
+  mEndSignals =
+      std::make_unique<gtkTuvoEndSignals>([this](const std::string& signalName) { endWithoutQuestions(signalName); });
   // Before the controller reads the configuration, whose file the edition names.
   commandLine.applyEdition(mMainData);
   mMainData.mProgramArguments = commandLine.arguments();
@@ -35,10 +39,6 @@ gtkTuvoMainFrame::gtkTuvoMainFrame(gtkApplicationRoot& root, GtkWidget* parent,
   int width = 0, height = 0;
   mController->getTopWidgetSize(width, height);
   setTopWidgetSize(width, height);
-  // Settings that did not read are not saved at the end either.
-  mEndSignals = std::make_unique<gtkTuvoEndSignals>(
-      [this](const std::string& signalName) { endWithoutQuestions(signalName); },
-      mMainData.configUnreadableReason().empty() ? savingStep() : std::string("closing the devices"));
   mLostDisplay = std::make_unique<gtkTuvoLostDisplay>([this](const std::string&) { endOnLostDisplay(); });
   mOutsideDestroy = std::make_unique<gtkTuvoOutsideDestroy>(getGtkWidget(), [this] { endOnOutsideDestroy(); });
 }
@@ -139,15 +139,17 @@ void gtkTuvoMainFrame::endWithoutQuestionsOn(const std::string& cause) {
   }
   // A dialog runs a loop of its own inside an event of the main loop; the
   // code that opened it goes on once it is answered, and the end waits for
-  // that, so that nothing it uses has gone.
-  if (g_main_depth() > 1) {
+  // that, so that nothing it uses has gone. So does an end that comes
+  // while the controller is still being made.
+  if (g_main_depth() > 1 || mController == nullptr) {
     answerOpenDialogs();
     endTheViewersSession();
     endOnceTheDialogsAreAnswered();
     return;
   }
-  // Bounded from here: an export under way ran to its end before this
-  // handler, and the dialogs were answered.
+  // Bounded from here: an output under way ran to its end or was stopped
+  // by the end (outputWrites.h) before this handler, and the dialogs were
+  // answered.
   mEnded = true;
   mEndBound.begin(mEndCause);
   mEndBound.step("sending the writes still queued");
@@ -181,17 +183,40 @@ void gtkTuvoMainFrame::endTheLoop() {
       nullptr);
 }
 
+namespace {
+
+// What the window manager's close does to a window: its delete event, and
+// the window's destruction where no handler keeps it. A dialog of the
+// program's own shell (gtkGenericDialog) thus takes its contents' close, a
+// question its answer to a close (the editor's "changed on disk" box keeps
+// the text and the file), and the loop that runs it returns.
+void closeAsItsWindowIs(GtkWidget* window) {
+  GdkWindow* shown = gtk_widget_get_window(window);
+  if (shown == nullptr) return;
+  GdkEvent* event = gdk_event_new(GDK_DELETE);
+  event->any.window = GDK_WINDOW(g_object_ref(shown));
+  event->any.send_event = TRUE;
+  if (!gtk_widget_event(window, event)) gtk_widget_destroy(window);
+  gdk_event_free(event);
+}
+
+}  // namespace
+
 void gtkTuvoMainFrame::answerOpenDialogs() {
   GList* windows = gtk_window_list_toplevels();
+  // A close may destroy a window of the list, or another one.
+  g_list_foreach(windows, [](gpointer window, gpointer) { g_object_ref(window); }, nullptr);
   for (GList* item = windows; item != nullptr; item = item->next) {
-    if (!gtk_widget_get_visible(GTK_WIDGET(item->data))) continue;
+    GtkWidget* window = GTK_WIDGET(item->data);
+    if (!gtk_widget_get_visible(window)) continue;
     // A pop-up menu's window holds the menu, whose loop waits for it to go
     // and whose grab keeps the pointer and the keys: it goes as an Escape
     // takes it, choosing nothing.
-    GtkWidget* inside = GTK_IS_WINDOW(item->data) ? gtk_bin_get_child(GTK_BIN(item->data)) : nullptr;
+    GtkWidget* inside = GTK_IS_WINDOW(window) ? gtk_bin_get_child(GTK_BIN(window)) : nullptr;
     if (inside != nullptr && GTK_IS_MENU(inside)) gtk_menu_shell_cancel(GTK_MENU_SHELL(inside));
-    if (GTK_IS_DIALOG(item->data)) gtk_dialog_response(GTK_DIALOG(item->data), GTK_RESPONSE_DELETE_EVENT);
+    if (GTK_IS_DIALOG(window)) closeAsItsWindowIs(window);
   }
+  g_list_foreach(windows, [](gpointer window, gpointer) { g_object_unref(window); }, nullptr);
   g_list_free(windows);
 }
 

@@ -83,7 +83,8 @@ class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
 
  private:
   // Every pop-up menu open goes without a choice, and every dialog open in
-  // a loop of its own takes its close as answer.
+  // a loop of its own is closed as its window's close closes it, taking
+  // that close as answer.
   static void answerOpenDialogs();
   // A command file the viewer runs on the GUI thread waits in a loop of its
   // own, as a dialog does, and may wait for hours: the viewer's session

@@ -9,6 +9,7 @@
 
 #include "app/core/cZelGuiMainData.h"
 #include "base/files/outputDoor.h"
+#include "base/files/outputWrites.h"
 #include "devices/model/cDeviceProperty.h"
 
 namespace ox3 {
@@ -371,13 +372,7 @@ bool cZelTextDescription::generateStatusFlagText(cZelAction& action) {
       continue;
     showFlagDescription(type);
     const std::string text = getLabel() + "\n";
-    size_t done = 0;
-    while (written && done < text.size()) {
-      const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) written = false;
-      else done += static_cast<size_t>(n);
-    }
+    written = written && ox3::outputWrites::writeAll(fd, text.data(), text.size()) == 0;
   }
   if (::close(fd) != 0) written = false;
   return written;

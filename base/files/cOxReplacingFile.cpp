@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <random>
-#include <streambuf>
 #include <system_error>
 
 #include "base/files/outputDoor.h"
@@ -17,20 +16,6 @@
 namespace ox3 {
 
 namespace {
-
-bool writeAll(int fd, const char* data, size_t size, int& error) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      error = errno;
-      return false;
-    }
-    data += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
-}
 
 // The file a link leads to, so that the link itself stays; empty where
 // the door refuses or cannot find the place.
@@ -58,50 +43,6 @@ void syncDirectory(int folder) {
 }
 
 }  // namespace
-
-// Buffers writes to the descriptor and keeps the first write's error.
-class cOxReplacingFile::cBuffer : public std::streambuf {
- public:
-  explicit cBuffer(int fd) : m_fd(fd) { setp(m_area, m_area + sizeof(m_area)); }
-  int error() const { return m_error; }
-
- protected:
-  int_type overflow(int_type c) override {
-    if (!drain()) return traits_type::eof();
-    if (!traits_type::eq_int_type(c, traits_type::eof())) {
-      *pptr() = traits_type::to_char_type(c);
-      pbump(1);
-    }
-    return traits_type::not_eof(c);
-  }
-  int sync() override { return drain() ? 0 : -1; }
-  // Writers that fill in a size or a count later seek back to it.
-  pos_type seekoff(off_type offset, std::ios_base::seekdir direction, std::ios_base::openmode) override {
-    if (!drain()) return pos_type(off_type(-1));
-    const int whence = direction == std::ios_base::beg ? SEEK_SET : direction == std::ios_base::cur ? SEEK_CUR : SEEK_END;
-    const off_t at = ::lseek(m_fd, static_cast<off_t>(offset), whence);
-    // A move that fails (a FIFO takes none) fails the file with the
-    // system's reason; a mere question of the position does not.
-    const bool move = offset != 0 || direction != std::ios_base::cur;
-    if (at < 0 && move && m_error == 0) m_error = errno;
-    return at < 0 ? pos_type(off_type(-1)) : pos_type(off_type(at));
-  }
-  pos_type seekpos(pos_type position, std::ios_base::openmode mode) override {
-    return seekoff(off_type(position), std::ios_base::beg, mode);
-  }
-
- private:
-  bool drain() {
-    const size_t pending = static_cast<size_t>(pptr() - pbase());
-    setp(m_area, m_area + sizeof(m_area));
-    if (m_error != 0) return false;
-    return writeAll(m_fd, m_area, pending, m_error);
-  }
-
-  int m_fd;
-  int m_error = 0;
-  char m_area[1 << 16];
-};
 
 cOxReplacingFile::cOxReplacingFile(const std::string& target, mode_t newFileMode) : m_target(target) {
   outputDoor::cPlace place = outputDoor::placeOf(target);
@@ -210,7 +151,7 @@ void cOxReplacingFile::openDirect() {
 
 std::ostream& cOxReplacingFile::stream() {
   if (!m_stream) {
-    m_buffer = std::make_unique<cBuffer>(m_descriptor);
+    m_buffer = std::make_unique<cOxDescriptorBuffer>(m_descriptor);
     m_stream = std::make_unique<std::ostream>(m_buffer.get());
     if (!isOpen()) m_stream->setstate(std::ios::badbit);
   }
@@ -242,6 +183,8 @@ bool cOxReplacingFile::commit() {
   if (!m_direct) syncDirectory(m_folder.folder());
   return true;
 }
+
+bool cOxReplacingFile::takesSeeks() const { return isOpen() && ::lseek(m_descriptor, 0, SEEK_CUR) >= 0; }
 
 void cOxReplacingFile::discard(int error) {
   if (m_buffer && m_buffer->error() != 0) noteFailure(m_buffer->error());

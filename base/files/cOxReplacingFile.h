@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files/cOxFileStream.h"
 #include "base/files/outputDoor.h"
 
 namespace ox3 {
@@ -58,8 +59,10 @@ class cOxReplacingFile {
   // Empty when the temporary file could not be made.
   const std::string& temporaryName() const { return m_temporary; }
 
-  // Writes into the temporary file; a failed write sets badbit and keeps
-  // the reason for failure().
+  // Writes into the temporary file through the one write loop
+  // (outputWrites.h); a failed write sets badbit and keeps the reason for
+  // failure(): an end of the program that stops the write gives
+  // "Interrupted system call", and commit() then keeps the older file.
   std::ostream& stream();
 
   // Flushes stream(), puts the data on the disk, closes and renames the
@@ -85,6 +88,11 @@ class cOxReplacingFile {
   // their target has fileInFolder's ending (writerTemporaries.h).
   static void removeLeftoversOfKind(const std::string& fileInFolder);
 
+  // Whether the file takes a move of its position: a FIFO or a pipe takes
+  // none, so that a writer that seeks back, or writes it by name, fails
+  // on it (ESPIPE, "Illegal seek").
+  bool takesSeeks() const;
+
   // The reason of the first failure; empty while none happened.
   const std::string& failure() const { return m_failure; }
   // The failure is the shared folders' rule refusing what another user
@@ -93,8 +101,6 @@ class cOxReplacingFile {
   bool isCommitted() const { return m_committed; }
 
  private:
-  class cBuffer;
-
   void open(mode_t newFileMode);
   void openDirect();
   void noteFailure(int error);
@@ -111,7 +117,7 @@ class cOxReplacingFile {
   bool m_direct = false;
   bool m_refused = false;
   std::string m_failure;
-  std::unique_ptr<cBuffer> m_buffer;
+  std::unique_ptr<cOxDescriptorBuffer> m_buffer;
   std::unique_ptr<std::ostream> m_stream;
 };
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/files/outputWrites.h"
 #include "base/files/sharedFolderRule.h"
 
 namespace ox3::outputDoor {
@@ -353,11 +354,15 @@ int openAt(const cPlace& place, int flags, mode_t mode, eTry& next) {
     return -1;
   }
   // A FIFO is tried without waiting first, so that a reader missing is
-  // known; the user's own then waits for its reader as a plain open does.
+  // known; the user's own then waits for its reader as a plain open does,
+  // and an end of the program ends the wait (outputWrites.h).
   int fd = reopenChecked(place, wanted | O_NONBLOCK, next);
   if (fd < 0 && errno == ENXIO && next == eTry::done && (flags & O_NONBLOCK) == 0 &&
       S_ISFIFO(place.standing().st_mode)) {
-    fd = reopenChecked(place, wanted, next);
+    const outputWrites::cWakeable wakeable;
+    do {
+      fd = reopenChecked(place, wanted, next);
+    } while (fd < 0 && errno == EINTR && next == eTry::done && !outputWrites::hasEndCome());
   }
   return fd;
 }
@@ -390,43 +395,32 @@ cOpened open(const std::string& path, int flags, mode_t mode) {
 namespace {
 
 template <class Stream>
-bool openStreamOf(Stream& out, const std::string& path, std::ios::openmode mode, std::string& reason) {
-  if (out.is_open()) out.close();
+bool openStreamOf(Stream& stream, const std::string& path, std::ios::openmode mode, std::string& reason) {
+  if (stream.is_open()) stream.close();
   const bool appending = (mode & std::ios::app) != 0;
   const int access = (mode & std::ios::in) != 0 ? O_RDWR : O_WRONLY;
-  const int flags = access | O_CREAT | (appending ? O_APPEND : O_TRUNC);
-  const cOpened opened = open(path, flags);
+  cOpened opened = open(path, access | O_CREAT | (appending ? O_APPEND : O_TRUNC));
   if (!opened.isOpen()) {
     reason = opened.reason();
-    out.setstate(std::ios::failbit);
+    stream.setstate(std::ios::failbit);
     return false;
   }
-  // The stream takes the very file the door opened, through the process's
-  // own name for the descriptor; where /proc is missing, by the name the
-  // walk led to. Truncating it again changes nothing.
-  out.open("/proc/self/fd/" + std::to_string(opened.descriptor()), mode);
-  if (!out.is_open()) {
-    out.clear();
-    out.open(opened.path(), mode);
-  }
-  if (!out.is_open()) {
-    reason = systemReason(errno != 0 ? errno : EIO);
-    out.setstate(std::ios::failbit);
-    return false;
-  }
-  out.clear();
+  // The stream takes the very descriptor: a FIFO is never opened again,
+  // where a second open would wait for a reader anew.
+  stream.attach(opened.release());
   reason.clear();
   return true;
 }
 
 }  // namespace
 
-bool openStream(std::ofstream& out, const std::string& path, std::ios::openmode mode, std::string& reason) {
-  return openStreamOf(out, path, mode, reason);
+bool openStream(cOxFileStream& stream, const std::string& path, std::ios::openmode mode, std::string& reason) {
+  return openStreamOf(stream, path, mode, reason);
 }
 
-bool openStream(std::fstream& stream, const std::string& path, std::ios::openmode mode, std::string& reason) {
-  return openStreamOf(stream, path, mode | std::ios::out, reason);
+bool openStream(cOxReadWriteFileStream& stream, const std::string& path, std::ios::openmode mode,
+                std::string& reason) {
+  return openStreamOf(stream, path, mode, reason);
 }
 
 }  // namespace ox3::outputDoor

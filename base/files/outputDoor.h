@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-#include <fstream>
 #include <string>
 
+#include "base/files/cOxFileStream.h"
 #include "base/files/sharedFolderRule.h"
 
 // The one way every file the program writes is opened. A path is walked
@@ -135,12 +135,14 @@ cPlace placeOf(const std::string& path, bool followLast = true,
 // are.
 cOpened makeFolders(const std::string& path, mode_t mode = 0777);
 
-// Opens out on what open(path, ...) opened, as std::ofstream::open would
-// with mode (ios::trunc and ios::app as there, ios::binary kept). False,
-// with the reason in reason and out failed, when the door did not open.
-bool openStream(std::ofstream& out, const std::string& path, std::ios::openmode mode, std::string& reason);
-// The same for a stream that reads what it writes (ios::in kept).
-bool openStream(std::fstream& stream, const std::string& path, std::ios::openmode mode, std::string& reason);
+// Opens stream on the descriptor open(path, ...) opened, for writing with
+// mode as std::ofstream::open takes it (ios::trunc and ios::app as there;
+// ios::in reads what it writes), the file opened once: its writes go
+// through the one write loop (outputWrites.h). False, with the reason in
+// reason and stream failed, when the door did not open.
+bool openStream(cOxFileStream& stream, const std::string& path, std::ios::openmode mode, std::string& reason);
+bool openStream(cOxReadWriteFileStream& stream, const std::string& path, std::ios::openmode mode,
+                std::string& reason);
 
 }  // namespace ox3::outputDoor
 

@@ -42,7 +42,7 @@ void cZelCurveData::lockAndSetFlagOptionScpiIsAvailable(bool on) {
 bool cZelCurveData::openCommunicationLog(const std::string& path) {
   cOxScopedLock lock(logMutex_);
   if (path == logPath_) return false;
-  std::ofstream opened;
+  cOxFileStream opened;
   logFailure_.clear();
   // Open first: a path that fails leaves the running log as it was.
   if (!path.empty() && !outputDoor::openStream(opened, path, std::ios::out | std::ios::trunc, logFailure_)) return false;

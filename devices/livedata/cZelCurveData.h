@@ -2,10 +2,10 @@
 #define OX_DEVICES_CZELCURVEDATA_H
 
 #include <atomic>
-#include <fstream>
 #include <string>
 
 #include "base/cOxMutex.h"
+#include "base/files/cOxFileStream.h"
 #include "devices/livedata/cOxWpDataPlugin.h"
 
 namespace ox3 {
@@ -71,7 +71,7 @@ class cZelCurveData : public cOxWpDataPlugin {
   mutable cOxMutex logMutex_;
   std::string logPath_;
   std::string logFailure_;
-  std::ofstream logStream_;
+  cOxFileStream logStream_;
 };
 
 }  // namespace ox3

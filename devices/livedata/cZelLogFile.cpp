@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "base/files/outputDoor.h"
+#include "base/files/outputWrites.h"
 
 namespace ox3 {
 
@@ -162,9 +163,11 @@ bool cZelLogFile::append(const std::string& bytes) {
     return false;
   }
   while (m_reached < bytes.size()) {
-    const ssize_t written = ::write(m_fd, bytes.data() + m_reached, bytes.size() - m_reached);
+    // The rule of every output's writes: an end of the program stops
+    // the rows where a reader holds them.
+    const ssize_t written =
+        outputWrites::writeStep(m_fd, bytes.data() + m_reached, bytes.size() - m_reached, m_reached > 0);
     if (written < 0) {
-      if (errno == EINTR) continue;
       m_error = errno;
       return false;
     }

@@ -402,8 +402,8 @@ constexpr int kLongRows = 200000;
 // The user's own FIFOs as export files: a reader that comes only once the
 // program waits in the FIFO's open gets the whole export; a reader that
 // takes the first bytes of a long export and reads no more holds that
-// export, and SIGTERM still ends the program within the end's bound,
-// saying what it left undone, with the exit code of an end past its bound.
+// export until SIGTERM: the export then stops with its reason and the
+// program ends as at any other time, with code 0.
 TEST_F(sharedLabPcWalk, TheUsersOwnFifoWaitsForALateReaderAndAReaderThatStopsHoldsNoEnd) {
   const std::filesystem::path late = home / "late.csv", stopped = home / "stopped.csv", big = folder / "big.csv";
   {
@@ -460,10 +460,12 @@ TEST_F(sharedLabPcWalk, TheUsersOwnFifoWaitsForALateReaderAndAReaderThatStopsHol
   EXPECT_EQ(first.rfind("\"x\",\"y\"\n0,0\n1,0.5\n", 0), 0u) << first.substr(0, 40);
   programEventually([&] { return sleepsIn(process).find("pipe_write") != std::string::npos; }, kWindowWait);
   ::kill(process, SIGTERM);
-  EXPECT_EQ(program->waitForExit(kWindowWait), 4) << fileText(said);
+  EXPECT_EQ(program->waitForExit(kWindowWait), 0) << fileText(said);
   program.reset();
   ::close(in);
-  EXPECT_TRUE(holds(said, "Ending on SIGTERM: the end did not finish within 15 s; left undone: ")) << fileText(said);
+  EXPECT_TRUE(holds(said, "Ending on SIGTERM: saving the settings and closing the devices.")) << fileText(said);
+  EXPECT_TRUE(holds(log, "Failed to export to file " + quoted(stopped) + " (Interrupted system call)."))
+      << fileText(log);
 }
 
 // --- settings files handed over with triggers ---

@@ -9,7 +9,7 @@ namespace zeruZarurereCommandFileGeneration {
 bool cCommandFile::open(const std::string& name) {
   close();
   m_fileName = name;
-  m_stream = std::make_unique<std::ofstream>();
+  m_stream = std::make_unique<ox3::cOxFileStream>();
   if (!ox3::outputDoor::openStream(*m_stream, name, std::ios::out | std::ios::trunc, m_failure)) {
     m_stream.reset();
     return false;

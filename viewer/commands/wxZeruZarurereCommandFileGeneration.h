@@ -2,11 +2,12 @@
 #define OX_VIEWER_COMMANDS_WXZERUZARURERECOMMANDFILEGENERATION_H
 
 #include <atomic>
-#include <fstream>
 #include <list>
 #include <memory>
 #include <mutex>
 #include <string>
+
+#include "base/files/cOxFileStream.h"
 
 namespace ox3 {
 class cOxLogger;
@@ -40,12 +41,12 @@ class cCommandFile {
   void print(const std::string& line);
   bool checkFileIsOpen() const { return m_stream != nullptr && m_stream->is_open(); }
   const std::string& fileName() const { return m_fileName; }
-  std::ofstream* ofs() const { return m_stream.get(); }
+  ox3::cOxFileStream* ofs() const { return m_stream.get(); }
 
  private:
   std::string m_fileName;
   std::string m_failure;
-  std::unique_ptr<std::ofstream> m_stream;
+  std::unique_ptr<ox3::cOxFileStream> m_stream;
 };
 
 }  // namespace zeruZarurereCommandFileGeneration

@@ -343,9 +343,14 @@ bool wxTreeGridData::exportThroughPlugin(ox3::cCurveFileExporterCommonOptions& o
 
 bool wxTreeGridData::exportToPwfFile(ox3::cCurveFileExporterCommonOptions& options, const std::string& fileName) {
   // The PWF writer opens (and so replaces) the file itself, only once it
-  // has something to write.
+  // has something to write. It seeks in it: a FIFO is refused before it
+  // would be opened a second time.
   ox3::cOxReplacingFile replacing(fileName);
   bool done = configuration.dataFile != nullptr && nbOfTotalCols > 0 && replacing.isOpen();
+  if (done && !replacing.takesSeeks()) {
+    replacing.discard(ESPIPE);
+    done = false;
+  }
   if (done) {
     wxTreeGridExporter exporter(*configuration.dataFile, options, gridList);
     std::string name = replacing.temporaryName();

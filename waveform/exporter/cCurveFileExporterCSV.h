@@ -1,10 +1,10 @@
 #ifndef OX_WAVEFORM_EXPORTER_CCURVEFILEEXPORTERCSV_H
 #define OX_WAVEFORM_EXPORTER_CCURVEFILEEXPORTERCSV_H
 
-#include <fstream>
 #include <list>
 #include <string>
 
+#include "base/files/cOxFileStream.h"
 #include "waveform/exporter/cCurveFileExporterCommon.h"
 
 namespace ox3 {
@@ -25,7 +25,7 @@ class cCurveFileExporterCSV : public cCurveFileExporterCommon {
   void clear() {}
 
  private:
-  std::ofstream mOut;
+  cOxFileStream mOut;
   std::list<std::string>& mUsedFileNames;
 };
 

@@ -1,7 +1,6 @@
 #ifndef OX_WAVEFORM_EXPORTER_CCURVEFILEEXPORTERCOMMON_H
 #define OX_WAVEFORM_EXPORTER_CCURVEFILEEXPORTERCOMMON_H
 
-#include <fstream>
 #include <list>
 #include <string>
 
@@ -40,7 +39,7 @@ class cCurveFileExporterCommon {
   // `extension`, and answers that name. The name joins usedFileNames even
   // when the file will not open; then cCurveFileExporterException "Could
   // not open file <name>" is thrown.
-  static std::string createFile(std::ofstream& out, const std::string& fileName, const std::string& extension,
+  static std::string createFile(cOxFileStream& out, const std::string& fileName, const std::string& extension,
                                 std::list<std::string>& usedFileNames) {
     cOxFilePath path(fileName);
     path.changeExtension(extension);
@@ -52,7 +51,7 @@ class cCurveFileExporterCommon {
   // Opens out on name through the door of every writer
   // (base/files/outputDoor.h), or throws cCurveFileExporterException
   // "Could not open file <name> (<reason>)".
-  static void openOrThrow(std::ofstream& out, const std::string& name, std::ios::openmode mode) {
+  static void openOrThrow(cOxFileStream& out, const std::string& name, std::ios::openmode mode) {
     out.clear();
     std::string reason;
     if (!outputDoor::openStream(out, name, mode, reason))

@@ -2,11 +2,11 @@
 #define OX_WAVEFORM_EXPORTER_CCURVEFILEEXPORTERCOU_H
 
 #include <cstdint>
-#include <fstream>
 #include <list>
 #include <string>
 #include <vector>
 
+#include "base/files/cOxFileStream.h"
 #include "waveform/access/cCurvePlotParserBin.h"
 #include "waveform/exporter/cCurveFileExporterCommon.h"
 
@@ -61,7 +61,7 @@ class cCurveFileExporterCou : public cCurveFileExporterCommon, public cCurvePlot
  private:
   void checkStream() const;
 
-  std::ofstream mOut;
+  cOxFileStream mOut;
   std::list<std::string>& mUsedFileNames;
   std::string mPath;
   bool mFileHeaderWritten = false;

@@ -1,10 +1,12 @@
 // The grid export of chosen curves: the curves of the options merged into
 // one export grid and handed to the writer of the options' format.
 
+#include <cerrno>
 #include <list>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <system_error>
 
 #include "base/files/cOxFilePath.h"
 #include "base/files/cOxReplacingFile.h"
@@ -197,6 +199,13 @@ returnCode cCurveFileExporter::exportCurves(cCurvePlotDataFile& root, cCurveFile
       case export_csv: written = writer.exportToCsv(stream); break;
       case export_html: written = writer.exportToHtml(stream); break;
       case export_pwf: {
+        // The PWF writer seeks in the file it opens by name: a FIFO is
+        // refused before it would be opened a second time.
+        if (!replacing->takesSeeks()) {
+          options.errorMsg("Failed to write the file \"" + fileName + "\" (" + std::system_category().message(ESPIPE) +
+                           ").");
+          return rc_failed;
+        }
         options.exportFileName = path.name();
         std::string target = replacing->temporaryName();
         written = writer.exportToPwf(target, options.sectionName);

@@ -1,10 +1,10 @@
 #ifndef OX_WAVEFORM_EXPORTER_CCURVEFILEEXPORTERPSFASCII_H
 #define OX_WAVEFORM_EXPORTER_CCURVEFILEEXPORTERPSFASCII_H
 
-#include <fstream>
 #include <list>
 #include <string>
 
+#include "base/files/cOxFileStream.h"
 #include "waveform/exporter/cCurveFileExporterCommon.h"
 
 namespace ox3 {
@@ -51,7 +51,7 @@ class cCurveFileExporterPsfAscii : public cCurveFileExporterCommon {
   void checkStream() const;
 
   std::string mDirectory;
-  std::ofstream mOut;
+  cOxFileStream mOut;
   std::string mPath;
   bool mPointwise = false;
   bool mHeaderWritten = false;

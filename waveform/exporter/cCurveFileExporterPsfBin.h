@@ -2,12 +2,12 @@
 #define OX_WAVEFORM_EXPORTER_CCURVEFILEEXPORTERPSFBIN_H
 
 #include <cstdint>
-#include <fstream>
 #include <list>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "base/files/cOxFileStream.h"
 #include "waveform/access/cCurvePlotParserBin.h"
 #include "waveform/exporter/cCurveFileExporterCommon.h"
 
@@ -119,7 +119,7 @@ class cCurveFileExporterPsfBin : public cCurveFileExporterCommon, public cCurveP
 
   const bool mFloat;
   std::string mDirectory;
-  std::ofstream mOut;
+  cOxFileStream mOut;
   std::string mPath;
   uint32_t mLastIdentifier = 0x1900000;
   std::map<const cCurvePlotDataType*, uint32_t> mTypeIdentifiers;

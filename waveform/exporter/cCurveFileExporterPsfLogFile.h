@@ -1,9 +1,10 @@
 #ifndef OX_WAVEFORM_EXPORTER_CCURVEFILEEXPORTERPSFLOGFILE_H
 #define OX_WAVEFORM_EXPORTER_CCURVEFILEEXPORTERPSFLOGFILE_H
 
-#include <fstream>
 #include <list>
 #include <string>
+
+#include "base/files/cOxFileStream.h"
 
 namespace ox3 {
 
@@ -43,7 +44,7 @@ class cCurveFileExporterPsfLogFile {
  private:
   void line(const std::string& text);
 
-  std::ofstream mOut;
+  cOxFileStream mOut;
 };
 
 }  // namespace ox3

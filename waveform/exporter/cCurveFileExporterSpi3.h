@@ -2,10 +2,10 @@
 #define OX_WAVEFORM_EXPORTER_CCURVEFILEEXPORTERSPI3_H
 
 #include <cstdint>
-#include <fstream>
 #include <list>
 #include <string>
 
+#include "base/files/cOxFileStream.h"
 #include "waveform/access/cCurvePlotParserBin.h"
 #include "waveform/exporter/cCurveFileExporterCommon.h"
 
@@ -72,7 +72,7 @@ class cCurveFileExporterSpi3Ascii : public cCurveFileExporterCommon, public cCur
   // write failure.
   void checkStream();
 
-  std::ofstream mOut;
+  cOxFileStream mOut;
   std::list<std::string>& mUsedFileNames;
   bool mFileHeaderWritten = false;
   bool mHeaderSectionWritten = false;

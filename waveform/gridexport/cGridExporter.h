@@ -185,6 +185,8 @@ class cGridExporter : public cCurvePlotParserBin {
 
   // ---- TDMS 2.0: one segment; single quotes in group and channel names
   // are doubled in the object paths
+  // out must take seeks: one it refuses fails the export before its first
+  // byte.
   bool exportToTdms(std::ostream& out, const std::string& groupName);
   bool exportSegmentToTdms(std::ostream& out, const std::string& groupName);
 

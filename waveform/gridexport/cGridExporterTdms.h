@@ -33,6 +33,16 @@ inline std::string pathName(const std::string& name) {
   return quoted;
 }
 
+// Whether out takes the seeks back that fill in the sizes: a FIFO takes
+// none, and is refused before its first byte rather than handed a file
+// whose sizes are never filled in. Its move that fails leaves the stream's
+// reason ("Illegal seek") where the stream keeps one.
+inline bool takesSeeks(std::ostream& out) {
+  const std::ostream::pos_type here = out.tellp();
+  out.seekp(here == std::ostream::pos_type(-1) ? std::ostream::pos_type(0) : here);
+  return here != std::ostream::pos_type(-1) && !out.fail();
+}
+
 }  // namespace gridExporterTdms
 
 template <class L>
@@ -47,7 +57,7 @@ bool cGridExporter<L>::exportToTdms(std::ostream& out, const std::string& groupN
 template <class L>
 bool cGridExporter<L>::exportSegmentToTdms(std::ostream& out, const std::string& groupName) {
   using namespace gridExporterTdms;
-  if (columns.empty()) return false;
+  if (columns.empty() || !takesSeeks(out)) return false;
   const std::string group = "/'" + pathName(groupName.empty() ? std::string("group") : groupName) + "'";
   unsigned first = 0, end = gridList.getNumberOfRows();
   tdmsRowRange(first, end);

@@ -25,8 +25,7 @@ pwf_return_code_type cPWFFile::openFileWrite(const std::string& name) {
 pwf_return_code_type cPWFFile::openFileRead(const std::string& name) {
   closeFile();
   mStream.clear();
-  mStream.open(name, std::ios::in | std::ios::binary);
-  if (!mStream.is_open()) {
+  if (!mStream.openForReading(name)) {
     mStream.clear();
     mErrorMessage = "could not open file \"" + name + "\" for reading.";
     return pwf_file_access_error;

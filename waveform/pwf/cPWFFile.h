@@ -2,9 +2,9 @@
 #define OX_WAVEFORM_PWF_CPWFFILE_H
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 
+#include "base/files/cOxFileStream.h"
 #include "waveform/pwf/cPWFBuffer.h"
 #include "waveform/pwf/cPWFFileContents.h"
 #include "waveform/pwf/pwfInterface.h"
@@ -44,7 +44,7 @@ class cPWFFile {
   std::string mErrorMessage;
 
  private:
-  std::fstream mStream;
+  ox3::cOxReadWriteFileStream mStream;
 };
 
 }  // namespace pwf_1

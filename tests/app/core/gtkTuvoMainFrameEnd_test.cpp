@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -160,12 +161,14 @@ std::unique_ptr<programProcess> exportingLongRunInto(const oxTestTempDirectory& 
                                                      const oxTestTempDirectory& folder,
                                                      const std::filesystem::path& raw,
                                                      const std::filesystem::path& fifo,
-                                                     const std::filesystem::path& errors) {
+                                                     const std::filesystem::path& errors,
+                                                     const std::filesystem::path& log = {}) {
   const std::filesystem::path commands = folder / "x.cmd";
   ox3::test::writeLongRunExport(commands, fifo, raw.filename().string());
   const std::filesystem::path own = std::filesystem::current_path();
   std::filesystem::current_path(folder.path());
-  const std::vector<std::string> arguments{"--hv_control", "--command_file=" + commands.string(), raw.string()};
+  std::vector<std::string> arguments{"--hv_control", "--command_file=" + commands.string(), raw.string()};
+  if (!log.empty()) arguments.insert(arguments.begin() + 1, {"--log", log.string()});
   auto program = std::make_unique<programProcess>(OX_PROGRAM_FILE, home.string(), arguments, "", true, errors.string());
   std::filesystem::current_path(own);
   return program;
@@ -192,36 +195,175 @@ TEST(TuvoEndSignalsWallClockTest, ASigtermWhileAnExportWaitsForTheReaderOfItsFif
   EXPECT_TRUE(settingsRead(home)) << said;
 }
 
-// The same export with a reader that opened the FIFO and reads nothing: the
-// GUI thread sleeps in a write to the full pipe, which the export takes up
-// again after each wake. Still, the end ends: the GUI thread does not move
-// for the end's bound, and the program says the save it leaves undone and
-// exits with code 4.
-TEST(TuvoEndSignalsWallClockTest, ASigtermWhileAnExportWaitsInAWriteToAFullFifoEndsTheProgramWithinTheBound) {
+// How the reader of an export's FIFO holds the export: it opened the FIFO
+// and reads nothing, takes a kilobyte at a time, or took a megabyte and
+// reads no more.
+enum class eHeldBy { aReaderThatReadsNothing, aSlowReader, aReaderThatStopped };
+
+class cFifoReader {
+ public:
+  cFifoReader(const std::filesystem::path& fifo, eHeldBy how)
+      : fd_(::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+    if (fd_ >= 0 && how != eHeldBy::aReaderThatReadsNothing) reader_ = std::thread([this, how] { read(how); });
+  }
+  ~cFifoReader() {
+    stop_ = true;
+    if (reader_.joinable()) reader_.join();
+    if (fd_ >= 0) ::close(fd_);
+  }
+  cFifoReader(const cFifoReader&) = delete;
+  cFifoReader& operator=(const cFifoReader&) = delete;
+  bool ok() const { return fd_ >= 0; }
+  // The reader has taken what it takes before it stops.
+  bool stopped() const { return stopped_; }
+
+ private:
+  void read(eHeldBy how) {
+    constexpr std::size_t kStopAfter = std::size_t(1) << 20;
+    char block[1024];
+    std::size_t got = 0;
+    while (!stop_ && !(how == eHeldBy::aReaderThatStopped && got >= kStopAfter)) {
+      const ssize_t n = ::read(fd_, block, sizeof block);
+      if (n > 0) got += std::size_t(n);
+      // The slow reader's own pace; the other reads as the bytes come.
+      if (how == eHeldBy::aSlowReader || n <= 0) std::this_thread::sleep_for(10ms);
+    }
+    stopped_ = true;
+  }
+
+  int fd_;
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> stopped_{false};
+  std::thread reader_;
+};
+
+struct sHeldExport {
+  const char* name;
+  eHeldBy how;
+  int signal;
+  const char* signalName;
+};
+
+// The same export with a reader that holds it, each end signal once: the
+// GUI thread sleeps in a write to the full pipe, which the end stops at
+// once. The export fails with its words and "Interrupted system call", the
+// end's own steps run, and the program ends with code 0 and its settings,
+// never by the end's bound.
+TEST(TuvoEndSignalsWallClockTest, AnEndSignalStopsAnExportItsFifosReaderHoldsAndEndsWell) {
+  OX_REQUIRE_DISPLAY();
+  for (const sHeldExport& held :
+       {sHeldExport{"a reader that reads nothing", eHeldBy::aReaderThatReadsNothing, SIGTERM, "SIGTERM"},
+        sHeldExport{"a reader taking a kilobyte at a time", eHeldBy::aSlowReader, SIGINT, "SIGINT"},
+        sHeldExport{"a reader that took a megabyte and stopped", eHeldBy::aReaderThatStopped, SIGHUP, "SIGHUP"}}) {
+    SCOPED_TRACE(std::string(held.name) + ", " + held.signalName);
+    oxTestTempDirectory home, folder;
+    const std::filesystem::path raw = folder / "run.raw", fifo = folder / "t.csv", errors = folder / "program.err",
+                                log = folder / "viewer.log";
+    ox3::test::writeLongRun(raw, 100001);
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    cFifoReader reader(fifo, held.how);
+    ASSERT_TRUE(reader.ok());
+    const std::unique_ptr<programProcess> started = exportingLongRunInto(home, folder, raw, fifo, errors, log);
+    programProcess& program = *started;
+    const std::string task = "/proc/" + std::to_string(program.pid()) + "/task/" + std::to_string(program.pid());
+    // The kernel names the wait "pipe_write" or "anon_pipe_write".
+    const auto waitsInAPipeWrite = [&] { return bytesOf(task + "/wchan").find("pipe_write") != std::string::npos; };
+    ASSERT_TRUE(eventually([&] { return waitsInAPipeWrite() || ended(program.pid()); }, 240s));
+    if (held.how == eHeldBy::aReaderThatStopped) {
+      ASSERT_TRUE(eventually([&] { return reader.stopped(); }, 240s));
+    }
+    ASSERT_FALSE(ended(program.pid())) << bytesOf(errors);
+    ASSERT_EQ(0, ::kill(program.pid(), held.signal));
+    EXPECT_EQ(program.waitForExit(60s), 0) << bytesOf(errors);
+    const std::string said = bytesOf(errors);
+    EXPECT_NE(said.find("Ending on " + std::string(held.signalName) + ": saving the settings and closing the devices."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("did not finish"), std::string::npos) << said;
+    EXPECT_NE(bytesOf(log).find("Failed to export to file \"" + fifo.string() + "\" (Interrupted system call)."),
+              std::string::npos)
+        << bytesOf(log);
+    EXPECT_TRUE(settingsRead(home)) << said;
+  }
+}
+
+// A reader of the user's FIFO that opens it and closes it at once: it
+// waits in its open for a writer, and goes as soon as one comes.
+class cReaderThatGoesAtOnce {
+ public:
+  explicit cReaderThatGoesAtOnce(const std::filesystem::path& fifo) : fifo_(fifo) {
+    thread_ = std::thread([this] {
+      task_ = ::gettid();
+      const int fd = ::open(fifo_.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd >= 0) ::close(fd);
+      gone_ = true;
+    });
+  }
+  ~cReaderThatGoesAtOnce() {
+    if (!gone_) {
+      // A writer of the test's own lets the open return.
+      const int fd = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) ::close(fd);
+    }
+    thread_.join();
+  }
+  cReaderThatGoesAtOnce(const cReaderThatGoesAtOnce&) = delete;
+  cReaderThatGoesAtOnce& operator=(const cReaderThatGoesAtOnce&) = delete;
+  bool waits() const {
+    return task_ != 0 && bytesOf("/proc/self/task/" + std::to_string(task_) + "/wchan") == "wait_for_partner";
+  }
+  bool gone() const { return gone_; }
+
+ private:
+  std::filesystem::path fifo_;
+  std::atomic<pid_t> task_{0};
+  std::atomic<bool> gone_{false};
+  std::thread thread_;
+};
+
+// The user's FIFO as the viewer's log, its reader one that goes at once:
+// --log at the start and set_log_file_name of the command file each open
+// it once and take no line more, and the program goes on: the command
+// file's next line runs, and SIGTERM ends it with code 0.
+TEST(TuvoEndSignalsWallClockTest, ALogOnAFifoWhoseReaderGoesAtOnceHoldsNothing) {
   OX_REQUIRE_DISPLAY();
   oxTestTempDirectory home, folder;
-  const std::filesystem::path raw = folder / "run.raw", fifo = folder / "t.csv", errors = folder / "program.err";
-  ox3::test::writeLongRun(raw, 100001);
-  ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
-  // Opened without waiting for the writer, and never read.
-  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  ASSERT_GE(reader, 0);
-  const std::unique_ptr<programProcess> started = exportingLongRunInto(home, folder, raw, fifo, errors);
-  programProcess& program = *started;
-  const std::string task = "/proc/" + std::to_string(program.pid()) + "/task/" + std::to_string(program.pid());
-  // The kernel names the wait "pipe_write" or "anon_pipe_write".
-  const auto waitsInAPipeWrite = [&] { return bytesOf(task + "/wchan").find("pipe_write") != std::string::npos; };
-  ASSERT_TRUE(eventually([&] { return waitsInAPipeWrite() || ended(program.pid()); }, 240s));
-  ASSERT_FALSE(ended(program.pid())) << bytesOf(errors);
+  const std::filesystem::path atStart = folder / "start.log", later = folder / "later.log", after = folder / "after.db",
+                              commands = folder / "x.cmd", errors = folder / "program.err";
+  ASSERT_EQ(0, ::mkfifo(atStart.c_str(), 0600));
+  ASSERT_EQ(0, ::mkfifo(later.c_str(), 0600));
+  std::ofstream(commands) << "set_log_file_name " << later.string() << "\nsave_configuration_file \"" << after.string()
+                          << "\"\n";
+  cReaderThatGoesAtOnce first(atStart), second(later);
+  ASSERT_TRUE(eventually([&] { return first.waits() && second.waits(); }, 60s));
+  programProcess program(OX_PROGRAM_FILE, home.string(),
+                         {"--hv_control", "--log", atStart.string(), "--command_file=" + commands.string()}, "", true,
+                         errors.string());
+  ASSERT_TRUE(eventually([&] { return std::filesystem::exists(after) || ended(program.pid()); }, 240s))
+      << bytesOf(errors);
+  EXPECT_TRUE(first.gone() && second.gone());
   ASSERT_EQ(0, ::kill(program.pid(), SIGTERM));
-  const int code = program.waitForExit(120s);
-  ::close(reader);
-  const std::string said = bytesOf(errors);
-  EXPECT_EQ(code, 4) << said;
-  EXPECT_NE(said.find("Ending on SIGTERM: the end did not finish within 15 s; left undone: saving the settings to " +
-                      (home / ".Marnel/hv_control_conf.db").string() + ". Exiting with code 4."),
-            std::string::npos)
-      << said;
+  EXPECT_EQ(program.waitForExit(60s), 0) << bytesOf(errors);
+  EXPECT_TRUE(settingsRead(home)) << bytesOf(errors);
+}
+
+// --log on a FIFO nobody reads waits for its reader, before any window, as
+// a plain open waits: an end signal then ends the wait, and the program
+// as at any other time, with code 0 and its settings.
+TEST(TuvoEndSignalsWallClockTest, AnEndSignalWhileTheStartWaitsForTheReaderOfItsLogEndsTheProgramWell) {
+  OX_REQUIRE_DISPLAY();
+  oxTestTempDirectory home, folder;
+  const std::filesystem::path fifo = folder / "nobody.log", errors = folder / "program.err";
+  ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+  programProcess program(OX_PROGRAM_FILE, home.string(), {"--hv_control", "--log", fifo.string()}, "", true,
+                         errors.string());
+  ASSERT_TRUE(eventually([&] { return waitsInAFifoOpen(program.pid()) || ended(program.pid()); }, 240s));
+  ASSERT_FALSE(ended(program.pid())) << bytesOf(errors);
+  ASSERT_EQ(0, ::kill(program.pid(), SIGHUP));
+  EXPECT_EQ(program.waitForExit(60s), 0) << bytesOf(errors);
+  EXPECT_NE(bytesOf(errors).find("Ending on SIGHUP: saving the settings and closing the devices."), std::string::npos)
+      << bytesOf(errors);
+  EXPECT_TRUE(settingsRead(home)) << bytesOf(errors);
 }
 
 // The viewer's white background as the viewer's settings file holds it.

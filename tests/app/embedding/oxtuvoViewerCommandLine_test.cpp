@@ -27,13 +27,18 @@
 #include "app/pages/cZelTabs.h"
 #include "app/pages/zelPageFlags.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
+#include "editor/frame/cOxTextEditor.h"
+#include "editor/view/cOxScintilla.h"
 #include "embed/viewer/gtkDidIvovWidget.h"
 #include "gui/backend/gtkApplicationRoot.h"
 #include "tests/app/appTestSupport.h"
 #include "tests/embed/client/clientTestSupport.h"
 #include "tests/support/oxTestLoopback.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
+#include "viewer/commands/wxZeruZarurereCommandFileEditor.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/shell/wxZeruZarurereNotebook.h"
+#include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 
 namespace ox3::test {
 namespace {
@@ -392,6 +397,65 @@ TEST_F(oxtuvoViewerCommandLineTest, ASignalDuringTheWaitOfAFileRunOnTheGuiThread
   })) << "the main loop was never ended";
   EXPECT_FALSE(std::filesystem::exists(after));
   EXPECT_TRUE(std::filesystem::exists(home / ".Marnel" / "conf.db"));
+}
+
+// A title of a window of the program's on the screen.
+bool aWindowTitled(const std::string& title) {
+  GList* windows = gtk_window_list_toplevels();
+  bool found = false;
+  for (GList* item = windows; item != nullptr && !found; item = item->next) {
+    const gchar* shown = gtk_window_get_title(GTK_WINDOW(item->data));
+    found = gtk_widget_get_visible(GTK_WIDGET(item->data)) && shown != nullptr && title == shown;
+  }
+  g_list_free(windows);
+  return found;
+}
+
+// The editor's "changed on disk" box, asked by a save over a file another
+// program replaced, is open when an end signal comes: it is closed as its
+// window's close closes it, keeping the text and the file on disk as they
+// are, and the end goes on to its end of the main loop and both settings
+// files.
+TEST_F(oxtuvoViewerCommandLineTest, AnEndSignalClosesTheEditorsChangedOnDiskBoxAndEnds) {
+  cZelDidIvovWrapper* viewer = open({"--hv_control"});
+  ASSERT_NE(viewer, nullptr);
+  const auto file = home / "ed.txt";
+  std::ofstream(file) << "first\n";
+  ASSERT_EQ(viewer->cmdStd("show_text_editor 1"), 0);
+  ASSERT_EQ(viewer->cmdStd("show_file_in_text_editor " + file.string()), 0);
+  wxZeruZarurereWidgetImpl* explorer = gtkDidIvovWidgetMemory().find(viewer->getDidIvovWidget())->getExplorer();
+  ASSERT_NE(explorer, nullptr);
+  cOxScintilla* view = nullptr;
+  ASSERT_TRUE(gtkPumpUntil([&] {
+    view = explorer->notebook()->getTextEditor()->getTextEditor()->getCurrentScintillaPage();
+    cOxTextEditorAction shown(textEditorAction::req_get_file_name);
+    return view != nullptr && view->executeAction(shown) && shown.getStringArgument(0) == file.string();
+  }));
+  // Another program writes the file anew, as an editor saving by rename.
+  const auto other = home / "ed.txt.new";
+  std::ofstream(other) << "another program's\n";
+  std::filesystem::rename(other, file);
+  view->DocumentEnd();
+  view->AddText("typed\n");
+
+  const std::string box = "File Changed";
+  ASSERT_TRUE(endFromTheMainLoop([&](gtkTuvoMainFrame&) {
+    // Raised from the box's own loop, once it shows.
+    g_timeout_add(
+        50,
+        [](gpointer title) -> gboolean {
+          if (!aWindowTitled(*static_cast<const std::string*>(title))) return G_SOURCE_CONTINUE;
+          ::kill(::getpid(), SIGTERM);
+          return G_SOURCE_REMOVE;
+        },
+        const_cast<std::string*>(&box));
+    cOxTextEditorAction save(textEditorAction::req_save_file);
+    view->executeAction(save);
+  })) << "the main loop was never ended";
+  EXPECT_FALSE(aWindowTitled(box));
+  EXPECT_EQ(readBytes(file), "another program's\n") << "the file on disk was written over";
+  EXPECT_TRUE(std::filesystem::exists(home / ".Marnel" / "conf.db"));
+  EXPECT_TRUE(std::filesystem::exists(home / ".Marnel" / "hv_control_conf.db"));
 }
 
 }  // namespace

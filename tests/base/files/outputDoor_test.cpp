@@ -4,15 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <future>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "base/files/cOxReplacingFile.h"
+#include "base/files/outputWrites.h"
 #include "tests/support/oxTestFiles.h"
 #include "tests/support/oxTestSharedFolder.h"
 #include "tests/support/oxTestTempDirectory.h"
@@ -246,6 +250,53 @@ TEST(OutputDoor, AFileOfMoreThanOneNameInASharedFolderIsNotWrittenInPlace) {
     EXPECT_EQ(readWholeFile(keep), w.keepWritten ? "rows" : "kept");
     if (written) {
       EXPECT_EQ(readWholeFile(link), "rows");
+    }
+  }
+}
+
+// The wait for the user's FIFO's reader ends at an end of the program,
+// with "Interrupted system call", and at nothing else: a wake before the
+// end leaves it waiting for the reader that then comes.
+TEST(OutputDoor, AnEndEndsTheWaitForAFifosReader) {
+  using namespace std::chrono_literals;
+  namespace writes = ox3::outputWrites;
+  const ox3::test::oxTestTempDirectory temp("oxdoorfifoend");
+  ASSERT_TRUE(temp.ok());
+  const fs::path fifo = temp.path() / "rows.csv";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct cUndo {
+    ~cUndo() { writes::endWithdrawn(); }
+  } undo;
+  for (const bool end : {false, true}) {
+    SCOPED_TRACE(end ? "an end" : "a wake before an end");
+    std::atomic<pid_t> task{0};
+    auto opener = std::async(std::launch::async, [&] {
+      task = ::gettid();
+      return door::open(fifo.string(), O_WRONLY | O_CREAT | O_TRUNC);
+    });
+    const auto waits = [&] {
+      const std::string in = readWholeFile("/proc/self/task/" + std::to_string(task) + "/wchan");
+      return task != 0 && in == "wait_for_partner";
+    };
+    const auto limit = std::chrono::steady_clock::now() + 60s;
+    while (!waits() && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(2ms);
+    ASSERT_TRUE(waits()) << "the open does not wait for the reader";
+    if (end) writes::endHasCome();
+    writes::wakeWriters();
+    int reader = -1;
+    if (end) {
+      while (opener.wait_for(10ms) != std::future_status::ready && std::chrono::steady_clock::now() < limit)
+        writes::wakeWriters();
+    } else {
+      reader = ::open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    ASSERT_EQ(opener.wait_for(60s), std::future_status::ready);
+    const door::cOpened opened = opener.get();
+    if (end) {
+      EXPECT_EQ(opened.reason(), "Interrupted system call");
+    } else {
+      EXPECT_TRUE(opened.isOpen()) << opened.reason();
+      ::close(reader);
     }
   }
 }

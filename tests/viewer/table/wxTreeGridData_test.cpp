@@ -1,5 +1,9 @@
 #include "viewer/table/wxTreeGridData.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "tests/viewer/table/tableTestSupport.h"
@@ -146,6 +150,40 @@ TEST_F(tableFixture, PwfExportWritesThePwfFileOrLeavesItUntouched) {
   const std::string bytes = readBytes(file("table.pwf"));
   EXPECT_GT(bytes.size(), 100u);
   EXPECT_NE(bytes.find("Table 1"), std::string::npos) << "the page name is the section";
+}
+
+// A format that seeks back to fill in its sizes (TDMS) or opens its file
+// again by name to seek in it (PWF) refuses the user's FIFO before its
+// first byte, with its words and the system's reason: the reader gets no
+// file whose sizes are never filled in.
+TEST_F(tableFixture, ASeekingFormatRefusesAFifoBeforeItsFirstByte) {
+  OX_SKIP_WITHOUT_NGSPICE();
+  cCurvePlotDataSection* section = simulate(curvesTransientCircuit, "tran.raw");
+  ASSERT_NE(section, nullptr);
+  ASSERT_TRUE(add(section, 1));
+  table->tablePageName = "Table 1";
+  struct cCase {
+    unsigned selection;
+    const char* name;
+    const char* failure;
+  };
+  for (const cCase& c : {cCase{3, "out.tdms", "Failed to export the tdms file"},
+                         cCase{100000, "out.pwf", "Failed to export the pwf file"}}) {
+    SCOPED_TRACE(c.name);
+    const std::string fifo = file(c.name);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // There before the export, so that its open does not wait.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    configuration.exportSelection = c.selection;
+    configuration.exportFileName = fifo;
+    EXPECT_FALSE(table->exportFromDialog());
+    ASSERT_FALSE(owner.messages.empty());
+    EXPECT_EQ(owner.messages.back(), "2 " + std::string(c.failure) + " \"%%\" (Illegal seek). | " + fifo);
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0) << "the reader got bytes of the refused file";
+    ::close(reader);
+  }
 }
 
 TEST_F(tableFixture, FailedMatlabExportGivesTheSettingsBack) {
