@@ -32,8 +32,11 @@ inline bool containsText(const std::vector<std::string>& texts, const std::strin
 class cSimulatedSerialModule {
  public:
   // plainEcho: the module's handler writes the echo itself (ZOZ/ZUZ);
-  // echoThenAnswer: the line is echoed here, then the answer (DIZ).
-  enum class Framing { plainEcho, echoThenAnswer, mirrored, noEcho };
+  // echoThenAnswer: the line is echoed here, then the answer (DIZ);
+  // echoOnly: every byte is echoed as it comes and nothing is answered, as a
+  // far end of no family that echoes what it is sent (the module is not
+  // asked).
+  enum class Framing { plainEcho, echoThenAnswer, mirrored, noEcho, echoOnly };
 
   cSimulatedSerialModule(const cPtyPair& line, cSerialDevice& module, Framing framing)
       : pty_(line), module_(module), framing_(framing), worker_([this] { run(); }) {}
@@ -138,7 +141,8 @@ class cSimulatedSerialModule {
     bytesRead_ += static_cast<size_t>(n);
     for (ssize_t i = 0; i < n; ++i) {
       const char c = buffer[i];
-      if (framing_ == Framing::mirrored && !silent_) pty_.send(std::string(1, c));
+      const bool echoes = framing_ == Framing::mirrored || framing_ == Framing::echoOnly;
+      if (echoes && !silent_) pty_.send(std::string(1, c));
       pending += c;
       if (c == '\n') {
         answer(pending);
@@ -156,6 +160,7 @@ class cSimulatedSerialModule {
       std::string request = line;
       while (!request.empty() && (request.back() == '\n' || request.back() == '\r')) request.pop_back();
       requests_.push_back(request);
+      if (framing_ == Framing::echoOnly) return;
       const char sent = line[0];
       const bool garbled = garbling_ && !request.empty();
       if (garbled) line[0] = kGarbledByte;
