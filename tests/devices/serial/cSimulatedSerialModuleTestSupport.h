@@ -102,6 +102,14 @@ class cSimulatedSerialModule {
     const std::lock_guard<std::mutex> lock(mutex_);
     holding_ = true;
   }
+  // The line stalls at the first request that starts with `prefix` (that
+  // one held too), as a line that stalls just as a write goes out: the
+  // reads before it are answered, so nothing is in doubt when the write is
+  // sent. release() ends the stall as it ends hold().
+  void holdFrom(const std::string& prefix) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    holdFrom_ = prefix;
+  }
   void release(std::chrono::milliseconds perByte = std::chrono::milliseconds(0)) {
     const std::lock_guard<std::mutex> lock(mutex_);
     holding_ = false;
@@ -169,6 +177,10 @@ class cSimulatedSerialModule {
         silent_ = true;
       }
       if (silent_) return;
+      if (!holdFrom_.empty() && request.rfind(holdFrom_, 0) == 0) {
+        holdFrom_.clear();
+        holding_ = true;
+      }
       if (!unanswered_.empty() && request.rfind(unanswered_, 0) == 0) return;
       if (writesUnanswered_ && request.find('=') != std::string::npos) return;
       if (holding_) {
@@ -215,6 +227,7 @@ class cSimulatedSerialModule {
   std::vector<std::string> requests_;
   bool holding_ = false;            // under mutex_
   std::string silentFrom_;          // under mutex_
+  std::string holdFrom_;            // under mutex_
   std::string unanswered_;          // under mutex_
   std::string lateFor_;             // under mutex_
   std::chrono::milliseconds lateBy_{0};  // under mutex_
