@@ -271,9 +271,10 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // the port opens.
   void sayPortHeldElsewhere(int error);
   bool mSaidPortHeld = false;
-  // Marks every module as reset and logged off after the line reset; on
-  // the first opening (not a lost bus's) each is given a silence limit to
-  // answer in.
+  // After the line reset every module's schedule starts at its first step
+  // and nothing is owed; a module logged on is polled on (its log-on, should
+  // the reset have logged it off, starts its reading again). On the first
+  // opening (not a lost bus's) each is given a silence limit to answer in.
   void noteLineResetLocked(uint64_t now, bool opening);
   void receiveFrames(uint64_t now, bool& connected);
   // Closes a bus whose link was lost; it is opened again by itself.

@@ -252,11 +252,10 @@ void cQuarnDudiDevice<Bus>::noteLineResetLocked(uint64_t now, bool opening) {
     if (opening) module.lastAnswerTime = now;
     module.pendingRequests = 0;
     module.awaitedObject = cDevicePropertyCollection::noAwaitedObject;
-    // The reset logged the module off: it is read again once it logs on.
-    int status = 0;
-    if (module.getPropertyValueAsInteger(deviceProperty::type_connection_status, status))
-      module.createPropertyIntegerValue(deviceProperty::type_connection_status,
-                                        dudi::connection_logged_off);
+    // A module logged on stays so: a reset that did not reach it (a gateway
+    // gone astray passes nothing on) leaves it logged on and silent until it
+    // is asked, and one that did makes it log on anew, which starts its
+    // reading again.
   }
   mOwedRequests.clear();
   mMeasurementRounds.clear();

@@ -138,6 +138,9 @@ bool cQuarnDudiDevice<Bus>::handleDeviceLogOn(const cQuarnDudiCanFrame& frame) {
   module->createPropertyIntegerValue(deviceProperty::type_connection_status, dudi::connection_logged_on);
   module->pendingRequests = 0;
   module->awaitedObject = cDevicePropertyCollection::noAwaitedObject;
+  // Its reading starts at the schedule's first step: no request of before
+  // the log-on is asked again.
+  owedRequestOf(*module) = cOwedRequest();
   return true;
 }
 

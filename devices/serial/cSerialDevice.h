@@ -163,6 +163,8 @@ class cSerialDevice : public cReadingThreadDevice {
   zel::serial_read_type query(const std::string& command, double& value);
   zel::serial_read_type queryImpl(const std::string& command, cOxString& answer);
   zel::serial_read_type queryWaitForMirroredByte(const std::string& command, cOxString& answer);
+  // The DO51R "$" frame. The frame coming back as it went is its echo and
+  // no answer: serial_read_no_answer, counted as an unanswered question.
   zel::serial_read_type queryVorlek(const std::string& command, cOxString& answer);
   // A line whose only answer is its echo (a DIZ setting): ok when the echo
   // came; serial_read_not_its_answer, after resynchronise, when another

@@ -216,6 +216,9 @@ bool isZozRefusal(zel::serial_read_type result) {
          result == zel::serial_read_umax;
 }
 
+// The frame of the DO51R's identity question "ID".
+const char* const kVorlekIdentityFrame = "$YID";
+
 // A line of the DO51R's own frame: "$", a status digit and at least one
 // character more.
 bool isVorlekFrame(const cOxString& line) {
@@ -457,9 +460,13 @@ std::optional<std::string> cSerialDevice::askVorlekIdentity(bool& namedNone) {
   const bool named = result == zel::serial_read_ok && parseVorlekIdentity(answer, name, type);
   // A reply refused or out of step may be another module's; one in the
   // amplifier's own frames (its status, a late answer) is the amplifier's,
-  // though it does not name it yet.
+  // though it does not name it yet. The question's echo is no amplifier's:
+  // an amplifier never echoes.
   const bool mayBeAnothers = result == zel::serial_read_rejected || result == zel::serial_read_not_its_answer;
-  namedNone = !named && mayBeAnothers && !isAllVorlekFrames(answer);
+  cOxString held = answer;
+  held.trim();
+  const bool echoed = result == zel::serial_read_no_answer && held == kVorlekIdentityFrame;
+  namedNone = !named && (echoed || (mayBeAnothers && !isAllVorlekFrames(answer)));
   if (!named) return std::nullopt;
   return nameAndTypeKey(name, type);
 }

@@ -314,6 +314,14 @@ serial_read_type cSerialDevice::queryVorlek(const std::string& command, cOxStrin
     noteUnanswered();
     return zel::serial_read_no_answer;
   }
+  // An amplifier never echoes: the frame coming back as it went is a line
+  // that echoes and answers nothing, so that an echoing line reaches the
+  // lost state as a quiet one does and its far end is asked who it is
+  // before any action goes to it.
+  if (trimmedLine(answer) == trimmedLine(frame)) {
+    noteUnanswered();
+    return zel::serial_read_no_answer;
+  }
   // Without an echo, an answer followed by more is one of a line out of step.
   if (countLineFeeds(answer) > 1) {
     ++errorCount;

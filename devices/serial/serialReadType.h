@@ -7,7 +7,8 @@ namespace zel {
 
 // Result of one serial query. Only serial_read_ok is success.
 enum serial_read_type : uint32_t {
-  serial_read_no_answer = 0,       // time limit, stop, or a character not sent or echoed
+  serial_read_no_answer = 0,       // time limit, stop, a character not sent or echoed, or a
+                                   // DO51R frame that came back as its echo
   serial_read_ok = 1,              // answer without echo and surrounding blanks
   serial_read_rejected = 2,        // "????", an empty DIZ answer, a bad DO51R reply
   serial_read_wrong_channel = 3,   // "?WCN"

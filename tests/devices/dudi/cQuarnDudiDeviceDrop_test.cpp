@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/deviceLogsTestSupport.h"
 #include "tests/devices/dudi/dudiTestSupport.h"
 
 // A CAN module whose link drops and that logs on again keeps its channel
@@ -168,6 +169,88 @@ TEST(cQuarnDudiDeviceDropWallClockTest, AWriteWhileTheBusIsLostIsSaidAsNotWritte
   ASSERT_TRUE(eventually([&] { return rowsOf(device).responding; }));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(agentVset(), before) << "nothing is sent again by itself";
+  device.deviceVirtualStopReadingOfData();
+  EXPECT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+}
+
+// Frames of the device to the module at `address` that reached the bus.
+size_t framesTo(const std::vector<cQuarnDudiCanFrame>& frames, int address) {
+  return static_cast<size_t>(std::count_if(frames.begin(), frames.end(), [&](const cQuarnDudiCanFrame& f) {
+    return static_cast<int>(f.moduleAddress()) == address;
+  }));
+}
+
+bool anySays(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The gateway goes astray for longer than the bus may be silent: it sends
+// garbage and passes nothing to its bus, so the line resets the device
+// sends reach no module. Meanwhile the module at address 3 is replaced by
+// one of another serial number, which asks to log on. Once the gateway is
+// whole again the new module's log-on starts its reading anew: it is asked
+// its serial number, said as the replacement and read on. The module beside
+// it, still logged on, is read on too, and a Vset given for it is written.
+TEST(cQuarnDudiDeviceDropWallClockTest, EveryModuleIsReadAgainAfterTheGatewaySentGarbage) {
+  constexpr int kReplaced = 3, kBeside = 5;
+  constexpr unsigned kCrateLog = 215, kModuleLog = 216;
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, {kReplaced, kBeside}, "127.0.0.2", 0, test::findFreePort());
+  cQuarnDudiNetworkCanDevice device;
+  test::connectToGateway(device, gateway, &callBack);
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  const auto responding = [&](size_t slot) {
+    cOxScopedLock lock(device.mMutex);
+    return device.modules().size() == 2 && device.modules()[slot].moduleResponding &&
+           device.modules()[slot].channels.size() == 16;
+  };
+  ASSERT_TRUE(eventually([&] { return responding(0) && responding(1); }, std::chrono::seconds(20)));
+  const auto slotOf = [&](int address) {
+    cOxScopedLock lock(device.mMutex);
+    int id = -1;
+    device.modules()[0].getPropertyValueAsInteger(deviceProperty::type_can_device_id, id);
+    return id == address ? 0u : 1u;
+  };
+  const unsigned beside = slotOf(kBeside);
+
+  gateway.garbage = true;
+  ASSERT_TRUE(eventually([&] { return anySays(callBack.texts(kCrateLog), "CAN connection lost"); },
+                         std::chrono::seconds(10)));
+  gateway.replaceModule(kReplaced, 4242);
+  // Line resets sent while the gateway passes nothing on.
+  const auto resets = [&] {
+    const std::vector<cQuarnDudiCanFrame> frames = gateway.received();
+    return std::count_if(frames.begin(), frames.end(),
+                         [](const cQuarnDudiCanFrame& f) { return f.length >= 1 && f.data[0] == 0xC8; });
+  };
+  const auto resetsAtTheLoss = resets();
+  ASSERT_TRUE(eventually([&] { return resets() >= resetsAtTheLoss + 2; }, std::chrono::seconds(20)));
+  gateway.garbage = false;
+
+  ASSERT_TRUE(eventually(
+      [&] {
+        const std::vector<std::string> lines = callBack.texts(kModuleLog);
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+          return line.find(" was replaced by ") != std::string::npos && line.ends_with(" - 4242.");
+        });
+      },
+      std::chrono::seconds(20)))
+      << testing::PrintToString(callBack.texts(kModuleLog)) << testing::PrintToString(callBack.texts(kCrateLog));
+  const std::vector<cQuarnDudiCanFrame> atTheReplacement = gateway.taken();
+  const auto readOn = [&](int address) {
+    return framesTo(gateway.taken(), address) >= framesTo(atTheReplacement, address) + 20;
+  };
+  EXPECT_TRUE(eventually([&] { return responding(0) && responding(1) && readOn(kReplaced) && readOn(kBeside); },
+                         std::chrono::seconds(20)))
+      << "frames to the new module: " << framesTo(gateway.taken(), kReplaced) - framesTo(atTheReplacement, kReplaced)
+      << ", to the one beside: " << framesTo(gateway.taken(), kBeside) - framesTo(atTheReplacement, kBeside);
+
+  cDeviceProperty vset(deviceProperty::type_vset, 444.0);
+  vset.slotIndex = beside;
+  vset.channelIndex = 2;
+  ASSERT_TRUE(device.deviceVirtualWriteData(vset, device::cWriteDataOptions()));
+  EXPECT_TRUE(eventually([&] { return anySays(callBack.texts(test::kChannelLog), "Vset set to 444 V."); }))
+      << testing::PrintToString(callBack.texts(test::kChannelLog));
   device.deviceVirtualStopReadingOfData();
   EXPECT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
 }

@@ -102,13 +102,33 @@ int slotOf(cQuarnDudiNetworkCanDevice& device, int address) {
   return -1;
 }
 
+// The rounds in which the module at `address` was read from its first step
+// (its firmware name, 0x1203) among `frames` from `from` on; a request sent
+// again because no answer came to it is the same round.
+size_t identificationRounds(const std::vector<cQuarnDudiCanFrame>& frames, size_t from, int address) {
+  const auto isFirstStep = [](const cQuarnDudiCanFrame& f) {
+    return (f.identifier & 1) != 0 && f.length >= 2 && ((f.data[0] << 8) | f.data[1]) == 0x1203;
+  };
+  size_t rounds = 0;
+  bool lastWasFirstStep = false;
+  for (size_t i = from; i < frames.size(); ++i) {
+    if (static_cast<int>(frames[i].moduleAddress()) != address) continue;
+    const bool firstStep = isFirstStep(frames[i]);
+    if (firstStep && !lastWasFirstStep) ++rounds;
+    lastWasFirstStep = firstStep;
+  }
+  return rounds;
+}
+
 // With every tenth frame lost the measured voltages are still read from
 // every module and the bus is not said lost. The loss goes on long enough
 // for a single unanswered gap to show; a run of lost frames may leave a
-// module a second without one now and then, which says it lost and reads
-// it anew once, never over and over.
+// module a second without one now and then, which says it lost and reads it
+// anew once, never over and over. The loss begins once every module's status
+// was read, so that each spell of a module said lost is said.
 TEST(cQuarnDudiDeviceLossyBusWallClockTest, ReadingGoesOnWhenEveryTenthFrameIsLost) {
   const std::vector<int> addresses = {3, 5, 9};
+  const std::string connecting = "Status changed to \"Connecting\".";
   test::cRecordingCallBack callBack;
   test::cSimulatedGateway gateway(24, addresses, "127.0.0.2", 0, test::findFreePort());
   cQuarnDudiNetworkCanDevice device;
@@ -116,8 +136,10 @@ TEST(cQuarnDudiDeviceLossyBusWallClockTest, ReadingGoesOnWhenEveryTenthFrameIsLo
   aimAt(device, "127.0.0.2", gateway.sendPort(), gateway.receivePort);
   ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
   ASSERT_TRUE(eventually([&] { return allIdentified(device, addresses.size()); }));
+  for (int address : addresses) ASSERT_EQ(previousStatus(device, slotOf(device, address)), "Ok") << address;
   const std::vector<cQuarnDudiCanFrame> before = gateway.received();
-  const size_t linesBefore = callBack.texts(kModuleLog).size();
+  std::vector<size_t> linesBefore;
+  for (int address : addresses) linesBefore.push_back(count(slotLines(callBack, slotOf(device, address)), connecting));
 
   gateway.dropEvery = 10;
   const auto lossyFor = std::chrono::seconds(25);
@@ -134,14 +156,16 @@ TEST(cQuarnDudiDeviceLossyBusWallClockTest, ReadingGoesOnWhenEveryTenthFrameIsLo
       },
       std::chrono::seconds(90)));
   const std::vector<cQuarnDudiCanFrame> after = gateway.received();
-  for (unsigned short identification : {0x1203, 0x1201, 0x1209, 0x1200}) {
-    EXPECT_LE(countReads(after, identification), countReads(before, identification) + addresses.size())
-        << std::hex << identification << ": identified anew";
+  size_t saidLost = 0;
+  for (size_t k = 0; k < addresses.size(); ++k) {
+    const int address = addresses[k];
+    const size_t lost = count(slotLines(callBack, slotOf(device, address)), connecting) - linesBefore[k];
+    saidLost += lost;
+    EXPECT_LE(identificationRounds(after, before.size(), address), lost)
+        << "module " << address << " identified anew more often than it was said lost";
   }
-  const std::vector<std::string> lines = callBack.texts(kModuleLog);
-  const std::vector<std::string> during(lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), lines.end());
-  EXPECT_LE(count(during, "Status changed to \"Connecting\"."), addresses.size())
-      << "a module said lost over and over: " << testing::PrintToString(during);
+  EXPECT_LE(saidLost, addresses.size()) << "a module said lost over and over: "
+                                        << testing::PrintToString(callBack.texts(kModuleLog));
   EXPECT_EQ(count(callBack.texts(kCrateLog), "CAN connection lost"), 0u);
   stop(device);
 }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "devices/dudi/dudiConnectionStates.h"
 #include "devices/dudi/quarnDudiDevices.h"
 #include "tests/devices/cGatewayPeerTestSupport.h"
 #include "tests/devices/cPtyPairTestSupport.h"
@@ -113,6 +114,18 @@ class cSimulatedGateway {
 
   uint16_t sendPort() const { return socket.boundPort; }
 
+  // Another module of that serial number is put in at the address: logged
+  // off, it asks to log on at the simulated bus's next log-on pass.
+  void replaceModule(int address, uint32_t serial) {
+    cOxScopedLock lock(agent.mMutex);
+    for (cDevicePropertyCollection& module : agent.modules()) {
+      int id = -1;
+      if (!module.getPropertyValueAsInteger(deviceProperty::type_can_device_id, id) || id != address) continue;
+      module.createPropertyIntegerValue(deviceProperty::type_serial_number_525, static_cast<int>(serial));
+      module.createPropertyIntegerValue(deviceProperty::type_connection_status, dudi::connection_logged_off);
+    }
+  }
+
   std::vector<cQuarnDudiCanFrame> received() {
     const std::lock_guard<std::mutex> lock(mutex_);
     return received_;
@@ -132,6 +145,12 @@ class cSimulatedGateway {
   }
   // Stops answering (frames are still recorded) while `silent` is set.
   std::atomic<bool> silent{false};
+  // While set, the gateway has gone astray: its own address and port send
+  // garbage (a datagram that holds no record) every few milliseconds, and
+  // none of the device's frames reaches the bus (they are still kept in
+  // received()), so the modules hear nothing and say nothing.
+  std::atomic<bool> garbage{false};
+  static inline const Bytes kGarbage = {0xDE, 0xAD, 0xBE, 0xEF, 0x00, 0x24, 0x00, 0x80, 0x13};
   // Nothing of the module at this address comes back, its log-on requests
   // neither, while the others answer (-1: none).
   std::atomic<int> silentAddress{-1};
@@ -177,7 +196,7 @@ class cSimulatedGateway {
             const std::lock_guard<std::mutex> lock(mutex_);
             received_.push_back(frame);
           }
-          if (dropsNext()) continue;
+          if (garbage || dropsNext()) continue;
           if (isModuleWrite(frame) && dropWrites > 0) {
             --dropWrites;
             continue;
@@ -223,7 +242,9 @@ class cSimulatedGateway {
       std::erase_if(replies, [this](const cQuarnDudiCanFrame& reply) {
         return static_cast<int>(reply.moduleAddress()) == silentAddress;
       });
-      if (!replies.empty() && !silent) {
+      if (garbage) {
+        socket.sendTo("127.0.0.1", receivePort, kGarbage);
+      } else if (!replies.empty() && !silent) {
         socket.sendTo("127.0.0.1", receivePort, encodeRecords(replies));
         noteVoltageAnswers(replies);
       }

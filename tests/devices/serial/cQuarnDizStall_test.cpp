@@ -72,16 +72,22 @@ TEST(cQuarnDizStallWallClockTest, AnswersReleasedAfterAStallFeedNoOtherQuestion)
   const std::vector<std::vector<double>> before = shown();
   ASSERT_EQ(before.size(), module.channels.size());
 
-  far.hold();
-  const size_t held = far.requests().size();
+  // The line stalls as the Vset goes out, so that the Vset is sent, whatever
+  // the moment of the pass it was given in: a question of that pass held
+  // would put the module in doubt first, and the Vset would not go.
+  far.holdFrom(":VOLT ");
   cDeviceProperty vset(deviceProperty::type_vset, 1500.0);
   vset.channelIndex = 1;
   device.deviceVirtualWriteData(vset, device::cWriteDataOptions());
   const std::string notConfirmed =
       "Vset 1500 V for channel 1 was not confirmed: no acknowledgement came from " + pty.slaveName + ".";
   ASSERT_TRUE(eventually([&] { return containsText(callBack.texts(kChannelLog), notConfirmed); }, kWait))
-      << testing::PrintToString(callBack.texts(kChannelLog));
+      << testing::PrintToString(callBack.texts(kChannelLog)) << testing::PrintToString(far.requests());
   EXPECT_TRUE(containsText(callBack.texts(kChannelLog), "Writing failed."));
+  const std::vector<std::string> asked = far.requests();
+  const size_t held = static_cast<size_t>(
+      std::find_if(asked.begin(), asked.end(), [](const std::string& r) { return r.rfind(":VOLT ", 0) == 0; }) -
+      asked.begin());
   // Questions after the Vset, held too.
   ASSERT_TRUE(eventually([&] { return far.requests().size() >= held + 3; }, kWait));
   far.release(std::chrono::milliseconds(8));

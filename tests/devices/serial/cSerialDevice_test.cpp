@@ -274,19 +274,27 @@ TEST(cSerialDeviceTest, MirroredDialogueWithoutEchoLeavesErrorsAlone) {
 
 // --- DO51R frame ---
 
+// Every reply of the amplifier's, refusals too, clears the failed queries
+// counted before it; the frame's own echo is no reply and counts as one
+// more, as a question nobody answered.
 TEST(cSerialDeviceTest, Do51rFrame) {
   struct cCase {
     std::string reply;
     zel::serial_read_type result;
+    unsigned errorsAfter;
   };
+  constexpr unsigned kErrorsBefore = 2;
   const std::vector<cCase> cases = {
-      {"$0Y12.5", zel::serial_read_ok},        {"$0X12.5", zel::serial_read_rejected},
-      {"$8Y", zel::serial_read_not_a_number},  {"$7Y", zel::serial_read_status_7},
-      {"$6Y", zel::serial_read_status_6},      {"$9Y", zel::serial_read_rejected},
-      {"$", zel::serial_read_rejected},        {"#0Y1", zel::serial_read_rejected},
+      {"$0Y12.5", zel::serial_read_ok, 0},        {"$0X12.5", zel::serial_read_rejected, 0},
+      {"$8Y", zel::serial_read_not_a_number, 0},  {"$7Y", zel::serial_read_status_7, 0},
+      {"$6Y", zel::serial_read_status_6, 0},      {"$9Y", zel::serial_read_rejected, 0},
+      {"$", zel::serial_read_rejected, 0},        {"#0Y1", zel::serial_read_rejected, 0},
+      {"$YMV", zel::serial_read_no_answer, kErrorsBefore + 1},
+      {" $YMV ", zel::serial_read_no_answer, kErrorsBefore + 1},
   };
   for (const cCase& c : cases) {
     cOpenDevice open(zel::interface_do51r);
+    open.device.errorCount = kErrorsBefore;
     std::vector<std::string> lines;
     cPtyFarEnd far(open.pty, '\n', [&](const std::string& line) {
       lines.push_back(line);
@@ -297,6 +305,7 @@ TEST(cSerialDeviceTest, Do51rFrame) {
     if (c.result == zel::serial_read_ok) {
       EXPECT_EQ(answer, "12.5");
     }
+    EXPECT_EQ(open.device.errorCount, c.errorsAfter) << c.reply;
     EXPECT_EQ(lines, std::vector<std::string>{"$YMV\r"});
   }
   cOpenDevice open(zel::interface_do51r);

@@ -681,6 +681,84 @@ TEST(cSerialModuleSwapWallClockTest, ADo51rConnectionSendsNoActionToTheDizInItsP
   }
 }
 
+// A far end that only echoes what it is sent takes the module's line, at
+// once or after a quiet spell, and a write is given once the echo came back.
+// The module is asked who it is, none names itself, the page names no
+// module and the connection is said lost once; the write is said as not
+// written and nothing of it reaches the far end. A DO51R, which never
+// echoes, takes its frame coming back as no answer, as a ZOZ/ZUZ and a DIZ
+// take an echo that no answer follows.
+template <class Device>
+void expectNothingWrittenIntoAnEcho(cSerialDevice& module, cSimulatedSerialModule::Framing framing,
+                                    const cDeviceProperty& write, const std::string& identity,
+                                    const std::string& writeCommand, bool quietFirst) {
+  SCOPED_TRACE(quietFirst ? "after a quiet spell" : "at once");
+  cSwappedLine<Device> line(framing);
+  line.plug(module);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return line.device.deviceVirtualCheckLinkIsUp(); }, kSwapWait));
+  if (quietFirst) line.goQuiet(2);
+  line.replaceWith(module, cSimulatedSerialModule::Framing::echoOnly);
+  // The pass whose question came back as an echo has taken its writes.
+  ASSERT_TRUE(eventually([&] { return !line.requests().empty(); }, kSwapWait));
+  line.device.deviceVirtualWriteData(write, device::cWriteDataOptions());
+
+  const std::string down = " was not written: the link to " + line.device.getConnectionAsString() + " is down.";
+  const std::string none = " was not written: no module is identified on " + line.pty.slaveName + ".";
+  const auto notWritten = [&] {
+    const std::vector<std::string> said = line.callBack.texts(test::kChannelLog);
+    return std::count_if(said.begin(), said.end(),
+                         [&](const std::string& text) { return text.ends_with(down) || text.ends_with(none); });
+  };
+  ASSERT_TRUE(eventually([&] { return notWritten() >= 1; }, kSwapWait))
+      << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+  ASSERT_TRUE(eventually([&] { return line.said("Connection lost.") >= 1; }, kSwapWait))
+      << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+  // Passes enough for the write to have gone, had it waited.
+  ASSERT_TRUE(line.asked(identity, 3)) << testing::PrintToString(line.requests());
+  EXPECT_EQ(notWritten(), 1);
+  EXPECT_TRUE(line.device.deviceVirtualDescribeQueuedWrites().empty());
+  EXPECT_EQ(line.said("Connection lost."), 1u);
+  EXPECT_FALSE(line.device.deviceVirtualCheckLinkIsUp());
+  EXPECT_EQ(line.shownName(), "Serial Device - " + line.pty.slaveName);
+  for (const std::string& request : line.requests())
+    EXPECT_EQ(request.find(writeCommand), std::string::npos) << "written into the echo: " << request;
+}
+
+// Each family's line, its module and a write of the family's own.
+void expectNoFamilyWritesIntoAnEcho(bool quietFirst) {
+  using Framing = cSimulatedSerialModule::Framing;
+  {
+    SCOPED_TRACE("DO51R");
+    cModulesOfEachFamily modules;
+    expectNothingWrittenIntoAnEcho<cVorlekHa51Device>(modules.amplifier, Framing::noEcho,
+                                                      cDeviceProperty(deviceProperty::type_switch_channel_on),
+                                                      "$YID", "$YE", quietFirst);
+  }
+  {
+    SCOPED_TRACE("ZOZ");
+    cModulesOfEachFamily modules;
+    cDeviceProperty vset(deviceProperty::type_vset, 1234.0);
+    vset.channelIndex = 0;
+    expectNothingWrittenIntoAnEcho<cQuarnZozSerialDevice>(modules.zoz, Framing::plainEcho, vset, "#", "D1=",
+                                                          quietFirst);
+  }
+  {
+    SCOPED_TRACE("DIZ");
+    cModulesOfEachFamily modules;
+    cDeviceProperty vset(deviceProperty::type_vset, 1234.0);
+    vset.channelIndex = 1;
+    expectNothingWrittenIntoAnEcho<cQuarnDizDevice>(modules.diz, Framing::echoThenAnswer, vset, "*IDN?", ":VOLT ",
+                                                    quietFirst);
+  }
+}
+
+TEST(cSerialEchoingLineWallClockTest, NoWriteGoesIntoALineThatOnlyEchoes) { expectNoFamilyWritesIntoAnEcho(false); }
+
+TEST(cSerialEchoAfterQuietWallClockTest, NoWriteGoesIntoALineThatEchoesAfterAQuietSpell) {
+  expectNoFamilyWritesIntoAnEcho(true);
+}
+
 // The rows the page of a serial connection shows of its crate ("Name",
 // "Type", "Status" ...), one "label: text" each, and its tool tip.
 std::vector<std::string> crateRowsShown(cDevice& device) {

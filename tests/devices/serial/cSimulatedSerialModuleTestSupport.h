@@ -32,8 +32,11 @@ inline bool containsText(const std::vector<std::string>& texts, const std::strin
 class cSimulatedSerialModule {
  public:
   // plainEcho: the module's handler writes the echo itself (ZOZ/ZUZ);
-  // echoThenAnswer: the line is echoed here, then the answer (DIZ).
-  enum class Framing { plainEcho, echoThenAnswer, mirrored, noEcho };
+  // echoThenAnswer: the line is echoed here, then the answer (DIZ);
+  // echoOnly: every byte is echoed as it comes and nothing is answered, as a
+  // far end of no family that echoes what it is sent (the module is not
+  // asked).
+  enum class Framing { plainEcho, echoThenAnswer, mirrored, noEcho, echoOnly };
 
   cSimulatedSerialModule(const cPtyPair& line, cSerialDevice& module, Framing framing)
       : pty_(line), module_(module), framing_(framing), worker_([this] { run(); }) {}
@@ -99,6 +102,14 @@ class cSimulatedSerialModule {
     const std::lock_guard<std::mutex> lock(mutex_);
     holding_ = true;
   }
+  // The line stalls at the first request that starts with `prefix` (that
+  // one held too), as a line that stalls just as a write goes out: the
+  // reads before it are answered, so nothing is in doubt when the write is
+  // sent. release() ends the stall as it ends hold().
+  void holdFrom(const std::string& prefix) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    holdFrom_ = prefix;
+  }
   void release(std::chrono::milliseconds perByte = std::chrono::milliseconds(0)) {
     const std::lock_guard<std::mutex> lock(mutex_);
     holding_ = false;
@@ -138,7 +149,8 @@ class cSimulatedSerialModule {
     bytesRead_ += static_cast<size_t>(n);
     for (ssize_t i = 0; i < n; ++i) {
       const char c = buffer[i];
-      if (framing_ == Framing::mirrored && !silent_) pty_.send(std::string(1, c));
+      const bool echoes = framing_ == Framing::mirrored || framing_ == Framing::echoOnly;
+      if (echoes && !silent_) pty_.send(std::string(1, c));
       pending += c;
       if (c == '\n') {
         answer(pending);
@@ -156,6 +168,7 @@ class cSimulatedSerialModule {
       std::string request = line;
       while (!request.empty() && (request.back() == '\n' || request.back() == '\r')) request.pop_back();
       requests_.push_back(request);
+      if (framing_ == Framing::echoOnly) return;
       const char sent = line[0];
       const bool garbled = garbling_ && !request.empty();
       if (garbled) line[0] = kGarbledByte;
@@ -164,6 +177,10 @@ class cSimulatedSerialModule {
         silent_ = true;
       }
       if (silent_) return;
+      if (!holdFrom_.empty() && request.rfind(holdFrom_, 0) == 0) {
+        holdFrom_.clear();
+        holding_ = true;
+      }
       if (!unanswered_.empty() && request.rfind(unanswered_, 0) == 0) return;
       if (writesUnanswered_ && request.find('=') != std::string::npos) return;
       if (holding_) {
@@ -210,6 +227,7 @@ class cSimulatedSerialModule {
   std::vector<std::string> requests_;
   bool holding_ = false;            // under mutex_
   std::string silentFrom_;          // under mutex_
+  std::string holdFrom_;            // under mutex_
   std::string unanswered_;          // under mutex_
   std::string lateFor_;             // under mutex_
   std::chrono::milliseconds lateBy_{0};  // under mutex_
