@@ -1,8 +1,10 @@
 #include "app/core/zelThreadProgress.h"
 
+#include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace zelThreadProgress {
@@ -19,28 +21,60 @@ std::string textOf(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The value of "name: value" in io; 0 where it is missing.
-unsigned long long valueIn(const std::string& io, const std::string& name) {
-  const std::string::size_type at = io.find(name + ": ");
-  if (at == std::string::npos) return 0;
-  return std::strtoull(io.c_str() + at + name.size() + 2, nullptr, 10);
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::vector<std::string_view> wordsOf(std::string_view text) {
+  std::vector<std::string_view> words;
+  for (size_t at = 0; at < text.size();) {
+    while (at < text.size() && isBlank(text[at])) ++at;
+    const size_t start = at;
+    while (at < text.size() && !isBlank(text[at])) ++at;
+    if (at > start) words.push_back(text.substr(start, at - start));
+  }
+  return words;
+}
+
+// A count as the kernel writes one: decimal digits, within 64 bits. A text
+// of any other form is no reading, rather than a count made up of it.
+std::optional<unsigned long long> countOf(std::string_view digits) {
+  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  unsigned long long value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+// The count of the line "name: count" in io; 0 where no line names it (a
+// kernel without the threads' I/O accounting has no io file).
+std::optional<unsigned long long> valueIn(std::string_view io, std::string_view name) {
+  for (size_t start = 0; start < io.size();) {
+    const size_t end = std::min(io.find('\n', start), io.size());
+    const std::string_view line = io.substr(start, end - start);
+    if (line.substr(0, name.size()) == name && line.substr(name.size(), 2) == ": ")
+      return countOf(line.substr(name.size() + 2));
+    start = end + 1;
+  }
+  return 0;
 }
 
 }  // namespace
 
 std::optional<cReading> fromTexts(const std::string& stat, const std::string& io) {
-  // The command may hold blanks and parentheses of its own.
+  // The command may hold blanks, parentheses and line ends of its own.
   const std::string::size_type close = stat.rfind(')');
   if (close == std::string::npos) return std::nullopt;
-  std::istringstream fields(stat.substr(close + 1));
-  const std::vector<std::string> words{std::istream_iterator<std::string>(fields),
-                                       std::istream_iterator<std::string>()};
-  if (words.size() <= kSystemTicksField) return std::nullopt;
+  const std::vector<std::string_view> words = wordsOf(std::string_view(stat).substr(close + 1));
+  if (words.size() <= kSystemTicksField || words[0].size() != 1) return std::nullopt;
+  const std::optional<unsigned long long> user = countOf(words[kUserTicksField]);
+  const std::optional<unsigned long long> system = countOf(words[kSystemTicksField]);
+  const std::optional<unsigned long long> read = valueIn(io, "rchar");
+  const std::optional<unsigned long long> written = valueIn(io, "wchar");
+  if (!user || !system || !read || !written) return std::nullopt;
   cReading reading;
   reading.sleeping = words[0] == "S";
-  reading.ticks = std::strtoull(words[kUserTicksField].c_str(), nullptr, 10) +
-                  std::strtoull(words[kSystemTicksField].c_str(), nullptr, 10);
-  reading.bytes = valueIn(io, "rchar") + valueIn(io, "wchar");
+  reading.ticks = *user + *system;
+  reading.bytes = *read + *written;
   return reading;
 }
 

@@ -25,7 +25,10 @@ struct cReading {
 // Nothing where the thread is gone or its files do not read.
 std::optional<cReading> of(pid_t thread);
 
-// The same from the texts of the thread's "stat" and "io" files.
+// The same from the texts of the thread's "stat" and "io" files: nothing
+// where "stat" has no state of one letter and two tick counts after the
+// command's closing parenthesis, or where a count is not the decimal digits
+// the kernel writes. An io text without "rchar" or "wchar" counts 0 bytes.
 std::optional<cReading> fromTexts(const std::string& stat, const std::string& io);
 
 }  // namespace zelThreadProgress
