@@ -81,7 +81,11 @@ zelDemoSeeding zelSeedDemoSettings(const std::string& connection, bool quarnEdit
   if (firstRun && !seed(data, connection, quarnEdition)) {
     seeding.reason = "the module's device could not be made";
   } else {
-    if (!firstRun) seeding.moduleMissing = !movePort(data, connection);
+    // Stored devices that do not read whole are kept as they are, and the
+    // program starts without them: a module among what did read is not
+    // moved where the program would find it.
+    if (!firstRun)
+      seeding.moduleMissing = !movePort(data, connection) || !data.savedDevicesUnreadableReason().empty();
     saved = data.saveToConfig(log);
     if (!saved) seeding.reason = data.lastSaveFailure();
   }

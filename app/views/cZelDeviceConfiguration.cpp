@@ -1,12 +1,11 @@
 #include "app/views/cZelDeviceConfiguration.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 #include "app/core/cZelGuiMainData.h"
 #include "app/views/cZelEditFlagsDialog.h"
+#include "app/views/zelTypedInteger.h"
 #include "base/text/cOxString.h"
 #include "devices/model/cDevice.h"
 #include "gui/treegrid/wxTreeGridExpanderHandler.h"
@@ -39,26 +38,6 @@ bool argumentIndex(const cZelAction& action, unsigned position, int32_t& index) 
   if (!action.getIntArgument(value, position)) return false;
   if ((static_cast<unsigned long long>(value) >> 32) != 0) return false;
   index = static_cast<int32_t>(static_cast<uint32_t>(value));
-  return true;
-}
-
-// The whole text as a decimal integer, or "#" and hexadecimal digits.
-bool readInteger(const std::string& text, long long& out) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  if (text[0] == '#') {
-    if (text.size() < 2 || !std::isxdigit(static_cast<unsigned char>(text[1]))) return false;
-    const unsigned long long value = std::strtoull(text.c_str() + 1, &end, 16);
-    if (errno != 0 || *end != '\0' || value > static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
-      return false;
-    out = static_cast<long long>(value);
-    return true;
-  }
-  if (std::isspace(static_cast<unsigned char>(text[0]))) return false;
-  const long long value = std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0') return false;
-  out = value;
   return true;
 }
 
@@ -457,7 +436,7 @@ void cZelDeviceConfiguration::writeTypedReal(cDeviceProperty copy, const std::st
 
 void cZelDeviceConfiguration::writeTypedInteger(cDeviceProperty copy, const std::string& text) {
   long long value = 0, low = 0, high = 0;
-  if (!readInteger(text, value)) return;
+  if (!zelTypedInteger::read(text, value)) return;
   integerRange(copy.dataType, low, high);
   if (value < low || value > high) return;
   if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {

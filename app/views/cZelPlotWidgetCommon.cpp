@@ -33,26 +33,31 @@ double inTimeOrder(const cOxWpDataRingBuffer<double>& buffer, unsigned place) {
 // Where the device gave no reading the curve holds NaN, and the viewer
 // places no annotation there. Each sample keeps the time it was read at,
 // so after a clock set back the newer samples lie left of the older ones:
-// no order of the times is relied on. The section's mutex is held by the
-// caller.
+// no order of the times is relied on. A run of equal readings moves its
+// last sample on in time after the viewer took it: the viewer's sample
+// stays where it was until its next copy. The section's mutex is held by
+// the caller.
 bool curveHasValueAt(const cOxWpDataSection& section, int32_t variable, double t) {
   const auto& variables = section.variables();
   if (variable < 0 || static_cast<size_t>(variable) >= variables.size()) return false;
   const cOxWpDataVariable& curve = variables[static_cast<size_t>(variable)];
   const cOxWpDataRingBuffer<double>& values = curve.yBuffer();
+  const bool ownTimes = section.hasSeparateXValuesLocked();
   // Without x values of its own a curve shares the times of variable 0.
-  const cOxWpDataRingBuffer<double>& times =
-      section.hasSeparateXValuesLocked() ? curve.xBuffer() : variables.front().yBuffer();
+  const cOxWpDataRingBuffer<double>& times = ownTimes ? curve.xBuffer() : variables.front().yBuffer();
   if (values.empty() || times.size() != values.size()) return false;
   unsigned taken = curve.handedOverSamplesLocked();
-  if (!section.hasSeparateXValuesLocked()) taken = std::min(taken, variables.front().handedOverSamplesLocked());
+  if (!ownTimes) taken = std::min(taken, variables.front().handedOverSamplesLocked());
+  const auto timeTaken = [&](unsigned i) {
+    return ownTimes && i + 1 == taken ? curve.handedOverNewestXLocked() : inTimeOrder(times, i);
+  };
   for (unsigned i = 0; i < taken; ++i) {
-    const double x = inTimeOrder(times, i);
+    const double x = timeTaken(i);
     const double y = inTimeOrder(values, i);
     if (std::isnan(y)) continue;
     if (x == t) return true;
     if (i == 0 || std::isnan(inTimeOrder(values, i - 1))) continue;
-    const double before = inTimeOrder(times, i - 1);
+    const double before = timeTaken(i - 1);
     if (std::min(before, x) < t && t < std::max(before, x)) return true;
   }
   return false;

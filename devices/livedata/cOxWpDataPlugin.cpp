@@ -96,6 +96,15 @@ unsigned int cOxWpDataVariable::handedOverSamplesLocked() const {
   return since >= held ? 0 : held - static_cast<unsigned int>(since);
 }
 
+void cOxWpDataVariable::markHandedOverLocked(unsigned int copied) const {
+  const unsigned int held = yBuffer_.size();
+  const unsigned int taken = std::min(copied, held);
+  handedOverPushes_ = pushes_ - (held - taken);
+  handedOverNewestX_ = hasOwnXValues() && taken > 0
+                           ? xBuffer_.slot((xBuffer_.oldestSlot() + taken - 1) % xBuffer_.size())
+                           : std::numeric_limits<double>::quiet_NaN();
+}
+
 void cOxWpDataVariable::replaceLastValueLocked(double x, double y) {
   if (yBuffer_.empty()) return;
   if (hasOwnXValues()) xBuffer_.slot(xBuffer_.newestSlot()) = x;
@@ -335,7 +344,9 @@ int cOxWpDataSection::copyVariableDataLocked(unsigned int index, ox_wp_data_type
   if (target == nullptr || bytes == 0 || index >= variables_.size()) return 1;
   const cOxWpDataVariable& variable = variables_[index];
   const int result = variable.copyDataLocked(type, target, bytes);
-  if (result == 0) variable.markHandedOverLocked();
+  const unsigned int sampleBytes =
+      type == ox_wp_data_double_parameterized_double ? 2 * sizeof(double) : sizeof(double);
+  if (result == 0) variable.markHandedOverLocked(bytes / sampleBytes);
   return result;
 }
 

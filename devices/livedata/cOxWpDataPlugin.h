@@ -124,7 +124,14 @@ class cOxWpDataVariable {
   // last copy of the curve: none before its first copy or once the values
   // were cleared; the viewer shows nothing newer until it copies again.
   unsigned int handedOverSamplesLocked() const;
-  void markHandedOverLocked() const { handedOverPushes_ = pushes_; }
+  // The x the viewer took for the newest of those samples: a run of equal
+  // values moves that sample on in x afterwards (pushDataAndReduceLocked),
+  // which the viewer does not see until it copies again. Only for a curve
+  // of its own x values with a sample taken.
+  double handedOverNewestXLocked() const { return handedOverNewestX_; }
+  // The viewer's copy took the oldest `copied` samples held: it sized its
+  // copy by a count it asked for before, and pushes since then are not its.
+  void markHandedOverLocked(unsigned int copied) const;
   // Oldest and newest value of a buffer: the covered range for growing x.
   // Every sample keeps the time it was read at, as the data logger stamps
   // it: after a wall clock set back the newer samples lie left of the older
@@ -150,6 +157,7 @@ class cOxWpDataVariable {
   bool changed_ = true;
   uint64_t pushes_ = 0;  // samples pushed since the last clear
   mutable uint64_t handedOverPushes_ = 0;
+  mutable double handedOverNewestX_ = std::numeric_limits<double>::quiet_NaN();
   ox_wp_unit_type xUnit_ = ox_wp_no_unit;
   ox_wp_unit_type yUnit_ = ox_wp_no_unit;
   std::string yUnitText_;

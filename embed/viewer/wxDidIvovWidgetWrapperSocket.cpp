@@ -210,13 +210,17 @@ int wxDidIvovWidgetWrapper::listenToSocketImpl(const std::string& host, int port
     logger().errorMsg(refusal);
     return 1;
   }
+  // The greeting is on its way before the log says the dialogue is up: a
+  // host that ends the viewer once it reads so must not cut the greeting
+  // off the controller.
+  const bool greeted = socket_.send("0\n");
   logger().infoMsg("Interactive Mode: connected to socket " + where);
   logger().infoMsg("The interactive mode is enabled.");
   const auto leave = [this] {
     logger().infoMsg("Exitting interactive socket mode.");
     return 0;
   };
-  if (!socket_.send("0\n")) {
+  if (!greeted) {
     logger().errorMsg("Interactive Mode: Socket write error.");
     return leave();
   }

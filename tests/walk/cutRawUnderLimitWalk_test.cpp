@@ -34,11 +34,9 @@ constexpr rlim_t kFileSizeLimit = 8u * 1024u * 1024u;
 // numpy's reading of a binary raw file of one real plot: its counted
 // points, the whole points its bytes hold, and the CSV export compared
 // with the first of them (x and v(out)), a line only where they differ.
-const std::string kReader = kCsvAgainstNumpy + R"(
+const std::string kReader = kCsvAgainstNumpy + kRawParts + R"(
 def raw(path):
-    b = open(path, 'rb').read()
-    head, body = b.split(b'\nBinary:\n', 1)
-    lines = head.decode().splitlines()
+    lines, binary, body = raw_parts(open(path, 'rb').read())
     nv = int(next(l for l in lines if l.startswith('No. Variables:')).split(':')[1])
     count = int(next(l for l in lines if l.startswith('No. Points:')).split(':')[1])
     k = lines.index('Variables:')

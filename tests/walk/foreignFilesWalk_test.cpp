@@ -39,14 +39,11 @@ constexpr int kPoints = 11 * 4;
 // difference, nothing when the export holds the tool's names and values
 // (15 digits: a relative error of at most 1e-14; NaN where the tool wrote
 // none, infinities as they are).
-const std::string kReaders = R"(import csv, math, re
+const std::string kReaders = kRawParts + R"(import csv, math, re
 import numpy as np
 
 def raw(path):
-    b = open(path, 'rb').read()
-    binary = b'Binary:\n' in b
-    head, data = b.split(b'Binary:\n' if binary else b'Values:\n', 1)
-    lines = head.decode().splitlines()
+    lines, binary, data = raw_parts(open(path, 'rb').read())
     nv = int(next(l for l in lines if l.startswith('No. Variables:')).split(':')[1])
     k = lines.index('Variables:')
     names = [lines[k + 1 + j].split()[1] for j in range(nv)]

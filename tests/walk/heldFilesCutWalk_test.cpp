@@ -30,16 +30,14 @@ std::string ladder(const std::string& analysis) {
 // file's first `at` bytes, the last point or row the bytes end inside left
 // out; compare_points(export, path, count, names) prints a line where an export of
 // x and the named curves differs from the first `count` of them.
-const std::string kReaders = kCsvAgainstNumpy + kAsciiRawPoints + R"(import io
+const std::string kReaders = kCsvAgainstNumpy + kAsciiRawPoints + kRawParts + R"(import io
 import numpy as np, pandas as pd
 
 def table(b):
     return pd.read_csv(io.BytesIO(b[:b.rfind(b'\n') + 1]), float_precision='round_trip')
 
 def raw(b):
-    binary = b'\nBinary:\n' in b
-    head, body = b.split(b'\nBinary:\n' if binary else b'\nValues:\n', 1)
-    lines = head.decode().splitlines()
+    lines, binary, body = raw_parts(b)
     complex_ = 'complex' in next(l for l in lines if l.startswith('Flags:'))
     nv = int(next(l for l in lines if l.startswith('No. Variables:')).split(':')[1])
     k = lines.index('Variables:')

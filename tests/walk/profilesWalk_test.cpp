@@ -148,15 +148,37 @@ class profilesWalk : public tSerialChannelListWalk<::testing::Test> {
       why = "no profile button on the channel list's side bar";
       return false;
     }
+    constexpr const char* kMenu = "_NET_WM_WINDOW_TYPE_POPUP_MENU";
     user.pressAt(button.centreX(), button.centreY());
     std::vector<Window> menus;
-    if (!programEventually([&] { return !(menus = user.windowsOfType("_NET_WM_WINDOW_TYPE_POPUP_MENU")).empty(); },
-                           kChangeWait)) {
+    if (!programEventually([&] { return !(menus = user.windowsOfType(kMenu)).empty(); }, kChangeWait)) {
       why = "the profile button's menu did not open: " + user.describePointer();
       return false;
     }
-    const cScreenRect menu = user.geometry(menus.back());
-    user.pressAt(menu.centreX(), menu.y + menu.height * (2 * entry + 1) / 4);
+    // The user waits until the menu has laid out its two entries and
+    // stands still: on a loaded machine it maps before it is drawn, and a
+    // press there meets no entry, which leaves the menu open and holding
+    // the pointer.
+    const Window shown = menus.back();
+    std::vector<cScreenRect> entries;
+    if (!programEventually(
+            [&] {
+              const cScreenRect box = user.geometry(shown);
+              entries = user.textLines({box.x + 4, box.y + 4, box.width - 8, box.height - 8});
+              return entries.size() == 2;
+            },
+            kChangeWait) ||
+        !user.waitUntilSettled(shown, kChangeWait)) {
+      why = "the profile button's menu never showed its two entries at rest (" + std::to_string(entries.size()) +
+            " lines)";
+      return false;
+    }
+    user.pressAt(entries[static_cast<size_t>(entry)].centreX(), entries[static_cast<size_t>(entry)].centreY());
+    if (!programEventually([&] { return user.windowsOfType(kMenu).empty(); }, kChangeWait)) {
+      why = "the profile button's menu took no entry: " + user.describePointer();
+      user.x().type(XK_Escape);
+      return false;
+    }
     if (!user.answerChooser(chooserTitle, path)) {
       why = "the chooser \"" + chooserTitle + "\" did not come or did not go";
       return false;

@@ -31,13 +31,10 @@ const std::string kWider = "* three stages\nV1 in 0 SIN(0 1 1k)\nR1 in a 1k\nC1 
 // numpy's reading of the first plot of a raw file, binary or ASCII, and
 // the comparison of a CSV export of x and one curve with it: a line only
 // where they differ.
-const std::string kReader = kCsvAgainstNumpy + R"(
+const std::string kReader = kCsvAgainstNumpy + kRawParts + R"(
 
 def raw(path):
-    b = open(path, 'rb').read()
-    binary = b'\nBinary:\n' in b
-    head, body = b.split(b'\nBinary:\n' if binary else b'\nValues:\n', 1)
-    lines = head.decode().splitlines()
+    lines, binary, body = raw_parts(open(path, 'rb').read())
     nv = int(next(l for l in lines if l.startswith('No. Variables:')).split(':')[1])
     count = int(next(l for l in lines if l.startswith('No. Points:')).split(':')[1])
     k = lines.index('Variables:')

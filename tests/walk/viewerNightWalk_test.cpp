@@ -33,12 +33,11 @@ const std::string kNestedSweep =
 // counts in its first bytes: "<cut> <bytes> <points> <counted>", points -1
 // for a cut inside the header. The nested sweep's third kind lies inside
 // the second run of its outer source (11 points a run).
-const std::string kCuts = R"(import re
+const std::string kCuts = kRawParts + R"(import re
 def cut(path):
     b = open(path, 'rb').read()
-    i, j = b.find(b'Binary:\n'), b.find(b'Values:\n')
-    binary = i >= 0 and (j < 0 or i < j)
-    start = (i if binary else j) + 8
+    lines, binary, values = raw_parts(b)
+    start = len(b) - len(values)
     head = b[:start].decode()
     nv = int(re.search(r'No. Variables:\s*(\d+)', head).group(1))
     count = int(re.search(r'No. Points:\s*(\d+)', head).group(1))

@@ -52,14 +52,11 @@ const std::string kLowPass =
 // (name, unit) and a matrix of rows, and same(), which prints what differs
 // and nothing when the two agree to a relative 1e-12 (an absolute `floor`
 // for values that ought to be zero).
-const std::string kReaders = R"(import csv, math, re
+const std::string kReaders = kRawParts + R"(import csv, math, re
 import numpy as np
 
 def raw(path):
-    b = open(path, 'rb').read()
-    binary = b'Binary:\n' in b
-    head, data = b.split(b'Binary:\n' if binary else b'Values:\n', 1)
-    lines = head.decode().splitlines()
+    lines, binary, data = raw_parts(open(path, 'rb').read())
     complex_ = 'complex' in next(l for l in lines if l.startswith('Flags:'))
     nv = int(next(l for l in lines if l.startswith('No. Variables:')).split(':')[1])
     k = lines.index('Variables:')

@@ -71,6 +71,23 @@ def ascii_points(t, nv, complex_):
     return np.array([float(c) for c in cells]).reshape(n, nv)
 )";
 
+// A Python text that defines raw_parts(b): the header lines of a raw
+// file's bytes, whether its values are binary, and the bytes of its
+// values. The header ends at its first line that is "Binary:" or
+// "Values:" whole: such a word inside a line (a title, a name) or among
+// the values ends nothing. Bytes without such a line are no raw file
+// (ValueError).
+inline const std::string kRawParts = R"(
+def raw_parts(b):
+    at = 0
+    while True:
+        end = b.index(b'\n', at)
+        line = b[at:end]
+        if line in (b'Binary:', b'Values:'):
+            return b[:at].decode().splitlines(), line == b'Binary:', b[end + 1:]
+        at = end + 1
+)";
+
 // A walk's fixture: skipped where ngspice (for a walk of simulator runs)
 // or the Python modules it compares with (`modules`, said as `missing`
 // when absent) are not installed.

@@ -537,6 +537,11 @@ bool cParser<H, I>::endOfLine(I& pos, const I& end, bool& commentLine) {
 
 template <class H, class I>
 bool cParser<H, I>::parseData(I& pos, const I& end) {
+  // A sampling run that goes on where the last one stopped at its row
+  // limit starts at the line end of the row that run left open: the row
+  // ends there as at any line end, and no empty cell is read into it.
+  const bool endsOpenRow =
+      mFlagRowLimitReached && mTable.mCurrentCol > 0 && pos < end && tableText::isLineEnd(*pos);
   mFlagRowLimitReached = false;
   mFlagTrailerSeen = false;
   const bool dates =
@@ -549,7 +554,11 @@ bool cParser<H, I>::parseData(I& pos, const I& end) {
 
   mLineNumber = 1;
   bool commentLine = false;
-  startLine(pos, end, commentLine);
+  if (endsOpenRow) {
+    if (!endOfLine(pos, end, commentLine)) return false;
+  } else {
+    startLine(pos, end, commentLine);
+  }
   std::string text;
   const bool shortCells = shortCellsApply(dates);
   while (pos < end) {

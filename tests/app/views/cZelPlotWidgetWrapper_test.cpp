@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -22,8 +23,9 @@ constexpr uint64_t kSection = 0x500000007ULL;
 
 // A crate with a voltage and a current curve over a shared time axis that
 // runs from 10 s to 30 s; the voltage has no reading at 30 s (NaN, as a
-// device that could not read it leaves). It records which property it was
-// asked about.
+// device that could not read it leaves). With `ownTimes` set before its
+// curves are first asked for, each curve holds its own times, as a
+// module's curves do. It records which property it was asked about.
 class curveCrate : public ox3::cDevice {
  public:
   void deviceVirtualGetAssociatedCurves(const ox3::cDeviceProperty& property,
@@ -33,8 +35,9 @@ class curveCrate : public ox3::cDevice {
     {
       ox3::cOxScopedLock lock(section->mutex());
       section->setSectionIdentifier(identifier);
-      section->setSeparateXValuesLocked(false);
       if (section->getNumberOfVariables() == 0) {
+        section->setSeparateXValuesLocked(ownTimes);
+        const std::vector<double> times{10.0, 20.0, 30.0};
         const struct {
           const char* name;
           std::vector<double> values;
@@ -42,12 +45,16 @@ class curveCrate : public ox3::cDevice {
                        {"unused 2", {0.0, 0.0, 0.0}},
                        {"Vmeas", {1.0, 2.0, std::nan("")}},
                        {"Imeas", {5.0, 6.0, 7.0}}};
+        // The shared time axis is the section's variable 0; curves of their
+        // own times keep the same places.
+        if (ownTimes) section->findOrPushVariableLocked("time", 8);
         for (const auto& column : columns) {
           const unsigned variable = section->findOrPushVariableLocked(column.name, 8);
-          for (double value : column.values) section->variables()[variable].pushDataLocked(0, value);
+          for (size_t i = 0; i < times.size(); ++i)
+            section->variables()[variable].pushDataLocked(ownTimes ? times[i] : 0, column.values[i]);
         }
-        // The shared time axis is the section's variable 0.
-        for (double time : {10.0, 20.0, 30.0}) section->variables()[0].pushDataLocked(0, time);
+        if (!ownTimes)
+          for (double time : times) section->variables()[0].pushDataLocked(0, time);
         handOverLocked(*section);
       }
     }
@@ -60,12 +67,16 @@ class curveCrate : public ox3::cDevice {
     }
   }
   unsigned deviceVirtualGetHardwareType(const ox3::cDeviceProperty&) const override { return hardware; }
-  // The viewer's copy of every curve, as its refresh takes them.
-  static void handOverLocked(cOxWpDataSection& section) {
+  // The viewer's copy of every curve, as its refresh takes them: sized by
+  // the counts it asked for `late` readings before the newest.
+  static void handOverLocked(cOxWpDataSection& section, unsigned late = 0) {
     for (unsigned variable = 0; variable < section.getNumberOfVariables(); ++variable) {
-      std::vector<double> values(section.variables()[variable].getNumberOfValues());
+      const cOxWpDataVariable& curve = section.variables()[variable];
+      const unsigned asked = curve.getNumberOfValues() - std::min(late, curve.getNumberOfValues());
+      const unsigned doubles = curve.hasOwnXValues() ? 2 : 1;
+      std::vector<double> values(asked * doubles);
       if (!values.empty())
-        section.copyVariableDataLocked(variable, ox_wp_data_double, values.data(),
+        section.copyVariableDataLocked(variable, curve.dataType(), values.data(),
                                        static_cast<unsigned>(values.size() * sizeof(double)));
     }
   }
@@ -77,13 +88,19 @@ class curveCrate : public ox3::cDevice {
     for (unsigned variable = 1; variable < section->getNumberOfVariables(); ++variable)
       section->variables()[variable].pushDataLocked(0, variable == 3 ? volts : 0.0);
   }
-  void handOver() {
+  // A reading of Vmeas at `time` seconds on curves of their own times, as a
+  // module pushes it: a run of equal readings keeps only its ends.
+  void pushThinnedReading(double time, double volts) {
+    mCurveData.load()->lockAndFindOrPushSection("crate")->lockAndPushDataAndReduce(3, time, volts);
+  }
+  void handOver(unsigned late = 0) {
     cOxWpDataSection* section = mCurveData.load()->lockAndFindOrPushSection("crate");
     ox3::cOxScopedLock lock(section->mutex());
-    handOverLocked(*section);
+    handOverLocked(*section, late);
   }
   std::vector<ox3::cDeviceProperty> asked;
   unsigned hardware = 2;
+  bool ownTimes = false;
   // 0 until the viewer has read the live data file.
   uint64_t identifier = kSection;
 };
@@ -410,6 +427,42 @@ TEST_F(ZelPlotWidgetWrapper, AnnotationsLandWhereThePlotHoldsTheCurveAndItHasDat
   controller_.take();
   run(trip(347, 15000));
   EXPECT_EQ(controller_.take(), (lines{"252 Plot 1", "252 Plot 2", "251 * Trip 15000", "251 * Trip 15000"}));
+}
+
+// A module's curves keep their own times. A reading equal to the two
+// before it moves the run's last sample on to its time, and the viewer's
+// copy keeps that sample where it took it until it copies again; a copy
+// sized by a count asked before the newest reading has not taken that
+// reading. A message after what the viewer holds is no place for an
+// annotation, whatever the curve holds meanwhile.
+TEST_F(ZelPlotWidgetWrapper, AnAnnotationStandsOnlyOnTheSamplesAsTheViewerTookThem) {
+  crate_->ownTimes = true;
+  embed();
+  const long long id = crate_->mDeviceId;
+  run(cZelAction(281, id, 1, 2));
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return plot_->checkPlotHoldsCurve("Plot 1", kSection, 3); }));
+  const auto placed = [&](long long milliseconds) {
+    controller_.take();
+    cZelAction about(346, id, 1, 2, milliseconds);
+    about.setStringArgument("Trip", 0);
+    run(about);
+    return controller_.take() == lines{"251 Plot 1 Trip " + std::to_string(milliseconds)};
+  };
+  crate_->pushThinnedReading(40.0, 5.0);
+  crate_->pushThinnedReading(50.0, 5.0);
+  crate_->handOver();
+  ASSERT_TRUE(placed(45000));
+  crate_->pushThinnedReading(60.0, 5.0);
+  EXPECT_FALSE(placed(55000)) << "the run's end moved on past the viewer's copy of it";
+  crate_->handOver();
+  EXPECT_TRUE(placed(55000));
+
+  crate_->pushThinnedReading(70.0, 6.0);
+  crate_->handOver(1);
+  EXPECT_FALSE(placed(65000)) << "the viewer's copy was sized before the reading at 70 s";
+  EXPECT_TRUE(placed(60000));
+  crate_->handOver();
+  EXPECT_TRUE(placed(65000));
 }
 
 TEST_F(ZelPlotWidgetWrapper, CurvesAreAskedForTheMostSpecificLevel) {

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,7 +60,10 @@ class cControlFifo {
 // The program a peer runs: the peer's arguments from `first` on, with only
 // standard input, output and error of the peer's descriptors (a program
 // that held a terminal's master open would never see an unplug), and
-// SIGTERM, SIGINT and SIGHUP passed on to it. One per peer.
+// SIGTERM, SIGINT and SIGHUP passed on to it. One per peer. The program
+// goes with its peer: a walk that kills a peer which outlived its wait
+// leaves no program behind that holds the display's pointer or keyboard
+// through the walk's later cases.
 class cPeerProgram {
  public:
   bool start(int argc, char** argv, int first) {
@@ -71,8 +75,11 @@ class cPeerProgram {
     std::vector<char*> arguments;
     for (int i = first; i < argc; ++i) arguments.push_back(argv[i]);
     arguments.push_back(nullptr);
+    const pid_t peer = ::getpid();
     const pid_t child = ::fork();
     if (child == 0) {
+      // A peer gone before the request was made is no parent to wait for.
+      if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != peer) ::_exit(127);
       ::close_range(3, ~0U, 0);
       ::execv(arguments[0], arguments.data());
       std::perror(arguments[0]);

@@ -254,6 +254,55 @@ TEST_F(CsvParserTest, CommaSeparatesNoCellUnderOtherAndTypeEleven) {
   }
 }
 
+// Rows of one text each and then a number on the last row of a sampling
+// run (the tenth, or the twentieth after a first run of texts only) are
+// one column, as pandas reads them: the run that goes on after the row
+// limit ends the row left open at its line end and reads no empty cell
+// into it. The ninth row, within the first run, is the case beside them.
+TEST_F(CsvParserTest, TextRowsAndANumberOnTheSamplesLastRowAreOneColumn) {
+  struct cSeparator {
+    csvParser::SepT type;
+    const char* pandas;
+  } separators[] = {{csvParser::sep_comma, ","},
+                    {csvParser::sep_semicolon, ";"},
+                    {csvParser::sep_tab, "\\t"},
+                    {csvParser::sep_other, "\\x1f"}};
+  std::vector<std::pair<std::string, std::string>> files;  // name, text
+  std::string program = "import pandas as pd\n";
+  for (const int texts : {8, 9, 19})
+    for (const bool lineEnd : {false, true}) {
+      std::string text;
+      for (int row = 0; row < texts; ++row) text += "Z\n";
+      text += lineEnd ? "5\n" : "5";
+      files.emplace_back(std::to_string(texts) + (lineEnd ? "ended" : "") + ".csv", text);
+      const std::filesystem::path path = scratch.path() / files.back().first;
+      test::writeFile(path, text);
+      for (const cSeparator& s : separators)
+        program += "f = pd.read_csv('" + path.string() + "', header=None, sep='" + s.pandas +
+                   "', engine='python')\nprint(len(f), len(f.columns))\n";
+    }
+  int status = -1;
+  const std::string printed = test::runPython(scratch.path(), program, &status);
+  ASSERT_EQ(status, 0) << printed;
+  std::istringstream byPandas(printed);
+  for (const auto& [name, text] : files) {
+    const std::string path = (scratch.path() / name).string();
+    for (const cSeparator& s : separators) {
+      SCOPED_TRACE(name + " under type " + std::to_string(s.type));
+      unsigned pandasRows = 0, pandasColumns = 0;
+      ASSERT_TRUE(byPandas >> pandasRows >> pandasColumns) << printed;
+      parser.setSeparator(s.type);
+      for (const bool fromFile : {false, true}) {
+        ASSERT_EQ(fromFile ? parser.parseCsvFile(path) : parser.parseCsvString(text), 0) << fromFile;
+        const cCsvParserTempData& t = parser.tempData();
+        EXPECT_EQ(t.getNbOfRows(), pandasRows) << fromFile;
+        EXPECT_EQ(t.getNbOfCols(), pandasColumns) << fromFile;
+        EXPECT_EQ(t.mEntries.size(), size_t{pandasRows} * pandasColumns) << fromFile;
+      }
+    }
+  }
+}
+
 TEST_F(CsvParserTest, CommentLinesBecomeCommentRows) {
   parser.setCommentChar('#');
   ASSERT_EQ(read("#time   out\n1  2\n3 4\n", 3), 0);
