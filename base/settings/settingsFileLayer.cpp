@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "base/files/sharedFolderRule.h"
@@ -22,10 +23,24 @@ struct cHeldFile::cEntry {
   std::string last;        // the file's own name in the folder
   std::string folderName;  // the folder as SQLite's layer derives it from name
   std::string folderShown;
+  mutable std::mutex refusalMutex;
+  std::string writeRuleRefusal;
   std::atomic<int> descriptor{-1};  // the file's, as SQLite opened it last
   std::atomic<dev_t> device{0};
   std::atomic<ino_t> inode{0};
   std::atomic<int> writeRefused{0};
+
+  // Why the rule refused the file to a write: SQLite then tries to open it
+  // to read, which a store that writes never means, and which would read
+  // another file of the user's through a name planted since the walk.
+  void refuseReadingToo(const std::string& refusal) {
+    const std::lock_guard<std::mutex> lock(refusalMutex);
+    writeRuleRefusal = refusal;
+  }
+  std::string readingRefusal() const {
+    const std::lock_guard<std::mutex> lock(refusalMutex);
+    return writeRuleRefusal;
+  }
 
   ~cEntry() {
     if (folder >= 0) ::close(folder);
@@ -166,12 +181,22 @@ int layerOpen(const char* path, int flags, int mode) {
   cEntry& entry = *target.entry;
   if (target.last == ".") return ::openat(entry.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   tOpenNoted = true;
+  const bool writes = (flags & O_ACCMODE) != O_RDONLY;
+  if (target.main && !writes) {
+    if (std::string refused = entry.readingRefusal(); !refused.empty()) {
+      noteErrno(EACCES);
+      return refuse(-1, std::move(refused), EACCES);
+    }
+  }
+  // A refusal an earlier call left stays said unless this open refuses.
+  const std::string earlier = std::exchange(tRefusal, std::string());
   const int fd = openHeld(target, flags, mode);
+  const bool refusedByRule = fd < 0 && !tRefusal.empty();
+  if (!refusedByRule) tRefusal = earlier;
   if (!target.main) {
     if (fd < 0) noteErrno(errno);
     return fd;
   }
-  const bool writes = (flags & O_ACCMODE) != O_RDONLY;
   if (fd >= 0) {
     struct stat opened {};
     if (::fstat(fd, &opened) == 0) {
@@ -183,9 +208,10 @@ int layerOpen(const char* path, int flags, int mode) {
     return fd;
   }
   int error = errno;
+  if (writes && refusedByRule) entry.refuseReadingToo(tRefusal);
   // SQLite takes a file it may not write read-only: a file that is missing
   // then is one that could not be made, for the first open's reason.
-  if (writes && tRefusal.empty() && error != ENOENT) entry.writeRefused = error;
+  if (writes && !refusedByRule && error != ENOENT) entry.writeRefused = error;
   if (!writes && error == ENOENT && entry.writeRefused != 0) error = entry.writeRefused;
   noteErrno(error);
   errno = error;

@@ -19,7 +19,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -391,6 +393,191 @@ TEST_F(sharedLabPcWalk, AnotherUsersJournalBesideTheUsersSettingsIsNeverPlayedBa
   EXPECT_EQ(planted.st_uid, other.uid);
   EXPECT_EQ(end(), 0) << fileText(said);
 }
+
+// --- hard links in a shared folder ---
+
+// A second name of a file, the bytes it holds and when it was last read:
+// read without moving that time, so that a read by the program shows.
+struct cSeen {
+  std::string bytes;
+  long long readAt = 0;
+  bool operator==(const cSeen& other) const { return bytes == other.bytes && readAt == other.readAt; }
+};
+cSeen seen(const std::filesystem::path& file) {
+  cSeen result;
+  const int in = ::open(file.c_str(), O_RDONLY | O_NOATIME | O_CLOEXEC);
+  char buffer[4096];
+  for (ssize_t got; in >= 0 && (got = ::read(in, buffer, sizeof buffer)) > 0;) result.bytes.append(buffer, size_t(got));
+  if (in >= 0) ::close(in);
+  struct stat info {};
+  if (::stat(file.c_str(), &info) == 0) result.readAt = info.st_atim.tv_sec * 1000000000LL + info.st_atim.tv_nsec;
+  return result;
+}
+
+// Another name of the user's own file, made in the shared folder as the
+// other user would where the kernel lets anyone link (protected_hardlinks
+// 0): the name belongs to the file's owner, so the rule of owners lets it
+// pass, and only its count of names tells it. The log and the viewer's
+// settings, written in place, refuse it with that reason; an export,
+// which replaces the name by rename, leaves the user's file whole.
+TEST_F(sharedLabPcWalk, AHardLinkToTheUsersFileInASharedFolderIsNotWrittenInPlace) {
+  const std::filesystem::path keep = home / "keep.txt";
+  ownFile(keep, "the user's own notes\n");
+  const std::vector<std::filesystem::path> names{shared / "h.log", shared / "h.db", shared / "h.csv"};
+  for (const std::filesystem::path& name : names) ASSERT_EQ(::link(keep.c_str(), name.c_str()), 0) << name;
+  const cSeen before = seen(keep);
+  const std::filesystem::path commands = folder / "run.cmd", done = folder / "done.csv";
+  // The export comes first: a settings file named, even one that failed,
+  // is the session's, and no export writes over any name of it.
+  ownFile(commands, "open_file " + quoted(folder / "d.csv") +
+                        "\nadd_plot P analog 0 1\nadd_curve_to_plot_by_name P d.csv y 0\nselect_all_curves P\n"
+                        "export_as_data P " + quoted(names[2]) + "\nset_log_file_name " + quoted(names[0]) +
+                        "\nsave_configuration_file " + quoted(names[1]) + "\nexport_as_data P " + quoted(done) + "\n");
+  start({"--command_file=" + commands.string(), "--log", log.string()});
+  ASSERT_TRUE(waitForFile(done, kWindowWait)) << "the command file did not run: " << fileText(log) << fileText(said);
+
+  const auto twoNames = [&](const std::filesystem::path& name) {
+    return " (the file \"" + name.string() + "\" in the shared folder \"" + shared.string() +
+           "\" has more than one name (a hard link)).";
+  };
+  EXPECT_TRUE(logSays("Could not open file \"" + names[0].string() + "\"" + twoNames(names[0]))) << fileText(log);
+  EXPECT_TRUE(logSays("Could not save configuration to " + names[1].string() + twoNames(names[1]))) << fileText(log);
+  EXPECT_TRUE(seen(keep) == before) << "the user's file was written or read through its other names";
+  EXPECT_EQ(seen(names[2]).bytes, "\"x\",\"y\"\n0,1.5\n1,2.5\n2,4\n");
+  struct stat kept {};
+  ASSERT_EQ(::stat(keep.c_str(), &kept), 0);
+  EXPECT_EQ(kept.st_nlink, 3u) << "the export's new file took the place of one name only";
+  EXPECT_EQ(end(), 0) << fileText(said);
+}
+
+// The other user swaps what stands at the names the user's writers go to,
+// by rename, as fast as it can, while the user's controller sends each
+// writer again and again; the name is cleared before each try, so that
+// each one races the swaps. Whatever a try meets, it answers at once, the
+// user's own file is neither written nor read, and no file the other user
+// planted takes a byte.
+class sharedLabPcRacesWalk : public sharedLabPcWalk, public ::testing::WithParamInterface<bool> {};
+
+// The planted file's bytes, which a write of the program into it would change.
+const std::string kPlanted = "the other user's\n";
+constexpr int kRacedRounds = 15;
+
+class cSwapper {
+ public:
+  cSwapper(const std::filesystem::path& shared, const std::filesystem::path& keep, uid_t other,
+           std::vector<std::filesystem::path> names)
+      : stage_(shared / ".stage"), keep_(keep), other_(other), names_(std::move(names)) {
+    std::filesystem::create_directory(stage_);
+    ::chmod(stage_.c_str(), 0700);
+    thread_ = std::thread([this] { run(); });
+  }
+  ~cSwapper() {
+    stop_ = true;
+    thread_.join();
+  }
+  cSwapper(const cSwapper&) = delete;
+  cSwapper& operator=(const cSwapper&) = delete;
+  // A planted file of the other user's that held more than its own bytes.
+  std::string taken() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return taken_;
+  }
+
+ private:
+  void run() {
+    const std::filesystem::path staged = stage_ / "s";
+    for (unsigned round = 0; !stop_; ++round) {
+      for (const std::filesystem::path& name : names_) {
+        noteTaken(name);
+        std::error_code ignored;
+        std::filesystem::remove(staged, ignored);
+        if (!plant(staged, round % 4)) continue;
+        ::rename(staged.c_str(), name.c_str());
+      }
+    }
+  }
+  // A link to the user's file, another name of it, a FIFO and a file of
+  // the other user's that anyone may write, in turn.
+  bool plant(const std::filesystem::path& at, unsigned kind) {
+    switch (kind) {
+      case 0: if (::symlink(keep_.c_str(), at.c_str()) != 0) return false; break;
+      case 1: return ::link(keep_.c_str(), at.c_str()) == 0;
+      case 2: if (::mkfifo(at.c_str(), 0666) != 0) return false; break;
+      default: std::ofstream(at) << kPlanted;
+    }
+    return ::lchown(at.c_str(), other_, static_cast<gid_t>(-1)) == 0 &&
+           (kind == 0 || ::chmod(at.c_str(), 0666) == 0);
+  }
+  void noteTaken(const std::filesystem::path& name) {
+    struct stat met {};
+    if (::lstat(name.c_str(), &met) != 0 || !S_ISREG(met.st_mode) || met.st_uid != other_) return;
+    const std::string held = fileText(name);
+    if (held == kPlanted) return;
+    const std::lock_guard<std::mutex> lock(mutex_);
+    taken_ += name.string() + " holds \"" + held.substr(0, 80) + "\"\n";
+  }
+
+  std::filesystem::path stage_, keep_;
+  uid_t other_;
+  std::vector<std::filesystem::path> names_;
+  std::atomic<bool> stop_{false};
+  mutable std::mutex mutex_;
+  std::string taken_;
+  std::thread thread_;
+};
+
+TEST_P(sharedLabPcRacesWalk, NamesSwappedDuringTheWritesTakeNothingOfTheUsersAndHoldNoWindow) {
+  asRoot = GetParam();
+  const std::filesystem::path keep = home / "keep.txt";
+  ownFile(keep, "the user's own notes\n");
+  // A root's program serves only a controller of its own or root's.
+  const std::unique_ptr<cWalkCommandServer> own = asRoot ? std::make_unique<cWalkCommandServer>() : ownServer();
+  ASSERT_TRUE(own && own->listening());
+  start({"--socket", "127.0.0.1", own->port(), "--log", log.string()});
+  ASSERT_TRUE(own->acceptProgram()) << fileText(said);
+  EXPECT_EQ(own->answer(), "0");
+  ASSERT_TRUE(programEventually([&] { return own->ask("get_status") != "2"; }, kWindowWait));
+  for (const std::string& line : {"open_file " + quoted(folder / "d.csv"), std::string("add_plot P analog 0 1"),
+                                  std::string("add_curve_to_plot_by_name P d.csv y 0"), std::string("select_all_curves P")})
+    ASSERT_EQ(own->ask(line).substr(0, 1), "0") << line << fileText(log);
+  const std::vector<std::pair<std::string, std::filesystem::path>> writers{
+      {"export_as_data P ", shared / "r.csv"},
+      {"save_configuration_file ", shared / "r.db"},
+      {"set_log_file_name ", shared / "r.log"},
+  };
+  std::vector<std::filesystem::path> names;
+  for (const auto& [command, name] : writers) names.push_back(name);
+  const cSeen before = seen(keep);
+  std::map<std::string, int> answers;
+  {
+    const cSwapper swapper(shared.path(), keep, other.uid, names);
+    for (int round = 0; round < kRacedRounds; ++round) {
+      for (const auto& [command, name] : writers) {
+        std::error_code ignored;
+        std::filesystem::remove(name, ignored);
+        const std::string answer = own->ask(command + quoted(name));
+        ++answers[command + answer];
+        ASSERT_TRUE(answer == "0" || answer == "1") << command << name << ": " << answer << fileText(said);
+        // The log goes back to the walk's file.
+        if (command == "set_log_file_name " && answer == "0") {
+          ASSERT_EQ(own->ask("set_log_file_name " + quoted(log) + " 3"), "0");
+        }
+      }
+    }
+    EXPECT_EQ(swapper.taken(), "") << "a file of the other user's took the user's data";
+  }
+  ASSERT_EQ(own->ask("set_log_file_name " + quoted(log) + " 3"), "0");
+  EXPECT_EQ(own->ask("save_configuration_file " + quoted(folder / "v.db")), "0") << fileText(log);
+  EXPECT_TRUE(seen(keep) == before) << "the user's file was written or read through a planted name";
+  std::ostringstream tally;
+  for (const auto& [answer, count] : answers) tally << answer << " x" << count << "\n";
+  RecordProperty("answers", tally.str());
+  own->hangUp();
+  EXPECT_EQ(end(), 0) << fileText(said);
+}
+
+INSTANTIATE_TEST_SUITE_P(asUserAndRoot, sharedLabPcRacesWalk, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "root" : "user"; });
 
 // --- the user's own FIFOs ---
 

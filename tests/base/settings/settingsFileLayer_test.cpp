@@ -67,4 +67,36 @@ TEST(SettingsFileLayer, SQLiteOpensTheFileFromTheFolderTheDoorWalkedTo) {
   EXPECT_FALSE(fs::exists(moved / "conf.db-journal"));
 }
 
+// A file of the user's own gets a second name in a folder like /tmp
+// between the door's walk and SQLite's open: the open to write is refused
+// with the rule's reason, and so is the read-only open SQLite tries next,
+// so that the user's file is neither written nor read.
+TEST(SettingsFileLayer, AFileGivenASecondNameAfterTheWalkIsNotOpenedToReadInstead) {
+  const ox3::test::oxTestTempDirectory temp("oxlayer");
+  ASSERT_TRUE(temp.ok());
+  const fs::path shared = temp.path() / "shared";
+  fs::create_directory(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  const fs::path mine = temp.path() / "mine.db";
+  ASSERT_EQ(ox3test::runSqliteCli(mine.string(), temp.path(), "create table t(x); insert into t values (7);"), "");
+  const ox3::outputDoor::cPlace place = ox3::outputDoor::placeOf((shared / "conf.db").string());
+  ASSERT_TRUE(place.isFound()) << place.reason();
+  fs::create_hard_link(mine, shared / "conf.db");
+
+  const layer::cHeldFile held(place);
+  ASSERT_TRUE(held.isHeld());
+  layer::clearLastErrno();
+  sqlite3* db = nullptr;
+  const int opened = sqlite3_open_v2(held.name().c_str(), &db,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+  const bool readsIt = opened == SQLITE_OK &&
+                       sqlite3_exec(db, "select count(*) from sqlite_master;", nullptr, nullptr, nullptr) == SQLITE_OK;
+  EXPECT_NE(opened, SQLITE_OK) << "opened " << (sqlite3_db_readonly(db, "main") == 1 ? "read-only" : "to write");
+  EXPECT_FALSE(readsIt) << "the user's file was read through its second name";
+  sqlite3_close(db);
+  EXPECT_NE(layer::lastRefusal().find("has more than one name (a hard link)"), std::string::npos)
+      << layer::lastRefusal();
+  EXPECT_EQ(ox3test::runSqliteCli(mine.string(), temp.path(), "select x from t;"), "7\n");
+}
+
 }  // namespace
