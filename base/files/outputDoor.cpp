@@ -355,10 +355,12 @@ int openAt(const cPlace& place, int flags, mode_t mode, eTry& next) {
   }
   // A FIFO is tried without waiting first, so that a reader missing is
   // known; the user's own then waits for its reader as a plain open does,
-  // and an end of the program ends the wait (outputWrites.h).
+  // and an end of the program ends the wait (outputWrites.h). Another
+  // account's, which a folder without the sticky bit lets through, fails
+  // at once: a name someone else planted never holds the window.
   int fd = reopenChecked(place, wanted | O_NONBLOCK, next);
   if (fd < 0 && errno == ENXIO && next == eTry::done && (flags & O_NONBLOCK) == 0 &&
-      S_ISFIFO(place.standing().st_mode)) {
+      S_ISFIFO(place.standing().st_mode) && place.standing().st_uid == ::geteuid()) {
     const outputWrites::cWakeable wakeable;
     do {
       fd = reopenChecked(place, wanted, next);

@@ -197,6 +197,27 @@ TEST(OutputDoor, TheUsersOwnFifoWaitsForItsReader) {
   ::close(reader);
 }
 
+// Another account's FIFO in a world-writable folder without the sticky bit
+// is let through by the rule, as the kernel lets it through there; the open
+// never waits for its reader, which would hold the window on a planted
+// name, and says why at once.
+TEST(OutputDoor, AnotherUsersFifoIsNeverWaitedFor) {
+  const oxTestSharedFolder folders(00777);
+  if (!folders.ok()) GTEST_SKIP() << "planting another user's FIFO needs root";
+  const fs::path fifo = folders.fifo("rows.csv");
+  auto writer = std::async(std::launch::async, [&] { return door::open(fifo.string(), O_WRONLY | O_CREAT | O_TRUNC); });
+  if (writer.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+    // A reader lets the waiting open return, so that the test ends.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    writer.wait();
+    ::close(reader);
+    FAIL() << "the open waits for a reader";
+  }
+  const door::cOpened opened = writer.get();
+  EXPECT_FALSE(opened.isOpen());
+  EXPECT_EQ(opened.error(), ENXIO) << opened.reason();
+}
+
 // Another user's hard link in a shared folder to a file of the user's
 // elsewhere: a writer that empties or appends to the name would change
 // that file, one that replaces the name by rename leaves it whole. Outside
