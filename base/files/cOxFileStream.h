@@ -101,6 +101,8 @@ class tOxFileStream : public Stream {
     return true;
   }
   bool is_open() const { return m_buffer->descriptor() >= 0; }
+  // The file's descriptor, the stream's own; -1 while none is open.
+  int descriptor() const { return m_buffer->descriptor(); }
   // Writes out what is buffered and closes the file: failbit where nothing
   // was open or the close failed, as std::ofstream::close gives it.
   void close() {

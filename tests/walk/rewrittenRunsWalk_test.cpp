@@ -69,8 +69,14 @@ class rewrittenRunsWalk : public cViewerCommandWalk {
   // The curve plotted alone on a new page and exported; what numpy finds
   // different from the file, empty when they agree.
   std::string exportAndCompare(const std::string& page, const std::string& raw, const std::string& curve) {
+    return exportAndCompareWith(page, raw, raw, curve);
+  }
+  // The same for a file numpy does not read (the viewer's own PWF export),
+  // compared with the raw file it holds the run of.
+  std::string exportAndCompareWith(const std::string& page, const std::string& file, const std::string& raw,
+                                   const std::string& curve) {
     if (server.ask("add_plot " + page + " analog 0 1") != "0 \"" + page + "\"") return "no page " + page;
-    const std::string add = "add_curve_to_plot_by_name " + page + " " + raw + " " + curve + " 0";
+    const std::string add = "add_curve_to_plot_by_name " + page + " " + file + " " + curve + " 0";
     if (server.ask(add) != "0") return add + " failed:\n" + logText();
     return comparePage(page, raw, {curve});
   }
@@ -329,6 +335,108 @@ TEST_F(rewrittenRunsWalk, ARefusedCurveSaysWhatChangedOnEveryRoad) {
       }
       EXPECT_TRUE(refused) << "the poll reloaded the file before every request";
     }
+  }
+}
+
+// The viewer's own PWF exports of two ngspice runs of one deck (1k, then
+// 3k: the same points), one of them held with a curve on show
+// while another program writes the other over it in place or renames it
+// over its name, or cuts it to half: the next curve is refused, saying what
+// changed once, and the reload reads the document the file then holds, as
+// numpy reads that run; a cut document fails to reload, saying so once
+// however often the viewer's poll passes, and reads again once it is whole.
+// The poll may reload the changed file before the request: the change is
+// then tried again on a file of its own.
+TEST_F(rewrittenRunsWalk, AnExportWrittenOverOrCutShowsOneDocumentAndSaysWhatChanged) {
+  ASSERT_TRUE(simulate(rcCharge("1k"), "r1k.raw", false)) << readBytes(path("ngspice.log"));
+  ASSERT_TRUE(simulate(rcCharge("3k"), "r3k.raw", false)) << readBytes(path("ngspice.log"));
+  ASSERT_NO_FATAL_FAILURE(launch());
+  converse();
+  for (const std::string run : {"r1k", "r3k"}) {
+    ASSERT_EQ(server.ask("open_file " + path(run + ".raw")), "0") << logText();
+    ASSERT_EQ(exportSection(run + ".raw", "Export" + run, "analog", path(run + ".pwf")), "");
+  }
+  // The document held is the smaller, so that the one written over it
+  // differs first in its creation stamp rather than its size.
+  std::string firstRaw = "r1k.raw", secondRaw = "r3k.raw";
+  std::string first = readBytes(path("r1k.pwf")), second = readBytes(path("r3k.pwf"));
+  if (first.size() > second.size()) {
+    std::swap(first, second);
+    std::swap(firstRaw, secondRaw);
+  }
+  // A table the poll reads again once it changes: a pass of the poll that
+  // began after a step has ended once its new column shows.
+  writeBytes(path("watch.csv"), "t,a\n0,1\n1,2\n");
+  ASSERT_EQ(server.ask("open_file " + path("watch.csv")), "0") << logText();
+  int watchColumns = 2;
+  const auto pollPassed = [&] {
+    std::string table = "t";
+    for (int c = 1; c <= watchColumns; ++c) table += ",c" + std::to_string(c);
+    for (int row = 0; row < 2; ++row) {
+      table += "\n" + std::to_string(row);
+      for (int c = 1; c <= watchColumns; ++c) table += "," + std::to_string(row + c);
+    }
+    writeBytes(path("watch.csv.new"), table + "\n");
+    std::filesystem::rename(path("watch.csv.new"), path("watch.csv"));
+    const int curves = ++watchColumns;
+    return programEventually(
+        [&] { return server.askCount("get_section_number_of_curves " + quoted("watch.csv")) == curves; },
+        kChangeWait);
+  };
+  enum class change { in_place, by_rename, cut };
+  static constexpr const char* kOtherStamp = "has another creation stamp at byte 26 than it was read with.";
+  const struct {
+    const char* name;
+    change how;
+    const char* why;
+  } changes[] = {{"written over in place", change::in_place, kOtherStamp},
+                 {"renamed over", change::by_rename, kOtherStamp},
+                 {"cut to half", change::cut, "holds "}};
+  constexpr int kTries = 3;
+  int n = 0;
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.name);
+    bool refused = false;
+    for (int attempt = 0; attempt < kTries && !refused; ++attempt) {
+      const std::string id = std::to_string(++n), doc = "doc" + id + ".pwf", page = "Doc" + id;
+      ASSERT_NO_FATAL_FAILURE(openWithCurve(first, doc, page, "v(out)"));
+      if (c.how == change::in_place) writeBytes(path(doc), second);
+      if (c.how == change::by_rename) {
+        writeBytes(path(doc + ".new"), second);
+        std::filesystem::rename(path(doc + ".new"), path(doc));
+      }
+      if (c.how == change::cut) {
+        ASSERT_EQ(::truncate(path(doc).c_str(), off_t(first.size() / 2)), 0);
+      }
+      markLog();
+      const std::string answer = server.ask("add_curve_to_plot_by_name " + page + " " + doc + " i(v1) 0");
+      refused = answer == "1" && said(changedLine(doc)) == 1;
+      if (!refused) continue;
+      EXPECT_EQ(said(changedLine(doc) + c.why), 1u) << logText();
+      markLog();
+      if (c.how != change::cut) {
+        EXPECT_EQ(server.ask("reload_file " + doc), "0") << logText();
+        EXPECT_EQ(server.ask("add_curve_to_plot_by_name " + page + " " + doc + " i(v1) 0"), "0") << logText();
+        EXPECT_EQ(comparePage(page, secondRaw, {"v(out)", "i(v1)"}), "");
+        continue;
+      }
+      const std::string cutLine = "The pwf file \"" + path(doc) + "\" is cut short: it holds " +
+                                  std::to_string(first.size() / 2) + " of the " + std::to_string(first.size()) +
+                                  " bytes its records take.";
+      EXPECT_EQ(server.ask("reload_file " + doc), "1") << logText();
+      EXPECT_EQ(said(cutLine), 1u) << logText();
+      EXPECT_TRUE(logged("The pwf file \"" + path(doc) + "\" could not be updated.")) << logText();
+      EXPECT_TRUE(programEventually([&] { return sectionsNamed(doc) == 0; }, kChangeWait)) << logText();
+      markLog();
+      EXPECT_TRUE(pollPassed()) << logText();
+      EXPECT_EQ(said(cutLine), 0u) << logText();
+      writeBytes(path(doc + ".new"), first);
+      std::filesystem::rename(path(doc + ".new"), path(doc));
+      EXPECT_EQ(server.ask("reload_file " + doc), "0") << logText();
+      EXPECT_EQ(sectionsNamed(doc), 1);
+      EXPECT_EQ(exportAndCompareWith("Whole" + id, doc, firstRaw, "i(v1)"), "");
+    }
+    EXPECT_TRUE(refused) << "the poll reloaded the file before every request";
   }
 }
 

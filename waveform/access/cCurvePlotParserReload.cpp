@@ -38,6 +38,7 @@ returnCode cCurvePlotParser::reload(cCurvePlotDataFile& file, cFileDbSupport& re
     return rc_failed;
   }
   record.flagFileExists = true;
+  record.takeStatusAsSeen();
   std::string tag;
   returnCode result = rc_failed;
   if (record.dbType >= fileDbSupport::db_nutmeg_ascii &&

@@ -178,6 +178,15 @@ std::string fileToOpen(const std::string& name, fileDbSupport::db_type kind) {
   return extension == ".dsn" ? name.substr(0, name.size() - 4) + ".trn" : name;
 }
 
+// False when the mapping holds a file other than the one of that status; a
+// served string or a copy holds none.
+bool mapsFileOf(const cOxMemoryFile& mapping, const struct stat& status) {
+  struct stat mapped {};
+  if (mapping.fileDescriptor <= 0 || mapping.ownedCopy != 0 || ::fstat(mapping.fileDescriptor, &mapped) != 0)
+    return true;
+  return mapped.st_dev == status.st_dev && mapped.st_ino == status.st_ino;
+}
+
 }  // namespace
 
 std::string cFileDbSupport::valuesFileName() const { return fileToOpen(fullFileName, dbType); }
@@ -197,6 +206,9 @@ bool cFileDbSupport::openFile() {
     flagFileIsOpen = exists;
     return flagFileIsOpen;
   }
+  // Nor through the mapping of a file another was renamed over: the values
+  // are read, and checked, where the name leads.
+  if (memoryFile != nullptr && !mapsFileOf(*memoryFile, status)) memoryFile.reset();
   if (memoryFile == nullptr || memoryFile->data == nullptr) {
     auto mapped = std::make_shared<cOxMemoryFile>();
     memoryFile = mapped->openFile(name) ? mapped : nullptr;
@@ -257,6 +269,12 @@ bool cFileDbSupport::checkFileChanged() {
   if (seen.seconds == lastWriteTime && seen.nanoseconds == lastWriteNanoseconds && seen.size == fileSize) return false;
   storeTimeAndSize(seen.seconds, seen.nanoseconds, seen.size);
   return true;
+}
+
+void cFileDbSupport::takeStatusAsSeen() {
+  for (fileDbSupport::cPartialFile& partial : partialFiles) partial.checkFileChanged();
+  cTimeAndSize seen;
+  if (timeAndSizeOf(fullFileName, seen)) storeTimeAndSize(seen.seconds, seen.nanoseconds, seen.size);
 }
 
 void cFileDbSupport::storeTimeAndSize(int64_t seconds, int64_t nanoseconds, uint64_t size) {

@@ -137,6 +137,10 @@ class cFileDbSupport {
   // true; a plug-in file (48) answers as its plug-in host does, and one the
   // host reloads itself is marked and stays marked.
   bool checkFileChanged();
+  // A read of the file as it is now: its time and size, and its partial
+  // files', are stored as seen, so that the poll reads it again only after
+  // a further change (a failed read of an unchanged file is said once).
+  void takeStatusAsSeen();
 
   // ---- properties
   // Index 0 is the file itself ("File Name", fullFileName, data kind 2);

@@ -28,8 +28,11 @@ pwf_return_code_type cOxPWFDataBase<File, StringTable, Variable>::openFileRead(
   cLockWhileServing lock(*this);
   mFlagFileChanged = false;
   if (this->checkIfFileIsOpen() && !this->checkIfFileIsWritable() && this->fileName() == name) {
+    // A document renamed over the name is another file: the stream would
+    // read the one it opened as if it were still there.
     const uint64_t stamp = this->getCreationTimeStamp();
-    if (this->readFileInformation() != pwf_ok || this->getCreationTimeStamp() != stamp) {
+    if (!this->fileAccessImpl().checkNameLeadsToOpenFile() || this->readFileInformation() != pwf_ok ||
+        this->getCreationTimeStamp() != stamp) {
       mFlagFileChanged = true;
       return pwf_file_access_error;
     }

@@ -1,5 +1,7 @@
 #include "waveform/pwf/cPWFFile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "base/files/outputDoor.h"
@@ -33,7 +35,19 @@ pwf_return_code_type cPWFFile::openFileRead(const std::string& name) {
   mOpenFileName = name;
   mFlagWritable = false;
   mFileEnd = 0;
+  // The file opened, not whatever the name leads to by now.
+  struct stat status {};
+  if (::fstat(mStream.descriptor(), &status) == 0) {
+    mOpenDevice = static_cast<uint64_t>(status.st_dev);
+    mOpenInode = static_cast<uint64_t>(status.st_ino);
+  }
   return pwf_ok;
+}
+
+bool cPWFFile::checkNameLeadsToOpenFile() const {
+  struct stat status {};
+  if (!mStream.is_open() || ::stat(mOpenFileName.c_str(), &status) != 0) return false;
+  return static_cast<uint64_t>(status.st_dev) == mOpenDevice && static_cast<uint64_t>(status.st_ino) == mOpenInode;
 }
 
 pwf_return_code_type cPWFFile::closeFile() {
@@ -48,6 +62,7 @@ pwf_return_code_type cPWFFile::closeFile() {
   mOpenFileName.clear();
   mFlagWritable = false;
   mFileEnd = 0;
+  mOpenDevice = mOpenInode = 0;
   if (failed) {
     mErrorMessage = "could not write the file.";
     return pwf_file_access_error;

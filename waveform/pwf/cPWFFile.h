@@ -37,6 +37,10 @@ class cPWFFile {
   }
   bool checkIfFileIsOpen() const { return mStream.is_open(); }
   bool checkIfFileIsWritable() const { return mFlagWritable; }
+  // False once the name the file was opened for reading under leads to
+  // another file (one renamed over it) or to none: the open stream still
+  // reads the file it opened.
+  bool checkNameLeadsToOpenFile() const;
 
   std::string mOpenFileName;
   bool mFlagWritable = false;
@@ -45,6 +49,8 @@ class cPWFFile {
 
  private:
   ox3::cOxReadWriteFileStream mStream;
+  // The file the stream reads, as the system names it once opened.
+  uint64_t mOpenDevice = 0, mOpenInode = 0;
 };
 
 }  // namespace pwf_1

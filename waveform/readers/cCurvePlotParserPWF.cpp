@@ -137,10 +137,19 @@ returnCode cCurvePlotParserPWF::reloadFile(const std::string& fileName,
     for (cCurvePlotDataSection* section : sections) section->initForReload(true);
     record.pwfData->clearIntermediateStructures();
   };
-  if (openRecord(record)) {
-    if (flagFullParse) prepareFull();
-  } else {
-    const bool replaced = record.pwfData != nullptr && record.pwfData->getFlagFileChanged();
+  const bool opened = openRecord(record);
+  if (opened && flagFullParse) prepareFull();
+  // A finished document that lost records its contents list was cut: what
+  // it still holds is read anew, as an open reads it.
+  const bool cut = opened && !flagFullParse && record.pwfData->getFlagFileIsComplete() &&
+                   !record.pwfData->checkFileIsWhole();
+  if (cut) {
+    highWarnMsg("The pwf file \"" + fileName + "\" is cut short: it holds " +
+                std::to_string(record.pwfData->getFileSize()) + " of the " +
+                std::to_string(record.pwfData->contentsEnd()) + " bytes its records take.");
+  }
+  if (!opened || cut) {
+    const bool replaced = cut || (record.pwfData != nullptr && record.pwfData->getFlagFileChanged());
     record.closeFile();
     if (!replaced || !openRecord(record)) {
       record.closeFile();
@@ -154,10 +163,13 @@ returnCode cCurvePlotParserPWF::reloadFile(const std::string& fileName,
     record.closeFile();
     return rc_failed;
   }
+  mFlagFileCut = flagFullParse && !db.checkFileIsWhole();
   keepReadLayout(record, db);
   try {
     if (!parseDataTypes(db)) return rc_failed;
-    return parseSections(db);
+    const returnCode result = parseSections(db);
+    if (!mFlagFileCut || result == rc_failed) return result;
+    return rc_partly_parsed;
   } catch (const std::exception&) {
     return rc_failed;
   }

@@ -17,7 +17,9 @@ namespace ox3 {
 // unknown logic digits). The database lives in the file record. A reload
 // of a file still being written reads only new types, properties and
 // curves and re-reads loaded curves the database reports changed; a file
-// replaced under the record is read again in full into the same sections.
+// replaced under the record (written over, or another renamed over its
+// name) or cut short of its records is read again in full into the same
+// sections, as far as it reads.
 class cCurvePlotParserPWF : public cCurveParserIntermediate {
  public:
   bool flagFullParse = false;

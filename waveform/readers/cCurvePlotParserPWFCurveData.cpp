@@ -75,6 +75,13 @@ uint64_t cCurvePlotParserPWFCurveData::listedRecordsEnd() {
   return end;
 }
 
+uint64_t cCurvePlotParserPWFCurveData::contentsEnd() const {
+  uint64_t end = 0;
+  for (const pwf_1::cPWFFileContentsEntry& entry : contents().mEntries)
+    end = std::max(end, entry.mRecord.mPosition + entry.mRecord.mSize);
+  return end;
+}
+
 bool cCurvePlotParserPWFCurveData::checkCurveValuesInFile(uint64_t section, uint64_t curve) {
   pwf_return_code_type code = pwf_ok;
   Section* loaded = getDataSectionPtr(section, code);

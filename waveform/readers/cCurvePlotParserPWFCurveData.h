@@ -54,6 +54,9 @@ class cCurvePlotParserPWFCurveData : public cOxPWFDataBase<cOxPWFFile, cOxPWFStr
   // ends: a section's values lie before its record, which lies before its
   // index record, so no load reads past it.
   uint64_t listedRecordsEnd();
+  // Where the furthest record the contents list ends, whether or not the
+  // file holds it.
+  uint64_t contentsEnd() const;
 
   // ---- value loaders: entry pair 0 of the curve names (section, curve)
   // By the curve's data kind; kind 44 reworks logic texts against the one

@@ -924,9 +924,9 @@ TEST_F(cCurvePlotParserNutmegTest, ChangedFileOrCurvesAreReadAgainWhole) {
 // A binary file rewritten after its read, by rename or in place, in its
 // ASCII form or with another variable count, holds other values, or none,
 // where the section names them: a curve loaded then fails with the data
-// model's line and one line that says why, and shows nothing. A mapping a
-// loaded curve keeps open reads the file renamed away, which still holds
-// the section's values. The file record's time and size stay as they were,
+// model's line and one line that says why, and shows nothing, also where a
+// loaded curve keeps the file renamed away mapped: the values are those of
+// the file the name leads to. The file record's time and size stay as they were,
 // so the poll reloads the file, whose curves then hold what numpy reads.
 // The record of a file that read its values on demand keeps its storage
 // kind: its text form fails to reload, as text after binary data, each
@@ -971,12 +971,6 @@ TEST_F(cCurvePlotParserNutmegTest, AFileRewrittenSinceItsReadIsNotReadAsItsSecti
     sink.messages.clear();
     cCurvePlotVariable& other = s.mVariables[1];
     const returnCode answer = other.loadDataFromDb(&logger, s, 1, false);
-    if (c.mappingKept && c.byRename) {
-      ASSERT_EQ(answer, rc_ok) << sink.all();
-      ASSERT_EQ(other.size(), points);
-      for (size_t p = 0; p < points; ++p) ASSERT_EQ(other.values<double>()[p], first[2 + 2 * points + p]) << p;
-      continue;
-    }
     EXPECT_EQ(answer, rc_failed);
     EXPECT_EQ(other.size(), 0u);
     EXPECT_EQ(other.dbSize, points);
