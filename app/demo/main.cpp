@@ -4,7 +4,8 @@
 // starts, then ramping at the module's speed), seeds the HV control edition's settings in $HOME on the first
 // run (through the program's own settings code) with that connection,
 // automatic reconnection and the "Complete" style, moves only the module's
-// port on later runs (a settings file that cannot be read, or that another
+// port on later runs (the module being the connection it stored last, which
+// its note beside the settings names; a settings file that cannot be read, or that another
 // copy of the program runs on, is left as it is and not seeded; a second
 // launcher waits until the first one's program holds the settings), then runs
 // the program given as its
@@ -112,6 +113,11 @@ int main(int argc, char** argv) {
                  seeding.reason.c_str());
     return 1;
   }
+  if (!seeding.noteFailure.empty())
+    std::fprintf(stderr,
+                 "Could not note the simulated module's connection in %s (%s); the next run takes any stored "
+                 "SCPI connection to 127.0.0.1 for the module.\n",
+                 zelDemoModuleNote(seeding.file).c_str(), seeding.noteFailure.c_str());
   if (seeding && seeding.moduleMissing)
     std::fprintf(stderr,
                  "The stored connections in %s name no simulated module; the program starts without the "

@@ -1,8 +1,13 @@
 #include "app/demo/zelDemoSettings.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "app/core/cZelGuiMainData.h"
 #include "app/core/cZelSettingsLock.h"
@@ -30,23 +35,63 @@ bool seed(cZelGuiMainData& data, const std::string& connection, bool quarnEditio
   return true;
 }
 
+// The connection the launcher stored last, as its note says; none when
+// there is no note (a home seeded before the launcher kept one).
+std::optional<std::string> readNote(const std::string& note) {
+  std::ifstream in(note);
+  std::string connection;
+  if (!in || !std::getline(in, connection) || connection.empty()) return std::nullopt;
+  return connection;
+}
+
+// Empty when the note holds the connection; else why not, the note gone so
+// that no stale one names a port the module left.
+std::string writeNote(const std::string& note, const std::string& connection) {
+  const std::string written = note + ".new";
+  std::string reason;
+  {
+    std::ofstream out(written, std::ios::trunc);
+    if (out) out << connection << '\n';
+    out.close();
+    if (!out) reason = std::strerror(errno);
+  }
+  std::error_code error;
+  if (reason.empty()) std::filesystem::rename(written, note, error);
+  if (reason.empty() && error) reason = error.message();
+  if (reason.empty()) return reason;
+  std::filesystem::remove(written, error);
+  std::filesystem::remove(note, error);
+  return reason;
+}
+
+// The module is the connection the launcher stored last; without a note,
+// any SCPI connection to the module's host.
+bool isTheModule(const std::string& stored, const std::optional<std::string>& last) {
+  return last ? stored == *last : stored.rfind(kModulePrefix, 0) == 0;
+}
+
 // A later run: the module listens on a new port; everything else is the
-// user's and stays. False when no stored device is the module.
-bool movePort(cZelGuiMainData& data, const std::string& connection) {
+// user's and stays, a connection the user typed in the module's place
+// among it. False when no stored device is the module.
+bool movePort(cZelGuiMainData& data, const std::string& connection, const std::optional<std::string>& last) {
   const uint32_t port = static_cast<uint32_t>(std::stoul(connection.substr(kModulePrefix.size())));
   data.restorePreviousDevices(false);
   bool moved = false;
-  for (const auto& device : data.getManagedDevices())
-    if (device->mInterfaceType == zel::interface_network_scpi && device->mIpAddress.getText() == kModuleHost) {
-      device->mPort = port;
-      moved = true;
-    }
+  for (const auto& device : data.getManagedDevices()) {
+    ox3::cOxScopedLock lock(device->mMutex);
+    if (device->mInterfaceType != zel::interface_network_scpi || !isTheModule(device->getConnectionAsString(), last))
+      continue;
+    device->mPort = port;
+    moved = true;
+  }
   for (std::string& previous : data.mPreviouslyConnectedDevices)
-    if (previous.rfind(kModulePrefix, 0) == 0) previous = connection;
+    if (isTheModule(previous, last)) previous = connection;
   return moved;
 }
 
 }  // namespace
+
+std::string zelDemoModuleNote(const std::string& settingsFile) { return settingsFile + ".demo-module"; }
 
 std::string zelDemoSettingsFile(bool quarnEdition) {
   cZelGuiMainData data;
@@ -84,10 +129,15 @@ zelDemoSeeding zelSeedDemoSettings(const std::string& connection, bool quarnEdit
     // Stored devices that do not read whole are kept as they are, and the
     // program starts without them: a module among what did read is not
     // moved where the program would find it.
+    const std::string note = zelDemoModuleNote(seeding.file);
     if (!firstRun)
-      seeding.moduleMissing = !movePort(data, connection) || !data.savedDevicesUnreadableReason().empty();
+      seeding.moduleMissing =
+          !movePort(data, connection, readNote(note)) || !data.savedDevicesUnreadableReason().empty();
     saved = data.saveToConfig(log);
     if (!saved) seeding.reason = data.lastSaveFailure();
+    // Also while the module is missing: the address this run prints is the
+    // one the user types to bring it back.
+    if (saved) seeding.noteFailure = writeNote(note, connection);
   }
   data.removeAllDevices();
   data.deleteAllDevices();

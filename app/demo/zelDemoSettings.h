@@ -29,6 +29,9 @@ struct zelDemoSeeding {
   // A later run found no stored connection to the module to move: the
   // program starts without it.
   bool moduleMissing = false;
+  // Why the note of the module's connection could not be written; empty
+  // when it was (or nothing was seeded).
+  std::string noteFailure;
 
   explicit operator bool() const { return result == outcome::seeded; }
 };
@@ -39,11 +42,19 @@ struct zelDemoSeeding {
 // connection ("network-scpi://127.0.0.1:<port>") as the one device of the
 // last run, asks for automatic reconnection and sets the "Complete" style.
 // A later run changes only the module's port in the stored connection, so
-// that what the user changed stays. With quarnEdition the Quarn ZOZ/ZUZ
+// that what the user changed stays. The module is the connection the last
+// seeding stored, as its note (zelDemoModuleNote) says: a connection the
+// user typed in its place, on the module's host too, is the user's and is
+// not moved, and the run says the module is missing. A home without a note
+// takes any SCPI connection to the module's host for the module. With quarnEdition the Quarn ZOZ/ZUZ
 // edition's file is the one, and its style is kept: the program without
 // edition word then finds the module. A file that is there but does not
 // read is never written over.
 zelDemoSeeding zelSeedDemoSettings(const std::string& connection, bool quarnEdition = false);
+
+// The launcher's note beside the settings file: the connection to the
+// module that the last seeding stored, one line.
+std::string zelDemoModuleNote(const std::string& settingsFile);
 
 // The configuration file that zelSeedDemoSettings seeds.
 std::string zelDemoSettingsFile(bool quarnEdition = false);

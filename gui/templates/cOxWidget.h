@@ -398,6 +398,10 @@ class cOxWidget : public cOxWidgetSizes {
     getWidgetClientSize(oldClientWidth, oldClientHeight);
     int maxWidth, maxHeight;
     getWidgetMaximumSize(maxWidth, maxHeight);
+    // Without a bar to scroll them, children past the client would stand
+    // where nothing brings them into view: the sizer keeps to the client.
+    if (horScrollbar_ == nullptr && maxWidth == 0) maxWidth = W;
+    if (verScrollbar_ == nullptr && maxHeight == 0) maxHeight = H;
 
     bool hor = false, ver = false;
     int neededWidth = 1, neededHeight = 1;

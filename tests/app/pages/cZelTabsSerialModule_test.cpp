@@ -22,6 +22,7 @@
 #include "app/views/cZelDeviceConfiguration.h"
 #include "app/views/cZelFlagSpreadSheet.h"
 #include "app/views/cZelPlotWidgetWrapper.h"
+#include "app/views/cZelTextStatusFlags.h"
 #include "base/cOxLogger.h"
 #include "devices/livedata/cZelCurveData.h"
 #include "devices/model/cDevice.h"
@@ -32,6 +33,7 @@
 #include "gui/backend/gtkApplicationRoot.h"
 #include "gui/backend/gtkOxEdit.h"
 #include "gui/framework/cOxBoxSizer.h"
+#include "gui/treegrid/wxTreeGridDataWindowImpl.h"
 #include "gui/treegrid/wxTreeGridRowHeader.h"
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
@@ -497,6 +499,96 @@ TEST_F(cZelTabsSerialModule, APortTypedIntoTheFileLoggerThatDoesNotOpenIsSaid) {
   EXPECT_TRUE(gtkPumpUntil([&] { return !messagesWith(data, said).empty(); }, 15000)) << said;
   EXPECT_TRUE(gtkPumpUntil([&] { return !messagesWith(data, "Closed all connections.").empty(); }, 15000));
   EXPECT_TRUE(data.getManagedDevices().empty());
+}
+
+// The lowest edge, in the coordinates of `top`, of what shows of the
+// widget: the widget itself and every descendant that is shown.
+int lowestShownEdge(GtkWidget* widget, GtkWidget* top) {
+  if (!gtk_widget_get_visible(widget) || !gtk_widget_get_child_visible(widget)) return 0;
+  int x = 0, y = 0;
+  if (!gtk_widget_translate_coordinates(widget, top, 0, 0, &x, &y)) return 0;
+  int lowest = y + widget->allocation.height;
+  if (GTK_IS_CONTAINER(widget)) {
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    for (GList* c = children; c != nullptr; c = c->next)
+      lowest = std::max(lowest, lowestShownEdge(GTK_WIDGET(c->data), top));
+    g_list_free(children);
+  }
+  return lowest;
+}
+
+// The bottom edge, in the window, of the Messages list's vertical scroll
+// bar (its lower arrow); 0 while the bar is not shown.
+int messagesBarBottom(cZelTabs& tabs, GtkWidget* top) {
+  cZelDeviceLogger* log = tabs.getMessagesPage()->getContents()->getMessageLog();
+  auto* bar = log != nullptr ? dynamic_cast<gtkOxWidget*>(log->grid->dataWindow->getVerScrollbar()) : nullptr;
+  GtkWidget* native = bar != nullptr ? bar->getGtkWidget() : nullptr;
+  int x = 0, y = 0;
+  if (native == nullptr || !gtk_widget_get_visible(native) ||
+      !gtk_widget_translate_coordinates(native, top, 0, 0, &x, &y))
+    return 0;
+  return y + native->allocation.height;
+}
+
+// With a ZOZ's page in front, whose header above the live plot takes three
+// lines, the pages with a list ("Add Connection", "Messages", "File
+// Logger") show whole within the window: on "Messages", longer than it
+// shows, the vertical bar's lower arrow lies inside, so the wheel, the
+// arrow and Ctrl+End bring its newest rows into view. So in the window's
+// first size, and in a window made shorter than the tool bar, the header,
+// the live plot and the notebook need together: the notebook then gives up
+// height, not the window's bottom rows.
+TEST_F(cZelTabsSerialModule, ThePagesWithAListFitTheWindowWithAZozInFront) {
+  cModuleLine<cQuarnZozSerialDevice> line(zel::zel_agent_device_zoz, cSimulatedSerialModule::Framing::plainEcho);
+  static constexpr const char* kArgs[] = {"oxtuvo", "--hv_control"};
+  const cZelProgramCommandLine edition(2, kArgs);
+  ASSERT_TRUE(seedSerialSettings(edition, zel::interface_zoz, line.pty.slaveName, zel::style_complete));
+  start(edition);
+  ASSERT_NE(waitForDevice(), nullptr);
+  GtkWidget* top = window->getGtkWidget();
+  const auto settled = [&] {
+    const cZelGenericPage* page = tabs().getCurrentPage();
+    const cZelPlotWidgetWrapper* live = window->getController()->getPlot();
+    return page != nullptr && page->contents() != nullptr && page->contents()->mPageType == zel::page_crate &&
+           !live->checkIsEmpty() && live->checkWidgetIsShown() &&
+           window->getController()->getStatusLine()->getLeftText().find("Firmware") != std::string::npos;
+  };
+  ASSERT_TRUE(gtkPumpUntil(settled, 20000)) << "the ZOZ's page, its header and the live plot did not show";
+  // The module's lines, longer than the list shows and wider.
+  const auto crate = static_cast<long long>(window->getMainData().getManagedDevices().front()->mDeviceId);
+  for (int n = 1; n <= 60; ++n) {
+    cZelAction said(zel::act_crate_message_request, crate, 1LL);
+    said.stringArguments.push_back("Line " + std::to_string(n) + " " + std::string(160, 'w'));
+    tabs().zelVirtualCallBack(said);
+  }
+
+  // The first size, then one shorter than the parts' minima together.
+  for (const int height : {700, 520}) {
+    SCOPED_TRACE(height);
+    gtk_window_resize(GTK_WINDOW(top), 1000, height);
+    ASSERT_TRUE(gtkPumpUntil([&] { return top->allocation.width == 1000 && top->allocation.height == height; }, 15000))
+        << top->allocation.width << " x " << top->allocation.height;
+    for (gtkOxWidget* page : {static_cast<gtkOxWidget*>(tabs().getConnectionPage()),
+                              static_cast<gtkOxWidget*>(tabs().getFileLoggerPage()),
+                              static_cast<gtkOxWidget*>(tabs().getMessagesPage())}) {
+      ASSERT_NE(page, nullptr);
+      ASSERT_TRUE(tabs().switchToNotebookTab(page));
+      int index = -1;
+      ASSERT_TRUE(tabs().getCurrentNotebookPageIndex(index));
+      SCOPED_TRACE(std::string(tabs().getNotebookPageText(index)));
+      EXPECT_TRUE(gtkPumpUntil(
+          [&] { return page->checkWidgetIsShown() && lowestShownEdge(page->getGtkWidget(), top) <= height; }, 5000))
+          << "the page reaches down to " << lowestShownEdge(page->getGtkWidget(), top);
+    }
+    EXPECT_TRUE(gtkPumpUntil(
+        [&] {
+          const int bottom = messagesBarBottom(tabs(), top);
+          return bottom > 0 && bottom <= height;
+        },
+        5000))
+        << "the list's vertical bar ends at " << messagesBarBottom(tabs(), top) << " over "
+        << tabs().getMessagesPage()->getContents()->getMessageLog()->grid->messages.getNumberOfRows() << " rows";
+  }
 }
 
 }  // namespace
