@@ -60,6 +60,10 @@ bool storesTheModuleAt(const std::string& file, uint32_t port) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzzDemoHome home;
+  // The launcher's note of the module it stored belongs to the input
+  // before: each input is a second run on a home of its own.
+  std::error_code error;
+  std::filesystem::remove(zelDemoModuleNote(home.file), error);
   std::ofstream(home.file, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   const zelDemoSeeding second = zelSeedDemoSettings(kSecondRun);
