@@ -235,6 +235,9 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // <serial>." for each write, its slot's last replacement named (for a
   // write of no module or of a slot never replaced, the bus's last).
   void deviceVirtualRefuseWritesForReplacedModule(const std::vector<cDeviceProperty>& writes) override;
+  // "<write> was not written: <why>." for each write, as the family's own
+  // lines say it (sayNotWrittenLocked).
+  void deviceVirtualRefuseWrites(const std::vector<cDeviceProperty>& writes, const std::string& why) override;
   // --- the data logger ---
   // A channel's Vmeas or Imeas came in its cycle when it answered the
   // module's last measurement round of it (cQuarnDudiMeasurementRounds) on
@@ -285,6 +288,11 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // Gives up the answers a module owes once they are overdue; a request not
   // answered at all is asked again once.
   void settleOverdueAnswers(cDevicePropertyCollection& module, uint64_t now);
+  // Carries out one action taken from the queue, or drops it said as not
+  // written with its reason: no module at its slot, no CAN address, a
+  // channel the module lacks, no channels, a control word not read yet, a
+  // polarity or mode the module has not, no command for it. A reconnection
+  // or log-out, the bus's own work while it is down, goes by unsaid.
   void executeAction(const cDeviceProperty& action, std::ostringstream& text);
   // What an action addresses; a channel the module lacks is not valid.
   struct cActionTarget {
@@ -296,43 +304,47 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   };
   // The steps of executeAction: a switching action, a module value or a
   // channel value of the write tables; false when the kind is not theirs.
+  // `why` is left empty when the write went out, else it says why it did
+  // not.
   bool executeActionOn(const cDeviceProperty& action, property_type type, const cActionTarget& target,
-                       std::ostringstream& text);
+                       std::ostringstream& text, std::string& why);
   bool executeSwitchingAction(const cDeviceProperty& action, property_type type,
-                              const cActionTarget& target);
+                              const cActionTarget& target, std::string& why);
   bool writeModuleValue(const cDeviceProperty& action, property_type type,
                         const cActionTarget& target, std::ostringstream& text);
   bool writeChannelValue(const cDeviceProperty& action, property_type type,
-                         const cActionTarget& target, std::ostringstream& text);
-  // A write no module of the family has a command for (the crate's main
-  // switch, a reset of the crate) is sent nowhere: "<what> was not written:
-  // the module has no command for it." on its crate, module or channel,
-  // counted as not taken.
+                         const cActionTarget& target, std::ostringstream& text, std::string& why);
+  // A write no module of the family has a command for: the crate's main
+  // switch, a reset of the crate.
   static bool isCrateCommand(const cDeviceProperty& action);
-  void reportNoCommand(const cDeviceProperty& action);
-  // A write taken from the queue while the bus is not connected is not
-  // sent, nor later by itself: "<what> was not written: the link to
-  // <connection> is down." on its channel (also as the channel's status),
-  // module or connection.
-  void reportNotWritten(const cDeviceProperty& action);
+  // "the link to <connection> is down": a write taken from the queue while
+  // the bus is not connected is not sent, nor later by itself.
+  std::string linkDownReason() const;
   // A write queued for a module that has left the bus (silent, its page
   // "Connecting") goes nowhere, now or when the module answers again: it
   // leaves the queue said as "<what> was not written: the link to
   // <connection> is down.", as on a bus that is down.
   void refuseWritesForSilentModulesLocked();
+  // The operations of the switching actions; each gives why nothing went
+  // out, empty once its frames are sent.
   // Writes the channel's switch object, reads it back and logs the message.
-  void switchChannel(const cActionTarget& target, unsigned short object, unsigned short value,
-                     const char* message);
-  void switchModuleControlFlag(const cActionTarget& target, unsigned bit, bool value,
-                               const char* on, const char* off);
-  void clearModuleEvents(const cActionTarget& target);
+  std::string switchChannel(const cActionTarget& target, unsigned short object, unsigned short value,
+                            const char* message);
+  std::string switchModuleControlFlag(const cActionTarget& target, unsigned bit, bool value,
+                                      const char* on, const char* off);
+  // Without the control word read, the clearing of the channels' events
+  // goes out all the same and the module's does not.
+  std::string clearModuleEvents(const cActionTarget& target);
+  // setChannelPolarity and setChannelMode, with why they refused.
+  std::string channelPolaritySet(const cActionTarget& target, int polarity);
+  std::string channelModeSet(const cActionTarget& target, int mode);
   void pollModule(cDevicePropertyCollection& module, unsigned index, int address);
   // The module's next step; `lastUnanswered`: its last request got no answer.
   unsigned chooseStep(cDevicePropertyCollection& module, uint64_t now, bool lastUnanswered, bool inDoubt) const;
   void sendStep(cDevicePropertyCollection& module, unsigned index, int address, unsigned step,
                 uint64_t now);
   void sendSupplyMeasurementsRead(cDevicePropertyCollection& module, int address);
-  void writeAllChannelsSwitch(const cActionTarget& target, unsigned short value, const char* message);
+  std::string writeAllChannelsSwitch(const cActionTarget& target, unsigned short value, const char* message);
   // --- decoding pieces ---
   bool decodeDcp(cDevicePropertyCollection& module, unsigned index, unsigned number,
                  const cQuarnDudiCanFrame& frame);
@@ -478,9 +490,12 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // Counts the slot's replacement: "<name> - <serial> was replaced by
   // <name> - <serial>", without the stop.
   void noteReplacementLocked(unsigned index, const std::string& replaced);
-  // The text on the action's channel (its cell shows it), its module or
-  // the bus, and counted as not taken.
-  void sayNotWrittenLocked(const cDeviceProperty& action, const std::string& text);
+  // The one line of every write that leaves the queue unsent, "<write> was
+  // not written: <why>.", the write named as dudi::notWrittenSubject names
+  // it: on the action's channel (its cell shows it), its module, or the bus
+  // for a write of the bus or of a slot no module holds; counted as not
+  // taken.
+  void sayNotWrittenLocked(const cDeviceProperty& action, const std::string& why);
   // "<write> was not written: <replaced>." for each queued write of the
   // slot, "<write> was not confirmed: <replaced>." for each awaited one
   // (`replaced` as noteReplacementLocked takes it); the

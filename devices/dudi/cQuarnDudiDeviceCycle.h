@@ -120,11 +120,47 @@ inline std::string actionName(deviceProperty::property_type type) {
 }
 
 // A value goes in the words of every other line about a write (its unit,
-// the C form); a switch keeps the family's own name for it.
+// the C form); a switch keeps the family's own name for it. The crate's
+// main switch carries its state as its value.
 inline std::string notWrittenSubject(const cDeviceProperty& action) {
-  return action.dataType == deviceProperty::data_double ? writeWords::subjectAndValue(action)
-                                                        : actionName(action.type);
+  if (action.dataType == deviceProperty::data_double || action.type == deviceProperty::type_crate_main_switch)
+    return writeWords::subjectAndValue(action);
+  return actionName(action.type);
 }
+
+// Why a queued write went nowhere, as its line ends: "<write> was not
+// written: <why>."
+namespace notWrittenWhy {
+
+inline constexpr const char* noCommand = "the module has no command for it";
+inline constexpr const char* noAddress = "the module's CAN address is not known";
+inline constexpr const char* noChannels = "the module has no channels";
+inline constexpr const char* controlWordUnread = "the module's control word has not been read yet";
+// The clearing of a module's events without its control word: the
+// channels' share goes out all the same.
+inline constexpr const char* onlyChannelEventsCleared =
+    "the module's control word has not been read yet, so only the clearing of its channels' events went out";
+
+inline std::string noModule(unsigned slot, const std::string& connection) {
+  return "there is no module " + std::to_string(slot) + " on " + connection;
+}
+
+// The frames carry only a channel's low byte: channel 257 would land on
+// channel 1, so an index the module lacks is refused.
+inline std::string noChannel(unsigned channel, unsigned noChannelLimit) {
+  if (channel > noChannelLimit) return "it names no channel";
+  return "the module has no channel " + std::to_string(channel);
+}
+
+inline std::string noPolarity(int polarity) {
+  return "there is no polarity " + std::to_string(polarity) + " (1 is positive, 0 negative)";
+}
+
+inline std::string noMode(int mode) {
+  return "there is no output mode " + std::to_string(mode) + " (the modes are 0 to 15)";
+}
+
+}  // namespace notWrittenWhy
 
 }  // namespace dudi
 
@@ -322,8 +358,8 @@ void cQuarnDudiDevice<Bus>::carryOutWhileOffline(const std::list<cDeviceProperty
     } else if (action.type == dudi::kLogOut) {
       canDeviceVirtualLogOut();
     } else {
-      reportNotWritten(action);
-      this->mWriteOutcomes.countFor(action.writeTag, false);
+      cOxScopedLock lock(this->mMutex);
+      sayNotWrittenLocked(action, linkDownReason());
     }
   }
 }
@@ -337,10 +373,7 @@ void cQuarnDudiDevice<Bus>::refuseWritesForSilentModulesLocked() {
     if (module != nullptr && !module->moduleResponding) refused.splice(refused.end(), queue, it++);
     else ++it;
   }
-  if (refused.empty()) return;
-  const std::string reason = " was not written: the link to " + this->getConnectionAsString() + " is down.";
-  for (const cDeviceProperty& action : refused) sayNotWrittenLocked(action, dudi::notWrittenSubject(action) + reason);
-  ++this->mValueUpdateIndex;
+  for (const cDeviceProperty& action : refused) sayNotWrittenLocked(action, linkDownReason());
 }
 
 template <typename Bus>
@@ -552,9 +585,9 @@ void cQuarnDudiDevice<Bus>::sendSupplyMeasurementsRead(cDevicePropertyCollection
 }
 
 template <typename Bus>
-void cQuarnDudiDevice<Bus>::writeAllChannelsSwitch(const cActionTarget& target, unsigned short value,
-                                                   const char* message) {
-  if (target.module.channels.empty()) return;
+std::string cQuarnDudiDevice<Bus>::writeAllChannelsSwitch(const cActionTarget& target, unsigned short value,
+                                                          const char* message) {
+  if (target.module.channels.empty()) return dudi::notWrittenWhy::noChannels;
   cAwaitedWrite write = allChannelsReadBack(target, 0x4001);
   cQuarnDudiCanFrame frame;
   for (size_t c = 0; c < target.module.channels.size(); ++c) {
@@ -563,6 +596,7 @@ void cQuarnDudiDevice<Bus>::writeAllChannelsSwitch(const cActionTarget& target, 
   }
   write.done = message;
   sendWrite(target.module, std::move(write));
+  return {};
 }
 
 template <typename Bus>
@@ -571,10 +605,14 @@ void cQuarnDudiDevice<Bus>::executeAction(const cDeviceProperty& action, std::os
   cDevicePropertyCollection* module = mConnectionData.findModule(action);
   int address = 0;
   if (module == nullptr) {
-    if (isCrateCommand(action)) reportNoCommand(action);
+    // A reconnection or a log-out is carried out only while the bus is down.
+    if (isCrateCommand(action)) sayNotWrittenLocked(action, dudi::notWrittenWhy::noCommand);
+    else if (action.slotIndex <= noChannelLimit)
+      sayNotWrittenLocked(action, dudi::notWrittenWhy::noModule(action.slotIndex, this->getConnectionAsString()));
     return;
   }
-  if (!module->getPropertyValueAsInteger(deviceProperty::type_can_device_id, address)) return;
+  if (!module->getPropertyValueAsInteger(deviceProperty::type_can_device_id, address))
+    return sayNotWrittenLocked(action, dudi::notWrittenWhy::noAddress);
   const unsigned channel = action.channelIndex;
   // The frames carry only the channel's low byte: an index that names no
   // channel of the module must not reach another one.
@@ -585,9 +623,10 @@ void cQuarnDudiDevice<Bus>::executeAction(const cDeviceProperty& action, std::os
   text.str(std::string());
   text.clear();
   mActionDescription = mConnectionData.describeWriteLocked(action, cConnectionData::moduleNaming::byName);
-  const bool known = executeActionOn(action, type, target, text);
+  std::string why;
+  if (!executeActionOn(action, type, target, text, why)) why = dudi::notWrittenWhy::noCommand;
   mActionDescription.clear();
-  if (!known) reportNoCommand(action);
+  if (!why.empty()) sayNotWrittenLocked(action, why);
 }
 
 template <typename Bus>
@@ -600,126 +639,105 @@ bool cQuarnDudiDevice<Bus>::isCrateCommand(const cDeviceProperty& action) {
 }
 
 template <typename Bus>
-void cQuarnDudiDevice<Bus>::reportNoCommand(const cDeviceProperty& action) {
-  const std::string text = writeWords::subjectAndValue(action) + " was not written: the module has no command for it.";
-  if (action.slotIndex > noChannelLimit)
-    this->logCrateMessage(3, text);
-  else if (action.channelIndex > noChannelLimit)
-    this->logSlotMessage(action.slotIndex, 3, text);
-  else
-    this->logChannelMessage(action.slotIndex, action.channelIndex, 3, text);
-  this->mWriteOutcomes.countFor(action.writeTag, false);
-}
-
-template <typename Bus>
 bool cQuarnDudiDevice<Bus>::executeActionOn(const cDeviceProperty& action, property_type type,
-                                            const cActionTarget& target, std::ostringstream& text) {
-  cDevicePropertyCollection* module = &target.module;
-  const int address = target.address;
-  const unsigned channel = target.channel;
-  if (executeSwitchingAction(action, type, target)) return true;
+                                            const cActionTarget& target, std::ostringstream& text,
+                                            std::string& why) {
+  if (executeSwitchingAction(action, type, target, why)) return true;
   const unsigned typeNumber = static_cast<unsigned>(type);
   constexpr unsigned firstMode = deviceProperty::type_channel_mode_first;
   if (typeNumber >= firstMode && typeNumber <= deviceProperty::type_channel_mode_last) {
-    setChannelMode(*module, address, target.slot, channel, static_cast<int>(typeNumber - firstMode));
+    why = channelModeSet(target, static_cast<int>(typeNumber - firstMode));
     return true;
   }
-  return writeModuleValue(action, type, target, text) || writeChannelValue(action, type, target, text);
+  return writeModuleValue(action, type, target, text) || writeChannelValue(action, type, target, text, why);
+}
+
+template <typename Bus>
+std::string cQuarnDudiDevice<Bus>::channelPolaritySet(const cActionTarget& target, int polarity) {
+  if (setChannelPolarity(target.module, target.address, target.slot, target.channel, polarity)) return {};
+  return target.channelValid ? dudi::notWrittenWhy::noPolarity(polarity)
+                             : dudi::notWrittenWhy::noChannel(target.channel, noChannelLimit);
+}
+
+template <typename Bus>
+std::string cQuarnDudiDevice<Bus>::channelModeSet(const cActionTarget& target, int mode) {
+  if (setChannelMode(target.module, target.address, target.slot, target.channel, mode)) return {};
+  return target.channelValid ? dudi::notWrittenWhy::noMode(mode)
+                             : dudi::notWrittenWhy::noChannel(target.channel, noChannelLimit);
 }
 
 template <typename Bus>
 bool cQuarnDudiDevice<Bus>::executeSwitchingAction(const cDeviceProperty& action, property_type type,
-                                                   const cActionTarget& target) {
-  cDevicePropertyCollection& module = target.module;
-  const int address = target.address;
-  const unsigned slot = target.slot;
-  const unsigned channel = target.channel;
+                                                   const cActionTarget& target, std::string& why) {
   const int integer = static_cast<int>(action.integerValue);
+  const bool on = action.getBoolValue();
   switch (static_cast<unsigned>(type)) {
     case deviceProperty::type_switch_channel_on:
-      switchChannel(target, 0x4001, 8, "Switched on.");
-      return true;
+      why = switchChannel(target, 0x4001, 8, "Switched on.");
+      break;
     case deviceProperty::type_switch_channel_off:
-      switchChannel(target, 0x4001, 0, "Switched off.");
-      return true;
+      why = switchChannel(target, 0x4001, 0, "Switched off.");
+      break;
     case deviceProperty::type_channel_emergency_off:
-      switchChannel(target, 0x4001, 32, "Emergency off.");
-      return true;
+      why = switchChannel(target, 0x4001, 32, "Emergency off.");
+      break;
     case deviceProperty::type_channel_clear_emergency:
-      switchChannel(target, 0x4001, 0, "Emergency cleared.");
-      return true;
+      why = switchChannel(target, 0x4001, 0, "Emergency cleared.");
+      break;
     case deviceProperty::type_channel_clear_events:
-      switchChannel(target, 0x4002, 0xFFFF, "Clearing channel events.");
-      return true;
+      why = switchChannel(target, 0x4002, 0xFFFF, "Clearing channel events.");
+      break;
     case deviceProperty::type_set_channel_polarity:
-    case deviceProperty::type_output_polarity:
-      setChannelPolarity(module, address, slot, channel, integer);
-      return true;
-    case deviceProperty::type_channel_polarity_positive:
-      setChannelPolarity(module, address, slot, channel, 1); return true;
-    case deviceProperty::type_channel_polarity_negative:
-      setChannelPolarity(module, address, slot, channel, 0); return true;
+    case deviceProperty::type_output_polarity: why = channelPolaritySet(target, integer); break;
+    case deviceProperty::type_channel_polarity_positive: why = channelPolaritySet(target, 1); break;
+    case deviceProperty::type_channel_polarity_negative: why = channelPolaritySet(target, 0); break;
     case deviceProperty::type_set_channel_mode:
-    case deviceProperty::type_output_mode_index:
-      setChannelMode(module, address, slot, channel, integer);
-      return true;
-    case deviceProperty::type_module_clear_events: clearModuleEvents(target); return true;
+    case deviceProperty::type_output_mode_index: why = channelModeSet(target, integer); break;
+    case deviceProperty::type_module_clear_events: why = clearModuleEvents(target); break;
     case deviceProperty::type_enable_module_fine_adjust:
-      switchModuleControlFlag(target, 12, true, "Enabling fine adjust.", "");
-      return true;
+      why = switchModuleControlFlag(target, 12, true, "Enabling fine adjust.", "");
+      break;
     case deviceProperty::type_disable_module_fine_adjust:
-      switchModuleControlFlag(target, 12, false, "", "Disabling fine adjust.");
-      return true;
+      why = switchModuleControlFlag(target, 12, false, "", "Disabling fine adjust.");
+      break;
     case deviceProperty::type_enable_module_kill:
-      switchModuleControlFlag(target, 14, true, "Enabling kill.", "");
-      return true;
+      why = switchModuleControlFlag(target, 14, true, "Enabling kill.", "");
+      break;
     case deviceProperty::type_disable_module_kill:
-      switchModuleControlFlag(target, 14, false, "", "Disabling kill.");
-      return true;
+      why = switchModuleControlFlag(target, 14, false, "", "Disabling kill.");
+      break;
     case deviceProperty::type_module_control_fine_adjustment:
-      switchModuleControlFlag(target, 12, action.getBoolValue(), "Enabling fine adjust.",
-                              "Disabling fine adjust.");
-      return true;
+      why = switchModuleControlFlag(target, 12, on, "Enabling fine adjust.", "Disabling fine adjust.");
+      break;
     case deviceProperty::type_module_control_kill_enable:
-      switchModuleControlFlag(target, 14, action.getBoolValue(), "Enabling kill.", "Disabling kill.");
-      return true;
+      why = switchModuleControlFlag(target, 14, on, "Enabling kill.", "Disabling kill.");
+      break;
     case deviceProperty::type_switch_all_channels_on:
-      writeAllChannelsSwitch(target, 8, "All channels switched on.");
-      return true;
+      why = writeAllChannelsSwitch(target, 8, "All channels switched on.");
+      break;
     case deviceProperty::type_switch_all_channels_off:
-      writeAllChannelsSwitch(target, 0, "All channels switched off.");
-      return true;
+      why = writeAllChannelsSwitch(target, 0, "All channels switched off.");
+      break;
     case deviceProperty::type_emergency_off_of_all_channels:
-      writeAllChannelsSwitch(target, 32, "Emergency off for all channels.");
-      return true;
+      why = writeAllChannelsSwitch(target, 32, "Emergency off for all channels.");
+      break;
     case deviceProperty::type_clear_emergency_of_all_channels:
-      writeAllChannelsSwitch(target, 0, "Emergency cleared for all channels.");
-      return true;
+      why = writeAllChannelsSwitch(target, 0, "Emergency cleared for all channels.");
+      break;
     default: return false;
   }
+  return true;
 }
 
 template <typename Bus>
-void cQuarnDudiDevice<Bus>::reportNotWritten(const cDeviceProperty& action) {
-  const std::string text = dudi::notWrittenSubject(action) + " was not written: the link to " + this->getConnectionAsString() + " is down.";
-  const bool ofChannel = action.slotIndex <= noChannelLimit && action.channelIndex <= noChannelLimit;
-  if (ofChannel) {
-    {
-      cOxScopedLock lock(this->mMutex);
-      mConnectionData.noteNotWrittenLocked(action.slotIndex, action.channelIndex, text);
-      ++this->mValueUpdateIndex;
-    }
-    this->logChannelMessage(action.slotIndex, action.channelIndex, 3, text);
-  } else if (action.slotIndex <= noChannelLimit) {
-    this->logSlotMessage(action.slotIndex, 3, text);
-  } else {
-    this->logCrateMessage(3, text);
-  }
+std::string cQuarnDudiDevice<Bus>::linkDownReason() const {
+  return "the link to " + this->getConnectionAsString() + " is down";
 }
 
 template <typename Bus>
-void cQuarnDudiDevice<Bus>::sayNotWrittenLocked(const cDeviceProperty& action, const std::string& text) {
-  if (action.slotIndex > noChannelLimit) {
+void cQuarnDudiDevice<Bus>::sayNotWrittenLocked(const cDeviceProperty& action, const std::string& why) {
+  const std::string text = dudi::notWrittenSubject(action) + " was not written: " + why + ".";
+  if (action.slotIndex > noChannelLimit || action.slotIndex >= mConnectionData.moduleList.size()) {
     this->logCrateMessage(3, text);
   } else if (action.channelIndex <= noChannelLimit) {
     mConnectionData.noteNotWrittenLocked(action.slotIndex, action.channelIndex, text);
@@ -728,6 +746,7 @@ void cQuarnDudiDevice<Bus>::sayNotWrittenLocked(const cDeviceProperty& action, c
     this->logSlotMessage(action.slotIndex, 3, text);
   }
   this->mWriteOutcomes.countFor(action.writeTag, false);
+  ++this->mValueUpdateIndex;
 }
 
 template <typename Bus>
@@ -738,8 +757,7 @@ void cQuarnDudiDevice<Bus>::dropWritesOfReplacedModuleLocked(unsigned index, con
     if (it->slotIndex == index) queued.splice(queued.end(), queue, it++);
     else ++it;
   }
-  for (const cDeviceProperty& action : queued)
-    sayNotWrittenLocked(action, dudi::notWrittenSubject(action) + " was not written: " + replaced + ".");
+  for (const cDeviceProperty& action : queued) sayNotWrittenLocked(action, replaced);
   std::vector<cAwaitedWrite> awaited;
   std::erase_if(mAwaitedWrites, [&](const cAwaitedWrite& write) {
     if (write.slot != index) return false;
@@ -786,15 +804,22 @@ void cQuarnDudiDevice<Bus>::deviceVirtualRefuseWritesForReplacedModule(const std
     if (write.type == deviceProperty::type_undefined) continue;
     const auto slot = mReplacements.find(write.slotIndex);
     const std::string& replaced = slot != mReplacements.end() ? slot->second.last : mLastReplacement;
-    sayNotWrittenLocked(write, dudi::notWrittenSubject(write) + " was not written: " + replaced + ".");
+    sayNotWrittenLocked(write, replaced);
   }
-  ++this->mValueUpdateIndex;
 }
 
 template <typename Bus>
-void cQuarnDudiDevice<Bus>::switchChannel(const cActionTarget& target, unsigned short object,
-                                          unsigned short value, const char* message) {
-  if (!target.channelValid) return;
+void cQuarnDudiDevice<Bus>::deviceVirtualRefuseWrites(const std::vector<cDeviceProperty>& writes,
+                                                      const std::string& why) {
+  cOxScopedLock lock(this->mMutex);
+  for (const cDeviceProperty& write : writes)
+    if (write.type != deviceProperty::type_undefined) sayNotWrittenLocked(write, why);
+}
+
+template <typename Bus>
+std::string cQuarnDudiDevice<Bus>::switchChannel(const cActionTarget& target, unsigned short object,
+                                                 unsigned short value, const char* message) {
+  if (!target.channelValid) return dudi::notWrittenWhy::noChannel(target.channel, noChannelLimit);
   const unsigned char wireChannel = static_cast<unsigned char>(target.channel);
   cAwaitedWrite write = channelReadBack(target, object);
   write.frames.resize(1);
@@ -809,15 +834,16 @@ void cQuarnDudiDevice<Bus>::switchChannel(const cActionTarget& target, unsigned 
   write.subject = message;
   if (!write.subject.empty() && write.subject.back() == '.') write.subject.pop_back();
   sendWrite(target.module, std::move(write));
+  return {};
 }
 
 template <typename Bus>
-void cQuarnDudiDevice<Bus>::switchModuleControlFlag(const cActionTarget& target, unsigned bit,
-                                                    bool value, const char* on, const char* off) {
+std::string cQuarnDudiDevice<Bus>::switchModuleControlFlag(const cActionTarget& target, unsigned bit,
+                                                           bool value, const char* on, const char* off) {
   unsigned short word = 0;
   const std::optional<cQuarnDudiCanFrame> frame =
       controlFlagFrame(target.module, target.address, bit, value, word);
-  if (!frame) return;
+  if (!frame) return dudi::notWrittenWhy::controlWordUnread;
   cAwaitedWrite write = moduleReadBack(target, 0x1001);
   write.frames.push_back(*frame);
   write.type = deviceProperty::type_module_control;
@@ -828,10 +854,11 @@ void cQuarnDudiDevice<Bus>::switchModuleControlFlag(const cActionTarget& target,
   write.subject = write.done;
   if (!write.subject.empty() && write.subject.back() == '.') write.subject.pop_back();
   sendWrite(target.module, std::move(write));
+  return {};
 }
 
 template <typename Bus>
-void cQuarnDudiDevice<Bus>::clearModuleEvents(const cActionTarget& target) {
+std::string cQuarnDudiDevice<Bus>::clearModuleEvents(const cActionTarget& target) {
   unsigned short word = 0;
   const std::optional<cQuarnDudiCanFrame> control =
       controlFlagFrame(target.module, target.address, 6, true, word);
@@ -844,7 +871,7 @@ void cQuarnDudiDevice<Bus>::clearModuleEvents(const cActionTarget& target) {
   }
   if (!control) {
     for (const cQuarnDudiCanFrame& clear : frames) logAndWriteCanRaw(clear);
-    return;
+    return dudi::notWrittenWhy::onlyChannelEventsCleared;
   }
   // The module clears the bit itself once the events are cleared: any
   // answer of its control word follows the write.
@@ -854,6 +881,7 @@ void cQuarnDudiDevice<Bus>::clearModuleEvents(const cActionTarget& target) {
   write.done = "Clearing module events.";
   write.subject = "Clearing module events";
   sendWrite(target.module, std::move(write));
+  return {};
 }
 
 template <typename Bus>
@@ -892,7 +920,8 @@ bool cQuarnDudiDevice<Bus>::writeModuleValue(const cDeviceProperty& action, prop
 
 template <typename Bus>
 bool cQuarnDudiDevice<Bus>::writeChannelValue(const cDeviceProperty& action, property_type type,
-                                              const cActionTarget& target, std::ostringstream& text) {
+                                              const cActionTarget& target, std::ostringstream& text,
+                                              std::string& why) {
   const std::string name = cDeviceProperty::getTypeAsString(type);
   const int64_t integer = action.integerValue;
   const unsigned char wireChannel = static_cast<unsigned char>(target.channel);
@@ -900,7 +929,10 @@ bool cQuarnDudiDevice<Bus>::writeChannelValue(const cDeviceProperty& action, pro
   dudi::cShownUnit shown;
   for (const dudi::cChannelWrite& entry : dudi::kChannelWrites) {
     if (entry.type != type) continue;
-    if (!target.channelValid) return true;
+    if (!target.channelValid) {
+      why = dudi::notWrittenWhy::noChannel(target.channel, noChannelLimit);
+      return true;
+    }
     switch (entry.size) {
       case dudi::width::ui8: {
         const unsigned char value = static_cast<unsigned char>(integer);
