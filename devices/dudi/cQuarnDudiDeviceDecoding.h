@@ -226,6 +226,9 @@ void cQuarnDudiDevice<Bus>::forgetAnotherModulesValuesLocked(cDevicePropertyColl
     }
   }
   measurementRoundsOf(module) = cQuarnDudiMeasurementRounds();
+  // A control flag's write is built on the module's control word: the one
+  // taken out's would set the new module's other flags as they stood there.
+  module.properties.erase(deviceProperty::type_module_control);
   ++this->mValueUpdateIndex;
 }
 

@@ -264,18 +264,33 @@ int heldSerialNumber(cQuarnDudiNetworkCanDevice& device) {
   return serial;
 }
 
+// The module control word the device holds for its first module, -1 while
+// it holds none.
+int heldControlWord(cQuarnDudiNetworkCanDevice& device) {
+  cOxScopedLock lock(device.mMutex);
+  int word = -1;
+  if (!device.modules().empty())
+    device.modules()[0].getPropertyValueAsInteger(deviceProperty::type_module_control, word);
+  return word;
+}
+
 // Another module put in at the same address logs on: from the moment its
 // serial number is read, no Vset cell shows the set value of the module
-// taken out, and at last every cell shows the new module's own.
+// taken out, and at last every cell shows the new module's own. Nor is the
+// old module's control word held for the new one, whose control flags a
+// write would build on it.
 TEST(cQuarnDudiDeviceSwapWallClockTest, AfterASwapTheVsetCellsShowTheNewModulesValues) {
   test::cRecordingCallBack callBack;
   test::cSimulatedGateway gateway(24, 5);
   constexpr double kOldVset = 100, kNewVset = 275;
+  // Kill enable set in the old module, clear in the new one.
+  constexpr int kOldControl = 0x4000, kNewControl = 0x0000;
   int oldSerial = 0;
   {
     cOxScopedLock lock(gateway.agent.mMutex);
     cDevicePropertyCollection& module = gateway.agent.modules()[0];
     module.getPropertyValueAsInteger(deviceProperty::type_serial_number_525, oldSerial);
+    module.createPropertyIntegerValue(deviceProperty::type_module_control, kOldControl);
     for (unsigned c = 0; c < module.channels.size(); ++c)
       module.createSubPropertyDoubleValue(c, deviceProperty::type_vset, kOldVset);
   }
@@ -288,7 +303,7 @@ TEST(cQuarnDudiDeviceSwapWallClockTest, AfterASwapTheVsetCellsShowTheNewModulesV
       if (vsetCell(c) != volts) return false;
     return true;
   };
-  ASSERT_TRUE(eventually([&] { return identified(device) && cellsShow(kOldVset); }));
+  ASSERT_TRUE(eventually([&] { return identified(device) && cellsShow(kOldVset) && heldControlWord(device) == kOldControl; }));
   ASSERT_EQ(heldSerialNumber(device), oldSerial);
 
   // A bus that loses a frame now and then, as the one of the swap did.
@@ -298,24 +313,28 @@ TEST(cQuarnDudiDeviceSwapWallClockTest, AfterASwapTheVsetCellsShowTheNewModulesV
     cOxScopedLock lock(gateway.agent.mMutex);
     cDevicePropertyCollection& module = gateway.agent.modules()[0];
     module.createPropertyIntegerValue(deviceProperty::type_serial_number_525, newSerial);
+    module.createPropertyIntegerValue(deviceProperty::type_module_control, kNewControl);
     for (unsigned c = 0; c < module.channels.size(); ++c)
       module.createSubPropertyDoubleValue(c, deviceProperty::type_vset, kNewVset);
     // Just powered on: it asks to log on.
     module.createPropertyIntegerValue(deviceProperty::type_connection_status, 3);
   }
-  size_t oldShown = 0, looks = 0;
+  size_t oldShown = 0, oldControlHeld = 0, looks = 0;
   ASSERT_TRUE(eventually(
       [&] {
         const bool swapped = heldSerialNumber(device) == newSerial;
         looks += swapped ? 1 : 0;
         for (unsigned c = 0; c < 16 && swapped; ++c)
           if (vsetCell(c) == kOldVset) ++oldShown;
-        return swapped && cellsShow(kNewVset);
+        if (swapped && heldControlWord(device) == kOldControl) ++oldControlHeld;
+        return swapped && cellsShow(kNewVset) && heldControlWord(device) == kNewControl;
       },
       std::chrono::seconds(60)))
       << "channel 0's Vset shows " << vsetCell(0);
   EXPECT_EQ(oldShown, 0u) << "cells of the new module showed the set value of the one taken out, in " << looks
                           << " looks";
+  EXPECT_EQ(oldControlHeld, 0u) << "the control word of the module taken out was held for the new one, in " << looks
+                                << " looks";
   gateway.dropPercent = 0;
   EXPECT_TRUE(test::readingEnds(device));
 }
