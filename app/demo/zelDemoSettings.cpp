@@ -1,7 +1,5 @@
 #include "app/demo/zelDemoSettings.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,6 +10,7 @@
 #include "app/core/cZelGuiMainData.h"
 #include "app/core/cZelSettingsLock.h"
 #include "base/cOxLogger.h"
+#include "base/files/cOxReplacingFile.h"
 #include "devices/model/cDevice.h"
 
 namespace {
@@ -47,19 +46,13 @@ std::optional<std::string> readNote(const std::string& note) {
 // Empty when the note holds the connection; else why not, the note gone so
 // that no stale one names a port the module left.
 std::string writeNote(const std::string& note, const std::string& connection) {
-  const std::string written = note + ".new";
-  std::string reason;
-  {
-    std::ofstream out(written, std::ios::trunc);
-    if (out) out << connection << '\n';
-    out.close();
-    if (!out) reason = std::strerror(errno);
+  ox3::cOxReplacingFile file(note);
+  if (file.isOpen()) {
+    file.stream() << connection << '\n';
+    if (file.commit()) return {};
   }
+  const std::string reason = file.failure().empty() ? std::string("the note could not be written") : file.failure();
   std::error_code error;
-  if (reason.empty()) std::filesystem::rename(written, note, error);
-  if (reason.empty() && error) reason = error.message();
-  if (reason.empty()) return reason;
-  std::filesystem::remove(written, error);
   std::filesystem::remove(note, error);
   return reason;
 }
