@@ -38,7 +38,10 @@ bool destroyedAmong(xcb_connection_t* connection, xcb_window_t window) {
 
 }  // namespace
 
-gtkTuvoWindowWatch::gtkTuvoWindowWatch(GtkWidget* window, cGone gone) : mGone(std::move(gone)) {
+gtkTuvoWindowWatch::gtkTuvoWindowWatch(GtkWidget* window, cGone gone) : mWindow(window), mGone(std::move(gone)) {
+  g_object_add_weak_pointer(G_OBJECT(window), reinterpret_cast<gpointer*>(&mWindow));
+  // Before the class's own handler destroys the X window.
+  mUnrealizeSignal = g_signal_connect(window, "unrealize", G_CALLBACK(onUnrealize), this);
   GdkWindow* shown = gtk_widget_get_window(window);
   if (shown == nullptr || ::pipe2(mStop, O_CLOEXEC) != 0) return;
   xcb_connection_t* connection = xcb_connect(gdk_display_get_name(gdk_drawable_get_display(shown)), nullptr);
@@ -51,15 +54,23 @@ gtkTuvoWindowWatch::gtkTuvoWindowWatch(GtkWidget* window, cGone gone) : mGone(st
 }
 
 gtkTuvoWindowWatch::~gtkTuvoWindowWatch() {
-  if (mWatcher.joinable()) {
-    const char stop = 0;
-    while (::write(mStop[1], &stop, 1) < 0 && errno == EINTR) {
-    }
-    mWatcher.join();
-  }
+  stop();
   for (const int end : mStop)
     if (end >= 0) ::close(end);
+  if (mWindow == nullptr) return;
+  g_signal_handler_disconnect(mWindow, mUnrealizeSignal);
+  g_object_remove_weak_pointer(G_OBJECT(mWindow), reinterpret_cast<gpointer*>(&mWindow));
 }
+
+void gtkTuvoWindowWatch::stop() {
+  if (!mWatcher.joinable()) return;
+  const char byte = 0;
+  while (::write(mStop[1], &byte, 1) < 0 && errno == EINTR) {
+  }
+  mWatcher.join();
+}
+
+void gtkTuvoWindowWatch::onUnrealize(GtkWidget*, gpointer self) { static_cast<gtkTuvoWindowWatch*>(self)->stop(); }
 
 void gtkTuvoWindowWatch::watch(xcb_connection_t* connection, unsigned window) {
   for (;;) {

@@ -20,8 +20,8 @@ struct xcb_connection_t;
 // output under way stopped.
 //
 // Made on the GUI thread once the window is realized; the watch ends when
-// the object goes, which must be before the program destroys the window
-// itself.
+// the object goes, or when GTK unrealizes the window, before it destroys
+// the X window itself: the program's own destruction is none from outside.
 class gtkTuvoWindowWatch {
  public:
   using cGone = std::function<void()>;
@@ -35,7 +35,11 @@ class gtkTuvoWindowWatch {
 
  private:
   void watch(xcb_connection_t* connection, unsigned window);
+  void stop();
+  static void onUnrealize(GtkWidget*, gpointer self);
 
+  GtkWidget* mWindow;
+  gulong mUnrealizeSignal = 0;
   cGone mGone;
   int mStop[2] = {-1, -1};  // a byte written to [1] ends the watch
   std::thread mWatcher;
