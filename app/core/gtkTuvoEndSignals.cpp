@@ -28,6 +28,8 @@ constexpr endSignal kEndSignals[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {
 // waits for a reader is woken.
 constexpr int kWakeEveryMilliseconds = 100;
 constexpr int kNoEndYet = -1;
+// The byte of an end that came without a signal: it wakes, and calls nothing.
+constexpr unsigned char kNoSignal = 0;
 
 const char* nameOf(int number) {
   for (const endSignal& end : kEndSignals)
@@ -63,6 +65,15 @@ class cEndSignalCatch {
     // Each of them interrupts nothing: a wait of another thread goes on.
     if (mObjects.size() == 1)
       for (const endSignal& end : kEndSignals) setAction(end.number, &caught, SA_RESTART);
+  }
+
+  // As an end signal's handler does, with no signal to dispatch.
+  void endWithoutSignal() {
+    if (ox3::outputWrites::hasEndCome()) return;
+    ox3::outputWrites::endHasCome();
+    const unsigned char byte = kNoSignal;
+    while (::write(sWritten, &byte, 1) < 0 && errno == EINTR) {
+    }
   }
 
   void remove(gtkTuvoEndSignals* object) {
@@ -117,6 +128,7 @@ class cEndSignalCatch {
       got = ::read(mRead, &number, 1);
     } while (got < 0 && errno == EINTR);
     if (got <= 0) return false;
+    if (number == kNoSignal) return true;
     g_idle_add_full(G_PRIORITY_HIGH, &cEndSignalCatch::dispatch, GINT_TO_POINTER(number), nullptr);
     return true;
   }
@@ -164,6 +176,8 @@ void gtkTuvoEndSignals::ignoreToTheExit() {
   static const gtkTuvoEndSignals* const kNeverGone = new gtkTuvoEndSignals([](const std::string&) {});
   kNeverGone->ignoreFurther();
 }
+
+void gtkTuvoEndSignals::endComesFromOutside() { cEndSignalCatch::get().endWithoutSignal(); }
 
 void gtkTuvoEndSignals::failWritesPastTheFileSizeLimit() {
   setAction(SIGXFSZ, SIG_IGN, 0);

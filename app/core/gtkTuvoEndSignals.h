@@ -44,6 +44,15 @@ class gtkTuvoEndSignals {
   // end's last part, where the objects themselves are taken down.
   static void ignoreToTheExit();
 
+  // An end that comes with no signal while the GUI thread may sleep in an
+  // output (the main window destroyed by another X client, the X server
+  // gone, gtkTuvoWindowWatch): from now on each output that waits for its
+  // reader is stopped as an end signal stops it, so that the GUI thread
+  // comes to the event that ends the program; no handler is called, and a
+  // further end signal is discarded as after any end. Nothing once an end
+  // has come. Any thread.
+  static void endComesFromOutside();
+
   // A write past the process's file-size limit (a shell's "ulimit -f", a
   // limit a job's scheduler sets) fails with EFBIG, "File too large", and
   // takes the path a full disk takes: the export, the editor's save or the

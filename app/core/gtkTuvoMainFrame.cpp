@@ -44,6 +44,8 @@ gtkTuvoMainFrame::gtkTuvoMainFrame(gtkApplicationRoot& root, GtkWidget* parent,
 }
 
 gtkTuvoMainFrame::~gtkTuvoMainFrame() {
+  // Before the window goes, which is not from outside.
+  mWindowWatch.reset();
   mOutsideDestroy.reset();
   mLostDisplay.reset();
   mEndSignals.reset();
@@ -67,6 +69,11 @@ void gtkTuvoMainFrame::noteSettingsLock(const cZelSettingsLock& lock) {
 
 void gtkTuvoMainFrame::on_show() {
   gtkOxTopWidget::on_show();
+  // An output that waits for its reader keeps the GUI thread from the
+  // window's DestroyNotify, and from the X server's going: the watch of
+  // its own stops it as an end signal does, and the end follows as ever.
+  if (mWindowWatch == nullptr && getGtkWidget() != nullptr)
+    mWindowWatch = std::make_unique<gtkTuvoWindowWatch>(getGtkWidget(), &gtkTuvoEndSignals::endComesFromOutside);
   if (mController != nullptr) mController->insertStartup();
 }
 

@@ -16,6 +16,7 @@
 #include "app/core/gtkTuvoEndSignals.h"
 #include "app/core/gtkTuvoLostDisplay.h"
 #include "app/core/gtkTuvoOutsideDestroy.h"
+#include "app/core/gtkTuvoWindowWatch.h"
 #include "gui/backend/gtkOxTopWidget.h"
 
 using cZelController = cZelVirtualWithTreadQueue<cZelMainPageCommon<cTuvoMainFrame>>;
@@ -32,7 +33,8 @@ using cZelController = cZelVirtualWithTreadQueue<cZelMainPageCommon<cTuvoMainFra
 // end has begun, a further one of these signals is discarded. At every
 // end the writes still queued for the devices are sent first, within a
 // bound, and each one not sent is named. The main window destroyed by
-// another X client ends the program as a signal does. The loss of the X
+// another X client ends the program as a signal does, also while an
+// output waits for the reader of its FIFO. The loss of the X
 // server ends the program at once, after the writes, the settings and the
 // devices' reading threads, and without touching the display. Each end is
 // bounded (cZelEndBound) from its first own step to the window's deletion:
@@ -115,6 +117,8 @@ class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
   std::unique_ptr<gtkTuvoEndSignals> mEndSignals;
   std::unique_ptr<gtkTuvoLostDisplay> mLostDisplay;
   std::unique_ptr<gtkTuvoOutsideDestroy> mOutsideDestroy;
+  // From the window's first showing on.
+  std::unique_ptr<gtkTuvoWindowWatch> mWindowWatch;
 };
 
 #endif  // OX_APP_CORE_GTKTUVOMAINFRAME_H

@@ -38,24 +38,6 @@ const char* const kHomePrefix = "oxwalk hard ä ";
 // A file of the viewer's: two columns, as a bench logger writes them.
 void writeTable(const std::filesystem::path& path) { std::ofstream(path) << "time,v\n0,0\n1,1\n2,4\n"; }
 
-// How often a settings file holds the text in its records, as Python's
-// sqlite3 reads them; -1 when it cannot be read.
-long timesStoredIn(const std::filesystem::path& settings, const std::string& text) {
-  std::string literal = "bytes([";
-  for (unsigned char c : text) literal += std::to_string(unsigned(c)) + ",";
-  literal += "])";
-  std::string path;
-  for (char c : settings.string()) path += c == '\'' ? std::string("\\'") : std::string(1, c);
-  const std::string found = pythonOutput(
-      "import sqlite3, urllib.parse\n"
-      "c = sqlite3.connect('file:' + urllib.parse.quote('" + path + "') + '?mode=ro', uri=True)\n"
-      "n = 0\n"
-      "for (d,) in c.execute('select data from perm_data'):\n"
-      "    n += (d if isinstance(d, bytes) else str(d).encode()).count(" + literal + ")\n"
-      "print(n)\n");
-  return found.empty() ? -1 : std::atol(found.c_str());
-}
-
 // The connections to a network SCPI module each record of a settings file
 // stores, as Python's sqlite3 reads them, or why it cannot be read.
 std::string connectionsStoredIn(const std::filesystem::path& settings) {

@@ -8,6 +8,8 @@
 #include <sys/types.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +41,10 @@ inline ::testing::AssertionResult resizeTo(cWalkUser& user, Window window, const
   return ::testing::AssertionSuccess();
 }
 
-enum class eEndKind { sigterm, sigint, sighup, exitButton, windowClose };
+// windowClose: the window manager's close (WM_DELETE_WINDOW);
+// windowDestroyed: another client destroys the window, as xdotool's
+// windowclose does.
+enum class eEndKind { sigterm, sigint, sighup, exitButton, windowClose, windowDestroyed };
 
 // The HV control edition's tool bar, "Exit" first.
 constexpr size_t kMainToolBarIcons = 8;
@@ -52,6 +57,10 @@ inline bool sendEnd(cWalkUser& user, eEndKind kind, pid_t program, Window main) 
     case eEndKind::sigint: return ::kill(program, SIGINT) == 0;
     case eEndKind::sighup: return ::kill(program, SIGHUP) == 0;
     case eEndKind::windowClose: user.x().sendDeleteWindow(main); return true;
+    case eEndKind::windowDestroyed:
+      XDestroyWindow(user.x().display(), main);
+      XSync(user.x().display(), False);
+      return true;
     case eEndKind::exitButton: break;
   }
   std::vector<cScreenRect> icons;
@@ -69,6 +78,25 @@ inline int endUnderLauncher(cWalkUser& user, eEndKind kind, std::unique_ptr<prog
   const int status = sendEnd(user, kind, programUnder(launcher->pid()), main) ? launcher->waitForExit(kWindowWait) : -1;
   launcher.reset();
   return status;
+}
+
+// How often a settings file holds the text in its records, as Python's
+// sqlite3 reads them; -1 when it cannot be read. The viewer's recent files
+// are in its conf.db.
+inline long timesStoredIn(const std::filesystem::path& settings, const std::string& text) {
+  std::string literal = "bytes([";
+  for (unsigned char c : text) literal += std::to_string(unsigned(c)) + ",";
+  literal += "])";
+  std::string path;
+  for (char c : settings.string()) path += c == '\'' ? std::string("\\'") : std::string(1, c);
+  const std::string found = pythonOutput(
+      "import sqlite3, urllib.parse\n"
+      "c = sqlite3.connect('file:' + urllib.parse.quote('" + path + "') + '?mode=ro', uri=True)\n"
+      "n = 0\n"
+      "for (d,) in c.execute('select data from perm_data'):\n"
+      "    n += (d if isinstance(d, bytes) else str(d).encode()).count(" + literal + ")\n"
+      "print(n)\n");
+  return found.empty() ? -1 : std::atol(found.c_str());
 }
 
 }  // namespace ox3::test

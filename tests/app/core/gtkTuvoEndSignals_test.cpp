@@ -116,5 +116,35 @@ TEST(gtkTuvoEndSignals, OneEndOneCallAndOnlyTheOutputsThatWaitAreWoken) {
   ::close(reader);
 }
 
+// An end that comes without a signal (the main window destroyed by
+// another client while the GUI thread sleeps in an output) stops the
+// output that waits for its reader as an end signal does, calls nothing,
+// and makes a later end signal one the end discards.
+TEST(gtkTuvoEndSignals, AnEndFromOutsideStopsTheOutputsThatWaitAndCallsNothing) {
+  const ox3::test::oxTestTempDirectory temp("oxendsignals");
+  ASSERT_TRUE(temp.ok());
+  const std::string fifo = (temp / "out.csv").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  std::vector<std::string> calls;
+  {
+    const gtkTuvoEndSignals signals([&](const std::string& name) { calls.push_back(name); });
+    cHeldExport held(fifo);
+    ASSERT_TRUE(eventually([&] { return held.waits(); }));
+    std::thread([] { gtkTuvoEndSignals::endComesFromOutside(); }).join();
+    ASSERT_TRUE(eventually([&] { return held.stopped(); })) << "the output held by its reader went on";
+    EXPECT_EQ(held.result(), EINTR);
+    ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
+    // The signal's byte, had it been written, is read and queued by now.
+    cHeldExport after(fifo);
+    ASSERT_TRUE(eventually([&] { return after.stopped(); }));
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+  }
+  EXPECT_TRUE(calls.empty()) << "called for " << calls.front();
+  ::close(reader);
+}
+
 }  // namespace
 }  // namespace gtkTuvoEndSignalsTest

@@ -1,6 +1,10 @@
 // The program's X server goes while a device is connected and polled: the
 // program ends on its own, naming the display, and no sanitizer finds a
 // reading thread at work on objects the end took down.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +15,7 @@
 #include <vector>
 
 #include "app/demo/zelDemoSettings.h"
+#include "tests/app/core/longRunTestSupport.h"
 #include "tests/app/programTestSupport.h"
 #include "tests/devices/scpi/scpiTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
@@ -54,6 +59,37 @@ TEST(gtkTuvoLostDisplayWallClockTest, TheProgramEndsWithoutASanitizerReportWhenI
   EXPECT_NE(said.find("Lost the connection to the X server " + server.display()), std::string::npos) << said;
   for (const char* report : {"runtime error", "AddressSanitizer", "LeakSanitizer"})
     EXPECT_EQ(said.find(report), std::string::npos) << said;
+}
+
+// The X server goes while the GUI thread sleeps in an export whose FIFO's
+// reader reads nothing, so that no X event reaches it: the program still
+// ends on its own with the loss's exit code, naming the display.
+TEST(gtkTuvoLostDisplayWallClockTest, TheProgramEndsWhenItsXServerGoesWhileAnExportWaitsForItsReader) {
+  if (!ox3::test::oxTestXServer::installed()) GTEST_SKIP() << "no Xvfb to take away";
+  ox3::test::oxTestXServer server;
+  ASSERT_FALSE(server.display().empty()) << "Xvfb did not start: " << server.said();
+  oxTestTempDirectory home, folder;
+  oxTestEnvironment environment;
+  environment.set("DISPLAY", server.display());
+  const std::filesystem::path raw = folder / "long.raw", fifo = folder / "t.csv", commands = folder / "x.cmd",
+                              errors = folder / "stderr";
+  ox3::test::writeLongRun(raw, 100001);
+  ox3::test::writeLongRunExport(commands, fifo);
+  ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  programProcess program(OX_PROGRAM_FILE, home.string(),
+                         {"--hv_control", "--command_file=" + commands.string(), raw.string()}, "", false,
+                         errors.string());
+  const std::string task = "/proc/" + std::to_string(program.pid()) + "/task/" + std::to_string(program.pid());
+  ASSERT_TRUE(eventually([&] { return textOf(task + "/wchan").find("pipe_write") != std::string::npos; }, 240s))
+      << "the export never waited for its reader\n" << textOf(errors);
+
+  server.kill();
+  EXPECT_EQ(1, program.waitForExit(60s)) << "-1: still running";
+  const std::string said = textOf(errors);
+  EXPECT_NE(said.find("Lost the connection to the X server " + server.display()), std::string::npos) << said;
+  ::close(reader);
 }
 
 }  // namespace lostDisplayTest
