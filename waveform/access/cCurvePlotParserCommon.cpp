@@ -4,13 +4,17 @@
 
 namespace ox3 {
 
+int64_t cCurvePlotParserCommon::cStatusAsRead::modifiedNanoseconds() const {
+  constexpr int64_t kNanosecondsPerSecond = 1000000000;
+  return seconds * kNanosecondsPerSecond + nanoseconds;
+}
+
 std::optional<cCurvePlotParserCommon::cStatusAsRead> cCurvePlotParserCommon::statusBeforeRead(
     const std::string& fileName) {
-  constexpr int64_t kNanosecondsPerSecond = 1000000000;
   struct stat status {};
   if (fileName.empty() || ::stat(fileName.c_str(), &status) != 0) return std::nullopt;
-  return cStatusAsRead{static_cast<uint64_t>(status.st_size),
-                       int64_t{status.st_mtim.tv_sec} * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
+  return cStatusAsRead{static_cast<uint64_t>(status.st_size), int64_t{status.st_mtim.tv_sec},
+                       int64_t{status.st_mtim.tv_nsec}};
 }
 
 void cCurvePlotParserCommon::keepStatusAsRead(cCurvePlotDataFile& file, const std::string& fileName,
@@ -23,7 +27,14 @@ void cCurvePlotParserCommon::keepStatusAsRead(cCurvePlotDataFile& file, const st
   // it is after the read.
   const std::optional<cStatusAsRead> values =
       record->valuesFileName() == fileName ? status : statusBeforeRead(record->valuesFileName());
-  if (values) record->keepStatusAsRead(values->size, values->modifiedNanoseconds);
+  if (values) record->keepStatusAsRead(values->size, values->modifiedNanoseconds());
+  // The poll is held to the status the read began with, as the loads are,
+  // so that every change they refuse is one it reads again: a status taken
+  // while the file is cut pairs its new size with its old time, which the
+  // system sets last, and the loads refuse the file as written again at
+  // that size. The record's own look, made later in the read, may see the
+  // cut done.
+  if (status) record->takeStatusOfRead(status->seconds, status->nanoseconds, status->size);
 }
 
 void cCurvePlotParserCommon::initDataSectionsChanges(const std::vector<cCurvePlotDataSection*>& sections,

@@ -65,12 +65,13 @@ class cCurvePlotParserCommon : public cCurvePlotParserOptions {
   // it cannot be examined.
   struct cStatusAsRead {
     uint64_t size = 0;
-    int64_t modifiedNanoseconds = 0;
+    int64_t seconds = 0, nanoseconds = 0;
+    int64_t modifiedNanoseconds() const;
   };
   static std::optional<cStatusAsRead> statusBeforeRead(const std::string& fileName);
-  // After a read that located values: the record of the file holds the
-  // status its read began with (cFileReadLayout), except a plug-in's, whose
-  // host watches its own files.
+  // After a read: the record of the file holds the status its read began
+  // with, for its loads (cFileReadLayout) and for the poll, except a
+  // plug-in's, whose host watches its own files.
   static void keepStatusAsRead(cCurvePlotDataFile& file, const std::string& fileName,
                                const std::optional<cStatusAsRead>& status);
   // Sections from `first` on get their curve tree and unique names.

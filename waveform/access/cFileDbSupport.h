@@ -141,6 +141,12 @@ class cFileDbSupport {
   // files', are stored as seen, so that the poll reads it again only after
   // a further change (a failed read of an unchanged file is said once).
   void takeStatusAsSeen();
+  // The time and size a read of the file began with, stored as seen: every
+  // change since, one that its loads refuse included, is a change to the
+  // poll.
+  void takeStatusOfRead(int64_t seconds, int64_t nanoseconds, uint64_t size) {
+    storeTimeAndSize(seconds, nanoseconds, size);
+  }
 
   // ---- properties
   // Index 0 is the file itself ("File Name", fullFileName, data kind 2);

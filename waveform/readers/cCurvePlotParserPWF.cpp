@@ -96,6 +96,22 @@ void cCurvePlotParserPWF::keepReadLayout(cFileDbSupport& record, cCurvePlotParse
   record.memoryFile.reset();
 }
 
+void cCurvePlotParserPWF::reportCutShort(cCurvePlotParserPWFCurveData& db) {
+  if (db.checkFileIsWhole()) return;
+  const uint64_t size = db.getFileSize();
+  const std::string cut = "The pwf file \"" + mFileName + "\" is cut short: it holds " + std::to_string(size);
+  if (db.getFlagFileIsComplete()) {
+    highWarnMsg(cut + " of the " + std::to_string(db.contentsEnd()) + " bytes its records take.");
+    return;
+  }
+  // Its writer writes the identification and the first contents block as
+  // it opens the file; without them the file lists nothing.
+  const uint64_t firstContentsEnd = db.identificationSize + db.getPageSize();
+  if (size < firstContentsEnd)
+    highWarnMsg(cut + " bytes, fewer than the " + std::to_string(firstContentsEnd) +
+                " its identification and contents list begin with.");
+}
+
 returnCode cCurvePlotParserPWF::parseFile(const std::string& fileName) {
   flagFullParse = false;
   mFileName = fileName;
@@ -112,6 +128,7 @@ returnCode cCurvePlotParserPWF::parseFile(const std::string& fileName) {
     return rc_failed;
   }
   mFlagFileCut = !db.checkFileIsWhole();
+  if (mFlagFileCut) reportCutShort(db);
   keepReadLayout(record, db);
   try {
     if (!parseDataTypes(db)) return rc_file_format_recognized;
@@ -143,11 +160,7 @@ returnCode cCurvePlotParserPWF::reloadFile(const std::string& fileName,
   // it still holds is read anew, as an open reads it.
   const bool cut = opened && !flagFullParse && record.pwfData->getFlagFileIsComplete() &&
                    !record.pwfData->checkFileIsWhole();
-  if (cut) {
-    highWarnMsg("The pwf file \"" + fileName + "\" is cut short: it holds " +
-                std::to_string(record.pwfData->getFileSize()) + " of the " +
-                std::to_string(record.pwfData->contentsEnd()) + " bytes its records take.");
-  }
+  if (cut) reportCutShort(*record.pwfData);
   if (!opened || cut) {
     const bool replaced = cut || (record.pwfData != nullptr && record.pwfData->getFlagFileChanged());
     record.closeFile();
@@ -164,6 +177,7 @@ returnCode cCurvePlotParserPWF::reloadFile(const std::string& fileName,
     return rc_failed;
   }
   mFlagFileCut = flagFullParse && !db.checkFileIsWhole();
+  if (mFlagFileCut && !cut) reportCutShort(db);
   keepReadLayout(record, db);
   try {
     if (!parseDataTypes(db)) return rc_failed;

@@ -52,6 +52,11 @@ class cCurvePlotParserPWF : public cCurveParserIntermediate {
   // rewrites its last contents block in place as it grows.
   void keepReadLayout(cFileDbSupport& record, cCurvePlotParserPWFCurveData& db);
   void addSectionProperties(cCurvePlotParserPWFCurveData& db, uint64_t section);
+  // Says in one line that the file is cut short, when it is: a document its
+  // writer closed that lacks records its contents list ("The pwf file …
+  // is cut short: it holds N of the M bytes its records take."), or one
+  // that ends before its contents list could begin to say where they lie.
+  void reportCutShort(cCurvePlotParserPWFCurveData& db);
 
   // ---- the steps of parseSingleSection; false after logging a failure
   // Finds or creates the model section and adds the section's properties.

@@ -1555,7 +1555,9 @@ TEST_F(cCurvePlotParserNutmegTest, AFileCutWhileItsCurvesLoadGivesWholeCurvesOrN
 // whole points numpy counts in the cut file (a text point the cut split
 // in its last number is taken off). Binary values of a read before the
 // cut are refused by the cut file until it is read again; those of a read
-// of the cut file load, the whole points it holds.
+// of the cut file load the whole points it holds, or, when the read took
+// the file's status while the cut was under way, once the poll has read
+// the file again.
 TEST_F(cCurvePlotParserNutmegTest, AFileCutWhileItIsParsedOrReloadedReadsAsTheFileItLeft) {
   SKIP_WITHOUT_NGSPICE();
   struct Case {
@@ -1637,8 +1639,23 @@ TEST_F(cCurvePlotParserNutmegTest, AFileCutWhileItIsParsedOrReloadedReadsAsTheFi
                                       std::to_string(values) + " its values were read from."))
               << sink.all();
           EXPECT_EQ(parser.reload(fresh, fresh.findDbSupport(name), ""), rc_partly_parsed) << sink.all();
+        } else if (!c.ascii && !s.loadAllCurvesFromDb(&parser)) {
+          // A read that found the cut file at its first look may have taken
+          // the file's status while the cut was under way: its new size, and
+          // its old time, which the system sets last. That time moves at the
+          // size the read saw, as a rewrite's would; the loads refuse the
+          // file saying so, and the poll, held to the same status, reads it
+          // again.
+          EXPECT_EQ(sink.count("The raw file \"" + name + "\" was cut while it was read; it is read again as it is."), 0)
+              << sink.all();
+          EXPECT_EQ(sink.count("The file \"" + name + "\" changed since it was read: it was written again at the same "
+                                                       "size since it was read."),
+                    1)
+              << sink.all();
+          EXPECT_TRUE(fresh.findDbSupport(name).checkFileChanged());
+          EXPECT_EQ(parser.reload(fresh, fresh.findDbSupport(name), ""), rc_partly_parsed) << sink.all();
         }
-        ASSERT_TRUE(s.loadAllCurvesFromDb(&parser));
+        ASSERT_TRUE(s.loadAllCurvesFromDb(&parser)) << sink.all();
         std::vector<const cCurvePlotVariable*> curves{&s.mSweepVariables[0]};
         for (const cCurvePlotVariable& curve : s.mVariables) curves.push_back(&curve);
         for (size_t v = 0; v < variables; ++v) {

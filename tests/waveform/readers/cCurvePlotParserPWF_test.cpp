@@ -235,8 +235,13 @@ std::string exportedNgspiceRun(const test::oxTestTempDirectory& dir) {
 }
 
 // A file cut anywhere is never a success: what its records still hold is a
-// partial read, with every curve kept complete, else a failure.
+// partial read, with every curve kept complete, else a failure. Either
+// says once that the file is cut short and what it lacks: the bytes its
+// records take, or, cut before the contents list that says where they
+// lie, the bytes that list begins with.
 TEST_F(PwfReaderTest, AFileCutShortIsAPartialReadOrAFailure) {
+  // The identification record, then the first contents page.
+  constexpr size_t kFirstContentsEnd = 34 + 1024;
   if (!test::ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice)";
   const std::string whole = exportedNgspiceRun(dir);
   ASSERT_FALSE(whole.empty());
@@ -259,6 +264,14 @@ TEST_F(PwfReaderTest, AFileCutShortIsAPartialReadOrAFailure) {
     reader.setLoggerCallBack(&sink);
     const returnCode result = reader.parse(back, name, curvePlotParser::pwf);
     EXPECT_FALSE(sink.has(1, "The pwf file \"" + name + "\" was parsed succesfully.")) << sink.all();
+    const std::string cutShort = "The pwf file \"" + name + "\" is cut short: it holds " + std::to_string(cut);
+    EXPECT_EQ(sink.count(cut < kFirstContentsEnd ? cutShort + " bytes, fewer than the " +
+                                                       std::to_string(kFirstContentsEnd) +
+                                                       " its identification and contents list begin with."
+                                                 : cutShort + " of the " + std::to_string(whole.size()) +
+                                                       " bytes its records take."),
+              1)
+        << sink.all();
     if (result == rc_failed) {
       EXPECT_EQ(back.sectionCount, 0u);
       continue;
