@@ -103,16 +103,21 @@ class stormSerialWalk : public tSerialChannelListWalk<::testing::Test> {
       for (int column = kVset; column <= kLastValue; ++column) cells.push_back(user.area(cell(channel, column)));
     return cells;
   }
-  // Two looks a poll cycle apart show the same values.
+  // The looks over several poll cycles, counted in the module's answered
+  // requests, show the same values: on a loaded machine ten looks may fall
+  // within one cycle, before a column's first reading came.
   bool valuesAtRest(std::vector<std::vector<unsigned>>& shown) {
+    constexpr size_t kRequestsAtRest = 24;
     std::vector<std::vector<unsigned>> last;
     int same = 0;
+    size_t restSince = 0;
     return programEventually(
         [&] {
           shown = values();
           same = shown == last && fresh(1) && fresh(2) ? same + 1 : 0;
+          if (same == 0) restSince = requests();
           last = shown;
-          return same >= 10;
+          return same >= 10 && requests() >= restSince + kRequestsAtRest;
         },
         kWindowWait);
   }
@@ -263,16 +268,23 @@ TEST_F(stormSerialWalk, ASecondCopyLeavesThePortTheFirstHoldsAlone) {
   constexpr size_t kRequestsWatched = 60;
   const size_t requestsBefore = requests();
   size_t notFresh = 0, changed = 0;
+  std::string firstChange;
   programEventually(
       [&] {
         if (!(fresh(1) && fresh(2))) ++notFresh;
-        if (values() != own) ++changed;
+        const std::vector<std::vector<unsigned>> shown = values();
+        for (size_t i = 0; i < shown.size() && firstChange.empty(); ++i)
+          if (shown[i] != own[i])
+            firstChange = "channel " + std::to_string(i / kLastValue + 1) + ", value column " +
+                          std::to_string(i % kLastValue + 1) + " after " +
+                          std::to_string(requests() - requestsBefore) + " requests";
+        if (shown != own) ++changed;
         return requests() >= requestsBefore + kRequestsWatched;
       },
       kWindowWait);
   EXPECT_EQ(countOf("request #"), identifications) << "the second copy wrote its probe into the held port";
   EXPECT_EQ(notFresh, 0u) << "the first copy's readings were disturbed";
-  EXPECT_EQ(changed, 0u) << "the first copy's values changed";
+  EXPECT_EQ(changed, 0u) << "the first copy's values changed, first at " << firstChange;
 }
 
 }  // namespace
