@@ -280,6 +280,11 @@ void cVorlekHa51Device::queryFailedMessage(const std::string& command, const cOx
     if (c == '\r' || c == '\n') c = ' ';
   }
   logCrateReadFailureOnce(command, shown);
+  answeredSinceFailure = 0;
+}
+
+void cVorlekHa51Device::queryAnswered() {
+  if (++answeredSinceFailure >= query_step_count) forgetReadFailure();
 }
 
 bool cVorlekHa51Device::queryRead(const std::string& command, std::vector<cOxString>& fields) {
@@ -288,7 +293,7 @@ bool cVorlekHa51Device::queryRead(const std::string& command, std::vector<cOxStr
     queryFailedMessage(command, answer);
     return false;
   }
-  forgetReadFailure();
+  queryAnswered();
   answer.splitString(fields, ';');
   return true;
 }
@@ -299,7 +304,7 @@ bool cVorlekHa51Device::queryRead(const std::string& command, double& value) {
     queryFailedMessage(command, answer);
     return false;
   }
-  forgetReadFailure();
+  queryAnswered();
   return true;
 }
 
@@ -309,7 +314,7 @@ bool cVorlekHa51Device::queryRead(const std::string& command, unsigned long long
     queryFailedMessage(command, answer);
     return false;
   }
-  forgetReadFailure();
+  queryAnswered();
   return true;
 }
 
