@@ -553,6 +553,8 @@ void cSerialDevice::logReadFailure(unsigned channel, const std::string& text) {
 }
 
 bool cSerialDevice::noteFailureToSay(const std::string& text) {
+  // Said or not, a failure begins the count of answers that end its spell.
+  mReadsAnsweredSinceFailure = 0;
   // A line that garbles every answer its own way has said that it fails
   // after a few of them.
   constexpr size_t kFailuresSaidInASpell = 16;

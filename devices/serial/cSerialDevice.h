@@ -415,8 +415,8 @@ class cSerialDevice : public cReadingThreadDevice {
   void setInterfaceKindLocked(zel::device_interface_type kind);
   // Under the device mutex: kind 10, as every probe begins.
   void beginProbe();
-  // Posts a failed read on the channel unless the same text was posted
-  // since a query succeeded, so a dead line does not flood.
+  // Posts a failed read on the channel unless the same text was posted in
+  // this spell of failures, so a dead line does not flood.
   // None while the port did not open: its own failure line says why.
   void logReadFailure(unsigned channel, const std::string& text);
   // The same for a crate message; true when it was posted.
@@ -450,7 +450,20 @@ class cSerialDevice : public cReadingThreadDevice {
     }
     logConnectionChange(message, severity);
   }
-  void forgetReadFailure() { mReadFailuresSaid.clear(); }
+  // A new spell of failures begins: a module identified, say.
+  void forgetReadFailure() {
+    mReadFailuresSaid.clear();
+    mReadsAnsweredSinceFailure = 0;
+  }
+  // A read of the cycle answered. The spell of failures ends only once a
+  // cycle's queries were answered in a row, so that a line that answers
+  // some of them (every other one, or each one question late) says its
+  // failures once, not at each failure after an answer.
+  void noteReadAnswered() {
+    if (++mReadsAnsweredSinceFailure >= readsEndingAFailureSpell()) forgetReadFailure();
+  }
+  // The queries of the family's read cycle.
+  virtual unsigned readsEndingAFailureSpell() const { return 1; }
   // The curves of a channel row (type 32: that channel's) or of a module
   // row (19, 20: every channel's), added to curves; none for another row.
   template <class Channel>
@@ -581,9 +594,10 @@ class cSerialDevice : public cReadingThreadDevice {
   // nothing after it; none after any other answer. Reading thread only.
   std::optional<size_t> mEchoAloneHeardAt;
   std::vector<char> mReceiveBuffer;
-  // The failures said since a query last succeeded: a line whose failures
-  // alternate (a read and the question who answers) says each once.
+  // The failures said in this spell: a line whose failures alternate (a
+  // read and the question who answers) says each once.
   std::set<std::string> mReadFailuresSaid;  // reading thread only
+  unsigned mReadsAnsweredSinceFailure = 0;  // reading thread only
   // The write being sent, and whether its line went out and was answered.
   struct cWriteInFlight {
     cDeviceProperty write;

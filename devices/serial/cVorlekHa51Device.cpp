@@ -274,17 +274,14 @@ void cVorlekHa51Device::takeAnotherModule() {
   ++mValueUpdateIndex;
 }
 
+unsigned cVorlekHa51Device::readsEndingAFailureSpell() const { return query_step_count; }
+
 void cVorlekHa51Device::queryFailedMessage(const std::string& command, const cOxString& answer) {
   std::string shown = answer;
   for (char& c : shown) {
     if (c == '\r' || c == '\n') c = ' ';
   }
   logCrateReadFailureOnce(command, shown);
-  answeredSinceFailure = 0;
-}
-
-void cVorlekHa51Device::queryAnswered() {
-  if (++answeredSinceFailure >= query_step_count) forgetReadFailure();
 }
 
 bool cVorlekHa51Device::queryRead(const std::string& command, std::vector<cOxString>& fields) {
@@ -293,7 +290,7 @@ bool cVorlekHa51Device::queryRead(const std::string& command, std::vector<cOxStr
     queryFailedMessage(command, answer);
     return false;
   }
-  queryAnswered();
+  noteReadAnswered();
   answer.splitString(fields, ';');
   return true;
 }
@@ -304,7 +301,7 @@ bool cVorlekHa51Device::queryRead(const std::string& command, double& value) {
     queryFailedMessage(command, answer);
     return false;
   }
-  queryAnswered();
+  noteReadAnswered();
   return true;
 }
 
@@ -314,7 +311,7 @@ bool cVorlekHa51Device::queryRead(const std::string& command, unsigned long long
     queryFailedMessage(command, answer);
     return false;
   }
-  queryAnswered();
+  noteReadAnswered();
   return true;
 }
 

@@ -106,6 +106,7 @@ class cVorlekHa51Device : public cSerialDevice {
   void dropCurveDefinitionsLocked() override { curveVariables.fill(-1); }
 
   // --- reading thread ---
+  unsigned readsEndingAFailureSpell() const override;
   bool serialDeviceVirtualReadData(unsigned& index, unsigned& channel) override;
   void serialDeviceVirtualCarryOutWrite(const cDeviceProperty& write, unsigned& index) override {
     carryOutAction(write, index);
@@ -158,13 +159,8 @@ class cVorlekHa51Device : public cSerialDevice {
   bool queryRead(const std::string& command, std::vector<cOxString>& fields);
   bool queryRead(const std::string& command, double& value);
   bool queryRead(const std::string& command, unsigned long long& value);
-  // "Reading from <port> failed." once a spell of failed reads: the spell
-  // ends only once a whole cycle of queries was answered in a row, so that
-  // a line that answers some of them (every other one, or each one
-  // question late) says it once, not at each failure.
+  // "Reading from <port> failed." once a spell of failed reads.
   void queryFailedMessage(const std::string& command, const cOxString& answer);
-  void queryAnswered();
-  unsigned answeredSinceFailure = 0;  // reading thread only
   // Stores under the mutex and pushes the sample of curve `curve` (0-based).
   void applyValue(double cVorlekHa51Device::*field, double value, int curve, double t);
   void runQuery(unsigned index, double t);

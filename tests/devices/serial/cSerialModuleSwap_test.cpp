@@ -1236,6 +1236,48 @@ TEST(cSerialWrongAnswersWallClockTest, ADo51rAnsweringOneQuestionLateSaysItsFail
   EXPECT_EQ(line.shownName(), "Vorlek DO51R - " + line.pty.slaveName);
 }
 
+// A line that answers every other question and garbles the others: each
+// family says "Reading from <port> failed." once for the spell, on its
+// channels or its crate, not at every failure after an answer, however
+// many cycles it runs.
+template <class Device>
+void expectOneFailedReadWhileEveryOtherAnswerIsJunk(cSerialDevice& module,
+                                                          cSimulatedSerialModule::Framing framing) {
+  constexpr size_t kQuestionsWatched = 40;
+  cSwappedLine<Device> line(framing);
+  line.plug(module);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return line.device.deviceVirtualCheckLinkIsUp(); }, kSwapWait));
+  const std::string failed = "Reading from " + line.pty.slaveName + " failed.";
+  ASSERT_EQ(line.said(failed), 0u);
+  line.farEnd().clearRequests();
+  line.farEnd().setAnswers(cSimulatedSerialModule::Answers::junkBetween);
+  ASSERT_TRUE(eventually([&] { return line.requests().size() >= kQuestionsWatched; }, kSwapWait))
+      << testing::PrintToString(line.requests());
+  const std::vector<std::string> crate = line.crateLines();
+  EXPECT_EQ(line.said(failed) + static_cast<size_t>(std::count(crate.begin(), crate.end(), failed)), 1u)
+      << testing::PrintToString(line.callBack.texts(test::kChannelLog)) << testing::PrintToString(crate);
+}
+
+TEST(cSerialWrongAnswersWallClockTest, ALineGarblingEveryOtherAnswerSaysItsFailedReadsOnce) {
+  using Framing = cSimulatedSerialModule::Framing;
+  {
+    SCOPED_TRACE("ZOZ");
+    cModulesOfEachFamily modules;
+    expectOneFailedReadWhileEveryOtherAnswerIsJunk<cQuarnZozSerialDevice>(modules.zoz, Framing::plainEcho);
+  }
+  {
+    SCOPED_TRACE("DIZ");
+    cModulesOfEachFamily modules;
+    expectOneFailedReadWhileEveryOtherAnswerIsJunk<cQuarnDizDevice>(modules.diz, Framing::echoThenAnswer);
+  }
+  {
+    SCOPED_TRACE("DO51R");
+    cModulesOfEachFamily modules;
+    expectOneFailedReadWhileEveryOtherAnswerIsJunk<cVorlekHa51Device>(modules.amplifier, Framing::noEcho);
+  }
+}
+
 // A ZOZ/ZUZ write that reaches the module garbled is refused: "Writing
 // failed." and the write named with the module that did not take it, as
 // every family names such a write, never a write left unsaid.

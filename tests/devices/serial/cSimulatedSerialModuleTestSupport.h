@@ -134,10 +134,11 @@ class cSimulatedSerialModule {
   //   whole       every request as the module answers it
   //   half        only the first half of each answer's bytes
   //   everyOther  every second request, the others unanswered
+  //   junkBetween every second request, the others with junk
   //   oneBehind   each request with the answer to the one before it
   //   junk        each request with bytes of no family's frame
   //   echoes      every byte echoed as it comes, nothing answered
-  enum class Answers { whole, half, everyOther, oneBehind, junk, echoes };
+  enum class Answers { whole, half, everyOther, junkBetween, oneBehind, junk, echoes };
   void setAnswers(Answers answers) {
     const std::lock_guard<std::mutex> lock(mutex_);
     answers_ = answers;
@@ -237,6 +238,9 @@ class cSimulatedSerialModule {
         return !reply.empty();
       case Answers::everyOther:
         return ++asked_ % 2 == 1;
+      case Answers::junkBetween:
+        if (++asked_ % 2 == 0) reply = kJunk;
+        return true;
       case Answers::oneBehind:
         std::swap(reply, behind_);
         return !reply.empty();
