@@ -98,6 +98,7 @@ class cQuarnDizDevice : public cSerialDevice {
 
   // --- reading thread ---
   bool serialDeviceVirtualReadData(unsigned& step, unsigned& channel) override;
+  unsigned readsEndingAFailureSpell() const override { return quarnDiz::read_step_last_query + 1; }
   void serialDeviceVirtualCarryOutWrite(const cDeviceProperty& write, unsigned& step) override {
     carryOutWrite(write, step);
   }

@@ -31,7 +31,7 @@ std::vector<cOxString> split(const cOxString& answer, char separator) {
 
 bool cQuarnDizDevice::queryRead(const std::string& command, cOxString& answer) {
   if (query(command, answer) == zel::serial_read_ok) {
-    forgetReadFailure();
+    noteReadAnswered();
     return true;
   }
   std::string shown = answer;

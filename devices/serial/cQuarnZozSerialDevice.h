@@ -76,6 +76,7 @@ class cQuarnZozSerialDevice : public cSerialDevice {
 
   // --- reading thread ---
   bool serialDeviceVirtualReadData(unsigned& index, unsigned& channel) override;
+  unsigned readsEndingAFailureSpell() const override;
   void serialDeviceVirtualCarryOutWrite(const cDeviceProperty& write, unsigned& index) override {
     carryOutWrite(write, index);
   }

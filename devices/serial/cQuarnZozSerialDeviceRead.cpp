@@ -171,6 +171,8 @@ void cQuarnZozSerialDevice::takeIdentifiedLayout() {
 
 // --- queries of the cycle ---
 
+unsigned cQuarnZozSerialDevice::readsEndingAFailureSpell() const { return quarnZozSerialDevice::read_step_last + 1; }
+
 void cQuarnZozSerialDevice::readFailed(unsigned channel) {
   logReadFailure(channel, "Reading from " + mPortName + " failed.");
   cOxScopedLock lock(mMutex);
@@ -181,7 +183,7 @@ bool cQuarnZozSerialDevice::queryRead(const std::string& command, std::string& v
                                       unsigned channel) {
   cOxString raw;
   if (query(command, raw, value) == zel::serial_read_ok) {
-    forgetReadFailure();
+    noteReadAnswered();
     return true;
   }
   readFailed(channel);
@@ -192,7 +194,7 @@ bool cQuarnZozSerialDevice::queryRead(const std::string& command, unsigned char&
                                       unsigned channel) {
   cOxString raw;
   if (query(command, raw, value) == zel::serial_read_ok) {
-    forgetReadFailure();
+    noteReadAnswered();
     return true;
   }
   readFailed(channel);
@@ -202,7 +204,7 @@ bool cQuarnZozSerialDevice::queryRead(const std::string& command, unsigned char&
 bool cQuarnZozSerialDevice::queryRead(const std::string& command, double& value, unsigned channel,
                                       cOxString& raw) {
   if (query(command, raw, value) == zel::serial_read_ok) {
-    forgetReadFailure();
+    noteReadAnswered();
     return true;
   }
   readFailed(channel);
@@ -221,7 +223,7 @@ bool cQuarnZozSerialDevice::queryReadGetCurrentPrecision(const std::string& comm
     }
     cOxString number = answer;
     if (convertStringToDouble(number, value, exponent)) {
-      forgetReadFailure();
+      noteReadAnswered();
       return true;
     }
   }

@@ -150,9 +150,14 @@ void cQuarnZozSerialDevice::writeFailed(const cDeviceProperty& write, zel::seria
   if (fate == writeFate::notSent) {
     reportNotWritten(write);
   } else {
+    const bool umax = result == zel::serial_read_umax;
     logChannelMessage(0, channel, kFailed,
-                      std::string("Writing failed") +
-                          (result == zel::serial_read_umax ? " (maximum allowed voltage exceeded)." : "."));
+                      std::string("Writing failed") + (umax ? " (maximum allowed voltage exceeded)." : "."));
+    // A refusal, or an answer the line garbled, names the write it met.
+    if (fate == writeFate::answered)
+      logChannelMessage(writeLogSlot(), channel, kFailed,
+                        notTakenText(write, umax ? "it answered \"? UMAX\", above its maximum allowed voltage"
+                                                 : "its answer was no acknowledgement"));
   }
   if (fate == writeFate::unanswered) reportNotConfirmed(write);
   cOxScopedLock lock(mMutex);

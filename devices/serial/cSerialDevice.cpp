@@ -23,6 +23,9 @@ namespace {
 const char* const kUnidentifiedName = "Serial Device";
 // Failed queries in a row beyond which the line counts as lost.
 constexpr unsigned kFailuresBeforeLost = 5;
+// Queries answered in step in a row before a lost connection is said
+// established again.
+constexpr unsigned kAnswersToEstablish = 2;
 const char* const kConnectionLost = "Connection lost.";
 constexpr unsigned kConnectionLostSeverity = 2;
 
@@ -53,6 +56,7 @@ cSerialDevice::cSerialDevice(const cSerialDevice& other)
       nominalVoltage(other.nominalVoltage),
       nominalCurrent(other.nominalCurrent),
       errorCount(other.errorCount),
+      answeredInARow(other.answeredInARow),
       // The section belongs to the original's run; a copy builds its own.
       curveSection(nullptr),
       mReceiveBuffer(receiveBufferSize) {}
@@ -470,14 +474,16 @@ void cSerialDevice::reportWriteFailure(unsigned slot, unsigned channel) {
   }
   // An answer came that was no acknowledgement: a refusal or bytes the
   // line garbled.
+  logChannelMessage(slot, channel, 3, "Writing failed. " + notTakenText(*write, "its answer was no acknowledgement"));
+}
+
+std::string cSerialDevice::notTakenText(const cDeviceProperty& write, const std::string& why) const {
   std::string module;
   {
     cOxScopedLock lock(mMutex);
     module = moduleName;
   }
-  logChannelMessage(slot, channel, 3,
-                    "Writing failed. " + describeWrite(*write) + " was not taken by " + module + " on " + mPortName +
-                        ": its answer was no acknowledgement.");
+  return describeWrite(write) + " was not taken by " + module + " on " + mPortName + ": " + why + ".";
 }
 
 void cSerialDevice::reportNotConfirmed(const cDeviceProperty& write) {
@@ -542,9 +548,18 @@ void cSerialDevice::setInterfaceKindLocked(zel::device_interface_type kind) {
 // A port that did not open is said by its own failure line: no read of it
 // is a failure of the module.
 void cSerialDevice::logReadFailure(unsigned channel, const std::string& text) {
-  if (mOpenFailed || text == mLastReadFailure) return;
-  mLastReadFailure = text;
+  if (mOpenFailed || !noteFailureToSay(text)) return;
   logChannelMessage(0, channel, 3, text);
+}
+
+bool cSerialDevice::noteFailureToSay(const std::string& text) {
+  // Said or not, a failure begins the count of answers that end its spell.
+  mReadsAnsweredSinceFailure = 0;
+  // A line that garbles every answer its own way has said that it fails
+  // after a few of them.
+  constexpr size_t kFailuresSaidInASpell = 16;
+  if (mReadFailuresSaid.size() >= kFailuresSaidInASpell) return false;
+  return mReadFailuresSaid.insert(text).second;
 }
 
 bool cSerialDevice::logCrateReadFailureOnce(const std::string& command, const std::string& answer) {
@@ -554,8 +569,7 @@ bool cSerialDevice::logCrateReadFailureOnce(const std::string& command, const st
 }
 
 bool cSerialDevice::logCrateFailureOnce(unsigned severity, const std::string& text) {
-  if (text == mLastReadFailure) return false;
-  mLastReadFailure = text;
+  if (!noteFailureToSay(text)) return false;
   logCrateMessage(severity, text);
   return true;
 }
@@ -567,7 +581,8 @@ const char* cSerialDevice::takeConnectionChangeLocked(unsigned& severity, bool m
     mFlagConnected = false;
     message = kConnectionLost;
     severity = kConnectionLostSeverity;
-  } else if (mayEstablish && errorCount <= kFailuresBeforeLost && !mFlagConnected && checkPortIsOpen()) {
+  } else if (mayEstablish && errorCount <= kFailuresBeforeLost && answeredInARow >= kAnswersToEstablish &&
+             !mFlagConnected && checkPortIsOpen()) {
     // Only a port that opened can have a connection.
     mFlagConnected = true;
     message = "Connection established.";

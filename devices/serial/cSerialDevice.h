@@ -6,6 +6,7 @@
 #include <functional>
 #include <list>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,11 @@ class cSerialDevice : public cReadingThreadDevice {
   double nominalCurrent;
   // Failed queries in a row (reading thread only).
   unsigned errorCount = 0;
+  // Queries answered in step in a row, none failing between them (reading
+  // thread only). A lost connection is said established again only after
+  // two: a line that brings each answer one question late answers a
+  // question asked twice in a row, never two different ones.
+  unsigned answeredInARow = 0;
   cOxWpDataSection* curveSection = nullptr;  // owned by the curve store
   // The GUI's writes not taken by the reading thread yet, oldest first;
   // under the device mutex.
@@ -282,6 +288,9 @@ class cSerialDevice : public cReadingThreadDevice {
   // reportNotConfirmed when the module did not answer it, or naming the
   // write and the module when what it answered was no acknowledgement.
   void reportWriteFailure(unsigned slot, unsigned channel);
+  // "<write> was not taken by <module> on <port>: <why>.", for a write the
+  // module answered with something other than an acknowledgement.
+  std::string notTakenText(const cDeviceProperty& write, const std::string& why) const;
   // "<write> was not written: <module> has no command for it." on the
   // write's channel, counted as not taken.
   void reportNoCommand(const cDeviceProperty& write);
@@ -406,17 +415,21 @@ class cSerialDevice : public cReadingThreadDevice {
   void setInterfaceKindLocked(zel::device_interface_type kind);
   // Under the device mutex: kind 10, as every probe begins.
   void beginProbe();
-  // Posts a failed read on the channel unless the same text was the last
-  // failure posted since a query succeeded, so a dead line does not flood.
+  // Posts a failed read on the channel unless the same text was posted in
+  // this spell of failures, so a dead line does not flood.
   // None while the port did not open: its own failure line says why.
   void logReadFailure(unsigned channel, const std::string& text);
   // The same for a crate message; true when it was posted.
   bool logCrateFailureOnce(unsigned severity, const std::string& text);
+  // True when the failure is to be said: not said yet in this spell, and
+  // the spell has not said many others.
+  bool noteFailureToSay(const std::string& text);
   // "Reading from <port> failed." on the crate once, and the exchange at
   // severity 6; none while the port did not open. True when posted.
   bool logCrateReadFailureOnce(const std::string& command, const std::string& answer);
   // After a pass: the device counts as disconnected after more than five
-  // failed queries in a row and as connected again when they stop; at
+  // failed queries in a row and as connected again once two queries in a
+  // row were answered in step; at
   // either change the value index rises and "Connection lost." (severity 2)
   // or "Connection established." (1, never while the port is not open) is
   // posted for all channels. While
@@ -437,7 +450,20 @@ class cSerialDevice : public cReadingThreadDevice {
     }
     logConnectionChange(message, severity);
   }
-  void forgetReadFailure() { mLastReadFailure.clear(); }
+  // A new spell of failures begins: a module identified, say.
+  void forgetReadFailure() {
+    mReadFailuresSaid.clear();
+    mReadsAnsweredSinceFailure = 0;
+  }
+  // A read of the cycle answered. The spell of failures ends only once a
+  // cycle's queries were answered in a row, so that a line that answers
+  // some of them (every other one, or each one question late) says its
+  // failures once, not at each failure after an answer.
+  void noteReadAnswered() {
+    if (++mReadsAnsweredSinceFailure >= readsEndingAFailureSpell()) forgetReadFailure();
+  }
+  // The queries of the family's read cycle.
+  virtual unsigned readsEndingAFailureSpell() const { return 1; }
   // The curves of a channel row (type 32: that channel's) or of a module
   // row (19, 20: every channel's), added to curves; none for another row.
   template <class Channel>
@@ -501,6 +527,8 @@ class cSerialDevice : public cReadingThreadDevice {
   // A question no answer came to (unless a stop cut the wait): counted as a
   // failed query, and the module that answers next is in doubt.
   void noteUnanswered();
+  // A query answered in step: the failures in a row end.
+  void noteAnsweredInStep();
   std::vector<std::string> describeQueuedWritesLocked() const;
   unsigned pauseBetweenStepsMs() const override { return 1; }
   bool checkReadingPortIsOpen() override { return checkPortIsOpen(); }
@@ -566,7 +594,10 @@ class cSerialDevice : public cReadingThreadDevice {
   // nothing after it; none after any other answer. Reading thread only.
   std::optional<size_t> mEchoAloneHeardAt;
   std::vector<char> mReceiveBuffer;
-  std::string mLastReadFailure;  // reading thread only
+  // The failures said in this spell: a line whose failures alternate (a
+  // read and the question who answers) says each once.
+  std::set<std::string> mReadFailuresSaid;  // reading thread only
+  unsigned mReadsAnsweredSinceFailure = 0;  // reading thread only
   // The write being sent, and whether its line went out and was answered.
   struct cWriteInFlight {
     cDeviceProperty write;

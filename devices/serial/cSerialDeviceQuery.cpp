@@ -158,6 +158,13 @@ void cSerialDevice::noteUnanswered() {
   mIdentityInDoubt = true;
 }
 
+void cSerialDevice::noteAnsweredInStep() {
+  // Every failure raises errorCount, so one standing at 0 means the query
+  // before this one was answered too.
+  answeredInARow = errorCount == 0 ? answeredInARow + 1 : 1;
+  errorCount = 0;
+}
+
 // --- plain dialogue ---
 
 serial_read_type cSerialDevice::classifyZozAnswer(const cOxString& answer) const {
@@ -185,7 +192,7 @@ bool cSerialDevice::stripEcho(const std::string& sent, cOxString& answer) {
   }
   answer.erase(0, afterEcho);
   answer.trim();
-  errorCount = 0;
+  noteAnsweredInStep();
   noteReading();
   noteLineAnswered();
   return true;
@@ -329,7 +336,7 @@ serial_read_type cSerialDevice::queryVorlek(const std::string& command, cOxStrin
     return zel::serial_read_not_its_answer;
   }
   answer.trim();
-  errorCount = 0;
+  noteAnsweredInStep();
   noteReading();
   noteLineAnswered();
   if (answer.size() < 3 || answer[0] != '$') return zel::serial_read_rejected;

@@ -274,6 +274,8 @@ void cVorlekHa51Device::takeAnotherModule() {
   ++mValueUpdateIndex;
 }
 
+unsigned cVorlekHa51Device::readsEndingAFailureSpell() const { return query_step_count; }
+
 void cVorlekHa51Device::queryFailedMessage(const std::string& command, const cOxString& answer) {
   std::string shown = answer;
   for (char& c : shown) {
@@ -288,7 +290,7 @@ bool cVorlekHa51Device::queryRead(const std::string& command, std::vector<cOxStr
     queryFailedMessage(command, answer);
     return false;
   }
-  forgetReadFailure();
+  noteReadAnswered();
   answer.splitString(fields, ';');
   return true;
 }
@@ -299,7 +301,7 @@ bool cVorlekHa51Device::queryRead(const std::string& command, double& value) {
     queryFailedMessage(command, answer);
     return false;
   }
-  forgetReadFailure();
+  noteReadAnswered();
   return true;
 }
 
@@ -309,7 +311,7 @@ bool cVorlekHa51Device::queryRead(const std::string& command, unsigned long long
     queryFailedMessage(command, answer);
     return false;
   }
-  forgetReadFailure();
+  noteReadAnswered();
   return true;
 }
 

@@ -106,6 +106,7 @@ class cVorlekHa51Device : public cSerialDevice {
   void dropCurveDefinitionsLocked() override { curveVariables.fill(-1); }
 
   // --- reading thread ---
+  unsigned readsEndingAFailureSpell() const override;
   bool serialDeviceVirtualReadData(unsigned& index, unsigned& channel) override;
   void serialDeviceVirtualCarryOutWrite(const cDeviceProperty& write, unsigned& index) override {
     carryOutAction(write, index);
@@ -158,6 +159,7 @@ class cVorlekHa51Device : public cSerialDevice {
   bool queryRead(const std::string& command, std::vector<cOxString>& fields);
   bool queryRead(const std::string& command, double& value);
   bool queryRead(const std::string& command, unsigned long long& value);
+  // "Reading from <port> failed." once a spell of failed reads.
   void queryFailedMessage(const std::string& command, const cOxString& answer);
   // Stores under the mutex and pushes the sample of curve `curve` (0-based).
   void applyValue(double cVorlekHa51Device::*field, double value, int curve, double t);

@@ -269,5 +269,121 @@ TEST_F(swappedLinesWalk, ADo51rWhoseAnswersComeLateKeepsItsNameUntilAZozTakesIts
   EXPECT_TRUE(alive()) << "the program ended: " << fileText(folder / "stderr.txt");
 }
 
+// The same bench, its line answering wrong rather than swapped: echoing
+// every byte, garbling, each answer one question late. A suite of its own,
+// so that its minutes run beside the swaps'.
+class wrongAnswersWalk : public swappedLinesWalk {
+ protected:
+  // The first line's page side bar, top to bottom: curves, table,
+  // properties, then the switch of a module that has one.
+  static constexpr size_t kSwitchIcon = 3;
+  // Presses the switch in the page's side bar and answers the edition's
+  // question before it writes; what did not come is said.
+  ::testing::AssertionResult pressThePagesSwitch() {
+    std::vector<cScreenRect> icons;
+    if (!programEventually(
+            [&] { return (icons = user.iconsDownBand({frame.x + 12, frame.y + 440, 36, 300})).size() > kSwitchIcon; },
+            kChangeWait))
+      return ::testing::AssertionFailure() << icons.size() << " icons in the page's side bar";
+    user.pressAt(icons[kSwitchIcon].centreX(), icons[kSwitchIcon].centreY());
+    const Window question = user.waitForWindow("Please Confirm", kChangeWait);
+    if (question == 0 || !user.waitUntilSettled(question))
+      return ::testing::AssertionFailure() << "the edition did not ask before switching: " << user.describePointer();
+    user.x().focusWindow(question);
+    user.x().type(XK_Return);
+    user.parkPointer();
+    if (!user.waitUntilGone("Please Confirm")) return ::testing::AssertionFailure() << "the question stayed";
+    return ::testing::AssertionSuccess();
+  }
+  // Requests that reached the far end since its last report of `mark` and
+  // start with `prefix`.
+  size_t requestsStartingSince(const std::string& mark, const std::string& prefix) {
+    size_t count = 0;
+    for (const std::string& line : fileLines(folder / "far-end")) {
+      if (line == mark) count = 0;
+      if (line.rfind("request " + prefix, 0) == 0) ++count;
+    }
+    return count;
+  }
+};
+
+// A DO51R beside a ZOZ; its line comes to echo every byte, at once and then
+// after a quiet spell, the same amplifier answering between the two. Each
+// time the page names no amplifier, a switch given there is said on
+// "Messages" as not written, and no HV or setpoint frame reaches the echo;
+// the amplifier answering again is named again.
+TEST_F(wrongAnswersWalk, ADo51rLineThatOnlyEchoesGetsNoSwitchWithOrWithoutAQuietSpell) {
+  ASSERT_NO_FATAL_FAILURE(openBench("do51r", "zoz", "zoz"));
+  ASSERT_TRUE(showFirstLinesPage()) << "the DO51R's page did not come to the front";
+  ASSERT_TRUE(programEventually([&] { return shows(pageHead(), "Name: Vorlek DO51R"); }, kWindowWait))
+      << "the DO51R's page does not name it";
+  for (const bool quietFirst : {false, true}) {
+    SCOPED_TRACE(quietFirst ? "after a quiet spell" : "at once");
+    if (quietFirst) {
+      ASSERT_TRUE(farEndDid("stall", "stalled")) << "the launcher did not stall the amplifier";
+      ASSERT_TRUE(programEventually([&] { return requestsSince("stalled", "$YID") >= 1; }, kWindowWait))
+          << "the quiet amplifier was not asked \"ID\"";
+      ASSERT_TRUE(farEndDid("normal", "normal"));
+    }
+    ASSERT_TRUE(farEndDid("answers echo", "answers echo")) << "the launcher did not make the line echo";
+    EXPECT_TRUE(programEventually(
+        [&] { return shows(pageHead(), "Name: Serial Device") && shows(pageHead(), "Status: Connecting"); },
+        kWindowWait))
+        << "the page still names the amplifier while its line only echoes";
+    ASSERT_TRUE(pressThePagesSwitch());
+    ASSERT_TRUE(programEventually([&] { return requestsSince("answers echo", "$YID") >= 3; }, kWindowWait))
+        << "the echoing line was not asked who answers pass after pass";
+    ASSERT_TRUE(showPage("Messages")) << "\"Messages\" did not come to the front";
+    EXPECT_TRUE(programEventually(
+        [&] { return messageLinesSaying("HV and amplifier was not written") == (quietFirst ? 2u : 1u); },
+        kChangeWait))
+        << "the switch given on the echoing line was not said as not written, once";
+    EXPECT_EQ(requestsStartingSince("answers echo", "$YE") + requestsStartingSince("answers echo", "$YS"), 0u)
+        << "an HV or setpoint frame reached the line that only echoes";
+
+    ASSERT_TRUE(farEndDid("answers whole", "answers whole")) << "the launcher did not make the amplifier answer";
+    ASSERT_TRUE(showFirstLinesPage()) << "the DO51R's page did not come back to the front";
+    EXPECT_TRUE(programEventually([&] { return shows(pageHead(), "Name: Vorlek DO51R"); }, kWindowWait))
+        << "the amplifier answering again is not named again";
+  }
+  EXPECT_TRUE(alive()) << "the program ended: " << fileText(folder / "stderr.txt");
+}
+
+// A ZOZ beside a DIZ. A Vset typed while its line garbles every question is
+// refused by the ZOZ, and "Messages" names it with the module that did not
+// take it. Then each answer comes one question late: the ZOZ stays named,
+// its connection is said lost on one line, not again and again, and once
+// its answers come in step the page shows it live.
+TEST_F(wrongAnswersWalk, AZozLineThatRefusesAWriteAndThenAnswersLateSaysEachOnce) {
+  constexpr size_t kIdentityAsked = 8;
+  ASSERT_NO_FATAL_FAILURE(openBench("zoz", "diz", "zuz"));
+  ASSERT_TRUE(showFirstLinesPage()) << "the ZOZ's page did not come to the front";
+  ASSERT_TRUE(programEventually(
+      [&] { return shows(pageHead(), "Name: quarn ZOZ") && shows(pageHead(), "Status: Ok"); }, kWindowWait))
+      << "the ZOZ's page does not show it live";
+
+  ASSERT_TRUE(farEndDid("garble", "garbling")) << "the launcher did not garble the line";
+  ASSERT_TRUE(typeFirstChannelsVset("1501"));
+  ASSERT_TRUE(showPage("Messages")) << "\"Messages\" did not come to the front";
+  EXPECT_TRUE(programEventually(
+      [&] { return messagesSay("Vset 1501 V for channel 1 was not taken by quarn ZOZ"); }, kWindowWait))
+      << "the Vset the ZOZ refused was not named on \"Messages\"";
+  ASSERT_TRUE(farEndDid("normal", "normal")) << "the launcher did not make the line whole again";
+
+  ASSERT_TRUE(farEndDid("answers behind", "answers behind")) << "the launcher did not make the answers late";
+  ASSERT_TRUE(programEventually([&] { return messageLinesSaying("Connection lost.") >= 1; }, kWindowWait))
+      << "the line one question late was never said lost";
+  ASSERT_TRUE(programEventually([&] { return requestsSince("answers behind", "#") >= kIdentityAsked; }, kWindowWait))
+      << "the ZOZ answering late was not asked who answers again and again";
+  EXPECT_EQ(messageLinesSaying("Connection lost."), 1u) << "a line one question late is said lost again and again";
+  ASSERT_TRUE(showFirstLinesPage()) << "the ZOZ's page did not come back to the front";
+  EXPECT_TRUE(shows(pageHead(), "Name: quarn ZOZ")) << "the ZOZ answering late lost its name";
+
+  ASSERT_TRUE(farEndDid("answers whole", "answers whole")) << "the launcher did not make the answers come in step";
+  EXPECT_TRUE(programEventually([&] { return shows(pageHead(), "Status: Ok"); }, kWindowWait))
+      << "the ZOZ answering in step again is not shown live";
+  EXPECT_TRUE(alive()) << "the program ended: " << fileText(folder / "stderr.txt");
+}
+
 }  // namespace
 }  // namespace ox3::test::swappedLinesWalkTest

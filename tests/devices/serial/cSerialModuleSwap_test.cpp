@@ -23,6 +23,7 @@
 #include "devices/serial/cQuarnDizDevice.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
 #include "devices/serial/cVorlekHa51Device.h"
+#include "devices/serial/vorlekHa51QuerySteps.h"
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
 #include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
@@ -1168,6 +1169,136 @@ TEST(cSerialModuleSwapWallClockTest, ModulesChangingPlacesBetweenLinesPolledSide
     // Filled on: samples come in after the swap.
     EXPECT_TRUE(eventually([&] { return line.shown().samples > before.samples; }, kSwapWait));
   }
+}
+
+// --- lines that answer wrong ---
+
+// A line whose every answer comes one question late: each is the answer to
+// the question before. Only a question asked twice in a row, the module's
+// identity asked again while it is in doubt, meets what looks like its own
+// answer, so the connection is said lost once and not established again at
+// each identity answer; once the line answers in step again it is.
+template <class Device>
+void expectOneLossWhileAnswersComeOneQuestionLate(cSerialDevice& module, cSimulatedSerialModule::Framing framing,
+                                                  const std::string& identity) {
+  cSwappedLine<Device> line(framing);
+  line.plug(module);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return line.said("Connection established.") == 1; }, kSwapWait));
+  line.farEnd().setAnswers(cSimulatedSerialModule::Answers::oneBehind);
+  ASSERT_TRUE(eventually([&] { return line.said("Connection lost.") == 1; }, kSwapWait))
+      << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+  // Passes enough for the connection to have come and gone again and again.
+  line.farEnd().clearRequests();
+  ASSERT_TRUE(line.asked(identity, 8)) << testing::PrintToString(line.requests());
+  EXPECT_EQ(line.said("Connection lost."), 1u);
+  EXPECT_EQ(line.said("Connection established."), 1u);
+
+  line.farEnd().setAnswers(cSimulatedSerialModule::Answers::whole);
+  EXPECT_TRUE(eventually([&] { return line.said("Connection established.") == 2; }, kSwapWait))
+      << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+  EXPECT_EQ(line.said("Connection lost."), 1u);
+}
+
+TEST(cSerialWrongAnswersWallClockTest, ALineAnsweringOneQuestionLateIsSaidLostOnce) {
+  using Framing = cSimulatedSerialModule::Framing;
+  {
+    SCOPED_TRACE("ZOZ");
+    cModulesOfEachFamily modules;
+    expectOneLossWhileAnswersComeOneQuestionLate<cQuarnZozSerialDevice>(modules.zoz, Framing::plainEcho, "#");
+  }
+  {
+    SCOPED_TRACE("DIZ");
+    cModulesOfEachFamily modules;
+    expectOneLossWhileAnswersComeOneQuestionLate<cQuarnDizDevice>(modules.diz, Framing::echoThenAnswer, "*IDN?");
+  }
+}
+
+// A DO51R's frames name no question, so on a line that answers each one
+// question late some answers read as the next question's and others fail
+// to: "Reading from <port> failed." is said once for the spell, not at
+// each failure, and the amplifier stays named.
+TEST(cSerialWrongAnswersWallClockTest, ADo51rAnsweringOneQuestionLateSaysItsFailedReadsOnce) {
+  constexpr size_t kCyclesWatched = 4;
+  cModulesOfEachFamily modules;
+  cSwappedLine<cVorlekHa51Device> line(cSimulatedSerialModule::Framing::noEcho);
+  line.plug(modules.amplifier);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return line.device.deviceVirtualCheckLinkIsUp(); }, kSwapWait));
+  const std::string failed = "Reading from " + line.pty.slaveName + " failed.";
+  ASSERT_FALSE(containsText(line.crateLines(), failed));
+  line.farEnd().clearRequests();
+  line.farEnd().setAnswers(cSimulatedSerialModule::Answers::oneBehind);
+  ASSERT_TRUE(eventually([&] { return line.requests().size() >= kCyclesWatched * vorlekHa51::query_step_count; },
+                         kSwapWait));
+  const std::vector<std::string> lines = line.crateLines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), failed), 1) << testing::PrintToString(lines);
+  EXPECT_EQ(line.shownName(), "Vorlek DO51R - " + line.pty.slaveName);
+}
+
+// A line that answers every other question and garbles the others: each
+// family says "Reading from <port> failed." once for the spell, on its
+// channels or its crate, not at every failure after an answer, however
+// many cycles it runs.
+template <class Device>
+void expectOneFailedReadWhileEveryOtherAnswerIsJunk(cSerialDevice& module,
+                                                          cSimulatedSerialModule::Framing framing) {
+  constexpr size_t kQuestionsWatched = 40;
+  cSwappedLine<Device> line(framing);
+  line.plug(module);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return line.device.deviceVirtualCheckLinkIsUp(); }, kSwapWait));
+  const std::string failed = "Reading from " + line.pty.slaveName + " failed.";
+  ASSERT_EQ(line.said(failed), 0u);
+  line.farEnd().clearRequests();
+  line.farEnd().setAnswers(cSimulatedSerialModule::Answers::junkBetween);
+  ASSERT_TRUE(eventually([&] { return line.requests().size() >= kQuestionsWatched; }, kSwapWait))
+      << testing::PrintToString(line.requests());
+  const std::vector<std::string> crate = line.crateLines();
+  EXPECT_EQ(line.said(failed) + static_cast<size_t>(std::count(crate.begin(), crate.end(), failed)), 1u)
+      << testing::PrintToString(line.callBack.texts(test::kChannelLog)) << testing::PrintToString(crate);
+}
+
+TEST(cSerialWrongAnswersWallClockTest, ALineGarblingEveryOtherAnswerSaysItsFailedReadsOnce) {
+  using Framing = cSimulatedSerialModule::Framing;
+  {
+    SCOPED_TRACE("ZOZ");
+    cModulesOfEachFamily modules;
+    expectOneFailedReadWhileEveryOtherAnswerIsJunk<cQuarnZozSerialDevice>(modules.zoz, Framing::plainEcho);
+  }
+  {
+    SCOPED_TRACE("DIZ");
+    cModulesOfEachFamily modules;
+    expectOneFailedReadWhileEveryOtherAnswerIsJunk<cQuarnDizDevice>(modules.diz, Framing::echoThenAnswer);
+  }
+  {
+    SCOPED_TRACE("DO51R");
+    cModulesOfEachFamily modules;
+    expectOneFailedReadWhileEveryOtherAnswerIsJunk<cVorlekHa51Device>(modules.amplifier, Framing::noEcho);
+  }
+}
+
+// A ZOZ/ZUZ write that reaches the module garbled is refused: "Writing
+// failed." and the write named with the module that did not take it, as
+// every family names such a write, never a write left unsaid.
+TEST(cSerialWrongAnswersWallClockTest, AZozWriteTheModuleRefusesIsNamedWithTheModule) {
+  cModulesOfEachFamily modules;
+  cSwappedLine<cQuarnZozSerialDevice> line(cSimulatedSerialModule::Framing::plainEcho);
+  line.plug(modules.zoz);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return line.device.deviceVirtualCheckLinkIsUp(); }, kSwapWait));
+  line.farEnd().setGarbling(true);
+  cDeviceProperty vset(deviceProperty::type_vset, 1234.0);
+  vset.channelIndex = 0;
+  line.device.deviceVirtualWriteData(vset, device::cWriteDataOptions());
+  const std::string named = "Vset 1234 V for channel 1 was not taken by quarn ZOZ on " + line.pty.slaveName +
+                            ": its answer was no acknowledgement.";
+  ASSERT_TRUE(eventually([&] { return line.said("Writing failed.") == 1; }, kSwapWait))
+      << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+  EXPECT_TRUE(eventually([&] { return line.said(named) == 1; }, kSwapWait))
+      << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+  for (const std::string& text : line.callBack.texts(test::kChannelLog))
+    EXPECT_EQ(text.find("was not confirmed"), std::string::npos) << text;
 }
 
 }  // namespace

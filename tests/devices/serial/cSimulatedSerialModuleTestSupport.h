@@ -129,6 +129,33 @@ class cSimulatedSerialModule {
   // Every byte read off the line so far, whole lines or not.
   size_t bytesRead() const { return bytesRead_; }
 
+  // How the far end answers from now on, whatever its framing, as a line
+  // that goes wrong answers:
+  //   whole       every request as the module answers it
+  //   half        only the first half of each answer's bytes
+  //   everyOther  every second request, the others unanswered
+  //   junkBetween every second request, the others with junk
+  //   oneBehind   each request with the answer to the one before it
+  //   junk        each request with bytes of no family's frame
+  //   echoes      every byte echoed as it comes, nothing answered
+  enum class Answers { whole, half, everyOther, junkBetween, oneBehind, junk, echoes };
+  void setAnswers(Answers answers) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    answers_ = answers;
+    echoesOnly_ = answers == Answers::echoes;
+    behind_.clear();
+    asked_ = 0;
+  }
+  // Every answer after its echo comes `late` after the request (0: at
+  // once), the requests that follow waiting their turn behind it.
+  void setLateBy(std::chrono::milliseconds late) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    lateAlways_ = late;
+  }
+  // Every answer goes at the line's pace, `perByte` apart (8 ms is 1,200
+  // baud; 0: in one piece).
+  void setPace(std::chrono::milliseconds perByte) { paceMs_ = static_cast<int>(perByte.count()); }
+
  private:
   void run() {
     std::string pending;
@@ -149,7 +176,7 @@ class cSimulatedSerialModule {
     bytesRead_ += static_cast<size_t>(n);
     for (ssize_t i = 0; i < n; ++i) {
       const char c = buffer[i];
-      const bool echoes = framing_ == Framing::mirrored || framing_ == Framing::echoOnly;
+      const bool echoes = framing_ == Framing::mirrored || framing_ == Framing::echoOnly || echoesOnly_;
       if (echoes && !silent_) pty_.send(std::string(1, c));
       pending += c;
       if (c == '\n') {
@@ -168,7 +195,7 @@ class cSimulatedSerialModule {
       std::string request = line;
       while (!request.empty() && (request.back() == '\n' || request.back() == '\r')) request.pop_back();
       requests_.push_back(request);
-      if (framing_ == Framing::echoOnly) return;
+      if (framing_ == Framing::echoOnly || answers_ == Answers::echoes) return;
       const char sent = line[0];
       const bool garbled = garbling_ && !request.empty();
       if (garbled) line[0] = kGarbledByte;
@@ -193,9 +220,49 @@ class cSimulatedSerialModule {
         lateFor_.clear();
         late = lateBy_;
       }
+      if (lateAlways_.count() > 0) late = lateAlways_;
+      if (!shape(reply)) return;
     }
     if (late.count() > 0) sendLate(reply, late);
-    else pty_.send(reply);
+    else send(reply);
+  }
+
+  // The answer as setAnswers() has it; false when none goes. Mutex held.
+  bool shape(std::string& reply) {
+    static const std::string kJunk = "\x7f#q%\x1b]&\r\n";
+    switch (answers_) {
+      case Answers::whole:
+        return true;
+      case Answers::half:
+        reply.resize(reply.size() / 2);
+        return !reply.empty();
+      case Answers::everyOther:
+        return ++asked_ % 2 == 1;
+      case Answers::junkBetween:
+        if (++asked_ % 2 == 0) reply = kJunk;
+        return true;
+      case Answers::oneBehind:
+        std::swap(reply, behind_);
+        return !reply.empty();
+      case Answers::junk:
+        reply = kJunk;
+        return true;
+      case Answers::echoes:
+        return false;
+    }
+    return true;
+  }
+  void send(const std::string& bytes) {
+    const int pace = paceMs_;
+    if (pace == 0) {
+      pty_.send(bytes);
+      return;
+    }
+    for (char c : bytes) {
+      if (stop_) return;
+      pty_.send(std::string(1, c));
+      std::this_thread::sleep_for(std::chrono::milliseconds(pace));
+    }
   }
 
   // The echo that leads the reply goes at once (a mirrored one went as the
@@ -206,10 +273,10 @@ class cSimulatedSerialModule {
       const size_t lineEnd = reply.find('\n');
       echoEnd = lineEnd == std::string::npos ? 0 : lineEnd + 1;
     }
-    pty_.send(reply.substr(0, echoEnd));
+    send(reply.substr(0, echoEnd));
     const auto due = std::chrono::steady_clock::now() + late;
     while (!stop_ && std::chrono::steady_clock::now() < due) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    pty_.send(reply.substr(echoEnd));
+    send(reply.substr(echoEnd));
   }
 
   // Mutex held.
@@ -232,6 +299,12 @@ class cSimulatedSerialModule {
   std::string lateFor_;             // under mutex_
   std::chrono::milliseconds lateBy_{0};  // under mutex_
   std::vector<std::string> held_;  // under mutex_
+  Answers answers_ = Answers::whole;     // under mutex_
+  std::string behind_;                   // under mutex_
+  unsigned long asked_ = 0;              // under mutex_
+  std::chrono::milliseconds lateAlways_{0};  // under mutex_
+  std::atomic<int> paceMs_{0};
+  std::atomic<bool> echoesOnly_{false};
   std::atomic<bool> silent_{false};
   std::atomic<bool> writesUnanswered_{false};
   std::atomic<bool> garbling_{false};

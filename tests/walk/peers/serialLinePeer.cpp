@@ -31,6 +31,8 @@
 //                                   place of the family's own choice: a
 //                                   ZUZ or ZOZ of serial number 484391, a
 //                                   DIZ of 16 channels, serial number 930116
+//   --pace=MS                       every module answers MS milliseconds a
+//                                   byte from the start (8 is 1,200 baud)
 //   --beside=zuz|zoz|diz|do51r      a second module behind the link name
 //                                   <folder>/ttyUSB41, stored beside the
 //                                   first as a connection of the last run
@@ -56,9 +58,20 @@
 //            484391 for a ZUZ, a ZUZ of that number for a ZOZ (every set
 //            voltage of either at 1247 V), the second DIZ (16 channels
 //            without --second) for a DIZ, or the module --swap-to names
+//   answers whole|half|every-other|behind|junk|echo
+//            how the far end answers from then on: as the module does,
+//            the first half of each answer's bytes, every second request,
+//            each request with the answer to the one before, bytes of no
+//            family's frame, or only the echo of every byte as it comes
+//            (a plug or a swap answers whole again)
+//   late MS  every answer after its echo comes MS milliseconds late (0:
+//            at once)
+//   pace MS  every answer goes MS milliseconds a byte (8 is 1,200 baud; 0:
+//            in one piece), also after a plug or a swap
 // and reads what happened in <folder>/far-end, one line each, in order:
 //   "plugged /dev/pts/N", "unplugged", "stalled", "normal", "garbling", "held",
-//   "released" (once the last held byte went), "swapped",
+//   "released" (once the last held byte went), "swapped", "answers <how>",
+//   "late <MS>", "pace <MS>",
 //   "request <line>" for every line the module received (without CR LF),
 //   "ended <status>" once the program has ended.
 #include <fcntl.h>
@@ -134,7 +147,10 @@ class cAdapter {
     reportRequests();
     far_.reset();
     makeModule(agent, channels, serial, offset);
-    if (pty_) far_ = std::make_unique<cSimulatedSerialModule>(*pty_, *module_, framing_);
+    if (pty_) {
+      far_ = std::make_unique<cSimulatedSerialModule>(*pty_, *module_, framing_);
+      far_->setPace(pace_);
+    }
     reported_ = 0;
     say("swapped");
   }
@@ -151,6 +167,7 @@ class cAdapter {
     if (!error) std::filesystem::rename(staged, link_, error);
     if (error) return false;
     far_ = std::make_unique<cSimulatedSerialModule>(*pty_, *module_, framing_);
+    far_->setPace(pace_);
     reported_ = 0;
     say("plugged " + pty_->slaveName);
     return true;
@@ -188,6 +205,33 @@ class cAdapter {
     reportRequests();
     far_->release(perByte);
     say("released");
+  }
+  // False for a word that names no way of answering.
+  bool answer(const std::string& how) {
+    using Answers = cSimulatedSerialModule::Answers;
+    static const std::pair<const char*, Answers> ways[] = {
+        {"whole", Answers::whole},   {"half", Answers::half}, {"every-other", Answers::everyOther},
+        {"behind", Answers::oneBehind}, {"junk", Answers::junk}, {"echo", Answers::echoes}};
+    for (const auto& [word, way] : ways) {
+      if (how != word) continue;
+      if (!far_) return true;
+      reportRequests();
+      far_->setAnswers(way);
+      say("answers " + how);
+      return true;
+    }
+    return false;
+  }
+  void late(std::chrono::milliseconds by) {
+    if (!far_) return;
+    reportRequests();
+    far_->setLateBy(by);
+    say("late " + std::to_string(by.count()));
+  }
+  void pace(std::chrono::milliseconds perByte) {
+    pace_ = perByte;
+    if (far_) far_->setPace(perByte);
+    say("pace " + std::to_string(perByte.count()));
   }
   void reportRequests() {
     if (!far_) return;
@@ -248,6 +292,7 @@ class cAdapter {
   std::unique_ptr<cPtyPair> pty_;
   std::unique_ptr<cSimulatedSerialModule> far_;
   size_t reported_ = 0;
+  std::chrono::milliseconds pace_{0};
 };
 
 // What the options choose: the module and the edition whose settings
@@ -264,6 +309,7 @@ struct cChoice {
   std::string edition = "quarn";
   size_t secondChannels = 0;  // no second module
   bool complete = false;       // the style "Complete"
+  long paceMs = 0;             // answers in one piece
 };
 
 // False with `why` said for an option the launcher does not know.
@@ -300,6 +346,9 @@ bool choose(const std::string& option, cChoice& choice, std::string& why) {
   } else if (option.rfind("--beside=", 0) == 0) {
     choice.beside = kind(option.substr(9));
     if (choice.beside) return true;
+  } else if (option.rfind("--pace=", 0) == 0) {
+    choice.paceMs = std::strtol(option.c_str() + 7, nullptr, 10);
+    if (choice.paceMs >= 0) return true;
   } else if (option == "--style=complete") {
     choice.complete = true;
     return true;
@@ -385,6 +434,12 @@ void obey(cAdapter& adapter, const cChoice& choice, const std::string& command) 
     if (!adapter.plug()) adapter.say("replug failed");
   } else if (command == "swap") {
     swapModule(adapter, choice);
+  } else if (command.rfind("answers ", 0) == 0) {
+    if (!adapter.answer(command.substr(8))) adapter.say("unknown command " + command);
+  } else if (command.rfind("late ", 0) == 0) {
+    adapter.late(std::chrono::milliseconds(std::strtol(command.c_str() + 5, nullptr, 10)));
+  } else if (command.rfind("pace ", 0) == 0) {
+    adapter.pace(std::chrono::milliseconds(std::strtol(command.c_str() + 5, nullptr, 10)));
   } else {
     adapter.say("unknown command " + command);
   }
@@ -404,7 +459,7 @@ int main(int argc, char** argv) {
   }
   if (argc - first < 2) {
     std::fprintf(stderr,
-                 "usage: %s [--module=...] [--edition=...] [--style=complete] [--second=N] [--swap-to=...] [--beside=...] <folder> <program> "
+                 "usage: %s [--module=...] [--edition=...] [--style=complete] [--second=N] [--swap-to=...] [--beside=...] [--pace=MS] <folder> <program> "
                  "[arguments]\n",
                  argv[0]);
     return 2;
@@ -416,6 +471,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   cAdapter adapter(link, folder / "far-end", choice.agent);
+  if (choice.paceMs > 0) adapter.pace(std::chrono::milliseconds(choice.paceMs));
   if (!adapter.plug()) {
     std::fprintf(stderr, "Could not make the module's terminal behind %s.\n", link.c_str());
     return 1;
@@ -427,6 +483,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<cAdapter> second;
   if (choice.beside) {
     second = std::make_unique<cAdapter>(folder / "ttyUSB41", folder / "far-end-41", choice.beside->agent);
+    if (choice.paceMs > 0) second->pace(std::chrono::milliseconds(choice.paceMs));
     if (!second->plug()) {
       std::fprintf(stderr, "Could not make the module's terminal behind %s/ttyUSB41.\n", folder.c_str());
       return 1;
