@@ -132,6 +132,15 @@ void cZelTabs::takeOut(gtkOxWidget* page) {
   if (isInNotebook(page)) removeNotebookPageWithoutDeleting(page, true);
 }
 
+void cZelTabs::takeOutClosed(gtkOxWidget* page) {
+  const bool inFront = page != nullptr && getCurrentNotebookPage() == page;
+  takeOut(page);
+  // Else the page beside it would come to the front, and without tabs
+  // nothing leads back to the messages.
+  if (inFront && mMainData.checkIfReducedNotebookIsUsed() && mMessagesPage != nullptr && page != mMessagesPage)
+    switchToNotebookTab(mMessagesPage);
+}
+
 void cZelTabs::setPageFlag(size_t flag, bool value) { mMainData.mPageFlags[flag] = value; }
 
 // --- start-up and option changes ---
@@ -269,7 +278,7 @@ void cZelTabs::showConfiguration() {
   showFixedPage(mConfigurePage, "Configuration", 39);
 }
 
-void cZelTabs::closeConfiguration() { takeOut(mConfigurePage); }
+void cZelTabs::closeConfiguration() { takeOutClosed(mConfigurePage); }
 
 // --- editor page ---
 
@@ -283,7 +292,7 @@ void cZelTabs::showTextEditor() {
   showFixedPage(mEditorPage, "Text Editor", 101);
 }
 
-void cZelTabs::hideTextEditor() { takeOut(mEditorPage); }
+void cZelTabs::hideTextEditor() { takeOutClosed(mEditorPage); }
 
 // --- viewer page ---
 
@@ -613,7 +622,7 @@ bool cZelTabs::zelVirtualCallBack(cZelAction& action) {
       // Closing takes the page out; it stays for the live plots.
       if (mViewerPage != nullptr) {
         if (isFloating(mViewerPage)) attachNotebookPage(mViewerPage);
-        takeOut(mViewerPage);
+        takeOutClosed(mViewerPage);
         mViewerTextLetGo = mMainData.mFlagUsedInSingleDeviceTuvoLvHv;
       }
       return true;

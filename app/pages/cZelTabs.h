@@ -164,6 +164,9 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   // The properties, file logger or flags page of a show action.
   void showFixedPageOf(zel::zel_action_type show);
   void takeOut(gtkOxWidget* page);
+  // A page the user closes; in the reduced notebook, which shows no tabs,
+  // the front goes back to its messages list, the page that style shows.
+  void takeOutClosed(gtkOxWidget* page);
   void setPageFlag(size_t flag, bool value);
   bool isFloating(gtkOxWidget* page) const;
   bool passToViewer(cZelAction& action);

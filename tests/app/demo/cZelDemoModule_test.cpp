@@ -119,7 +119,7 @@ TEST(cZelDemoModuleTest, AnOnChannelFallingTowardALowerSetValueRampsDown) {
 // nominal voltage ramps the channel up to it and holds it there, the current
 // stays within the nominal current and the module's hardware current limit,
 // and the limit, shown once the channel is there, stays shown until the
-// events are cleared.
+// events are cleared with the set value within the limits.
 TEST(cZelDemoModuleTest, ASetValueAboveTheLimitsHoldsTheChannelAtThem) {
   cQuarnScpiSerialDevice agent;
   agent.createAgent(24, 0);
@@ -142,6 +142,10 @@ TEST(cZelDemoModuleTest, ASetValueAboveTheLimitsHoldsTheChannelAtThem) {
   EXPECT_LE(amperes, nominalAmperes);
   EXPECT_LE(amperes, currentLimitPercent / 100 * nominalAmperes);
   EXPECT_NEAR(answeredNumber(agent, ":READ:VOLT? (@0)"), 3000, 0.01);
+  // A clear while the channel is still held at the limit is raised again
+  // at the next step, as the condition still holds.
+  sendThenAdvance(agent, module, ":EVENT CLEAR,(@0)", 1);
+  expectChannel0(agent, nominalVolts, "Voltage Limit Exceeded");
   ASSERT_EQ(simulatedReply(agent, ":VOLT 1000,(@0)"), "");
   module.settle();
   expectChannel0(agent, 1000, "Voltage Limit Exceeded");
