@@ -169,7 +169,8 @@ class cSerialDevice : public cReadingThreadDevice {
   zel::serial_read_type queryVorlek(const std::string& command, cOxString& answer);
   // A line whose only answer is its echo (a DIZ setting): ok when the echo
   // came; serial_read_not_its_answer, after resynchronise, when another
-  // line came. Not counted as a failed query.
+  // line came. Not counted as a failed query; a failure ends the run of
+  // answers in step all the same.
   zel::serial_read_type sendEchoedLine(const std::string& line);
   // Collects text until it holds `lineFeeds` line feeds (true); false after
   // 300 polls, 4096 bytes or a stop. The answer is logged as received.
@@ -529,6 +530,10 @@ class cSerialDevice : public cReadingThreadDevice {
   void noteUnanswered();
   // A query answered in step: the failures in a row end.
   void noteAnsweredInStep();
+  // A query that failed without being counted as a failed query (no echo
+  // in the mirrored dialogue, its early refusal, an echoed line not
+  // echoed): the answers before it are no longer in step with the next.
+  void breakAnswersInStep();
   std::vector<std::string> describeQueuedWritesLocked() const;
   unsigned pauseBetweenStepsMs() const override { return 1; }
   bool checkReadingPortIsOpen() override { return checkPortIsOpen(); }

@@ -153,17 +153,23 @@ void cSerialDevice::resynchronise() {
 }
 
 void cSerialDevice::noteUnanswered() {
-  if (checkStopRequested()) return;
+  if (checkStopRequested()) {
+    breakAnswersInStep();
+    return;
+  }
   ++errorCount;
   mIdentityInDoubt = true;
 }
 
 void cSerialDevice::noteAnsweredInStep() {
-  // Every failure raises errorCount, so one standing at 0 means the query
-  // before this one was answered too.
+  // Every failure raises errorCount or, where it is not counted, ends the
+  // run itself, so one standing at 0 means the query before this one was
+  // answered too.
   answeredInARow = errorCount == 0 ? answeredInARow + 1 : 1;
   errorCount = 0;
 }
+
+void cSerialDevice::breakAnswersInStep() { answeredInARow = 0; }
 
 // --- plain dialogue ---
 
@@ -227,16 +233,19 @@ serial_read_type cSerialDevice::sendEchoedLine(const std::string& line) {
   if (!beginLine()) return zel::serial_read_write_failed;
   if (!writeCmd(line)) {
     lineNotSent();
+    breakAnswersInStep();
     return zel::serial_read_write_failed;
   }
   writeMessageToCommunicationLog(line, true);
   cOxString answer;
   if (!readSerialImpl(answer, 1)) {
+    breakAnswersInStep();
     if (!checkStopRequested()) mIdentityInDoubt = true;
     return zel::serial_read_no_answer;
   }
   size_t afterEcho = 0;
   if (!holdsItsEcho(line, answer, 1, afterEcho)) {
+    breakAnswersInStep();
     resynchronise();
     return zel::serial_read_not_its_answer;
   }
@@ -282,6 +291,9 @@ serial_read_type cSerialDevice::queryWaitForMirroredByte(const std::string& comm
     }
   }
   if (sentCount > 0) writeMessageToCommunicationLog(sent.substr(0, sentCount), true);
+  // Neither way out is counted as a failed query, and neither shows the
+  // answer in step with its question.
+  if (failed || rejected) breakAnswersInStep();
   if (failed) {
     writeMessageToCommunicationLog(answer, false);
     if (!checkStopRequested()) mIdentityInDoubt = true;

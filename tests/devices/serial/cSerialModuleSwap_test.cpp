@@ -1278,6 +1278,41 @@ TEST(cSerialWrongAnswersWallClockTest, ALineGarblingEveryOtherAnswerSaysItsFaile
   }
 }
 
+// A lost mirrored ZOZ line that then leaves every other question unechoed
+// answers no two questions in a row, however many answers come between the
+// unechoed ones: the connection is not said established again until the
+// line answers every question.
+TEST(cSerialUnechoedQuestionsWallClockTest, AMirroredLineLeavingEveryOtherQuestionUnechoedIsNotSaidEstablished) {
+  using Answers = cSimulatedSerialModule::Answers;
+  constexpr size_t kQuestionsWatched = 4;
+  cModulesOfEachFamily modules;
+  cSwappedLine<cQuarnZozSerialDevice> line(cSimulatedSerialModule::Framing::mirrored);
+  line.device.mInterfaceType = zel::interface_mirrored;
+  line.plug(modules.zoz);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return line.said("Connection established.") == 1; }, kSwapWait));
+  line.farEnd().setAnswers(Answers::echoes);
+  ASSERT_TRUE(eventually([&] { return line.said("Connection lost.") == 1; }, kSwapWait))
+      << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+
+  line.farEnd().setAnswers(Answers::unechoedEveryOther);
+  line.farEnd().clearRequests();
+  ASSERT_TRUE(eventually(
+      [&] {
+        return line.farEnd().unechoedRequests() >= kQuestionsWatched && line.requests().size() >= kQuestionsWatched;
+      },
+      kSwapWait))
+      << testing::PrintToString(line.requests());
+  EXPECT_EQ(line.said("Connection established."), 1u)
+      << testing::PrintToString(line.callBack.texts(test::kChannelLog)) << testing::PrintToString(line.requests());
+  EXPECT_FALSE(line.device.deviceVirtualCheckLinkIsUp());
+
+  line.farEnd().setAnswers(Answers::whole);
+  EXPECT_TRUE(eventually([&] { return line.said("Connection established.") == 2; }, kSwapWait))
+      << testing::PrintToString(line.callBack.texts(test::kChannelLog));
+  EXPECT_EQ(line.said("Connection lost."), 1u);
+}
+
 // A ZOZ/ZUZ write that reaches the module garbled is refused: "Writing
 // failed." and the write named with the module that did not take it, as
 // every family names such a write, never a write left unsaid.

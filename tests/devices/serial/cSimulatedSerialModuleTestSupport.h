@@ -128,6 +128,8 @@ class cSimulatedSerialModule {
   }
   // Every byte read off the line so far, whole lines or not.
   size_t bytesRead() const { return bytesRead_; }
+  // Requests that lost their first byte (Answers::unechoedEveryOther).
+  size_t unechoedRequests() const { return unechoed_; }
 
   // How the far end answers from now on, whatever its framing, as a line
   // that goes wrong answers:
@@ -138,7 +140,11 @@ class cSimulatedSerialModule {
   //   oneBehind   each request with the answer to the one before it
   //   junk        each request with bytes of no family's frame
   //   echoes      every byte echoed as it comes, nothing answered
-  enum class Answers { whole, half, everyOther, junkBetween, oneBehind, junk, echoes };
+  //   unechoedEveryOther  every second request loses its first byte on the
+  //               line, neither echoed nor answered: the mirrored dialogue,
+  //               waiting for that byte's echo, gives the question up
+  //               (mirrored framing)
+  enum class Answers { whole, half, everyOther, junkBetween, oneBehind, junk, echoes, unechoedEveryOther };
   void setAnswers(Answers answers) {
     const std::lock_guard<std::mutex> lock(mutex_);
     answers_ = answers;
@@ -176,6 +182,7 @@ class cSimulatedSerialModule {
     bytesRead_ += static_cast<size_t>(n);
     for (ssize_t i = 0; i < n; ++i) {
       const char c = buffer[i];
+      if (pending.empty() && losesItsFirstByte()) continue;
       const bool echoes = framing_ == Framing::mirrored || framing_ == Framing::echoOnly || echoesOnly_;
       if (echoes && !silent_) pty_.send(std::string(1, c));
       pending += c;
@@ -184,6 +191,14 @@ class cSimulatedSerialModule {
         pending.clear();
       }
     }
+    return true;
+  }
+
+  // Whether the request that begins loses its first byte on the line.
+  bool losesItsFirstByte() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (answers_ != Answers::unechoedEveryOther || ++asked_ % 2 == 1) return false;
+    ++unechoed_;
     return true;
   }
 
@@ -249,6 +264,8 @@ class cSimulatedSerialModule {
         return true;
       case Answers::echoes:
         return false;
+      case Answers::unechoedEveryOther:
+        return true;
     }
     return true;
   }
@@ -310,6 +327,7 @@ class cSimulatedSerialModule {
   std::atomic<bool> garbling_{false};
   static constexpr char kGarbledByte = '~';
   std::atomic<size_t> bytesRead_{0};
+  std::atomic<size_t> unechoed_{0};
   std::atomic<bool> stop_{false};
   std::thread worker_;
 };
