@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <fstream>
+#include <random>
 
 namespace ox3::test {
 
@@ -39,12 +41,31 @@ class oxTestLoopbackSocket {
   uint16_t boundPort = 0;
 };
 
+// The first port the kernel hands out to sockets bound or connected
+// without one (ip_local_port_range), or 0 when it cannot be read.
+inline int firstEphemeralPort() {
+  std::ifstream range("/proc/sys/net/ipv4/ip_local_port_range");
+  int low = 0;
+  return range >> low ? low : 0;
+}
+
 // The first of `count` consecutive loopback ports that nothing is bound to
-// for the socket type at the moment, or 0 when no such run turned up.
+// for the socket type at the moment, or 0 when no such run turned up. The
+// run is taken below the kernel's range of ports for sockets without one:
+// there the loopback connections of tests running beside this one take
+// the even ports next to the odd ones a bind without a port gets, and a
+// run of two would seldom be free on a busy machine.
 inline uint16_t freeLoopbackPorts(int count = 1, int type = SOCK_STREAM) {
-  for (int attempt = 0; attempt < 50; ++attempt) {
+  constexpr int kLowestPort = 10000;
+  constexpr int kAttempts = 200;
+  const int ephemeral = firstEphemeralPort();
+  const int span = ephemeral - kLowestPort - count;
+  std::minstd_rand pick(std::random_device{}());
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
     uint16_t first = 0;
-    {
+    if (span > 0) {
+      first = static_cast<uint16_t>(kLowestPort + static_cast<int>(pick() % static_cast<unsigned>(span)));
+    } else {
       const oxTestLoopbackSocket probe(type, 0);
       if (probe.fd < 0) continue;
       first = probe.boundPort;
