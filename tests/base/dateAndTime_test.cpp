@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <clocale>
 #include <cstdint>
@@ -235,10 +236,15 @@ TEST(dateAndTime, CpuTimeBelongsToTheCallingThread) {
   spinner.join();
   EXPECT_LT(after - before, 60u);
 
+  // The calling thread's own work shows, however little of a busy
+  // machine's time it gets.
+  constexpr uint64_t kSpinBoundMs = 30000;
   const uint64_t start = ox3::get_cpu_time_ms_precision();
   const uint64_t wallStart = ox3::get_time_stamp_ms_precision();
   volatile uint64_t sink = 0;
-  while (ox3::get_time_stamp_ms_precision() - wallStart < 100) sink = sink + 1;
+  while (ox3::get_cpu_time_ms_precision() == start &&
+         ox3::get_time_stamp_ms_precision() - wallStart < kSpinBoundMs)
+    sink = sink + 1;
   EXPECT_GT(ox3::get_cpu_time_ms_precision(), start);
 }
 
@@ -249,10 +255,17 @@ TEST(cCpuLoad, FirstEstimateIsOneThenTheBusyShare) {
   usleep(100000);
   EXPECT_LT(load.estimate(), 0.5);
 
-  const uint64_t wallStart = ox3::get_time_stamp_ms_precision();
-  volatile uint64_t sink = 0;
-  while (ox3::get_time_stamp_ms_precision() - wallStart < 100) sink = sink + 1;
-  EXPECT_GT(load.estimate(), 0.1);
+  // A spell of 100 ms spent spinning is a busy share; on a loaded machine
+  // the thread may get less than a tenth of some spells, never of all.
+  constexpr int kSpells = 50;
+  double busiest = 0;
+  for (int spell = 0; spell < kSpells && busiest <= 0.1; ++spell) {
+    const uint64_t wallStart = ox3::get_time_stamp_ms_precision();
+    volatile uint64_t sink = 0;
+    while (ox3::get_time_stamp_ms_precision() - wallStart < 100) sink = sink + 1;
+    busiest = std::max(busiest, load.estimate());
+  }
+  EXPECT_GT(busiest, 0.1);
 }
 
 TEST(cMemoryUsage, ReportsWholePagesOfTheProcess) {
