@@ -16,6 +16,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -177,10 +178,19 @@ class tCanGatewayWalk : public tFixture {
   // answers "Please Confirm" with Return, at once, without waiting for the
   // module.
   bool writeVset(size_t channel, const std::string& value) {
+    const std::optional<cScreenRect> row = channelRow(channel);
+    return row && writeVsetInRow(*row, value);
+  }
+  // The same into a row found before the writes: a look at the rows while
+  // the list redraws after a write may find them shifted, and a second
+  // write would go into the next channel's cell.
+  bool writeVsetInRow(const cScreenRect& row, const std::string& value) {
+    return user.typeIntoCellAndConfirm(vsetCell(row), value);
+  }
+  std::optional<cScreenRect> channelRow(size_t channel) {
     const std::vector<cScreenRect> rows = listRows();
-    if (rows.size() <= kFirstModuleRow + 1 + channel) return false;
-    const cScreenRect target = vsetCell(rows[kFirstModuleRow + 1 + channel]);
-    return user.typeIntoCellAndConfirm(target, value);
+    if (rows.size() <= kFirstModuleRow + 1 + channel) return std::nullopt;
+    return rows[kFirstModuleRow + 1 + channel];
   }
 
   // --- the "Messages" page ---

@@ -189,9 +189,11 @@ TEST_P(lastValueCanWalk, TheSecondOfTwoQuickWritesIsTheValueTheModuleKeeps) {
   const long sentBefore = farEnd.count("writes-sent");
   ASSERT_TRUE(farEnd.obey(GetParam().loss)) << farEnd.describe();
 
-  ASSERT_TRUE(writeVset(kChannel, kFirstVset)) << "the first Vset could not be written: " << user.describePointer();
+  const std::optional<cScreenRect> row = channelRow(kChannel);
+  ASSERT_TRUE(row) << "channel 7's row is not shown";
+  ASSERT_TRUE(writeVsetInRow(*row, kFirstVset)) << "the first Vset could not be written: " << user.describePointer();
   const auto firstGiven = std::chrono::steady_clock::now();
-  ASSERT_TRUE(writeVset(kChannel, kSecondVset)) << "the second Vset could not be written: " << user.describePointer();
+  ASSERT_TRUE(writeVsetInRow(*row, kSecondVset)) << "the second Vset could not be written: " << user.describePointer();
   const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - firstGiven);
   ASSERT_TRUE(programEventually([&] { return farEnd.count("writes-sent") >= sentBefore + 2; }, kChangeWait))
       << "both writes did not go out: " << farEnd.describe();
