@@ -182,6 +182,8 @@ TEST(cQuarnDudiDeviceRefusedWritesWallClockTest, AWriteThatGoesNowhereIsSaidWith
         << ::testing::PrintToString(callBack.texts(test::kChannelLog)) << "\n"
         << ::testing::PrintToString(callBack.texts(kModuleLog)) << "\n"
         << ::testing::PrintToString(callBack.texts(test::kCrateLog));
+    // The reading thread counts the write after it said it.
+    EXPECT_TRUE(eventually([&] { return device.mWriteOutcomes.read().notTaken >= notTaken + 1; }));
     EXPECT_EQ(device.mWriteOutcomes.read().notTaken, notTaken + 1) << "counted as not taken";
     if (c.at == where::channel && c.channel < 16) {
       cDeviceProperty status(deviceProperty::type_status_453);
