@@ -282,6 +282,8 @@ TEST(cVorlekHa51DeviceTest, TheCrateSwitchOfTheChannelListReachesTheAmplifier) {
   const std::vector<std::string> lines = line.callBack.texts(kChannelLog);
   EXPECT_TRUE(containsText(lines, "Vset 120 V was not written: Vorlek DO51R has no command for it."))
       << testing::PrintToString(lines);
+  // The reading thread counts the write after it said it.
+  EXPECT_TRUE(eventually([&] { return line.device.mWriteOutcomes.read().notTaken >= before.notTaken + 1; }));
   EXPECT_EQ(line.device.mWriteOutcomes.read().notTaken, before.notTaken + 1);
 }
 
