@@ -255,7 +255,10 @@ TEST_F(swappedLinesWalk, ADo51rWhoseAnswersComeLateKeepsItsNameUntilAZozTakesIts
   EXPECT_TRUE(programEventually(
       [&] { return shows(pageHead(), "Status: Switched Off") && shows(pageHead(), "Name: Vorlek DO51R"); },
       kWindowWait))
-      << "the amplifier whose answers came late is not shown under its name again";
+      << "the amplifier whose answers came late is not shown under its name again; the page shows its state: "
+      << shows(pageHead(), "Status: Switched Off") << ", its name: " << shows(pageHead(), "Name: Vorlek DO51R")
+      << ", no module: " << shows(pageHead(), "Name: Serial Device") << ", connecting: "
+      << shows(pageHead(), "Status: Connecting");
   EXPECT_FALSE(shows(pageHead(), "Serial Device")) << "the page names no module after the late answers";
 
   ASSERT_NO_FATAL_FAILURE(swapTheModule());
